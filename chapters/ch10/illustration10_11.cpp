@@ -232,6 +232,22 @@ void Text10_11Page4() { PrintPage(TwoCylindersPage); }
 namespace {
 
 // ------------------------------------------------------------ two cones
+// The next plane through the line of the vertices: its trace from K, a
+// step of its slope towards KN; where it crosses the bases, and where the
+// generators through those points meet.
+void NextPlaneTwoCones() {
+    using namespace TwoCones;
+    const double traceSlope = NextTraceSlope(Figure, K, M, N);
+    LineEllipse(Figure, P5, P6, Cone1Base, Figure.Stored(K), traceSlope);
+    LineEllipse(Figure, P3, P4, Cone2Base, Figure.Stored(K), traceSlope);
+    const double toFirst5 = Figure.Slope(Apex1, P5), toFirst6 = Figure.Slope(Apex1, P6);
+    const double toSecond3 = Figure.Slope(Apex2, P3), toSecond4 = Figure.Slope(Apex2, P4);
+    Figure.Meet(Cross53, Apex1, toFirst5, Apex2, toSecond3);
+    Figure.Meet(Cross54, Apex1, toFirst5, Apex2, toSecond4);
+    Figure.Meet(Cross63, Apex1, toFirst6, Apex2, toSecond3);
+    Figure.Meet(Cross64, Apex1, toFirst6, Apex2, toSecond4);
+}
+
 void BuildTwoCones() {
     using namespace TwoCones;
     Figure.Set(Apex1, Apex1Given);
@@ -249,6 +265,11 @@ void BuildTwoCones() {
     Figure.Set(
         N, EllipseTangentsFromPoint({Cone1Base.centre.x, Cone1Base.centre.y}, Cone1Base.a, Cone1Base.b, {k.x, k.y}).b);
     OnBackEdge(Figure, LastTrace, k, Figure.Slope(K, N), PlaneP);
+    // The first plane's generators through 1, 2 and M meet at the first
+    // two points of the line of intersection.
+    Figure.Meet(Cross1M, Apex1, Figure.Slope(Apex1, P1), Apex2, Figure.Slope(Apex2, M));
+    Figure.Meet(Cross2M, Apex1, Figure.Slope(Apex1, P2), Apex2, Figure.Slope(Apex2, M));
+    NextPlaneTwoCones();
 }
 
 void DrawTwoCones() {
@@ -266,23 +287,24 @@ void DrawTwoCones() {
     EllipseArcBetween(Figure, Cone2Base, Cone2ContourA, Cone2ContourB, FirstToSecond);
 }
 
-// The next plane through the line of the vertices: its trace from K, a
-// step of its slope towards KN; where it crosses the bases, and where the
-// generators through those points meet.
-void NextPlaneTwoCones() {
-    using namespace TwoCones;
+// ------------------------------------------------ a cone and a cylinder
+// The next plane through the line parallel to the cylinder: as for two
+// cones, the cylinder's generators running along its own slope.
+void NextPlaneConeCylinder() {
+    using namespace ConeCylinder;
+    const double generator = Cylinder.GeneratorSlope();
     const double traceSlope = NextTraceSlope(Figure, K, M, N);
-    LineEllipse(Figure, P5, P6, Cone1Base, Figure.Stored(K), traceSlope);
-    LineEllipse(Figure, P3, P4, Cone2Base, Figure.Stored(K), traceSlope);
-    const double toFirst5 = Figure.Slope(Apex1, P5), toFirst6 = Figure.Slope(Apex1, P6);
-    const double toSecond3 = Figure.Slope(Apex2, P3), toSecond4 = Figure.Slope(Apex2, P4);
-    Figure.Meet(Cross53, Apex1, toFirst5, Apex2, toSecond3);
-    Figure.Meet(Cross54, Apex1, toFirst5, Apex2, toSecond4);
-    Figure.Meet(Cross63, Apex1, toFirst6, Apex2, toSecond3);
-    Figure.Meet(Cross64, Apex1, toFirst6, Apex2, toSecond4);
+    LineEllipse(Figure, P5, P6, Cylinder.base, Figure.Stored(K), traceSlope);
+    Moved(Figure, P5Top, P5, Cylinder.Generator());
+    Moved(Figure, P6Top, P6, Cylinder.Generator());
+    LineEllipse(Figure, P3, P4, ConeBase, Figure.Stored(K), traceSlope);
+    const double toApex3 = Figure.Slope(Apex, P3), toApex4 = Figure.Slope(Apex, P4);
+    Figure.Meet(Cross53, P5, generator, Apex, toApex3);
+    Figure.Meet(Cross54, P5, generator, Apex, toApex4);
+    Figure.Meet(Cross63, P6, generator, Apex, toApex3);
+    Figure.Meet(Cross64, P6, generator, Apex, toApex4);
 }
 
-// ------------------------------------------------ a cone and a cylinder
 void BuildConeCylinder() {
     using namespace ConeCylinder;
     const double generator = Cylinder.GeneratorSlope();
@@ -297,6 +319,14 @@ void BuildConeCylinder() {
     Figure.Set(K, PointAtY(Figure.Stored(Apex), generator, ConeCylinderKHeight));
     TangentsFromPoint(Figure, M, N, ConeBase, Figure.Stored(K));
     LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), Figure.Slope(K, M));
+    // The first plane's generators: the cylinder's through 1 and 2, the
+    // cone's through M, and where they meet.
+    Moved(Figure, P1Top, P1, Cylinder.Generator());
+    Moved(Figure, P2Top, P2, Cylinder.Generator());
+    const double toApexM = Figure.Slope(Apex, M);
+    Figure.Meet(Cross1M, P1, generator, Apex, toApexM);
+    Figure.Meet(Cross2M, P2, generator, Apex, toApexM);
+    NextPlaneConeCylinder();
 }
 
 void DrawConeCylinder() {
@@ -315,57 +345,7 @@ void DrawConeCylinder() {
     EllipseArcBetween(Figure, Cylinder.base, CylinderBaseA, CylinderBaseB, SecondToFirst);
 }
 
-// The next plane through the line parallel to the cylinder: as for two
-// cones, the cylinder's generators running along its own slope.
-void NextPlaneConeCylinder() {
-    using namespace ConeCylinder;
-    const double generator = Cylinder.GeneratorSlope();
-    const double traceSlope = NextTraceSlope(Figure, K, M, N);
-    LineEllipse(Figure, P5, P6, Cylinder.base, Figure.Stored(K), traceSlope);
-    Moved(Figure, P5Top, P5, Cylinder.Generator());
-    Moved(Figure, P6Top, P6, Cylinder.Generator());
-    LineEllipse(Figure, P3, P4, ConeBase, Figure.Stored(K), traceSlope);
-    const double toApex3 = Figure.Slope(Apex, P3), toApex4 = Figure.Slope(Apex, P4);
-    Figure.Meet(Cross53, P5, generator, Apex, toApex3);
-    Figure.Meet(Cross54, P5, generator, Apex, toApex4);
-    Figure.Meet(Cross63, P6, generator, Apex, toApex3);
-    Figure.Meet(Cross64, P6, generator, Apex, toApex4);
-}
-
 // ------------------------------------------------------- two cylinders
-void BuildTwoCylinders() {
-    using namespace TwoCylinders;
-    const double generator1 = Cylinder1.GeneratorSlope(), generator2 = Cylinder2.GeneratorSlope();
-    SlopePoints(Figure, Cylinder1BaseA, Cylinder1BaseB, Cylinder1.base, generator1);
-    SlopePoints(Figure, Cylinder1TopA, Cylinder1TopB, Cylinder1.Top(), generator1);
-    SlopePoints(Figure, Cylinder2BaseA, Cylinder2BaseB, Cylinder2.base, generator2);
-    SlopePoints(Figure, Cylinder2TopA, Cylinder2TopB, Cylinder2.Top(), generator2);
-    OnBackEdge(Figure, HiddenLeft, Figure.Stored(Cylinder2BaseB), generator2, CylindersPlaneP);
-    OnBackEdge(Figure, HiddenRight, Figure.Stored(Cylinder2BaseA), generator2, CylindersPlaneP);
-    // L, and the traces of the lines through it parallel to the second and
-    // the first cylinder, at their heights on the plane.
-    Figure.Set(L, LGiven);
-    Figure.Set(K2, PointAtY(Figure.Stored(L), generator2, K2Height));
-    Figure.Set(K1, PointAtY(Figure.Stored(L), generator1, K1Height));
-}
-
-void DrawTwoCylinders() {
-    using namespace TwoCylinders;
-    BasePlane(Figure, CylindersPlaneP, HiddenLeft, HiddenRight, false);
-    Select(ThickPen(DarkBlue));
-    EllipseArcBetween(Figure, Cylinder1.base, Cylinder1BaseA, Cylinder1BaseB, FirstToSecond);
-    Outline(Figure, Cylinder1.Top());
-    EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseB, Cylinder2BaseA, SecondToFirst);
-    Outline(Figure, Cylinder2.Top());
-    Figure.Line(Cylinder1BaseA, Cylinder1TopA);
-    Figure.Line(Cylinder1BaseB, Cylinder1TopB);
-    Figure.Line(Cylinder2BaseA, Cylinder2TopA);
-    Figure.Line(Cylinder2BaseB, Cylinder2TopB);
-    Select(DashedPen(Blue));
-    EllipseArcBetween(Figure, Cylinder1.base, Cylinder1BaseB, Cylinder1BaseA, SecondToFirst);
-    EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseA, Cylinder2BaseB, FirstToSecond);
-}
-
 // The planes parallel to both cylinders: their traces run parallel to K1K2.
 double ParallelTraceSlope() {
     using namespace TwoCylinders;
@@ -387,6 +367,50 @@ void NextPlaneTwoCylinders() {
     Figure.Meet(Cross45, P4, generator1, P5, generator2);
     Figure.Meet(Cross36, P3, generator1, P6, generator2);
     Figure.Meet(Cross35, P3, generator1, P5, generator2);
+}
+
+void BuildTwoCylinders() {
+    using namespace TwoCylinders;
+    const double generator1 = Cylinder1.GeneratorSlope(), generator2 = Cylinder2.GeneratorSlope();
+    SlopePoints(Figure, Cylinder1BaseA, Cylinder1BaseB, Cylinder1.base, generator1);
+    SlopePoints(Figure, Cylinder1TopA, Cylinder1TopB, Cylinder1.Top(), generator1);
+    SlopePoints(Figure, Cylinder2BaseA, Cylinder2BaseB, Cylinder2.base, generator2);
+    SlopePoints(Figure, Cylinder2TopA, Cylinder2TopB, Cylinder2.Top(), generator2);
+    OnBackEdge(Figure, HiddenLeft, Figure.Stored(Cylinder2BaseB), generator2, CylindersPlaneP);
+    OnBackEdge(Figure, HiddenRight, Figure.Stored(Cylinder2BaseA), generator2, CylindersPlaneP);
+    // L, and the traces of the lines through it parallel to the second and
+    // the first cylinder, at their heights on the plane.
+    Figure.Set(L, LGiven);
+    Figure.Set(K2, PointAtY(Figure.Stored(L), generator2, K2Height));
+    Figure.Set(K1, PointAtY(Figure.Stored(L), generator1, K1Height));
+    // The first plane parallel to both: its trace touches the first base at
+    // N and M and crosses the second; the generators through M, 1 and 2.
+    SlopePoints(Figure, N, M, Cylinder1.base, ParallelTraceSlope());
+    LineEllipse(Figure, NTraceOnBase2, -1, Cylinder2.base, Figure.Stored(N), ParallelTraceSlope());
+    LineEllipse(Figure, P1, P2, Cylinder2.base, Figure.Stored(M), ParallelTraceSlope());
+    Moved(Figure, MTop, M, Cylinder1.Generator());
+    Moved(Figure, P1Top, P1, Cylinder2.Generator());
+    Moved(Figure, P2Top, P2, Cylinder2.Generator());
+    Figure.Meet(CrossM1, M, generator1, P1, generator2);
+    Figure.Meet(CrossM2, M, generator1, P2, generator2);
+    NextPlaneTwoCylinders();
+}
+
+void DrawTwoCylinders() {
+    using namespace TwoCylinders;
+    BasePlane(Figure, CylindersPlaneP, HiddenLeft, HiddenRight, false);
+    Select(ThickPen(DarkBlue));
+    EllipseArcBetween(Figure, Cylinder1.base, Cylinder1BaseA, Cylinder1BaseB, FirstToSecond);
+    Outline(Figure, Cylinder1.Top());
+    EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseB, Cylinder2BaseA, SecondToFirst);
+    Outline(Figure, Cylinder2.Top());
+    Figure.Line(Cylinder1BaseA, Cylinder1TopA);
+    Figure.Line(Cylinder1BaseB, Cylinder1TopB);
+    Figure.Line(Cylinder2BaseA, Cylinder2TopA);
+    Figure.Line(Cylinder2BaseB, Cylinder2TopB);
+    Select(DashedPen(Blue));
+    EllipseArcBetween(Figure, Cylinder1.base, Cylinder1BaseB, Cylinder1BaseA, SecondToFirst);
+    EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseA, Cylinder2BaseB, FirstToSecond);
 }
 
 void TwoConesPlaneLabels() {
@@ -454,8 +478,6 @@ void BasePoints1And2() {
 
 void GeneratorsOfTwoCones() {
     using namespace TwoCones;
-    Figure.Meet(Cross1M, Apex1, Figure.Slope(Apex1, P1), Apex2, Figure.Slope(Apex2, M));
-    Figure.Meet(Cross2M, Apex1, Figure.Slope(Apex1, P2), Apex2, Figure.Slope(Apex2, M));
     Select(ThinPen(Red));
     PlaneTriangle(Figure, Apex1, P1, P2, PlaneQuadBrush);
     Figure.Line(M, Apex2);
@@ -474,7 +496,6 @@ void TwoConesNextPlanes() {
     PlaneTriangle(Figure, Apex1, P1, P2, ColorBrush(White));
     Figure.Line(M, Apex2);
     DrawTwoCones();
-    NextPlaneTwoCones();
     Select(ThinPen(Red));
     Figure.Line(K, LastTrace);
     Figure.Line(K, P3);
@@ -520,12 +541,6 @@ void ConeCylinderTrace() {
 
 void ConeCylinderBasePoints() {
     using namespace ConeCylinder;
-    const double generator = Cylinder.GeneratorSlope();
-    Moved(Figure, P1Top, P1, Cylinder.Generator());
-    Moved(Figure, P2Top, P2, Cylinder.Generator());
-    const double toApexM = Figure.Slope(Apex, M);
-    Figure.Meet(Cross1M, P1, generator, Apex, toApexM);
-    Figure.Meet(Cross2M, P2, generator, Apex, toApexM);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(Figure, P1, P2);
 }
@@ -561,7 +576,6 @@ void ConeCylinderPlaneErased() {
 
 void ConeCylinderNextPlanes() {
     using namespace ConeCylinder;
-    NextPlaneConeCylinder();
     Select(ThinPen(Red));
     FilledPolygonOf(Figure, {P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
     Select(ThickPen(DarkBlue));
@@ -612,9 +626,6 @@ void DirectingTrace() {
 
 void CylindersPlaneTrace() {
     using namespace TwoCylinders;
-    SlopePoints(Figure, N, M, Cylinder1.base, ParallelTraceSlope());
-    LineEllipse(Figure, NTraceOnBase2, -1, Cylinder2.base, Figure.Stored(N), ParallelTraceSlope());
-    LineEllipse(Figure, P1, P2, Cylinder2.base, Figure.Stored(M), ParallelTraceSlope());
     RaisedChords();
     Select(ThinPen(Red));
     Figure.Dots({N});
@@ -625,11 +636,6 @@ void CylindersPlaneTrace() {
 
 void CylindersBasePoints() {
     using namespace TwoCylinders;
-    Moved(Figure, MTop, M, Cylinder1.Generator());
-    Moved(Figure, P1Top, P1, Cylinder2.Generator());
-    Moved(Figure, P2Top, P2, Cylinder2.Generator());
-    Figure.Meet(CrossM1, M, Cylinder1.GeneratorSlope(), P1, Cylinder2.GeneratorSlope());
-    Figure.Meet(CrossM2, M, Cylinder1.GeneratorSlope(), P2, Cylinder2.GeneratorSlope());
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(Figure, P1, P2);
 }
@@ -663,7 +669,6 @@ void CylindersPlaneErased() {
 
 void CylindersNextPlane() {
     using namespace TwoCylinders;
-    NextPlaneTwoCylinders();
     Figure.Line(ThinPen(Red), P3, P6);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
     CylindersPlaneLabels();

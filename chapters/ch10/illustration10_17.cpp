@@ -95,11 +95,11 @@ void WholeA() { d.Arc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, 
 
 void LinkLines() {
     d.Line(d.Stored(Point1), Pt{P[Point1].x, PlanCentreY});
-    d.Line(Pt{P[Point2].x, P[Point2].y}, Pt{P[Point2].x, PlanCentreY});
+    d.Line(d.Stored(Point2), Pt{P[Point2].x, PlanCentreY});
 }
 void PointsOneTwo() {
     d.Dot(Point1, Red);
-    d.Dot(Pt{P[Point2].x, P[Point2].y}, Red);
+    d.Dot(d.Stored(Point2), Red);
     d.Dot(Pt{P[Point1].x, PlanCentreY}, Red);
     d.Dot(Pt{P[Point2].x, PlanCentreY}, Red);
 }
@@ -189,31 +189,33 @@ void Construct() {
         d.Set(a, contacts.a);
         d.Set(b, contacts.b);
     }
-    const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseRight);
-    const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseLeft);
-    d.Set(Point1, Meet({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
+    // The outline generators in the front view: from each vertex to the
+    // far end of the base; 1'' where the two to the right end and the left
+    // end meet, 2'' where the other two do.
+    const Pt baseLeft{BaseLeft, BaseY}, baseRight{BaseRight, BaseY};
+    d.Set(Point1, Meet(baseRight, Slope(baseRight, d.Stored(Apex1)), baseLeft, Slope(baseLeft, d.Stored(Apex2))));
     d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(NameOfAAngle),
           PlanCentreY + BaseRadius * std::sin(NameOfAAngle));
-    {
-        const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseLeft);
-        const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseRight);
-        const Pt point2 = Meet({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
-        P[Point2].x = point2.x, P[Point2].y = point2.y;
-    }
-    P[TraceB].x = P[Point1].x + (BaseY - P[Point1].y) * (P[Point2].x - P[Point1].x) / (P[Point2].y - P[Point1].y);
-    P[Point3].x = (P[Point1].x + P[Point2].x) / 2;
-    P[Point3].z = (P[Point1].y + P[Point2].y) / 2;
-    P[Point4].x = P[Apex2].x + (BaseY - P[Apex2].y) * (P[Point3].x - P[Apex2].x) / (P[Point3].z - P[Apex2].y);
+    d.Set(Point2, Meet(baseLeft, Slope(baseLeft, d.Stored(Apex1)), baseRight, Slope(baseRight, d.Stored(Apex2))));
+    // b'' through 1'' and 2'' to the base line; 3'' its middle (kept in
+    // Point3's z, its plan in Point3's y); k'' from S2'' through 3'' to 4''
+    // on the base line, 4' on the near half of a'; 3' on k' below 3''.
+    const double slopeB = d.Slope(Point1, Point2);
+    P[TraceB].x = PointAtY(d.Stored(Point1), slopeB, BaseY).x;
+    const Pt point3Front = Midpoint(d.Stored(Point1), d.Stored(Point2));
+    P[Point3].x = point3Front.x;
+    P[Point3].z = point3Front.y;
+    P[Point4].x = PointAtY(d.Stored(Apex2), Slope(d.Stored(Apex2), point3Front), BaseY).x;
     P[Point4].y = PlanCentreY -
                   ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
-    P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
+    P[Point3].y = PointAtX(PlanOf(Apex2), Slope(PlanOf(Apex2), d.Stored(Point4)), P[Point3].x).y;
     const Crossings commonPoints = EllipseMeetsCircle({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), BaseCentreX,
                                                       BaseRadius);
-    P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
-    P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
+    d.Set(Common1, commonPoints.a);
+    d.Set(Common2, commonPoints.b);
     for (const auto& [leader, f] :
          {std::pair{LeaderOnB, LeaderShare}, std::pair{LeaderOnBFinished, FinishedLeaderShare}})
-        d.Set(leader, (1 - f) * P[Point1].x + f * P[Point2].x, (1 - f) * P[Point1].y + f * P[Point2].y);
+        d.Set(leader, PointAt(d.Stored(Point1), d.Stored(Point2), f));
 }
 
 void DrawFigure() {
@@ -273,19 +275,19 @@ void CommonConicA() { DrawCommonConic(true); }
 
 void OutlineGenerators() {
     Select(DashedPen(Blue));
-    d.Line(Pt{BaseLeft, BaseY}, Pt{P[Point2].x, P[Point2].y});
-    d.Line(Pt{BaseRight, BaseY}, Pt{P[Point2].x, P[Point2].y});
+    d.Line(Pt{BaseLeft, BaseY}, d.Stored(Point2));
+    d.Line(Pt{BaseRight, BaseY}, d.Stored(Point2));
 }
 
 void Points1And2Front() {
     d.Dot(Point1, Red);
-    d.Dot(Pt{P[Point2].x, P[Point2].y}, Red);
+    d.Dot(d.Stored(Point2), Red);
     PointName(P[Point1].x, P[Point1].y, -8, -23, "1''");
     PointName(P[Point2].x, P[Point2].y, 9, -6, "2''");
 }
 
 void ConicBFront() {
-    d.Line(DashedPen(Red), Pt{P[Point2].x, P[Point2].y}, Pt{P[TraceB].x, BaseY});
+    d.Line(DashedPen(Red), d.Stored(Point2), Pt{P[TraceB].x, BaseY});
     Select(ThickPen(Red));
     d.Line(d.Stored(Point1), Pt{P[TraceB].x, BaseY});
     LeaderOfB(LeaderOnB);

@@ -136,6 +136,7 @@ void SecondaryBase() {
 }
 
 void SecondaryTop() {
+    Select(ThinPen(DarkBlue));
     d.Path({E1, F1, G1, H1, E1});
     Select(ColorBrush(White));
     d.Dots({E1, F1, G1, H1}, 3);

@@ -288,8 +288,8 @@ void Construct() {
     TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, {-1, -1});
     TangentPointsOfSlope(FarBossEnd, TangentFarEndFirst, TangentFarEndSecond, {0, -1});
     const double p = (0.5 * PlateWidth - HalfWidthOfSlit) / PlateWidth;
-    d.Set(NearLugInner, (1 - p) * P[C6].x + p * P[C7].x, (1 - p) * P[C6].y + p * P[C7].y);
-    d.Set(FarLugInner, p * P[C6].x + (1 - p) * P[C7].x, p * P[C6].y + (1 - p) * P[C7].y);
+    d.Set(NearLugInner, PointAt(At(C6), At(C7), p));
+    d.Set(FarLugInner, PointAt(At(C7), At(C6), p));
     const double r = RadiusOfBoss;
     d.Set(FarLugOnArmEdge, LineMeetsCircle(At(FarLugInner), r, At(NearArmOnBoss), XAxisSlope).b);
     d.Set(LugCirclesMeet, CircleMeetsCircle(At(FarLugInner), r, At(NearLugInner), r).b);

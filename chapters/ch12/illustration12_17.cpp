@@ -34,19 +34,23 @@ void FrontViewLine(double x1, double z1, double x2, double z2) {
     d.Line(Pt{FrontViewX(x1), FrontViewY(z1)}, Pt{FrontViewX(x2), FrontViewY(z2)});
 }
 
-// The left half of the front outline and its mirror about X = 67.5.
+// The base's length along X and its plane of symmetry, half way along.
+constexpr double Length = 135, MidX = Length / 2;
+
+// The left half of the front outline and its mirror about X = MidX.
 // clang-format off
-const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
-                               {45.5, 52}, {45.5, 8}, {67.5, 8}, {67.5, 4}, {35.5, 4}, {33.5, 0}};
+constexpr int OutlineCorners = 12;
+const double Outline[OutlineCorners][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {MidX, 60}, {MidX, 52},
+                               {45.5, 52}, {45.5, 8}, {MidX, 8}, {MidX, 4}, {35.5, 4}, {33.5, 0}};
 // clang-format on
 void HalfOutlineOfBase(bool right, Pt* pts) {
-    for (int i = 0; i < 12; ++i) {
-        const double x = right ? 135 - Outline[i][0] : Outline[i][0];
+    for (int i = 0; i < OutlineCorners; ++i) {
+        const double x = right ? Length - Outline[i][0] : Outline[i][0];
         pts[i] = {FrontViewX(x), FrontViewY(Outline[i][1])};
     }
 }
 
-// Hatching at 45 degrees falling to the right, in pen 185, clipped to the
+// Hatching at 45 degrees falling to the right, in the thin dark blue pen, clipped to the
 // path the figure function builds.
 void Hatch(void (*figures)()) {
     BeginClipPath();
@@ -65,7 +69,7 @@ void OutlineThrough(std::initializer_list<double> xy) {
 }
 
 void FrontAxis() {
-    d.Line(AxisPen, Pt{FrontViewX(67.5), FrontViewY(60) - 15}, Pt{FrontViewX(67.5), FrontViewY(0) + 15});
+    d.Line(AxisPen, Pt{FrontViewX(MidX), FrontViewY(60) - 15}, Pt{FrontViewX(MidX), FrontViewY(0) + 15});
 }
 
 void Given() {
@@ -83,42 +87,42 @@ void Given() {
 }
 
 void FrontView() {
-    Pt pts[12];
+    Pt pts[OutlineCorners];
     Select(ThickPen(DarkBlue));
     HalfOutlineOfBase(false, pts);
-    d.Polygon(pts, 12);
+    d.Polygon(pts, OutlineCorners);
     HalfOutlineOfBase(true, pts);
-    d.Polygon(pts, 12);
+    d.Polygon(pts, OutlineCorners);
     Select(ThickPen(White));
-    FrontViewLine(67.5, 60, 67.5, 0);
+    FrontViewLine(MidX, 60, MidX, 0);
     Select(ThickPen(DarkBlue));
     FrontViewLine(37.5, 60, 97.5, 60);
     FrontViewLine(45.5, 52, 89.5, 52);
     FrontViewLine(45.5, 8, 89.5, 8);
     FrontViewLine(35.5, 4, 99.5, 4);
-    d.Circle({FrontViewX(67.5), FrontViewY(30)}, 10 * ViewScale);
+    d.Circle({FrontViewX(MidX), FrontViewY(30)}, 10 * ViewScale);
     FrontAxis();
     const double w = 10 * ViewScale + 15;
-    d.Line(Pt{FrontViewX(67.5) - w, FrontViewY(30)}, Pt{FrontViewX(67.5) + w, FrontViewY(30)});
+    d.Line(Pt{FrontViewX(MidX) - w, FrontViewY(30)}, Pt{FrontViewX(MidX) + w, FrontViewY(30)});
 }
 
 void TopView() {
     Select(ThickPen(DarkBlue));
-    d.Rectangle({FrontViewX(0), TopViewUpperY}, {FrontViewX(135), TopViewLowerY});
+    d.Rectangle({FrontViewX(0), TopViewUpperY}, {FrontViewX(Length), TopViewLowerY});
     d.Line(Pt{FrontViewX(37.5), TopViewUpperY}, Pt{FrontViewX(37.5), TopViewLowerY});
     d.Line(Pt{FrontViewX(97.5), TopViewUpperY}, Pt{FrontViewX(97.5), TopViewLowerY});
     Select(AxisPen);
-    d.Line(Pt{FrontViewX(67.5), TopViewUpperY - 10}, Pt{FrontViewX(67.5), TopViewLowerY + 10});
-    d.Line(Pt{FrontViewX(0) - 10, TopViewY(0)}, Pt{FrontViewX(135) + 10, TopViewY(0)});
+    d.Line(Pt{FrontViewX(MidX), TopViewUpperY - 10}, Pt{FrontViewX(MidX), TopViewLowerY + 10});
+    d.Line(Pt{FrontViewX(0) - 10, TopViewY(0)}, Pt{FrontViewX(Length) + 10, TopViewY(0)});
 }
 
 // The slot square's right x (one unit beyond its half width), kept for the
 // front half section (FrontHalfSection).
-double SlotRight() { return FrontViewX(67.5) + 7.5 * ViewScale + 1; }
+double SlotRight() { return FrontViewX(MidX) + 7.5 * ViewScale + 1; }
 
 void SlotAndHolesInTop() {
     Select(ThickPen(DarkBlue));
-    const double x0 = FrontViewX(67.5) - 7.5 * ViewScale, x1 = SlotRight();
+    const double x0 = FrontViewX(MidX) - 7.5 * ViewScale, x1 = SlotRight();
     const double y0 = TopViewY(-7.5 * ViewScale), y1 = TopViewY(7.5 * ViewScale);
     d.Line(Pt{x0, y0}, Pt{x1, y0});
     d.Line(Pt{x1, y0}, Pt{x1, y1});
@@ -141,15 +145,15 @@ void LugsInTop() {
 }
 
 void RightHalfOfBase() {
-    Pt pts[12];
+    Pt pts[OutlineCorners];
     HalfOutlineOfBase(true, pts);
-    d.Polygon(pts, 12);
+    d.Polygon(pts, OutlineCorners);
 }
 
 void FrontHalfSection() {
     Hatch(RightHalfOfBase);
     Select(ThinPen(White));
-    d.Rectangle({FrontViewX(67.5), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
+    d.Rectangle({FrontViewX(MidX), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
     Select(ThickPen(DarkBlue));
     d.Rectangle({FrontViewX(120) - 5 * ViewScale, FrontViewY(0) + 1},
                 {FrontViewX(120) + 5 * ViewScale + 1, FrontViewY(12)});

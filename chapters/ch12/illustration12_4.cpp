@@ -168,6 +168,7 @@ void EdgeThree() {
 
 // Edges 4, 5 and 6 close the frame.
 void EdgesFourToSix() {
+    Select(WidePen(DarkBlue));
     picture.Line(FaceBUpperLeft, FaceBUpperRight);
     picture.Line(FaceBLowerLeft, FaceBLowerRight);
     picture.Line(FaceALowerLeft, FaceAUpperRight);

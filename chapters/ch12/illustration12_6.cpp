@@ -8,11 +8,11 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <span>
+#include <utility>
 
 namespace {
-
-// The plate's view from above and its isometry, in design units.
-const View d(DesignUnits);
 
 // ---------------------------------------------------------------- givens
 // The view from above: its centre, the radius of the corner centres'
@@ -29,32 +29,64 @@ constexpr int Corners = 3;
 constexpr double CornerAngles[Corners] = {-30, 90, 210};
 constexpr double AxisFromUpright = Pi / 3, IsometricMajor = 1.22, IsometricMinor = 0.71;
 
-// ---------------------------------------------------------- construction
-struct Plate {
-    // The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
-    // where each straight edge touches the corner circles, named by the edge's
-    // corner labels and the corner it touches.
-    Pt C, CornerCentresPlan[Corners], TopEdge13At3, TopEdge13At1, TopEdge12At1, TopEdge12At2, TopEdge23At2,
-        TopEdge23At3, Foot4;
-    double CornerCentresRadius, RadiusOfFillet, RadiusOfHole;
-    // The axes.
-    Pt O, XAxisEnd, YAxisEnd, ZAxisEnd;
-    double SlopeOfXAxis, SlopeOfYAxis;
-    // The isometric image: the corner centres Q1-Q3 (the images of 1'-3'), the
-    // edges' tangent points named as in the view from above, the same below by
-    // the thickness (...Below), and the slopes from the centres to the tangent points
-    // that bound the corner arcs.
-    Pt Q1, Q2, Q3, Q4, Edge23AtQ2, Edge23AtQ3, Edge12AtQ1, Edge12AtQ2, Edge13AtQ1, Edge13AtQ3, Q1Below, Q2Below,
-        Q3Below, Edge23AtQ2Below, Edge23AtQ3Below, Edge12AtQ1Below, Edge12AtQ2Below;
-    double FilletSemiMajorAxis, FilletSemiMinorAxis, HoleSemiMajorAxis, HoleSemiMinorAxis, SlopeQ1ToEdge13,
-        SlopeQ1ToEdge12, SlopeQ3ToEdge13, SlopeQ3ToEdge23, SlopeQ2ToEdge23, SlopeQ2ToEdge12, Thickness;
-};
-
-// A point a thickness t below p.
-Pt BelowBy(double t, const Pt& p) { return {p.x, p.y + t}; }
+// A circle of radius r in a face, drawn in isometry: its ellipse's
+// semi-axes for the fillets and the holes.
+constexpr double FilletSemiMajorAxis = IsometricMajor * FilletRadius,
+                 FilletSemiMinorAxis = IsometricMinor * FilletRadius, HoleSemiMajorAxis = IsometricMajor * HoleRadius,
+                 HoleSemiMinorAxis = IsometricMinor * HoleRadius;
 // The figure sets the lower end of the edge 23 at Q3 a unit above the
 // thickness.
 constexpr double Edge23BelowLift = 1;
+
+// ---------------------------------------------------------- construction
+// The plate's points.  The view from above: the corner centres 3', 1', 2'
+// (in the order of CornerAngles), where each straight edge touches the
+// corner circles (named by the edge's corner labels and the corner it
+// touches), the foot 4' of the height from 1'.  The axes: O and the ends of
+// X, Y, Z.  The isometric image: the corner centres Q1-Q3 (the images of
+// 1'-3') and the foot Q4, the edges' tangent points named as in the view
+// from above, and the same below by the thickness (...Below).
+enum PlatePoint {
+    Corner3,
+    Corner1,
+    Corner2,
+    TopEdge13At3,
+    TopEdge13At1,
+    TopEdge12At1,
+    TopEdge12At2,
+    TopEdge23At2,
+    TopEdge23At3,
+    Foot4,
+    O,
+    XAxisEnd,
+    YAxisEnd,
+    ZAxisEnd,
+    Q1,
+    Q2,
+    Q3,
+    Q4,
+    Edge23AtQ2,
+    Edge23AtQ3,
+    Edge12AtQ1,
+    Edge12AtQ2,
+    Edge13AtQ1,
+    Edge13AtQ3,
+    Q1Below,
+    Q2Below,
+    Q3Below,
+    Edge23AtQ2Below,
+    Edge23AtQ3Below,
+    Edge12AtQ1Below,
+    Edge12AtQ2Below,
+    PlatePointCount
+};
+constexpr PlatePoint CornersPlan[Corners] = {Corner3, Corner1, Corner2};
+PointTable<PlatePointCount> Plate;
+// The plate's view from above and its isometry, in design units.
+const View d(DesignUnits, Plate, Projection::Plan);
+
+// A point a thickness t below p.
+Pt BelowBy(double t, const Pt& p) { return {p.x, p.y + t}; }
 
 // The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
@@ -62,81 +94,63 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
     const Crossings tangentPoints = EllipsePointsWithSlope({centre.x, centre.y}, a, b, k);
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
+Pt FilletTouch(int q, double k, bool upper) {
+    return Touch(d.Stored(q), FilletSemiMajorAxis, FilletSemiMinorAxis, k, upper);
+}
+Pt PlanTouch(int corner, double k) { return Touch(d.Stored(corner), FilletRadius, FilletRadius, k, true); }
 
-
-// The view from above about its centre C, the axes about O, the corner
+// The view from above about its centre, the axes about O, the corner
 // centres Q1-Q4 laid off along the axes from the view's sizes, the edges'
-// tangent points on the corner ellipses and the slopes that bound the
-// corner arcs, and the same a thickness below.  It runs once, as the
-// program starts.
-[[gnu::cold]] Plate BuildPlate() {
-    Plate f{};
-    f.C = PlanCentre;
-    f.CornerCentresRadius = CornerCentresRadiusGiven;
+// tangent points on the corner ellipses, and the same a thickness below.
+void Construct() {
     for (int i = 0; i < Corners; ++i) {
         const double t = Radians(CornerAngles[i]);
-        f.CornerCentresPlan[i] = {f.C.x + f.CornerCentresRadius * std::cos(t),
-                                  f.C.y - f.CornerCentresRadius * std::sin(t)};
+        d.Set(CornersPlan[i], Pt{PlanCentre.x + CornerCentresRadiusGiven * std::cos(t),
+                                 PlanCentre.y - CornerCentresRadiusGiven * std::sin(t)});
     }
-    f.RadiusOfFillet = FilletRadius;
-    f.RadiusOfHole = HoleRadius;
-    const double k01 = Slope(f.CornerCentresPlan[0], f.CornerCentresPlan[1]),
-                 k12 = Slope(f.CornerCentresPlan[1], f.CornerCentresPlan[2]);
-    f.TopEdge13At3 = Touch(f.CornerCentresPlan[0], f.RadiusOfFillet, f.RadiusOfFillet, k01, true);
-    f.TopEdge13At1 = Touch(f.CornerCentresPlan[1], f.RadiusOfFillet, f.RadiusOfFillet, k01, true);
-    f.TopEdge12At1 = Touch(f.CornerCentresPlan[1], f.RadiusOfFillet, f.RadiusOfFillet, k12, true);
-    f.TopEdge12At2 = Touch(f.CornerCentresPlan[2], f.RadiusOfFillet, f.RadiusOfFillet, k12, true);
-    f.TopEdge23At2 = {f.CornerCentresPlan[2].x, f.CornerCentresPlan[2].y + f.RadiusOfFillet};
-    f.TopEdge23At3 = {f.CornerCentresPlan[0].x, f.CornerCentresPlan[2].y + f.RadiusOfFillet};
-    f.Foot4 = {f.CornerCentresPlan[1].x, f.CornerCentresPlan[0].y};
-    f.O = OGiven;
+    const double k01 = d.Slope(Corner3, Corner1), k12 = d.Slope(Corner1, Corner2);
+    d.Set(TopEdge13At3, PlanTouch(Corner3, k01));
+    d.Set(TopEdge13At1, PlanTouch(Corner1, k01));
+    d.Set(TopEdge12At1, PlanTouch(Corner1, k12));
+    d.Set(TopEdge12At2, PlanTouch(Corner2, k12));
+    d.Set(TopEdge23At2, Pt{Plate[Corner2].x, Plate[Corner2].y + FilletRadius});
+    d.Set(TopEdge23At3, Pt{Plate[Corner3].x, Plate[Corner2].y + FilletRadius});
+    d.Set(Foot4, Pt{Plate[Corner1].x, Plate[Corner3].y});
+    d.Set(O, OGiven);
+    const Pt o = OGiven;
     const double sin60 = std::sin(AxisFromUpright), cos60 = std::cos(AxisFromUpright);
-    f.ZAxisEnd = {f.O.x, f.O.y - AxisLength};
-    f.XAxisEnd = {f.O.x - AxisLength * sin60, f.O.y + AxisLength * cos60};
-    f.YAxisEnd = {f.O.x + AxisLength * sin60, f.O.y + AxisLength * cos60};
-    f.SlopeOfYAxis = Slope(f.O, f.YAxisEnd);
-    f.SlopeOfXAxis = Slope(f.O, f.XAxisEnd);
-    f.FilletSemiMajorAxis = IsometricMajor * f.RadiusOfFillet;
-    f.FilletSemiMinorAxis = IsometricMinor * f.RadiusOfFillet;
-    f.HoleSemiMajorAxis = IsometricMajor * f.RadiusOfHole;
-    f.HoleSemiMinorAxis = IsometricMinor * f.RadiusOfHole;
-    f.Q1 = Q1Given;
-    const Crossings pointsToQ4 = PointsAlong(f.Q1, f.SlopeOfYAxis, f.CornerCentresPlan[0].y - f.CornerCentresPlan[1].y);
-    f.Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
-    const Crossings pointsQ2And3 = PointsAlong(f.Q4, f.SlopeOfXAxis,
-                                               f.CornerCentresPlan[0].x - f.CornerCentresPlan[1].x);
-    f.Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
-    f.Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
-    f.Edge23AtQ2 = Touch(f.Q2, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, f.SlopeOfXAxis, false);
-    f.Edge23AtQ3 = Touch(f.Q3, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, f.SlopeOfXAxis, false);
-    const double kQ12 = Slope(f.Q1, f.Q2);
-    f.Edge12AtQ1 = Touch(f.Q1, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ12, false);
-    f.Edge12AtQ2 = Touch(f.Q2, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ12, false);
-    const double kQ13 = Slope(f.Q1, f.Q3);
-    f.Edge13AtQ1 = Touch(f.Q1, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ13, true);
-    f.Edge13AtQ3 = Touch(f.Q3, f.FilletSemiMajorAxis, f.FilletSemiMinorAxis, kQ13, true);
-    f.SlopeQ1ToEdge13 = Slope(f.Q1, f.Edge13AtQ1);
-    f.SlopeQ1ToEdge12 = Slope(f.Q1, f.Edge12AtQ1);
-    f.SlopeQ3ToEdge13 = Slope(f.Q3, f.Edge13AtQ3);
-    f.SlopeQ3ToEdge23 = Slope(f.Q3, f.Edge23AtQ3);
-    f.SlopeQ2ToEdge23 = Slope(f.Q2, f.Edge23AtQ2);
-    f.SlopeQ2ToEdge12 = Slope(f.Q2, f.Edge12AtQ2);
-    f.Thickness = PlateThickness;
-    f.Q1Below = BelowBy(f.Thickness, f.Q1);
-    f.Q2Below = BelowBy(f.Thickness, f.Q2);
-    f.Q3Below = BelowBy(f.Thickness, f.Q3);
-    f.Edge23AtQ2Below = BelowBy(f.Thickness, f.Edge23AtQ2);
-    f.Edge23AtQ3Below = {f.Edge23AtQ3.x, f.Edge23AtQ3.y + f.Thickness - Edge23BelowLift};
-    f.Edge12AtQ1Below = BelowBy(f.Thickness, f.Edge12AtQ1);
-    f.Edge12AtQ2Below = BelowBy(f.Thickness, f.Edge12AtQ2);
-    return f;
+    d.Set(ZAxisEnd, Pt{o.x, o.y - AxisLength});
+    d.Set(XAxisEnd, Pt{o.x - AxisLength * sin60, o.y + AxisLength * cos60});
+    d.Set(YAxisEnd, Pt{o.x + AxisLength * sin60, o.y + AxisLength * cos60});
+    const double slopeOfYAxis = d.Slope(O, YAxisEnd), slopeOfXAxis = d.Slope(O, XAxisEnd);
+    d.Set(Q1, Q1Given);
+    const Crossings pointsToQ4 = PointsAlong(Q1Given, slopeOfYAxis, Plate[Corner3].y - Plate[Corner1].y);
+    d.Set(Q4, Pt{pointsToQ4.b.x, pointsToQ4.b.y});
+    const Crossings pointsQ2And3 = PointsAlong(d.Stored(Q4), slopeOfXAxis, Plate[Corner3].x - Plate[Corner1].x);
+    d.Set(Q2, Pt{pointsQ2And3.a.x, pointsQ2And3.a.y});
+    d.Set(Q3, Pt{pointsQ2And3.b.x, pointsQ2And3.b.y});
+    d.Set(Edge23AtQ2, FilletTouch(Q2, slopeOfXAxis, false));
+    d.Set(Edge23AtQ3, FilletTouch(Q3, slopeOfXAxis, false));
+    const double kQ12 = d.Slope(Q1, Q2);
+    d.Set(Edge12AtQ1, FilletTouch(Q1, kQ12, false));
+    d.Set(Edge12AtQ2, FilletTouch(Q2, kQ12, false));
+    const double kQ13 = d.Slope(Q1, Q3);
+    d.Set(Edge13AtQ1, FilletTouch(Q1, kQ13, true));
+    d.Set(Edge13AtQ3, FilletTouch(Q3, kQ13, true));
+    for (const auto& [below, above] : {std::pair{Q1Below, Q1}, std::pair{Q2Below, Q2}, std::pair{Q3Below, Q3},
+                                       std::pair{Edge23AtQ2Below, Edge23AtQ2}, std::pair{Edge12AtQ1Below, Edge12AtQ1},
+                                       std::pair{Edge12AtQ2Below, Edge12AtQ2}})
+        d.Set(below, BelowBy(PlateThickness, d.Stored(above)));
+    d.Set(Edge23AtQ3Below, BelowBy(PlateThickness - Edge23BelowLift, d.Stored(Edge23AtQ3)));
 }
-const Plate F = BuildPlate();
+// The slope from a corner centre to an edge's tangent point: the corner
+// arcs run between two of them.
+double ArcEndSlope(int centre, int touch) { return d.Slope(centre, touch); }
 
-void Fillet(const Pt& centre) { d.Ellipse(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis); }
-void Hole(const Pt& centre) { d.Ellipse(centre, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis); }
+void Fillet(const Pt& centre) { d.Ellipse(centre, FilletSemiMajorAxis, FilletSemiMinorAxis); }
+void Hole(const Pt& centre) { d.Ellipse(centre, HoleSemiMajorAxis, HoleSemiMinorAxis); }
 void Arc(const Pt& centre, double from, double to, ArcEnds which) {
-    d.Arc(centre, F.FilletSemiMajorAxis, F.FilletSemiMinorAxis, from, to, which);
+    d.Arc(centre, FilletSemiMajorAxis, FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
@@ -145,25 +159,27 @@ void EraseFillet(const Pt& centre) {
 
 void TopView() {
     Select(ThickPen(DarkBlue));
-    d.Line(F.TopEdge13At3, F.TopEdge13At1);
-    d.Line(F.TopEdge12At1, F.TopEdge12At2);
-    d.Line(F.TopEdge23At2, F.TopEdge23At3);
-    d.Arc(F.CornerCentresPlan[0], F.RadiusOfFillet, F.TopEdge23At3, F.TopEdge13At3);
-    d.Arc(F.CornerCentresPlan[1], F.RadiusOfFillet, F.TopEdge13At1, F.TopEdge12At1);
-    d.Arc(F.CornerCentresPlan[2], F.RadiusOfFillet, F.TopEdge12At2, F.TopEdge23At2);
-    for (const Pt& p : F.CornerCentresPlan) d.Circle(p, F.RadiusOfHole);
+    d.Line(TopEdge13At3, TopEdge13At1);
+    d.Line(TopEdge12At1, TopEdge12At2);
+    d.Line(TopEdge23At2, TopEdge23At3);
+    d.Arc(d.Stored(Corner3), FilletRadius, d.Stored(TopEdge23At3), d.Stored(TopEdge13At3));
+    d.Arc(d.Stored(Corner1), FilletRadius, d.Stored(TopEdge13At1), d.Stored(TopEdge12At1));
+    d.Arc(d.Stored(Corner2), FilletRadius, d.Stored(TopEdge12At2), d.Stored(TopEdge23At2));
+    for (int p : CornersPlan) d.Circle(d.Stored(p), HoleRadius);
 }
 
 void Given() {
     SetCaption("    12.6  Сопряжение");
     // The labels of the first steps print black also with the text hidden.
     SelectTextColour(BlackText);
+    Construct();
     TopView();
     Select(ThinPen(Black));
-    d.Line(F.O, F.ZAxisEnd);
-    d.Line(F.O, F.XAxisEnd);
-    d.Line(F.O, F.YAxisEnd);
-    for (const Pt& p : F.CornerCentresPlan) {
+    d.Line(O, ZAxisEnd);
+    d.Line(O, XAxisEnd);
+    d.Line(O, YAxisEnd);
+    for (int corner : CornersPlan) {
+        const Pt p = d.Stored(corner);
         d.Line(p + Pt{-10, 0}, p + Pt{10, 0});
         d.Line(p + Pt{0, -10}, p + Pt{0, 10});
     }
@@ -174,77 +190,84 @@ void Given() {
 void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
     d.Line(m + Pt{dx0, dy0}, m + Pt{dx1, dy1});
 }
-Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
+// The equal-length ticks stand this share of the way along their segment.
+constexpr double TickShare = 0.55;
+
+// The numbers of the isometric corner centres Q1-Q3 and of the foot Q4, in
+// the order of the table.
+constexpr TableLabel CentreNumbers[] = {{Q1, -14, -12, "1"}, {Q2, -16, -2, "2"}, {Q3, 9, -12, "3"}, {Q4, 6, -3, "4"}};
+// The numbers of the centres given, in black (also with the text hidden):
+// first written, or again where an erased lower ellipse crossed one.
+void CentreNumbersOf(std::initializer_list<int> centres) {
+    SelectTextColour(BlackText);
+    for (int q : centres) d.Labels(16, Times, Regular, std::span(&CentreNumbers[q - Q1], 1));
+}
 
 void CentresQ1AndQ4() {
-    d.Line(ThickPen(DarkGreen), F.Q1, F.Q4);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1, F.Q4});
+    d.Line(ThickPen(DarkGreen), Q1, Q4);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
     Select(ThinPen(Black));
-    StrokeAt(WeightedPoint(F.Q1, 0.5, F.Q4), -8, 2, 8, -2);
-    StrokeAt({F.CornerCentresPlan[1].x, 0.45 * F.CornerCentresPlan[1].y + 0.55 * F.CornerCentresPlan[0].y}, -8, 2, 8,
-             -2);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{F.Q1, -14, -12, "1"}, {F.Q4, 6, -3, "4"}});
+    StrokeAt(Midpoint(d.Stored(Q4), d.Stored(Q1)), -8, 2, 8, -2);
+    StrokeAt(PointAt(d.Stored(Corner1), d.Stored(Foot4), TickShare), -8, 2, 8, -2);
+    CentreNumbersOf({Q1, Q4});
 }
 
 void CentresQ2AndQ3() {
-    d.Line(ThickPen(DarkGreen), F.Q2, F.Q3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q2, F.Q3, F.Q4});
+    d.Line(ThickPen(DarkGreen), Q2, Q3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
     Select(ThinPen(Black));
-    const Pt m2 = WeightedPoint(F.Q4, 0.55, F.Q2), m3 = WeightedPoint(F.Q4, 0.55, F.Q3);
+    const Pt m2 = PointAt(d.Stored(Q2), d.Stored(Q4), TickShare), m3 = PointAt(d.Stored(Q3), d.Stored(Q4), TickShare);
     StrokeAt(m2, -6, -4, 6, 4);
     StrokeAt(m2, -2, -6, 10, 2);
     StrokeAt(m3, -6, -4, 6, 4);
     StrokeAt(m3, -10, -1, 2, 7);
-    const Pt b2 = {0.55 * F.CornerCentresPlan[1].x + 0.45 * F.CornerCentresPlan[0].x, F.CornerCentresPlan[0].y},
-             b3 = {0.55 * F.CornerCentresPlan[1].x + 0.45 * F.CornerCentresPlan[2].x, F.CornerCentresPlan[0].y};
+    const Pt b2 = PointAt(d.Stored(Corner3), d.Stored(Foot4), TickShare),
+             b3 = PointAt(d.Stored(Corner2), d.Stored(Foot4), TickShare);
     StrokeAt(b2, -2, 6, 2, -7);
     StrokeAt(b2, -7, 6, -3, -7);
     StrokeAt(b3, -2, 6, 2, -7);
     StrokeAt(b3, 3, 6, 7, -7);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{F.Q2, -16, -2, "2"}, {F.Q3, 9, -12, "3"}});
+    CentreNumbersOf({Q2, Q3});
 }
 
 void Base23() {
-    d.Line(ThickPen(DarkGreen), F.Q2, F.Q3);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q2, F.Q3, F.Q4});
+    d.Line(ThickPen(DarkGreen), Q2, Q3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
 }
 void Height14() {
-    d.Line(ThickPen(DarkGreen), F.Q1, F.Q4);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1, F.Q4});
+    d.Line(ThickPen(DarkGreen), Q1, Q4);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
 }
-void XAxis() { d.Line(ThinPen(Black), F.O, F.XAxisEnd); }
-// The corner's number again, where the erased lower ellipse crossed it.
-void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{q, dx, dy, text}});
-}
+void XAxis() { d.Line(ThinPen(Black), O, XAxisEnd); }
 
-void LeftSilhouette() { d.Line(F.Q1Below + Pt{-F.FilletSemiMajorAxis, 0}, F.Q1 + Pt{-F.FilletSemiMajorAxis, 0}); }
-void RightSilhouette() { d.Line(F.Q3Below + Pt{F.FilletSemiMajorAxis, 0}, F.Q3 + Pt{F.FilletSemiMajorAxis, 0}); }
+void LeftSilhouette() {
+    d.Line(d.Stored(Q1Below) + Pt{-FilletSemiMajorAxis, 0}, d.Stored(Q1) + Pt{-FilletSemiMajorAxis, 0});
+}
+void RightSilhouette() {
+    d.Line(d.Stored(Q3Below) + Pt{FilletSemiMajorAxis, 0}, d.Stored(Q3) + Pt{FilletSemiMajorAxis, 0});
+}
 
 void Finished() {
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
     ClearUpToPage(440, 0);
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Hole(q);
-    const double kb = F.FilletSemiMinorAxis / F.FilletSemiMajorAxis;
-    for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below})
-        d.Arc(q, F.HoleSemiMajorAxis, F.HoleSemiMinorAxis, -kb, kb, FirstToFirst);
-    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
-    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
-    d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
-    d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
-    d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
+    for (const Pt& q : {d.Stored(Q1), d.Stored(Q2), d.Stored(Q3)}) Hole(q);
+    const double kb = FilletSemiMinorAxis / FilletSemiMajorAxis;
+    for (const Pt& q : {d.Stored(Q1Below), d.Stored(Q2Below), d.Stored(Q3Below)})
+        d.Arc(q, HoleSemiMajorAxis, HoleSemiMinorAxis, -kb, kb, FirstToFirst);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
     LeftSilhouette();
     RightSilhouette();
-    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, SecondToFirst);
-    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, SecondToFirst);
-    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
-    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
-    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, SecondToSecond);
-    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, FirstToSecond);
+    Arc(d.Stored(Q3Below), ArcEndSlope(Q3, Edge23AtQ3), 0, SecondToFirst);
+    Arc(d.Stored(Q3), ArcEndSlope(Q3, Edge23AtQ3), ArcEndSlope(Q3, Edge13AtQ3), SecondToFirst);
+    Arc(d.Stored(Q2Below), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
+    Arc(d.Stored(Q2), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
+    Arc(d.Stored(Q1Below), 0, ArcEndSlope(Q1, Edge12AtQ1), SecondToSecond);
+    Arc(d.Stored(Q1), ArcEndSlope(Q1, Edge13AtQ1), ArcEndSlope(Q1, Edge12AtQ1), FirstToSecond);
 }
 
 // clang-format off
@@ -267,86 +290,81 @@ const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .li
 MORLIN_PAGE("12.6", Page);
 
 void CentresTriangle() {
-    d.Path(EmeraldPen,
-           {F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2], F.CornerCentresPlan[0]});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2]});
+    d.Path(EmeraldPen, {d.Stored(Corner3), d.Stored(Corner1), d.Stored(Corner2), d.Stored(Corner3)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Corner3, Corner1, Corner2});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular,
-             {{F.CornerCentresPlan[1], 5, -19, "1'"},
-              {F.CornerCentresPlan[0], 5, 3, "3'"},
-              {F.CornerCentresPlan[2], 5, 3, "2'"}});
+    d.Labels(16, Times, Regular, {{Corner1, 5, -19, "1'"}, {Corner3, 5, 3, "3'"}, {Corner2, 5, 3, "2'"}});
 }
 
 void HeightOfTriangle() {
     Select(ThickPen(DarkGreen));
-    d.Line(F.CornerCentresPlan[1], F.Foot4);
-    d.Line(F.CornerCentresPlan[0], F.CornerCentresPlan[2]);
-    d.Dots(ThinPen(Red), ColorBrush(Red),
-           {F.Foot4, F.CornerCentresPlan[0], F.CornerCentresPlan[1], F.CornerCentresPlan[2]});
+    d.Line(Corner1, Foot4);
+    d.Line(Corner3, Corner2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Foot4, Corner3, Corner1, Corner2});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{F.Foot4, 5, 3, "4'"}});
+    d.Labels(16, Times, Regular, {{Foot4, 5, 3, "4'"}});
 }
 
 void Fillets() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Fillet(q);
+    for (const Pt& q : {d.Stored(Q1), d.Stored(Q2), d.Stored(Q3)}) Fillet(q);
 }
 
-void Edge23() { d.Line(F.Edge23AtQ2, F.Edge23AtQ3); }
+void Edge23() { d.Line(Edge23AtQ2, Edge23AtQ3); }
 
-void Edge12Touches() { d.Line(F.Edge12AtQ1, F.Edge12AtQ2); }
+void Edge12Touches() { d.Line(Edge12AtQ1, Edge12AtQ2); }
 
-void Edge13Touches() { d.Line(F.Edge13AtQ1, F.Edge13AtQ3); }
+void Edge13Touches() { d.Line(Edge13AtQ1, Edge13AtQ3); }
 
 void CornerAtQ1() {
-    EraseFillet(F.Q1);
+    EraseFillet(d.Stored(Q1));
     Select(ThickPen(DarkBlue));
-    Arc(F.Q1, F.SlopeQ1ToEdge13, F.SlopeQ1ToEdge12, FirstToSecond);
-    d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
-    d.Line(F.Edge12AtQ2, F.Edge12AtQ1);
+    Arc(d.Stored(Q1), ArcEndSlope(Q1, Edge13AtQ1), ArcEndSlope(Q1, Edge12AtQ1), FirstToSecond);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge12AtQ2, Edge12AtQ1);
     Height14();
 }
 
 void CornerAtQ3() {
-    EraseFillet(F.Q3);
+    EraseFillet(d.Stored(Q3));
     Select(ThickPen(DarkBlue));
-    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, SecondToFirst);
-    d.Line(F.Edge13AtQ1, F.Edge13AtQ3);
-    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
+    Arc(d.Stored(Q3), ArcEndSlope(Q3, Edge23AtQ3), ArcEndSlope(Q3, Edge13AtQ3), SecondToFirst);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
     Base23();
 }
 
 void CornerAtQ2() {
-    EraseFillet(F.Q2);
+    EraseFillet(d.Stored(Q2));
     Select(ThickPen(DarkBlue));
-    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
-    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
-    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
+    Arc(d.Stored(Q2), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
     Base23();
     XAxis();
 }
 
 void Holes() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {F.Q1, F.Q2, F.Q3}) Hole(q);
+    for (const Pt& q : {d.Stored(Q1), d.Stored(Q2), d.Stored(Q3)}) Hole(q);
 }
 
 void ThicknessLines() {
     Select(ThinPen(Red));
-    d.Line(F.Q1, F.Q1Below);
-    d.Line(F.Q2, F.Q2Below);
-    d.Line(F.Q3, F.Q3Below);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {F.Q1Below, F.Q2Below, F.Q3Below});
+    d.Line(Q1, Q1Below);
+    d.Line(Q2, Q2Below);
+    d.Line(Q3, Q3Below);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1Below, Q2Below, Q3Below});
 }
 
 void FilletsBelow() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below}) Fillet(q);
+    for (const Pt& q : {d.Stored(Q1Below), d.Stored(Q2Below), d.Stored(Q3Below)}) Fillet(q);
 }
 
-void Edge23Below() { d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below); }
+void Edge23Below() { d.Line(Edge23AtQ2Below, Edge23AtQ3Below); }
 
-void Edge12Below() { d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below); }
+void Edge12Below() { d.Line(Edge12AtQ1Below, Edge12AtQ2Below); }
 
 void Silhouettes() {
     LeftSilhouette();
@@ -354,49 +372,49 @@ void Silhouettes() {
 }
 
 void CornerBelowQ3() {
-    EraseFillet(F.Q3Below);
+    EraseFillet(d.Stored(Q3Below));
     Select(ThickPen(DarkBlue));
-    Arc(F.Q3Below, F.SlopeQ3ToEdge23, 0, SecondToFirst);
-    Hole(F.Q3);
+    Arc(d.Stored(Q3Below), ArcEndSlope(Q3, Edge23AtQ3), 0, SecondToFirst);
+    Hole(d.Stored(Q3));
     RightSilhouette();
-    d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
-    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
-    Arc(F.Q3, F.SlopeQ3ToEdge23, F.SlopeQ3ToEdge13, SecondToFirst);
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
+    Arc(d.Stored(Q3), ArcEndSlope(Q3, Edge23AtQ3), ArcEndSlope(Q3, Edge13AtQ3), SecondToFirst);
     Base23();
-    CornerLabel(F.Q3, 9, -12, "3");
+    CentreNumbersOf({Q3});
 }
 
 void CornerBelowQ2() {
-    EraseFillet(F.Q2Below);
+    EraseFillet(d.Stored(Q2Below));
     Select(ThickPen(DarkBlue));
-    Arc(F.Q2Below, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
-    d.Line(F.Edge23AtQ2Below, F.Edge23AtQ3Below);
-    d.Line(F.Edge23AtQ2, F.Edge23AtQ3);
-    Hole(F.Q2);
-    Arc(F.Q2, F.SlopeQ2ToEdge12, F.SlopeQ2ToEdge23, SecondToSecond);
-    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
-    d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
+    Arc(d.Stored(Q2Below), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
+    Hole(d.Stored(Q2));
+    Arc(d.Stored(Q2), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
     Base23();
     XAxis();
-    CornerLabel(F.Q2, -16, -2, "2");
+    CentreNumbersOf({Q2});
 }
 
 void CornerBelowQ1() {
-    EraseFillet(F.Q1Below);
+    EraseFillet(d.Stored(Q1Below));
     Select(ThickPen(DarkBlue));
-    Arc(F.Q1Below, 0, F.SlopeQ1ToEdge12, SecondToSecond);
-    Arc(F.Q1, 0, F.SlopeQ1ToEdge12, SecondToSecond);
+    Arc(d.Stored(Q1Below), 0, ArcEndSlope(Q1, Edge12AtQ1), SecondToSecond);
+    Arc(d.Stored(Q1), 0, ArcEndSlope(Q1, Edge12AtQ1), SecondToSecond);
     LeftSilhouette();
-    d.Line(F.Edge12AtQ1Below, F.Edge12AtQ2Below);
-    d.Line(F.Edge12AtQ1, F.Edge12AtQ2);
-    Hole(F.Q1);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    Hole(d.Stored(Q1));
     Height14();
-    CornerLabel(F.Q1, -14, -12, "1");
+    CentreNumbersOf({Q1});
 }
 
 void HolesBelow() {
     Select(ThickPen(DarkBlue));
-    for (const Pt& q : {F.Q1Below, F.Q2Below, F.Q3Below}) Hole(q);
+    for (const Pt& q : {d.Stored(Q1Below), d.Stored(Q2Below), d.Stored(Q3Below)}) Hole(q);
 }
 
 // clang-format off

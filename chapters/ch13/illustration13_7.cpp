@@ -56,7 +56,7 @@ const View d(DesignUnits, P, Projection::Plan);
 double DirectionSlope() { return d.Slope(A, A1); }
 double AxisSlope() { return d.Slope(AxisStart, AxisEnd); }
 double ImageNSlope() { return d.Slope(A1, N); }
-double CentreCircleRadius() { return std::hypot(P[O].x - P[A].x, P[O].y - P[A].y); }
+double CentreCircleRadius() { return Distance(d, O, A); }
 
 void Construct() {
     P[AxisStart] = AxisStartAt;
@@ -64,7 +64,7 @@ void Construct() {
     P[A] = AAt;
     P[A1] = A1At;
     d.Midpoint(K, A, A1);
-    P[TickAK] = AKTickFromK * P[A] + (1 - AKTickFromK) * P[K];
+    d.Set(TickAK, PointAt(d.Stored(K), d.Stored(A), AKTickFromK));
     d.Midpoint(TickKA1, K, A1);
     // O: the perpendicular bisector of AA' meets m.
     const double direction = DirectionSlope();
@@ -160,8 +160,7 @@ void ImagesOfPoints() {
 // A'N, as 2 * EllipseHalfSamples + 1 points in whole design units.
 constexpr int EllipseHalfSamples = 500;
 void Ellipse() {
-    const double semiAxisN = std::hypot(P[P1Image].x - P[A1].x, P[P1Image].y - P[A1].y);
-    const double semiAxisM = std::hypot(P[P2Image].x - P[A1].x, P[P2Image].y - P[A1].y);
+    const double semiAxisN = Distance(d, P1Image, A1), semiAxisM = Distance(d, P2Image, A1);
     const std::vector<POINT> image = EllipsePoints(P[A1].x, P[A1].y, semiAxisN, semiAxisM, ImageNSlope(),
                                                    EllipseHalfSamples);
     Select(ThickPen(DarkBlue));
