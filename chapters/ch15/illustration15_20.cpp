@@ -558,15 +558,14 @@ void TowerCornerQ() {
 }
 
 void TowerBase() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Line(Q1Image, L);
+    d.Line(ThinPen(White), Q1Image, L);
     d.Line(T1Image, F);
     d.Line(PointOnK(6), P);
     d.Line(M1Image, L);
     d.Line(PointOnK(7), P);
     d.Line(PointOnK(5), F);
-    d.Dots({Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
+    d.Dots(ThinPen(White), ColorBrush(White),
+           {Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
     d.WhiteBox(OffsetPoint(PointOnK(5), -3, -3), OffsetPoint(PointOnK(7), 5, 30));
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
@@ -723,14 +722,12 @@ void TowerAndWingInPerspective() {
 }
 
 void AuxiliaryLinesWiped() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Line(M1, Point6);
+    d.Line(ThinPen(White), M1, Point6);
     d.Line(T1, Point7);
     d.Line(U1, Point8);
     DrawRightAngleSign(SignAt7, ThinPen(White), ColorBrush(White));
     DrawRightAngleSign(SignAt8, ThinPen(White), ColorBrush(White));
-    d.Dots({Point6, Point7, Point8}, 2);
+    d.Dots(ThinPen(White), ColorBrush(White), {Point6, Point7, Point8}, 2);
     d.WhiteBox(Point6, {4, -3, 13, 11});
     d.WhiteBox(Point7, {6, -6, 16, 8});
     d.WhiteBox(Point8, {5, -3, 16, 11});
