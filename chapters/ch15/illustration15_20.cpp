@@ -15,9 +15,6 @@
 
 namespace {
 
-
-// Pens and brushes of the palette.
-
 // The points of the construction.
 // clang-format off
 enum : int {
@@ -139,7 +136,7 @@ void ComputeBuilding() {
     d.Set(C1, Points[C2].x, Points[T1].y + WingBeforeTower * m);
     d.Set(A1, Points[A2].x, Points[C1].y);
     d.Set(B1, Points[A1].x, Points[A1].y - WingDepth * m);
-    const double ridge = (Points[A1].y + Points[B1].y) / 2;
+    const double ridge = Midpoint(d.Stored(A1), d.Stored(B1)).y;
     d.Set(E1, Points[E2].x, ridge);
     d.Set(N1, Points[M1].x, ridge);
     d.Set(H1, Points[H2].x, ridge);
@@ -354,8 +351,6 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 // clang-format on
 
 // ----------------------------------------------------------- the figures
-// Marks of radius 2 in the pen and brush in force.
-
 // The front view and the plan as ViewsGiven draws them.
 void DrawViews() {
     d.Path(ThickPen(DarkBlue), {O2, A2Foot, A2, C2, C2Foot});
@@ -376,6 +371,10 @@ void DrawViews() {
     d.Line(N1, E1);
     d.Path(ThinPen(DarkBlue), {K1, H1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V1, C1, A1, B1, E1, K1, H1, N1, M1}, 2);
+}
+// The right-angle sign whose corners SetRightAngleCorners computed into sign.
+void DrawRightAngleSign(PointFamily sign, Pen pen = ThinPen(Black), Brush brush = ColorBrush(Black)) {
+    d.RightAngleSign({d.Stored(sign(0)), d.Stored(sign(1)), d.Stored(sign(2)), d.Stored(sign(3))}, 1.5, pen, brush);
 }
 void DrawKH() {
     d.Line(ThickPen(Black), KLeft, KRight);
@@ -445,7 +444,7 @@ void PicturePlaneInPlan() {
     d.Dot(OffsetPoint(Point1, 1, 0), 2);
     d.Dots({L1, F1, Point2, Point3}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1}, 2);
-    d.RightAngleSign({d.Stored(SignAt3(0)), d.Stored(SignAt3(1)), d.Stored(SignAt3(2)), d.Stored(SignAt3(3))}, 1.5);
+    DrawRightAngleSign(SignAt3);
     DrawNamed(SetUpLabels);
     DrawNumbered(18, Italic, LineLetterK1);
     DrawNumbered(15, Regular, PlanNumbers);
@@ -471,8 +470,7 @@ void PictureAndVanishingPoints() {
 }
 
 void WingCornersACB() {
-    Select(ThinPen(Black));
-    d.Line(PointOnK(1), C1Image);
+    d.Line(ThinPen(Black), PointOnK(1), C1Image);
     d.Line(PointOnK(0), L);
     d.Line(P1Image, F);
     d.Line(PointOnK(2), P);
@@ -510,8 +508,8 @@ void TowerGiven() {
     SelectTextColour(BlackText);
     DrawViews();
     d.Path(ThickPen(DarkBlue), {A1Image, C1Image, D1Image, B1Image, A1Image});
-    d.RightAngleSign({d.Stored(SignAt7(0)), d.Stored(SignAt7(1)), d.Stored(SignAt7(2)), d.Stored(SignAt7(3))}, 1.5);
-    d.RightAngleSign({d.Stored(SignAt8(0)), d.Stored(SignAt8(1)), d.Stored(SignAt8(2)), d.Stored(SignAt8(3))}, 1.5);
+    DrawRightAngleSign(SignAt7);
+    DrawRightAngleSign(SignAt8);
     d.Line(ThickPen(Black), K1Low, K1High);
     DrawKH();
     d.Path(ThinPen(DarkBlue), {K1, H1, N1});
@@ -560,15 +558,14 @@ void TowerCornerQ() {
 }
 
 void TowerBase() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Line(Q1Image, L);
+    d.Line(ThinPen(White), Q1Image, L);
     d.Line(T1Image, F);
     d.Line(PointOnK(6), P);
     d.Line(M1Image, L);
     d.Line(PointOnK(7), P);
     d.Line(PointOnK(5), F);
-    d.Dots({Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
+    d.Dots(ThinPen(White), ColorBrush(White),
+           {Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
     d.WhiteBox(OffsetPoint(PointOnK(5), -3, -3), OffsetPoint(PointOnK(7), 5, 30));
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
@@ -725,16 +722,12 @@ void TowerAndWingInPerspective() {
 }
 
 void AuxiliaryLinesWiped() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    d.Line(M1, Point6);
+    d.Line(ThinPen(White), M1, Point6);
     d.Line(T1, Point7);
     d.Line(U1, Point8);
-    d.RightAngleSign({d.Stored(SignAt7(0)), d.Stored(SignAt7(1)), d.Stored(SignAt7(2)), d.Stored(SignAt7(3))}, 1.5,
-                     ThinPen(White), ColorBrush(White));
-    d.RightAngleSign({d.Stored(SignAt8(0)), d.Stored(SignAt8(1)), d.Stored(SignAt8(2)), d.Stored(SignAt8(3))}, 1.5,
-                     ThinPen(White), ColorBrush(White));
-    d.Dots({Point6, Point7, Point8}, 2);
+    DrawRightAngleSign(SignAt7, ThinPen(White), ColorBrush(White));
+    DrawRightAngleSign(SignAt8, ThinPen(White), ColorBrush(White));
+    d.Dots(ThinPen(White), ColorBrush(White), {Point6, Point7, Point8}, 2);
     d.WhiteBox(Point6, {4, -3, 13, 11});
     d.WhiteBox(Point7, {6, -6, 16, 8});
     d.WhiteBox(Point8, {5, -3, 16, 11});

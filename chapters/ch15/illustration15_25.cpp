@@ -1013,6 +1013,22 @@ void ComputeBuilding() {
     d.Meet(RidgeApex, VL, Slope(d.Stored(VL), left), VK, Slope(d.Stored(VK), right));
 }
 
+// The labels of the plan: the four positions of the picture plane's trace
+// and the viewpoint (italic), the viewpoint's index, the points 1 to 8 where
+// the boundary rays meet the traces (14), and those of the frame kept for
+// the perspective: 7 and 8 on k, the building's feet 7, 8 and 9.
+const TableLabel TraceLetters[] = {{KLeft, 2, 4, "k"},
+                                   {KPrimeLeft, 2, 4, "k'"},
+                                   {KDoublePrimeLeft, -2, 4, "k''"},
+                                   {KTriplePrimeLeft, -2, 4, "k'''"},
+                                   {VS1, -3, 4, "S"}};
+const TableLabel ViewpointIndex[] = {{VS1, 6, 12, "1"}};
+const TableLabel TraceNumbers[] = {{Point1, -7, 3, "1"}, {Point2, 2, 3, "2"},  {Point3, -7, 3, "3"},
+                                   {Point4, 2, 3, "4"},  {Point5, -7, 3, "5"}, {Point6, 2, 3, "6"},
+                                   {Point7, -7, 3, "7"}, {Point8, 2, 3, "8"}};
+const TableLabel FrameNumbers[] = {{Point7, -7, 3, "7"}, {Point8, 2, 3, "8"}, {B7, -12, -13, "7"},
+                                   {B8, 6, -13, "8"},    {B9, 0, 3, "9"},     {E8, -5, -15, "9"}};
+
 // The plan of the building, its principal ray and its boundary rays.
 void BuildingPlan() {
     d.Path(ThickPen(DarkBlue), {E1, E3, E4, E1});
@@ -1043,22 +1059,9 @@ void PicturePlanePositions() {
            {d.Stored(VS1), AtLevelOf(d, VS1, KLeft), AtLevelOf(d, VS1, KPrimeLeft), AtLevelOf(d, VS1, KDoublePrimeLeft),
             AtLevelOf(d, VS1, KTriplePrimeLeft)},
            MarkR);
-    d.Labels(16, Times, Italic,
-             {{KLeft, 2, 4, "k"},
-              {KPrimeLeft, 2, 4, "k'"},
-              {KDoublePrimeLeft, -2, 4, "k''"},
-              {KTriplePrimeLeft, -2, 4, "k'''"},
-              {VS1, -3, 4, "S"}});
-    d.Labels(12, Times, Regular, {{VS1, 6, 12, "1"}});
-    d.Labels(14, Times, Regular,
-             {{Point1, -7, 3, "1"},
-              {Point2, 2, 3, "2"},
-              {Point3, -7, 3, "3"},
-              {Point4, 2, 3, "4"},
-              {Point5, -7, 3, "5"},
-              {Point6, 2, 3, "6"},
-              {Point7, -7, 3, "7"},
-              {Point8, 2, 3, "8"}});
+    d.Labels(16, Times, Italic, TraceLetters);
+    d.Labels(12, Times, Regular, ViewpointIndex);
+    d.Labels(14, Times, Regular, TraceNumbers);
     Text15_25Page7();
 }
 
@@ -1078,14 +1081,8 @@ void BuildingFrame() {
               {d.Stored(VP), -3, -19, "P"},
               {Pt{10, P[VBase].y}, 0, 3, "k"},
               {Pt{10, P[VHorizon].y}, 0, -18, "h"}});
-    d.Labels(12, Times, Regular, {{VS1, 6, 12, "1"}});
-    d.Labels(14, Times, Regular,
-             {{Point7, -7, 3, "7"},
-              {Point8, 2, 3, "8"},
-              {B7, -12, -13, "7"},
-              {B8, 6, -13, "8"},
-              {B9, 0, 3, "9"},
-              {E8, -5, -15, "9"}});
+    d.Labels(12, Times, Regular, ViewpointIndex);
+    d.Labels(14, Times, Regular, FrameNumbers);
     Text15_25Page8();
 }
 

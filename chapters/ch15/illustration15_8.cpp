@@ -24,8 +24,9 @@ const View d(CentredMarks, Points, Projection::Plan);
 // of h's right end, S1 190 below k; A'1 80 along k and 30 above it, A' 25
 // above A'1; L'1 40 left of h's right end, L' 100 above it; B' 0.45 of the
 // way from A' to L'.  The length n laid off on k from the foot, 0.55 of the
-// way from 1 to 2, ends at 5 0.55 of the way from 3 to 4 (each the figure's
-// blend, 0.45 of the first and 0.55 of the second).
+// way from 1 to 2, ends at 5 0.55 of the way from 3 to 4; the figure places
+// each as the weighted sum of the two ends, 0.45 of the first and 0.55 of
+// the second, and the construction keeps that sum.
 constexpr double LeftX = 15, BaseY = 350, BaseLength = 390, EyeHeight = 240;
 constexpr double PLeftOfEnd = 110, S1BelowK = 190, L1LeftOfEnd = 40, LAboveL1 = 100, BShare = 0.45;
 constexpr Pt A1FromBase = {80, -30};
@@ -68,9 +69,8 @@ constexpr double PLinkStub = 30, NLinkStub = 40;
 // The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
 double TurnSlope() { return d.Slope(S1, L1); }
-double TurnRadius() { return std::hypot(Points[L1].x - Points[S1].x, Points[L1].y - Points[S1].y); }
+double TurnRadius() { return Distance(d, L1, S1); }
 double TrueLengthSlope() { return d.Slope(Three, Four); }
-
 
 void ComputeTrueLength() {
     using namespace PictureFrame;
@@ -107,8 +107,7 @@ void GivenLine() {
     SetCaption("    15.8  Определить  длину  отрезка");
     ComputeTrueLength();
     BaseLineAndHorizon(d);
-    Select(EmeraldPen);
-    d.Line(A1, A);
+    d.Line(EmeraldPen, A1, A);
     d.Tick(P, 0, 0, 0, PLinkStub);
     d.Tick(P1, 0, 0, 0, -PLinkStub);
     d.Line(ThinPen(DarkBlue), A, LImage);
@@ -177,8 +176,7 @@ void MeasuringPointOnK() {
 }
 
 void SecondaryTrueLength() {
-    Select(ThinPen(DarkBlue));
-    d.Line(N, One);
+    d.Line(ThinPen(DarkBlue), N, One);
     d.Line(N, Two);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, One, Two, N});
     d.Labels(NumberHeight, Times, Regular, OneTwoNumbers);
@@ -213,23 +211,20 @@ void AngleAlpha() {
     d.Labels(AlphaHeight, Symbol, Regular, AlphaName);
 }
 
-// LengthN and LengthCarriedToC draw in the pen and brush that AngleAlpha
-// and GivenLine left.
 void LengthN() {
-    d.Dots({Five});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Five});
     d.Labels(NumberHeight, Times, Regular, FiveNumber);
     Text15_8Page7();
 }
 
 void LengthCarriedToC() {
-    d.Line(Five, N);
-    d.Dots({N, Five, C});
+    d.Line(ThinPen(DarkBlue), Five, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, Five, C});
     d.Labels(SmallNameHeight, Times, Italic, CName);
 }
 
 void PointCOnLine() {
-    Select(DottedPen(Red));
-    d.Line(C, C1);
+    d.Line(DottedPen(Red), C, C1);
     d.Line(Five, Foot);
     d.Line(N, Foot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, C, Five, C1});
