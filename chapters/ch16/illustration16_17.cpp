@@ -30,6 +30,8 @@ namespace {
 // the building's cast and own shadows take the two shadow brushes the other
 // way round from the chapter's names.)
 constexpr Pen LinePen = ThinPen(DarkBlue);
+// The edges of the cube whose diagonal shows the light's direction.
+constexpr Pen CubePen = ThinPen(Grey);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
@@ -265,21 +267,19 @@ void BuildingDetails() {
     for (int k = 1; k <= TowerStoreys; ++k) TowerStorey(k);
 }
 void LightCube() {
-    Select(ThinPen(Grey));
-    picture.Line(CubeBackLeft, CubeFrontLeft);
-    picture.Line(CubeBackLeft, CubeBackRight);
-    picture.Line(CubeBackLeft, CubeBackLeftTop);
-    picture.Line(CubeBackRight, CubeBackRightTop);
-    picture.Line(CubeFrontLeft, CubeFrontLeftTop);
-    picture.Path({CubeFrontLeft, CubeFrontRight, CubeBackRight});
-    picture.Line(CubeFrontRight, CubeFrontRightTop);
-    picture.Path({CubeBackLeftTop, CubeBackRightTop, CubeFrontRightTop, CubeFrontLeftTop, CubeBackLeftTop});
+    picture.Line(CubePen, CubeBackLeft, CubeFrontLeft);
+    picture.Line(CubePen, CubeBackLeft, CubeBackRight);
+    picture.Line(CubePen, CubeBackLeft, CubeBackLeftTop);
+    picture.Line(CubePen, CubeBackRight, CubeBackRightTop);
+    picture.Line(CubePen, CubeFrontLeft, CubeFrontLeftTop);
+    picture.Path(CubePen, {CubeFrontLeft, CubeFrontRight, CubeBackRight});
+    picture.Line(CubePen, CubeFrontRight, CubeFrontRightTop);
+    picture.Path(CubePen, {CubeBackLeftTop, CubeBackRightTop, CubeFrontRightTop, CubeFrontLeftTop, CubeBackLeftTop});
     // The ray s (the cube's diagonal), s' and s''; s is named from the
     // cube's front left edge at the height of its top's back right corner.
-    Select(SignPen);
-    picture.Line(CubeFrontLeftTop, CubeBackRight);
-    picture.Line(CubeFrontLeft, CubeBackRight);
-    picture.Line(CubeBackRight, CubeBackLeftTop);
+    picture.Line(SignPen, CubeFrontLeftTop, CubeBackRight);
+    picture.Line(SignPen, CubeFrontLeft, CubeBackRight);
+    picture.Line(SignPen, CubeBackRight, CubeBackLeftTop);
     picture.Labels(RayLetterHeight, Times, Italic,
                    {{{P[CubeFrontLeft].x, P[CubeBackRightTop].y}, 15, 30, "s"},
                     {picture.Stored(CubeFrontLeft), 30, -24, "s'"},

@@ -17,6 +17,8 @@ namespace {
 // of 1''E'' past E''; the trace of Σ SigmaPast4 of D''4'' past 4''.
 constexpr double ELift = 72;
 constexpr double OmegaPast2 = 0.2, OmegaPastE = 1.5, SigmaPast4 = 0.5;
+// The slopes of a ray of light in the front view and in the plan (frame.h).
+constexpr double RayInFront = 1, RayInPlan = -1;
 
 // ------------------------------------------------------------------ points
 // After the given points: the shadows of the patch's corners (B's on П2
@@ -49,23 +51,23 @@ void Construct() {
     // Ω, through E's ray and projecting to the front, cuts A''B'' at 1''
     // and B''C'' at 2''; the plans 1', 2' lie on A'B' and B'C'.  E* is
     // where E's ray in the plan meets 1'2', its front on the ray's front.
-    front.Meet(P1, E, 1, B, front.Slope(A, B));
-    front.Meet(P2, E, 1, B, front.Slope(B, C));
+    front.Meet(P1, E, RayInFront, B, front.Slope(A, B));
+    front.Meet(P2, E, RayInFront, B, front.Slope(B, C));
     plan.PointAtX(P1, B, plan.Slope(A, B), P[P1].x);
     plan.PointAtX(P2, B, plan.Slope(B, C), P[P2].x);
-    plan.Meet(EStar, E, -1, P1, plan.Slope(P1, P2));
-    P[EStar].z = P[P1].z + P[EStar].x - P[P1].x;
+    plan.Meet(EStar, E, RayInPlan, P1, plan.Slope(P1, P2));
+    front.PointAtX(EStar, P1, RayInFront, P[EStar].x);
     front.PointAt(OmegaEnd1, P1, P2, 1 + OmegaPast2);
     front.PointAt(OmegaEnd2, P1, E, 1 + OmegaPastE);
     // Σ, through D's ray, cuts A''B'' at 3'' and A''C'' at 4''; (D*) is
     // where D's ray in the plan meets 3'4', its front on the ray's front.
-    front.Meet(P3, A, front.Slope(A, B), D, 1);
-    front.Meet(P4, A, front.Slope(A, C), D, 1);
+    front.Meet(P3, A, front.Slope(A, B), D, RayInFront);
+    front.Meet(P4, A, front.Slope(A, C), D, RayInFront);
     front.PointAt(SigmaEnd, D, P4, 1 + SigmaPast4);
     plan.PointAtX(P3, A, plan.Slope(A, B), P[P3].x);
     plan.PointAtX(P4, A, plan.Slope(A, C), P[P4].x);
-    plan.Meet(DImaginary, P4, plan.Slope(P3, P4), D, -1);
-    P[DImaginary].z = P[P3].z + P[DImaginary].x - P[P3].x;
+    plan.Meet(DImaginary, P4, plan.Slope(P3, P4), D, RayInPlan);
+    front.PointAtX(DImaginary, P3, RayInFront, P[DImaginary].x);
     // F*: the shadow's front from (D*) through E* meets A''C''.
     front.Meet(FStar, DImaginary, front.Slope(DImaginary, EStar), A, front.Slope(A, C));
 }
@@ -177,16 +179,15 @@ void ShadowOnP1() {
 }
 
 void BrokenOnTheAxis() {
-    Select(ThinPen(DarkBlue));
-    LineBetweenViews(plan, K1, front, BStar);
-    LineBetweenViews(plan, K2, front, BStar);
+    LineBetweenViews(ThinPen(DarkBlue), plan, K1, front, BStar);
+    LineBetweenViews(ThinPen(DarkBlue), plan, K2, front, BStar);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
     front.Dots({BStar});
 }
 
 void PatchShadowAndAxis() {
     PatchShadow();
-    front.Line(AxisStart, AxisEnd);
+    front.Line(ThinPen(Black), AxisStart, AxisEnd);
     LineBetweenViews(ThinPen(DarkGreen), plan, CStar, front, CStar);
     Select(ColorBrush(White));
     plan.Line(ThinPen(DarkBlue), K1, BImaginary);
@@ -201,20 +202,18 @@ void PatchShadowAlone() {
     WhiteToBottomRight(0, 70);
     PatchShadow();
     Select(ColorBrush(White));
-    front.Line({AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
+    front.Line(ThinPen(Black), {AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
     DrawPatchGiven(plan, front, true);
     PatchGivenLabels(plan, front, CPlanName, CFrontNameDrawnAgain, SignPlanNameDown);
     Text16_2Page2();
 }
 
 void RayOfE() {
-    Select(ThinPen(Red));
-    front.Line(E, EImaginary);
-    plan.PathTo(EImaginary);
-    plan.Line(E, EImaginary);
-    Select(ThinPen(Black));
-    front.Path(InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
-    plan.Path(InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
+    front.Line(ThinPen(Red), E, EImaginary);
+    LineBetweenViews(ThinPen(Red), front, EImaginary, plan, EImaginary);
+    plan.Line(ThinPen(Red), E, EImaginary);
+    front.Path(ThinPen(Black), InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
+    plan.Path(ThinPen(Black), InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImaginary});
     plan.Dots({EImaginary});
     front.Dots({E});
@@ -244,9 +243,8 @@ void PlaneOmegaThroughE() {
 }
 
 void OmegaCutsPatch() {
-    Select(ThinPen(DarkGreen));
-    LineBetweenViews(front, P1, plan, P1);
-    LineBetweenViews(front, P2, plan, P2);
+    LineBetweenViews(ThinPen(DarkGreen), front, P1, plan, P1);
+    LineBetweenViews(ThinPen(DarkGreen), front, P2, plan, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2});
     plan.Dots({P1, P2});
     plan.Labels(SmallNameHeight, Times, Regular, OmegaPlanPoints);
@@ -269,9 +267,8 @@ void ShadowEOnPatch() {
 
 void PlaneSigmaThroughD() {
     front.Line(ThickPen(Red), DStar, SigmaEnd);
-    Select(ThinPen(DarkBlue));
-    front.Line(A, P3);
-    front.Line(A, P4);
+    front.Line(ThinPen(DarkBlue), A, P3);
+    front.Line(ThinPen(DarkBlue), A, P4);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, P3, P4, DStar, D});
     front.Labels(PlaneNameHeight, Symbol, Regular, SigmaName);
     front.Labels(SmallNameHeight, Times, Regular, SigmaPoints);
@@ -279,12 +276,10 @@ void PlaneSigmaThroughD() {
 }
 
 void SigmaCutsPatch() {
-    Select(ThinPen(DarkGreen));
-    LineBetweenViews(front, P3, plan, P3);
-    LineBetweenViews(front, P4, plan, P4);
-    Select(ThinPen(DarkBlue));
-    plan.Line(A, P3);
-    plan.Line(A, P4);
+    LineBetweenViews(ThinPen(DarkGreen), front, P3, plan, P3);
+    LineBetweenViews(ThinPen(DarkGreen), front, P4, plan, P4);
+    plan.Line(ThinPen(DarkBlue), A, P3);
+    plan.Line(ThinPen(DarkBlue), A, P4);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
     plan.Dots({P3, P4, A});
     plan.Labels(SmallNameHeight, Times, Regular, SigmaPlanPoints);

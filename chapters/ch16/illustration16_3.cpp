@@ -16,6 +16,8 @@ namespace {
 // FrontRayShare of the way.
 constexpr double ELift = 70;
 constexpr double PlanRayShare = 0.9, FrontRayShare = 0.7;
+// The slopes of a ray of light in the front view and in the plan (frame.h).
+constexpr double RayInFront = 1, RayInPlan = -1;
 
 // ------------------------------------------------------------------ points
 // After the given points: the shadows of the patch's corners (B's on П2
@@ -47,18 +49,18 @@ void Construct() {
     BuildPatchGiven(plan, front, ELift);
     BuildPatchShadows(P, plan);
     // 1* and 2* lie on П1 (their fronts on the axis); the reverse rays
-    // through them, of slope -1 in the plan, meet A'C' at 1' and B'C' at 2'.
+    // through them, rays of light in the plan, meet A'C' at 1' and B'C' at 2'.
     plan.Meet(Star1, DStar, plan.Slope(DStar, EImaginary), AStar, plan.Slope(AStar, CStar));
     P[Star1].z = AxisY;
-    plan.Meet(P1, Star1, -1, A, plan.Slope(A, C));
+    plan.Meet(P1, Star1, RayInPlan, A, plan.Slope(A, C));
     plan.Meet(Star2, EImaginary, plan.Slope(EImaginary, Star1), CStar, plan.Slope(K2, CStar));
-    plan.Meet(P2, Star2, -1, B, plan.Slope(B, C));
+    plan.Meet(P2, Star2, RayInPlan, B, plan.Slope(B, C));
     // D's and E's rays meet the line 1'2' of the patch's plane; their fronts
     // lie on the rays' fronts.
-    plan.Meet(DImaginary, D, -1, P1, plan.Slope(P1, P2));
-    P[DImaginary].z = P[D].z + P[DImaginary].x - P[D].x;
-    plan.Meet(EStar, E, -1, P1, plan.Slope(P1, P2));
-    P[EStar].z = P[E].z + P[EStar].x - P[E].x;
+    plan.Meet(DImaginary, D, RayInPlan, P1, plan.Slope(P1, P2));
+    front.PointAtX(DImaginary, D, RayInFront, P[DImaginary].x);
+    plan.Meet(EStar, E, RayInPlan, P1, plan.Slope(P1, P2));
+    front.PointAtX(EStar, E, RayInFront, P[EStar].x);
     // 1'' on A''C'', where the shadow's front from (D*) through E* meets it.
     front.Meet(P1, DImaginary, front.Slope(DImaginary, EStar), A, front.Slope(A, C));
     front.PointAt(FrontRayEnd, E, EStar, FrontRayShare);
@@ -66,13 +68,14 @@ void Construct() {
     // L on E's ray and N on AB share their front, where E's ray meets
     // A''B''; P on AB and T on E's ray share their plan, where E's ray meets
     // A'B'.
-    front.Meet(LOnRay, E, 1, A, front.Slope(A, B));
+    front.Meet(LOnRay, E, RayInFront, A, front.Slope(A, B));
     plan.PointAtX(NOnPatch, A, plan.Slope(A, B), P[LOnRay].x);
     P[NOnPatch].z = P[LOnRay].z;
-    P[LOnRay].y = P[E].y - (P[LOnRay].x - P[E].x);
-    plan.Meet(POnPatch, E, -1, A, plan.Slope(A, B));
+    plan.PointAtX(LOnRay, E, RayInPlan, P[LOnRay].x);
+    plan.Meet(POnPatch, E, RayInPlan, A, plan.Slope(A, B));
     front.PointAtX(POnPatch, A, front.Slope(A, B), P[POnPatch].x);
-    P[TOnRay] = {P[POnPatch].x, P[POnPatch].y, P[E].z + P[POnPatch].x - P[E].x};
+    P[TOnRay] = P[POnPatch];
+    front.PointAtX(TOnRay, E, RayInFront, P[TOnRay].x);
 }
 
 // ------------------------------------------------------------------ labels
@@ -125,7 +128,7 @@ void GivenShadowAndData() {
     Select(UmbraBrush);
     sheet.Polygon({InPlan(K1), InFront(BStar), InPlan(K2), InPlan(CStar), InPlan(AStar)});
     Select(ColorBrush(White));
-    front.Line({AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
+    front.Line(ThinPen(Black), {AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
     DrawPatchGiven(plan, front, false);
 }
 
@@ -134,18 +137,15 @@ void GivenShadows() {
     Construct();
     GivenShadowAndData();
     front.Line(ThinPen(Red), E, EImaginary);
-    Select(ThinPen(DarkGreen));
-    LineBetweenViews(front, EImaginary, plan, EImaginary);
-    LineBetweenViews(plan, DStar, front, DStar);
-    Select(ThinPen(Red));
-    plan.Line(E, EImaginary);
-    front.Line(D, DStar);
-    plan.Line(D, DStar);
+    LineBetweenViews(ThinPen(DarkGreen), front, EImaginary, plan, EImaginary);
+    LineBetweenViews(ThinPen(DarkGreen), plan, DStar, front, DStar);
+    plan.Line(ThinPen(Red), E, EImaginary);
+    front.Line(ThinPen(Red), D, DStar);
+    plan.Line(ThinPen(Red), D, DStar);
     plan.Line(ShadowLinePen, DStar, Star1);
-    Select(ThinPen(Black));
-    plan.Line(Star1, EImaginary);
-    front.Path(InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
-    plan.Path(InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
+    plan.Line(ThinPen(Black), Star1, EImaginary);
+    front.Path(ThinPen(Black), InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
+    plan.Path(ThinPen(Black), InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, E});
     front.Dots({D, E, EImaginary});
     plan.Dots({EImaginary});
@@ -214,9 +214,8 @@ void ShadowOfEOnP1() {
 void ShadowOfDEOnPatch() {
     ClearScreen();
     GivenShadowAndData();
-    Select(ShadowLinePen);
-    plan.Line(DStar, Star1);
-    front.Line(P1, EStar);
+    plan.Line(ShadowLinePen, DStar, Star1);
+    front.Line(ShadowLinePen, P1, EStar);
     PatchGivenLabels(plan, front, CPlanName, CFrontName, SignPlanNameDown);
     Text16_3Page3();
 }
@@ -232,10 +231,9 @@ void ViewArrow(double x, double tip) {
 
 void CompetingPointsLN() {
     front.Line(ThinPen(Black), {LOnRay, 0, 0}, {LOnRay, -LNLineBack, 0});
-    Select(ThinPen(Red));
+    front.Line(ThinPen(Red), E, FrontRayEnd);
+    plan.Line(ThinPen(Red), E, PlanRayEnd);
     Select(ColorBrush(Red));
-    front.Line(E, FrontRayEnd);
-    plan.Line(E, PlanRayEnd);
     front.Dot(LOnRay);
     front.Labels(SmallNameHeight, Times, Italic, LNFrontName);
 }
@@ -272,12 +270,10 @@ void UnlitPlan() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
     plan.Polygon({A, B, C});
-    Select(ThinPen(DarkGreen));
-    LineBetweenViews(front, LOnRay, plan, LOnRay);
-    LineBetweenViews(plan, POnPatch, front, POnPatch);
-    Select(ThinPen(Red));
+    LineBetweenViews(ThinPen(DarkGreen), front, LOnRay, plan, LOnRay);
+    LineBetweenViews(ThinPen(DarkGreen), plan, POnPatch, front, POnPatch);
+    plan.Line(ThinPen(Red), E, PlanRayEnd);
     Select(ColorBrush(Red));
-    plan.Line(E, PlanRayEnd);
     front.Dots({LOnRay});
     plan.Dots({NOnPatch, LOnRay});
     plan.Dots(ThinPen(Purple), ColorBrush(Purple), {POnPatch});

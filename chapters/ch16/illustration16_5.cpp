@@ -43,6 +43,22 @@ const View scaled(DesignUnits, P, Projection::Plan);
 Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
 Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
+// ------------------------------------------------------------------ labels
+// The centres' names, and where the names of the light sign's strokes and
+// of the circles' views stand (free places on the sheet), all of height
+// NameHeight; the breaks' and the chord ends' numbers of height
+// NumberHeight.
+constexpr double NameHeight = 18, NumberHeight = 15;
+constexpr LabelInView CNames[] = {{&front, {C, -4, -21, "C''"}}, {&plan, {C, -6, 3, "C'"}}};
+constexpr LabelInView ONames[] = {{&front, {O, -4, -21, "O''"}}, {&plan, {O, -6, 3, "O'"}}};
+constexpr LabelInView SNames[] = {{&front, {S, -4, -21, "S''"}}, {&plan, {S, -6, 3, "S'"}}};
+constexpr Pt SignFrontNameAt = {20, 305}, SignPlanNameAt = {20, 383};
+constexpr Pt AFrontNameAt = {52, 165}, APlanNameAt = {64, 428};
+constexpr Pt BFrontNameAt = {282, 195}, BPlanNameAt = {294, 528};
+constexpr Pt MFrontNameAt = {542, 195}, MPlanNameAt = {554, 448};
+constexpr TableLabel BreakNames[] = {{Star1, -18, -17, "1*"}, {Star2, 7, -17, "2*"}};
+constexpr TableLabel ChordEndNames[] = {{P1f, -22, -17, "1''"}, {P2f, 7, -17, "2''"}};
+
 // ------------------------------------------------------------ construction
 void ConstructFigures12() {
     P[AxisLeft] = {AxisLeftX, Axis, Axis};
@@ -109,75 +125,69 @@ int PassOf(PassCircle circle) { return circle == PassCircle::B ? StepRepeat() : 
 // P' and P*1.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    Select(ThinPen(DarkGreen));
-    plan.Line(p.front, p.plan);
-    plan.Line(p.foot, p.shadow);
-    Select(ThinPen(Red));
-    plan.Line(p.front, p.foot);
-    plan.Line(p.plan, p.shadow);
+    plan.Line(ThinPen(DarkGreen), p.front, p.plan);
+    plan.Line(ThinPen(DarkGreen), p.foot, p.shadow);
+    plan.Line(ThinPen(Red), p.front, p.foot);
+    plan.Line(ThinPen(Red), p.plan, p.shadow);
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {p.front, p.plan, p.shadow}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
 void ErasePass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    plan.Line(p.front, p.foot);
-    plan.Line(p.plan, p.shadow);
-    plan.Line(p.front, p.plan);
-    plan.Line(p.foot, p.shadow);
-    scaled.Dots({p.front, p.plan}, 2);
+    plan.WhiteLine(p.front, p.foot);
+    plan.WhiteLine(p.plan, p.shadow);
+    plan.WhiteLine(p.front, p.plan);
+    plan.WhiteLine(p.foot, p.shadow);
+    scaled.Dots(ThinPen(White), ColorBrush(White), {p.front, p.plan}, 2);
 }
+
+// The light sign: its two strokes back from the tip.
+void LightSign() {
+    plan.Line(ThickPen(Red), SignTip, SignUpper);
+    plan.Line(ThickPen(Red), SignTip, SignLower);
+}
+
+// The front name of C's shadow on П2 and its index.
+IndexedNameAt CStarFrontName() { return {InFront(CStar), -4, -24, "C*", "2", 6, -14}; }
 
 // What the white lines of a pass cut is drawn again: the axis with the
 // light sign and the marks on it, and the red dots of the shadow points of
 // the circle's passes so far.
 void MendAfterErase(PassCircle circle) {
     plan.Line(ThinPen(Black), AxisLeft, AxisRight);
-    Select(ThickPen(Red));
-    plan.Line(SignTip, SignUpper);
-    plan.Line(SignTip, SignLower);
+    LightSign();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar}, 2.5);
     front.Dots({OStar}, 2.5);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
     const int first = circle == PassCircle::B ? 0 : 1;
-    for (int i = first; i <= PassOf(circle); ++i) scaled.Dots({plane_figure_shadow::PassShadowDot(circle, i)}, 2);
+    for (int i = first; i <= PassOf(circle); ++i)
+        scaled.Dots(ThinPen(Red), ColorBrush(Red), {plane_figure_shadow::PassShadowDot(circle, i)}, 2);
 }
 
 void FirstCircleAndItsShadow() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     ConstructFigures12();
     plan.Line(ThinPen(Black), AxisLeft, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Circle(C, CircleRadius);
-    plan.Line(ALeft, ARight);
-    Select(ThickPen(Red));
-    plan.Line(SignTip, SignUpper);
-    plan.Line(SignTip, SignLower);
+    front.Circle(ThickPen(DarkBlue), InFront(C), CircleRadius);
+    plan.Line(ThickPen(DarkBlue), ALeft, ARight);
+    LightSign();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2.5);
     plan.Dots({C}, 2.5);
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic,
-                {{Pt{20, 305}, 0, 0, "s''"},
-                 {Pt{20, 383}, 0, 0, "s'"},
-                 {InFront(C), -4, -21, "C''"},
-                 {InPlan(C), -6, 3, "C'"},
-                 {Pt{52, 165}, 0, 0, "a''"},
-                 {Pt{64, 428}, 0, 0, "a'"}});
+    plan.Labels(NameHeight, Times, Italic, {{SignFrontNameAt, 0, 0, "s''"}, {SignPlanNameAt, 0, 0, "s'"}});
+    LabelsInViews(NameHeight, Times, Italic, CNames);
+    plan.Labels(NameHeight, Times, Italic, {{AFrontNameAt, 0, 0, "a''"}, {APlanNameAt, 0, 0, "a'"}});
     Text16_5Page1();
 }
 
 void RaysOfFirstCentre() {
-    Select(ThinPen(Red));
-    plan.Line(C, CStar);
-    front.Line(C, CStar);
+    plan.Line(ThinPen(Red), C, CStar);
+    front.Line(ThinPen(Red), C, CStar);
     LineBetweenViews(ThinPen(DarkGreen), front, CStar, plan, CStar);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2.5);
     plan.Dots({C, CStar}, 2.5);
     front.Dots({CStar}, 2.5);
-    plan.IndexedNames(18, 13, {{InPlan(CStar), -4, 4, "C*", "1", 6, 14}, {InFront(CStar), -4, -24, "C*", "2", 6, -14}});
+    plan.IndexedNames(18, 13, {{InPlan(CStar), -4, 4, "C*", "1", 6, 14}, CStarFrontName()});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
@@ -189,32 +199,27 @@ void EqualCircleOnP2() {
     LineBetweenViews(ThinPen(DarkGreen), front, CStar, plan, CStar);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar}, 2.5);
     front.Dots({CStar, C}, 2.5);
-    front.IndexedNames(18, 13, {{InFront(CStar), -4, -24, "C*", "2", 6, -14}});
+    front.IndexedNames(18, 13, {CStarFrontName()});
 }
 
 void CircleB() {
-    Select(ThickPen(DarkBlue));
-    front.Circle(O, CircleRadius);
-    plan.Line(BLeft, BRight);
+    front.Circle(ThickPen(DarkBlue), InFront(O), CircleRadius);
+    plan.Line(ThickPen(DarkBlue), BLeft, BRight);
 }
 
 void SecondCircle() {
     CircleB();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
     plan.Dots({O}, 2.5);
-    plan.Labels(18, Times, Italic,
-                {{InFront(O), -4, -21, "O''"},
-                 {InPlan(O), -6, 3, "O'"},
-                 {Pt{282, 195}, 0, 0, "b''"},
-                 {Pt{294, 528}, 0, 0, "b'"}});
+    LabelsInViews(NameHeight, Times, Italic, ONames);
+    plan.Labels(NameHeight, Times, Italic, {{BFrontNameAt, 0, 0, "b''"}, {BPlanNameAt, 0, 0, "b'"}});
     Text16_5Page2();
 }
 
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
-    Select(ThinPen(Red));
-    front.Line(O, OStar);
-    plan.Line(O, OStar);
+    front.Line(ThinPen(Red), O, OStar);
+    plan.Line(ThinPen(Red), O, OStar);
     LineBetweenViews(ThinPen(DarkGreen), plan, OStar, front, OStar);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
     plan.Dots({O}, 2.5);
@@ -280,10 +285,7 @@ void EllipseFilled() {
     CentreRaysO();
 }
 
-void CircleM() {
-    Select(ThickPen(DarkBlue));
-    front.Circle(S, CircleRadius);
-}
+void CircleM() { front.Circle(ThickPen(DarkBlue), InFront(S), CircleRadius); }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen(DarkBlue).
@@ -292,26 +294,22 @@ void ShadowArc() {
     front.Arc(InFront(SStar), CircleRadius, CircleRadius, InFront(Star2), InFront(Star1));
 }
 
-void BreakNames() { plan.Labels(15, Times, Regular, {{Star1, -18, -17, "1*"}, {Star2, 7, -17, "2*"}}); }
+void BreakNumbers() { plan.Labels(NumberHeight, Times, Regular, BreakNames); }
 
 void ThirdCircle() {
     ConstructFigure3();
     CircleM();
-    plan.Line(MLeft, MRight);
+    plan.Line(ThickPen(DarkBlue), MLeft, MRight);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
     plan.Dots({S}, 2.5);
-    plan.Labels(18, Times, Italic,
-                {{InFront(S), -4, -21, "S''"},
-                 {InPlan(S), -6, 3, "S'"},
-                 {Pt{542, 195}, 0, 0, "m''"},
-                 {Pt{554, 448}, 0, 0, "m'"}});
+    LabelsInViews(NameHeight, Times, Italic, SNames);
+    plan.Labels(NameHeight, Times, Italic, {{MFrontNameAt, 0, 0, "m''"}, {MPlanNameAt, 0, 0, "m'"}});
     Text16_5Page3();
 }
 
 void CentreRaysS() {
-    Select(ThinPen(Red));
-    plan.Line(S, SStar);
-    front.Line(S, SStar);
+    plan.Line(ThinPen(Red), S, SStar);
+    front.Line(ThinPen(Red), S, SStar);
     LineBetweenViews(ThinPen(DarkGreen), front, SStar, plan, SStar);
 }
 
@@ -330,7 +328,7 @@ void RaysOfThirdCentre() {
 void ShadowArcOnP2() {
     ShadowArc();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2}, 2.5);
-    BreakNames();
+    BreakNumbers();
 }
 
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen(DarkBlue).
@@ -338,24 +336,22 @@ void Chord12() { front.Line(ThinPen(DarkBlue), P1f, P2f); }
 
 void ChordOfBreakPoints() {
     Chord12();
-    Select(ThinPen(Red));
-    front.Line(Star1, P1f);
-    front.Line(Star2, P2f);
+    front.Line(ThinPen(Red), Star1, P1f);
+    front.Line(ThinPen(Red), Star2, P2f);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
-    front.Labels(15, Times, Regular, {{P1f, -22, -17, "1''"}, {P2f, 7, -17, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, ChordEndNames);
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void ChordRaysWiped() {
-    Select(ThinPen(White));
-    front.Line(Star1, P1f);
-    front.Line(Star2, P2f);
+    front.WhiteLine(InFront(Star1), InFront(P1f));
+    front.WhiteLine(InFront(Star2), InFront(P2f));
     CircleM();
     ShadowArc();
     Chord12();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
-    BreakNames();
+    BreakNumbers();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
 }
@@ -372,13 +368,13 @@ void ThirdPassErased() {
     CentreNamesS();
     CircleM();
     ShadowArc();
-    plan.Line(MLeft, MRight);
+    plan.Line(ThickPen(DarkBlue), MLeft, MRight);
     Chord12();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
     front.Dots({P2f, P1f, Star1, Star2, S}, 2.5);
     plan.Dots({SStar}, 2.5);
     front.Dots({SStar}, 2.5);
-    BreakNames();
+    BreakNumbers();
 }
 
 // The part of the shadow on П1, from 2* along the shadows of the lower arc
@@ -387,7 +383,7 @@ void CurveOnP1() {
     ShadowArc();
     plan.PointPath(CurveShadow());
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
-    BreakNames();
+    BreakNumbers();
 }
 
 void BrokenShadowFilled() {
@@ -415,7 +411,7 @@ void BrokenShadowFilled() {
     plan.Dots({CStar}, 2.5);
     front.Dots({OStar}, 2.5);
     CentreNamesS();
-    BreakNames();
+    BreakNumbers();
 }
 
 // The first circle and the second's centre; a ray pass of the second
