@@ -164,7 +164,6 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
-    Select(GivenPen);
     for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
         f.Line(GivenPen, start, end);
         h.Line(GivenPen, start, end);
@@ -184,8 +183,7 @@ void PointA() {
 void LineD() {
     f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(ThickPen(Purple), A, DPlanEnd);
-    Select(ThinPen(Red));
-    f.Dots({f.Stored(A), h.Stored(A)});
+    f.Dots(ThinPen(Red), NoBrush, {f.Stored(A), h.Stored(A)});
     LabelsInViews(20, Times, Italic, DNames);
     Text14_33Page3();
 }
@@ -199,48 +197,41 @@ void PointOneFront() {
 
 void PointOnePlan() {
     TwoViewLink(ThickLinkPen, f, h, One);
-    Select(ThinPen(Red));
-    f.Dots({f.Stored(One), h.Stored(One)});
+    f.Dots(ThinPen(Red), NoBrush, {f.Stored(One), h.Stored(One)});
     LabelsInViews(20, Times, Regular, OnePlanName);
 }
 
 void PointTwoFront() {
     f.Line(GivenPen, LineMEnd, Two);
     f.Line(GivenPen, LineNEnd, Two);
-    Select(ThinPen(Red));
-    f.Dots({Two});
+    f.Dots(ThinPen(Red), NoBrush, {Two});
     LabelsInViews(20, Times, Regular, TwoFrontName);
 }
 
 void PointTwoPlan() {
     h.Line(GivenPen, LineMEnd, Two);
     TwoViewLink(ThickLinkPen, f, h, Two);
-    Select(ThinPen(Red));
-    f.Dots({f.Stored(Two), h.Stored(Two)});
+    f.Dots(ThinPen(Red), NoBrush, {f.Stored(Two), h.Stored(Two)});
     LabelsInViews(20, Times, Regular, TwoPlanName);
 }
 
 void PointNPlan() {
     h.Line(ThickPen(Red), One, Two);
-    Select(ThinPen(Red));
-    h.Dots({Two, One});
-    Select(ThinPen(Teal));
-    h.Dots({N});
+    h.Dots(ThinPen(Red), NoBrush, {Two, One});
+    h.Dots(ThinPen(Teal), NoBrush, {N});
     LabelsInViews(20, Times, Italic, NPlanName);
 }
 
 void PointNFront() {
     TwoViewLink(ThickLinkPen, h, f, N);
-    Select(ThinPen(Teal));
-    h.Dots({h.Stored(N), f.Stored(N)});
+    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(N), f.Stored(N)});
     LabelsInViews(20, Times, Italic, NFrontName);
 }
 
 void LineB() {
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
-    Select(ThinPen(Teal));
-    h.Dots({h.Stored(N), f.Stored(N)});
+    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(N), f.Stored(N)});
     LabelsInViews(20, Times, Italic, BNames);
 }
 
