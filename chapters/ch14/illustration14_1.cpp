@@ -167,10 +167,30 @@ void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
 }
-void LabelsOfLineA() {
-    h.Labels(21, Times, Italic, {{LineAStart, 6, 10, "a'"}});
-    f.Labels(21, Times, Italic, {{LineAStart, -2, -28, "a''"}});
-}
+// The labels of the points, in the order the steps set them.
+const LabelInView LineANames[] = {{&h, {LineAStart, 6, 10, "a'"}}, {&f, {LineAStart, -2, -28, "a''"}}};
+const LabelInView C1C2Names[] = {{&f, {C1, -14, -26, "C''"}},
+                                 {&f, {C2, -12, -27, "C''"}},
+                                 {&h, {C1, -29, -3, "C'"}},
+                                 {&h, {C2, -27, -3, "C'"}}};
+const LabelInView C1C2Indices[] = {{&f, {C1, -2, -17, "1"}},
+                                   {&f, {C2, 0, -18, "2"}},
+                                   {&h, {C1, -17, 6, "1"}},
+                                   {&h, {C2, -15, 6, "2"}}};
+const LabelInView GivenNames[] = {{&h, {A, 4, -2, "A'"}},
+                                  {&f, {A, -7, 2, "A''"}},
+                                  {&h, {B, -19, -20, "B'"}},
+                                  {&f, {B, -2, 4, "B''"}}};
+const LabelInView MidpointONames[] = {{&h, {O, 4, 0, "O'"}}, {&f, {O, 3, 0, "O''"}}};
+const LabelInView LineAOnNewViewNames[] = {{&h, {LineAStartNew, -7, 17, "a''"}}};
+const LabelInView VerticesOnNewViewNames[] = {{&h, {C1New, 6, -20, "C''"}}, {&h, {C2New, 9, -17, "C''"}}};
+const LabelInView VerticesOnNewViewIndices[] = {{&h, {C1New, 17, -12, "1"}}, {&h, {C2New, 21, -8, "2"}}};
+const LabelInView ResultNames[] = {{&h, {A, 4, -2, "A'"}},
+                                   {&f, {A, -7, 2, "A''"}},
+                                   {&h, {B, 5, -10, "B'"}},
+                                   {&f, {B, -2, 4, "B''"}}};
+
+void LabelsOfLineA() { LabelsInViews(21, Times, Italic, LineANames); }
 // The polylines of the two triangles, in the pen in force.
 void TrianglesAtC1C2() {
     h.Path({A, C1, B});
@@ -189,10 +209,8 @@ void TriangleMarks() {
     f.Dots({B});
 }
 void LabelsOfC1C2() {
-    f.Labels(20, Times, Italic, {{C1, -14, -26, "C''"}, {C2, -12, -27, "C''"}});
-    h.Labels(20, Times, Italic, {{C1, -29, -3, "C'"}, {C2, -27, -3, "C'"}});
-    f.Labels(14, Times, Regular, {{C1, -2, -17, "1"}, {C2, 0, -18, "2"}});
-    h.Labels(14, Times, Regular, {{C1, -17, 6, "1"}, {C2, -15, 6, "2"}});
+    LabelsInViews(20, Times, Italic, C1C2Names);
+    LabelsInViews(14, Times, Regular, C1C2Indices);
 }
 void MarksAB() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -210,10 +228,7 @@ void Given() {
     h.Line(A, B);
     MarksAB();
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{A, 4, -2, "A'"}});
-    f.Labels(20, Times, Italic, {{A, -7, 2, "A''"}});
-    h.Labels(20, Times, Italic, {{B, -19, -20, "B'"}});
-    f.Labels(20, Times, Italic, {{B, -2, 4, "B''"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     LabelsOfLineA();
     Text14_1Page1();
 }
@@ -221,8 +236,7 @@ void Given() {
 void MidpointO() {
     f.Dots(ThinPen(Red), ColorBrush(White), {O});
     h.Dots({O});
-    h.Labels(20, Times, Italic, {{O, 4, 0, "O'"}});
-    f.Labels(20, Times, Italic, {{O, 3, 0, "O''"}});
+    LabelsInViews(20, Times, Italic, MidpointONames);
     Text14_1Page2();
 }
 
@@ -335,7 +349,7 @@ void LineAOnNewView() {
     h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
     h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
-    h.Labels(21, Times, Italic, {{LineAStartNew, -7, 17, "a''"}});
+    LabelsInViews(21, Times, Italic, LineAOnNewViewNames);
     h.LabelBar(LineAStartNew, -8, 9, 17);
 }
 
@@ -355,8 +369,8 @@ void VerticesOnNewView() {
     // Each mark a unit off its point, away from the other.
     Select(ThinPen(DarkBlue));
     h.Dots({h.Stored(C1New) - Pt{1, 1}, h.Stored(C2New) + Pt{1, 1}});
-    h.Labels(20, Times, Italic, {{C1New, 6, -20, "C''"}, {C2New, 9, -17, "C''"}});
-    h.Labels(14, Times, Regular, {{C1New, 17, -12, "1"}, {C2New, 21, -8, "2"}});
+    LabelsInViews(20, Times, Italic, VerticesOnNewViewNames);
+    LabelsInViews(14, Times, Regular, VerticesOnNewViewIndices);
     h.LabelBar(C1New, 8, 25, -20);
     h.LabelBar(C2New, 11, 28, -17);
 }
@@ -391,10 +405,7 @@ void Result() {
     f.Line(A, B);
     h.Line(A, B);
     TriangleMarks();
-    h.Labels(20, Times, Italic, {{A, 4, -2, "A'"}});
-    f.Labels(20, Times, Italic, {{A, -7, 2, "A''"}});
-    h.Labels(20, Times, Italic, {{B, 5, -10, "B'"}});
-    f.Labels(20, Times, Italic, {{B, -2, 4, "B''"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
     LabelsOfC1C2();
     LabelsOfLineA();
 }

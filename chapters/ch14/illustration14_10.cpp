@@ -146,6 +146,15 @@ void MarksS() {
     f.Dots({S});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {S, -25, -17, "S''"}}, {&h, {S, -18, -20, "S'"}}};
+const LabelInView AngleAndRadiusNames[] = {{&h, {RLeaderBend, -15, -18, "R"}}};
+const LabelInView AngleAndRadiusNames2[] = {{&f, {BaseLeft, 27, -29, "a"}}};
+const LabelInView NormalFrontNames[] = {{&f, {N, 8, -10, "N''"}}};
+const LabelInView NormalPlanNames[] = {{&h, {N, 8, -10, "N'"}}};
+const LabelInView FrontalThroughSNames[] = {{&f, {FEnd, -10, -55, "f''"}}};
+const LabelInView HorizontalThroughSNames[] = {{&h, {HEnd, -15, 35, "h'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
@@ -155,8 +164,7 @@ void Given() {
     f.Line(DashDotPen(Black), Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});
     h.Line(DashDotPen(Black), Pt{P[S].x, P[S].y - BaseRadius - 10}, Pt{P[S].x, P[S].y + BaseRadius + 10});
     SelectTextColour(BlackText);
-    f.Labels(19, Times, Italic, {{S, -25, -17, "S''"}});
-    h.Labels(19, Times, Italic, {{S, -18, -20, "S'"}});
+    LabelsInViews(19, Times, Italic, GivenNames);
     Text14_10Page1();
 }
 
@@ -168,8 +176,8 @@ void AngleAndRadius() {
     h.Line(S, RLeaderBend);
     h.Tick(RLeaderBend, 0, 0, -20, 0);
     h.ArrowHead(h.Stored(RArrowTip), -1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    h.Labels(19, Times, Italic, {{RLeaderBend, -15, -18, "R"}});
-    f.Labels(21, Symbol, Regular, {{BaseLeft, 27, -29, "a"}});
+    LabelsInViews(19, Times, Italic, AngleAndRadiusNames);
+    LabelsInViews(21, Symbol, Regular, AngleAndRadiusNames2);
     Text14_10Page2();
 }
 
@@ -190,7 +198,7 @@ void NormalFront() {
     f.Tick(TickSN, -6, -5, 6, 5);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, N});
     f.TurnedLabel(19, Times, Italic, 90.0, f.Stored(S), -75, -40, "R");
-    f.Labels(19, Times, Italic, {{N, 8, -10, "N''"}});
+    LabelsInViews(19, Times, Italic, NormalFrontNames);
     Text14_10Page3();
 }
 
@@ -201,7 +209,7 @@ void NormalPlan() {
     h.Dots({S});
     f.Dots({N});
     h.Dots({N});
-    h.Labels(19, Times, Italic, {{N, 8, -10, "N'"}});
+    LabelsInViews(19, Times, Italic, NormalPlanNames);
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
@@ -212,7 +220,7 @@ void FrontalThroughS() {
     f.Line(ThickPen(Red), FStart, FEnd);
     h.Line(ThickPen(Red), Pt{P[FStart].x - FPlanPast, P[S].y}, Pt{P[FEnd].x + FPlanPast, P[S].y});
     MarksS();
-    f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f''"}});
+    LabelsInViews(19, Times, Italic, FrontalThroughSNames);
     h.Labels(19, Times, Italic, {{Pt{P[FEnd].x + 20, P[S].y - 22}, 0, 0, "f'"}});
     Text14_10Page4();
 }
@@ -226,7 +234,7 @@ void HorizontalThroughS() {
     f.Line(ThickPen(Red), Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + HFrontPast, P[S].z});
     MarksS();
     f.Labels(19, Times, Italic, {{Pt{P[HEnd].x + 40, P[S].z - 20}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{HEnd, -15, 35, "h'"}});
+    LabelsInViews(19, Times, Italic, HorizontalThroughSNames);
 }
 
 const StepRoutine Steps[] = {Given, AngleAndRadius, NormalFront, NormalPlan, FrontalThroughS, HorizontalThroughS};

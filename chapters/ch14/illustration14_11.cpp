@@ -218,6 +218,18 @@ void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* l
     plan.Labels(20, Times, Regular, {{from, 97, nameDy, "''"}});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&front, {One, -6, -21, "1''"}}, {&plan, {One, -6, 6, "1'"}}};
+const LabelInView NewAxisX1Names[] = {{&plan, {OneNew, -3, -23, "1''"}}};
+const LabelInView PointsOnNewViewNames[] = {{&front, {Two, -3, -21, "2''"}},
+                                            {&plan, {Two, 6, -15, "2'"}},
+                                            {&plan, {TwoNew, -3, -23, "2''"}}};
+const LabelInView PointsOnNewViewNames2[] = {{&plan, {MNew, -3, 8, "M''"}}};
+const LabelInView CrossingKNames[] = {{&plan, {K, 6, -8, "k''"}}};
+const LabelInView CentreONames[] = {{&plan, {O, -17, 10, "O''"}}};
+const LabelInView SphereOnNewViewNames[] = {{&plan, {O, 27, 10, "R"}}};
+const LabelInView SpherePlanNames[] = {{&plan, {M, -61, 4, "O' ="}}};
+
 void Given() {
     Construct();
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
@@ -243,8 +255,7 @@ void Given() {
     front.Label(front.Stored(M), -10, -25, "M''");
     plan.Label(plan.Stored(M), -25, 4, "M'");
     ReleaseFont();
-    front.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -6, 6, "1'"}});
+    LabelsInViews(16, Times, Regular, GivenNames);
     Text14_11Page1();
 }
 
@@ -259,7 +270,7 @@ void NewAxisX1() {
     // X1's name turned along it.
     plan.TurnedLabel(20, Times, Regular, 40.0, plan.Stored(X1Start), -10, -30, "X");
     plan.TurnedLabel(14, Times, Regular, 45.0, plan.Stored(X1Start), 8, -28, "1");
-    plan.Labels(16, Times, Regular, {{OneNew, -3, -23, "1''"}});
+    LabelsInViews(16, Times, Regular, NewAxisX1Names);
     plan.LabelBar(OneNew, -3, 9, -23);
     Text14_11Page2();
 }
@@ -272,9 +283,8 @@ void PointsOnNewView() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, MNew});
     front.Dot(Two);
     plan.Dots({Two, TwoNew});
-    front.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, 6, -15, "2'"}, {TwoNew, -3, -23, "2''"}});
-    plan.Labels(20, Times, Italic, {{MNew, -3, 8, "M''"}});
+    LabelsInViews(16, Times, Regular, PointsOnNewViewNames);
+    LabelsInViews(20, Times, Italic, PointsOnNewViewNames2);
     plan.LabelBar(TwoNew, -3, 9, -23);
     plan.LabelBar(MNew, -2, 23, 8);
     Text14_11Page3();
@@ -298,7 +308,7 @@ void CrossingK() {
     plan.Line(ThickPen(DarkBlue), SigmaEnd, K);
     plan.Line(ThickPen(DarkBlue), GammaEnd, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Labels(20, Times, Italic, {{K, 6, -8, "k''"}});
+    LabelsInViews(20, Times, Italic, CrossingKNames);
     plan.LabelBar(K, 8, 29, -8);
     Text14_11Page4();
 }
@@ -313,7 +323,7 @@ void CentreO() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, O});
     plan.RightAngleSign(SignOnRoots{plan.Stored(MNew), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}},
                         2);
-    plan.Labels(20, Times, Italic, {{O, -17, 10, "O''"}});
+    LabelsInViews(20, Times, Italic, CentreONames);
     plan.LabelBar(O, -16, 4, 10);
     Text14_11Page5();
 }
@@ -324,7 +334,7 @@ void SphereOnNewView() {
     plan.Line(O, Touch);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
     SelectTextColour(RedText);
-    plan.Labels(20, Times, Italic, {{O, 27, 10, "R"}});
+    LabelsInViews(20, Times, Italic, SphereOnNewViewNames);
 }
 
 // O' = M'.
@@ -332,7 +342,7 @@ void SpherePlan() {
     Select(ThickPen(Red));
     plan.Circle(plan.Stored(Centre), SphereRadius());
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{M, -61, 4, "O' ="}});
+    LabelsInViews(20, Times, Italic, SpherePlanNames);
 }
 
 // O'' at O's height above h, carried from the auxiliary view.

@@ -213,6 +213,34 @@ void Construct() {
     }
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {H1Start, 8, 3, "h''"}},   {&f, {H2Start, 15, -24, "h''"}},
+                                  {&h, {H1Start, 8, 8, "h'"}},    {&h, {H2Start, 15, 10, "h'"}},
+                                  {&f, {FStart, 13, -50, "f''"}}, {&h, {FStart, 15, 4, "f'"}}};
+const LabelInView GivenIndices[] = {{&f, {H1Start, 18, 13, "1"}},
+                                    {&h, {H1Start, 18, 18, "1"}},
+                                    {&f, {H2Start, 25, -14, "2"}},
+                                    {&h, {H2Start, 25, 20, "2"}}};
+const LabelInView NewAxisX1Names[] = {{&h, {H2New, 8, 3, "h''"}}, {&h, {H1New, 12, -20, "h''"}}};
+const LabelInView NewAxisX1Indices[] = {{&h, {H2New, 18, 13, "2"}},
+                                        {&h, {H1New, 22, -10, "1"}},
+                                        {&h, {X1End, -12, 4, "1"}}};
+const LabelInView NewAxisX1Indices2[] = {{&h, {X1End, -25, -5, "X"}}};
+const LabelInView CylindersOnNewViewNames[] = {{&h, {RLeaderBend, 4, -18, "R"}},
+                                               {&h, {BNew, -21, 7, "b''"}},
+                                               {&h, {ANew, 4, 3, "a''"}}};
+const LabelInView LinesABPlanNames[] = {{&h, {AStart, 25, -13, "a'"}}};
+const LabelInView NewAxisX2Names[] = {{&h, {X2Start, -25, -5, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&h, {X2Start, -12, 4, "2"}}};
+const LabelInView FrontalOnSecondViewNames[] = {{&h, {FNew, -5, -25, "f'"}}};
+const LabelInView LinesABOnSecondViewNames[] = {{&h, {BStartNew, 10, 20, "b'"}}, {&h, {AStartNew, 15, -15, "a'"}}};
+const LabelInView CentresOnSecondViewNames[] = {{&h, {O1New, 7, -17, "O'"}}, {&h, {O2New, 9, -17, "O'"}}};
+const LabelInView CentresOnSecondViewIndices[] = {{&h, {O1New, 20, -8, "1"}}, {&h, {O2New, 22, -8, "2"}}};
+const LabelInView CentresFrontNames[] = {{&f, {O1, 7, 3, "O''"}}, {&f, {O2, -16, -25, "O''"}}};
+const LabelInView CentresFrontIndices[] = {{&f, {O1, 20, 12, "1"}}, {&f, {O2, -3, -16, "2"}}};
+const LabelInView CentresPlanNames[] = {{&h, {O1, 7, -20, "O'"}}, {&h, {O2, 6, -18, "O'"}}};
+const LabelInView CentresPlanIndices[] = {{&h, {O1, 20, -11, "1"}}, {&h, {O2, 19, -9, "2"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
@@ -228,14 +256,8 @@ void Given() {
     h.Dots({FStart, H1Start, H2Start});
     SelectTextColour(BlackText);
     // The names front and plan in turn, the indices after them.
-    f.Labels(20, Times, Italic, {{H1Start, 8, 3, "h''"}, {H2Start, 15, -24, "h''"}});
-    h.Labels(20, Times, Italic, {{H1Start, 8, 8, "h'"}, {H2Start, 15, 10, "h'"}});
-    f.Labels(20, Times, Italic, {{FStart, 13, -50, "f''"}});
-    h.Labels(20, Times, Italic, {{FStart, 15, 4, "f'"}});
-    f.Labels(14, Times, Regular, {{H1Start, 18, 13, "1"}});
-    h.Labels(14, Times, Regular, {{H1Start, 18, 18, "1"}});
-    f.Labels(14, Times, Regular, {{H2Start, 25, -14, "2"}});
-    h.Labels(14, Times, Regular, {{H2Start, 25, 20, "2"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(14, Times, Regular, GivenIndices);
     Text14_12Page1();
 }
 
@@ -254,11 +276,11 @@ void NewAxisX1() {
     h.Line(ThinPen(DarkGreen), H1End, H1New);
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H2New, H1New});
-    h.Labels(20, Times, Italic, {{H2New, 8, 3, "h''"}, {H1New, 12, -20, "h''"}});
+    LabelsInViews(20, Times, Italic, NewAxisX1Names);
     h.LabelBar(H2New, 8, 28, 3);
     h.LabelBar(H1New, 12, 32, -20);
-    h.Labels(14, Times, Regular, {{H2New, 18, 13, "2"}, {H1New, 22, -10, "1"}, {X1End, -12, 4, "1"}});
-    h.Labels(19, Times, Regular, {{X1End, -25, -5, "X"}});
+    LabelsInViews(14, Times, Regular, NewAxisX1Indices);
+    LabelsInViews(19, Times, Regular, NewAxisX1Indices2);
     Text14_12Page3();
 }
 
@@ -274,7 +296,7 @@ void CylindersOnNewView() {
     h.Circle(h.Stored(H2New), R);
     h.Circle(h.Stored(H1New), R);
     h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
-    h.Labels(20, Times, Italic, {{RLeaderBend, 4, -18, "R"}, {BNew, -21, 7, "b''"}, {ANew, 4, 3, "a''"}});
+    LabelsInViews(20, Times, Italic, CylindersOnNewViewNames);
 }
 
 // a' and b', parallel to the horizontals, at their distances from X1.
@@ -286,7 +308,7 @@ void LinesABPlan() {
     h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
     h.Labels(20, Times, Italic, {FreeLabel{{P[AStart].x + 15, P[BStart].y + 20}, 0, 0, "b'"}});
-    h.Labels(20, Times, Italic, {{AStart, 25, -13, "a'"}});
+    LabelsInViews(20, Times, Italic, LinesABPlanNames);
 }
 
 void LineBFront() {
@@ -308,15 +330,15 @@ void LineAFront() {
 // X2 perpendicular to f'', beyond its end.
 void NewAxisX2() {
     h.Line(ThinPen(Black), X2Start, X2End);
-    h.Labels(19, Times, Regular, {{X2Start, -25, -5, "X"}});
-    h.Labels(14, Times, Regular, {{X2Start, -12, 4, "2"}});
+    LabelsInViews(19, Times, Regular, NewAxisX2Names);
+    LabelsInViews(14, Times, Regular, NewAxisX2Indices);
     Text14_12Page4();
 }
 
 void FrontalOnSecondView() {
     LineBetweenViews(ThinPen(DarkGreen), f, FEnd, h, FNew);
     h.Dot(FNew, DarkBlue);
-    h.Labels(20, Times, Italic, {{FNew, -5, -25, "f'"}});
+    LabelsInViews(20, Times, Italic, FrontalOnSecondViewNames);
     DoubleLabelBar(h, FNew, -5, 10, -25, -25 - 3);
 }
 
@@ -337,7 +359,7 @@ void LinesABOnSecondView() {
     h.Line(ThickPen(Teal), BStartNew, BEndNew);
     h.Line(ThickPen(Teal), AStartNew, AEndNew);
     EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
-    h.Labels(20, Times, Italic, {{BStartNew, 10, 20, "b'"}, {AStartNew, 15, -15, "a'"}});
+    LabelsInViews(20, Times, Italic, LinesABOnSecondViewNames);
     DoubleLabelBar(h, BStartNew, 10, 23, 19, 19 - 3);
     DoubleLabelBar(h, AStartNew, 15, 28, -15, -15 - 3);
     Text14_12Page5();
@@ -350,10 +372,10 @@ void CentresOnSecondView() {
     EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
     RedMarks({h.Stored(O1New), h.Stored(O2New)});
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O1New, 7, -17, "O'"}, {O2New, 9, -17, "O'"}});
+    LabelsInViews(19, Times, Italic, CentresOnSecondViewNames);
     DoubleLabelBar(h, O1New, 9, 25, -17, -17 - 3);
     DoubleLabelBar(h, O2New, 11, 28, -17, -17 - 3);
-    h.Labels(14, Times, Regular, {{O1New, 20, -8, "1"}, {O2New, 22, -8, "2"}});
+    LabelsInViews(14, Times, Regular, CentresOnSecondViewIndices);
 }
 
 void CentresFront() {
@@ -362,8 +384,8 @@ void CentresFront() {
     LineBetweenViews(ThinPen(DarkGreen), h, O2New, f, O2);
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
     EndMarks({f.Stored(AStart)});
-    f.Labels(19, Times, Italic, {{O1, 7, 3, "O''"}, {O2, -16, -25, "O''"}});
-    f.Labels(14, Times, Regular, {{O1, 20, 12, "1"}, {O2, -3, -16, "2"}});
+    LabelsInViews(19, Times, Italic, CentresFrontNames);
+    LabelsInViews(14, Times, Regular, CentresFrontIndices);
 }
 
 void CentresPlan() {
@@ -372,8 +394,8 @@ void CentresPlan() {
     h.Line(ThickPen(Teal), O1, AStart);
     RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
     EndMarks({h.Stored(AStart)});
-    h.Labels(19, Times, Italic, {{O1, 7, -20, "O'"}, {O2, 6, -18, "O'"}});
-    h.Labels(14, Times, Regular, {{O1, 20, -11, "1"}, {O2, 19, -9, "2"}});
+    LabelsInViews(19, Times, Italic, CentresPlanNames);
+    LabelsInViews(14, Times, Regular, CentresPlanIndices);
 }
 
 // clang-format off

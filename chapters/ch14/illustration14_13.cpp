@@ -142,16 +142,23 @@ void FrontalA() {
     f.Line(ThickPen(DarkBlue), Rightmost(), f.Stored(LineAEnd));
     f.Line(DashedPen(Blue), Lowest(), Rightmost());
 }
-void LabelsOfLineAAndO() {
-    f.Labels(20, Times, Italic, {{LineAEnd, -40, 7, "a''"}});
-    h.Labels(20, Times, Italic, {{LineAEnd, -40, 17, "a'"}});
-    f.Labels(20, Times, Italic, {{O, 6, -20, "O''"}});
-}
+// The labels of the points, in the order the steps set them.
+const LabelInView LineAAndONames[] = {{&f, {LineAEnd, -40, 7, "a''"}},
+                                      {&h, {LineAEnd, -40, 17, "a'"}},
+                                      {&f, {O, 6, -20, "O''"}}};
+const LabelInView OfOneNames[] = {{&f, {One, -20, -7, "1''"}}, {&h, {One, 0, 3, "1'"}}};
+const LabelInView LineAOnNewViewNames[] = {{&h, {LineAEndNew, -70, 10, "a'"}}};
+const LabelInView ChordMiddleCNames[] = {{&f, {C, -7, -25, "C''"}}};
+const LabelInView CentreOnNewViewNames[] = {{&h, {NewDimensionMiddle, 16, -68, "r"}}};
+const LabelInView CentreOnNewViewIndices[] = {{&h, {CNew, -32, -27, "C' = O'"}}};
+const LabelInView CutCircleNames[] = {{&h, {CutCircleLeft, -16, -18, "r"}}};
+const LabelInView TangencyOnNewViewNames[] = {{&h, {OneNew, -11, 10, "1'"}}};
+const LabelInView SpherePlanNames[] = {{&h, {O, 6, 3, "O'"}}};
+const LabelInView ResultNames[] = {{&h, {O, 6, 3, "O'"}}};
 
-void NamesOfOne() {
-    f.Labels(16, Times, Regular, {{One, -20, -7, "1''"}});
-    h.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
-}
+void LabelsOfLineAAndO() { LabelsInViews(20, Times, Italic, LineAAndONames); }
+
+void NamesOfOne() { LabelsInViews(16, Times, Regular, OfOneNames); }
 
 // ------------------------------------------------------------ construction
 // O'' and a'' given, a'' at 45° touching the outline at its lowest and
@@ -254,7 +261,7 @@ void LineAOnNewView() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew, LineAStart, LineAStartNew});
     f.Dots({LineAStart});
     h.LabelBar(LineAEndNew, -70, -57, 10);
-    h.Labels(20, Times, Italic, {{LineAEndNew, -70, 10, "a'"}});
+    LabelsInViews(20, Times, Italic, LineAOnNewViewNames);
 }
 
 // C'', the middle of the chord, and the dimension of r.
@@ -269,7 +276,7 @@ void ChordMiddleC() {
     f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
     f.TurnedLabel(21, Times, Italic, 50.0, DimensionFrom, -2, -32, "r");
-    f.Labels(20, Times, Italic, {{C, -7, -25, "C''"}});
+    LabelsInViews(20, Times, Italic, ChordMiddleCNames);
     Text14_13Page4();
 }
 
@@ -285,8 +292,8 @@ void CentreOnNewView() {
     h.LabelBar(CNew, 5, 21, -27);
     h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
-    h.Labels(21, Times, Italic, {{NewDimensionMiddle, 16, -68, "r"}});
-    h.Labels(20, Times, Italic, {{CNew, -32, -27, "C' = O'"}});
+    LabelsInViews(21, Times, Italic, CentreOnNewViewNames);
+    LabelsInViews(20, Times, Italic, CentreOnNewViewIndices);
 }
 
 // The cut circle in true size.
@@ -298,7 +305,7 @@ void CutCircle() {
     h.Line(ThinPen(Black), Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
     h.ArrowHead(h.Stored(CutCircleLeft), 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
-    h.Labels(21, Times, Italic, {{CutCircleLeft, -16, -18, "r"}});
+    LabelsInViews(21, Times, Italic, CutCircleNames);
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
@@ -309,7 +316,7 @@ void TangencyOnNewView() {
     h.Line(ThinPen(Red), CNew, OneNew);
     h.Dot(OneNew, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
-    h.Labels(16, Times, Regular, {{OneNew, -11, 10, "1'"}});
+    LabelsInViews(16, Times, Regular, TangencyOnNewViewNames);
 }
 
 // O' at the centre's distance from the frontal plane, below X.
@@ -322,7 +329,7 @@ void SpherePlan() {
     h.Circle(h.Stored(O), SphereRadius);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     h.Dots({O, CNew});
-    h.Labels(20, Times, Italic, {{O, 6, 3, "O'"}});
+    LabelsInViews(20, Times, Italic, SpherePlanNames);
 }
 
 void CentreLines() {
@@ -371,7 +378,7 @@ void Result() {
     f.Dot(One, Red);
     h.Dots({One});
     LabelsOfLineAAndO();
-    h.Labels(20, Times, Italic, {{O, 6, 3, "O'"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
     NamesOfOne();
     Text14_13Page1();
     Text14_13Page2();

@@ -174,6 +174,21 @@ void Construct() {
 }
 
 // ------------------------------------------------------------------ steps
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, -19, -20, "A''"}},     {&h, {A, -22, -10, "A'"}},
+                                  {&f, {B, 8, -20, "B'' = C''"}}, {&h, {B, 8, -12, "B' = S'"}},
+                                  {&f, {S, -6, -23, "S''"}},      {&h, {C, 8, -10, "C'"}}};
+const LabelInView BisectorGammaNames[] = {{&h, {One, -20, -6, "1'"}}};
+const LabelInView PointOneFrontNames[] = {{&f, {One, -15, -18, "1''"}}};
+const LabelInView NewViewNames[] = {{&h, {SNew, -12, -22, "S''"}},
+                                    {&h, {BNew, -8, 10, "B''"}},
+                                    {&h, {ACNew, 6, -22, "A'' = C'' ="}}};
+const LabelInView NewViewIndices[] = {{&h, {ACNew, 86, -21, "1''"}}};
+const LabelInView BisectorLambdaNames[] = {{&h, {TwoNew, 8, -11, "2''"}}};
+const LabelInView LineOneTwoNames[] = {{&f, {Two, 8, -10, "2''"}}};
+const LabelInView CentreFrontNames[] = {{&f, {O, -6, -23, "O''"}}};
+const LabelInView CentrePlanNames[] = {{&h, {O, -4, 4, "O'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
@@ -183,12 +198,7 @@ void Given() {
     h.Dots({A, B, C});
     SelectTextColour(BlackText);
     // The names in turn, front and plan, as the views alternate.
-    f.Labels(20, Times, Italic, {{A, -19, -20, "A''"}});
-    h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}});
-    f.Labels(20, Times, Italic, {{B, 8, -20, "B'' = C''"}});
-    h.Labels(20, Times, Italic, {{B, 8, -12, "B' = S'"}});
-    f.Labels(20, Times, Italic, {{S, -6, -23, "S''"}});
-    h.Labels(20, Times, Italic, {{C, 8, -10, "C'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_14Page1();
 }
 
@@ -208,7 +218,7 @@ void BisectorGamma() {
     Select(ThinPen(Black));
     h.Arc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
-    h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}});
+    LabelsInViews(16, Times, Regular, BisectorGammaNames);
     Text14_14Page3();
 }
 
@@ -217,7 +227,7 @@ void PointOneFront() {
     f.Line(ThickPen(DarkBlue), S, One);
     f.Dots(ThinPen(Red), NoBrush, {One});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
-    f.Labels(16, Times, Regular, {{One, -15, -18, "1''"}});
+    LabelsInViews(16, Times, Regular, PointOneFrontNames);
 }
 
 // X1 perpendicular to A'C' through C'.
@@ -249,8 +259,8 @@ void NewView() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {BNew, C, ACNew, SNew});
     h.TurnedLabel(20, Times, Regular, -10.0, h.Stored(NewAxisEnd), -17, -5, "X");
     h.TurnedLabel(14, Times, Regular, -10.0, h.Stored(NewAxisEnd), -5, 7, "1");
-    h.Labels(20, Times, Italic, {{SNew, -12, -22, "S''"}, {BNew, -8, 10, "B''"}, {ACNew, 6, -22, "A'' = C'' ="}});
-    h.Labels(16, Times, Regular, {{ACNew, 86, -21, "1''"}});
+    LabelsInViews(20, Times, Italic, NewViewNames);
+    LabelsInViews(16, Times, Regular, NewViewIndices);
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
@@ -263,7 +273,7 @@ void BisectorLambda() {
     Select(ThinPen(Black));
     h.Arc(h.Stored(ACNew), 14, h.Slope(SNew, ACNew), h.Slope(BNew, ACNew), SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
-    h.Labels(16, Times, Regular, {{TwoNew, 8, -11, "2''"}});
+    LabelsInViews(16, Times, Regular, BisectorLambdaNames);
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
@@ -272,7 +282,7 @@ void LineOneTwo() {
     f.Dots(ThinPen(Red), NoBrush, {Two, One});
     f.Line(ThickPen(Teal), Pt{P[B].x - 8, P[B].z - 26}, Pt{P[B].x + 8, P[B].z - 30});
     h.Line(ThickPen(Teal), Pt{P[TickTwo].x - 8, P[TickTwo].y}, Pt{P[TickTwo].x + 8, P[TickTwo].y});
-    f.Labels(16, Times, Regular, {{Two, 8, -10, "2''"}});
+    LabelsInViews(16, Times, Regular, LineOneTwoNames);
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
@@ -283,7 +293,7 @@ void CentreFront() {
     Select(ThinPen(Black));
     f.Arc(f.Stored(B), 12, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
-    f.Labels(19, Times, Italic, {{O, -6, -23, "O''"}});
+    LabelsInViews(19, Times, Italic, CentreFrontNames);
     Text14_14Page5();
 }
 
@@ -291,7 +301,7 @@ void CentrePlan() {
     TwoViewLink(ThinPen(DarkGreen), f, h, O);
     h.Dot(O, Red);
     f.Dots({O});
-    h.Labels(19, Times, Italic, {{O, -4, 4, "O'"}});
+    LabelsInViews(19, Times, Italic, CentrePlanNames);
 }
 
 // R: the distance from O to the profile face SBC.

@@ -250,18 +250,64 @@ void GivenDots() {
     f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
     h.Dots({A, B, C});
 }
+// The labels of the points, in the order the steps set them.
+const LabelInView TriangleABCNames[] = {{&f, {A, -12, 3, "A''"}},  {&f, {B, 6, -18, "B''"}}, {&f, {C, 6, -10, "C''"}},
+                                        {&h, {A, -20, -12, "A'"}}, {&h, {B, 6, -18, "B'"}},  {&h, {C, 7, -10, "C'"}}};
+const LabelInView NMNames[] = {{&h, {One, 3, -38, "n'"}},
+                               {&f, {One, 26, -45, "n''"}},
+                               {&f, {Seven, 165, -85, "m''"}},
+                               {&h, {Four, -50, -30, "m'"}}};
+const LabelInView ViewOneLabelsNames[] = {{&h, {AView1, -25, -10, "A''"}},
+                                          {&h, {BView1, 8, 3, "B''"}},
+                                          {&h, {CView1, 8, -8, "C''"}}};
+const LabelInView ViewOneLabelsNames2[] = {{&h, {FourView1, -50, 3, "a''"}}, {&h, {FourView1, -40, -46, "m''"}}};
+const LabelInView X1Names[] = {{&h, {X1End, -10, -20, "X"}}};
+const LabelInView X1Indices[] = {{&h, {X1End, 3, -12, "1"}}};
+const LabelInView SlopeLineNInPlanNames[] = {{&h, {One, 3, -38, "n'"}}};
+const LabelInView SlopeLineNInPlanIndices[] = {{&h, {One, -20, -6, "1'"}}};
+const LabelInView FrontOfNNames[] = {{&f, {One, 26, -45, "n''"}}};
+const LabelInView FrontOfNIndices[] = {{&f, {One, -10, -18, "1''"}}};
+const LabelInView PointsTwoAndThreeNames[] = {{&h, {Two, -10, 3, "2'"}}, {&h, {Three, -10, 3, "3'"}}};
+const LabelInView FrontOfTwoAndThreeNames[] = {{&f, {Two, -16, 3, "2''"}}, {&f, {Three, 12, -8, "3''"}}};
+const LabelInView PointFourNames[] = {{&f, {Four, -5, -20, "4''"}}};
+const LabelInView PointsFiveAndSixNames[] = {{&h, {Five, 4, -18, "5'"}}, {&h, {Six, 5, -18, "6'"}}};
+const LabelInView FrontOfFiveAndSixNames[] = {{&f, {Five, -2, -18, "5''"}}, {&f, {Six, 0, -18, "6''"}}};
+const LabelInView PointSevenNames[] = {{&f, {Seven, -16, 3, "7''"}}};
+const LabelInView FrontOfMNames[] = {{&f, {Seven, 165, -85, "m''"}}};
+const LabelInView PlanOfMNames[] = {{&h, {Seven, -15, 3, "7'"}}, {&h, {Four, 2, 3, "4'"}}};
+const LabelInView PlanOfMNames2[] = {{&h, {Four, -50, -30, "m'"}}};
+const LabelInView GivenWithNAndMNames[] = {{&f, {One, -10, -18, "1''"}}, {&h, {One, -20, -6, "1'"}},
+                                           {&h, {Seven, -15, 3, "7'"}},  {&h, {Four, 2, 3, "4'"}},
+                                           {&f, {Seven, -16, 3, "7''"}}, {&f, {Four, -5, -20, "4''"}}};
+const LabelInView TriangleOnFirstViewNames[] = {{&h, {AView1, -25, -10, "A''"}},
+                                                {&h, {BView1, 8, 3, "B''"}},
+                                                {&h, {CView1, 8, -8, "C''"}}};
+const LabelInView MAndAOnFirstViewNames[] = {{&h, {FourView1, -50, 3, "a''"}}, {&h, {FourView1, -40, -46, "m''"}}};
+const LabelInView MAndAOnFirstViewIndices[] = {{&h, {SevenView1, -10, 6, "7''"}}, {&h, {FourView1, 8, -10, "4''"}}};
+const LabelInView NOnFirstViewNames[] = {{&h, {OneView1, -20, 5, "1''"}}};
+const LabelInView NOnFirstViewNames2[] = {{&h, {OneView1, 8, 20, "n''"}}};
+const LabelInView AxisX2Names[] = {{&h, {MView2, 11, -11, "m'"}}};
+const LabelInView BOnSecondViewNames[] = {{&h, {BView2, -22, 6, "B'"}}};
+const LabelInView PointEightOfANames[] = {{&h, {Eight, 2, 2, "8'"}}, {&h, {EightView2, -18, 6, "8'"}}};
+const LabelInView BothViewsAloneNames[] = {{&h, {MView2, 11, -11, "m'"}},
+                                           {&h, {BView2, -22, 6, "B'"}},
+                                           {&h, {OneView1, 8, 20, "n''"}}};
+const LabelInView CentreOnNormalAtBNames[] = {{&h, {OBView2, -22, 3, "O'"}}};
+const LabelInView CentreOnNormalAtBIndices[] = {{&h, {OBView2, -11, 13, "B"}}};
+const LabelInView PathKMeetsLambdaNames[] = {{&h, {OView2, 14, -9, "O'"}}, {&h, {OBView2, 15, -20, "k'"}}};
+const LabelInView CentreOBOnFirstViewNames[] = {{&h, {OBView1, 8, -10, "O''"}}};
+const LabelInView CentreOBOnFirstViewIndices[] = {{&h, {OBView1, 19, 0, "B"}}};
+const LabelInView PathKOnFirstViewNames[] = {{&h, {OView1, -28, -2, "O''"}}, {&h, {OView1, -19, 25, "k''"}}};
+const LabelInView PlanOfONames[] = {{&h, {O, -22, -12, "O'"}}};
+const LabelInView FrontOfONames[] = {{&f, {O, -27, -2, "O''"}}};
+
 void LabelsOfTriangleABC() {
-    f.Labels(19, Times, Italic, {{A, -12, 3, "A''"}, {B, 6, -18, "B''"}, {C, 6, -10, "C''"}});
-    h.Labels(19, Times, Italic, {{A, -20, -12, "A'"}, {B, 6, -18, "B'"}, {C, 7, -10, "C'"}});
+    LabelsInViews(19, Times, Italic, TriangleABCNames);
     h.Labels(19, Times, Italic,
              {FreeLabel{Pt{692.5, 60}, 0, 0, "a''"}, FreeLabel{Pt{582.5, 358}, 0, 0, "a'"},
               FreeLabel{Pt{702.5, 183}, 0, 0, "b''"}, FreeLabel{Pt{702.5, 277.5}, 0, 0, "b'"}});
 }
-void LabelsNM() {
-    h.Labels(19, Times, Italic, {{One, 3, -38, "n'"}});
-    f.Labels(19, Times, Italic, {{One, 26, -45, "n''"}, {Seven, 165, -85, "m''"}});
-    h.Labels(19, Times, Italic, {{Four, -50, -30, "m'"}});
-}
+void LabelsNM() { LabelsInViews(19, Times, Italic, NMNames); }
 void ViewOne() {
     h.Path({AView1, BView1, CView1, AView1});
     h.Line(SevenView1, SixOnX1);
@@ -276,13 +322,13 @@ void ViewOneBars() {
     h.LabelBar(FourView1, -40, -20, -46);
 }
 void ViewOneLabels() {
-    h.Labels(19, Times, Italic, {{AView1, -25, -10, "A''"}, {BView1, 8, 3, "B''"}, {CView1, 8, -8, "C''"}});
+    LabelsInViews(19, Times, Italic, ViewOneLabelsNames);
     h.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
-    h.Labels(19, Times, Italic, {{FourView1, -50, 3, "a''"}, {FourView1, -40, -46, "m''"}});
+    LabelsInViews(19, Times, Italic, ViewOneLabelsNames2);
 }
 void NameX1() {
-    h.Labels(19, Times, Regular, {{X1End, -10, -20, "X"}});
-    h.Labels(14, Times, Regular, {{X1End, 3, -12, "1"}});
+    LabelsInViews(19, Times, Regular, X1Names);
+    LabelsInViews(14, Times, Regular, X1Indices);
 }
 void NameOfAxisX2() {
     h.TurnedLabel(19, Times, Regular, 55.0, X2Start, -15, -20, "X");
@@ -316,8 +362,8 @@ void Given() {
 void SlopeLineNInPlan() {
     h.Path(ThickPen(DarkBlue), {B, One, NEnd});
     h.Dots(ThinPen(DarkBlue), NoBrush, {One, B});
-    h.Labels(19, Times, Italic, {{One, 3, -38, "n'"}});
-    h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}});
+    LabelsInViews(19, Times, Italic, SlopeLineNInPlanNames);
+    LabelsInViews(16, Times, Regular, SlopeLineNInPlanIndices);
     Text14_15Page2();
 }
 
@@ -326,8 +372,8 @@ void FrontOfN() {
     f.Line(ThickPen(DarkBlue), B, One);
     h.Dots(ThinPen(DarkBlue), NoBrush, {One});
     f.Dots({One, B});
-    f.Labels(19, Times, Italic, {{One, 26, -45, "n''"}});
-    f.Labels(16, Times, Regular, {{One, -10, -18, "1''"}});
+    LabelsInViews(19, Times, Italic, FrontOfNNames);
+    LabelsInViews(16, Times, Regular, FrontOfNIndices);
 }
 
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
@@ -343,7 +389,7 @@ void LinkOneWiped() {
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void PointsTwoAndThree() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
-    h.Labels(16, Times, Regular, {{Two, -10, 3, "2'"}, {Three, -10, 3, "3'"}});
+    LabelsInViews(16, Times, Regular, PointsTwoAndThreeNames);
     Text14_15Page3();
 }
 
@@ -352,7 +398,7 @@ void FrontOfTwoAndThree() {
     TwoViewLink(ThinPen(Green), h, f, Three);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
     f.Dots({Two, Three});
-    f.Labels(16, Times, Regular, {{Two, -16, 3, "2''"}, {Three, 12, -8, "3''"}});
+    LabelsInViews(16, Times, Regular, FrontOfTwoAndThreeNames);
 }
 
 // 4 = a ∩ Σ.
@@ -360,14 +406,14 @@ void PointFour() {
     f.Line(ThickPen(Teal), Two, Four);
     f.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
     f.Dots(ThinPen(Red), NoBrush, {Four});
-    f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
+    LabelsInViews(16, Times, Regular, PointFourNames);
 }
 
 // The frontal plane through b: 5 and 6.
 void PointsFiveAndSix() {
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
-    h.Labels(16, Times, Regular, {{Five, 4, -18, "5'"}, {Six, 5, -18, "6'"}});
+    LabelsInViews(16, Times, Regular, PointsFiveAndSixNames);
 }
 
 void FrontOfFiveAndSix() {
@@ -375,7 +421,7 @@ void FrontOfFiveAndSix() {
     TwoViewLink(ThinPen(Green), h, f, Six);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
     f.Dots({Five, Six});
-    f.Labels(16, Times, Regular, {{Five, -2, -18, "5''"}, {Six, 0, -18, "6''"}});
+    LabelsInViews(16, Times, Regular, FrontOfFiveAndSixNames);
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
@@ -383,13 +429,13 @@ void PointSeven() {
     f.Line(ThickPen(Teal), Six, Seven);
     f.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
     f.Dots(ThinPen(Red), NoBrush, {Seven});
-    f.Labels(16, Times, Regular, {{Seven, -16, 3, "7''"}});
+    LabelsInViews(16, Times, Regular, PointSevenNames);
 }
 
 void FrontOfM() {
     f.Line(ThickPen(Red), Four, Seven);
     f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
-    f.Labels(19, Times, Italic, {{Seven, 165, -85, "m''"}});
+    LabelsInViews(19, Times, Italic, FrontOfMNames);
 }
 
 void PlanOfM() {
@@ -398,8 +444,8 @@ void PlanOfM() {
     h.Line(ThickPen(Red), Four, Seven);
     f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
     h.Dots({Four, Seven});
-    h.Labels(16, Times, Regular, {{Seven, -15, 3, "7'"}, {Four, 2, 3, "4'"}});
-    h.Labels(19, Times, Italic, {{Four, -50, -30, "m'"}});
+    LabelsInViews(16, Times, Regular, PlanOfMNames);
+    LabelsInViews(19, Times, Italic, PlanOfMNames2);
 }
 
 // The given data, n and m alone, with the pages.
@@ -421,9 +467,7 @@ void GivenWithNAndM() {
     LabelsOfTriangleABC();
     LabelsNM();
     h.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
-    f.Labels(16, Times, Regular, {{One, -10, -18, "1''"}});
-    h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}, {Seven, -15, 3, "7'"}, {Four, 2, 3, "4'"}});
-    f.Labels(16, Times, Regular, {{Seven, -16, 3, "7''"}, {Four, -5, -20, "4''"}});
+    LabelsInViews(16, Times, Regular, GivenWithNAndMNames);
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -450,7 +494,7 @@ void TriangleOnFirstView() {
     h.LabelBar(AView1, -25, -5, -10);
     h.LabelBar(BView1, 8, 28, 3);
     h.LabelBar(CView1, 8, 28, -8);
-    h.Labels(19, Times, Italic, {{AView1, -25, -10, "A''"}, {BView1, 8, 3, "B''"}, {CView1, 8, -8, "C''"}});
+    LabelsInViews(19, Times, Italic, TriangleOnFirstViewNames);
 }
 
 void MAndAOnFirstView() {
@@ -469,8 +513,8 @@ void MAndAOnFirstView() {
     h.LabelBar(SevenView1, -10, 3, 6);
     h.LabelBar(FourView1, 8, 21, -10);
     h.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
-    h.Labels(19, Times, Italic, {{FourView1, -50, 3, "a''"}, {FourView1, -40, -46, "m''"}});
-    h.Labels(16, Times, Regular, {{SevenView1, -10, 6, "7''"}, {FourView1, 8, -10, "4''"}});
+    LabelsInViews(19, Times, Italic, MAndAOnFirstViewNames);
+    LabelsInViews(16, Times, Regular, MAndAOnFirstViewIndices);
 }
 
 // The link of 1 from 1'' down to 1' and on to the first auxiliary view.
@@ -484,8 +528,8 @@ void NOnFirstView() {
     h.Dots({One, OneView1, BView1});
     h.LabelBar(OneView1, -20, -8, 5);
     h.LabelBar(OneView1, 8, 26, 20);
-    h.Labels(16, Times, Regular, {{OneView1, -20, 5, "1''"}});
-    h.Labels(19, Times, Italic, {{OneView1, 8, 20, "n''"}});
+    LabelsInViews(16, Times, Regular, NOnFirstViewNames);
+    LabelsInViews(19, Times, Italic, NOnFirstViewNames2);
 }
 
 // The links of the first change wiped by drawing them in white.
@@ -530,7 +574,7 @@ void AxisX2() {
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {MView2});
     DoubleLabelBar(h, MView2, 11, 27, -11, -15);
-    h.Labels(19, Times, Italic, {{MView2, 11, -11, "m'"}});
+    LabelsInViews(19, Times, Italic, AxisX2Names);
     Select(ThickPen(Black));
     const Pt p = Midpoint(h.Stored(Four), h.Stored(FourOnX1)), q = Midpoint(h.Stored(X2OnM), h.Stored(MView2));
     TickStroke(p, -7, -2, 7, 2);
@@ -545,7 +589,7 @@ void BOnSecondView() {
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {BView2, BView1});
     DoubleLabelBar(h, BView2, -22, -7, 6, 3);
-    h.Labels(19, Times, Italic, {{BView2, -22, 6, "B'"}});
+    LabelsInViews(19, Times, Italic, BOnSecondViewNames);
     Select(ThickPen(Black));
     const Pt p = PointAt(h.Stored(B), h.Stored(BOnX1), 0.65), q = PointAt(h.Stored(BOnX2), h.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
@@ -561,7 +605,7 @@ void PointEightOfA() {
     h.Line(ThinPen(DarkGreen), EightOnX2, EightView2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Eight, EightView1, EightView2});
     DoubleLabelBar(h, EightView2, -19, -8, 6, 2.5);
-    h.Labels(16, Times, Regular, {{Eight, 2, 2, "8'"}, {EightView2, -18, 6, "8'"}});
+    LabelsInViews(16, Times, Regular, PointEightOfANames);
     Select(ThickPen(Black));
     const Pt p = PointAt(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
              q = PointAt(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
@@ -615,7 +659,7 @@ void BothViewsAlone() {
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
-    h.Labels(19, Times, Italic, {{MView2, 11, -11, "m'"}, {BView2, -22, 6, "B'"}, {OneView1, 8, 20, "n''"}});
+    LabelsInViews(19, Times, Italic, BothViewsAloneNames);
     NameX1();
     NameOfAxisX2();
     PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
@@ -647,9 +691,9 @@ void CentreOnNormalAtB() {
     DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
     const Pt m = Midpoint(h.Stored(BView2), h.Stored(OBView2));
     h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
-    h.Labels(19, Times, Italic, {{OBView2, -22, 3, "O'"}});
+    LabelsInViews(19, Times, Italic, CentreOnNormalAtBNames);
     h.Labels(19, Times, Italic, {FreeLabel{m, -55, 12, "R"}});
-    h.Labels(14, Times, Regular, {{OBView2, -11, 13, "B"}});
+    LabelsInViews(14, Times, Regular, CentreOnNormalAtBIndices);
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
@@ -658,7 +702,7 @@ void PathKMeetsLambda() {
     h.Dots(ThinPen(Purple), NoBrush, {OBView2, OView2});
     DoubleLabelBar(h, OView2, 16, 29, -9, -12);
     DoubleLabelBar(h, OBView2, 15, 27, -20, -23);
-    h.Labels(19, Times, Italic, {{OView2, 14, -9, "O'"}, {OBView2, 15, -20, "k'"}});
+    LabelsInViews(19, Times, Italic, PathKMeetsLambdaNames);
 }
 
 void CentreOBOnFirstView() {
@@ -667,8 +711,8 @@ void CentreOBOnFirstView() {
     h.Dots(ThinPen(Purple), NoBrush, {OBView2, OBView1});
     h.Dots(ThinPen(DarkBlue), NoBrush, {BView1});
     h.LabelBar(OBView1, 10, 28, -10);
-    h.Labels(19, Times, Italic, {{OBView1, 8, -10, "O''"}});
-    h.Labels(14, Times, Regular, {{OBView1, 19, 0, "B"}});
+    LabelsInViews(19, Times, Italic, CentreOBOnFirstViewNames);
+    LabelsInViews(14, Times, Regular, CentreOBOnFirstViewIndices);
 }
 
 void PathKOnFirstView() {
@@ -677,7 +721,7 @@ void PathKOnFirstView() {
     h.Dots(ThinPen(Purple), NoBrush, {OView2, OBView1, OView1});
     h.LabelBar(OView1, -28, -8, -2);
     h.LabelBar(OView1, -19, -3, 25);
-    h.Labels(19, Times, Italic, {{OView1, -28, -2, "O''"}, {OView1, -19, 25, "k''"}});
+    LabelsInViews(19, Times, Italic, PathKOnFirstViewNames);
 }
 
 // O' at O̿''s distance from X2, beyond X1.
@@ -688,7 +732,7 @@ void PlanOfO() {
     h.Dots(ThinPen(Purple), NoBrush, {OView1, OView2});
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O});
-    h.Labels(18, Times, Italic, {{O, -22, -12, "O'"}});
+    LabelsInViews(18, Times, Italic, PlanOfONames);
 }
 
 // O'' at O's height.
@@ -697,7 +741,7 @@ void FrontOfO() {
     LineBetweenViews(ThinPen(DarkGreen), h, OnAxisX(O), f, f.Stored(O));
     f.Dots(ThinPen(Red), NoBrush, {O});
     h.Dots({O});
-    f.Labels(19, Times, Italic, {{O, -27, -2, "O''"}});
+    LabelsInViews(19, Times, Italic, FrontOfONames);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -285,6 +285,39 @@ void Construct() {
 
 // ------------------------------------------------------------------ steps
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {IStart, -10, -22, "i''"}},
+                                  {&f, {B, -9, -26, "B''"}},
+                                  {&f, {A, -2, -24, "A''"}},
+                                  {&h, {B, 8, -10, "B'"}},
+                                  {&h, {A, 8, -10, "A'"}}};
+const LabelInView PointsMNFrontNames[] = {{&f, {M, 11, -10, "M''"}}, {&h, {M, 8, -22, "M'"}}};
+const LabelInView SegmentMNFrontNames[] = {{&f, {N, -10, -27, "N''"}}};
+const LabelInView SegmentTurnedAt45Names[] = {{&f, {NTurned, -2, -22, "N''"}},
+                                              {&h, {NTurned, -2, -22, "N'"}},
+                                              {&f, {M, 9, 50, "j''"}}};
+const LabelInView SegmentTurnedAt45Indices[] = {{&f, {NTurned, -40, -17, "45"}}};
+const LabelInView PlanOfNNames[] = {{&h, {N, -20, 3, "N'"}}};
+const LabelInView NewAxisX2Names[] = {{&h, {X2Start, -22, -8, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&h, {X2Start, -8, 1, "2"}}};
+const LabelInView MNOnPi4Names[] = {{&h, {NNew2, -12, 5, "N'"}}, {&h, {MNew2, 14, -7, "M'"}}};
+const LabelInView MNOnPi4Indices[] = {{&h, {NNew2, 0, 15, "2"}}, {&h, {MNew2, 29, 3, "2"}}};
+const LabelInView ABOnPi4Names[] = {{&h, {ANew2, -25, -10, "A'"}}, {&h, {BNew2, -25, -10, "B'"}}};
+const LabelInView ABOnPi4Indices[] = {{&h, {ANew2, -13, 0, "2"}}, {&h, {BNew2, -14, 0, "2"}}};
+const LabelInView NewAxisX3Names[] = {{&h, {X3End, 7, -15, "X"}}};
+const LabelInView NewAxisX3Indices[] = {{&h, {X3End, 21, -6, "3"}}};
+const LabelInView ABOnPi5Names[] = {{&h, {ANew3, -3, 3, "A''"}}, {&h, {BNew3, -18, -28, "B''"}}};
+const LabelInView ABOnPi5Indices[] = {{&h, {ANew3, 9, 13, "3"}}, {&h, {BNew3, -7, -18, "3"}}};
+const LabelInView PlaneGammaNames[] = {{&h, {GammaLeader, 28, -42, "G'"}}};
+const LabelInView PlaneGammaIndices[] = {{&h, {GammaLeader, 56, -39, "i "}}};
+const LabelInView BisectorLambdaNames[] = {{&h, {LambdaEnd, 8, -10, "L"}}};
+const LabelInView AxisOnPi5Names[] = {{&h, {LNew3, 4, -25, "L''"}}};
+const LabelInView AxisOnPi5Indices[] = {{&h, {LNew3, 14, -15, "3"}}};
+const LabelInView AxisOnPi4Names[] = {{&h, {LNew2, -4, -30, "L'"}}, {&h, {INew2End, 13, -40, "i'"}}};
+const LabelInView AxisOnPi4Indices[] = {{&h, {LNew2, 6, -20, "2"}}, {&h, {INew2End, 20, -30, "2"}}};
+const LabelInView PointLPlanNames[] = {{&f, {M, 40, -10, "= L''"}}, {&h, {LPlan, 7, -22, "L'"}}};
+const LabelInView AxisPlanNames[] = {{&h, {IPlanEnd, 8, -30, "i'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
@@ -296,8 +329,7 @@ void Given() {
         GivenPoints(h, {i});
     }
     SelectTextColour(BlackText);
-    f.Labels(19, Times, Italic, {{IStart, -10, -22, "i''"}, {B, -9, -26, "B''"}, {A, -2, -24, "A''"}});
-    h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}, {A, 8, -10, "A'"}});
+    LabelsInViews(19, Times, Italic, GivenNames);
     Text14_17Page1();
 }
 
@@ -305,8 +337,7 @@ void Given() {
 void PointsMNFront() {
     FoundPoints(f, {M});
     FoundPoints(h, {M});
-    f.Labels(19, Times, Italic, {{M, 11, -10, "M''"}});
-    h.Labels(19, Times, Italic, {{M, 8, -22, "M'"}});
+    LabelsInViews(19, Times, Italic, PointsMNFrontNames);
     Text14_17Page2();
 }
 
@@ -314,7 +345,7 @@ void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
     FoundPoints(f, {M, N});
     GivenPoints(f, {B});
-    f.Labels(19, Times, Italic, {{N, -10, -27, "N''"}});
+    LabelsInViews(19, Times, Italic, SegmentMNFrontNames);
     Text14_17Page3();
 }
 
@@ -330,11 +361,9 @@ void SegmentTurnedAt45() {
     f.Circle(f.Stored(NTurned) + DegreeRingFromN, DegreeRingRadius);
     FoundPoints(f, {NTurned, M, N});
     FoundPoints(h, {M, NTurned});
-    f.Labels(19, Times, Italic, {{NTurned, -2, -22, "N''"}});
-    h.Labels(19, Times, Italic, {{NTurned, -2, -22, "N'"}});
-    f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
+    LabelsInViews(19, Times, Italic, SegmentTurnedAt45Names);
     f.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
-    f.Labels(15, Times, Regular, {{NTurned, -40, -17, "45"}});
+    LabelsInViews(15, Times, Regular, SegmentTurnedAt45Indices);
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
@@ -343,16 +372,16 @@ void PlanOfN() {
     Select(ThinPen(Black));
     h.Arc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
     FoundPoints(h, {M, NTurned, N});
-    h.Labels(19, Times, Italic, {{N, -20, 3, "N'"}});
+    LabelsInViews(19, Times, Italic, PlanOfNNames);
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void NewAxisX2() {
     h.Line(ThinPen(Black), X2Start, X2End);
-    h.Labels(19, Times, Regular, {{X2Start, -22, -8, "X"}});
+    LabelsInViews(19, Times, Regular, NewAxisX2Names);
     h.Labels(19, Times, Regular, {FreeLabel{Pi4NamePlace, 0, 0, "П"}});
-    h.Labels(14, Times, Regular, {{X2Start, -8, 1, "2"}});
+    LabelsInViews(14, Times, Regular, NewAxisX2Indices);
     h.Labels(14, Times, Regular, {FreeLabel{Pi4NamePlace + PlaneIndexBeside, 0, 0, "4"}});
 }
 
@@ -367,8 +396,8 @@ void MNOnPi4() {
     h.Line(ThickPen(Red), NNew2, MNew2);
     FoundPoints(h, {NNew2, MNew2, M, N});
     FoundPoints(f, {M, N});
-    h.Labels(19, Times, Italic, {{NNew2, -12, 5, "N'"}, {MNew2, 14, -7, "M'"}});
-    h.Labels(14, Times, Regular, {{NNew2, 0, 15, "2"}, {MNew2, 29, 3, "2"}});
+    LabelsInViews(19, Times, Italic, MNOnPi4Names);
+    LabelsInViews(14, Times, Regular, MNOnPi4Indices);
 }
 
 void ABOnPi4() {
@@ -379,8 +408,8 @@ void ABOnPi4() {
     }
     GivenPoints(h, {ANew2, BNew2});
     GivenPoints(f, {A, B});
-    h.Labels(19, Times, Italic, {{ANew2, -25, -10, "A'"}, {BNew2, -25, -10, "B'"}});
-    h.Labels(14, Times, Regular, {{ANew2, -13, 0, "2"}, {BNew2, -14, 0, "2"}});
+    LabelsInViews(19, Times, Italic, ABOnPi4Names);
+    LabelsInViews(14, Times, Regular, ABOnPi4Indices);
 }
 
 // X3 perpendicular to M'2N'2.
@@ -390,9 +419,9 @@ void NewAxisX3() {
     h.Line(ThinPen(Black), X3Start, X3End);
     h.RightAngleSign(SignOnRoots{h.Stored(X3Through), axisX3, -1 / axisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
     FoundPoints(h, {MNew2});
-    h.Labels(19, Times, Regular, {{X3End, 7, -15, "X"}});
+    LabelsInViews(19, Times, Regular, NewAxisX3Names);
     h.Labels(19, Times, Regular, {FreeLabel{Pi5NamePlace, 0, 0, "П"}});
-    h.Labels(14, Times, Regular, {{X3End, 21, -6, "3"}});
+    LabelsInViews(14, Times, Regular, NewAxisX3Indices);
     h.Labels(14, Times, Regular, {FreeLabel{Pi5NamePlace + PlaneIndexBeside, 0, 0, "5"}});
 }
 
@@ -401,8 +430,8 @@ void ABOnPi5() {
     h.Path(LinkLinePen, {ANew2, AOnX3, ANew3});
     h.Path(LinkLinePen, {BNew2, BOnX3, BNew3});
     GivenPoints(h, {ANew2, BNew2, ANew3, BNew3});
-    h.Labels(19, Times, Italic, {{ANew3, -3, 3, "A''"}, {BNew3, -18, -28, "B''"}});
-    h.Labels(14, Times, Regular, {{ANew3, 9, 13, "3"}, {BNew3, -7, -18, "3"}});
+    LabelsInViews(19, Times, Italic, ABOnPi5Names);
+    LabelsInViews(14, Times, Regular, ABOnPi5Indices);
     Text14_17Page5();
 }
 
@@ -414,8 +443,8 @@ void PlaneGamma() {
     h.Line(ThickPen(DarkGreen), h.Stored(TickAxis) - RisingTick, h.Stored(TickAxis) + RisingTick);
     const Pt leader = h.Stored(GammaLeader);
     h.Path(ThinPen(Black), {leader, leader + LeaderBend, leader + LeaderEnd});
-    h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G'"}});
-    h.Labels(19, Times, Italic, {{GammaLeader, 56, -39, "i "}});
+    LabelsInViews(22, Symbol, Regular, PlaneGammaNames);
+    LabelsInViews(19, Times, Italic, PlaneGammaIndices);
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
@@ -427,7 +456,7 @@ void BisectorLambda() {
     for (const int i : {TickA3, TickB3}) h.Arc(h.Stored(i), 5, 0, 0, SecondToFirst);
     h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
     h.Line(ThinPen(Teal), ANew3, BNew3);
-    h.Labels(22, Symbol, Regular, {{LambdaEnd, 8, -10, "L"}});
+    LabelsInViews(22, Symbol, Regular, BisectorLambdaNames);
 }
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
@@ -436,8 +465,8 @@ void AxisOnPi5() {
     Select(ThinPen(Red));
     h.Circle(h.Stored(LNew3), CylinderRadius());
     GivenPoints(h, {ANew3, BNew3});
-    h.Labels(19, Times, Italic, {{LNew3, 4, -25, "L''"}});
-    h.Labels(14, Times, Regular, {{LNew3, 14, -15, "3"}});
+    LabelsInViews(19, Times, Italic, AxisOnPi5Names);
+    LabelsInViews(14, Times, Regular, AxisOnPi5Indices);
     Text14_17Page6();
 }
 
@@ -445,22 +474,21 @@ void AxisOnPi4() {
     h.Path(LinkLinePen, {LNew3, LNew2, MNew2});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
     FoundPoints(h, {LNew2, MNew2, LNew3});
-    h.Labels(19, Times, Italic, {{LNew2, -4, -30, "L'"}, {INew2End, 13, -40, "i'"}});
-    h.Labels(14, Times, Regular, {{LNew2, 6, -20, "2"}, {INew2End, 20, -30, "2"}});
+    LabelsInViews(19, Times, Italic, AxisOnPi4Names);
+    LabelsInViews(14, Times, Regular, AxisOnPi4Indices);
 }
 
 void PointLPlan() {
     LineBetweenViews(LinkLinePen, f, JOnX, h, LPlan);
     FoundPoints(h, {LPlan, M});
-    f.Labels(19, Times, Italic, {{M, 40, -10, "= L''"}});
-    h.Labels(19, Times, Italic, {{LPlan, 7, -22, "L'"}});
+    LabelsInViews(19, Times, Italic, PointLPlanNames);
 }
 
 // i' through L' parallel to M'N'.
 void AxisPlan() {
     h.Line(DashDotPen(Blue), LPlan, IPlanEnd);
     FoundPoints(h, {LPlan});
-    h.Labels(19, Times, Italic, {{IPlanEnd, 8, -30, "i'"}});
+    LabelsInViews(19, Times, Italic, AxisPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTurnedAt45, PlanOfN,    NewAxisX2,

@@ -156,6 +156,21 @@ void CentreLineThrough(const View& v) {
     v.Tick(O, -(r + CentreLinePast), 0, r + CentreLinePast, 0);
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&h, {CEnd, -20, 5, "c'"}}, {&h, {AEnd, -25, -13, "a'"}}};
+const LabelInView PointsOneTwoNames[] = {{&h, {One, -2, 5, "1'"}}, {&h, {Two, -20, -12, "2'"}}};
+const LabelInView PlanOfBNames[] = {{&h, {BEnd, -20, 12, "b'"}}};
+const LabelInView RadiusPlanNames[] = {{&h, {O, -20, 8, "O'"}}};
+const LabelInView RadiusPlanNames2[] = {{&h, {RPlanLeaderEnd, 5, -20, "R"}}};
+const LabelInView CentreFrontNames[] = {{&f, {O, -22, 5, "O''"}}};
+const LabelInView CentreFrontIndices[] = {{&f, {Three, -17, 4, "3''"}}};
+const LabelInView RadiusFrontNames[] = {{&f, {RFrontLeaderEnd, 5, -20, "R"}}};
+const LabelInView GeneratorDFrontNames[] = {{&f, {DEnd, -20, 10, "d''"}}};
+const LabelInView GeneratorDFrontIndices[] = {{&f, {Four, -10, -21, "4''"}}};
+const LabelInView GeneratorDFrontIndices2[] = {{&f, {K, -10, -22, "K''"}}, {&h, {K, -10, 5, "K'"}}};
+const LabelInView PointFourPlanNames[] = {{&h, {Four, -14, -20, "4'"}}};
+const LabelInView GeneratorDPlanNames[] = {{&h, {DEnd, -20, -15, "d'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.18   Построить  конус  по  образующим");
@@ -167,7 +182,7 @@ void Given() {
     h.Dots({K});
     SelectTextColour(BlackText);
     f.Labels(22, Times, Italic, {{Pt{P[BEnd].x, P[K].z}, -20, -22, "b''"}});
-    h.Labels(22, Times, Italic, {{CEnd, -20, 5, "c'"}, {AEnd, -25, -13, "a'"}});
+    LabelsInViews(22, Times, Italic, GivenNames);
     Text14_18Page1();
 }
 
@@ -176,7 +191,7 @@ void PointsOneTwo() {
     Select(TickPen);
     h.Tick(TickKOne, -8, -4, 8, 4);
     h.Tick(TickKTwo, -8, -4, 8, 4);
-    h.Labels(16, Times, Regular, {{One, -2, 5, "1'"}, {Two, -20, -12, "2'"}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoNames);
     Text14_18Page2();
 }
 
@@ -193,16 +208,16 @@ void PlanOfB() {
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
     h.Dots(PointPen, ColorBrush(White), {K});
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Labels(22, Times, Italic, {{BEnd, -20, 12, "b'"}});
+    LabelsInViews(22, Times, Italic, PlanOfBNames);
 }
 
 void RadiusPlan() {
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
     SelectTextColour(RedText);
-    h.Labels(19, Times, Italic, {{O, -20, 8, "O'"}});
+    LabelsInViews(19, Times, Italic, RadiusPlanNames);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
+    LabelsInViews(19, Times, Italic, RadiusPlanNames2);
 }
 
 void CentreFront() {
@@ -211,24 +226,23 @@ void CentreFront() {
     f.Dots({O});
     f.Dots(PointPen, ColorBrush(White), {Three});
     SelectTextColour(RedText);
-    f.Labels(19, Times, Italic, {{O, -22, 5, "O''"}});
+    LabelsInViews(19, Times, Italic, CentreFrontNames);
     SelectTextColour(BlackText);
-    f.Labels(16, Times, Regular, {{Three, -17, 4, "3''"}});
+    LabelsInViews(16, Times, Regular, CentreFrontIndices);
 }
 
 void RadiusFront() {
     RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle);
     f.Dots(PointPen, ColorBrush(White), {Three});
-    f.Labels(19, Times, Italic, {{RFrontLeaderEnd, 5, -20, "R"}});
+    LabelsInViews(19, Times, Italic, RadiusFrontNames);
 }
 
 void GeneratorDFront() {
     f.Line(DarkBlueLinePen, K, DEnd);  // d''
     f.Dots(PointPen, ColorBrush(White), {K, Four});
-    f.Labels(22, Times, Italic, {{DEnd, -20, 10, "d''"}});
-    f.Labels(16, Times, Regular, {{Four, -10, -21, "4''"}});
-    f.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
-    h.Labels(19, Times, Italic, {{K, -10, 5, "K'"}});
+    LabelsInViews(22, Times, Italic, GeneratorDFrontNames);
+    LabelsInViews(16, Times, Regular, GeneratorDFrontIndices);
+    LabelsInViews(19, Times, Italic, GeneratorDFrontIndices2);
 }
 
 void PointFourPlan() {
@@ -236,14 +250,14 @@ void PointFourPlan() {
     CentreLineThrough(h);
     f.Dots(PointPen, ColorBrush(White), {h.Stored(Four), f.Stored(Four)});
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Labels(16, Times, Regular, {{Four, -14, -20, "4'"}});
+    LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 
 void GeneratorDPlan() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
     h.Dots(PointPen, ColorBrush(White), {K});
     h.Dots({h.Stored(Four)});
-    h.Labels(22, Times, Italic, {{DEnd, -20, -15, "d'"}});
+    LabelsInViews(22, Times, Italic, GeneratorDPlanNames);
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great

@@ -140,17 +140,23 @@ void TicksOnPlan() {
     h.Tick(TickNC, 0, -7, 0, 7);
 }
 
-void LabelsOfABC() {
-    f.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {C, -8, -22, "C''"}, {B, -8, -22, "B''"}});
-    h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {C, 8, -15, "C'"}});
-}
-void MidpointLabels() {
-    f.Labels(20, Times, Italic, {{N, 10, 0, "N''"}});
-    h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
-}
+// The labels of the points, in the order the steps set them.
+const LabelInView ABCNames[] = {{&f, {A, -22, -15, "A''"}},
+                                {&f, {C, -8, -22, "C''"}},
+                                {&f, {B, -8, -22, "B''"}},
+                                {&h, {A, -22, -15, "A'"}},
+                                {&h, {C, 8, -15, "C'"}}};
+const LabelInView MidpointLabelsNames[] = {{&f, {N, 10, 0, "N''"}}, {&h, {N, 10, 0, "N'"}}};
+const LabelInView PlaneFNames[] = {{&f, {FEnd, 4, 3, "f''"}}};
+const LabelInView PlanOfBNames[] = {{&h, {B, -24, -6, "B'"}}};
+const LabelInView ConstructionNames[] = {{&h, {B, -24, -6, "B'"}}};
+const LabelInView ResultNames[] = {{&h, {B, -24, -6, "B'"}}};
+
+void LabelsOfABC() { LabelsInViews(20, Times, Italic, ABCNames); }
+void MidpointLabels() { LabelsInViews(20, Times, Italic, MidpointLabelsNames); }
 void LabelsOfPlaneF() {
     h.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].y}, 8, -10, "f'"}});
-    f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f''"}});
+    LabelsInViews(21, Times, Italic, PlaneFNames);
 }
 void HorizontalLabels() {
     f.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].z}, 8, -10, "h''"}});
@@ -261,7 +267,7 @@ void PlanOfB() {
     TwoViewLink(DarkGreenLinkPen, f, h, B);
     f.Dots(PointPen, ColorBrush(White), {B});
     h.Dots({B});
-    h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
+    LabelsInViews(20, Times, Italic, PlanOfBNames);
 }
 
 void TrianglePlan() {
@@ -304,7 +310,7 @@ void Construction() {
     HorizontalLabels();
     MidpointLabels();
     LabelsOfABC();
-    h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
+    LabelsInViews(20, Times, Italic, ConstructionNames);
     FrontNamesOf1And2();
     PlanNamesOf1And2();
     FrontNameOf3();
@@ -331,7 +337,7 @@ void Result() {
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();
-    h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
     Text14_19Page1();
     Text14_19Page2();
 }

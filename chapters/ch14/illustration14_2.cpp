@@ -124,6 +124,14 @@ void MarksA(bool both) {
     if (both) plan.Dots({A});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&plan, {O, 10, 0, "O'"}}, {&plan, {A, 10, 2, "A'"}}, {&front, {A, 10, -12, "A''"}}};
+const LabelInView SectionM1Names[] = {{&front, {E, 5, 1, "m''"}}, {&plan, {E, -20, 0, "m'"}}};
+const LabelInView SectionM1Indices[] = {{&front, {E, 19, 12, "1"}}, {&plan, {E, -6, 11, "1"}}};
+const LabelInView SectionM2Names[] = {{&front, {M2End, 10, 2, "m''"}}};
+const LabelInView SectionM2Indices[] = {{&front, {M2End, 24, 13, "2"}}};
+const LabelInView CentreONames[] = {{&front, {O, 5, 0, "O''"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
@@ -148,8 +156,7 @@ void Given() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots({A});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{O, 10, 0, "O'"}, {A, 10, 2, "A'"}});
-    front.Labels(21, Times, Italic, {{A, 10, -12, "A''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text14_2Page1();
 }
 
@@ -160,10 +167,8 @@ void SectionM1() {
     front.Line(ThickPen(Red), A, E);
     plan.Circle(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
     MarksA(true);
-    front.Labels(21, Times, Italic, {{E, 5, 1, "m''"}});
-    plan.Labels(21, Times, Italic, {{E, -20, 0, "m'"}});
-    front.Labels(14, Times, Regular, {{E, 19, 12, "1"}});
-    plan.Labels(14, Times, Regular, {{E, -6, 11, "1"}});
+    LabelsInViews(21, Times, Italic, SectionM1Names);
+    LabelsInViews(14, Times, Regular, SectionM1Indices);
 }
 
 // The perpendicular from A'' to the left generator, its foot N.
@@ -180,9 +185,9 @@ void SectionM2() {
     plan.Ellipse(Pt{P[M2Centre].x + M2PlanNudge, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
     MarksA(true);
     const Pt m2Plan = {P[M2Centre].x, PlanBottom};
-    front.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});
+    LabelsInViews(21, Times, Italic, SectionM2Names);
     plan.Labels(21, Times, Italic, {FreeLabel{m2Plan, 12, -25, "m'"}});
-    front.Labels(14, Times, Regular, {{M2End, 24, 13, "2"}});
+    LabelsInViews(14, Times, Regular, SectionM2Indices);
     plan.Labels(14, Times, Regular, {FreeLabel{m2Plan, 26, -14, "2"}});
     // The equal halves E''N'' and N''M2'' ticked.
     Select(ThickPen(Black));
@@ -203,7 +208,7 @@ void CentreO() {
     plan.Dots({O});
     front.RightAngleSign(
         SignOnRoots{front.Stored(M2Centre), -1 / frontSlopeM2, frontSlopeM2, 13, {LargerX, LargerX, LargerX}}, 2);
-    front.Labels(21, Times, Italic, {{O, 5, 0, "O''"}});
+    LabelsInViews(21, Times, Italic, CentreONames);
 }
 
 // The sphere: arcs of its two outlines on their left sides.

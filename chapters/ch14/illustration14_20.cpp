@@ -217,6 +217,16 @@ void ConeBase() {
     h.Arc(h.Stored(BBarred), r, r, top, top, BoxCut::AtDesignSums);
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&h, {A, -22, -15, "A'"}}, {&h, {B, 11, -7, "B'"}}, {&f, {B, -2, -26, "B''"}}};
+const LabelInView GivenNames2[] = {{&h, {SigmaStart, -8, -25, "S"}}};
+const LabelInView GivenNames3[] = {{&h, {SigmaStart, 4, -25, "'"}}};
+const LabelInView ConeAt45Names[] = {{&h, {AngleArcStart, 8, -1, "45"}}};
+const LabelInView PlanOfCNames[] = {{&h, {C, 10, -6, "C'"}}};
+const LabelInView FrontOfANames[] = {{&f, {A, -26, -10, "A''"}}};
+const LabelInView FrontOfCNames[] = {{&f, {C, 8, -10, "C''"}}};
+const LabelInView ResultNames[] = {{&f, {B, -2, -26, "B''"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
@@ -226,10 +236,9 @@ void Given() {
     h.Dots(PointPen, ColorBrush(White), {A, B});
     f.Dots({B});
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
-    f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
-    h.Labels(22, Symbol, Regular, {{SigmaStart, -8, -25, "S"}});
-    h.Labels(20, Times, Italic, {{SigmaStart, 4, -25, "'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(22, Symbol, Regular, GivenNames2);
+    LabelsInViews(20, Times, Italic, GivenNames3);
     Text14_20Page1();
 }
 
@@ -244,7 +253,7 @@ void ConeAt45() {
     h.Arc(h.Stored(ConeBaseRim2), AngleArcRadius, AngleArcRadius, h.Stored(AngleArcEnd), h.Stored(AngleArcStart),
           BoxCut::AtDesignSums);
     SelectTextColour(BlackText);
-    h.Labels(16, Times, Regular, {{AngleArcStart, 8, -1, "45"}});
+    LabelsInViews(16, Times, Regular, ConeAt45Names);
     h.Dot({AngleArcStart, 26, 1}, 2.8);  // the degree ring after "45"
     Text14_20Page2();
 }
@@ -292,7 +301,7 @@ void PlanOfC() {
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
     h.Dots({C, CBarred});
-    h.Labels(20, Times, Italic, {{C, 10, -6, "C'"}});
+    LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void SideCAPlan() {
@@ -324,12 +333,12 @@ void HeightLaidOff(int onP4, int foot, int at) {
 
 void FrontOfA() {
     HeightLaidOff(ABarred, ABarredFoot, A);
-    f.Labels(20, Times, Italic, {{A, -26, -10, "A''"}});
+    LabelsInViews(20, Times, Italic, FrontOfANames);
 }
 
 void FrontOfC() {
     HeightLaidOff(CBarred, CBarredFoot, C);
-    f.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
+    LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
 void TriangleFront() {
@@ -354,7 +363,7 @@ void Result() {
     h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
     hCorners.Dots(PointPen, ColorBrush(White), {BBarred, ABarred, CBarred, A, B, C});
     fCorners.Dots({A, B, C});
-    f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
 }
 
 // clang-format off

@@ -190,6 +190,19 @@ RightAngleCorners PlanSignAtM() {
 // An arrowhead kept in the table: its wings through its tip.
 void ArrowHead(const View& v, PointFamily arrow) { v.Path(ThinPen(Black), {arrow(1), arrow(3), arrow(2)}); }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&h, {B, 8, -10, "B'"}},
+                                  {&h, {A, -7, 4, "A'"}},
+                                  {&f, {B, -2, -26, "B''"}},
+                                  {&f, {A, -25, 0, "A''"}}};
+const LabelInView MidpointMNames[] = {{&h, {M, -14, 5, "M'"}}, {&f, {M, -35, -6, "M''"}}};
+const LabelInView FrontalThroughMNames[] = {{&h, {FPlanEnd, -4, -25, "f'"}}, {&f, {FFrontEnd, 8, -6, "f''"}}};
+const LabelInView HorizontalThroughMNames[] = {{&f, {HFrontEnd, -4, -22, "h''"}}, {&h, {HPlanEnd, 8, -6, "h'"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&h, {One, 8, -10, "1'"}}};
+const LabelInView PointTwoFrontNames[] = {{&f, {Two, -18, -10, "2''"}}};
+const LabelInView FrontOfCNames[] = {{&f, {C, 0, -23, "C''"}}};
+const LabelInView PlanOfCNames[] = {{&h, {C, -22, -16, "C'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.21  Подвижные  точки");
@@ -200,8 +213,7 @@ void Given() {
     h.Dots(PointPen, ColorBrush(White), {A, B});
     f.Dots({A, B});
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
-    f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}, {A, -25, 0, "A''"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     PathName(h.Stored(A), 90, -75, "s'", "1");
     PathName(f.Stored(B), -120, -14, "s''", "2");
     Text14_21Page1();
@@ -218,8 +230,7 @@ void Idea() {
 void MidpointM() {
     RedMidpoints();
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{M, -14, 5, "M'"}});
-    f.Labels(20, Times, Italic, {{M, -35, -6, "M''"}});
+    LabelsInViews(20, Times, Italic, MidpointMNames);
     Text14_21Page3();
 }
 
@@ -229,8 +240,7 @@ void FrontalThroughM() {
     RedMidpoints();
     f.RightAngleSign(FrontSignAtM(), SignDot);
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f'"}});
-    f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f''"}});
+    LabelsInViews(20, Times, Italic, FrontalThroughMNames);
     Text14_21Page4();
 }
 
@@ -240,8 +250,7 @@ void HorizontalThroughM() {
     RedMidpoints();
     h.RightAngleSign(PlanSignAtM(), SignDot);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{HFrontEnd, -4, -22, "h''"}});
-    h.Labels(20, Times, Italic, {{HPlanEnd, 8, -6, "h'"}});
+    LabelsInViews(20, Times, Italic, HorizontalThroughMNames);
 }
 
 void PointsOneTwoPlan() {
@@ -251,7 +260,7 @@ void PointsOneTwoPlan() {
     h.Dots(PointPen, ColorBrush(White), {A});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), h.Stored(M), h.Stored(Two)});
     SelectTextColour(BlackText);
-    h.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
     h.Labels(16, Times, Regular, {{h.Stored(Two), -5, 4, "2'"}});
     Text14_21Page5();
 }
@@ -268,7 +277,7 @@ void PointTwoFront() {
     f.Line(TealFrontalPen, M, Two);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Two), f.Stored(M), h.Stored(Two)});
     SelectTextColour(BlackText);
-    f.Labels(16, Times, Regular, {{Two, -18, -10, "2''"}});
+    LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
 void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), f.Stored(One)); }
@@ -276,7 +285,7 @@ void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), f.Stored(One)); }
 void FrontOfC() {
     f.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{C, 0, -23, "C''"}});
+    LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
 void PlanOfC() {
@@ -285,7 +294,7 @@ void PlanOfC() {
     f.Dots({C});
     h.Dots({C});
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{C, -22, -16, "C'"}});
+    LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void SidesThroughC() {

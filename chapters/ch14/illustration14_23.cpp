@@ -151,6 +151,14 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
     for (const Pt& b : bars) plan.LabelBar(p, dx + b.x, dx + b.y, dy);
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&front, {A, -25, -10, "A''"}},
+                                  {&front, {B, 5, -22, "B''"}},
+                                  {&front, {C, 5, 2, "C''"}},
+                                  {&plan, {A, -24, -10, "A'"}}};
+const LabelInView AxisINames[] = {{&front, {A, -63, -10, "i'' ="}}, {&plan, {A, -54, -10, "i' ="}}};
+const LabelInView TriangleTurnedNames[] = {{&front, {A, 36, -10, "60"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
@@ -163,8 +171,7 @@ void Given() {
     front.Tick(MidAC, -7, 0, 7, 0);
     front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(A)});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
-    plan.Labels(20, Times, Italic, {{A, -24, -10, "A'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_23Page1();
 }
 
@@ -174,8 +181,7 @@ void AxisI() {
     TwoViewLink(ThickPen(White), front, plan, A);
     TwoViewLink(AxisPen, front, plan, A);
     front.Dots(PointPen, ColorBrush(White), {front.Stored(A), plan.Stored(A)});
-    front.Labels(20, Times, Italic, {{A, -63, -10, "i'' ="}});
-    plan.Labels(20, Times, Italic, {{A, -54, -10, "i' ="}});
+    LabelsInViews(20, Times, Italic, AxisINames);
     Text14_23Page3();
 }
 
@@ -192,7 +198,7 @@ void TriangleTurned() {
     front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
     front.Arc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
-    front.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
+    LabelsInViews(20, Times, Regular, TriangleTurnedNames);
     front.Circle(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});

@@ -158,6 +158,25 @@ RightAngleCorners SignAtFoot() {
 
 // -------------------------------------------------------------------- steps
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {FEnd, -20, -15, "f''"}},
+                                  {&f, {LineAFrontEnd, -70, 28, "a''"}},
+                                  {&f, {A, 9, 4, "A''"}},
+                                  {&h, {FPlanEnd, -10, -25, "f'"}},
+                                  {&f, {HFrontEnd, -5, -22, "h''"}},
+                                  {&h, {HEnd, 7, -18, "h'"}},
+                                  {&h, {LineAPlanEnd, -100, 60, "a'"}},
+                                  {&h, {A, -23, -14, "A'"}}};
+const LabelInView CentrePlanNames[] = {{&h, {O, 3, -24, "O'"}}};
+const LabelInView CentreFrontNames[] = {{&f, {O, 5, 2, "O''"}}};
+const LabelInView HeightDifferenceNames[] = {{&f, {O, 5, 40, "D"}}};
+const LabelInView HeightDifferenceNames2[] = {{&f, {O, 20, 40, "z"}}};
+const LabelInView TrueLengthAONames[] = {{&h, {T, 15, -25, "|AO|"}}};
+const LabelInView PlanOfBNames[] = {{&h, {B, 8, -10, "B'"}}};
+const LabelInView FrontOfBNames[] = {{&f, {B, 8, -10, "B''"}}};
+const LabelInView VertexDNames[] = {{&f, {D, -28, -12, "D''"}}, {&h, {D, -11, -22, "D'"}}};
+const LabelInView VertexCNames[] = {{&f, {C, 8, -12, "C''"}}, {&h, {C, 8, -12, "C'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.27  Построить  квадрат");
@@ -170,10 +189,7 @@ void Given() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(HFMeet), f.Stored(HFMeet), f.Stored(A), h.Stored(A)});
     h.RightAngleSign(SignAtFoot(), SignDot);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    h.Labels(20, Times, Italic, {{FPlanEnd, -10, -25, "f'"}});
-    f.Labels(20, Times, Italic, {{HFrontEnd, -5, -22, "h''"}});
-    h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_27Page1();
 }
 
@@ -187,13 +203,13 @@ void PointOnePlan() {
 
 void CentrePlan() {
     h.Dot(O, Red);
-    h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
+    LabelsInViews(19, Times, Italic, CentrePlanNames);
 }
 
 void CentreFront() {
     TwoViewLink(ThickLinkPen, h, f, O);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
-    f.Labels(19, Times, Italic, {{O, 5, 2, "O''"}});
+    LabelsInViews(19, Times, Italic, CentreFrontNames);
     Text14_27Page3();
 }
 
@@ -201,8 +217,8 @@ void HeightDifference() {
     f.Line(ThickPen(White), Above(), f.Stored(O));
     f.Line(ThickPen(Olive), Above(), f.Stored(O));
     f.Dot(O, Red);
-    f.Labels(19, Symbol, Regular, {{O, 5, 40, "D"}});
-    f.Labels(20, Times, Italic, {{O, 20, 40, "z"}});
+    LabelsInViews(19, Symbol, Regular, HeightDifferenceNames);
+    LabelsInViews(20, Times, Italic, HeightDifferenceNames2);
 }
 
 void TrueLengthAO() {
@@ -210,7 +226,7 @@ void TrueLengthAO() {
     h.Line(ThickPen(Purple), O, T);
     h.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    h.Labels(19, Times, Italic, {{T, 15, -25, "|AO|"}});
+    LabelsInViews(19, Times, Italic, TrueLengthAONames);
 }
 
 void PlanOfB() {
@@ -219,7 +235,7 @@ void PlanOfB() {
     h.Line(GivenPen, O, B);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     h.Dot(O, Red);
-    h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}});
+    LabelsInViews(19, Times, Italic, PlanOfBNames);
     Text14_27Page4();
 }
 
@@ -228,7 +244,7 @@ void FrontOfB() {
     f.Line(GivenPen, O, B);
     f.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
-    f.Labels(19, Times, Italic, {{B, 8, -10, "B''"}});
+    LabelsInViews(19, Times, Italic, FrontOfBNames);
     Text14_27Page5();
 }
 
@@ -237,8 +253,7 @@ void VertexD() {
     h.Line(GivenPen, O, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
-    f.Labels(20, Times, Italic, {{D, -28, -12, "D''"}});
-    h.Labels(20, Times, Italic, {{D, -11, -22, "D'"}});
+    LabelsInViews(20, Times, Italic, VertexDNames);
 }
 
 void VertexC() {
@@ -248,8 +263,7 @@ void VertexC() {
     h.Line(GivenPen, LineAStart, C);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
-    f.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
-    h.Labels(20, Times, Italic, {{C, 8, -12, "C'"}});
+    LabelsInViews(20, Times, Italic, VertexCNames);
 }
 
 void Square() {

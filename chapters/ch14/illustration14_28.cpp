@@ -145,6 +145,22 @@ RightAngleCorners SignAtO() {
 
 // -------------------------------------------------------------------- steps
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, 10, -3, "A''"}},
+                                  {&h, {A, 10, -17, "A'"}},
+                                  {&h, {C, -5, 4, "C'"}},
+                                  {&h, {SideStart, 58, 4, "|AB|"}}};
+const LabelInView DiagonalsNames[] = {{&h, {SideStart, -75, -95, "2R = |BD| = |AC|"}}};
+const LabelInView CentrePlanNames[] = {{&h, {O, -5, 8, "O'"}}};
+const LabelInView PlansOfBDNames[] = {{&h, {B, -22, -12, "B'"}},
+                                      {&h, {D, -2, 5, "D'"}},
+                                      {&h, {RLeaderBend, -14, -21, "R"}}};
+const LabelInView HeightDifferenceNames[] = {{&h, {DeltaZLeader, 42, -61, "D"}}};
+const LabelInView HeightDifferenceNames2[] = {{&h, {DeltaZLeader, 56, -61, "z"}}};
+const LabelInView CentreFrontNames[] = {{&f, {O, 3, -21, "O''"}}};
+const LabelInView FrontOfCNames[] = {{&f, {C, -19, -20, "C''"}}};
+const LabelInView FrontsOfBDNames[] = {{&f, {B, -23, -10, "B''"}}, {&f, {D, 8, -10, "D''"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.28  Построить  квадрат");
@@ -153,8 +169,7 @@ void Given() {
     TwoViewLink(ThickLinkPen, f, h, A);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), h.Stored(A), h.Stored(C)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, 10, -3, "A''"}});
-    h.Labels(20, Times, Italic, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "|AB|"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_28Page1();
 }
 
@@ -170,7 +185,7 @@ void Diagonals() {
            {Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y}, Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
             Pt{P[DiagonalEnd].x, P[SideStart].y - SignSide}});
     h.Dots({Pt{P[DiagonalEnd].x - SignSide / 2, P[SideStart].y - SignSide / 2}}, SignDot);
-    h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = |BD| = |AC|"}});
+    LabelsInViews(20, Times, Italic, DiagonalsNames);
     Text14_28Page2();
 }
 
@@ -182,7 +197,7 @@ void CentrePlan() {
         h.Line(ThinPen(Black), Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
     }
     h.Dot(O, Red);
-    h.Labels(20, Times, Italic, {{O, -5, 8, "O'"}});
+    LabelsInViews(20, Times, Italic, CentrePlanNames);
     Text14_28Page3();
 }
 
@@ -198,7 +213,7 @@ void PlansOfBD() {
     h.ArrowHead(h.Stored(RArrowTip), h.Slope(RArrowTip, RLeaderBend), ArrowLength, View::BackTowardsSmallerX,
                 View::WholeHead);
     h.RightAngleSign(SignAtO(), SignDot);
-    h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
+    LabelsInViews(20, Times, Italic, PlansOfBDNames);
 }
 
 void SquarePlan() {
@@ -213,8 +228,8 @@ void HeightDifference() {
     h.Line(DashedPen(Blue), O, T);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     h.Dot(O, Red);
-    h.Labels(20, Symbol, Regular, {{DeltaZLeader, 42, -61, "D"}});
-    h.Labels(20, Times, Italic, {{DeltaZLeader, 56, -61, "z"}});
+    LabelsInViews(20, Symbol, Regular, HeightDifferenceNames);
+    LabelsInViews(20, Times, Italic, HeightDifferenceNames2);
     Text14_28Page4();
 }
 
@@ -232,7 +247,7 @@ void CentreFront() {
     f.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    f.Labels(20, Times, Italic, {{O, 3, -21, "O''"}});
+    LabelsInViews(20, Times, Italic, CentreFrontNames);
     f.Labels(20, Times, Italic, {{Pt{P[C].x - 33, P[A].z - 47}, 0, 0, "z"}});
     f.Labels(20, Symbol, Regular, {{Pt{P[C].x - 47, P[A].z - 47}, 0, 0, "D"}});
 }
@@ -243,7 +258,7 @@ void FrontOfC() {
     Select(ThinPen(Red));
     f.Dots({O});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(C)});
-    f.Labels(20, Times, Italic, {{C, -19, -20, "C''"}});
+    LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
 void FrontsOfBD() {
@@ -252,7 +267,7 @@ void FrontsOfBD() {
     f.Line(GivenPen, D, B);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), f.Stored(D), h.Stored(D)});
     f.Dot(O, Red);
-    f.Labels(20, Times, Italic, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
+    LabelsInViews(20, Times, Italic, FrontsOfBDNames);
 }
 
 void Square() {

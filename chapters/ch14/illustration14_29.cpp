@@ -141,6 +141,18 @@ void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const ch
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, -25, -10, "A''"}},
+                                  {&f, {C, 8, -12, "C''"}},
+                                  {&h, {A, -23, -10, "A'"}},
+                                  {&h, {C, 8, -10, "C'"}},
+                                  {&h, {GammaEnd, -10, -20, "'"}}};
+const LabelInView GivenNames2[] = {{&h, {GammaEnd, -20, -20, "G"}}};
+const LabelInView PlanOfONames[] = {{&h, {O, 3, -24, "O'"}}};
+const LabelInView PlansOfBDNames[] = {{&h, {B, 8, -12, "B'"}}, {&h, {D, -25, -9, "D'"}}};
+const LabelInView FrontsOfBONames[] = {{&f, {B, 7, -22, "B''"}}, {&f, {O, -3, -24, "O''"}}};
+const LabelInView FrontOfDNames[] = {{&f, {D, -28, -10, "D''"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.29  Построить  ромб");
@@ -152,9 +164,8 @@ void Given() {
     h.Line(GivenPen, GammaStart, GammaEnd);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
-    h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
-    h.Labels(20, Symbol, Regular, {{GammaEnd, -20, -20, "G"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(20, Symbol, Regular, GivenNames2);
     h.Labels(20, Symbol, Regular, {{Pt{30, AxisY - 25}, 0, 0, "Х"}, {Pt{30, AxisY + 3}, 0, 0, "Х"}});
     h.Labels(15, Times, Regular, {{Pt{44, AxisY - 15}, 0, 0, "2"}, {Pt{44, AxisY + 13}, 0, 0, "1"}});
     Text14_29Page1();
@@ -217,7 +228,7 @@ void RhombusOnPi4() {
 void PlanOfO() {
     h.Line(ThickLinkPen, O4, O);
     h.Dots(ThinPen(Red), ColorBrush(Red), {O4, O});
-    h.Labels(20, Times, Italic, {{O, 3, -24, "O'"}});
+    LabelsInViews(20, Times, Italic, PlanOfONames);
 }
 
 void PlansOfBD() {
@@ -226,7 +237,7 @@ void PlansOfBD() {
     h.Line(GivenPen, B, D);
     h.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4, D4, B, D});
-    h.Labels(20, Times, Italic, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
+    LabelsInViews(20, Times, Italic, PlansOfBDNames);
 }
 
 void FrontsOfBO() {
@@ -234,7 +245,7 @@ void FrontsOfBO() {
     TwoViewLink(ThickLinkPen, h, f, O);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
-    f.Labels(20, Times, Italic, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
+    LabelsInViews(20, Times, Italic, FrontsOfBONames);
 }
 
 void FrontOfD() {
@@ -242,7 +253,7 @@ void FrontOfD() {
     f.Line(GivenPen, D, B);
     f.Dot(O, Red);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D), f.Stored(B)});
-    f.Labels(20, Times, Italic, {{D, -28, -10, "D''"}});
+    LabelsInViews(20, Times, Italic, FrontOfDNames);
 }
 
 void Rhombus() {

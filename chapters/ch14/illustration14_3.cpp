@@ -207,11 +207,14 @@ void CentreC() {
 
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
+// The labels of the points, in the order the steps set them.
+const LabelInView RadiusOfSphereNames[] = {{&f, {C, -20, -35, "R"}}};
+
 void RadiusOfSphere() {
     f.Line(ThickPen(Red), f.Stored(C), Pt{P[C].x - CircleRadius, CircleLevel()});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(RedText);
-    f.Labels(19, Times, Italic, {{C, -20, -35, "R"}});
+    LabelsInViews(19, Times, Italic, RadiusOfSphereNames);
 }
 
 void Sphere() {

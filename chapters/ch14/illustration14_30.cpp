@@ -125,6 +125,17 @@ void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const cha
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, -28, -10, "A''"}},
+                                  {&f, {B, -27, -8, "B''"}},
+                                  {&f, {C, 8, -10, "C''"}},
+                                  {&h, {A, -22, -10, "A'"}},
+                                  {&h, {C, 8, -10, "C'"}}};
+const LabelInView CentreONames[] = {{&f, {O, 8, -3, "O''"}}, {&h, {O, -25, 0, "O'"}}};
+const LabelInView FrontOfDNames[] = {{&f, {D, 7, -6, "D''"}}};
+const LabelInView PlanOfBNames[] = {{&h, {B, -25, -10, "B'"}}};
+const LabelInView PlanOfDNames[] = {{&h, {D, 8, -12, "D'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.30  Достроить  проекции  ромба");
@@ -134,8 +145,7 @@ void Given() {
     Select(ThinPen(DarkBlue));
     f.Dots({f.Stored(A), h.Stored(A), f.Stored(B), f.Stored(C), h.Stored(C)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -28, -10, "A''"}, {B, -27, -8, "B''"}, {C, 8, -10, "C''"}});
-    h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {C, 8, -10, "C'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_30Page1();
 }
 
@@ -153,8 +163,7 @@ void CentreO() {
     f.Tick(TickOC, 0, -6, 0, 6);
     TwoViewLink(ThickLinkPen, f, h, O);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
-    f.Labels(20, Times, Italic, {{O, 8, -3, "O''"}});
-    h.Labels(20, Times, Italic, {{O, -25, 0, "O'"}});
+    LabelsInViews(20, Times, Italic, CentreONames);
     Text14_30Page3();
 }
 
@@ -174,7 +183,7 @@ void FrontOfD() {
     }
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
     f.Dot(O, Red);
-    f.Labels(20, Times, Italic, {{D, 7, -6, "D''"}});
+    LabelsInViews(20, Times, Italic, FrontOfDNames);
 }
 
 void SidesFront() {
@@ -227,7 +236,7 @@ void PlanOfB() {
     f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, AxisY});
     h.Line(DistancePen, Pt{P[B].x, AxisY}, h.Stored(B));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), h.Stored(BNew)});
-    h.Labels(20, Times, Italic, {{B, -25, -10, "B'"}});
+    LabelsInViews(20, Times, Italic, PlanOfBNames);
 }
 
 void PlanOfD() {
@@ -235,7 +244,7 @@ void PlanOfD() {
     h.Line(ThickPen(Teal), B, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), h.Stored(D), f.Stored(B)});
     h.Dot(O, Red);
-    h.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
+    LabelsInViews(20, Times, Italic, PlanOfDNames);
 }
 
 void Rhombus() {

@@ -124,14 +124,23 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, -27, -12, "A''"}},
+                                  {&f, {B, 12, -12, "B''"}},
+                                  {&f, {FStart, 12, -1, "f''"}},
+                                  {&h, {A, -22, -10, "A'"}},
+                                  {&h, {B, 12, -12, "B'"}}};
+const LabelInView MidpointCNames[] = {{&f, {C, -7, -24, "C''"}}, {&h, {C, -7, -24, "C'"}}};
+const LabelInView FootKFrontNames[] = {{&f, {K, 7, 2, "K''"}}};
+const LabelInView FootKPlanNames[] = {{&h, {K, 7, 2, "K'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
     f.Line(GivenPen, FStart, FEnd);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f''"}});
-    h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_31Page1();
 }
 
@@ -148,8 +157,7 @@ void MidpointC() {
     Select(TickPen);
     f.Tick(TickA, -3, 6, 3, -6);
     f.Tick(TickB, -3, 6, 3, -6);
-    f.Labels(20, Times, Italic, {{C, -7, -24, "C''"}});
-    h.Labels(20, Times, Italic, {{C, -7, -24, "C'"}});
+    LabelsInViews(20, Times, Italic, MidpointCNames);
     Text14_31Page3();
 }
 
@@ -159,7 +167,7 @@ void FootKFront() {
     Select(ThinPen(Red));
     f.Dots({C, K});
     f.RightAngleSign(CornersIntoTable(f, K, {frontSlopeF, SmallerX}, {-1 / frontSlopeF, SmallerX}, FrontSign, 13), 2);
-    f.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
+    LabelsInViews(20, Times, Italic, FootKFrontNames);
     Text14_31Page4();
 }
 
@@ -169,7 +177,7 @@ void FootKPlan() {
     h.Line(ThickPen(Purple), C, K);
     h.RightAngleSign(CornersIntoTable(h, C, {planSlopeAB, SmallerX}, {-1 / planSlopeAB, LargerX}, PlanSign, 13), 2);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(C), h.Stored(K), f.Stored(K)});
-    h.Labels(20, Times, Italic, {{K, 7, 2, "K'"}});
+    LabelsInViews(20, Times, Italic, FootKPlanNames);
     Text14_31Page5();
 }
 

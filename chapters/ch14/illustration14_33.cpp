@@ -42,6 +42,21 @@ constexpr Pt3 Moved(Pt3 from, Pt3 units) {
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
+// The labels of the points, in the order the steps set them: in italics the
+// lines and named points, upright the numbered points.
+const LabelInView GivenNames[] = {{&f, {LineAStart, 30, -50, "a''"}}, {&f, {LineMStart, 35, 32, "m''"}},
+                                  {&f, {LineNEnd, -10, -33, "n''"}},  {&h, {LineAStart, 28, -30, "a'"}},
+                                  {&h, {LineMStart, 35, 38, "m'"}},   {&h, {LineNEnd, -10, 3, "n'"}}};
+const LabelInView ANames[] = {{&f, {A, -7, -25, "A''"}}, {&h, {A, -9, 5, "A'"}}};
+const LabelInView DNames[] = {{&f, {DFrontEnd, -7, -23, "d''"}}, {&h, {DPlanEnd, -7, -23, "d'"}}};
+const LabelInView OneFrontName[] = {{&f, {One, -7, -23, "1''"}}};
+const LabelInView OnePlanName[] = {{&h, {One, -20, -10, "1'"}}};
+const LabelInView TwoFrontName[] = {{&f, {Two, -20, 0, "2''"}}};
+const LabelInView TwoPlanName[] = {{&h, {Two, 8, -12, "2'"}}};
+const LabelInView NPlanName[] = {{&h, {N, -11, 11, "N'"}}};
+const LabelInView NFrontName[] = {{&f, {N, -5, -27, "N''"}}};
+const LabelInView BNames[] = {{&f, {BFrontEnd, -40, 5, "b''"}}, {&h, {BPlanEnd, -30, 5, "b'"}}};
+
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -114,12 +129,14 @@ void Construct() {
     P[LineNStart] = Moved(P[LineMEnd], NStartFromMEnd);
     P[LineNEnd] = Moved(P[LineNStart], NEndFromStart);
     P[A] = PointAt(P[LineMStart], P[LineMEnd], AOnM);
+    // d and b are drawn to their own length in each view, so each drawn end
+    // is a point of the line in space with the view's end at that length.
     const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
     const double planSlopeA = h.Slope(LineAStart, LineAEnd);
     f.Set(DFrontEnd, PointAlong(f.Stored(A), frontSlopeA, DFrontDrawn, LargerX));  // D''
-    const Crossings dPlanEndCrossings = PointsAlong(h.Stored(A), planSlopeA, DPlanDrawn);
-    P[DPlanEnd].x = dPlanEndCrossings.b.x;
-    P[DPlanEnd].y = dPlanEndCrossings.b.y;  // D'
+    h.PointAtX(DFrontEnd, A, planSlopeA, P[DFrontEnd].x);
+    h.Set(DPlanEnd, PointsAlong(h.Stored(A), planSlopeA, DPlanDrawn).b);  // D'
+    f.PointAtX(DPlanEnd, A, frontSlopeA, P[DPlanEnd].x);
     const double frontSlopeN = f.Slope(LineNStart, LineNEnd);
     const double frontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, frontSlopeN, A, frontSlopeD);  // 1''
@@ -139,95 +156,83 @@ void Construct() {
     const Crossings bPlanStartAndEnd = PointsAlong(h.Stored(N), planSlopeA, BHalf);
     h.Set(BPlanStart, bPlanStartAndEnd.a);
     h.Set(BPlanEnd, bPlanStartAndEnd.b);
+    for (const Point end : {BFrontStart, BFrontEnd}) h.PointAtX(end, N, planSlopeA, P[end].x);
+    for (const Point end : {BPlanStart, BPlanEnd}) f.PointAtX(end, N, frontSlopeA, P[end].x);
 }
 
 // ------------------------------------------------------------------ steps
 void Given() {
     Construct();
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
-    Select(GivenPen);
     for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
         f.Line(GivenPen, start, end);
         h.Line(GivenPen, start, end);
     }
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic,
-             {{LineAStart, 30, -50, "a''"}, {LineMStart, 35, 32, "m''"}, {LineNEnd, -10, -33, "n''"}});
-    h.Labels(20, Times, Italic, {{LineAStart, 28, -30, "a'"}, {LineMStart, 35, 38, "m'"}, {LineNEnd, -10, 3, "n'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_33Page1();
 }
 
 void PointA() {
     TwoViewLink(ThinLink, f, h, A);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(A), h.Stored(A)});
-    f.Labels(20, Times, Italic, {{A, -7, -25, "A''"}});
-    h.Labels(20, Times, Italic, {{A, -9, 5, "A'"}});
+    LabelsInViews(20, Times, Italic, ANames);
     Text14_33Page2();
 }
 
 void LineD() {
     f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(ThickPen(Purple), A, DPlanEnd);
-    Select(ThinPen(Red));
-    f.Dots({f.Stored(A), h.Stored(A)});
-    f.Labels(20, Times, Italic, {{DFrontEnd, -7, -23, "d''"}});
-    h.Labels(20, Times, Italic, {{DPlanEnd, -7, -23, "d'"}});
+    f.Dots(ThinPen(Red), NoBrush, {f.Stored(A), h.Stored(A)});
+    LabelsInViews(20, Times, Italic, DNames);
     Text14_33Page3();
 }
 
 void PointOneFront() {
     f.Line(GivenPen, LineNStart, One);
     f.Dots(ThinPen(Red), ColorBrush(White), {One});
-    f.Labels(20, Times, Regular, {{One, -7, -23, "1''"}});
+    LabelsInViews(20, Times, Regular, OneFrontName);
     Text14_33Page4();
 }
 
 void PointOnePlan() {
     TwoViewLink(ThickLinkPen, f, h, One);
-    Select(ThinPen(Red));
-    f.Dots({f.Stored(One), h.Stored(One)});
-    h.Labels(20, Times, Regular, {{One, -20, -10, "1'"}});
+    f.Dots(ThinPen(Red), NoBrush, {f.Stored(One), h.Stored(One)});
+    LabelsInViews(20, Times, Regular, OnePlanName);
 }
 
 void PointTwoFront() {
     f.Line(GivenPen, LineMEnd, Two);
     f.Line(GivenPen, LineNEnd, Two);
-    Select(ThinPen(Red));
-    f.Dots({Two});
-    f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
+    f.Dots(ThinPen(Red), NoBrush, {Two});
+    LabelsInViews(20, Times, Regular, TwoFrontName);
 }
 
 void PointTwoPlan() {
     h.Line(GivenPen, LineMEnd, Two);
     TwoViewLink(ThickLinkPen, f, h, Two);
-    Select(ThinPen(Red));
-    f.Dots({f.Stored(Two), h.Stored(Two)});
-    h.Labels(20, Times, Regular, {{Two, 8, -12, "2'"}});
+    f.Dots(ThinPen(Red), NoBrush, {f.Stored(Two), h.Stored(Two)});
+    LabelsInViews(20, Times, Regular, TwoPlanName);
 }
 
 void PointNPlan() {
     h.Line(ThickPen(Red), One, Two);
-    Select(ThinPen(Red));
-    h.Dots({Two, One});
-    Select(ThinPen(Teal));
-    h.Dots({N});
-    h.Labels(20, Times, Italic, {{N, -11, 11, "N'"}});
+    h.Dots(ThinPen(Red), NoBrush, {Two, One});
+    h.Dots(ThinPen(Teal), NoBrush, {N});
+    LabelsInViews(20, Times, Italic, NPlanName);
 }
 
 void PointNFront() {
     TwoViewLink(ThickLinkPen, h, f, N);
-    Select(ThinPen(Teal));
-    h.Dots({h.Stored(N), f.Stored(N)});
-    f.Labels(20, Times, Italic, {{N, -5, -27, "N''"}});
+    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(N), f.Stored(N)});
+    LabelsInViews(20, Times, Italic, NFrontName);
 }
 
 void LineB() {
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
-    Select(ThinPen(Teal));
-    h.Dots({h.Stored(N), f.Stored(N)});
-    f.Labels(20, Times, Italic, {{BFrontEnd, -40, 5, "b''"}});
-    h.Labels(20, Times, Italic, {{BPlanEnd, -30, 5, "b'"}});
+    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(N), f.Stored(N)});
+    LabelsInViews(20, Times, Italic, BNames);
 }
 
 const StepRoutine Steps[] = {Given,         PointA,       LineD,      PointOneFront, PointOnePlan,

@@ -235,24 +235,33 @@ void PointM0() {
     Text14_36Page4();
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView PointLFrontNames[] = {{&f, {L, -20, -21, "L''"}}};
+const LabelInView PointDFrontNames[] = {{&f, {D, 7, -16, "D''"}}};
+const LabelInView PointDPlanNames[] = {{&h, {D, 7, -18, "D'"}}};
+const LabelInView NewAxisX1Names[] = {{&h, {X1Start, 5, -17, "X"}}};
+const LabelInView NewAxisX1Indices[] = {{&h, {X1Start, 18, -7, "1"}}};
+const LabelInView PlansOfALNames[] = {{&h, {A, 10, -10, "A'"}}, {&h, {L, -24, -8, "L'"}}};
+const LabelInView PlanOfCNames[] = {{&h, {C, 10, -12, "C'"}}};
+
 void PointLFront() {
     f.Line(ThickPen(Red), M0, L);
     f.Dots(ThinPen(Red), ColorBrush(White), {L, M0});
     WithZero(P[L].x + 46, P[L].z + 5, "m", P[L].x + 59, P[L].z + 15);
-    f.Labels(19, Times, Italic, {{L, -20, -21, "L''"}});
+    LabelsInViews(19, Times, Italic, PointLFrontNames);
     Text14_36Page5();
 }
 
 void PointDFront() {
     f.Line(ThickPen(Teal), L, A);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, D, A});
-    f.Labels(19, Times, Italic, {{D, 7, -16, "D''"}});
+    LabelsInViews(19, Times, Italic, PointDFrontNames);
 }
 
 void PointDPlan() {
     TwoViewLink(ThinLink, f, h, D);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(D), h.Stored(D)});
-    h.Labels(19, Times, Italic, {{D, 7, -18, "D'"}});
+    LabelsInViews(19, Times, Italic, PointDPlanNames);
 }
 
 void NewAxisX1() {
@@ -260,8 +269,8 @@ void NewAxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     h.Labels(19, Times, Regular, {{Pt{P[B].x - 35, P[B].y - 20}, 0, 0, "X"}});
-    h.Labels(19, Times, Regular, {{X1Start, 5, -17, "X"}});
-    h.Labels(14, Times, Regular, {{X1Start, 18, -7, "1"}});
+    LabelsInViews(19, Times, Regular, NewAxisX1Names);
+    LabelsInViews(14, Times, Regular, NewAxisX1Indices);
     Text14_36Page6();
 }
 
@@ -314,7 +323,7 @@ void PlansOfAL() {
     h.Line(GivenPen, B, A);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(L), h.Stored(LNew), h.Stored(ANew), f.Stored(A), h.Stored(L), h.Stored(A), h.Stored(B)}, 3);
-    h.Labels(19, Times, Italic, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
+    LabelsInViews(19, Times, Italic, PlansOfALNames);
 }
 
 void PlanOfC() {
@@ -322,7 +331,7 @@ void PlanOfC() {
     h.Line(ThinLink, h.Stored(C), Pt{P[C].x, P[C].y - 10});
     h.Line(GivenPen, L, C);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, C});
-    h.Labels(19, Times, Italic, {{C, 10, -12, "C'"}});
+    LabelsInViews(19, Times, Italic, PlanOfCNames);
 }
 
 const StepRoutine Steps[] = {

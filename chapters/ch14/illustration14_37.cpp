@@ -113,6 +113,17 @@ const SetLine Page2Runs[] = {
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.37", Page2);
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&h, {A, 6, 3, "A'"}},
+                                  {&h, {LineAPlanEnd, -20, -2, "a'"}},
+                                  {&f, {A, 8, -22, "A''"}},
+                                  {&f, {LineAFrontEnd, 10, -15, "a''"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&f, {One, -10, -20, "1''"}}, {&f, {Two, -13, -18, "2''"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&h, {One, -18, -10, "1'"}}, {&h, {Two, 10, -10, "2'"}}};
+const LabelInView CrossingBPlanNames[] = {{&h, {B, 6, -24, "B'"}}};
+const LabelInView CrossingBFrontNames[] = {{&f, {B, -3, -25, "B''"}}};
+const LabelInView LineBNames[] = {{&f, {BEnd, 12, -19, "b''"}}, {&h, {BEnd, 10, -28, "b'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
@@ -123,8 +134,7 @@ void Given() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {f.Stored(LineAStart), h.Stored(LineAStart), f.Stored(A), h.Stored(A)});
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
-    f.Labels(20, Times, Italic, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_37Page1();
 }
 
@@ -167,7 +177,7 @@ void PointsOneTwoFront() {
     f.Line(ThickPen(Teal), A, One);
     f.Line(ThickPen(Teal), A, Two);
     f.Dots(ThinPen(DarkBlue), NoBrush, {A, One, Two});
-    f.Labels(18, Times, Regular, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
+    LabelsInViews(18, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
@@ -176,27 +186,26 @@ void PointsOneTwoPlan() {
     TwoViewLink(ThickLinkPen, h, f, One);
     TwoViewLink(ThickLinkPen, h, f, Two);
     h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(A), f.Stored(One), f.Stored(Two), h.Stored(One), h.Stored(Two)});
-    h.Labels(18, Times, Regular, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
+    LabelsInViews(18, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void CrossingBPlan() {
     h.Line(ThickPen(Red), One, Two);
     h.Dots(ThinPen(DarkBlue), NoBrush, {One, Two, B});
-    h.Labels(20, Times, Italic, {{B, 6, -24, "B'"}});
+    LabelsInViews(20, Times, Italic, CrossingBPlanNames);
 }
 
 void CrossingBFront() {
     TwoViewLink(ThickLinkPen, h, f, B);
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B)});
-    f.Labels(20, Times, Italic, {{B, -3, -25, "B''"}});
+    LabelsInViews(20, Times, Italic, CrossingBFrontNames);
 }
 
 void LineB() {
     f.Line(GivenPen, BStart, BEnd);
     h.Line(GivenPen, BStart, BEnd);
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B), f.Stored(A), h.Stored(A)});
-    f.Labels(20, Times, Italic, {{BEnd, 12, -19, "b''"}});
-    h.Labels(20, Times, Italic, {{BEnd, 10, -28, "b'"}});
+    LabelsInViews(20, Times, Italic, LineBNames);
 }
 
 const StepRoutine Steps[] = {

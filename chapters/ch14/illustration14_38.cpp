@@ -122,6 +122,15 @@ MORLIN_PAGE("14.38", Page1Text);
 const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.38", Page2Text);
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, -25, -12, "A''"}},
+                                  {&h, {A, -22, -12, "A'"}},
+                                  {&h, {B, 9, -5, "B'"}},
+                                  {&h, {BEnd, -48, 5, "b'"}}};
+const LabelInView SphereOfRadius20Names[] = {{&f, {RLeaderBend, -55, -22, "R = 20"}}};
+const LabelInView PointsB1B2Names[] = {{&f, {B1, 5, -3, "B''"}}, {&f, {B2, 5, -20, "B''"}}};
+const LabelInView PointsB1B2Indices[] = {{&f, {B1, 17, 7, "1"}}, {&f, {B2, 17, -10, "2"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
@@ -131,8 +140,7 @@ void Given() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     h.Dots({A, B});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -25, -12, "A''"}});
-    h.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -5, "B'"}, {BEnd, -48, 5, "b'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_38Page1();
 }
 
@@ -146,7 +154,7 @@ void SphereOfRadius20() {
         {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].z}});  // with its shelf
     f.ArrowHead(f.Stored(RArrowTip), f.Slope(A, RArrowTip), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    f.Labels(20, Times, Italic, {{RLeaderBend, -55, -22, "R = 20"}});
+    LabelsInViews(20, Times, Italic, SphereOfRadius20Names);
     Text14_38Page2();
 }
 
@@ -155,8 +163,8 @@ void PointsB1B2() {
     Select(ThinPen(DarkBlue));
     h.Dots({B});
     f.Dots({B1, B2});
-    f.Labels(20, Times, Italic, {{B1, 5, -3, "B''"}, {B2, 5, -20, "B''"}});
-    f.Labels(15, Times, Regular, {{B1, 17, 7, "1"}, {B2, 17, -10, "2"}});
+    LabelsInViews(20, Times, Italic, PointsB1B2Names);
+    LabelsInViews(15, Times, Regular, PointsB1B2Indices);
 }
 
 void FrontsOfB() {

@@ -295,17 +295,23 @@ void RedK() {
     h.Dots({K});
 }
 
-void KLetters() {
-    f.Labels(20, Times, Italic, {{K, -5, -25, "K''"}});
-    h.Labels(20, Times, Italic, {{K, -26, -15, "K'"}});
-    f.Labels(20, Times, Italic, {{B1End, 10, -8, "b''"}, {A1FrontEnd, -25, -8, "a''"}, {C1End, 5, -18, "c''"}});
-    h.Labels(20, Times, Italic, {{C1End, -10, -25, "c'"}, {B1End, 3, 0, "b'"}, {A1PlanEnd, 6, -15, "a'"}});
-}
+// The labels of the points, in the order the steps set them.
+const LabelInView KLettersNames[] = {{&f, {K, -5, -25, "K''"}},    {&h, {K, -26, -15, "K'"}},
+                                     {&f, {B1End, 10, -8, "b''"}}, {&f, {A1FrontEnd, -25, -8, "a''"}},
+                                     {&f, {C1End, 5, -18, "c''"}}, {&h, {C1End, -10, -25, "c'"}},
+                                     {&h, {B1End, 3, 0, "b'"}},    {&h, {A1PlanEnd, 6, -15, "a'"}}};
+const LabelInView KIndicesNames[] = {{&f, {B1End, 19, 2, "1"}},  {&f, {A1FrontEnd, -15, 2, "1"}},
+                                     {&f, {C1End, 14, -8, "1"}}, {&h, {C1End, -1, -16, "1"}},
+                                     {&h, {B1End, 13, 10, "1"}}, {&h, {A1PlanEnd, 16, -5, "1"}}};
+const LabelInView PlanOfTriangleABCNames[] = {{&h, {A, 10, -12, "A'"}},
+                                              {&h, {B, -22, -15, "B'"}},
+                                              {&h, {C, 7, -4, "C'"}}};
+const LabelInView ConeAxisKNames[] = {{&f, {K, 10, 50, "k''"}}};
+const LabelInView GivenWithAxisPNames[] = {{&h, {P, 8, -12, "p'"}}};
 
-void KIndices() {
-    f.Labels(15, Times, Regular, {{B1End, 19, 2, "1"}, {A1FrontEnd, -15, 2, "1"}, {C1End, 14, -8, "1"}});
-    h.Labels(15, Times, Regular, {{C1End, -1, -16, "1"}, {B1End, 13, 10, "1"}, {A1PlanEnd, 16, -5, "1"}});
-}
+void KLetters() { LabelsInViews(20, Times, Italic, KLettersNames); }
+
+void KIndices() { LabelsInViews(15, Times, Regular, KIndicesNames); }
 
 // The names of K and of the lines a1, b1 and c1 through it, with their
 // indices.
@@ -452,7 +458,7 @@ void PlanOfTriangleABC() {
     h.Path(ThickPen(Teal), {C, A, B});
     f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     h.Dots({A, C, B});
-    h.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
+    LabelsInViews(20, Times, Italic, PlanOfTriangleABCNames);
 }
 
 void CircumcentreOfABC() {
@@ -469,7 +475,7 @@ void UprightAxis(double x) { f.Line(ThickPen(Red), Pt{x, Points[K].z}, Pt{x, Poi
 
 void ConeAxisK() {
     UprightAxis(Points[K].x);
-    f.Labels(20, Times, Italic, {{K, 10, 50, "k''"}});
+    LabelsInViews(20, Times, Italic, ConeAxisKNames);
     PrintPage(Page5Text);
 }
 
@@ -502,7 +508,7 @@ void GivenWithAxisP() {
     h.Dot(P, Red);
     LabelsOfLinesABC(BlackText);
     f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 8, 15, "p''"}});
-    h.Labels(20, Times, Italic, {{P, 8, -12, "p'"}});
+    LabelsInViews(20, Times, Italic, GivenWithAxisPNames);
     PagesThrough(6);
 }
 

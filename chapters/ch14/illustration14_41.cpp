@@ -238,12 +238,28 @@ MORLIN_PAGE("14.41", Page5Text);
 const PageDescription Page6Text = ProblemPage(Page6);
 MORLIN_PAGE("14.41", Page6Text);
 
-void LabelsOfLinesABAndA() {
-    F.Labels(20, Times, Italic, {{LineAStart, 5, -38, "a''"}, {LineBStart, 5, -28, "b''"}});
-    H.Labels(20, Times, Italic, {{LineAStart, 5, 16, "a'"}, {LineBStart, 5, 3, "b'"}});
-    F.Labels(20, Times, Italic, {{A, 8, -12, "A''"}});
-    H.Labels(20, Times, Italic, {{A, 8, -12, "A'"}});
-}
+// The labels of the points, in the order the steps set them.
+const LabelInView LinesABAndANames[] = {{&F, {LineAStart, 5, -38, "a''"}}, {&F, {LineBStart, 5, -28, "b''"}},
+                                        {&H, {LineAStart, 5, 16, "a'"}},   {&H, {LineBStart, 5, 3, "b'"}},
+                                        {&F, {A, 8, -12, "A''"}},          {&H, {A, 8, -12, "A'"}}};
+const LabelInView AxisIParallelToANames[] = {{&F, {IEnd, -2, -25, "i''"}}, {&H, {A, -25, -34, "i'"}}};
+const LabelInView AxisJParallelToBNames[] = {{&F, {A, -50, -7, "j''"}}, {&H, {A, -50, 2, "j'"}}};
+const LabelInView FrontalOfHorizontalHNames[] = {{&F, {JEnd, 20, 3, "h''"}}};
+const LabelInView PlanOfHorizontalHNames[] = {{&H, {JEnd, 20, -50, "h'"}}};
+const LabelInView AxisX1AcrossHNames[] = {{&H, {X1Start, 5, -19, "X"}}};
+const LabelInView AxisX1AcrossHIndices[] = {{&H, {X1Start, 19, -9, "1"}}};
+const LabelInView PlaneOfAxesAsEdgeNames[] = {{&H, {A4, -8, 6, "A''"}}};
+const LabelInView AxisX2Names[] = {{&H, {X2Start, 8, 0, "X"}}};
+const LabelInView AxisX2Indices[] = {{&H, {X2Start, 23, 10, "2"}}};
+const LabelInView AxesInTrueSizeNames[] = {{&H, {HOnI5, 14, 3, "i'"}},
+                                           {&H, {JEnd5, 0, 8, "j'"}},
+                                           {&H, {A5, 0, -27, "A'"}}};
+const LabelInView ConesAboutIAndJNames[] = {{&H, {PhiDown, -30, -6, "F"}}, {&H, {ThetaUp, -5, -30, "Q"}}};
+const LabelInView HalfChordToDNames[] = {{&H, {D, -30, -6, "D"}}};
+const LabelInView GeneratorsKLOnPi5Names[] = {{&H, {LeaderFoot, 65, -90, "k' = l'"}}};
+const LabelInView GeneratorsKLOnPi4Names[] = {{&H, {K4, 12, 15, "k''"}}, {&H, {L4, -5, 10, "l''"}}};
+
+void LabelsOfLinesABAndA() { LabelsInViews(20, Times, Italic, LinesABAndANames); }
 
 void SolutionFrontalLabels() { F.Labels(20, Times, Italic, {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}}); }
 void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
@@ -268,8 +284,7 @@ void AxisIParallelToA() {
     H.Line(ThickPen(Teal), A, IEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
-    F.Labels(20, Times, Italic, {{IEnd, -2, -25, "i''"}});
-    H.Labels(20, Times, Italic, {{A, -25, -34, "i'"}});
+    LabelsInViews(20, Times, Italic, AxisIParallelToANames);
     Text14_41Page3();
 }
 
@@ -278,14 +293,13 @@ void AxisJParallelToB() {
     H.Line(ThickPen(Purple), A, JEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
-    F.Labels(20, Times, Italic, {{A, -50, -7, "j''"}});
-    H.Labels(20, Times, Italic, {{A, -50, 2, "j'"}});
+    LabelsInViews(20, Times, Italic, AxisJParallelToBNames);
 }
 
 void FrontalOfHorizontalH() {
     F.Line(ThickPen(Purple), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()}, Pt{P[HOnI].x + HFrontOverhang, HeightOfH()});
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
-    F.Labels(20, Times, Italic, {{JEnd, 20, 3, "h''"}});
+    LabelsInViews(20, Times, Italic, FrontalOfHorizontalHNames);
     Text14_41Page4();
 }
 
@@ -294,7 +308,7 @@ void PlanOfHorizontalH() {
     TwoViewLink(ThinPen(Green), F, H, JEnd);
     H.Line(ThickPen(Purple), JEnd, HOnI);
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), H.Stored(HOnI), F.Stored(JEnd), H.Stored(JEnd)});
-    H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
+    LabelsInViews(20, Times, Italic, PlanOfHorizontalHNames);
 }
 
 void AxisX1AcrossH() {
@@ -304,8 +318,8 @@ void AxisX1AcrossH() {
     F.Line(ThinPen(Black), Pt{P[HOnI].x + HFrontOverhang, HeightOfH()}, Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
     F.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, HeightOfH()}, -30, -22, "X"}});
-    H.Labels(20, Times, Regular, {{X1Start, 5, -19, "X"}});
-    H.Labels(15, Times, Regular, {{X1Start, 19, -9, "1"}});
+    LabelsInViews(20, Times, Regular, AxisX1AcrossHNames);
+    LabelsInViews(15, Times, Regular, AxisX1AcrossHIndices);
 }
 
 void PlaneOfAxesAsEdge() {
@@ -317,13 +331,13 @@ void PlaneOfAxesAsEdge() {
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A, A4, JEnd, HOnX1, HOnI});
     H.LabelBar(A4, -8, 10, 6);
-    H.Labels(20, Times, Italic, {{A4, -8, 6, "A''"}});
+    LabelsInViews(20, Times, Italic, PlaneOfAxesAsEdgeNames);
 }
 
 void AxisX2() {
     H.Line(ThinPen(Black), X2Start, X2End);
-    H.Labels(20, Times, Regular, {{X2Start, 8, 0, "X"}});
-    H.Labels(15, Times, Regular, {{X2Start, 23, 10, "2"}});
+    LabelsInViews(20, Times, Regular, AxisX2Names);
+    LabelsInViews(15, Times, Regular, AxisX2Indices);
     Text14_41Page5();
 }
 
@@ -338,7 +352,7 @@ void AxesInTrueSize() {
     H.Tick(HOnI5, 14, 3, 26, 3);
     H.Tick(JEnd5, 0, 9, 12, 9);
     H.Tick(A5, 0, -27, 15, -27);
-    H.Labels(20, Times, Italic, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j'"}, {A5, 0, -27, "A'"}});
+    LabelsInViews(20, Times, Italic, AxesInTrueSizeNames);
 }
 
 void ConesAboutIAndJ() {
@@ -349,7 +363,7 @@ void ConesAboutIAndJ() {
     H.Line(ThickPen(Teal), A5, ThetaUp);
     H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
-    H.Labels(20, Symbol, Regular, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
+    LabelsInViews(20, Symbol, Regular, ConesAboutIAndJNames);
     Text14_41Page6();
 }
 
@@ -373,7 +387,7 @@ void HalfChordToD() {
     Select(ColorBrush(White));
     H.Dots(ThinPen(DarkBlue), NoBrush, {BasesMeet});
     SelectTextColour(RedText);
-    H.Labels(20, Symbol, Regular, {{D, -30, -6, "D"}});
+    LabelsInViews(20, Symbol, Regular, HalfChordToDNames);
 }
 
 void GeneratorsKLOnPi5() {
@@ -389,7 +403,7 @@ void GeneratorsKLOnPi5() {
     H.Tick(LeaderFoot, 97, -90, 109, -90);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A5, KL5});
     SelectTextColour(BlackText);
-    H.Labels(20, Times, Italic, {{LeaderFoot, 65, -90, "k' = l'"}});
+    LabelsInViews(20, Times, Italic, GeneratorsKLOnPi5Names);
 }
 
 void GeneratorsKLOnPi4() {
@@ -407,7 +421,7 @@ void GeneratorsKLOnPi4() {
     H.Tick(MarkD, -6, 5, -2, -9);
     H.LabelBar(K4, 12, 27, 15);
     H.LabelBar(L4, -5, 10, 10);
-    H.Labels(20, Times, Italic, {{K4, 12, 15, "k''"}, {L4, -5, 10, "l''"}});
+    LabelsInViews(20, Times, Italic, GeneratorsKLOnPi4Names);
 }
 
 void PointsKLInPlan() {

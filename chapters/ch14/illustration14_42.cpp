@@ -116,6 +116,15 @@ void Construct() {
 }
 
 // ---------------------------------------------------------------- steps
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&F, {LineFrontEnd, -48, 5, "a''"}}, {&H, {LinePi4Start, 48, 50, "a''"}}};
+const LabelInView GivenIndices[] = {{&H, {X1End, 7, -20, "X"}}};
+const LabelInView GivenIndices2[] = {{&H, {X1End, 22, -10, "1"}}};
+const LabelInView PointsABNames[] = {{&F, {A, -6, -25, "A''"}}, {&F, {B, -6, -25, "B''"}}};
+const LabelInView ImagesOnPi4Names[] = {{&H, {APi4, 10, -15, "A''"}}, {&H, {BPi4, 10, -15, "B''"}}};
+const LabelInView PlansOfABNames[] = {{&H, {A, -25, -7, "A'"}}, {&H, {B, -25, -7, "B'"}}};
+const LabelInView PlanOfANames[] = {{&H, {A, 40, 50, "a'"}}};
+
 void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     Construct();
@@ -126,17 +135,16 @@ void Given() {
     H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4End);
     H.LabelBar(LinePi4Start, 48, 66, 50);
     SelectTextColour(BlackText);
-    F.Labels(21, Times, Italic, {{LineFrontEnd, -48, 5, "a''"}});
-    H.Labels(21, Times, Italic, {{LinePi4Start, 48, 50, "a''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     F.Labels(20, Times, Regular, {{Pt{25, P[LineFrontStart].z}, 0, -21, "X"}});
-    H.Labels(20, Times, Regular, {{X1End, 7, -20, "X"}});
-    H.Labels(15, Times, Regular, {{X1End, 22, -10, "1"}});
+    LabelsInViews(20, Times, Regular, GivenIndices);
+    LabelsInViews(15, Times, Regular, GivenIndices2);
     Text14_42Page1();
 }
 
 void PointsAB() {
     F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
-    F.Labels(20, Times, Italic, {{A, -6, -25, "A''"}, {B, -6, -25, "B''"}});
+    LabelsInViews(20, Times, Italic, PointsABNames);
     Text14_42Page2();
 }
 
@@ -168,7 +176,7 @@ void ImagesOnPi4() {
     H.Dots(ThinPen(Red), ColorBrush(Red), {APi4, BPi4});
     H.LabelBar(APi4, 10, 28, -15);
     H.LabelBar(BPi4, 10, 28, -15);
-    H.Labels(20, Times, Italic, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
+    LabelsInViews(20, Times, Italic, ImagesOnPi4Names);
 }
 
 void PlansOfAB() {
@@ -177,13 +185,13 @@ void PlansOfAB() {
     H.Path(ThinPen(Green), {H.Stored(APi4), H.Stored(A), F.Stored(AFootOnX)});
     H.Path(ThinPen(Green), {H.Stored(BPi4), H.Stored(B), F.Stored(BFootOnX)});
     H.Dots(ThinPen(Red), NoBrush, {APi4, BPi4, A, B});
-    H.Labels(20, Times, Italic, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
+    LabelsInViews(20, Times, Italic, PlansOfABNames);
 }
 
 void PlanOfA() {
     H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
     H.Dots(ThinPen(Red), NoBrush, {A, B});
-    H.Labels(21, Times, Italic, {{A, 40, 50, "a'"}});
+    LabelsInViews(21, Times, Italic, PlanOfANames);
 }
 
 const StepRoutine Steps[] = {Given, PointsAB, LinksFromFront, HeightsFromX1, ImagesOnPi4, PlansOfAB, PlanOfA};

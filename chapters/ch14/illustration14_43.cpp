@@ -159,9 +159,43 @@ void Construct() {
 }
 
 // ---------------------------------------------------------------- steps
+// The labels of the points, in the order the steps set them.
+const LabelInView A1Names[] = {{&F, {A1, -9, -26, "A''"}}, {&F, {A, -5, -22, "A''"}}};
+const LabelInView A1Indices[] = {{&F, {A1, 2, -17, "1"}}};
+const LabelInView GivenNames[] = {{&F, {AStart, 10, -12, "a''"}},
+                                  {&H, {AStart, 10, -12, "a'"}},
+                                  {&F, {FStart, 43, 4, "f''"}},
+                                  {&H, {FStart, 22, -25, "f'"}}};
+const LabelInView CylinderAboutFNames[] = {{&H, {RadiusElbow, 30, -22, "20"}}};
+const LabelInView CylinderAboutFNames2[] = {{&H, {RadiusElbow, 5, -22, "R ="}}};
+const LabelInView LineBNames[] = {{&F, {One, 73, 30, "b''"}}, {&H, {One, -70, -22, "b'"}}};
+const LabelInView LineBIndices[] = {{&F, {One, -4, -21, "1''"}}, {&H, {One, -15, -18, "1'"}}};
+const LabelInView GeneratorsFourFiveNames[] = {{&H, {Five, 3, 2, "5'"}}, {&H, {Four, -5, 3, "4'"}}};
+const LabelInView PointsAA1PlanNames[] = {{&H, {A1, -4, 2, "A'"}}, {&H, {A, -6, 3, "A'"}}};
+const LabelInView PointsAA1PlanIndices[] = {{&H, {A1, 6, 11, "1"}}};
+const LabelInView PointsAA1Names[] = {{&F, {AStart, 10, -12, "a''"}},
+                                      {&H, {AStart, 10, -12, "a'"}},
+                                      {&F, {FStart, 28, -14, "f''"}},
+                                      {&H, {FStart, 22, -25, "f'"}}};
+const LabelInView PointsAA1Indices[] = {{&F, {A1, -9, -26, "A''"}},
+                                        {&F, {A, -5, -22, "A''"}},
+                                        {&H, {A1, -6, 4, "A'"}},
+                                        {&H, {A, -15, -18, "A'"}}};
+const LabelInView PointsAA1Indices2[] = {{&F, {A1, 2, -17, "1"}}, {&H, {A1, 5, 13, "1"}}};
+const LabelInView HorizontalFrontNames[] = {{&F, {A, 82, -22, "h''"}}};
+const LabelInView HorizontalFrontIndices[] = {{&F, {B, -3, -22, "B''"}}};
+const LabelInView HorizontalPlanNames[] = {{&H, {HStart, 5, -2, "h'"}}};
+const LabelInView HorizontalPlanIndices[] = {{&H, {B, -1, 3, "B'"}}};
+const LabelInView SecondHorizontalFrontNames[] = {{&F, {A1, -90, 3, "h''"}}};
+const LabelInView SecondHorizontalFrontIndices[] = {{&F, {A1, -80, 13, "1"}}, {&F, {B1, 12, -17, "1"}}};
+const LabelInView SecondHorizontalFrontIndices2[] = {{&F, {B1, 1, -26, "B''"}}};
+const LabelInView SecondHorizontalPlanNames[] = {{&H, {H1Start, 10, -20, "h'"}}};
+const LabelInView SecondHorizontalPlanIndices[] = {{&H, {H1Start, 20, -10, "1"}}, {&H, {B1, 3, 12, "1"}}};
+const LabelInView SecondHorizontalPlanIndices2[] = {{&H, {B1, -8, 3, "B'"}}};
+
 void LabelsOfA1() {
-    F.Labels(19, Times, Italic, {{A1, -9, -26, "A''"}, {A, -5, -22, "A''"}});
-    F.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
+    LabelsInViews(19, Times, Italic, A1Names);
+    LabelsInViews(14, Times, Regular, A1Indices);
 }
 
 void Given() {
@@ -175,10 +209,7 @@ void Given() {
     F.Dots({AStart}, 2);
     H.Dots({AStart}, 2);
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{AStart, 10, -12, "a''"}});
-    H.Labels(20, Times, Italic, {{AStart, 10, -12, "a'"}});
-    F.Labels(20, Times, Italic, {{FStart, 43, 4, "f''"}});
-    H.Labels(20, Times, Italic, {{FStart, 22, -25, "f'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_43Page1();
 }
 
@@ -215,8 +246,8 @@ void CylinderAboutF() {
                 View::WholeHead);
     F.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
     H.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
-    H.Labels(20, Times, Regular, {{RadiusElbow, 30, -22, "20"}});
-    H.Labels(20, Times, Italic, {{RadiusElbow, 5, -22, "R ="}});
+    LabelsInViews(20, Times, Regular, CylinderAboutFNames);
+    LabelsInViews(20, Times, Italic, CylinderAboutFNames2);
 }
 
 void LineB() {
@@ -226,10 +257,8 @@ void LineB() {
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {One});
     H.Dots({One});
-    F.Labels(20, Times, Italic, {{One, 73, 30, "b''"}});
-    H.Labels(20, Times, Italic, {{One, -70, -22, "b'"}});
-    F.Labels(16, Times, Regular, {{One, -4, -21, "1''"}});
-    H.Labels(16, Times, Regular, {{One, -15, -18, "1'"}});
+    LabelsInViews(20, Times, Italic, LineBNames);
+    LabelsInViews(16, Times, Regular, LineBIndices);
     Text14_43Page3();
 }
 
@@ -251,7 +280,7 @@ void PointsTwoThreePlan() {
 
 void GeneratorsFourFive() {
     H.Dots(ThinPen(Red), NoBrush, {Five, Four});
-    H.Labels(16, Times, Regular, {{Five, 3, 2, "5'"}, {Four, -5, 3, "4'"}});
+    LabelsInViews(16, Times, Regular, GeneratorsFourFiveNames);
 }
 
 void PointsAA1Plan() {
@@ -259,8 +288,8 @@ void PointsAA1Plan() {
     H.Line(ThickPen(Purple), Four, A);
     H.Dots(ThinPen(Red), NoBrush, {Five, Four});
     H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
-    H.Labels(19, Times, Italic, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
-    H.Labels(14, Times, Regular, {{A1, 6, 11, "1"}});
+    LabelsInViews(19, Times, Italic, PointsAA1PlanNames);
+    LabelsInViews(14, Times, Regular, PointsAA1PlanIndices);
 }
 
 void PointsAA1Front() {
@@ -277,14 +306,9 @@ void PointsAA1() {
     H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
     F.Dots({A1, A});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{AStart, 10, -12, "a''"}});
-    H.Labels(20, Times, Italic, {{AStart, 10, -12, "a'"}});
-    F.Labels(20, Times, Italic, {{FStart, 28, -14, "f''"}});
-    H.Labels(20, Times, Italic, {{FStart, 22, -25, "f'"}});
-    F.Labels(19, Times, Italic, {{A1, -9, -26, "A''"}, {A, -5, -22, "A''"}});
-    H.Labels(19, Times, Italic, {{A1, -6, 4, "A'"}, {A, -15, -18, "A'"}});
-    F.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
-    H.Labels(14, Times, Regular, {{A1, 5, 13, "1"}});
+    LabelsInViews(20, Times, Italic, PointsAA1Names);
+    LabelsInViews(19, Times, Italic, PointsAA1Indices);
+    LabelsInViews(14, Times, Regular, PointsAA1Indices2);
     Text14_43Page1();
     Text14_43Page2();
     Text14_43Page3();
@@ -294,33 +318,33 @@ void PointsAA1() {
 void HorizontalFront() {
     F.Line(ThickPen(Teal), Pt{P[B].x - HFrontOverhang, P[A].z}, Pt{P[A].x + HFrontOverhang, P[A].z});
     F.Dots(ThinPen(Red), NoBrush, {A, B});
-    F.Labels(20, Times, Italic, {{A, 82, -22, "h''"}});
-    F.Labels(19, Times, Italic, {{B, -3, -22, "B''"}});
+    LabelsInViews(20, Times, Italic, HorizontalFrontNames);
+    LabelsInViews(19, Times, Italic, HorizontalFrontIndices);
 }
 
 void HorizontalPlan() {
     TwoViewLink(ThinPen(Green), F, H, B);
     H.Line(ThickPen(Teal), HStart, HEnd);
     H.Dots(ThinPen(Red), NoBrush, {H.Stored(B), H.Stored(A), F.Stored(B)});
-    H.Labels(20, Times, Italic, {{HStart, 5, -2, "h'"}});
-    H.Labels(19, Times, Italic, {{B, -1, 3, "B'"}});
+    LabelsInViews(20, Times, Italic, HorizontalPlanNames);
+    LabelsInViews(19, Times, Italic, HorizontalPlanIndices);
 }
 
 void SecondHorizontalFront() {
     F.Line(ThickPen(Olive), Pt{P[B1].x + HFrontOverhang, P[A1].z}, Pt{P[A1].x - HFrontOverhang, P[A1].z});
     F.Dots(ThinPen(Red), NoBrush, {A1, B1});
-    F.Labels(20, Times, Italic, {{A1, -90, 3, "h''"}});
-    F.Labels(14, Times, Regular, {{A1, -80, 13, "1"}, {B1, 12, -17, "1"}});
-    F.Labels(19, Times, Italic, {{B1, 1, -26, "B''"}});
+    LabelsInViews(20, Times, Italic, SecondHorizontalFrontNames);
+    LabelsInViews(14, Times, Regular, SecondHorizontalFrontIndices);
+    LabelsInViews(19, Times, Italic, SecondHorizontalFrontIndices2);
 }
 
 void SecondHorizontalPlan() {
     TwoViewLink(ThinPen(Green), F, H, B1);
     H.Line(ThickPen(Olive), H1Start, H1End);
     H.Dots(ThinPen(Red), NoBrush, {H.Stored(B1), H.Stored(A1), F.Stored(B1)});
-    H.Labels(20, Times, Italic, {{H1Start, 10, -20, "h'"}});
-    H.Labels(14, Times, Regular, {{H1Start, 20, -10, "1"}, {B1, 3, 12, "1"}});
-    H.Labels(19, Times, Italic, {{B1, -8, 3, "B'"}});
+    LabelsInViews(20, Times, Italic, SecondHorizontalPlanNames);
+    LabelsInViews(14, Times, Regular, SecondHorizontalPlanIndices);
+    LabelsInViews(19, Times, Italic, SecondHorizontalPlanIndices2);
 }
 
 // clang-format off

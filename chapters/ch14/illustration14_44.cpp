@@ -240,6 +240,37 @@ void GivenLinesOfPlane() {
     TwoViewLink(ThinPen(Green), F, H, A);
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&F, {A, -5, -22, "A''"}},
+                                  {&H, {A, -10, 5, "A'"}},
+                                  {&F, {GFrontEnd, -22, -12, "g''"}},
+                                  {&H, {GPlanEnd, 3, -5, "g'"}}};
+const LabelInView HorizontalFrontNames[] = {{&F, {A, 40, -22, "h''"}}};
+const LabelInView NewAxisX1Names[] = {{&H, {X1Start, 13, 10, "1"}}};
+const LabelInView ImagesOnPi4Names[] = {{&H, {AOnPi4, -6, 8, "A''"}}};
+const LabelInView ImagesOnPi4Indices[] = {{&F, {Two, 7, -8, "2''"}},       {&F, {One, 7, -8, "1''"}},
+                                          {&H, {One, -18, -8, "1'"}},      {&H, {Two, -18, -8, "2'"}},
+                                          {&H, {OneOnPi4, -10, 8, "1''"}}, {&H, {TwoOnPi4, -5, 8, "2''"}}};
+const LabelInView ImagesOnPi4Names2[] = {{&H, {SigmaLeaderFoot, 46, 78, "'' = g''"}}};
+const LabelInView ImagesOnPi4Names3[] = {{&H, {SigmaLeaderFoot, 35, 78, "S"}}};
+const LabelInView ConeOnPi4Names[] = {{&H, {BaseStart, 28, 12, "60"}}};
+const LabelInView PointsThreeFourOnPi4Names[] = {{&H, {ThreeFourOnPi4, 15, 44, "3'' = 4''"}}};
+const LabelInView NewAxisX2Names[] = {{&H, {X2Start, 5, -25, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&H, {X2Start, 19, -16, "2"}}};
+const LabelInView PointAOnPi5Names[] = {{&H, {AOnPi5, -25, -12, "A'"}}};
+const LabelInView BaseCircleOnPi5Names[] = {{&H, {FourOnPi5, 3, 7, "4'"}}, {&H, {ThreeOnPi5, -1, -20, "3'"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&H, {Four, -2, 6, "4'"}}, {&H, {Three, -15, -12, "3'"}}};
+const LabelInView H1H2Names[] = {{&H, {H1End, -25, 2, "h'"}}, {&H, {H2End, -80, 15, "h'"}}};
+const LabelInView H1H2Indices[] = {{&H, {H1End, -15, 12, "1"}}, {&H, {H2End, -70, 25, "2"}}};
+const LabelInView HorizontalsFrontNames[] = {{&F, {A, -5, -23, "A''"}},          {&H, {A, 7, -5, "A'"}},
+                                             {&F, {GFrontEnd, -22, -12, "g''"}}, {&H, {GPlanEnd, 3, -5, "g'"}},
+                                             {&H, {H1End, -25, 2, "h'"}},        {&H, {H2End, -80, 15, "h'"}},
+                                             {&F, {A, 40, -25, "h''  =  h''"}}};
+const LabelInView HorizontalsFrontIndices[] = {{&H, {H1End, -15, 12, "1"}},
+                                               {&H, {H2End, -70, 25, "2"}},
+                                               {&F, {A, 50, -15, "1"}},
+                                               {&F, {A, 99, -15, "2"}}};
+
 void Given() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     Construct();
@@ -248,10 +279,7 @@ void Given() {
     F.Dots(ThinPen(DarkBlue), NoBrush, {One, A});
     H.Dots({One, A});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{A, -5, -22, "A''"}});
-    H.Labels(20, Times, Italic, {{A, -10, 5, "A'"}});
-    F.Labels(20, Times, Italic, {{GFrontEnd, -22, -12, "g''"}});
-    H.Labels(20, Times, Italic, {{GPlanEnd, 3, -5, "g'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_44Page1();
 }
 
@@ -259,7 +287,7 @@ void Given() {
 void HorizontalFront() {
     F.Line(ThickPen(Teal), Pt{P[A].x + DrawnBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    F.Labels(20, Times, Italic, {{A, 40, -22, "h''"}});
+    LabelsInViews(20, Times, Italic, HorizontalFrontNames);
     Text14_44Page2();
 }
 
@@ -268,7 +296,7 @@ void NewAxisX1() {
     H.Line(ThinPen(Black), Pt{AxisXFrom, AxisXLevel}, Pt{P[A].x + DrawnBeyondA, AxisXLevel});
     H.Line(ThinPen(Black), X1Start, X1End);
     H.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {H.Stored(X1Start), 0, 0, "X"}});
-    H.Labels(15, Times, Regular, {{X1Start, 13, 10, "1"}});
+    LabelsInViews(15, Times, Regular, NewAxisX1Names);
     Text14_44Page3();
 }
 
@@ -291,12 +319,10 @@ void ImagesOnPi4() {
     H.Tick(SigmaLeaderFoot, 30, 100, 90, 100);
     H.LabelBar(SigmaLeaderFoot, 35, 55, 78);
     H.LabelBar(SigmaLeaderFoot, 75, 93, 78);
-    H.Labels(20, Times, Italic, {{AOnPi4, -6, 8, "A''"}});
-    F.Labels(16, Times, Regular, {{Two, 7, -8, "2''"}, {One, 7, -8, "1''"}});
-    H.Labels(16, Times, Regular,
-             {{One, -18, -8, "1'"}, {Two, -18, -8, "2'"}, {OneOnPi4, -10, 8, "1''"}, {TwoOnPi4, -5, 8, "2''"}});
-    H.Labels(20, Times, Italic, {{SigmaLeaderFoot, 46, 78, "'' = g''"}});
-    H.Labels(20, Symbol, Regular, {{SigmaLeaderFoot, 35, 78, "S"}});
+    LabelsInViews(20, Times, Italic, ImagesOnPi4Names);
+    LabelsInViews(16, Times, Regular, ImagesOnPi4Indices);
+    LabelsInViews(20, Times, Italic, ImagesOnPi4Names2);
+    LabelsInViews(20, Symbol, Regular, ImagesOnPi4Names3);
     Text14_44Page4();
 }
 
@@ -309,7 +335,7 @@ void ConeOnPi4() {
     H.Arc(H.Stored(BaseStart), AngleArcRadius, AngleArcRadius, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
     Select(ColorBrush(White));
     H.Dot(Pt{P[BaseStart].x + 50, P[BaseStart].y + 17}, 3);  // the degree ring after "60"
-    H.Labels(18, Times, Regular, {{BaseStart, 28, 12, "60"}});
+    LabelsInViews(18, Times, Regular, ConeOnPi4Names);
 }
 
 // The level line of A on Pi4 meets the plane in 3'' = 4''.
@@ -321,13 +347,13 @@ void PointsThreeFourOnPi4() {
     H.LabelBar(ThreeFourOnPi4, 15, 28, 44);
     H.LabelBar(ThreeFourOnPi4, 43, 56, 44);
     H.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4, ThreeFourOnPi4});
-    H.Labels(16, Times, Regular, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourOnPi4Names);
 }
 
 void NewAxisX2() {
     H.Line(ThinPen(Black), X2Start, X2End);
-    H.Labels(20, Times, Regular, {{X2Start, 5, -25, "X"}});
-    H.Labels(15, Times, Regular, {{X2Start, 19, -16, "2"}});
+    LabelsInViews(20, Times, Regular, NewAxisX2Names);
+    LabelsInViews(15, Times, Regular, NewAxisX2Indices);
     Text14_44Page5();
 }
 
@@ -337,7 +363,7 @@ void PointAOnPi5() {
     H.Line(ThickPen(Green), A, ALinkOnX1);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, AOnPi5});
     H.LabelBar(AOnPi5, -25, -7, -12);
-    H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
+    LabelsInViews(20, Times, Regular, PointAOnPi5Names);
 }
 
 // The base circle on Pi5 in true size, the level line of A cutting it in
@@ -353,19 +379,19 @@ void BaseCircleOnPi5() {
     H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, AOnPi5});
     H.LabelBar(ThreeOnPi5, -1, 10, -20);
     H.LabelBar(FourOnPi5, 3, 14, 7);
-    H.Labels(16, Times, Regular, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
+    LabelsInViews(16, Times, Regular, BaseCircleOnPi5Names);
 }
 
 // 3' and 4' carried back to the plan.
 void PointsThreeFourPlan() {
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
     H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, ThreeFourOnPi4, Three, Four}, 3);
-    H.Labels(16, Times, Regular, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void LabelsOfH1H2() {
-    H.Labels(20, Times, Italic, {{H1End, -25, 2, "h'"}, {H2End, -80, 15, "h'"}});
-    H.Labels(14, Times, Regular, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
+    LabelsInViews(20, Times, Italic, H1H2Names);
+    LabelsInViews(14, Times, Regular, H1H2Indices);
 }
 
 // The plans of the two solutions, A'3' and A'4'.
@@ -386,13 +412,8 @@ void HorizontalsFront() {
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four, One});
     F.Dots({One, A});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{A, -5, -23, "A''"}});
-    H.Labels(20, Times, Italic, {{A, 7, -5, "A'"}});
-    F.Labels(20, Times, Italic, {{GFrontEnd, -22, -12, "g''"}});
-    H.Labels(20, Times, Italic, {{GPlanEnd, 3, -5, "g'"}, {H1End, -25, 2, "h'"}, {H2End, -80, 15, "h'"}});
-    F.Labels(20, Times, Italic, {{A, 40, -25, "h''  =  h''"}});
-    H.Labels(14, Times, Regular, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
-    F.Labels(14, Times, Regular, {{A, 50, -15, "1"}, {A, 99, -15, "2"}});
+    LabelsInViews(20, Times, Italic, HorizontalsFrontNames);
+    LabelsInViews(14, Times, Regular, HorizontalsFrontIndices);
     Text14_44Page1();
     Text14_44Page2();
     Text14_44Page6();

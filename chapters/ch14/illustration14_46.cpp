@@ -179,6 +179,30 @@ void LinkStubs(int i, double down, double up) {
     H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - up});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&F, {M, -30, -15, "M''"}},         {&H, {M, -28, -15, "M'"}},
+                                  {&F, {LineAEnd, 7, -15, "a''"}},    {&H, {LineAEnd, -20, -2, "a'"}},
+                                  {&F, {LineHEnd, -100, -22, "h''"}}, {&H, {LineHPlanEnd, -40, -55, "h'"}},
+                                  {&F, {LineFEnd, -2, 3, "f''"}},     {&H, {LineFEnd, -15, -24, "f'"}}};
+const LabelInView PointsKLNames[] = {{&F, {K, -30, -15, "K''"}},
+                                     {&F, {L, 2, -25, "L''"}},
+                                     {&H, {K, -28, -13, "K'"}},
+                                     {&H, {L, -15, 5, "L'"}}};
+const LabelInView DepthDifferenceNames[] = {{&H, {K, -35, 30, "D"}}};
+const LabelInView DepthDifferenceNames2[] = {{&H, {K, -20, 30, "y"}}};
+const LabelInView LengthDNames[] = {{&F, {K, 10, -70, "d"}}};
+const LabelInView PointAOnFNames[] = {{&F, {FPoint, -23, -15, "F''"}},
+                                      {&F, {A, -8, -25, "A''"}},
+                                      {&H, {FPoint, -22, -13, "F'"}},
+                                      {&H, {A, 6, 3, "A'"}},
+                                      {&F, {FPoint, 20, -45, "d"}}};
+const LabelInView PointBOnHNames[] = {{&H, {FPoint, 20, 83, "d"}}, {&F, {B, 8, 0, "B''"}}, {&H, {B, -3, 5, "B'"}}};
+const LabelInView PointCOnANames[] = {{&F, {C, 6, 0, "C''"}}, {&H, {C, -3, 5, "C'"}}};
+const LabelInView LinesMNNames[] = {{&F, {LineNEnd, 2, 0, "n''"}},
+                                    {&H, {LineNEnd, -4, 5, "n'"}},
+                                    {&F, {LineMStart, -35, -15, "m''"}},
+                                    {&H, {LineMStart, 12, -20, "m'"}}};
+
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     Construct();
@@ -192,14 +216,7 @@ void Given() {
     F.Dots(ThinPen(DarkBlue), NoBrush, {M});
     H.Dots({M});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{M, -30, -15, "M''"}});
-    H.Labels(20, Times, Italic, {{M, -28, -15, "M'"}});
-    F.Labels(20, Times, Italic, {{LineAEnd, 7, -15, "a''"}});
-    H.Labels(20, Times, Italic, {{LineAEnd, -20, -2, "a'"}});
-    F.Labels(20, Times, Italic, {{LineHEnd, -100, -22, "h''"}});
-    H.Labels(20, Times, Italic, {{LineHPlanEnd, -40, -55, "h'"}});
-    F.Labels(20, Times, Italic, {{LineFEnd, -2, 3, "f''"}});
-    H.Labels(20, Times, Italic, {{LineFEnd, -15, -24, "f'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_46Page1();
 }
 
@@ -216,8 +233,7 @@ void PointsKL() {
     LinkStubs(K, 30, 30);
     F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
     H.Dots({L, K});
-    F.Labels(20, Times, Italic, {{K, -30, -15, "K''"}, {L, 2, -25, "L''"}});
-    H.Labels(20, Times, Italic, {{K, -28, -13, "K'"}, {L, -15, 5, "L'"}});
+    LabelsInViews(20, Times, Italic, PointsKLNames);
     Text14_46Page3();
 }
 
@@ -226,8 +242,8 @@ void DepthDifference() {
     H.Line(ThinPen(Purple), H.Stored(L), corner);
     H.Line(ThickPen(DarkGreen), H.Stored(K), corner);
     H.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
-    H.Labels(20, Symbol, Regular, {{K, -35, 30, "D"}});
-    H.Labels(20, Times, Italic, {{K, -20, 30, "y"}});
+    LabelsInViews(20, Symbol, Regular, DepthDifferenceNames);
+    LabelsInViews(20, Times, Italic, DepthDifferenceNames2);
 }
 
 void LengthD() {
@@ -237,7 +253,7 @@ void LengthD() {
     F.RightAngleSign(SignOnRoots{F.Stored(L), frontSlopeA, -1 / frontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
-    F.Labels(20, Times, Italic, {{K, 10, -70, "d"}});
+    LabelsInViews(20, Times, Italic, LengthDNames);
     Text14_46Page4();
 }
 
@@ -253,9 +269,7 @@ void PointAOnF() {
     LinkStubs(FPoint, 30, 30);
     F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, A});
     H.Dots({FPoint, A});
-    F.Labels(20, Times, Italic, {{FPoint, -23, -15, "F''"}, {A, -8, -25, "A''"}});
-    H.Labels(20, Times, Italic, {{FPoint, -22, -13, "F'"}, {A, 6, 3, "A'"}});
-    F.Labels(20, Times, Italic, {{FPoint, 20, -45, "d"}});
+    LabelsInViews(20, Times, Italic, PointAOnFNames);
 }
 
 void PointBOnH() {
@@ -264,9 +278,7 @@ void PointBOnH() {
     F.Line(ThickPen(Red), FPoint, B);
     F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, B});
     H.Dots({FPoint, B});
-    H.Labels(20, Times, Italic, {{FPoint, 20, 83, "d"}});
-    F.Labels(20, Times, Italic, {{B, 8, 0, "B''"}});
-    H.Labels(20, Times, Italic, {{B, -3, 5, "B'"}});
+    LabelsInViews(20, Times, Italic, PointBOnHNames);
 }
 
 void PointCOnA() {
@@ -275,8 +287,7 @@ void PointCOnA() {
     LinkStubs(C, 30, 30);
     H.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, C});
     F.Dots({FPoint, C});
-    F.Labels(20, Times, Italic, {{C, 6, 0, "C''"}});
-    H.Labels(20, Times, Italic, {{C, -3, 5, "C'"}});
+    LabelsInViews(20, Times, Italic, PointCOnANames);
     Text14_46Page5();
 }
 
@@ -294,10 +305,7 @@ void LinesMN() {
     F.Line(ThickPen(Teal), LineNStart, LineNEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {M});
     H.Dots({M});
-    F.Labels(20, Times, Italic, {{LineNEnd, 2, 0, "n''"}});
-    H.Labels(20, Times, Italic, {{LineNEnd, -4, 5, "n'"}});
-    F.Labels(20, Times, Italic, {{LineMStart, -35, -15, "m''"}});
-    H.Labels(20, Times, Italic, {{LineMStart, 12, -20, "m'"}});
+    LabelsInViews(20, Times, Italic, LinesMNNames);
     Text14_46Page6();
 }
 

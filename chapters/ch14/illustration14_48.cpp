@@ -162,9 +162,29 @@ void Given() {
     Text14_48Page1();
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView ProjectingPlaneThroughANames[] = {{&H, {One, -18, -5, "1'"}}, {&H, {Two, 3, 4, "2'"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&F, {One, -18, 3, "1''"}}, {&F, {Two, 6, 0, "2''"}}};
+const LabelInView CrossingKFrontNames[] = {{&F, {K, 7, -18, "K''"}}};
+const LabelInView CrossingKPlanNames[] = {{&H, {K, -6, 7, "K'"}}};
+const LabelInView CrossingKNames[] = {{&F, {K, 7, -20, "K''"}}, {&H, {K, -6, 7, "K'"}}};
+const LabelInView PlaneThroughKNames[] = {{&F, {F1End, -8, -27, "f''"}}};
+const LabelInView PlaneThroughKNames2[] = {{&H, {H1End, -13, 4, "h'"}}};
+const LabelInView PlaneThroughKIndices[] = {{&F, {F1End, 0, -17, "1"}}};
+const LabelInView PlaneThroughKIndices2[] = {{&H, {H1End, -3, 14, "1"}}};
+const LabelInView PointsThreeFourFrontNames[] = {{&F, {Three, -14, -15, "3''"}}, {&F, {Four, -8, -18, "4''"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&H, {Three, 7, -18, "3'"}}, {&H, {Four, 7, -15, "4'"}}};
+const LabelInView LineBPlanNames[] = {{&H, {BEnd, 8, -12, "b'"}}};
+const LabelInView PointFiveFrontNames[] = {{&F, {Five, -18, -13, "5''"}}};
+const LabelInView LineBFrontNames[] = {{&F, {BEnd, 8, -12, "b''"}}};
+const LabelInView ResultNames[] = {{&F, {K, -2, -23, "K''"}},
+                                   {&H, {K, -6, 7, "K'"}},
+                                   {&F, {BEnd, 8, -12, "b''"}},
+                                   {&H, {BEnd, 8, -12, "b'"}}};
+
 void ProjectingPlaneThroughA() {
     H.Dots(ThinPen(Red), NoBrush, {One, Two});
-    H.Labels(16, Times, Regular, {{One, -18, -5, "1'"}, {Two, 3, 4, "2'"}});
+    LabelsInViews(16, Times, Regular, ProjectingPlaneThroughANames);
     Text14_48Page2();
 }
 
@@ -173,20 +193,20 @@ void PointsOneTwoFront() {
     TwoViewLink(EmeraldPen, F, H, Two);
     H.Dots(ThinPen(Red), NoBrush, {One, Two});
     F.Dots({One, Two});
-    F.Labels(16, Times, Regular, {{One, -18, 3, "1''"}, {Two, 6, 0, "2''"}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void CrossingKFront() {
     F.Line(ThickPen(Olive), One, Two);
     F.Dots(ThinPen(Red), NoBrush, {One, Two, K});
-    F.Labels(20, Times, Italic, {{K, 7, -18, "K''"}});
+    LabelsInViews(20, Times, Italic, CrossingKFrontNames);
 }
 
 void CrossingKPlan() {
     TwoViewLink(EmeraldPen, F, H, K);
     F.Dots(ThinPen(Red), NoBrush, {K});
     H.Dots({K});
-    H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
+    LabelsInViews(20, Times, Italic, CrossingKPlanNames);
 }
 
 void CrossingK() {
@@ -196,8 +216,7 @@ void CrossingK() {
     F.Dots(ThinPen(Red), NoBrush, {K});
     H.Dots({K});
     LabelsOfLinesAFH();
-    F.Labels(20, Times, Italic, {{K, 7, -20, "K''"}});
-    H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
+    LabelsInViews(20, Times, Italic, CrossingKNames);
     Text14_48Page1();
     Text14_48Page2();
 }
@@ -213,19 +232,19 @@ void PlaneThroughK() {
     Select(ColorBrush(White));
     F.Dots(ThinPen(Red), NoBrush, {K});
     H.Dots({K});
-    F.Labels(20, Times, Italic, {{F1End, -8, -27, "f''"}});
+    LabelsInViews(20, Times, Italic, PlaneThroughKNames);
     H.Labels(20, Times, Italic, {{Pt{P[F1End].x, P[K].y}, 38, -12, "f'"}});
     F.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[K].z}, 19, -12, "h''"}});
-    H.Labels(20, Times, Italic, {{H1End, -13, 4, "h'"}});
-    F.Labels(15, Times, Regular, {{F1End, 0, -17, "1"}});
+    LabelsInViews(20, Times, Italic, PlaneThroughKNames2);
+    LabelsInViews(15, Times, Regular, PlaneThroughKIndices);
     H.Labels(15, Times, Regular, {{Pt{P[F1End].x, P[K].y}, 46, -2, "1"}});
     F.Labels(15, Times, Regular, {{Pt{P[H1End].x, P[K].z}, 28, -2, "1"}});
-    H.Labels(15, Times, Regular, {{H1End, -3, 14, "1"}});
+    LabelsInViews(15, Times, Regular, PlaneThroughKIndices2);
 }
 
 void PointsThreeFourFront() {
     F.Dots(ThinPen(Red), NoBrush, {Three, Four});
-    F.Labels(16, Times, Regular, {{Three, -14, -15, "3''"}, {Four, -8, -18, "4''"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
@@ -233,7 +252,7 @@ void PointsThreeFourPlan() {
     TwoViewLink(EmeraldPen, F, H, Four);
     F.Dots(ThinPen(Red), NoBrush, {Three, Four});
     H.Dots({Three, Four});
-    H.Labels(16, Times, Regular, {{Three, 7, -18, "3'"}, {Four, 7, -15, "4'"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void PointFivePlan() {
@@ -247,21 +266,21 @@ void PointFivePlan() {
 void LineBPlan() {
     H.Line(ThickPen(Red), BEnd, Five);
     H.Dots(ThinPen(Red), NoBrush, {K, Five});
-    H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
+    LabelsInViews(20, Times, Italic, LineBPlanNames);
 }
 
 void PointFiveFront() {
     TwoViewLink(EmeraldPen, F, H, Five);
     H.Dots(ThinPen(Red), NoBrush, {Five});
     F.Dots({Five});
-    F.Labels(16, Times, Regular, {{Five, -18, -13, "5''"}});
+    LabelsInViews(16, Times, Regular, PointFiveFrontNames);
 }
 
 void LineBFront() {
     F.Line(ThickPen(Red), BEnd, Five);
     H.Dots(ThinPen(Red), NoBrush, {Five});
     F.Dots({Five, K});
-    F.Labels(20, Times, Italic, {{BEnd, 8, -12, "b''"}});
+    LabelsInViews(20, Times, Italic, LineBFrontNames);
 }
 
 void Result() {
@@ -275,10 +294,7 @@ void Result() {
     H.Dots(ThinPen(Red), NoBrush, {Five, K});
     F.Dots({Five, K});
     LabelsOfLinesAFH();
-    F.Labels(20, Times, Italic, {{K, -2, -23, "K''"}});
-    H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
-    F.Labels(20, Times, Italic, {{BEnd, 8, -12, "b''"}});
-    H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
     Text14_48Page1();
     Text14_48Page2();
 }

@@ -207,20 +207,30 @@ void LinkOfFrontalPoint() {
 }
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
+// The labels of the points, in the order the steps set them.
+const LabelInView PointOneFrontNames[] = {{&f, {One, -25, -5, "1''"}}};
+const LabelInView PointOnePlanNames[] = {{&h, {One, -5, 5, "1'"}}};
+const LabelInView PointTwoPlanNames[] = {{&h, {Two, 0, 7, "2'"}}};
+const LabelInView PointTwoFrontNames[] = {{&f, {Two, 10, -17, "2''"}}};
+const LabelInView PointsThreeFourFrontNames[] = {{&f, {Three, -4, -20, "3''"}}, {&f, {Four, 5, -17, "4''"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&h, {Three, -8, 5, "3'"}}, {&h, {Four, 5, -17, "4'"}}};
+const LabelInView PointDPlanNames[] = {{&h, {D, -25, -18, "D'"}}};
+const LabelInView SideADFrontNames[] = {{&f, {D, 0, -23, "D''"}}};
+
 void PointOneFront() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(ThinPen(Red), B, One);
     f.Dots({One});
     SelectTextColour(RedText);
-    f.Labels(16, Times, Regular, {{One, -25, -5, "1''"}});
+    LabelsInViews(16, Times, Regular, PointOneFrontNames);
 }
 
 void PointOnePlan() {
     TwoViewLink(ThinPen(Green), f, h, One);
     h.Dot(One, Red);
     SelectTextColour(RedText);
-    h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
+    LabelsInViews(16, Times, Regular, PointOnePlanNames);
 }
 
 void FrontalLinkWiped() {
@@ -261,14 +271,14 @@ void PointTwoPlan() {
     h.Line(ThinPen(Red), B, HorizontalOnP);
     h.Dots({h.Stored(Two) + Pt{0, 1}});
     SelectTextColour(RedText);
-    h.Labels(16, Times, Regular, {{Two, 0, 7, "2'"}});
+    LabelsInViews(16, Times, Regular, PointTwoPlanNames);
 }
 
 void PointTwoFront() {
     TwoViewLink(ThinPen(Green), h, f, Two);
     f.Dot(Two, Red);
     SelectTextColour(RedText);
-    f.Labels(16, Times, Regular, {{Two, 10, -17, "2''"}});
+    LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
 void HorizontalLinkWiped() {
@@ -319,7 +329,7 @@ void PointsThreeFourFront() {
     f.Dots(ThinPen(Magenta), ColorBrush(Magenta), {f.Stored(Three) + Pt{1, 1}});
     f.Dots({Four});
     SelectTextColour(MagentaText);
-    f.Labels(16, Times, Regular, {{Three, -4, -20, "3''"}, {Four, 5, -17, "4''"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
@@ -327,7 +337,7 @@ void PointsThreeFourPlan() {
     TwoViewLink(ThinPen(Green), f, h, Four);
     h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
     SelectTextColour(MagentaText);
-    h.Labels(16, Times, Regular, {{Three, -8, 5, "3'"}, {Four, 5, -17, "4'"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
@@ -335,7 +345,7 @@ void PointDPlan() {
     h.Line(ThinPen(Magenta), Four, D);
     h.Dot(D, DarkBlue);
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{D, -25, -18, "D'"}});
+    LabelsInViews(20, Times, Italic, PointDPlanNames);
 }
 
 void SideADPlan() { h.Line(ThickPen(DarkBlue), A, D); }
@@ -346,7 +356,7 @@ void SideADFront() {
     Select(ColorBrush(DarkBlue));
     f.Dots({D});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{D, 0, -23, "D''"}});
+    LabelsInViews(20, Times, Italic, SideADFrontNames);
 }
 
 void LinksWiped() {

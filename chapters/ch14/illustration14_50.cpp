@@ -166,6 +166,26 @@ void Construct() {
     F.PointAtX(K, LineAStart, frontSlopeA, P[K].x);
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&H, {LineAEnd, -40, 2, "a'"}},
+                                  {&H, {SigmaEnd, 2, 2, "'"}},
+                                  {&F, {LineAEnd, -25, -18, "a''"}},
+                                  {&F, {GammaEnd, 2, -22, "''"}}};
+const LabelInView GivenNames2[] = {{&H, {SigmaEnd, -10, 2, "S"}}, {&F, {GammaEnd, -10, -22, "G"}}};
+const LabelInView LineMNames[] = {{&H, {SigmaEnd, 15, 4, "=  m'"}}, {&F, {GammaEnd, 15, -20, "=  m''"}}};
+const LabelInView ParallelPlanesNames[] = {{&H, {Sigma1End, -10, 2, "S"}}};
+const LabelInView ParallelPlanesIndices[] = {{&H, {Sigma1End, 2, 2, "'"}}};
+const LabelInView ParallelPlanesIndices2[] = {{&H, {Sigma1End, 3, 12, "1"}}};
+const LabelInView ParallelPlanesNames2[] = {{&F, {Gamma1End, -10, -24, "G"}}};
+const LabelInView ParallelPlanesIndices3[] = {{&F, {Gamma1End, 2, -24, "''"}}};
+const LabelInView ParallelPlanesIndices4[] = {{&F, {Gamma1End, 3, -14, "1"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&F, {One, -12, -17, "1''"}}, {&F, {Two, -12, -17, "2''"}}};
+const LabelInView PointsOneTwoFrontNames2[] = {{&F, {LineAEnd, -55, -20, "''"}}};
+const LabelInView PointsOneTwoFrontNames3[] = {{&F, {LineAEnd, -67, -20, "L  ="}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&H, {One, -5, 4, "1'"}}, {&H, {Two, 6, -19, "2'"}}};
+const LabelInView PlanOfKNames[] = {{&H, {KStart, -5, 4, "k'"}}, {&H, {K, -5, 3, "K'"}}};
+const LabelInView FrontOfKNames[] = {{&F, {K, 7, 2, "K''"}}};
+
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     Construct();
@@ -178,16 +198,13 @@ void Given() {
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
     F.Dots({LineAEnd});
     SelectTextColour(BlackText);
-    H.Labels(20, Times, Italic, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
-    F.Labels(20, Times, Italic, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
-    H.Labels(22, Symbol, Regular, {{SigmaEnd, -10, 2, "S"}});
-    F.Labels(22, Symbol, Regular, {{GammaEnd, -10, -22, "G"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(22, Symbol, Regular, GivenNames2);
     Text14_50Page1();
 }
 
 void LineM() {
-    H.Labels(20, Times, Italic, {{SigmaEnd, 15, 4, "=  m'"}});
-    F.Labels(20, Times, Italic, {{GammaEnd, 15, -20, "=  m''"}});
+    LabelsInViews(20, Times, Italic, LineMNames);
     Text14_50Page2();
 }
 
@@ -198,21 +215,21 @@ void ParallelPlanes() {
     DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma());
     F.Tick(GammaMarkMid, -6, 2, 6, -2);
     H.Tick(SigmaMarkMid, -6, 0, 6, 0);
-    H.Labels(22, Symbol, Regular, {{Sigma1End, -10, 2, "S"}});
-    H.Labels(20, Times, Italic, {{Sigma1End, 2, 2, "'"}});
-    H.Labels(15, Times, Regular, {{Sigma1End, 3, 12, "1"}});
-    F.Labels(22, Symbol, Regular, {{Gamma1End, -10, -24, "G"}});
-    F.Labels(20, Times, Italic, {{Gamma1End, 2, -24, "''"}});
-    F.Labels(15, Times, Regular, {{Gamma1End, 3, -14, "1"}});
+    LabelsInViews(22, Symbol, Regular, ParallelPlanesNames);
+    LabelsInViews(20, Times, Italic, ParallelPlanesIndices);
+    LabelsInViews(15, Times, Regular, ParallelPlanesIndices2);
+    LabelsInViews(22, Symbol, Regular, ParallelPlanesNames2);
+    LabelsInViews(20, Times, Italic, ParallelPlanesIndices3);
+    LabelsInViews(15, Times, Regular, ParallelPlanesIndices4);
 }
 
 void PointsOneTwoFront() {
     F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
-    F.Labels(16, Times, Regular, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
-    F.Labels(20, Times, Italic, {{LineAEnd, -55, -20, "''"}});
-    F.Labels(22, Symbol, Regular, {{LineAEnd, -67, -20, "L  ="}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
+    LabelsInViews(20, Times, Italic, PointsOneTwoFrontNames2);
+    LabelsInViews(22, Symbol, Regular, PointsOneTwoFrontNames3);
 }
 
 void PointsOneTwoPlan() {
@@ -220,21 +237,21 @@ void PointsOneTwoPlan() {
     TwoViewLink(ThickPen(Green), F, H, Two);
     F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
     H.Dots({One, Two});
-    H.Labels(16, Times, Regular, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PlanOfK() {
     H.Line(ThickPen(Olive), KStart, KEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
     H.Dot(K, Red);
-    H.Labels(20, Times, Italic, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
+    LabelsInViews(20, Times, Italic, PlanOfKNames);
 }
 
 void FrontOfK() {
     TwoViewLink(ThickPen(Green), H, F, K);
     H.Dot(K, Red);
     F.Dots({K});
-    F.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
+    LabelsInViews(20, Times, Italic, FrontOfKNames);
     Text14_50Page3();
 }
 

@@ -118,6 +118,22 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
     H.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&F, {LineAEnd, -32, 0, "a''"}},   {&H, {LineAStart, 20, -25, "a'"}},
+                                  {&F, {LineBStart, 7, -20, "b''"}}, {&H, {LineBEnd, -12, 20, "b'"}},
+                                  {&F, {A, -3, -25, "A''"}},         {&H, {A, -13, 5, "A'"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&F, {OneOnA, -10, -18, "1''"}}, {&F, {TwoOnB, 5, -18, "2''"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&H, {OneOnA, -16, -15, "1'"}}, {&H, {TwoOnB, 8, -4, "2'"}}};
+const LabelInView FirstHorizontalsNames[] = {{&H, {H1End, -16, -24, "h'"}}, {&H, {A, 40, 73, "h'"}}};
+const LabelInView FirstHorizontalsIndices[] = {{&H, {H1End, -6, -14, "1"}}, {&H, {A, 50, 83, "2"}}};
+const LabelInView PointsThreeFourFrontNames[] = {{&F, {ThreeOnA, -11, -18, "3''"}}, {&F, {FourOnB, 3, -18, "4''"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&H, {ThreeOnA, -16, -15, "3'"}}, {&H, {FourOnB, 8, -4, "4'"}}};
+const LabelInView SecondHorizontalsNames[] = {{&H, {ThreeOnA, 60, -18, "h'"}},
+                                              {&H, {FourOnB, -30, -20, "h'"}},
+                                              {&H, {B, -13, 5, "B'"}}};
+const LabelInView SecondHorizontalsIndices[] = {{&H, {ThreeOnA, 70, -8, "3"}}, {&H, {FourOnB, -20, -10, "4"}}};
+const LabelInView FrontOfBNames[] = {{&F, {B, -25, 3, "B''"}}};
+
 void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
     Construct();
@@ -134,12 +150,7 @@ void Given() {
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
     F.Dots({LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{LineAEnd, -32, 0, "a''"}});
-    H.Labels(20, Times, Italic, {{LineAStart, 20, -25, "a'"}});
-    F.Labels(20, Times, Italic, {{LineBStart, 7, -20, "b''"}});
-    H.Labels(20, Times, Italic, {{LineBEnd, -12, 20, "b'"}});
-    F.Labels(20, Times, Italic, {{A, -3, -25, "A''"}});
-    H.Labels(20, Times, Italic, {{A, -13, 5, "A'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_51Page1();
 }
 
@@ -151,7 +162,7 @@ void FirstLevelPlane() {
 
 void PointsOneTwoFront() {
     F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
-    F.Labels(17, Times, Regular, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
+    LabelsInViews(17, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
@@ -159,21 +170,21 @@ void PointsOneTwoPlan() {
     TwoViewLink(EmeraldPen, F, H, TwoOnB);
     F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
     H.Dots({OneOnA, TwoOnB});
-    H.Labels(17, Times, Regular, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
+    LabelsInViews(17, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void FirstHorizontals() {
     H.Line(ThickPen(Teal), OneOnA, H1End);
     H.Line(ThickPen(Teal), TwoOnB, H2End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
-    H.Labels(20, Times, Italic, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
-    H.Labels(14, Times, Regular, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
+    LabelsInViews(20, Times, Italic, FirstHorizontalsNames);
+    LabelsInViews(14, Times, Regular, FirstHorizontalsIndices);
 }
 
 void PointsThreeFourFront() {
     LevelTrace(Gamma2Z(), P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
     F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
-    F.Labels(17, Times, Regular, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
+    LabelsInViews(17, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
@@ -181,22 +192,22 @@ void PointsThreeFourPlan() {
     TwoViewLink(EmeraldPen, F, H, FourOnB);
     F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
     H.Dots({ThreeOnA, FourOnB});
-    H.Labels(17, Times, Regular, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
+    LabelsInViews(17, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void SecondHorizontals() {
     H.Line(ThickPen(Teal), ThreeOnA, H3End);
     H.Line(ThickPen(Teal), FourOnB, H4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
-    H.Labels(20, Times, Italic, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
-    H.Labels(14, Times, Regular, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
+    LabelsInViews(20, Times, Italic, SecondHorizontalsNames);
+    LabelsInViews(14, Times, Regular, SecondHorizontalsIndices);
 }
 
 void FrontOfB() {
     TwoViewLink(EmeraldPen, H, F, B);
     H.Dots(ThinPen(DarkBlue), NoBrush, {B});
     F.Dots({B});
-    F.Labels(20, Times, Italic, {{B, -25, 3, "B''"}});
+    LabelsInViews(20, Times, Italic, FrontOfBNames);
 }
 
 void LineAB() {

@@ -111,10 +111,21 @@ void GivenLineA() {
     H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
 }
 
-void LabelsOfABa() {
-    F.Labels(20, Times, Italic, {{A, -3, -24, "A''"}, {B, -3, -26, "B''"}, {LineAEnd, -40, -90, "a''"}});
-    H.Labels(20, Times, Italic, {{LineAEnd, -40, 60, "a'"}});
-}
+// The labels of the points, in the order the steps set them.
+const LabelInView ABaNames[] = {{&F, {A, -3, -24, "A''"}},
+                                {&F, {B, -3, -26, "B''"}},
+                                {&F, {LineAEnd, -40, -90, "a''"}},
+                                {&H, {LineAEnd, -40, 60, "a'"}}};
+const LabelInView MidpointCNames[] = {{&F, {C, -27, 0, "C''"}}};
+const LabelInView LevelLinesFrontNames[] = {{&F, {One, -55, 30, "f''"}}, {&F, {C, 60, -22, "h''"}}};
+const LabelInView FrontalPlanNames[] = {{&H, {One, 10, -9, "1'"}}};
+const LabelInView FrontalPlanNames2[] = {{&H, {C, -65, 3, "f'"}}};
+const LabelInView PlanOfCNames[] = {{&H, {C, -5, 5, "C'"}}};
+const LabelInView HorizontalPlanNames[] = {{&H, {Two, 10, -9, "2'"}}};
+const LabelInView HorizontalPlanNames2[] = {{&H, {Two, -60, 10, "h'"}}};
+const LabelInView PerpendicularThroughCNames[] = {{&H, {C, 12, 0, "C'"}}};
+
+void LabelsOfABa() { LabelsInViews(20, Times, Italic, ABaNames); }
 void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
 void Given() {
@@ -140,7 +151,7 @@ void MidpointC() {
     F.Tick(MidAC, -8, 2, 8, -2);
     F.Tick(MidCB, -8, 2, 8, -2);
     F.Dots(ThinPen(Red), NoBrush, {C});
-    F.Labels(20, Times, Italic, {{C, -27, 0, "C''"}});
+    LabelsInViews(20, Times, Italic, MidpointCNames);
 }
 
 void LevelLinesFront() {
@@ -150,7 +161,7 @@ void LevelLinesFront() {
     F.Dots(ThinPen(Red), NoBrush, {C});
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(One), F.Stored(Two)});
     F.RightAngleSign(SignOnRoots{F.Stored(C), frontSlopeAB, -1 / frontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
-    F.Labels(20, Times, Italic, {{One, -55, 30, "f''"}, {C, 60, -22, "h''"}});
+    LabelsInViews(20, Times, Italic, LevelLinesFrontNames);
     F.Labels(16, Times, Regular, {{F.Stored(One), 10, -9, "1''"}, {F.Stored(Two), 5, -20, "2''"}});
 }
 
@@ -159,15 +170,15 @@ void FrontalPlan() {
     H.Line(ThickPen(Teal), H.Stored(One), Pt{P[C].x - FPlanBack, P[One].y});
     F.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     H.Dots({One});
-    H.Labels(16, Times, Regular, {{One, 10, -9, "1'"}});
-    H.Labels(20, Times, Italic, {{C, -65, 3, "f'"}});
+    LabelsInViews(16, Times, Regular, FrontalPlanNames);
+    LabelsInViews(20, Times, Italic, FrontalPlanNames2);
 }
 
 void PlanOfC() {
     TwoViewLink(EmeraldPen, F, H, C);
     F.Dots(ThinPen(Red), NoBrush, {C});
     H.Dots({C});
-    H.Labels(20, Times, Italic, {{C, -5, 5, "C'"}});
+    LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void HorizontalPlan() {
@@ -175,8 +186,8 @@ void HorizontalPlan() {
     H.Line(ThickPen(Olive), Two, HEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(Two), H.Stored(Two)});
     H.Dots(ThinPen(Red), NoBrush, {C});
-    H.Labels(16, Times, Regular, {{Two, 10, -9, "2'"}});
-    H.Labels(20, Times, Italic, {{Two, -60, 10, "h'"}});
+    LabelsInViews(16, Times, Regular, HorizontalPlanNames);
+    LabelsInViews(20, Times, Italic, HorizontalPlanNames2);
 }
 
 void PerpendicularThroughC() {
@@ -190,7 +201,7 @@ void PerpendicularThroughC() {
     H.RightAngleSign(SignOnRoots{H.Stored(C), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
     H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
     H.Dots(ThinPen(Red), ColorBrush(White), {C});
-    H.Labels(20, Times, Italic, {{C, 12, 0, "C'"}});
+    LabelsInViews(20, Times, Italic, PerpendicularThroughCNames);
 }
 
 void PlansOfAB() {

@@ -175,13 +175,22 @@ void Given() {
     Text14_54Page1();
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView HorizontalHNames[] = {{&plan, {HStart, 5, 20, "h'"}}};
+const LabelInView PerpendicularPlanNames[] = {{&plan, {NPlanFoot, 40, -40, "n'"}}};
+const LabelInView PointOnePlanNames[] = {{&plan, {One, 9, -6, "1'"}}};
+const LabelInView PointOneFrontNames[] = {{&front, {One, 8, -8, "1''"}}};
+const LabelInView PerpendicularFrontNames[] = {{&front, {NFrontEnd, -40, -80, "n''"}}};
+const LabelInView FrontOfCNames[] = {{&front, {C, -3, -24, "C''"}}};
+const LabelInView ResultNames[] = {{&front, {C, 8, -12, "C''"}}};
+
 void HorizontalH() {
     front.Line(ThickPen(Teal), Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
     plan.Line(ThickPen(Teal), HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
     plan.Dots({LineAStart, LineBStart}, 3);
     front.Labels(20, Times, Italic, {{Pt{P[HStart].x, P[LineAStart].z}, 5, -21, "h''"}});
-    plan.Labels(20, Times, Italic, {{HStart, 5, 20, "h'"}});
+    LabelsInViews(20, Times, Italic, HorizontalHNames);
     Text14_54Page2();
 }
 
@@ -191,7 +200,7 @@ void PerpendicularPlan() {
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
+    LabelsInViews(20, Times, Italic, PerpendicularPlanNames);
 }
 
 void LineAB() {
@@ -203,7 +212,7 @@ void LineAB() {
 
 void PointOnePlan() {
     plan.Dot(One, Red);
-    plan.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
+    LabelsInViews(16, Times, Regular, PointOnePlanNames);
     Text14_54Page3();
 }
 
@@ -211,7 +220,7 @@ void PointOneFront() {
     TwoViewLink(EmeraldPen, plan, front, One);
     plan.Dot(One, Red);
     front.Dots({One});
-    front.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
+    LabelsInViews(16, Times, Regular, PointOneFrontNames);
 }
 
 void PerpendicularFront() {
@@ -220,14 +229,14 @@ void PerpendicularFront() {
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFoot), frontSlopeA, -1 / frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     front.Dot(One, Red);
-    front.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
+    LabelsInViews(20, Times, Italic, PerpendicularFrontNames);
 }
 
 void FrontOfC() {
     TwoViewLink(EmeraldPen, plan, front, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots({C});
-    front.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
+    LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
 void Result() {
@@ -245,7 +254,7 @@ void Result() {
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
     plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
     LabelsOfABCab(8, -12);
-    front.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
     Text14_54Page1();
     Text14_54Page2();
     Text14_54Page3();

@@ -270,20 +270,50 @@ void LineK() {
     f.Line(ThickPen(Red), KStart, KEnd);
     h.Line(ThickPen(Red), KStart, KEnd);
 }
+// The labels of the points, in the order the steps set them.
+const LabelInView LinesABMNames[] = {{&h, {M, -5, -23, "M'"}}, {&f, {M, -5, -23, "M''"}}};
+const LabelInView LinesABMNames2[] = {{&f, {BStart, 10, -16, "b''"}}, {&f, {MStart, 0, 3, "m''"}},
+                                      {&f, {AStart, -19, 0, "a''"}},  {&h, {BStart, 10, -16, "b'"}},
+                                      {&h, {MStart, 0, 6, "m'"}},     {&h, {AEnd, -17, -12, "a'"}}};
+const LabelInView KNames[] = {{&f, {KEnd, 8, -10, "k''"}}, {&h, {KEnd, 8, -10, "k'"}}};
+const LabelInView X1Names[] = {{&h, {X1Start, -10, 5, "X"}}};
+const LabelInView X1Indices[] = {{&h, {X1Start, 5, 14, "1"}}};
+const LabelInView X2Names[] = {{&h, {X2Start, 5, -18, "X"}}};
+const LabelInView X2Indices[] = {{&h, {X2Start, 20, -7, "2"}}};
+const LabelInView AuxLinesNames[] = {{&h, {BStartNew1, -10, 5, "b''"}},
+                                     {&h, {AEndNew1, -25, 2, "a''"}},
+                                     {&h, {BStartNew2, -10, 10, "b'"}},
+                                     {&h, {AEndNew2, -15, 10, "a'"}}};
+const LabelInView PointNNames[] = {{&f, {N, -17, 4, "N''"}}, {&h, {N, -17, 3, "N'"}}};
+const LabelInView FrontalOfOmegaNames[] = {{&h, {N, 93, -10, "f'"}}};
+const LabelInView HorizontalOfOmegaNames[] = {{&f, {N, 93, -10, "h''"}}};
+const LabelInView LevelPlaneThroughMNames[] = {{&f, {One, -12, -18, "1''"}}};
+const LabelInView PointOnePlanNames[] = {{&h, {One, -5, 5, "1'"}}};
+const LabelInView HorizontalsOfSigmaOmegaNames[] = {{&h, {Two, 0, 5, "2'"}}};
+const LabelInView PointTwoFrontNames[] = {{&f, {Two, 5, 3, "2''"}}};
+const LabelInView PointFourPlanNames[] = {{&h, {Four, 1, 3, "4'"}}};
+const LabelInView PointFourFrontNames[] = {{&f, {Four, -5, -20, "4''"}}};
+const LabelInView LinesOnFirstViewNames[] = {{&h, {BStartNew1, -10, 5, "b''"}}, {&h, {AEndNew1, -25, 2, "a''"}}};
+const LabelInView LinesOnSecondViewNames[] = {{&h, {BStartNew2, -10, 10, "b'"}}, {&h, {AEndNew2, -15, 10, "a'"}}};
+const LabelInView TrueLengthABNames[] = {{&h, {BNew1, 3, -23, "B''"}}, {&h, {ANew1, -25, -5, "A''"}}};
+const LabelInView PointCOnSecondViewNames[] = {{&h, {ABNew2, 18, -15, "|BC|"}}, {&h, {CNew2, 10, -10, "C'"}}};
+const LabelInView PointCOnFirstViewNames[] = {{&h, {CNew1, 4, -20, "C''"}}};
+const LabelInView PlansOfABNames[] = {{&h, {A, -5, 8, "A'"}}, {&h, {B, 6, -18, "B'"}}};
+const LabelInView PlanOfCNames[] = {{&h, {C, 8, -15, "C'"}}};
+const LabelInView FrontalProjectionsNames[] = {{&f, {A, 5, -6, "A''"}},
+                                               {&f, {B, 3, -19, "B''"}},
+                                               {&f, {C, -27, -7, "C''"}}};
+const LabelInView VertexDNames[] = {{&h, {D, -18, -13, "D'"}}, {&f, {D, -21, -13, "D''"}}};
+
 void LabelsOfLinesABM() {
-    h.Labels(18, Times, Italic, {{M, -5, -23, "M'"}});
-    f.Labels(18, Times, Italic, {{M, -5, -23, "M''"}});
-    f.Labels(20, Times, Italic, {{BStart, 10, -16, "b''"}, {MStart, 0, 3, "m''"}, {AStart, -19, 0, "a''"}});
-    h.Labels(20, Times, Italic, {{BStart, 10, -16, "b'"}, {MStart, 0, 6, "m'"}, {AEnd, -17, -12, "a'"}});
+    LabelsInViews(18, Times, Italic, LinesABMNames);
+    LabelsInViews(20, Times, Italic, LinesABMNames2);
 }
-void LabelsK() {
-    f.Labels(20, Times, Italic, {{KEnd, 8, -10, "k''"}});
-    h.Labels(20, Times, Italic, {{KEnd, 8, -10, "k'"}});
-}
+void LabelsK() { LabelsInViews(20, Times, Italic, KNames); }
 // The first auxiliary view: X1 and its name, a and b with their labels.
 void NameX1() {
-    h.Labels(20, Times, Regular, {{X1Start, -10, 5, "X"}});
-    h.Labels(15, Times, Regular, {{X1Start, 5, 14, "1"}});
+    LabelsInViews(20, Times, Regular, X1Names);
+    LabelsInViews(15, Times, Regular, X1Indices);
 }
 void LabelsView1() {
     NameBarAt(BStartNew1, -10, 5, 18);
@@ -291,8 +321,8 @@ void LabelsView1() {
 }
 void AxisX2() { h.Line(ThinPen(Black), X2Start, X2End); }
 void NameX2() {
-    h.Labels(20, Times, Regular, {{X2Start, 5, -18, "X"}});
-    h.Labels(15, Times, Regular, {{X2Start, 20, -7, "2"}});
+    LabelsInViews(20, Times, Regular, X2Names);
+    LabelsInViews(15, Times, Regular, X2Indices);
 }
 void BarsView2() {
     TwoNameBarsAt(BStartNew2, -10, 10, 16);
@@ -305,13 +335,7 @@ void LeaderAB() {
     TwoNameBarsAt(ABNew2, -33, -85, 16);
 }
 void LabelAB() { h.Labels(19, Times, Italic, {{ABNew2, -70, -85, "A'  = B'"}}); }
-void LabelsAuxLines() {
-    h.Labels(20, Times, Italic,
-             {{BStartNew1, -10, 5, "b''"},
-              {AEndNew1, -25, 2, "a''"},
-              {BStartNew2, -10, 10, "b'"},
-              {AEndNew2, -15, 10, "a'"}});
-}
+void LabelsAuxLines() { LabelsInViews(20, Times, Italic, AuxLinesNames); }
 void Given() {
     Construct();
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
@@ -331,8 +355,7 @@ void PointN() {
     f.Line(ThickPen(DarkBlue), BEnd, N);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     f.Dots({N});
-    f.Labels(18, Times, Italic, {{N, -17, 4, "N''"}});
-    h.Labels(18, Times, Italic, {{N, -17, 3, "N'"}});
+    LabelsInViews(18, Times, Italic, PointNNames);
     Text14_6Page3();
 }
 
@@ -350,7 +373,7 @@ void FrontalOfOmega() {
     f.Line(ThickPen(Teal), f.Stored(N), f.Stored(FrontalEnd));
     DotsOfN();
     f.Labels(19, Times, Italic, {FreeLabel{f.Stored(FrontalEnd), -5, -25, "f''"}});
-    h.Labels(19, Times, Italic, {{N, 93, -10, "f'"}});
+    LabelsInViews(19, Times, Italic, FrontalOfOmegaNames);
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
@@ -361,7 +384,7 @@ void HorizontalOfOmega() {
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(HorizontalEnd));
     DotsOfN();
     h.Labels(20, Times, Italic, {FreeLabel{h.Stored(HorizontalEnd), -10, -20, "h'"}});
-    f.Labels(20, Times, Italic, {{N, 93, -10, "h''"}});
+    LabelsInViews(20, Times, Italic, HorizontalOfOmegaNames);
 }
 
 void Method() { Text14_6Page4(); }
@@ -380,14 +403,14 @@ void LevelPlaneThroughM() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     f.Dot(M, DarkBlue);
     LevelPlaneName(P[M].z, "1");
-    f.Labels(16, Times, Regular, {{One, -12, -18, "1''"}});
+    LabelsInViews(16, Times, Regular, LevelPlaneThroughMNames);
 }
 
 void PointOnePlan() {
     TwoViewLink(EmeraldPen, f, h, One);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     f.Dots({One});
-    h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
+    LabelsInViews(16, Times, Regular, PointOnePlanNames);
 }
 
 void HorizontalsOfSigmaOmega() {
@@ -396,14 +419,14 @@ void HorizontalsOfSigmaOmega() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     h.Dots(ThinPen(Red), ColorBrush(White), {Two});
     h.Dot(M, DarkBlue);
-    h.Labels(16, Times, Regular, {{Two, 0, 5, "2'"}});
+    LabelsInViews(16, Times, Regular, HorizontalsOfSigmaOmegaNames);
 }
 
 void PointTwoFront() {
     TwoViewLink(EmeraldPen, h, f, Two);
     f.Dots(ThinPen(Red), ColorBrush(White), {Two});
     h.Dots({Two});
-    f.Labels(16, Times, Regular, {{Two, 5, 3, "2''"}});
+    LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
 // Г2 through m: point 3 on f.
@@ -427,14 +450,14 @@ void PointFourPlan() {
     Select(ColorBrush(White));
     h.Dots(ThinPen(Red), NoBrush, {Four});
     h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(Three)});
-    h.Labels(16, Times, Regular, {{Four, 1, 3, "4'"}});
+    LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 
 void PointFourFront() {
     TwoViewLink(EmeraldPen, h, f, Four);
     f.Dots(ThinPen(Red), ColorBrush(White), {Four});
     h.Dots({Four});
-    f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
+    LabelsInViews(16, Times, Regular, PointFourFrontNames);
 }
 
 // k from 4 through 2, drawn on beyond 2.
@@ -477,7 +500,7 @@ void LinesOnFirstView() {
     h.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
     h.Line(ThickPen(DarkBlue), AStartNew1, AEndNew1);
     LabelsView1();
-    h.Labels(20, Times, Italic, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}});
+    LabelsInViews(20, Times, Italic, LinesOnFirstViewNames);
 }
 
 // X2 parallel to b in the first auxiliary view.
@@ -496,7 +519,7 @@ void LinesOnSecondView() {
     h.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
     h.Line(ThickPen(DarkBlue), BStartNew2, BEndNew2);
     BarsView2();
-    h.Labels(20, Times, Italic, {{BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
+    LabelsInViews(20, Times, Italic, LinesOnSecondViewNames);
 }
 
 // A and B as one point where a and b cross in the second auxiliary view.
@@ -544,7 +567,7 @@ void TrueLengthAB() {
     h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1});
     NameBarAt(BNew1, 3, -23, 18);
     NameBarAt(ANew1, -25, -5, 18);
-    h.Labels(19, Times, Italic, {{BNew1, 3, -23, "B''"}, {ANew1, -25, -5, "A''"}});
+    LabelsInViews(19, Times, Italic, TrueLengthABNames);
 }
 
 // C on b at |AB| from B in the second auxiliary view.
@@ -553,7 +576,7 @@ void PointCOnSecondView() {
     h.Dots(ThinPen(Red), NoBrush, {CNew2});
     for (const int i : {TickAB, TickBC}) h.Line(ThinPen(Black), h.Stored(i) + Pt{3, -5}, h.Stored(i) + Pt{-3, 5});
     TwoNameBarsAt(CNew2, 10, -10, 18);
-    h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "|BC|"}, {CNew2, 10, -10, "C'"}});
+    LabelsInViews(19, Times, Italic, PointCOnSecondViewNames);
 }
 
 void PointCOnFirstView() {
@@ -561,7 +584,7 @@ void PointCOnFirstView() {
     h.Line(EmeraldPen, CNew2, CNew1);
     h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1});
     NameBarAt(CNew1, 4, -20, 18);
-    h.Labels(19, Times, Italic, {{CNew1, 4, -20, "C''"}});
+    LabelsInViews(19, Times, Italic, PointCOnFirstViewNames);
 }
 
 // A' and B' back in the horizontal view.
@@ -570,14 +593,14 @@ void PlansOfAB() {
     h.Line(EmeraldPen, BNew1, B);
     h.Dots(ThinPen(Red), NoBrush, {A, B});
     h.Line(ThickPen(Red), A, B);
-    h.Labels(19, Times, Italic, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
+    LabelsInViews(19, Times, Italic, PlansOfABNames);
 }
 
 void PlanOfC() {
     h.Line(EmeraldPen, CNew1, C);
     h.Line(ThickPen(Red), B, C);
     h.Dots(ThinPen(Red), NoBrush, {C});
-    h.Labels(19, Times, Italic, {{C, 8, -15, "C'"}});
+    LabelsInViews(19, Times, Italic, PlanOfCNames);
 }
 
 // The frontal projections straight above, on a'' and b''.
@@ -587,7 +610,7 @@ void FrontalProjections() {
     Select(ThinPen(Red));
     h.Dots({A, B, C});
     f.Dots({A, B, C});
-    f.Labels(19, Times, Italic, {{A, 5, -6, "A''"}, {B, 3, -19, "B''"}, {C, -27, -7, "C''"}});
+    LabelsInViews(19, Times, Italic, FrontalProjectionsNames);
     Text14_6Page7();
 }
 
@@ -598,8 +621,7 @@ void VertexD() {
     Select(ThinPen(Red));
     h.Dots({D});
     f.Dots({D});
-    h.Labels(19, Times, Italic, {{D, -18, -13, "D'"}});
-    f.Labels(19, Times, Italic, {{D, -21, -13, "D''"}});
+    LabelsInViews(19, Times, Italic, VertexDNames);
 }
 
 const StepRoutine Steps[] = {Given,

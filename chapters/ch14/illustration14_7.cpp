@@ -213,6 +213,24 @@ void SubscriptsH(double dxH2) {
     h.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, dxH2, -26, "2"}});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {LineAStart, 14, -12, "a''"}}, {&h, {LineAStart, 14, -10, "a'"}}};
+const LabelInView FrontalFPlanNames[] = {{&h, {H2Start, 3, 3, "f'"}}};
+const LabelInView FrontalFFrontNames[] = {{&f, {H2Start, 7, 15, "f''"}}};
+const LabelInView MidpointLNames[] = {{&h, {L, -14, 4, "L'"}}, {&f, {L, -12, 4, "L''"}}};
+const LabelInView HorizontalH3Names[] = {{&f, {L, 95, -25, "h''"}}, {&h, {L, 95, -65, "h'"}}};
+const LabelInView HorizontalH3Indices[] = {{&f, {L, 105, -15, "3"}}, {&h, {L, 105, -55, "3"}}};
+const LabelInView PerpendicularBPlanNames[] = {{&h, {L, 30, 70, "b'"}}};
+const LabelInView PerpendicularBFrontNames[] = {{&f, {L, 25, -90, "b''"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&f, {One, 11, -11, "1''"}}, {&f, {Two, 5, -18, "2''"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&h, {One, 10, -5, "1'"}}, {&h, {Two, 8, -2, "2'"}}};
+const LabelInView PointMPlanNames[] = {{&h, {M, 12, -10, "M'"}}};
+const LabelInView PointMFrontNames[] = {{&f, {M, 7, -17, "M''"}}};
+const LabelInView ResultNames[] = {{&f, {LineAStart, 14, -10, "m''"}},
+                                   {&h, {LineAStart, 14, -10, "m'"}},
+                                   {&h, {M, 12, -10, "M'"}},
+                                   {&f, {M, 7, -17, "M''"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.7  Эквидистантная  точка  прямой");
@@ -220,8 +238,7 @@ void Given() {
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
-    f.Labels(21, Times, Italic, {{LineAStart, 14, -12, "a''"}});
-    h.Labels(21, Times, Italic, {{LineAStart, 14, -10, "a'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     SubscriptsH(14);
     Text14_7Page1();
 }
@@ -234,7 +251,7 @@ void Method() { Text14_7Page3(); }
 void FrontalFPlan() {
     h.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
-    h.Labels(20, Times, Italic, {{H2Start, 3, 3, "f'"}});
+    LabelsInViews(20, Times, Italic, FrontalFPlanNames);
 }
 
 void FrontalFFront() {
@@ -243,15 +260,14 @@ void FrontalFFront() {
     f.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     f.Dots({H2Start, FEnd});
-    f.Labels(20, Times, Italic, {{H2Start, 7, 15, "f''"}});
+    LabelsInViews(20, Times, Italic, FrontalFFrontNames);
 }
 
 // L, the midpoint of f.
 void MidpointL() {
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
     h.Dots({L});
-    h.Labels(19, Times, Italic, {{L, -14, 4, "L'"}});
-    f.Labels(19, Times, Italic, {{L, -12, 4, "L''"}});
+    LabelsInViews(19, Times, Italic, MidpointLNames);
 }
 
 // h3 through L, parallel to the horizontals; b's end drawn on the plan's
@@ -261,10 +277,8 @@ void HorizontalH3() {
     f.Line(ThickPen(Red), L, H3End);
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
     h.Dots({L});
-    f.Labels(21, Times, Italic, {{L, 95, -25, "h''"}});
-    h.Labels(21, Times, Italic, {{L, 95, -65, "h'"}});
-    f.Labels(14, Times, Italic, {{L, 105, -15, "3"}});
-    h.Labels(14, Times, Italic, {{L, 105, -55, "3"}});
+    LabelsInViews(21, Times, Italic, HorizontalH3Names);
+    LabelsInViews(14, Times, Italic, HorizontalH3Indices);
     Text14_7Page4();
 }
 
@@ -275,7 +289,7 @@ void PerpendicularBPlan() {
     h.Line(ThickPen(Magenta), BEnd, L);
     h.Dots(ThinPen(Red), ColorBrush(White), {L});
     h.RightAngleSign(SignOnRoots{q, -1 / k, k, SignSide, {LargerX, LargerX, LargerX}}, SignDot);
-    h.Labels(21, Times, Italic, {{L, 30, 70, "b'"}});
+    LabelsInViews(21, Times, Italic, PerpendicularBPlanNames);
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
@@ -292,7 +306,7 @@ void PerpendicularBFront() {
     Select(ColorBrush(Black));
     f.Path(ThinPen(Black), {signStart, signCorner, signEnd});
     f.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
-    f.Labels(21, Times, Italic, {{L, 25, -90, "b''"}});
+    LabelsInViews(21, Times, Italic, PerpendicularBFrontNames);
     Text14_7Page5();
 }
 
@@ -301,7 +315,7 @@ void PerpendicularBFront() {
 void PointsOneTwoFront() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    f.Labels(16, Times, Regular, {{One, 11, -11, "1''"}, {Two, 5, -18, "2''"}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
@@ -309,7 +323,7 @@ void PointsOneTwoPlan() {
     TwoViewLink(ThinPen(Green), f, h, Two);
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     f.Dots({One, Two});
-    h.Labels(16, Times, Regular, {{One, 10, -5, "1'"}, {Two, 8, -2, "2'"}});
+    LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 // M' where 1'2' meets a'.
@@ -317,14 +331,14 @@ void PointMPlan() {
     h.Line(ThickPen(Red), One, Two);
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    h.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
+    LabelsInViews(20, Times, Italic, PointMPlanNames);
 }
 
 void PointMFront() {
     TwoViewLink(EmeraldPen, h, f, M);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     f.Dots({M});
-    f.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
+    LabelsInViews(20, Times, Italic, PointMFrontNames);
 }
 
 // The result alone, with the statement and the idea.
@@ -335,9 +349,7 @@ void Result() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     f.Dots({M});
     LabelsH(2);
-    f.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m''"}});
-    h.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m'"}, {M, 12, -10, "M'"}});
-    f.Labels(21, Times, Italic, {{M, 7, -17, "M''"}});
+    LabelsInViews(21, Times, Italic, ResultNames);
     SubscriptsH(12);
     Text14_7Page1();
     Text14_7Page2(2);

@@ -249,15 +249,38 @@ void LabelsOfABCM() {
               {f.Stored(M), -5, -22, "M''"},
               {h.Stored(M), -8, 3, "M'"}});
 }
+// The labels of the points, in the order the steps set them.
+const LabelInView ViewX1Names[] = {{&h, {BNew1, 6, -2, "A''"}},
+                                   {&h, {CNew1, 4, -1, "C''"}},
+                                   {&h, {MNew1, -5, 3, "M''"}}};
+const LabelInView ViewX1Indices[] = {{&h, {CNew1, 15, 7, "1"}}, {&h, {BNew1, 17, 6, "1"}}, {&h, {MNew1, 9, 11, "1"}}};
+const LabelInView ViewX2Names[] = {{&h, {ANew2, 9, -11, "A'"}},
+                                   {&h, {BNew2, -23, -19, "B'"}},
+                                   {&h, {CNew2, -26, -10, "C'"}},
+                                   {&h, {MNew2, -13, 4, "M'"}}};
+const LabelInView ViewX2Indices[] = {{&h, {ANew2, 20, -2, "2"}},
+                                     {&h, {BNew2, -12, -12, "2"}},
+                                     {&h, {CNew2, -14, -2, "2"}},
+                                     {&h, {MNew2, 1, 12, "2"}}};
+const LabelInView BothAuxiliaryViewsNames[] = {{&h, {ANew2, 9, -11, "A'"}},   {&h, {BNew2, -23, -19, "B'"}},
+                                               {&h, {CNew2, -26, -10, "C'"}}, {&h, {MNew2, -13, 4, "M'"}},
+                                               {&h, {BNew1, 6, -2, "A''"}},   {&h, {CNew1, 4, -1, "C''"}},
+                                               {&h, {MNew1, -5, 3, "M''"}}};
+const LabelInView BothAuxiliaryViewsIndices[] = {
+    {&h, {ANew2, 20, -2, "2"}}, {&h, {BNew2, -12, -12, "2"}}, {&h, {CNew2, -14, -2, "2"}}, {&h, {MNew2, 1, 12, "2"}},
+    {&h, {CNew1, 15, 7, "1"}},  {&h, {BNew1, 17, 6, "1"}},    {&h, {MNew1, 9, 11, "1"}}};
+const LabelInView HorizontalThroughMNames[] = {{&h, {H1End, 5, -20, "h'"}}};
+const LabelInView HorizontalThroughMIndices[] = {{&h, {H1End, 15, -10, "1"}}};
+const LabelInView TwoSolutionsNames[] = {{&h, {FirstNew, 19, -25, "h''"}}, {&h, {SecondNew, 15, -10, "h''"}}};
+const LabelInView TwoSolutionsIndices[] = {{&h, {FirstNew, 29, -15, "2"}}, {&h, {SecondNew, 25, 0, "2"}}};
+
 void LabelsOfViewX1() {
-    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A''"}, {CNew1, 4, -1, "C''"}, {MNew1, -5, 3, "M''"}});
-    h.Labels(15, Times, Regular, {{CNew1, 15, 7, "1"}, {BNew1, 17, 6, "1"}, {MNew1, 9, 11, "1"}});
+    LabelsInViews(19, Times, Italic, ViewX1Names);
+    LabelsInViews(15, Times, Regular, ViewX1Indices);
 }
 void LabelsOfViewX2() {
-    h.Labels(19, Times, Italic,
-             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B'"}, {CNew2, -26, -10, "C'"}, {MNew2, -13, 4, "M'"}});
-    h.Labels(15, Times, Regular,
-             {{ANew2, 20, -2, "2"}, {BNew2, -12, -12, "2"}, {CNew2, -14, -2, "2"}, {MNew2, 1, 12, "2"}});
+    LabelsInViews(19, Times, Italic, ViewX2Names);
+    LabelsInViews(15, Times, Regular, ViewX2Indices);
 }
 void NameOfX2AtItsStart() {
     h.Labels(21, Times, Regular, {FreeLabel{h.Stored(X2Start), -26, -9, "X"}});
@@ -360,17 +383,8 @@ void BothAuxiliaryViews() {
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
-    h.Labels(19, Times, Italic,
-             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B'"}, {CNew2, -26, -10, "C'"}, {MNew2, -13, 4, "M'"}});
-    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A''"}, {CNew1, 4, -1, "C''"}, {MNew1, -5, 3, "M''"}});
-    h.Labels(15, Times, Regular,
-             {{ANew2, 20, -2, "2"},
-              {BNew2, -12, -12, "2"},
-              {CNew2, -14, -2, "2"},
-              {MNew2, 1, 12, "2"},
-              {CNew1, 15, 7, "1"},
-              {BNew1, 17, 6, "1"},
-              {MNew1, 9, 11, "1"}});
+    LabelsInViews(19, Times, Italic, BothAuxiliaryViewsNames);
+    LabelsInViews(15, Times, Regular, BothAuxiliaryViewsIndices);
     h.Labels(21, Times, Regular,
              {FreeLabel{h.Stored(X2Start), -26, -9, "X"}, FreeLabel{h.Stored(X1Start), -15, 1, "X"}});
     h.Labels(16, Times, Regular, {FreeLabel{h.Stored(X2Start), -12, -1, "2"}, FreeLabel{h.Stored(X1Start), 0, 9, "1"}});
@@ -397,8 +411,8 @@ void HorizontalThroughM() {
     h.Line(ThickPen(Red), MNew1, H1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint)}, 2);
     h.Dot(MNew1, DarkBlue);
-    h.Labels(19, Times, Italic, {{H1End, 5, -20, "h'"}});
-    h.Labels(15, Times, Regular, {{H1End, 15, -10, "1"}});
+    LabelsInViews(19, Times, Italic, HorizontalThroughMNames);
+    LabelsInViews(15, Times, Regular, HorizontalThroughMIndices);
     Text14_8Page5();
 }
 
@@ -410,8 +424,8 @@ void TwoSolutions() {
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
     h.Dot(MNew2, DarkBlue);
     h.LabelBar(FirstNew, 20, 34, -25);
-    h.Labels(19, Times, Italic, {{FirstNew, 19, -25, "h''"}, {SecondNew, 15, -10, "h''"}});
-    h.Labels(15, Times, Regular, {{FirstNew, 29, -15, "2"}, {SecondNew, 25, 0, "2"}});
+    LabelsInViews(19, Times, Italic, TwoSolutionsNames);
+    LabelsInViews(15, Times, Regular, TwoSolutionsIndices);
     Text14_8Page6();
 }
 

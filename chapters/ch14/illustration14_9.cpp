@@ -237,6 +237,61 @@ void Construct() {
 }
 
 // ------------------------------------------------------------------ steps
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {A, -30, -12, "A''"}}, {&f, {C, 8, -3, "C''"}}, {&h, {A, -12, 7, "A'"}}};
+const LabelInView NewViewOfLineANames[] = {{&h, {LineAEndNew, 20, 60, "a'"}}, {&h, {ANew, -26, -11, "A'"}}};
+const LabelInView RightAngleInNewViewNames[] = {{&h, {CNew, -20, -24, "C'"}}};
+const LabelInView PlanOfCNames[] = {{&h, {C, 5, -5, "C'"}}};
+const LabelInView TrueLengthOfACNames[] = {{&h, {ACLabelAt, -18, 5, "|AC|"}},
+                                           {&f, {CTurned, -35, -7, "C''"}},
+                                           {&h, {CTurnedNew, -8, 9, "C'"}}};
+const LabelInView EdgeLaidOffOnANames[] = {{&f, {AOnXbar, 0, -70, "|AB|"}}};
+const LabelInView EdgeLaidOffOnANames2[] = {{&h, {BNew, 4, -22, "B'"}}};
+const LabelInView FrontOfBNames[] = {{&f, {B, -3, -24, "B''"}}};
+const LabelInView PlanOfBNames[] = {{&h, {B, -21, -16, "B'"}}};
+const LabelInView FrontOfDNames[] = {{&f, {D, -5, -22, "D''"}}};
+const LabelInView PlanOfDNames[] = {{&h, {D, 8, -5, "D'"}}};
+const LabelInView BaseAloneNames[] = {{&f, {A, -30, -12, "A''"}}, {&h, {A, -12, 7, "A'"}},   {&h, {C, 5, -5, "C'"}},
+                                      {&f, {B, -3, -24, "B''"}},  {&h, {B, -21, -16, "B'"}}, {&h, {D, 8, -5, "D'"}},
+                                      {&f, {D, -5, -22, "D''"}}};
+const LabelInView BaseAloneIndices[] = {{&f, {C, -18, 2, "C''"}}};
+const LabelInView FrontOfFrontalFNames[] = {{&f, {FLeaderAt, -60, 7, "f''"}}};
+const LabelInView FrontOfFrontalFIndices[] = {{&f, {One, -19, 3, "1''"}}};
+const LabelInView PlanOfHorizontalHNames[] = {{&h, {HPlanEnd, 0, -27, "h'"}}};
+const LabelInView PlanOfHorizontalHIndices[] = {{&h, {Two, -17, -8, "2'"}}};
+const LabelInView PointThreeOfPerpendicularNames[] = {{&f, {Three, 7, -2, "3''"}}, {&h, {Three, 7, -2, "3'"}}};
+const LabelInView RightTriangleOnPerpendicularNames[] = {{&f, {DepthLegEnd, 47, 5, "y"}}};
+const LabelInView EdgeOnTrueLengthNames[] = {{&f, {TrueLengthLeaderAt, -72, -73, "|AB|"}}};
+const LabelInView FrontOfA1Names[] = {{&f, {A1, 5, -4, "A''"}}};
+const LabelInView FrontOfA1Indices[] = {{&f, {A1, 17, 6, "1"}}};
+const LabelInView PlanOfA1Names[] = {{&h, {A1, -3, 2, "A'"}}};
+const LabelInView PlanOfA1Indices[] = {{&h, {A1, 10, 12, "1"}}};
+const LabelInView OfBaseAndA1Names[] = {{&f, {A, -27, -8, "A''"}},
+                                        {&h, {A, -16, -19, "A'"}},
+                                        {&f, {A1, 3, -24, "A''"}},
+                                        {&h, {A1, -12, 8, "A'"}}};
+const LabelInView BaseAndEdgeAA1Names[] = {{&h, {C, -30, -8, "C'"}},   {&f, {C, 10, -12, "C''"}},
+                                           {&f, {B, -21, -16, "B''"}}, {&h, {B, -20, -15, "B'"}},
+                                           {&h, {D, 8, -5, "D'"}},     {&f, {D, -20, -22, "D''"}}};
+const LabelInView BaseAndEdgeAA1Indices[] = {{&f, {A1, 16, -14, "1"}}, {&h, {A1, 1, 17, "1"}}};
+const LabelInView TopCornersInPlanNames[] = {{&h, {C1, 7, -10, "C'"}},
+                                             {&h, {B1, 10, -9, "B'"}},
+                                             {&h, {D1, 8, -5, "D'"}}};
+const LabelInView TopCornersInPlanIndices[] = {{&h, {C1, 21, 1, "1"}}, {&h, {B1, 23, 0, "1"}}, {&h, {D1, 22, 4, "1"}}};
+const LabelInView TopCornersInFrontNames[] = {{&f, {C1, 7, -10, "C''"}},
+                                              {&f, {B1, -27, -17, "B''"}},
+                                              {&f, {D1, 3, -20, "D''"}}};
+const LabelInView TopCornersInFrontIndices[] = {{&f, {C1, 20, 0, "1"}},
+                                                {&f, {B1, -13, -7, "1"}},
+                                                {&f, {D1, 18, -10, "1"}}};
+const LabelInView ShadedCubeNames[] = {
+    {&f, {B, -21, -16, "B''"}}, {&h, {B, -20, -15, "B'"}}, {&f, {B1, -27, -17, "B''"}}, {&h, {B1, 10, -9, "B'"}},
+    {&f, {C, 10, -12, "C''"}},  {&h, {C, -30, -9, "C'"}},  {&f, {C1, 7, -10, "C''"}},   {&h, {C1, 7, -10, "C'"}},
+    {&f, {D, -20, -22, "D''"}}, {&h, {D, 8, -5, "D'"}},    {&f, {D1, 3, -20, "D''"}},   {&h, {D1, 8, -5, "D'"}}};
+const LabelInView ShadedCubeIndices[] = {{&f, {A1, 16, -14, "1"}}, {&h, {A1, 1, 17, "1"}}, {&f, {B1, -13, -7, "1"}},
+                                         {&h, {B1, 23, 0, "1"}},   {&f, {C1, 20, 0, "1"}}, {&h, {C1, 21, 1, "1"}},
+                                         {&f, {D1, 18, -10, "1"}}, {&h, {D1, 22, 4, "1"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.9  Достроить  куб");
@@ -248,8 +303,7 @@ void Given() {
     h.Line(A, LineAEnd);
     f.Line(ThickPen(DarkBlue), A, C);
     SelectTextColour(BlackText);
-    f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}, {C, 8, -3, "C''"}});
-    h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     h.Labels(21, Times, Italic,
              {FreeLabel{Midpoint(h.Stored(LineAEnd), h.Stored(A)), -10, -20, "a'"},
               FreeLabel{Midpoint(f.Stored(LineAEnd), f.Stored(A)), 15, 0, "a''"}});
@@ -283,7 +337,7 @@ void NewViewOfLineA() {
     h.Line(ThinPen(Magenta), f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
     h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
     h.Dot(ANew, DarkBlue);
-    h.Labels(21, Times, Italic, {{LineAEndNew, 20, 60, "a'"}, {ANew, -26, -11, "A'"}});
+    LabelsInViews(21, Times, Italic, NewViewOfLineANames);
     h.LabelBar(LineAEndNew, 20, 35, 60);
     h.LabelBar(ANew, -25, -11, -10);
 }
@@ -295,7 +349,7 @@ void RightAngleInNewView() {
     h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
     h.Dot(CNew, DarkBlue);
-    h.Labels(21, Times, Italic, {{CNew, -20, -24, "C'"}});
+    LabelsInViews(21, Times, Italic, RightAngleInNewViewNames);
     h.LabelBar(CNew, -20, 0, -24);
 }
 
@@ -307,7 +361,7 @@ void PlanOfC() {
     f.Line(ThinPen(Green), f.Stored(C), OnAxis(C));
     f.Line(ThinPen(Green), f.Stored(C), f.Stored(COnXbar));
     h.Line(ThickPen(DarkBlue), A, C);
-    h.Labels(21, Times, Italic, {{C, 5, -5, "C'"}});
+    LabelsInViews(21, Times, Italic, PlanOfCNames);
 }
 
 void NewViewLinksErased() {
@@ -330,9 +384,7 @@ void TrueLengthOfAC() {
     h.Line(ThickPen(Red), f.Stored(AOnXbar), h.Stored(CTurnedNew));
     f.Dot(CTurned, Red);
     h.Dots({CTurnedNew});
-    h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "|AC|"}});
-    f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C''"}});
-    h.Labels(21, Times, Italic, {{CTurnedNew, -8, 9, "C'"}});
+    LabelsInViews(21, Times, Italic, TrueLengthOfACNames);
     f.LabelBar(CTurned, -35, -10, -6);
     f.LabelBar(CTurned, -35, -10, -9);
     h.LabelBar(CTurnedNew, -7, 12, 10);
@@ -351,9 +403,9 @@ void EdgeLaidOffOnA() {
     h.Line(ThickPen(Red), a + Pt{0, -5}, a + Pt{0, 5});
     h.Line(ThickPen(Red), b + Pt{0, -5}, b + Pt{0, 5});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(BNew) + Pt{0, 1}});
-    f.Labels(21, Times, Italic, {{AOnXbar, 0, -70, "|AB|"}});
+    LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames);
     h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
-    h.Labels(21, Times, Italic, {{BNew, 4, -22, "B'"}});
+    LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames2);
     h.LabelBar(BNew, 5, 18, -22);
 }
 
@@ -361,24 +413,24 @@ void FrontOfB() {
     h.Line(ThinPen(Green), h.Stored(BNew), f.Stored(B));
     f.Line(ThickPen(Red), A, B);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B) + Pt{0, 1}});
-    f.Labels(21, Times, Italic, {{B, -3, -24, "B''"}});
+    LabelsInViews(21, Times, Italic, FrontOfBNames);
 }
 
 void PlanOfB() {
     TwoViewLink(ThinPen(Green), f, h, B);
     h.Line(ThickPen(Red), A, B);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(B) + Pt{0, 1}});
-    h.Labels(21, Times, Italic, {{B, -21, -16, "B'"}});
+    LabelsInViews(21, Times, Italic, PlanOfBNames);
 }
 
 void FrontOfD() {
     f.Path(ThickPen(DarkBlue), {B, D, C});
-    f.Labels(21, Times, Italic, {{D, -5, -22, "D''"}});
+    LabelsInViews(21, Times, Italic, FrontOfDNames);
 }
 
 void PlanOfD() {
     h.Path(ThickPen(DarkBlue), {B, D, C});
-    h.Labels(21, Times, Italic, {{D, 8, -5, "D'"}});
+    LabelsInViews(21, Times, Italic, PlanOfDNames);
 }
 
 // The base alone.
@@ -389,12 +441,8 @@ void BaseAlone() {
     Bases();
     h.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
     h.Labels(22, Times, Regular, {FreeLabel{{8, AxisY + 4}, 0, 0, "X"}});
-    f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}});
-    h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}, {C, 5, -5, "C'"}});
-    f.Labels(21, Times, Italic, {{B, -3, -24, "B''"}});
-    h.Labels(21, Times, Italic, {{B, -21, -16, "B'"}, {D, 8, -5, "D'"}});
-    f.Labels(21, Times, Italic, {{D, -5, -22, "D''"}});
-    f.Labels(20, Times, Italic, {{C, -18, 2, "C''"}});
+    LabelsInViews(21, Times, Italic, BaseAloneNames);
+    LabelsInViews(20, Times, Italic, BaseAloneIndices);
     Text14_9Page5();
 }
 
@@ -415,8 +463,8 @@ void FrontOfFrontalF() {
     f.Dots({One});
     const Pt l = f.Stored(FLeaderAt);
     f.Path(ThinPen(Black), {l, l + Pt{-45, 30}, l + Pt{-70, 30}});
-    f.Labels(21, Times, Italic, {{FLeaderAt, -60, 7, "f''"}});
-    f.Labels(16, Times, Regular, {{One, -19, 3, "1''"}});
+    LabelsInViews(21, Times, Italic, FrontOfFrontalFNames);
+    LabelsInViews(16, Times, Regular, FrontOfFrontalFIndices);
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
@@ -433,8 +481,8 @@ void PlanOfHorizontalH() {
     h.Line(ThinPen(Green), Pt{P[Two].x, P[A].z + 34}, h.Stored(Two));
     h.Line(ThinPen(Red), A, HPlanEnd);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Two) + Pt{0, 1}});
-    h.Labels(21, Times, Italic, {{HPlanEnd, 0, -27, "h'"}});
-    h.Labels(16, Times, Regular, {{Two, -17, -8, "2'"}});
+    LabelsInViews(21, Times, Italic, PlanOfHorizontalHNames);
+    LabelsInViews(16, Times, Regular, PlanOfHorizontalHIndices);
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
@@ -457,8 +505,7 @@ void PointThreeOfPerpendicular() {
     TwoViewLink(ThinPen(Green), h, f, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Three) + Pt{0, 1}});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Three) + Pt{0, 1}});
-    f.Labels(16, Times, Regular, {{Three, 7, -2, "3''"}});
-    h.Labels(16, Times, Regular, {{Three, 7, -2, "3'"}});
+    LabelsInViews(16, Times, Regular, PointThreeOfPerpendicularNames);
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
@@ -474,7 +521,7 @@ void RightTriangleOnPerpendicular() {
     f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
     Select(ThinPen(Black));
     f.TriangleSign(f.Stored(DepthLegEnd) + Pt{30, 20}, 10);
-    f.Labels(21, Times, Italic, {{DepthLegEnd, 47, 5, "y"}});
+    LabelsInViews(21, Times, Italic, RightTriangleOnPerpendicularNames);
 }
 
 // |AB| laid off on the true length of the perpendicular.
@@ -483,23 +530,23 @@ void EdgeOnTrueLength() {
     f.Dot(A1OnTrueLength, Red);
     const Pt l = f.Stored(TrueLengthLeaderAt);
     f.Path(ThinPen(Black), {l, l + Pt{-30, -50}, l + Pt{-75, -50}});
-    f.Labels(21, Times, Italic, {{TrueLengthLeaderAt, -72, -73, "|AB|"}});
+    LabelsInViews(21, Times, Italic, EdgeOnTrueLengthNames);
 }
 
 void FrontOfA1() {
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
     f.Line(ThickPen(Red), A, A1);
     f.Dot(A1, Red);
-    f.Labels(21, Times, Italic, {{A1, 5, -4, "A''"}});
-    f.Labels(14, Times, Regular, {{A1, 17, 6, "1"}});
+    LabelsInViews(21, Times, Italic, FrontOfA1Names);
+    LabelsInViews(14, Times, Regular, FrontOfA1Indices);
 }
 
 void PlanOfA1() {
     TwoViewLink(ThinPen(Green), f, h, A1);
     h.Line(ThickPen(Red), A, A1);
     h.Dot(A1, Red);
-    h.Labels(21, Times, Italic, {{A1, -3, 2, "A'"}});
-    h.Labels(14, Times, Regular, {{A1, 10, 12, "1"}});
+    LabelsInViews(21, Times, Italic, PlanOfA1Names);
+    LabelsInViews(14, Times, Regular, PlanOfA1Indices);
 }
 
 void EdgeAA1() {
@@ -510,12 +557,7 @@ void EdgeAA1() {
 }
 
 // The names of the base's corners and of A₁ after the axis moved up.
-void NamesOfBaseAndA1() {
-    f.Labels(21, Times, Italic, {{A, -27, -8, "A''"}});
-    h.Labels(21, Times, Italic, {{A, -16, -19, "A'"}});
-    f.Labels(21, Times, Italic, {{A1, 3, -24, "A''"}});
-    h.Labels(21, Times, Italic, {{A1, -12, 8, "A'"}});
-}
+void NamesOfBaseAndA1() { LabelsInViews(21, Times, Italic, OfBaseAndA1Names); }
 
 // The base and the edge AA₁ alone, the axis moved up.
 void BaseAndEdgeAA1() {
@@ -527,12 +569,8 @@ void BaseAndEdgeAA1() {
     f.Line(A, A1);
     h.ProjectionAxis(AxisY - 73, AxisRight);
     NamesOfBaseAndA1();
-    h.Labels(21, Times, Italic, {{C, -30, -8, "C'"}});
-    f.Labels(21, Times, Italic, {{C, 10, -12, "C''"}, {B, -21, -16, "B''"}});
-    h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}, {D, 8, -5, "D'"}});
-    f.Labels(21, Times, Italic, {{D, -20, -22, "D''"}});
-    f.Labels(14, Times, Regular, {{A1, 16, -14, "1"}});
-    h.Labels(14, Times, Regular, {{A1, 1, 17, "1"}});
+    LabelsInViews(21, Times, Italic, BaseAndEdgeAA1Names);
+    LabelsInViews(14, Times, Regular, BaseAndEdgeAA1Indices);
     Text14_9Page6();
 }
 
@@ -540,8 +578,8 @@ void TopCornersInPlan() {
     h.Line(ThickPen(DarkBlue), C, C1);
     h.Line(ThickPen(DarkBlue), D, D1);
     h.Line(ThickPen(DarkBlue), B, B1);
-    h.Labels(21, Times, Italic, {{C1, 7, -10, "C'"}, {B1, 10, -9, "B'"}, {D1, 8, -5, "D'"}});
-    h.Labels(14, Times, Regular, {{C1, 21, 1, "1"}, {B1, 23, 0, "1"}, {D1, 22, 4, "1"}});
+    LabelsInViews(21, Times, Italic, TopCornersInPlanNames);
+    LabelsInViews(14, Times, Regular, TopCornersInPlanIndices);
 }
 
 void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
@@ -550,8 +588,8 @@ void TopCornersInFront() {
     f.Line(ThickPen(DarkBlue), C, C1);
     f.Line(ThickPen(DarkBlue), D, D1);
     f.Line(ThickPen(DarkBlue), B, B1);
-    f.Labels(21, Times, Italic, {{C1, 7, -10, "C''"}, {B1, -27, -17, "B''"}, {D1, 3, -20, "D''"}});
-    f.Labels(14, Times, Regular, {{C1, 20, 0, "1"}, {B1, -13, -7, "1"}, {D1, 18, -10, "1"}});
+    LabelsInViews(21, Times, Italic, TopCornersInFrontNames);
+    LabelsInViews(14, Times, Regular, TopCornersInFrontIndices);
 }
 
 void TopFaceInFront() { f.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
@@ -581,29 +619,11 @@ void ShadedCube() {
     HiddenFrontal();
     HiddenHorizontal();
     NamesOfBaseAndA1();
-    f.Labels(21, Times, Italic, {{B, -21, -16, "B''"}});
-    h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
-    f.Labels(21, Times, Italic, {{B1, -27, -17, "B''"}});
-    h.Labels(21, Times, Italic, {{B1, 10, -9, "B'"}});
-    f.Labels(21, Times, Italic, {{C, 10, -12, "C''"}});
-    h.Labels(21, Times, Italic, {{C, -30, -9, "C'"}});
-    f.Labels(21, Times, Italic, {{C1, 7, -10, "C''"}});
-    h.Labels(21, Times, Italic, {{C1, 7, -10, "C'"}});
-    f.Labels(21, Times, Italic, {{D, -20, -22, "D''"}});
-    h.Labels(21, Times, Italic, {{D, 8, -5, "D'"}});
-    f.Labels(21, Times, Italic, {{D1, 3, -20, "D''"}});
-    h.Labels(21, Times, Italic, {{D1, 8, -5, "D'"}});
+    LabelsInViews(21, Times, Italic, ShadedCubeNames);
     // The indices stand where TopCornersInPlan and TopCornersInFront wrote
     // them, so that one written again over its first print adds no second,
     // offset copy.
-    f.Labels(14, Times, Regular, {{A1, 16, -14, "1"}});
-    h.Labels(14, Times, Regular, {{A1, 1, 17, "1"}});
-    f.Labels(14, Times, Regular, {{B1, -13, -7, "1"}});
-    h.Labels(14, Times, Regular, {{B1, 23, 0, "1"}});
-    f.Labels(14, Times, Regular, {{C1, 20, 0, "1"}});
-    h.Labels(14, Times, Regular, {{C1, 21, 1, "1"}});
-    f.Labels(14, Times, Regular, {{D1, 18, -10, "1"}});
-    h.Labels(14, Times, Regular, {{D1, 22, 4, "1"}});
+    LabelsInViews(14, Times, Regular, ShadedCubeIndices);
 }
 
 const StepRoutine Steps[] = {Given,
