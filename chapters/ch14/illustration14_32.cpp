@@ -149,6 +149,23 @@ void Construct() {
 }
 
 // ------------------------------------------------------------------ steps
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&f, {AEnd, -45, 10, "a''"}},
+                                  {&f, {BEnd, -50, -12, "b''"}},
+                                  {&f, {FStart, -60, -25, "f''"}},
+                                  {&h, {AEnd, -65, -8, "a'"}},
+                                  {&h, {BEnd, -50, 2, "b'"}}};
+const LabelInView GivenIndices[] = {{&f, {One, -20, -2, "1''"}},
+                                    {&f, {Two, -20, -2, "2''"}},
+                                    {&h, {One, -19, 2, "1'"}},
+                                    {&h, {Two, -19, -4, "2'"}}};
+const LabelInView ImagesOfBNames[] = {{&h, {TwoNew, -19, -4, "2'"}}};
+const LabelInView BisectorsNames[] = {{&h, {K1End, 5, 3, "k'"}}, {&h, {K2End, 25, 5, "k'"}}};
+const LabelInView BisectorsIndices[] = {{&h, {K1End, 15, 13, "1"}}, {&h, {K2End, 35, 15, "2"}}};
+const LabelInView DepthOfFNames[] = {{&h, {FNew, -52, -11, "1'  ="}}};
+const LabelInView DepthOfFIndices[] = {{&h, {FNew, -45, -2, "1"}}};
+const LabelInView PlanOfFNames[] = {{&h, {OneOnF, 30, 4, "f'"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
@@ -161,10 +178,8 @@ void Given() {
     TwoViewLink(ThinLink, f, h, Two);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(One), h.Stored(One), f.Stored(Two), h.Stored(Two)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f''"}});
-    h.Labels(20, Times, Italic, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
-    f.Labels(17, Times, Regular, {{One, -20, -2, "1''"}, {Two, -20, -2, "2''"}});
-    h.Labels(17, Times, Regular, {{One, -19, 2, "1'"}, {Two, -19, -4, "2'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
+    LabelsInViews(17, Times, Regular, GivenIndices);
     Text14_32Page1();
 }
 
@@ -205,7 +220,7 @@ void ImagesOfB() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Two), h.Stored(Two), h.Stored(TwoNew)});
     BarredLabelAt(TwoNew, {20, -30, "b'"}, 20, 37, Italic, 20);
     h.Line(ThinPen(Black), Pt{P[TwoNew].x - 20, P[TwoNew].y - 4}, Pt{P[TwoNew].x - 7, P[TwoNew].y - 4});
-    h.Labels(17, Times, Regular, {{TwoNew, -19, -4, "2'"}});
+    LabelsInViews(17, Times, Regular, ImagesOfBNames);
 }
 
 void CrossingK() {
@@ -224,8 +239,8 @@ void Bisectors() {
     h.Line(ThickPen(Red), K2End, K2Start);
     Select(ThinPen(Red));
     h.Dots({K});
-    h.Labels(20, Times, Italic, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});
-    h.Labels(14, Times, Regular, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
+    LabelsInViews(20, Times, Italic, BisectorsNames);
+    LabelsInViews(14, Times, Regular, BisectorsIndices);
 }
 
 void FrontalOnPi4() {
@@ -242,15 +257,15 @@ void DepthOfF() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.Stored(One)});
     h.Line(ThinPen(Black), Pt{P[FNew].x - 53, P[FNew].y - 11}, Pt{P[FNew].x - 38, P[FNew].y - 11});
     h.Labels(17, Times, Regular, {{p, -5, 5, "1'"}});
-    h.Labels(17, Times, Regular, {{FNew, -52, -11, "1'  ="}});
+    LabelsInViews(17, Times, Regular, DepthOfFNames);
     h.Labels(14, Times, Regular, {{p, 2, 14, "1"}});
-    h.Labels(14, Times, Regular, {{FNew, -45, -2, "1"}});
+    LabelsInViews(14, Times, Regular, DepthOfFIndices);
 }
 
 void PlanOfF() {
     h.Line(GivenPen, Pt{P[One].x - 30, P[FEnd].y}, Pt{P[BEnd].x - 20, P[FEnd].y});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneOnF});
-    h.Labels(20, Times, Italic, {{OneOnF, 30, 4, "f'"}});
+    LabelsInViews(20, Times, Italic, PlanOfFNames);
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, ImagesOfB,

@@ -266,6 +266,18 @@ void LineFOnPi4() {
     BarredLabelNear(FEndNew, -40, 18, -40, -20, "f''");
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView DistanceDNames[] = {{&h, {BNew, 23, -19, "d"}}};
+const LabelInView PointM0Names[] = {{&h, {KFoot, 45, -19, "2 d"}}};
+const LabelInView PointM0Names2[] = {{&h, {M0, 8, -12, "M"}}};
+const LabelInView PointM0Indices[] = {{&h, {M0, 23, -2, "0"}}};
+const LabelInView ParallelM0Names[] = {{&h, {M0, 8, 40, "m"}}};
+const LabelInView ParallelM0Indices[] = {{&h, {M0, 21, 50, "0"}}};
+const LabelInView LineNOnPi4Names[] = {{&h, {CNew, -68, 68, "n''"}}};
+const LabelInView PointCNames[] = {{&f, {C, -5, -23, "C''"}}, {&h, {C, 8, -18, "C'"}}};
+const LabelInView PointANames[] = {{&f, {A, 5, -23, "A''"}}, {&h, {A, 8, -24, "A'"}}};
+const LabelInView LineNNames[] = {{&f, {A, 60, -25, "n''"}}, {&h, {A, 60, -14, "n'"}}};
+
 void DistanceD() {
     h.Line(ThinPen(Red), BNew, KFoot);
     h.Dot(BNew, DarkBlue);
@@ -274,7 +286,7 @@ void DistanceD() {
            {Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
     h.Dots(ThinPen(Black), ColorBrush(Black), {Pt{P[KFoot].x - 6, P[KFoot].y - 6}}, 2);
     SelectTextColour(RedText);
-    h.Labels(19, Times, Italic, {{BNew, 23, -19, "d"}});
+    LabelsInViews(19, Times, Italic, DistanceDNames);
     Text14_34Page4();
 }
 
@@ -283,17 +295,17 @@ void PointM0() {
     Select(ColorBrush(White));
     h.Dots({M0});
     SelectTextColour(RedText);
-    h.Labels(19, Times, Italic, {{KFoot, 45, -19, "2 d"}});
+    LabelsInViews(19, Times, Italic, PointM0Names);
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{M0, 8, -12, "M"}});
-    h.Labels(15, Times, Regular, {{M0, 23, -2, "0"}});
+    LabelsInViews(20, Times, Italic, PointM0Names2);
+    LabelsInViews(15, Times, Regular, PointM0Indices);
 }
 
 void ParallelM0() {
     h.Line(ThickPen(Red), M0End, M0Start);
     h.Dots(ThinPen(Red), ColorBrush(White), {M0});
-    h.Labels(20, Times, Italic, {{M0, 8, 40, "m"}});
-    h.Labels(15, Times, Regular, {{M0, 21, 50, "0"}});
+    LabelsInViews(20, Times, Italic, ParallelM0Names);
+    LabelsInViews(15, Times, Regular, ParallelM0Indices);
 }
 
 void PointCOnPi4() {
@@ -308,7 +320,7 @@ void LineNOnPi4() {
     h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     h.Dot(BNew, DarkBlue);
     h.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
-    h.Labels(20, Times, Italic, {{CNew, -68, 68, "n''"}});
+    LabelsInViews(20, Times, Italic, LineNOnPi4Names);
     Text14_34Page6();
 }
 
@@ -323,8 +335,7 @@ void PointC() {
     f.Line(GivenPen, FEnd, C);
     h.Path(BackLink, {h.Stored(CNew), h.Stored(C), f.Stored(C)});
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(CNew), h.Stored(C), f.Stored(C)});
-    f.Labels(20, Times, Italic, {{C, -5, -23, "C''"}});
-    h.Labels(20, Times, Italic, {{C, 8, -18, "C'"}});
+    LabelsInViews(20, Times, Italic, PointCNames);
 }
 
 void PointA() {
@@ -332,8 +343,7 @@ void PointA() {
     f.Line(GivenPen, KEnd, A);
     h.Path(BackLink, {h.Stored(ANew), h.Stored(A), f.Stored(A)});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
-    f.Labels(20, Times, Italic, {{A, 5, -23, "A''"}});
-    h.Labels(20, Times, Italic, {{A, 8, -24, "A'"}});
+    LabelsInViews(20, Times, Italic, PointANames);
 }
 
 void LineN() {
@@ -341,8 +351,7 @@ void LineN() {
     f.Line(ThickPen(Teal), C, A);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(C), f.Stored(C)});
-    f.Labels(20, Times, Italic, {{A, 60, -25, "n''"}});
-    h.Labels(20, Times, Italic, {{A, 60, -14, "n'"}});
+    LabelsInViews(20, Times, Italic, LineNNames);
 }
 
 void PointB() {

@@ -178,6 +178,15 @@ void TurnedAxisName() {
     plan.TurnedLabel(16, Times, Regular, 77.0, X1End, -18, -5, "1");
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&front, {FStart, 20, -22, "f''"}}, {&front, {A, -24, -12, "A''"}},
+                                  {&plan, {A, -24, -12, "A'"}},       {&front, {B, -24, -12, "B''"}},
+                                  {&plan, {B, -24, -12, "B'"}},       {&plan, {C, -24, -12, "C'"}}};
+const LabelInView ImagesOfABNames[] = {{&plan, {ANew, 6, -21, "A'"}}, {&plan, {BNew, -4, 7, "B'"}}};
+const LabelInView BisectorOfABNames[] = {{&plan, {FNew, -10, -26, "f'"}}};
+const LabelInView ImagesOfCNames[] = {{&plan, {CFirst, -17, -23, "C'"}}, {&plan, {CSecond, -23, 3, "C'"}}};
+const LabelInView ImagesOfCIndices[] = {{&plan, {CSecond, -13, 13, "1"}}};
+
 void Given() {
     Construct();
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
@@ -189,10 +198,7 @@ void Given() {
     front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     plan.Dots({A, C, B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{FStart, 20, -22, "f''"}, {A, -24, -12, "A''"}});
-    plan.Labels(20, Times, Italic, {{A, -24, -12, "A'"}});
-    front.Labels(20, Times, Italic, {{B, -24, -12, "B''"}});
-    plan.Labels(20, Times, Italic, {{B, -24, -12, "B'"}, {C, -24, -12, "C'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     Text14_39Page1();
 }
 
@@ -219,7 +225,7 @@ void ImagesOfAB() {
     plan.Dots({A, B, ANew, BNew});
     plan.LabelBar(ANew, 6, 21, -20);
     plan.LabelBar(BNew, -4, 11, 7);
-    plan.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
+    LabelsInViews(20, Times, Italic, ImagesOfABNames);
 }
 
 void BisectorOfAB() {
@@ -234,7 +240,7 @@ void BisectorOfAB() {
     plan.LabelBar(FNew, -10, 5, -26);
     plan.Path({SignOnAB, SignCorner, SignOnRadius});
     plan.Dot(SignDot, 1.5);
-    plan.Labels(20, Times, Italic, {{FNew, -10, -26, "f'"}});
+    LabelsInViews(20, Times, Italic, BisectorOfABNames);
 }
 
 void CircleThroughA() {
@@ -258,8 +264,8 @@ void ImagesOfC() {
     plan.LabelBar(CFirst, -17, -2, -23);
     plan.LabelBar(CSecond, -23, -8, 3);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {CFirst, CSecond, C});
-    plan.Labels(20, Times, Italic, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
-    plan.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
+    LabelsInViews(20, Times, Italic, ImagesOfCNames);
+    LabelsInViews(14, Times, Regular, ImagesOfCIndices);
 }
 
 void FrontsOfC() {

@@ -120,15 +120,25 @@ void GivenTriangleAndLineB() {
     H.Dots({A, B, C, LineBStart});
 }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView ABCAndBNames[] = {{&F, {A, -20, -18, "A''"}},         {&H, {A, -12, 5, "A'"}},
+                                    {&F, {B, -5, -24, "B''"}},          {&H, {B, 10, -15, "B'"}},
+                                    {&F, {C, 3, -20, "C''"}},           {&H, {C, 10, -12, "C'"}},
+                                    {&F, {LineBStart, 25, -13, "b''"}}, {&H, {LineBStart, 25, -31, "b'"}}};
+const LabelInView HorizontalPlanNames[] = {{&H, {HOnAB, 30, -5, "h'"}}};
+const LabelInView LineMPlanNames[] = {{&H, {LineMEnd, -60, -20, "m'"}}};
+const LabelInView NewAxisX1Names[] = {{&H, {X1Start, -25, -20, "X"}}};
+const LabelInView NewAxisX1Indices[] = {{&H, {X1Start, -12, -10, "1"}}};
+const LabelInView GammaOnPi4Names[] = {{&H, {Gamma4End, -70, 60, "Г''"}}};
+const LabelInView SigmaOnPi4Names[] = {{&H, {B4, -42, 10, "S"}}};
+const LabelInView SigmaOnPi4Indices[] = {{&H, {B4, -29, 10, "''"}}};
+const LabelInView LineBOnPi4Names[] = {{&H, {LineBEnd4, 3, 35, "b''"}}};
+const LabelInView CentreOnPi4Names[] = {{&H, {N4, -12, 8, "n''"}}};
+const LabelInView LineNPlanNames[] = {{&H, {LineNEnd, -40, -15, "n'"}}};
+const LabelInView ResultNames[] = {{&H, {LineNEnd, -40, -15, "n'"}}};
+
 void LabelsOfABCAndB() {
-    F.Labels(20, Times, Italic, {{A, -20, -18, "A''"}});
-    H.Labels(20, Times, Italic, {{A, -12, 5, "A'"}});
-    F.Labels(20, Times, Italic, {{B, -5, -24, "B''"}});
-    H.Labels(20, Times, Italic, {{B, 10, -15, "B'"}});
-    F.Labels(20, Times, Italic, {{C, 3, -20, "C''"}});
-    H.Labels(20, Times, Italic, {{C, 10, -12, "C'"}});
-    F.Labels(20, Times, Italic, {{LineBStart, 25, -13, "b''"}});
-    H.Labels(20, Times, Italic, {{LineBStart, 25, -31, "b'"}});
+    LabelsInViews(20, Times, Italic, ABCAndBNames);
     F.Labels(20, Times, Regular, {{Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z}, -20, 3, "Г''"}});
 }
 
@@ -238,7 +248,7 @@ void HorizontalPlan() {
     H.Line(ThickPen(Teal), C, HOnAB);
     F.Dots(ThinPen(DarkBlue), NoBrush, {h1});
     H.Dots({HOnAB, C});
-    H.Labels(20, Times, Italic, {{HOnAB, 30, -5, "h'"}});
+    LabelsInViews(20, Times, Italic, HorizontalPlanNames);
 }
 
 void LineMPlan() {
@@ -246,13 +256,13 @@ void LineMPlan() {
     H.Line(ThickPen(DarkBlue), A, LineMEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
-    H.Labels(20, Times, Italic, {{LineMEnd, -60, -20, "m'"}});
+    LabelsInViews(20, Times, Italic, LineMPlanNames);
 }
 
 void NewAxisX1() {
     H.Line(ThinPen(Black), X1Start, X1End);
-    H.Labels(20, Times, Regular, {{X1Start, -25, -20, "X"}});
-    H.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
+    LabelsInViews(20, Times, Regular, NewAxisX1Names);
+    LabelsInViews(15, Times, Regular, NewAxisX1Indices);
 }
 
 
@@ -261,7 +271,7 @@ void GammaOnPi4() {
     H.Line(ThickPen(DarkBlue), A4, Gamma4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
     H.LabelBar(Gamma4End, -71, -51, 60);
-    H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г''"}});
+    LabelsInViews(20, Times, Regular, GammaOnPi4Names);
 }
 
 void SigmaOnPi4() {
@@ -269,8 +279,8 @@ void SigmaOnPi4() {
     H.Line(ThickPen(DarkBlue), A4, B4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4, B4, B});
     H.LabelBar(B4, -43, -23, 10);
-    H.Labels(22, Symbol, Regular, {{B4, -42, 10, "S"}});
-    H.Labels(20, Times, Regular, {{B4, -29, 10, "''"}});
+    LabelsInViews(22, Symbol, Regular, SigmaOnPi4Names);
+    LabelsInViews(20, Times, Regular, SigmaOnPi4Indices);
 }
 
 void LineBOnPi4() {
@@ -279,7 +289,7 @@ void LineBOnPi4() {
     H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineBStart4, LineBStart});
     H.LabelBar(LineBEnd4, 3, 16, 35);
-    H.Labels(20, Times, Italic, {{LineBEnd4, 3, 35, "b''"}});
+    LabelsInViews(20, Times, Italic, LineBOnPi4Names);
 }
 
 void Bisectors() {
@@ -300,14 +310,14 @@ void CentreOnPi4() {
     H.Arc(H.Stored(N4), r, r, start, start, BoxCut::AtDesignSums);
     H.Dot(N4, Red);
     H.LabelBar(N4, -11, 4, 9);
-    H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});
+    LabelsInViews(20, Times, Italic, CentreOnPi4Names);
 }
 
 void LineNPlan() {
     H.Line(ThinPen(Green), N4, LineNEnd);
     H.Line(ThickPen(Red), LineNEnd, LineNStart);
     H.Dots(ThinPen(Red), NoBrush, {N4});
-    H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
+    LabelsInViews(20, Times, Italic, LineNPlanNames);
 }
 
 void LineNFront() {
@@ -320,7 +330,7 @@ void Result() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
-    H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
+    LabelsInViews(20, Times, Italic, ResultNames);
     F.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();

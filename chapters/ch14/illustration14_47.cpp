@@ -219,14 +219,39 @@ void Given() {
 
 void Idea() { Text14_47Page2(); }
 
+// The labels of the points, in the order the steps set them.
+const LabelInView NewAxisX1Names[] = {{&H, {X1Start, -25, -12, "X"}}};
+const LabelInView NewAxisX1Indices[] = {{&H, {X1Start, -12, -2, "1"}}};
+const LabelInView ImagesOfABOnPi4Names[] = {{&H, {A4, -25, 3, "A''"}}, {&H, {B4, 8, -12, "B''"}}};
+const LabelInView PlaneEdgeOnPi4Names[] = {{&H, {Sigma4End, -7, 10, "''"}}};
+const LabelInView PlaneEdgeOnPi4Names2[] = {{&H, {Sigma4End, -20, 10, "S"}}};
+const LabelInView ParallelPlaneOnPi4Names[] = {{&H, {K4End, -7, 10, "k''"}}};
+const LabelInView NewAxisX2Names[] = {{&H, {X2Start, -25, -12, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&H, {X2Start, -12, -2, "2"}}};
+const LabelInView ImagesOnPi5Names[] = {{&H, {A5, -7, 10, "A'"}}, {&H, {B5, -7, 10, "B'"}}, {&H, {B5, 48, 15, "m'"}}};
+const LabelInView TangentsOnPi5Names[] = {{&H, {A5, 60, -18, "k'"}}, {&H, {A5, 19, -81, "k'"}}};
+const LabelInView TangentsOnPi5Indices[] = {{&H, {A5, 70, -8, "2"}}, {&H, {A5, 28, -71, "1"}}};
+const LabelInView TangentsOnPi5Indices2[] = {{&H, {Touch2In5, -4, 8, "2'"}}, {&H, {Touch1In5, 5, 5, "1'"}}};
+const LabelInView ContactsOnPi4Names[] = {{&H, {Touch2In4, -4, -20, "2''"}}, {&H, {Touch1In4, -4, -20, "1''"}}};
+const LabelInView ContactsOnX1Names[] = {{&H, {Touch2, -14, -14, "2'"}}, {&H, {Touch1, -4, 5, "1'"}}};
+const LabelInView ContactsFrontNames[] = {{&F, {Touch2, 6, 3, "2''"}}, {&F, {Touch1, -4, -20, "1''"}}};
+const LabelInView SolutionsNames[] = {{&H, {A, 50, 3, "k'"}},
+                                      {&H, {A, 40, -35, "k'"}},
+                                      {&F, {A, 40, -17, "k''"}},
+                                      {&F, {A, 20, -78, "k''"}}};
+const LabelInView SolutionsIndices[] = {{&H, {A, 59, 13, "1"}},
+                                        {&H, {A, 49, -25, "2"}},
+                                        {&F, {A, 49, -7, "1"}},
+                                        {&F, {A, 29, -68, "2"}}};
+
 void NewAxisX1() {
     F.Line(ThinPen(Black), Pt{10, P[SigmaCorner].z}, F.Stored(SigmaCorner));
     F.Line(ThinPen(Black), Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
     H.Line(ThinPen(Black), X1Start, X1End);
     F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner});
     F.Labels(20, Times, Regular, {{Pt{10, P[SigmaCorner].z}, 0, -22, "X"}});
-    H.Labels(20, Times, Regular, {{X1Start, -25, -12, "X"}});
-    H.Labels(15, Times, Regular, {{X1Start, -12, -2, "1"}});
+    LabelsInViews(20, Times, Regular, NewAxisX1Names);
+    LabelsInViews(15, Times, Regular, NewAxisX1Indices);
     Text14_47Page3();
 }
 
@@ -237,7 +262,7 @@ void ImagesOfABOnPi4() {
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, A4, B4});
     H.LabelBar(A4, -25, -6, 3);
     H.LabelBar(B4, 8, 27, -12);
-    H.Labels(20, Times, Italic, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
+    LabelsInViews(20, Times, Italic, ImagesOfABOnPi4Names);
 }
 
 void PlaneEdgeOnPi4() {
@@ -246,15 +271,15 @@ void PlaneEdgeOnPi4() {
     F.Dots(ThinPen(DarkBlue), NoBrush, {PointOnF});
     H.Dots({PointOnF, X1OnH, PointOnF4});
     H.LabelBar(Sigma4End, -20, 1, 10);
-    H.Labels(20, Times, Italic, {{Sigma4End, -7, 10, "''"}});
-    H.Labels(22, Symbol, Regular, {{Sigma4End, -20, 10, "S"}});
+    LabelsInViews(20, Times, Italic, PlaneEdgeOnPi4Names);
+    LabelsInViews(22, Symbol, Regular, PlaneEdgeOnPi4Names2);
 }
 
 void ParallelPlaneOnPi4() {
     H.Line(ThickPen(Teal), A4, K4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
     H.LabelBar(K4End, -7, 10, 10);
-    H.Labels(20, Times, Italic, {{K4End, -7, 10, "k''"}});
+    LabelsInViews(20, Times, Italic, ParallelPlaneOnPi4Names);
 }
 
 void DistanceD() {
@@ -270,8 +295,8 @@ void DistanceD() {
 
 void NewAxisX2() {
     H.Line(ThinPen(Black), X2Start, X2End);
-    H.Labels(20, Times, Regular, {{X2Start, -25, -12, "X"}});
-    H.Labels(15, Times, Regular, {{X2Start, -12, -2, "2"}});
+    LabelsInViews(20, Times, Regular, NewAxisX2Names);
+    LabelsInViews(15, Times, Regular, NewAxisX2Indices);
     Text14_47Page4();
 }
 
@@ -301,7 +326,7 @@ void ImagesOnPi5() {
     H.LabelBar(A5, -7, 10, 10);
     H.LabelBar(B5, -7, 10, 10);
     H.LabelBar(B5, 49, 64, 15);
-    H.Labels(20, Times, Italic, {{A5, -7, 10, "A'"}, {B5, -7, 10, "B'"}, {B5, 48, 15, "m'"}});
+    LabelsInViews(20, Times, Italic, ImagesOnPi5Names);
 }
 
 void TangentsOnPi5() {
@@ -313,9 +338,9 @@ void TangentsOnPi5() {
     H.LabelBar(Touch1In5, 5, 15, 5);
     H.LabelBar(A5, 60, 74, -18);
     H.LabelBar(A5, 19, 33, -81);
-    H.Labels(20, Times, Italic, {{A5, 60, -18, "k'"}, {A5, 19, -81, "k'"}});
-    H.Labels(15, Times, Regular, {{A5, 70, -8, "2"}, {A5, 28, -71, "1"}});
-    H.Labels(16, Times, Regular, {{Touch2In5, -4, 8, "2'"}, {Touch1In5, 5, 5, "1'"}});
+    LabelsInViews(20, Times, Italic, TangentsOnPi5Names);
+    LabelsInViews(15, Times, Regular, TangentsOnPi5Indices);
+    LabelsInViews(16, Times, Regular, TangentsOnPi5Indices2);
 }
 
 void ContactsOnX2() {
@@ -333,14 +358,14 @@ void ContactsOnPi4() {
     H.Dots(ThinPen(Red), ColorBrush(White), {Touch2In4, Touch1In4});
     H.LabelBar(Touch2In4, -4, 10, -20);
     H.LabelBar(Touch1In4, -4, 10, -20);
-    H.Labels(16, Times, Regular, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
+    LabelsInViews(16, Times, Regular, ContactsOnPi4Names);
 }
 
 void ContactsOnX1() {
     H.Line(EmeraldPen, Touch2In4, Touch2);
     H.Line(EmeraldPen, Touch1In4, Touch1);
     H.Dots(ThinPen(Red), NoBrush, {Touch2In4, Touch1In4, Touch2, Touch1});
-    H.Labels(16, Times, Regular, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
+    LabelsInViews(16, Times, Regular, ContactsOnX1Names);
 }
 
 void ContactsFront() {
@@ -348,7 +373,7 @@ void ContactsFront() {
     TwoViewLink(EmeraldPen, H, F, Touch1);
     F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
     H.Dots({Touch2, Touch1});
-    F.Labels(16, Times, Regular, {{Touch2, 6, 3, "2''"}, {Touch1, -4, -20, "1''"}});
+    LabelsInViews(16, Times, Regular, ContactsFrontNames);
 }
 
 void Solutions() {
@@ -360,10 +385,8 @@ void Solutions() {
     H.Dots({Touch2, Touch1});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A});
-    H.Labels(20, Times, Italic, {{A, 50, 3, "k'"}, {A, 40, -35, "k'"}});
-    F.Labels(20, Times, Italic, {{A, 40, -17, "k''"}, {A, 20, -78, "k''"}});
-    H.Labels(15, Times, Regular, {{A, 59, 13, "1"}, {A, 49, -25, "2"}});
-    F.Labels(15, Times, Regular, {{A, 49, -7, "1"}, {A, 29, -68, "2"}});
+    LabelsInViews(20, Times, Italic, SolutionsNames);
+    LabelsInViews(15, Times, Regular, SolutionsIndices);
 }
 
 // clang-format off
