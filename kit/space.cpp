@@ -577,6 +577,12 @@ void View::IndexedNames(double h, double ih, std::initializer_list<IndexedNameAt
 }
 
 
+void View::IndexedNames(double h, double ih, std::initializer_list<IndexedNameOf> names) const {
+    for (const IndexedNameOf& n : names) Labels(h, Times, Italic, {TableLabel{n.point, n.dx, n.dy, n.name}});
+    for (const IndexedNameOf& n : names)
+        if (n.index && *n.index) Labels(ih, Times, Regular, {TableLabel{n.point, n.ix, n.iy, n.index}});
+}
+
 void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.length, ScreenHeight);
 }

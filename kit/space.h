@@ -361,6 +361,14 @@ struct IndexedNameAt {
     const char* index;
     double ix, iy;
 };
+// The same about entry `point` of the view's table.
+struct IndexedNameOf {
+    int point;
+    double dx, dy;
+    const char* name;
+    const char* index;
+    double ix, iy;
+};
 
 // ============================================ types of the screen's words
 // What the words of the View's last groups take: each keeps its place or
@@ -686,10 +694,12 @@ public:
     // Names with small indices, each name in Times italic of height h, its
     // index in Times upright of height ih.  One word in two forms, by how
     // the names are placed: each name and index at its own offset from its
-    // point (IndexedNameAt; the names first, then the indices), here; or
+    // point, free or an entry (IndexedNameAt, IndexedNameOf; the names
+    // first, then the indices), here; or
     // one after another on one line by their advances, among the labels set
     // by their font as the screen writes it, below.  Fonts released.
     void IndexedNames(double h, double ih, std::initializer_list<IndexedNameAt> names) const;
+    void IndexedNames(double h, double ih, std::initializer_list<IndexedNameOf> names) const;
 
     // -------------------------------------------------------- dots and signs
     // A dot of radius r design units at a free point, in the pen and brush

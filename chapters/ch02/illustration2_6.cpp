@@ -192,14 +192,15 @@ constexpr double LevelLineShare = 0.141;
 // the horizontal trace's run across, less ProfileLinesCloser, apart.
 constexpr double LevelLinesApart = 50, HStartsApart = 10, FStartsApart = 15, FEndsApart = 10, FrontalsEnd = 360,
                  ProfileLinesCloser = 5;
-// Plane 1's animated sweeps: SweepFrames frames SweepFrameStep apart, the
-// horizontals from HorizontalSweepTop down, the frontals from
-// FrontalSweepBottom up with their fronts ending at FrontalSweepRight; the
-// two-view drawing blanked up to x HorizontalSweepBlank or
-// FrontalSweepBlank first; each frame shown SweepFrameMs.
-constexpr int SweepFrames = 40, SweepFrameMs = 20;
-constexpr double SweepFrameStep = 5, HorizontalSweepTop = 70, FrontalSweepBottom = 470, FrontalSweepRight = 320,
-                 HorizontalSweepBlank = 430, FrontalSweepBlank = 450;
+// Plane 1's animated sweeps of its level lines, frame by frame:
+constexpr int SweepFrames = 40;               // frames of a sweep
+constexpr int SweepFrameMs = 20;              // how long each frame is shown
+constexpr double SweepFrameStep = 5;          // how far a line moves a frame
+constexpr double HorizontalSweepTop = 70;     // the horizontals sweep down from here
+constexpr double FrontalSweepBottom = 470;    // the frontals sweep up from here
+constexpr double FrontalSweepRight = 320;     // where the frontals' fronts end
+constexpr double HorizontalSweepBlank = 430;  // the two-view drawing blanked up to this x
+constexpr double FrontalSweepBlank = 450;     // before the horizontals' and the frontals' sweep
 
 // The pictorial view: its origin and the ends of its axes X and Y, set
 // with the plane.

@@ -54,7 +54,6 @@ PointTable<Branch2.End()> P;
 namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-int branchPoints = 0;
 
 // A plane through S of slope k in the plan: where its cone generator
 // leaves the base, and where it cuts the cylinder's plan ellipse.
@@ -125,12 +124,18 @@ void Construct() {
     }
     P[Branch1(j)] = P[A];
     P[Branch2(j)] = P[B];
-    branchPoints = j + 1;
 }
 
 }  // namespace
 
-int BranchPoints() { return branchPoints; }
+// How many points each branch has: its entries up to the one that holds
+// its end A, where Construct closes the dense family.
+int BranchPoints() {
+    const auto isA = [](const Pt3& p) { return p.x == P[A].x && p.y == P[A].y && p.z == P[A].z; };
+    int n = 1;
+    while (n < BranchRoom && !isA(P[Branch1(n - 1)])) ++n;
+    return n;
+}
 
 }  // namespace cone_and_elliptic_cylinder
 
@@ -202,8 +207,9 @@ const NameBox FirstFootNameBoxes[] = {{&front, {5, -2}, {17, 18}}, {&plan, {2, -
 // A branch of the line through its points in the front, in the pen in force.
 void BranchPath(PointFamily branch) {
     std::array<Pt, BranchRoom> points{};
-    for (int k = 0; k < BranchPoints(); ++k) points[k] = front.Stored(branch(k));
-    front.PointPath(points.data(), BranchPoints());
+    const int count = BranchPoints();
+    for (int k = 0; k < count; ++k) points[k] = front.Stored(branch(k));
+    front.PointPath(points.data(), count);
 }
 
 // The red dots of the key points.

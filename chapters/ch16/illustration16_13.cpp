@@ -387,16 +387,9 @@ void PrismLabels(const TableLabel& cFront) {
 // point's name (17 high, italic; a numbered point's 16 high) and the index
 // of a shadow (13 high) after it.  Where a scene sets a name again at
 // another place, that scene's table.
-struct NameAndIndex {
-    TableLabel name, index;
-};
-void Labels(const View& v, const NameAndIndex& l) {
-    SelectTextColour(BlackText);
-    v.Labels(17, Times, Italic, {l.name});
-    v.Labels(13, Times, Regular, {l.index});
-}
-constexpr NameAndIndex AStarName = {{AStar, -2, 3, "A*"}, {AStar, 8, 13, "1"}};
-constexpr NameAndIndex EStarName = {{EStar, -2, 5, "E*"}, {EStar, 8, 15, "1"}};
+constexpr double NameHeight = 17, IndexHeight = 13;
+constexpr IndexedNameOf AStarName = {AStar, -2, 3, "A*", "1", 8, 13};
+constexpr IndexedNameOf EStarName = {EStar, -2, 5, "E*", "1", 8, 15};
 constexpr TableLabel NAndLPlanNames[] = {{N, -9, 5, "N'"}, {L, -6, 7, "L'"}};
 constexpr TableLabel NAndLFrontNames[] = {{N, -20, 5, "N''"}, {L, 6, -18, "L''"}};
 constexpr TableLabel ShadowsOfNAndLNames[] = {{NStar, -6, 8, "N*"}, {LImag, 6, -18, "(L*)"}};
@@ -405,8 +398,8 @@ constexpr TableLabel Points1And2PlanNames[] = {{One, -14, 2, "1'"}, {Two, 4, 4, 
 constexpr TableLabel Points1And2FrontNames[] = {{One, -16, 2, "1''"}, {Two, 4, -18, "2''"}};
 constexpr TableLabel Points3And4PlanNames[] = {{Three, -12, -18, "3'"}, {Four, -2, 3, "4'"}};
 constexpr TableLabel Points3And4FrontNames[] = {{Three, 5, 3, "3''"}, {Four, -2, -20, "4''"}};
-constexpr NameAndIndex LStarOnFaceName = {{LStar, -25, -6, "L*"}, {LStar, -15, 3, "2"}};
-constexpr NameAndIndex LStarPlanName = {{LStar, -25, -10, "L*"}, {LStar, -15, -1, "1"}};
+constexpr IndexedNameOf LStarOnFaceName = {LStar, -25, -6, "L*", "2", -15, 3};
+constexpr IndexedNameOf LStarPlanName = {LStar, -25, -10, "L*", "1", -15, -1};
 // L and L* and the points 1 and 2 as the redrawn scene names them.
 constexpr LabelInView LAndLStarRedrawn[] = {{&front, {LStar, -25, -4, "L*"}},
                                             {&plan, {LStar, -25, -8, "L*"}},
@@ -488,14 +481,16 @@ void ShadowOfA() {
     plan.Line(RayPen, A, AStar);
     LineBetweenViews(LinkPen, plan, AStar, front, AStar);
     plan.Dots(BuildPen, ColorBrush(White), {AStar, A}, 2.5);
-    Labels(plan, AStarName);
+    SelectTextColour(BlackText);
+    plan.IndexedNames(NameHeight, IndexHeight, {AStarName});
 }
 
 void ShadowOfE() {
     plan.Line(RayPen, E, EStar);
     plan.Line(BuildPen, AStar, EStar);
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E}, 2.5);
-    Labels(plan, EStarName);
+    SelectTextColour(BlackText);
+    plan.IndexedNames(NameHeight, IndexHeight, {EStarName});
 }
 
 void PrismShadowEdges() {
@@ -510,7 +505,8 @@ void PrismShadowOnPlane() {
     plan.Line(A, AStar);
     plan.Path(OutlinePen, {F, C, B});
     plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B, E, A}, 2.5);
-    Labels(plan, EStarName);
+    SelectTextColour(BlackText);
+    plan.IndexedNames(NameHeight, IndexHeight, {EStarName});
 }
 
 // The steps from ExtremeRaysNAndL to SphereShadowOnPlane: the extreme
@@ -611,13 +607,15 @@ void RayPlaneThroughCentre() {
 
 void ShadowOfLOnFace() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {LStar}, 2.5);
-    Labels(front, LStarOnFaceName);
+    SelectTextColour(BlackText);
+    front.IndexedNames(NameHeight, IndexHeight, {LStarOnFaceName});
 }
 
 void LStarLinked() {
     plan.Line(LinkPen, front.Stored(LStar), plan.Stored(LStar));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(LStar), plan.Stored(LStar)}, 2.5);
-    Labels(plan, LStarPlanName);
+    SelectTextColour(BlackText);
+    plan.IndexedNames(NameHeight, IndexHeight, {LStarPlanName});
 }
 
 // The scene redrawn; the passes over a point M begin.
