@@ -265,12 +265,6 @@ bool DrawCard(int item, double x, double y, const char* title, double x2, double
     return DrawCard(CardSpec{item, x, y, title, x2, y2, title2, strokes, count});
 }
 
-bool DrawCard(int item, const char* title, const CardStroke* strokes, int count) {
-    const Pt face = CardFaceCorner(item), titleAt = CardTitlePlace(item);
-    return DrawCard(
-        CardSpec{item, titleAt.x - face.x, titleAt.y - face.y, title, 0, 0, nullptr, strokes, count, face.x, face.y});
-}
-
 bool DrawCard(int item, double ox, double oy, double x, double y, const char* title, double x2, double y2,
               const char* title2, const CardPens& pens, const CardStroke* strokes, int count) {
     return DrawCard(CardSpec{item, x, y, title, x2, y2, title2, strokes, count, ox, oy, pens});

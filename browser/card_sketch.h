@@ -221,22 +221,13 @@ bool DrawCard(int item, double x, double y, const char* title, double x2, double
     return DrawCard(item, x, y, title, x2, y2, title2, strokes, N);
 }
 
-// Where a card stands by the grid's rule, in design units of the unscrolled
-// grid: card I in column c = (I - 1) % 3 and row r = (I - 1) / 3, its face's
-// top left corner at (258 c + 10, 180 r + 10), its title's first line at
-// x 15, 275 or 534 and y 180 r + 12.
-constexpr Pt CardFaceCorner(int item) { return {258.0 * ((item - 1) % 3) + 10, 180.0 * ((item - 1) / 3) + 10}; }
+// Where a card's title stands by the grid's rule, in design units of the
+// unscrolled grid: card I in column c = (I - 1) % 3 and row r = (I - 1) / 3,
+// its title's first line at x 15, 275 or 534 and y 180 r + 12 (its face
+// from (258 c + 10, 180 r + 10) to (258 c + 258, 180 r + 180)).
 constexpr Pt CardTitlePlace(int item) {
     constexpr double TitleX[] = {15, 275, 534};
     return {TitleX[(item - 1) % 3], 180.0 * ((item - 1) / 3) + 12};
-}
-// A card of one title line at its title place, its sketch's strokes given
-// from its face's top left corner, so that the sketch does not depend on the
-// card's place in the grid.
-bool DrawCard(int item, const char* title, const CardStroke* strokes, int count);
-template <int N>
-bool DrawCard(int item, const char* title, const CardStroke (&strokes)[N]) {
-    return DrawCard(item, title, strokes, N);
 }
 
 // A card whose coordinates, titles included, are taken from the origin

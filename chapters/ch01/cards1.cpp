@@ -7,7 +7,7 @@
 
 namespace {
 
-const CardStroke Strokes1_1[] = {
+const CardStroke Sketch1[] = {
     SelectStroke(ColorBrush(White)),
     {'t', 'Q', 4, {85, 120, 245, 120, 175, 160, 25, 160}},
     {0, 'L', 3, {100, 150, 150, 50, 200, 130}},
@@ -16,7 +16,7 @@ const CardStroke Strokes1_1[] = {
     {'t', 'M', 1, {150, 51}},
 };
 // clang-format off
-const CardStroke Strokes1_2[] = {
+const CardStroke Sketch2[] = {
     SelectStroke(ColorBrush(White)),
     {'t', 'Q', 4, {340, 120, 500, 120, 430, 160, 280, 160}},
     {0, 'L', 2, {363, 150, 413, 55}},
@@ -27,7 +27,7 @@ const CardStroke Strokes1_2[] = {
     {0, 'L', 2, {400, 80, 459, 90}},
 };
 // clang-format on
-const CardStroke Strokes1_3[] = {
+const CardStroke Sketch3[] = {
     SelectStroke(ColorBrush(White)),
     {'t', 'Q', 6, {607, 163, 542, 163, 542, 37, 672, 37, 672, 100, 607, 100}},
     {0, 'L', 2, {542, 100, 607, 100}},
@@ -37,7 +37,7 @@ const CardStroke Strokes1_3[] = {
     {'T', 'L', 2, {739, 80, 759, 100}},
     {0, 'L', 3, {607, 163, 607, 100, 672, 100}},
 };
-const CardStroke Strokes1_4[] = {
+const CardStroke Sketch4[] = {
     SelectStroke(ColorBrush(White)),
     {'t', 'Q', 6, {235, 345, 170, 345, 140, 315, 205, 315, 205, 275, 235, 305}},
     {0, 'R', 2, {30, 220, 95, 260}},
@@ -54,7 +54,7 @@ const CardStroke Strokes1_4[] = {
     {0, 'L', 3, {215, 260, 130, 260, 130, 220}},
 };
 // clang-format off
-const CardStroke Strokes1_5[] = {
+const CardStroke Sketch5[] = {
     SelectStroke(ColorBrush(White)),
     {'T', 'L', 2, {330, 220, 450, 260}},
     {0, 'L', 2, {330, 340, 450, 325}},
@@ -64,7 +64,7 @@ const CardStroke Strokes1_5[] = {
 };
 // clang-format on
 // clang-format off
-const CardStroke Strokes1_6[] = {
+const CardStroke Sketch6[] = {
     {'T', 'L', 2, {570, 340, 710, 240}},
     SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {'t', 'K', 2, {3, 654, 280, 690, 300}},
@@ -73,7 +73,7 @@ const CardStroke Strokes1_6[] = {
 };
 // clang-format on
 // clang-format off
-const CardStroke Strokes1_7[] = {
+const CardStroke Sketch7[] = {
     SelectStroke(ColorBrush(White)),
     {'T', 'L', 2, {30, 410, 109, 460}},
     {0, 'L', 2, {40, 520, 109, 508}},
@@ -87,7 +87,7 @@ const CardStroke Strokes1_7[] = {
 };
 // clang-format on
 // clang-format off
-const CardStroke Strokes1_8[] = {
+const CardStroke Sketch8[] = {
     {'t', 'L', 2, {278, 460, 507, 460}},
     {0, 'L', 2, {498, 525, 498, 395}},
     {0, 'L', 2, {343, 430, 343, 485}},
@@ -104,7 +104,7 @@ const CardStroke Strokes1_8[] = {
 };
 // clang-format on
 // clang-format off
-const CardStroke Strokes1_9[] = {
+const CardStroke Sketch9[] = {
     {'t', 'L', 2, {536, 460, 766, 460}},
     SelectStroke(ColorBrush(DarkBlue), ColorBrush(Red)),
     {0, 'M', 2, {728, 440, 743, 420}},
@@ -123,12 +123,12 @@ const CardStroke Strokes1_9[] = {
 
 }  // namespace
 
-void Card1_1() { DrawCard(1, 17, 12, "1.1  Центральное проецирование", 0, 0, nullptr, Strokes1_1); }
-void Card1_2() { DrawCard(2, 275, 12, "1.2  Параллельное проецирование", 0, 0, nullptr, Strokes1_2); }
-void Card1_3() { DrawCard(3, 534, 12, "1.3  Эпюр Монжа", 0, 0, nullptr, Strokes1_3); }
-void Card1_4() { DrawCard(4, 17, 192, "1.4  Эпюр  Монжа", 0, 0, nullptr, Strokes1_4); }
-void Card1_5() { DrawCard(5, 275, 192, "1.5  Эпюр  Монжа", 0, 0, nullptr, Strokes1_5); }
-void Card1_6() { DrawCard(6, 532, 192, "1.6  Точка и отрезок", 0, 0, nullptr, Strokes1_6); }
-void Card1_7() { DrawCard(7, 15, 372, "1.7  Прямые на эпюре", 0, 0, nullptr, Strokes1_7); }
-void Card1_8() { DrawCard(8, 275, 372, "1.8  Отрезки частного положения", 0, 0, nullptr, Strokes1_8); }
-void Card1_9() { DrawCard(9, 534, 372, "1.9  Параллельные отрезки", 0, 0, nullptr, Strokes1_9); }
+void Card1_1() { DrawCard(1, 17, 12, "1.1  Центральное проецирование", 0, 0, nullptr, Sketch1); }
+void Card1_2() { DrawCard(2, 275, 12, "1.2  Параллельное проецирование", 0, 0, nullptr, Sketch2); }
+void Card1_3() { DrawCard(3, 534, 12, "1.3  Эпюр Монжа", 0, 0, nullptr, Sketch3); }
+void Card1_4() { DrawCard(4, 17, 192, "1.4  Эпюр  Монжа", 0, 0, nullptr, Sketch4); }
+void Card1_5() { DrawCard(5, 275, 192, "1.5  Эпюр  Монжа", 0, 0, nullptr, Sketch5); }
+void Card1_6() { DrawCard(6, 532, 192, "1.6  Точка и отрезок", 0, 0, nullptr, Sketch6); }
+void Card1_7() { DrawCard(7, 15, 372, "1.7  Прямые на эпюре", 0, 0, nullptr, Sketch7); }
+void Card1_8() { DrawCard(8, 275, 372, "1.8  Отрезки частного положения", 0, 0, nullptr, Sketch8); }
+void Card1_9() { DrawCard(9, 534, 372, "1.9  Параллельные отрезки", 0, 0, nullptr, Sketch9); }

@@ -10,7 +10,7 @@
 namespace {
 
 // clang-format off
-const CardStroke Sketch1_10[] = {
+const CardStroke Sketch10[] = {
     {'t', 'L', 2, {16, 640, 249, 640}},
     {'t', 'L', 2, {49, 611, 49, 687}},
     {'t', 'L', 2, {140, 668, 140, 609}},
@@ -30,7 +30,7 @@ const CardStroke Sketch1_10[] = {
 // clang-format on
 
 // clang-format off
-const CardStroke Sketch1_11[] = {
+const CardStroke Sketch11[] = {
     {'T', 'L', 2, {323, 625, 366, 650}},
     {'T', 'L', 2, {323, 625, 323, 575}},
     {'T', 'L', 2, {323, 625, 280, 650}},
@@ -44,7 +44,7 @@ const CardStroke Sketch1_11[] = {
 // clang-format on
 
 // clang-format off
-const CardStroke Sketch1_12[] = {
+const CardStroke Sketch12[] = {
     {'t', 'L', 2, {538, 640, 767, 640}},
     {'T', 'G', 3, {549, 630, 594, 585, 609, 620}},
     {'T', 'G', 3, {549, 660, 594, 655, 609, 700}},
@@ -54,7 +54,7 @@ const CardStroke Sketch1_12[] = {
 // clang-format on
 
 // clang-format off
-const CardStroke Sketch1_13[] = {
+const CardStroke Sketch13[] = {
     {'t', 'L', 2, {18, 820, 247, 820}},
     {'T', 'L', 3, {75, 760, 35, 820, 35, 885}},
     {'T', 'L', 3, {60, 800, 120, 820, 120, 880}},
@@ -65,7 +65,7 @@ const CardStroke Sketch1_13[] = {
 // clang-format on
 
 // clang-format off
-const CardStroke Sketch1_14[] = {
+const CardStroke Sketch14[] = {
     {'T', 'L', 2, {310, 780, 460, 780}},
     {'T', 'L', 2, {310, 800, 460, 800}},
     {'T', 'L', 2, {310, 820, 460, 820}},
@@ -77,7 +77,7 @@ const CardStroke Sketch1_14[] = {
 // clang-format on
 
 // clang-format off
-const CardStroke Sketch1_15[] = {
+const CardStroke Sketch15[] = {
     {'T', 'C', 0, {600, 800, 40}},
     {'T', 'G', 4, {650, 880, 700, 760, 718, 768, 668, 888}},
     {'T', 'L', 2, {695, 772, 702, 775}},
@@ -93,13 +93,13 @@ const CardStroke Sketch1_15[] = {
 // clang-format on
 }  // namespace
 
-void Card1_10() { DrawCard(10, 15, 552, "1.10  Пересекающиеся и скрещи-", 110, 569, "вающиеся отрезки", Sketch1_10); }
-void Card1_11() { DrawCard(11, 275, 552, "1.11  Аксонометрия", 0, 0, nullptr, Sketch1_11); }
-void Card1_12() { DrawCard(12, 534, 552, "1.12  Плоскость на эпюре", 0, 0, nullptr, Sketch1_12); }
-void Card1_13() { DrawCard(13, 14, 732, "1.13  Плоскости частного положе-", 210, 749, "ния", Sketch1_13); }
+void Card1_10() { DrawCard(10, 15, 552, "1.10  Пересекающиеся и скрещи-", 110, 569, "вающиеся отрезки", Sketch10); }
+void Card1_11() { DrawCard(11, 275, 552, "1.11  Аксонометрия", 0, 0, nullptr, Sketch11); }
+void Card1_12() { DrawCard(12, 534, 552, "1.12  Плоскость на эпюре", 0, 0, nullptr, Sketch12); }
+void Card1_13() { DrawCard(13, 14, 732, "1.13  Плоскости частного положе-", 210, 749, "ния", Sketch13); }
 void Card1_14() {
-    if (!DrawCard(14, 275, 732, "1.14  Вопросы и упражнения", 0, 0, nullptr, Sketch1_14)) return;
+    if (!DrawCard(14, 275, 732, "1.14  Вопросы и упражнения", 0, 0, nullptr, Sketch14)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};
     for (int k = 0; k < 5; ++k) Label(CardX(317), CardY(783 + 20 * k), 0, 0, numbers[k]);
 }
-void Card1_15() { DrawCard(15, 534, 732, "1.15  О  пакете  программ", 0, 0, nullptr, Sketch1_15); }
+void Card1_15() { DrawCard(15, 534, 732, "1.15  О  пакете  программ", 0, 0, nullptr, Sketch15); }

@@ -103,40 +103,40 @@ void Card7_13() {
         for (int i = 0; i < 7; ++i) controls[i] = CardPixel(branch[2 * i], branch[2 * i + 1]);
         DrawBezier(controls, 7);
     }
-    static const CardStroke Strokes[] = {
+    static const CardStroke Sketch[] = {
         {'t', 'L', 2, {118, 740, 118, 890}},
         {'t', 'L', 2, {98, 814, 200, 814}},
         {'t', 'a', 0, {149, 814, 31, 0, 0, 0, 1}},
         {'t', 'L', 2, {180, 740, 180, 890}},
         {'u', 'M', 1, {118, 815}},
     };
-    DrawCardStrokes(13, Strokes, 5);
+    DrawCardStrokes(13, Sketch, 5);
 }
 
 // The parabola: the right-hand end of an ellipse, its axis and the
 // directrix.
 void Card7_14() {
-    static const CardStroke Strokes[] = {
+    static const CardStroke Sketch[] = {
         {'T', 'E', 0, {264, 820, 100, 54, 306, 868, 306, 772}},
         {'t', 'L', 2, {280, 816, 500, 816}},
         {'t', 'L', 2, {385, 755, 385, 890}},
     };
-    DrawCard(14, 275, 732, "7.14  Построение  параболы", 0, 0, nullptr, Strokes);
+    DrawCard(14, 275, 732, "7.14  Построение  параболы", 0, 0, nullptr, Sketch);
 }
 
 // The hyperbola: the short right-hand end of an ellipse and its axis.
 void Card7_15() {
-    static const CardStroke Strokes[] = {
+    static const CardStroke Sketch[] = {
         {'T', 'E', 0, {502, 820, 200, 112, 666, 882, 666, 758}},
         {'t', 'L', 2, {540, 816, 760, 816}},
     };
-    DrawCard(15, 535, 732, "7.15  Построение  гиперболы", 0, 0, nullptr, Strokes);
+    DrawCard(15, 535, 732, "7.15  Построение  гиперболы", 0, 0, nullptr, Sketch);
 }
 
 // A segment halved by a ray: its marks take the card's face colour.
 void Card7_16() {
     // clang-format off
-    static const CardStroke Strokes[] = {
+    static const CardStroke Sketch[] = {
         {'T', 'L', 2, {40, 1066, 220, 996}},
         {'t', 'L', 3, {40, 1066, 160, 930, 220, 996}},
         {'t', 'K', 2, {3, 220, 996, 40, 1066}},
@@ -146,7 +146,7 @@ void Card7_16() {
     // clang-format on
     static const CardPens FacePens = {ThinPen(Red),     ThinPen(Violet),       ThickPen(Red),
                                       ThickPen(Violet), ColorBrush(LightGrey), ColorBrush(LightGrey)};
-    DrawCard(16, 0, 0, 15, 912, "7.16  Деление отрезка", 0, 0, nullptr, FacePens, Strokes);
+    DrawCard(16, 0, 0, 15, 912, "7.16  Деление отрезка", 0, 0, nullptr, FacePens, Sketch);
 }
 
 // A regular hexagon in its circle with the two arcs that construct it; the
