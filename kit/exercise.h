@@ -175,8 +175,10 @@ enum class PiecePlace : unsigned char {
                     // just clear of it; a piece that opens with a stop,
                     // comma or bracket follows that ink (after an index, its
                     // letter's too) a unit clear wherever its own x stands
-    AtLetter,       // an index at its own x, kept at its letter on
-                    // the left at every client size
+    AtLetter,       // an index at its own x, drawn 3 device pixels
+                    // nearer its letter (on its left) on every client
+                    // larger than 800x600, where the letters' fonts grow
+                    // by whole pixels of height
     AfterPi,        // the index of the Π ending the nearest Sign piece
                     // before it: at its own x where that clears the Π's
                     // ink by a design unit, otherwise moved right just
@@ -247,6 +249,15 @@ bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRigh
 void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, double topShortOfRight = 0);
 
 // --------------------------------------------------------- ticking answers
+// The tick square of an answer, tickWidth by tickHeight (AnswerLayout), and
+// the point in it where its tick is drawn: a statement row's at design x 60
+// from the row's top; a box's right of it on the board of four, under it on
+// the board of six.  What the boards and bands draw and what a click hits.
+DesignBox RowTickSquare(double rowTop);
+Pt RowTickPlace(double rowTop);
+DesignBox SlotTickSquare(SlotBoardOf board, int k);
+Pt SlotTickPlace(SlotBoardOf board, int k);
+
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point `at`.
 void ToggleAnswer(int entry, Pt at);
