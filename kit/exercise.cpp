@@ -173,6 +173,7 @@ void PressDoneButton(DoneButtonCorner corner, double topShortOfRight) {
     Select(ThickPen(corner == DoneButtonCorner::BottomRight ? Black : DarkBlue));
     DrawLine(Sx(topFromX), Sy(upper), Sx(DoneButtonLeft), Sy(upper));
     LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(lower));
+    Sleep(DonePressHeldMs);
 }
 
 namespace {

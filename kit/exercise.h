@@ -33,6 +33,15 @@
 #include "kit/widgets.h"
 
 // ------------------------------------------------------- the question shown
+// What an exercise's click handler does with a click, by the exercise's
+// mode (the short its route's flag points at, ExerciseRoute of
+// browser/chapter_table.h, which offers it clicks while it is not ExerciseOff):
+// nothing while the exercise is off; a click answers the question on the
+// screen, and "готово" shows its score panel, while ExerciseAnswering; with
+// the score panel shown (ExerciseScoreShown), "готово" goes on to the next
+// question.  A summary sets it back to ExerciseOff.
+enum ExerciseMode : short { ExerciseOff, ExerciseAnswering, ExerciseScoreShown };
+
 // An exercise's pages come a press each: the press n draws the page of
 // question n + 1 (the first press question 1's), the press after the last
 // question the summary, and moves StepIndex on by one.  So while a question
@@ -245,7 +254,10 @@ bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRigh
 // left edge, and the left edge down, in black at the bottom right, in dark
 // blue at the top right.  At 0 the dark top is drawn over the white right
 // edge's end, so the top right corner shows dark; stopping short, it leaves
-// the corner to the white right edge.  That dark pen stays.
+// the corner to the white right edge.  That dark pen stays.  The look is
+// held on the screen for DonePressHeldMs before the word returns, so that
+// the press shows before the click is answered.
+constexpr int DonePressHeldMs = 100;
 void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, double topShortOfRight = 0);
 
 // --------------------------------------------------------- ticking answers
