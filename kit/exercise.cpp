@@ -173,6 +173,38 @@ void PressDoneButton(DoneButtonCorner corner, double topShortOfRight) {
     Select(ThickPen(corner == DoneButtonCorner::BottomRight ? Black : DarkBlue));
     DrawLine(Sx(topFromX), Sy(upper), Sx(DoneButtonLeft), Sy(upper));
     LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(lower));
+    Sleep(DonePressHeldMs);
+}
+
+namespace {
+// The design x of a statement row's tick square.
+constexpr double RowTickLeft = 60;
+}  // namespace
+
+DesignBox RowTickSquare(double rowTop) {
+    return {RowTickLeft, rowTop, RowTickLeft + AnswerLayout().tickWidth, rowTop + AnswerLayout().tickHeight};
+}
+Pt RowTickPlace(double rowTop) { return {RowTickLeft + 5, rowTop + 9}; }
+
+namespace {
+template <int N>
+DesignBox TickSquareOf(const SlotBoard<N>& board, int k) {
+    const double left = N == 4 ? board.left[k] + board.width + 15 : board.left[k] + 15;
+    const double top = N == 4 ? board.top[k] + 5 : board.top[k] + board.height + 10;
+    return {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight};
+}
+template <int N>
+Pt TickPlaceOf(const SlotBoard<N>& board, int k) {
+    const double left = board.left[k], top = board.top[k];
+    return N == 4 ? Pt{left + board.width + 20, top + 14} : Pt{left + 20, top + board.height + 20};
+}
+}  // namespace
+
+DesignBox SlotTickSquare(SlotBoardOf board, int k) {
+    return board == SlotBoardOf::Four ? TickSquareOf(AnswerLayout().board4, k) : TickSquareOf(AnswerLayout().board6, k);
+}
+Pt SlotTickPlace(SlotBoardOf board, int k) {
+    return board == SlotBoardOf::Four ? TickPlaceOf(AnswerLayout().board4, k) : TickPlaceOf(AnswerLayout().board6, k);
 }
 
 void ToggleAnswer(int entry, Pt at) {
@@ -189,37 +221,30 @@ void DrawStatementBand(PlacesSpan rowTop, int count) {
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     for (int k = 1; k <= count; ++k) {
-        const double top = rowTop[k];
-        Rectangle(ScreenDC, DevX(60), DevY(top), DevX(60 + AnswerLayout().tickWidth),
-                  DevY(top + AnswerLayout().tickHeight));
+        const DesignBox square = RowTickSquare(rowTop[k]);
+        Rectangle(ScreenDC, DevX(square.left), DevY(square.top), DevX(square.right), DevY(square.bottom));
     }
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 
 void ClickStatementRows(Pt at, PlacesSpan rowTop, int count, int firstEntry) {
-    const double left = 60;
-    for (int k = 1; k <= count; ++k) {
-        const double top = rowTop[k];
-        if (InsideStrict(at, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight})) {
-            ToggleAnswer(firstEntry + k - 1, {65, top + 9});
-        }
-    }
+    for (int k = 1; k <= count; ++k)
+        if (InsideStrict(at, RowTickSquare(rowTop[k]))) ToggleAnswer(firstEntry + k - 1, RowTickPlace(rowTop[k]));
 }
 
 void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount][2], int firstEntry, void (*reprint)(int)) {
-    const double left = 60;
     for (int k = 1; k <= StrikeRowCount; ++k) {
         const double top = AnswerLayout().rowTop8[k];
-        if (!InsideStrict(at, {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight})) continue;
+        if (!InsideStrict(at, RowTickSquare(top))) continue;
         const int entry = firstEntry + k - 1;
-        const int tickX = DevX(65), tickY = DevY(top + 9);
+        const Pt tick = RowTickPlace(top);
         if (AnswerFlags[entry] == 0) {
-            DrawCheckMark(tickX, tickY, 1.0, ThickPen(Red));
+            CheckMarkAt(tick, ThickPen(Red));
             for (const StatementStrike& s : strikes[k - 1])
                 if (s.x2 != 0) StrikeAnswerRow(k, s.dy, s.x1, s.x2);
             AnswerFlags[entry] = 1;
         } else {
-            DrawCheckMark(tickX, tickY, 1.0, ThickPen(White));
+            CheckMarkAt(tick, ThickPen(White));
             reprint(k);
             AnswerFlags[entry] = 0;
         }
@@ -228,28 +253,22 @@ void ClickStrikeRows(Pt at, const StatementStrike (&strikes)[StrikeRowCount][2],
 }
 
 namespace {
-// A click at `at` in box k of `board` or in its tick square, right of a box
-// of four, under a box of six, toggles entry firstEntry + k - 1.
+// A click at `at` in box k of `board` or in its tick square toggles entry
+// firstEntry + k - 1.
 template <int N>
-void ClickSlotBoard(const SlotBoard<N>& board, Pt at, int firstEntry) {
-    constexpr bool four = N == 4;
+void ClickSlotBoard(SlotBoardOf which, const SlotBoard<N>& board, Pt at, int firstEntry) {
     for (int k = 1; k <= N; ++k) {
         const double left = board.left[k], top = board.top[k];
-        const double tickLeft = four ? left + board.width + 15 : left + 15;
-        const double tickTop = four ? top + 5 : top + board.height + 10;
         if (InsideStrict(at, {left, top, left + board.width, top + board.height}) ||
-            InsideStrict(
-                at, {tickLeft, tickTop, tickLeft + AnswerLayout().tickWidth, tickTop + AnswerLayout().tickHeight})) {
-            const Pt tick = four ? Pt{left + board.width + 20, top + 14} : Pt{left + 20, top + board.height + 20};
-            ToggleAnswer(firstEntry + k - 1, tick);
-        }
+            InsideStrict(at, SlotTickSquare(which, k)))
+            ToggleAnswer(firstEntry + k - 1, SlotTickPlace(which, k));
     }
 }
 }  // namespace
 
 void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry) {
-    if (board == SlotBoardOf::Four) ClickSlotBoard(AnswerLayout().board4, at, firstEntry);
-    else ClickSlotBoard(AnswerLayout().board6, at, firstEntry);
+    if (board == SlotBoardOf::Four) ClickSlotBoard(board, AnswerLayout().board4, at, firstEntry);
+    else ClickSlotBoard(board, AnswerLayout().board6, at, firstEntry);
 }
 
 void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pen); }

@@ -33,6 +33,15 @@
 #include "kit/widgets.h"
 
 // ------------------------------------------------------- the question shown
+// What an exercise's click handler does with a click, by the exercise's
+// mode (the short its route's flag points at, ExerciseRoute of
+// browser/chapter_table.h, which offers it clicks while it is not ExerciseOff):
+// nothing while the exercise is off; a click answers the question on the
+// screen, and "готово" shows its score panel, while ExerciseAnswering; with
+// the score panel shown (ExerciseScoreShown), "готово" goes on to the next
+// question.  A summary sets it back to ExerciseOff.
+enum ExerciseMode : short { ExerciseOff, ExerciseAnswering, ExerciseScoreShown };
+
 // An exercise's pages come a press each: the press n draws the page of
 // question n + 1 (the first press question 1's), the press after the last
 // question the summary, and moves StepIndex on by one.  So while a question
@@ -175,8 +184,10 @@ enum class PiecePlace : unsigned char {
                     // just clear of it; a piece that opens with a stop,
                     // comma or bracket follows that ink (after an index, its
                     // letter's too) a unit clear wherever its own x stands
-    AtLetter,       // an index at its own x, kept at its letter on
-                    // the left at every client size
+    AtLetter,       // an index at its own x, drawn 3 device pixels
+                    // nearer its letter (on its left) on every client
+                    // larger than 800x600, where the letters' fonts grow
+                    // by whole pixels of height
     AfterPi,        // the index of the Π ending the nearest Sign piece
                     // before it: at its own x where that clears the Π's
                     // ink by a design unit, otherwise moved right just
@@ -243,10 +254,22 @@ bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRigh
 // left edge, and the left edge down, in black at the bottom right, in dark
 // blue at the top right.  At 0 the dark top is drawn over the white right
 // edge's end, so the top right corner shows dark; stopping short, it leaves
-// the corner to the white right edge.  That dark pen stays.
+// the corner to the white right edge.  That dark pen stays.  The look is
+// held on the screen for DonePressHeldMs before the word returns, so that
+// the press shows before the click is answered.
+constexpr int DonePressHeldMs = 100;
 void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, double topShortOfRight = 0);
 
 // --------------------------------------------------------- ticking answers
+// The tick square of an answer, tickWidth by tickHeight (AnswerLayout), and
+// the point in it where its tick is drawn: a statement row's at design x 60
+// from the row's top; a box's right of it on the board of four, under it on
+// the board of six.  What the boards and bands draw and what a click hits.
+DesignBox RowTickSquare(double rowTop);
+Pt RowTickPlace(double rowTop);
+DesignBox SlotTickSquare(SlotBoardOf board, int k);
+Pt SlotTickPlace(SlotBoardOf board, int k);
+
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point `at`.
 void ToggleAnswer(int entry, Pt at);

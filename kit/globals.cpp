@@ -56,4 +56,3 @@ short HoverItem = 1;
 
 short TextFontHeight;
 int TextShiftX;
-int TextShiftY;

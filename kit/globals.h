@@ -88,8 +88,7 @@ extern short HoverItem;   // card under the pointer, 0 for none
 
 // Text pages.
 extern short TextFontHeight;  // the body-text height a text page sets
-extern int TextShiftX;        // x correction of a text page, device pixels
-extern int TextShiftY;        // y correction of a text page, device pixels
+extern int TextShiftX;        // x correction of the views that follow a page (ShiftTextPagesAcross), device pixels
 
 // The palette's pens and brushes by name.
 #include "kit/palette.h"

@@ -1,7 +1,7 @@
-// Pages beside a drawing: the shift of the text pages printed next, and the
-// rules and bars a drawing sets by a page's lines, which follow the page by
-// its shift.  A shift is taken to whole device pixels here, once, as the
-// page's own lines take it.
+// Pages beside a drawing: the shift across that the views following a page
+// take, and the rules and bars a drawing sets by a page's lines, which
+// follow the page by its shift.  A shift is taken to whole device pixels
+// here, once, as the page's own lines take it.
 #pragma once
 
 #include <cstddef>
@@ -13,12 +13,11 @@ struct Banded;
 struct PageDescription;
 struct TextLine;
 
-// The text pages printed next stand dy design units lower (higher for a
-// negative dy), taken in whole device pixels (TextShiftY); 0 puts them back.
-void ShiftTextPages(double dy);
-// The text pages printed next stand `shift` to the right (TextShiftX), the
-// banded shift in whole device pixels, truncated: a page's lines taken back
-// with the shift of the page printed next.
+// The views that follow the text pages (View::ShiftedWithTextPages,
+// kit/space.h) stand `shift` to the right (TextShiftX), the banded shift in
+// whole device pixels, truncated, until it is set again (Banded() puts
+// them back).  A page itself stands by its own shift
+// (PageDescription::shift) and never reads this one.
 void ShiftTextPagesAcross(const Banded& shift);
 
 // The rule under a page shifted by shiftY design units, at the page's

@@ -354,7 +354,6 @@ void View::Line(SampledPoint corner, Pt to) const { DrawLine(PixelPt(PixelOf(cor
 
 
 void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }
-void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
 
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});

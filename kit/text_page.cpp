@@ -168,9 +168,9 @@ struct LineRole {
     // after which a statement goes on on its row (an item's number, "1)",
     // is none).
     bool headingWord;
-    // A wide space (three blanks) among its words, left for a name or a sign
-    // set into it at its own x: such a line never follows the ink before it,
-    // so that what is set into it keeps its room.
+    // A wide space (three blanks or more in a row, anywhere in its text),
+    // left for a name or a sign set into it at its own x: such a line never
+    // follows the ink before it, so that what is set into it keeps its room.
     bool holdsWideSpace;
     // Blanks at its start, held for an item's marker ("1)") that another
     // line of the page writes into them.
@@ -527,10 +527,12 @@ bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& f
     return !page.setLines.count || inside(SetLinesInkRight(page, body, fit));
 }
 
-// The most pixels the fit lowers a page's height by: what it needs on every
-// 4:3 client from 640x480 to 2880x2160, measured in steps of 16 (one as a
-// rule, two at 992x744, 2400x1800 and 2800x2100); on a client of a few
-// pixels no height fits.  Start-up makes the fonts of those heights ready.
+// The most pixels the fit lowers a page's height by, so that the heights a
+// page can print in are few and known before it prints: start-up makes the
+// fonts of each ready (RegisteredPageFonts).  The page tests measure every
+// registered page on 4:3 clients from 640x480 to 2880x2160 and hold that it
+// is enough; on a client of a few pixels no height fits, and the page
+// prints at the lowest.
 constexpr int MaxFitDrop = 2;
 
 // The page's heights: its banded body height; where a line would ink past
@@ -822,9 +824,10 @@ std::vector<PageFont> DrawingFonts() {
         FontFace face;
         FontStyle style;
     } kinds[] = {{Times, Regular}, {Times, Italic}, {Times, Bold}, {Symbol, Regular}, {Symbol, Italic}};
-    // The larger texts of the browser's screens and of a few drawings, in
-    // their own faces and styles: the contents' heading, the grids' chapter
-    // titles, the big number of card 3.15, the level page of the game 3.18.
+    // The larger sizes the browser's screens and the drawings write in, in
+    // their own faces and styles (the contents' heading, the grids' chapter
+    // titles, a card's large number, a game's level page): no table names
+    // them, so they are listed here.
     static const struct {
         int units;
         FontFace face;
@@ -1113,6 +1116,17 @@ private:
     // lower by whole pixels, its set lines alone moved in steps, `down`
     // lower still).
     double RowY(double dy) const { return ofLabel.on ? ofLabel.at.y + Sy(dy) : line.y * Sy() + down + dy * Sy(); }
+    // The device row of a ring's centre dy design units below the line,
+    // taken to a whole row where `wholeRow` says (a black ring, so that the
+    // dot keeps its round): a label's below its point, as its texts are.
+    double RingRowY(double dy, bool wholeRow) const {
+        if (ofLabel.on) {
+            const double y = ofLabel.at.y + Sy(dy);
+            return wholeRow ? Trunc(y) : y;
+        }
+        const double y = (line.y + dy) * Sy();
+        return (wholeRow ? Trunc(y) : y) + down;
+    }
 
     // A run's colour: its own, else its line's, where a line in PageColour
     // takes the page's body colour.
@@ -1172,7 +1186,7 @@ private:
         const double centreAfter = r.placing.measures.ring.centreAfterNumber;
         m.x = BelowDesignSize() && centreAfter > ring ? after + GapAfterInk(centreAfter - ring) + m.radius
                                                       : after + GapAfterInk(centreAfter);
-        m.y = (line.y + r.dy) * Sy() + down;
+        m.y = RingRowY(r.dy, false);
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
         if (r.placing.measures.ring.numberBytes == 0) lastRing = {m.x + m.radius, centreAfter + ring};
@@ -1187,7 +1201,7 @@ private:
         m.radius = page.runStyle.ring * Sy() * fit.Ratio();
         m.x = inkRight + GapAfterInk(r.gap) + m.radius;
         const bool dot = r.placing.measures.ring.fill == RingFill::Black;
-        m.y = dot ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
+        m.y = RingRowY(r.dy, dot);
         m.box = CircleBox(m.x, m.y, m.radius);
         m.right = m.box.right;
         inkRight = m.x + m.radius;

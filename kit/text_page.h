@@ -85,9 +85,14 @@
 // its own x is never a statement after a heading: it stands by its row, so
 // that what is set there keeps its room.  A body line then
 // moves right as far as it needs to keep clear of the page's links
-// (PageLink).  The exact rules (which text a line continues, how wide its
-// room is at which size) stand with the code that applies them, in
-// kit/text_page.cpp.
+// (PageLink).
+// A line's text says its role, as a typesetter's copy does, by three marks
+// the rules read and nothing else: a heading word is a text of one word
+// that ends in a colon ("Задача:", "Решение:"; "1)" is none); a wide space
+// is three blanks or more in a row anywhere in the text; a line that opens
+// with a blank keeps its opening blanks for an item's marker.  The exact
+// rules (which text a line continues, how wide its room is at which size)
+// stand with the code that applies them, in kit/text_page.cpp.
 //
 // What a printed page leaves selected.  Fonts are never nested: every
 // routine here selects the fonts it needs and releases them.  A printed
@@ -597,7 +602,9 @@ struct PageMove {
     // The page lower: a page or a statement that a later stage
     // prints again higher.  The whole page (its box, title, heading, body,
     // blocks, set lines and rule, each by the same whole rows) keeps its
-    // own fit; its set lines alone keep their places, lower.
+    // own fit and its rows; its set lines alone are printed as SetLinesBy
+    // prints them (each as a line that starts a row, with no shift), lower
+    // by the distance taken to whole rows.
     static PageMove Lower(Moves what, double down) { return {what, Taken::ToWholeRows, 0, down, Banded()}; }
     // Its set lines alone, outside the page (a column printed again
     // elsewhere), by (dx, dy), each standing as a line that starts a row (no

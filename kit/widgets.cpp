@@ -78,17 +78,13 @@ void DrawHintStartButton(int state) {
 }
 
 namespace {
-// The boxes of `board` with the tick square of each: right of a box of
-// four, under a box of six.
+// The boxes of `board` with the tick square of each (SlotTickSquare).
 template <int N>
-void DrawSlotBoard(const SlotBoard<N>& board) {
-    constexpr bool four = N == 4;
-    const ExerciseLayout& layout = AnswerLayout();
+void DrawSlotBoard(SlotBoardOf which, const SlotBoard<N>& board) {
     for (int k = 1; k <= N; ++k) {
         DesignRect(board.left[k], board.top[k], board.left[k] + board.width, board.top[k] + board.height);
-        const double left = four ? board.left[k] + board.width + 15 : board.left[k] + 15;
-        const double top = four ? board.top[k] + 5 : board.top[k] + board.height + 10;
-        DesignRect(left, top, left + layout.tickWidth, top + layout.tickHeight);
+        const DesignBox tick = SlotTickSquare(which, k);
+        DesignRect(tick.left, tick.top, tick.right, tick.bottom);
     }
 }
 }  // namespace
@@ -97,8 +93,8 @@ void DrawAnswerSlots(SlotBoardOf board) {
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
-    if (board == SlotBoardOf::Four) DrawSlotBoard(AnswerLayout().board4);
-    else DrawSlotBoard(AnswerLayout().board6);
+    if (board == SlotBoardOf::Four) DrawSlotBoard(board, AnswerLayout().board4);
+    else DrawSlotBoard(board, AnswerLayout().board6);
     DrawDoneButton(DoneButtonCorner::BottomRight);
 }
 

@@ -182,7 +182,7 @@ TEST(Exercise1_14, BoxWordsAndEscEndsTheExercise) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode1_14, 2);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseScoreShown);
         ClickBox(1, 2);
     });
     steps.push_back([] {
@@ -190,7 +190,7 @@ TEST(Exercise1_14, BoxWordsAndEscEndsTheExercise) {
         bt::Key(27);
     });
     // Leaving the exercise switches its clicks off.
-    steps.push_back([] { EXPECT_EQ(ExerciseMode1_14, 0); });
+    steps.push_back([] { EXPECT_EQ(ExerciseMode1_14, ExerciseOff); });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
@@ -202,12 +202,12 @@ TEST(Exercise1_14, KeysWhileAnsweringMoveOnToTheLastQuestion) {
     steps.push_back([] { bt::Driver({"open 1.14"}); });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode1_14, 2);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseScoreShown);
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode1_14, 1);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseAnswering);
         ClickBox(2, 1);
         ClickBox(2, 3);
     });
@@ -218,7 +218,7 @@ TEST(Exercise1_14, KeysWhileAnsweringMoveOnToTheLastQuestion) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode1_14, 2);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "2");
         EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
@@ -227,16 +227,16 @@ TEST(Exercise1_14, KeysWhileAnsweringMoveOnToTheLastQuestion) {
     for (int q = 4; q <= 10; ++q) steps.push_back([] { bt::Key(' '); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 10);
-        EXPECT_EQ(ExerciseMode1_14, 1);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseAnswering);
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode1_14, 2);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseScoreShown);
         ClickDone();
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 11);
-        EXPECT_EQ(ExerciseMode1_14, 0);
+        EXPECT_EQ(ExerciseMode1_14, ExerciseOff);
     });
     steps.push_back([] { bt::Key(27); });
     EXPECT_TRUE(bt::RunMorlin(steps));

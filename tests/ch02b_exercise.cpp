@@ -147,7 +147,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "1");
         ClickBox(1, 2);
     });
@@ -157,7 +157,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "0") << "question 1's tick is not question 2's";
         ClickDone();
     });
@@ -191,12 +191,12 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] { bt::Driver({"open 2.18"}); });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseScoreShown);
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18Answering);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseAnswering);
         for (int k : RightBoxes[2]) ClickBox(2, k);
     });
     steps.push_back([] {
@@ -205,14 +205,14 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "4");
         EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     // Question 3 answered, then a key moves on to question 4 unscored.
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18Answering);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseAnswering);
         for (int k : RightBoxes[3]) ClickBox(3, k);
     });
     steps.push_back([] { bt::Key(' '); });
@@ -224,18 +224,18 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] { bt::Key(' '); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 5);
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18Answering);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseAnswering);
         for (int k : RightBoxes[5]) ClickBox(5, k);
     });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18ScoreShown);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().points, "1.0");
         ClickDone();
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(ExerciseMode2_18, Mode2_18Off);
+        EXPECT_EQ(ExerciseMode2_18, ExerciseOff);
         EXPECT_EQ(ShownScore().right, "9");
         EXPECT_EQ(ShownScore().points, "3.0");
         EXPECT_EQ(ShownScore().mark, "3");

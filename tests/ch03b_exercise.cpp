@@ -121,7 +121,7 @@ TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode3_17, 2);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "1");
         ClickBox(1, 5);
     });
@@ -165,12 +165,12 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] { bt::Driver({"open 3.17"}); });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode3_17, 2);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseScoreShown);
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode3_17, 1);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseAnswering);
         for (int k : RightBoxes[2]) ClickBox(2, k);
     });
     steps.push_back([] {
@@ -179,14 +179,14 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode3_17, 2);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "3");
         EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     // Question 3 answered, then a key moves on to question 4 unscored.
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode3_17, 1);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseAnswering);
         for (int k : RightBoxes[3]) ClickBox(3, k);
     });
     steps.push_back([] { bt::Key(' '); });
@@ -198,7 +198,7 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] { bt::Key(' '); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 5);
-        EXPECT_EQ(ExerciseMode3_17, 1);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseAnswering);
         for (int k : RightBoxes[5]) ClickBox(5, k);
     });
     steps.push_back([] {
@@ -208,7 +208,7 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(ExerciseMode3_17, 0);
+        EXPECT_EQ(ExerciseMode3_17, ExerciseOff);
         EXPECT_EQ(ShownScore().right, "8");
         EXPECT_EQ(ShownScore().points, "3.0");
         EXPECT_EQ(ShownScore().mark, "3");

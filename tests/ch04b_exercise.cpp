@@ -100,12 +100,12 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode4_30, 2);
+        EXPECT_EQ(ExerciseMode4_30, ExerciseScoreShown);
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode4_30, 1);
+        EXPECT_EQ(ExerciseMode4_30, ExerciseAnswering);
         for (int k : RightBoxes[2]) ClickBox(2, k);
     });
     steps.push_back([] {
@@ -115,7 +115,7 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode4_30, 2);
+        EXPECT_EQ(ExerciseMode4_30, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "2");
         EXPECT_EQ(ShownScore().points, "1.0");
         ClickBox(2, 3);  // a panel is shown: no tick
@@ -126,7 +126,7 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 3);
-        EXPECT_EQ(ExerciseMode4_30, 1);
+        EXPECT_EQ(ExerciseMode4_30, ExerciseAnswering);
         ClickSlot4Tick(1);
         ClickSlot4Tick(2);
     });

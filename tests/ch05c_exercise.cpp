@@ -91,7 +91,7 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode5_33, 2);
+        EXPECT_EQ(ExerciseMode5_33, ExerciseScoreShown);
         ClickBox(1, 1);  // a panel is shown: no tick
     });
     steps.push_back([] {
@@ -100,7 +100,7 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode5_33, 1);
+        EXPECT_EQ(ExerciseMode5_33, ExerciseAnswering);
         for (int k : RightBoxes[2]) ClickBox(2, k);
     });
     steps.push_back([] {
@@ -110,14 +110,14 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode5_33, 2);
+        EXPECT_EQ(ExerciseMode5_33, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "2");
         EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 3);
-        EXPECT_EQ(ExerciseMode5_33, 1);
+        EXPECT_EQ(ExerciseMode5_33, ExerciseAnswering);
         ClickSlot4Tick(2);
         ClickSlot4(4);
     });
@@ -136,7 +136,7 @@ TEST(Exercise5_33, KeysAloneReachAnEmptySummary) {
     steps.push_back([] { bt::Driver({"open 5.33", "press 6"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 7);
-        EXPECT_EQ(ExerciseMode5_33, 0);
+        EXPECT_EQ(ExerciseMode5_33, ExerciseOff);
         ExpectSummary("0", "0", "0.0", "0");
         bt::Driver({"press 5"});
     });

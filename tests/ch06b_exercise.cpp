@@ -128,7 +128,7 @@ TEST(Exercise6_18, KeysAloneLeaveEveryTaskAsDealt) {
                 bt::Key(' ');
             });
         steps.push_back([] {
-            EXPECT_EQ(ExerciseMode6_18, 0);
+            EXPECT_EQ(ExerciseMode6_18, ExerciseOff);
             ExpectSummary("0", "18", "-5.0", "0");
         });
     }
@@ -172,7 +172,7 @@ TEST(Exercise6_18, ClicksThatChangeNothing) {
         ClickDone();
     });
     steps.push_back([same] {
-        EXPECT_EQ(ExerciseMode6_18, 2);
+        EXPECT_EQ(ExerciseMode6_18, ExerciseScoreShown);
         ClickLeft(1);
         ClickRight(2);
     });
@@ -183,7 +183,7 @@ TEST(Exercise6_18, ClicksThatChangeNothing) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode6_18, 1);
+        EXPECT_EQ(ExerciseMode6_18, ExerciseAnswering);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }

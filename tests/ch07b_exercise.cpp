@@ -128,10 +128,10 @@ TEST(Exercise7_18, TheContentsCommandClearsTheExercise) {
     EXPECT_TRUE(bt::RunMorlin({
         [] { bt::Driver({"open 7.18"}); },
         [] {
-            EXPECT_EQ(ExerciseMode7_18, 1);
+            EXPECT_EQ(ExerciseMode7_18, ExerciseAnswering);
             bt::Command(40002);
         },
-        [] { EXPECT_EQ(ExerciseMode7_18, 0); },
+        [] { EXPECT_EQ(ExerciseMode7_18, ExerciseOff); },
     }));
 }
 

@@ -46,7 +46,6 @@ TEST_P(Pages8_13, TextsStayInsideTheMarginAndClearOfEachOther) {
              for (const Page& p : Pages) {
                  ClearScreen();
                  SetTextColor(ScreenDC, 0);
-                 TextShiftY = 0;
                  headless::TakeTexts();
                  p.print();
                  std::vector<Ink> inks;

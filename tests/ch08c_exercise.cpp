@@ -90,7 +90,7 @@ TEST(Exercise8_18, StrikeTakenBackAndPanelFrozen) {
                                         ClickDone();
                                     },
                                     [&before] {
-                                        EXPECT_EQ(ExerciseMode8_18, 2);
+                                        EXPECT_EQ(ExerciseMode8_18, ExerciseScoreShown);
                                         before = bt::ScreenBytes();
                                         ClickBox(1, 2);
                                     },
@@ -122,7 +122,7 @@ TEST(Exercise8_18, EdgesAreOutside) {
                                     },
                                     [] {
                                         for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
-                                        EXPECT_EQ(ExerciseMode8_18, 1);
+                                        EXPECT_EQ(ExerciseMode8_18, ExerciseAnswering);
                                         bt::Click(AnswerLayout().board4.left[1] + 1, AnswerLayout().board4.midY[1]);
                                     },
                                     [] {

@@ -174,7 +174,7 @@ TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode10_24, 2);
+        EXPECT_EQ(ExerciseMode10_24, ExerciseScoreShown);
         ClickBox(3, 2);  // a panel is shown: no tick
     });
     steps.push_back([] {
@@ -183,7 +183,7 @@ TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 4);
-        EXPECT_EQ(ExerciseMode10_24, 1);
+        EXPECT_EQ(ExerciseMode10_24, ExerciseAnswering);
         ClickSlot4Tick(2);
         ClickSlot4Tick(3);
     });
@@ -195,7 +195,7 @@ TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 4);
-        EXPECT_EQ(ExerciseMode10_24, 2);
+        EXPECT_EQ(ExerciseMode10_24, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "2");
         EXPECT_EQ(ShownScore().points, "1.0");
         bt::Key(27);

@@ -182,12 +182,12 @@ TEST(Exercise11_18, BordersAndPanelsIgnoreClicks) {
                                         bt::Click(70, AnswerLayout().rowTop8[1]);
                                     },
                                     [] {
-                                        EXPECT_EQ(ExerciseMode11_18, 1);
+                                        EXPECT_EQ(ExerciseMode11_18, ExerciseAnswering);
                                         for (int k = 1; k <= 8; ++k) EXPECT_EQ(AnswerFlags[k], 0);
                                         ClickDone();
                                     },
                                     [] {
-                                        EXPECT_EQ(ExerciseMode11_18, 2);
+                                        EXPECT_EQ(ExerciseMode11_18, ExerciseScoreShown);
                                         ClickBox(1, 1);
                                     },
                                     [] {
@@ -211,7 +211,7 @@ TEST(Exercise11_18, EveryOpeningDealsAfresh) {
             bt::Driver({"open 11.18"});
         });
         steps.push_back([] {
-            EXPECT_EQ(ExerciseMode11_18, 1);
+            EXPECT_EQ(ExerciseMode11_18, ExerciseAnswering);
             EXPECT_EQ(StepIndex, 1);
             for (int e = 1; e <= 30; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;
             std::set<int> rows;

@@ -156,7 +156,7 @@ TEST(Exercise12_18, KeysAloneLeaveEveryPictureWrong) {
             bt::Key(' ');
         });
         steps.push_back([] {
-            EXPECT_EQ(ExerciseMode12_18, 0);
+            EXPECT_EQ(ExerciseMode12_18, ExerciseOff);
             ExpectSummary("0", "8", "0.0", "0");
         });
     }
@@ -171,12 +171,12 @@ TEST(Exercise12_18, KeyOverAPanelLeavesThePictureCellsLive) {
     steps.push_back([] { bt::Driver({"open 12.18"}); });
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode12_18, 2);
+        EXPECT_EQ(ExerciseMode12_18, ExerciseScoreShown);
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode12_18, 1);
+        EXPECT_EQ(ExerciseMode12_18, ExerciseAnswering);
         ClickOption(0, 0);
     });
     steps.push_back([] {
@@ -184,13 +184,13 @@ TEST(Exercise12_18, KeyOverAPanelLeavesThePictureCellsLive) {
         bt::Click(745, 65);
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode12_18, 2);
+        EXPECT_EQ(ExerciseMode12_18, ExerciseScoreShown);
         EXPECT_EQ(ShownScore().right, "1");
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 3);
-        EXPECT_EQ(ExerciseMode12_18, 1);
+        EXPECT_EQ(ExerciseMode12_18, ExerciseAnswering);
         ClickCell(3, 1);
     });
     steps.push_back([] { EXPECT_EQ(SelectedCell, 1); });
@@ -262,7 +262,7 @@ TEST(Exercise12_18, PictureSelectionAndSwaps) {
         bt::Click(690, 200);  // beside the cells
     });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode12_18, 1);
+        EXPECT_EQ(ExerciseMode12_18, ExerciseAnswering);
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(AnswerFlags[16 + c], dealt[c]);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -146,7 +146,7 @@ TEST(Exercise13_9, HitAreasAreStrict) {
                                     },
                                     [] {
                                         EXPECT_EQ(affinity_quiz::Selection.chosen, 0);
-                                        EXPECT_EQ(ExerciseMode13_9, 1);
+                                        EXPECT_EQ(ExerciseMode13_9, ExerciseAnswering);
                                         bt::Click(605, 45 + 66 + 6);
                                     },
                                     [] {
@@ -162,7 +162,7 @@ TEST(Exercise13_9, HitAreasAreStrict) {
 TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9"}); }, [] { ClickDone(); },
                                     [] {
-                                        EXPECT_EQ(ExerciseMode13_9, 2);
+                                        EXPECT_EQ(ExerciseMode13_9, ExerciseScoreShown);
                                         ClickBox(1, 1);
                                     },
                                     [] {
@@ -171,7 +171,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ExerciseMode13_9, 1);
+                                        EXPECT_EQ(ExerciseMode13_9, ExerciseAnswering);
                                         ClickStageBox(2, 2);
                                     },
                                     [] {
@@ -179,7 +179,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickDone();
                                     },
                                     [] {
-                                        EXPECT_EQ(ExerciseMode13_9, 2);
+                                        EXPECT_EQ(ExerciseMode13_9, ExerciseScoreShown);
                                         EXPECT_EQ(StepIndex, 2);
                                         EXPECT_EQ(ShownScore().wrong, "5");
                                         ClickStageBox(2, 4);

@@ -65,9 +65,9 @@ struct Exercise {
 };
 
 // Plays the run: opens the item, clicks the boxes of each question q =
-// 1 .. questions (answering: mode 1, StepIndex q), presses "готово" for its
-// panel (mode 2, StepIndex q) and again for the next question; checks the
-// summary (mode 0, StepIndex questions + 1, its four values) and what the
+// 1 .. questions (ExerciseAnswering, StepIndex q), presses "готово" for its
+// panel (ExerciseScoreShown, StepIndex q) and again for the next question; checks the
+// summary (ExerciseOff, StepIndex questions + 1, its four values) and what the
 // presses after it leave.
 void PlayThrough(const Exercise& exercise, const Run& run, const bt::Options& options = bt::Options());
 
@@ -82,7 +82,7 @@ enum class Route {
 
 // Checks each score panel: opens the item, reaches the panel's question from
 // question 1 by "готово" on each question and then the route's press on its
-// panel, clicks its boxes, presses "готово" and checks the panel (mode 2,
+// panel, clicks its boxes, presses "готово" and checks the panel (ExerciseScoreShown,
 // its three values, one red "?" per error).  By Toggles the boxes of the
 // question, its right ones and the panel's, are then clicked on the panel,
 // which must leave the screen as it was.

@@ -1209,6 +1209,40 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A label's marks stand by its point as its texts do: the same label with a
+// degree ring after its number and a black ring after its ink, written 40
+// rows lower, inks the same pixels 40 rows lower, the rings among them.
+TEST_F(KitSurface, ALabelsRingsStandByItsPoint) {
+    const SetFont body(FixedHeight(21), Times, Regular);
+    const auto label = [&](double y, bool rings) {
+        ClearScreen();
+        SetTextColor(ScreenDC, BlackText);
+        if (rings)
+            PrintSetLabel(
+                {100, y},
+                {{body, 0, "30"}, RingAfterNumber(RingFill::Open, 4, -10), RingAfterInk(RingFill::Black, 6, -5)});
+        else PrintSetLabel({100, y}, {{body, 0, "30"}});
+    };
+    // The pixels inked in the 100 rows from `top`, across the label.
+    const auto inked = [&](int top) {
+        std::vector<bool> ink;
+        for (int y = top; y < top + 100; ++y)
+            for (int x = 90; x < 200; ++x) ink.push_back(Pixel(x, y) != Pixel(0, 0));
+        return ink;
+    };
+    for (const float scale : {1.0f, 1.6f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        label(100, false);
+        const std::vector<bool> plain = inked(60);
+        label(100, true);
+        const std::vector<bool> high = inked(60);
+        label(140, true);
+        EXPECT_TRUE(high != plain) << "the rings by the label at scale " << scale;
+        EXPECT_TRUE(high == inked(100)) << "at scale " << scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // Below 800x600 a label's gap keeps its pixels at 800x600, as a set line's
 // does: a bracket a unit after an index ("f₀(Ω)" at 672x504) leaves a whole
 // pixel clear of it wherever the index's place falls between pixels, where

@@ -24,7 +24,7 @@ void Illustration1_15();
 // ------------------------------------------------------------ exercise 1.14
 // 0 off, 1 answering, 2 a score panel is shown.
 extern short ExerciseMode1_14;
-// Left-button releases while ExerciseMode1_14 is above 0.
+// Left-button releases while ExerciseMode1_14 is not ExerciseOff.
 void Quiz1_14Click(LPARAM lParam);
 // One picture cell of question 10: highlight 0 white, 1 light yellow, any
 // other value keeps the selected brush; position 1..4.

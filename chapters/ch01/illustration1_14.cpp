@@ -18,7 +18,7 @@
 #include "kit/space.h"
 #include "kit/format.h"
 
-short ExerciseMode1_14 = 0;
+short ExerciseMode1_14 = ExerciseOff;
 short projection_quiz::Selected = 0, projection_quiz::Partner = 0;
 
 namespace {
@@ -131,7 +131,7 @@ void DrawHeader(int question) {
 void DrawStatementsQuestion() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    ExerciseMode1_14 = 1;
+    ExerciseMode1_14 = ExerciseAnswering;
     DrawStatementBand(AnswerLayout().rowTop8, 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
@@ -189,7 +189,7 @@ void DrawQuizSummary() {
     const double score = points * 0.1 * 5;  // the points out of 10 on a scale of 5
     const short mark = (short)MarkOf(score, {1.9, 2.9, 3.9, 4.75});
     DrawExerciseSummary(ThickPen(Black), totalRight, totalWrong, score, mark);
-    ExerciseMode1_14 = 0;
+    ExerciseMode1_14 = ExerciseOff;
 }
 
 }  // namespace
@@ -226,11 +226,11 @@ void Illustration1_14() {
         DrawStatementsQuestion();
     } else if (q <= 9) {
         // A question page always takes answers, also when a key moved on
-        // from a score panel (mode 2) without the "готово" button.
-        ExerciseMode1_14 = 1;
+        // from a score panel (ExerciseScoreShown) without the "готово" button.
+        ExerciseMode1_14 = ExerciseAnswering;
         DrawBoxQuestion(q);
     } else if (q == 10) {
-        ExerciseMode1_14 = 1;
+        ExerciseMode1_14 = ExerciseAnswering;
         DrawAxesQuestion();
     } else {
         DrawQuizSummary();

@@ -1,8 +1,8 @@
 // Illustration 1.14: the mouse side of the exercise.
 //
 // The browser hands every left-button release to Quiz1_14Click while
-// ExerciseMode1_14 is above 0.  The "готово" button shows the score panel
-// (mode 1) or moves on to the next page (mode 2); on questions 1-9 a click
+// ExerciseMode1_14 is not ExerciseOff.  The "готово" button shows the score panel
+// (ExerciseAnswering) or moves on to the next page (ExerciseScoreShown); on questions 1-9 a click
 // in a box or its tick square toggles the box's tick; on question 10 clicks
 // select pictures and swap them between their places.  Every hit test is
 // strict: a point on a border is outside.
@@ -71,23 +71,22 @@ void ClickPictures(double x, double y) {
 }  // namespace
 
 void Quiz1_14Click(LPARAM lParam) {
-    if (ExerciseMode1_14 <= 0) return;
+    if (ExerciseMode1_14 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         // The dark top edge of the pressed look stops 5 units short of the
         // right edge, so that the white right edge keeps its top corner.
         PressDoneButton(DoneButtonCorner::BottomRight, 5);
-        Sleep(100);
-        if (ExerciseMode1_14 == 1) {
+        if (ExerciseMode1_14 == ExerciseAnswering) {
             projection_quiz::Score();
         } else {
-            ExerciseMode1_14 = 1;
+            ExerciseMode1_14 = ExerciseAnswering;
             Illustration1_14();
         }
         return;
     }
-    if (ExerciseMode1_14 != 1) return;
+    if (ExerciseMode1_14 != ExerciseAnswering) return;
     if (QuestionOnScreen() == 10) {
         ClickPictures(x, y);
     } else {

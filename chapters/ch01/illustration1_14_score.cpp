@@ -3,7 +3,7 @@
 // Counts the ticks of the question on the screen against the answer key, puts a red
 // "?" beside every wrongly ticked answer (or in every wrongly filled picture
 // cell of question 10), prints right answers, errors and points in one line
-// at y 65 over the page, and switches the exercise to mode 2, in which the
+// at y 65 over the page, and switches the exercise to ExerciseScoreShown, in which the
 // next "готово" moves on to the next question.
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
@@ -58,5 +58,5 @@ void projection_quiz::Score() {
         ReleaseFont();
     }
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode1_14 = 2;
+    ExerciseMode1_14 = ExerciseScoreShown;
 }

@@ -83,7 +83,6 @@ void Text2_17Page9();
 
 // ------------------------------------------------------------ exercise 2.18
 // The exercise's mode: not running, answering, or a score panel shown.
-enum : short { Mode2_18Off, Mode2_18Answering, Mode2_18ScoreShown };
 extern short ExerciseMode2_18;
 // Every left-button release while the exercise is running.
 void Quiz2_18Click(LPARAM lParam);

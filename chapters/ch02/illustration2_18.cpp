@@ -12,7 +12,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-short ExerciseMode2_18 = Mode2_18Off;
+short ExerciseMode2_18 = ExerciseOff;
 double incidence_quiz::ShownPoints = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
@@ -113,7 +113,7 @@ void DrawHeading(const char* text) { View(DesignUnits).Labels(25, Times, Regular
 void DrawFirstQuestion() {
     SetCaption("    2.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    ExerciseMode2_18 = Mode2_18Answering;
+    ExerciseMode2_18 = ExerciseAnswering;
     ClearScreen();
     DrawStatementBand(AnswerLayout().rowTop8, 8);
     SelectTextColour(BlackText);
@@ -147,7 +147,7 @@ void DrawSummary() {
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
     DrawExerciseSummary(NoPen, totalRight, totalWrong, points, mark);
-    ExerciseMode2_18 = Mode2_18Off;
+    ExerciseMode2_18 = ExerciseOff;
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void Illustration2_18() {
     // A question drawn while a score panel is shown (a key press) takes
     // answers again: drawing a question puts the exercise back in answering
     // mode.
-    if (q >= 2 && q <= 5 && ExerciseMode2_18 != Mode2_18Off) ExerciseMode2_18 = Mode2_18Answering;
+    if (q >= 2 && q <= 5 && ExerciseMode2_18 != ExerciseOff) ExerciseMode2_18 = ExerciseAnswering;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (q) {
     case 1: DrawFirstQuestion(); break;

@@ -11,21 +11,20 @@
 #include "kit/kit.h"
 
 void Quiz2_18Click(LPARAM lParam) {
-    if (ExerciseMode2_18 == Mode2_18Off) return;
+    if (ExerciseMode2_18 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(100);
-        if (ExerciseMode2_18 == Mode2_18Answering) {
+        if (ExerciseMode2_18 == ExerciseAnswering) {
             incidence_quiz::Score();
         } else {
-            ExerciseMode2_18 = Mode2_18Answering;
+            ExerciseMode2_18 = ExerciseAnswering;
             Illustration2_18();
         }
         return;
     }
-    if (ExerciseMode2_18 != Mode2_18Answering) return;
+    if (ExerciseMode2_18 != ExerciseAnswering) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {

@@ -49,7 +49,7 @@ void Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, ShownPoints);
-    ExerciseMode2_18 = Mode2_18ScoreShown;
+    ExerciseMode2_18 = ExerciseScoreShown;
 }
 
 }  // namespace incidence_quiz

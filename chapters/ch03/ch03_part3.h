@@ -20,7 +20,7 @@ void Text3_16Page4();
 // 0 not running, 1 answering, 2 a score panel is shown.
 extern short ExerciseMode3_17;
 void Illustration3_17();
-// Every left-button release while ExerciseMode3_17 is above 0.
+// Every left-button release while ExerciseMode3_17 is not ExerciseOff.
 void Quiz3_17Click(LPARAM lParam);
 namespace positional_quiz {
 // The score panel of the question on the screen (1 to 5); sets the mode to 2.

@@ -13,7 +13,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-short ExerciseMode3_17 = 0;
+short ExerciseMode3_17 = ExerciseOff;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
 const int positional_quiz::First[6] = {0, 0, 6, 12, 18, 22};
@@ -76,7 +76,7 @@ const StatementRow Question1[7] = {
 void DrawQuestion1() {
     SetCaption("    3.17  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    ExerciseMode3_17 = 1;
+    ExerciseMode3_17 = ExerciseAnswering;
     ClearScreen();
     DrawStatementBand(AnswerLayout().rowTop6, 6);
     SelectTextColour(BlackText);
@@ -92,7 +92,7 @@ void DrawSummary() {
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
     DrawExerciseSummary(ThickPen(Black), totalRight, totalWrong, points, mark);
-    ExerciseMode3_17 = 0;
+    ExerciseMode3_17 = ExerciseOff;
 }
 
 }  // namespace
@@ -112,11 +112,11 @@ int positional_quiz::Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.8
 void Illustration3_17() {
     const int q = QuestionDue();
     if (q > StepCount) return;
-    // A question drawn while a score panel is shown (a key press in mode 2)
+    // A question drawn while a score panel is shown (a key press with its score shown)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
     const bool drawings = q >= FirstDrawingQuestion && q <= LastDrawingQuestion;
-    if (drawings && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
+    if (drawings && ExerciseMode3_17 != ExerciseOff) ExerciseMode3_17 = ExerciseAnswering;
     // An exercise keeps its own steps: what a step draws depends on the answering mode the clicks left.
     if (q == 1) {
         DrawQuestion1();

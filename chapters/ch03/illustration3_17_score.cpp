@@ -3,7 +3,7 @@
 // Counts the ticks of the question on the screen against the answer key, puts a red
 // "?" beside every wrongly ticked answer, prints right answers, errors and
 // points in one line at y 65 over the page, and switches the exercise to
-// mode 2, in which the next "готово" moves on to the next question.  Nothing
+// ExerciseScoreShown, in which the next "готово" moves on to the next question.  Nothing
 // is erased first.
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
@@ -36,5 +36,5 @@ void positional_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode3_17 = 2;
+    ExerciseMode3_17 = ExerciseScoreShown;
 }

@@ -74,7 +74,7 @@ void Text4_29Page1();
 void Text4_29Page2();
 
 // ------------------------------------------------------------ exercise 4.30
-extern short ExerciseMode4_30;  // 0 off, 1 answering, 2 score shown
+extern short ExerciseMode4_30;
 void Quiz4_30Click(LPARAM position);
 namespace metric_quiz {
 void Score();

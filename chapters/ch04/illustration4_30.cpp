@@ -11,7 +11,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-short ExerciseMode4_30 = 0;
+short ExerciseMode4_30 = ExerciseOff;
 
 const int metric_quiz::First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
 const int metric_quiz::Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
@@ -126,7 +126,7 @@ const Title Titles[9] = {
 void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
-    ExerciseMode4_30 = 1;
+    ExerciseMode4_30 = ExerciseAnswering;
     // The statements over the seven rows in a random order.
     LayStatementRows(7, AnswerLayout().top, 60);
     DealStatementRows(7);
@@ -153,7 +153,7 @@ void DrawQuizSummary() {
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, score, metric_quiz::Grade(score));
-    ExerciseMode4_30 = 0;
+    ExerciseMode4_30 = ExerciseOff;
 }
 
 }  // namespace
@@ -173,10 +173,10 @@ int metric_quiz::Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.
 void Illustration4_30() {
     const int q = QuestionDue();
     if (q > StepCount) return;
-    // A question drawn while a score panel is shown (a key press in mode 2)
+    // A question drawn while a score panel is shown (a key press with its score shown)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (q >= 2 && q <= 8 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
+    if (q >= 2 && q <= 8 && ExerciseMode4_30 != ExerciseOff) ExerciseMode4_30 = ExerciseAnswering;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (q) {
     case 1: DrawStatementsQuestion(); break;

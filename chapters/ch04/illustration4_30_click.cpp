@@ -1,29 +1,28 @@
 // Exercise 4.30: the mouse side and the score panel.
 //
 // The browser hands every left-button release to Quiz4_30Click while
-// ExerciseMode4_30 is above 0.  The "готово" button shows the score panel
-// (mode 1) or moves on to the next page (mode 2); in mode 1 a click on a
+// ExerciseMode4_30 is not ExerciseOff.  The "готово" button shows the score panel
+// (ExerciseAnswering) or moves on to the next page (ExerciseScoreShown); while answering a click on a
 // statement's tick square (question 1) or in a drawing's box or its tick
 // square (questions 2 to 8) toggles that answer.  Every hit test is strict:
 // a point on a border is outside.
 #include "chapters/ch04/ch04_part2.h"
 
 void Quiz4_30Click(LPARAM lParam) {
-    if (ExerciseMode4_30 < 1) return;
+    if (ExerciseMode4_30 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(100);
-        if (ExerciseMode4_30 == 1) {
+        if (ExerciseMode4_30 == ExerciseAnswering) {
             metric_quiz::Score();
         } else {
-            ExerciseMode4_30 = 1;
+            ExerciseMode4_30 = ExerciseAnswering;
             Illustration4_30();
         }
         return;
     }
-    if (ExerciseMode4_30 != 1) return;
+    if (ExerciseMode4_30 != ExerciseAnswering) return;
     const int q = QuestionOnScreen();
     if (q == 1) ClickStatementRows({x, y}, AnswerLayout().rowTop8, 7, metric_quiz::First[1]);
     else if (q >= 2 && q <= 8) ClickAnswerSlots(SlotBoardOf::Four, {x, y}, metric_quiz::First[q]);
@@ -31,7 +30,7 @@ void Quiz4_30Click(LPARAM lParam) {
 
 // The score panel of the question on the screen: a red "?" beside every
 // wrongly ticked answer, then right answers, errors and points in one line
-// at y 65 over the page; the exercise goes to mode 2, in which the next
+// at y 65 over the page; the exercise goes to ExerciseScoreShown, in which the next
 // "готово" moves on.  Nothing is erased first.
 void metric_quiz::Score() {
     const int question = QuestionOnScreen();
@@ -51,5 +50,5 @@ void metric_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode4_30 = 2;
+    ExerciseMode4_30 = ExerciseScoreShown;
 }

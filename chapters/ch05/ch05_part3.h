@@ -82,7 +82,7 @@ void Text5_32Page2();
 constexpr Banded Body5_28 = HeightAbove165(21, 19.5);
 
 // ------------------------------------------------------------ exercise 5.33
-extern short ExerciseMode5_33;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode5_33;
 void Quiz5_33Click(LPARAM lParam);
 namespace transformations_quiz {
 void Score();

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-short ExerciseMode5_33 = 0;
+short ExerciseMode5_33 = ExerciseOff;
 
 namespace {
 
@@ -213,7 +213,7 @@ void DrawQuizSummary() {
     const double pointsOutOfFive = pointsTotal * 5 / 6;
     const short grade = (short)transformations_quiz::Grade(pointsOutOfFive);
     DrawExerciseSummary(NoPen, totalRight, totalWrong, pointsOutOfFive, grade);
-    ExerciseMode5_33 = 0;
+    ExerciseMode5_33 = ExerciseOff;
 }
 
 }  // namespace
@@ -248,14 +248,14 @@ void Illustration5_33() {
     // Every question is drawn in answering mode, however it was reached (a
     // key pressed while a score panel was shown included), so that its boxes
     // take ticks and its "готово" shows its panel.
-    if (q <= 6) ExerciseMode5_33 = 1;
+    if (q <= 6) ExerciseMode5_33 = ExerciseAnswering;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (q) {
     case 1:
         SetCaption("   5.33  Вопросы  и  упражнения");
         ClearScreen();
         PrepareAnswerSlots();
-        ExerciseMode5_33 = 1;
+        ExerciseMode5_33 = ExerciseAnswering;
         DrawQuestion1();
         break;
     case 2: DrawQuestion2(); break;

@@ -1,29 +1,28 @@
 // Exercise 5.33: the mouse side and the score panel.
 //
 // The browser hands every left-button release to Quiz5_33Click while
-// ExerciseMode5_33 is above 0.  The "готово" button shows the score panel
-// (mode 1) or moves on to the next question (mode 2); in mode 1 a click on
+// ExerciseMode5_33 is not ExerciseOff.  The "готово" button shows the score panel
+// (ExerciseAnswering) or moves on to the next question (ExerciseScoreShown); while answering a click on
 // a statement's tick square (questions 1 and 2) or in a picture box or its
 // tick square (questions 3 to 6) toggles that answer.  Every hit test is
 // strict: a point on a border is outside.
 #include "chapters/ch05/ch05_part3.h"
 
 void Quiz5_33Click(LPARAM lParam) {
-    if (ExerciseMode5_33 < 1) return;
+    if (ExerciseMode5_33 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(100);
-        if (ExerciseMode5_33 == 1) {
+        if (ExerciseMode5_33 == ExerciseAnswering) {
             transformations_quiz::Score();
         } else {
-            ExerciseMode5_33 = 1;
+            ExerciseMode5_33 = ExerciseAnswering;
             Illustration5_33();
         }
         return;
     }
-    if (ExerciseMode5_33 != 1) return;
+    if (ExerciseMode5_33 != ExerciseAnswering) return;
     const int q = QuestionOnScreen();
     if (q == 1) {
         ClickStatementRows({x, y}, AnswerLayout().rowTop8, 8, 1);
@@ -42,7 +41,7 @@ void Quiz5_33Click(LPARAM lParam) {
 
 // The score panel of the question on the screen: a red "?" beside every
 // wrongly ticked answer, then right answers, errors and points in one line
-// at y 65 over the page; the exercise goes to mode 2, in which the next
+// at y 65 over the page; the exercise goes to ExerciseScoreShown, in which the next
 // "готово" moves on.  Nothing is erased first.
 void transformations_quiz::Score() {
     const int question = QuestionOnScreen();
@@ -64,5 +63,5 @@ void transformations_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode5_33 = 2;
+    ExerciseMode5_33 = ExerciseScoreShown;
 }

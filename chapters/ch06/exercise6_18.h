@@ -4,7 +4,7 @@
 
 #include "chapters/ch06/ch06.h"
 
-extern short ExerciseMode6_18;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode6_18;
 
 // The top of row k of the lists (design units), k from 1 to 9: the rows
 // stand 65 units apart from the answers' top.

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-short ExerciseMode6_18 = 0;
+short ExerciseMode6_18 = ExerciseOff;
 double MatchRowTop(int k) { return AnswerLayout().top + 65 * (k - 1); }
 short MatchSelectedRow, MatchSelectedAnswer;
 
@@ -171,7 +171,7 @@ void DrawTask(int task) {
     MatchSelectedAnswer = 0;
     // A key pressed while a score panel was shown must not leave the new
     // task dead: drawing a task puts the exercise back in answering mode.
-    ExerciseMode6_18 = 1;
+    ExerciseMode6_18 = ExerciseAnswering;
 }
 
 void Summary() {
@@ -189,7 +189,7 @@ void Summary() {
     const double score = points * 5 / 4;
     const int grade = MarkOf(score, {1.9, 2.85, 3.85, 4.7});
     DrawExerciseSummary(NoPen, right, wrong, score, grade);
-    ExerciseMode6_18 = 0;
+    ExerciseMode6_18 = ExerciseOff;
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ namespace {
 
 void FirstTask() {
     SetCaption("    6.18  Вопросы  и  упражнения");
-    ExerciseMode6_18 = 1;
+    ExerciseMode6_18 = ExerciseAnswering;
     PrepareAnswerSlots();
     DrawTask(1);
 }

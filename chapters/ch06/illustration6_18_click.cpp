@@ -1,8 +1,8 @@
 // Exercise 6.18: the mouse side and the score panel.
 //
 // The browser hands every left-button release to Quiz6_18Click while
-// ExerciseMode6_18 is above 0.  The "готово" button shows the task's score
-// panel (mode 1) or moves on to the next task (mode 2).  In mode 1 a click on
+// ExerciseMode6_18 is not ExerciseOff.  The "готово" button shows the task's score
+// panel (ExerciseAnswering) or moves on to the next task (ExerciseScoreShown).  While answering a click on
 // a statement selects its row (MatchSelectedRow, and in MatchSelectedAnswer
 // the entry of the answer the row shows); a click on another row's answer
 // then exchanges the two rows' answers, and the selection stays.  A click right of the lists,
@@ -35,24 +35,23 @@ void ClearSelection(int task) {
 }  // namespace
 
 void Quiz6_18Click(LPARAM position) {
-    if (ExerciseMode6_18 < 1) return;
+    if (ExerciseMode6_18 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         // The dark top edge of the pressed look stops 5 units short of the
         // right edge, so that the white right edge keeps its top corner.
         PressDoneButton(DoneButtonCorner::BottomRight, 5);
-        Sleep(100);
-        if (ExerciseMode6_18 == 1) {
+        if (ExerciseMode6_18 == ExerciseAnswering) {
             loci_quiz::Score();
         } else {
-            ExerciseMode6_18 = 1;
+            ExerciseMode6_18 = ExerciseAnswering;
             Illustration6_18();
         }
         return;
     }
     const int task = QuestionOnScreen();
-    if (ExerciseMode6_18 != 1 || task < 1 || task > 4) return;
+    if (ExerciseMode6_18 != ExerciseAnswering || task < 1 || task > 4) return;
     const int n = loci_quiz::Rows(task);
     const double bottomN = MatchRowTop(n) - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
@@ -82,7 +81,7 @@ void Quiz6_18Click(LPARAM position) {
 
 // The score panel of the task on the screen: a red "?" between the columns
 // of every row that shows a wrong answer, then right rows, wrong rows and
-// points in one line at y 65; the exercise goes to mode 2.
+// points in one line at y 65; the exercise goes to ExerciseScoreShown.
 void loci_quiz::Score() {
     const int task = QuestionOnScreen();
     const int n = loci_quiz::Rows(task), first = loci_quiz::First(task);
@@ -98,5 +97,5 @@ void loci_quiz::Score() {
     ReleaseFont();
     const int right = n - wrong;
     DrawExerciseScoreLine(right, wrong, static_cast<double>(right - wrong) / n);
-    ExerciseMode6_18 = 2;
+    ExerciseMode6_18 = ExerciseScoreShown;
 }

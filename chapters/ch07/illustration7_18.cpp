@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-short ExerciseMode7_18 = 0;
+short ExerciseMode7_18 = ExerciseOff;
 
 namespace {
 
@@ -60,7 +60,7 @@ void TitleFont() { LabelFont(25, Times, Regular); }
 void Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    ExerciseMode7_18 = 1;
+    ExerciseMode7_18 = ExerciseAnswering;
     // The statements over the six rows in a random order.
     LayStatementRows(6, AnswerLayout().top + 10, 60);
     DealStatementRows(6);
@@ -174,7 +174,7 @@ void Summary() {
     double points = SumQuizPoints(4, curves_quiz::Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
     DrawExerciseSummary(NoPen, totalRight, totalWrong, score, curves_quiz::Grade(score));
-    ExerciseMode7_18 = 0;
+    ExerciseMode7_18 = ExerciseOff;
 }
 
 }  // namespace
@@ -206,10 +206,10 @@ int curves_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 
 void Illustration7_18() {
     const int q = QuestionDue();
     if (q > StepCount) return;
-    // A question drawn while a score panel is shown (a key press in mode 2)
+    // A question drawn while a score panel is shown (a key press with its score shown)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (q >= 2 && q <= 4 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
+    if (q >= 2 && q <= 4 && ExerciseMode7_18 != ExerciseOff) ExerciseMode7_18 = ExerciseAnswering;
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: Question1(); break;

@@ -1,9 +1,9 @@
 // Exercise 7.18: the mouse side and the score panel.
 //
 // The browser hands every left-button release to Quiz7_18Click while
-// ExerciseMode7_18 is above 0.  The "готово" button (at the top right on
-// question 2, at the bottom right otherwise) shows the score panel (mode 1)
-// or moves on to the next question (mode 2); in mode 1 a click on a
+// ExerciseMode7_18 is not ExerciseOff.  The "готово" button (at the top right on
+// question 2, at the bottom right otherwise) shows the score panel (ExerciseAnswering)
+// or moves on to the next question (ExerciseScoreShown); while answering a click on a
 // statement's tick square strikes the statement out or takes the strike
 // back (question 1), on a name box names the section of its cone (question
 // 2), in a drawing's box or its tick square ticks the drawing (questions 3
@@ -60,7 +60,7 @@ bool DoneHit(double x, double y, int question) {
 }  // namespace
 
 void Quiz7_18Click(LPARAM lParam) {
-    if (ExerciseMode7_18 < 1) return;
+    if (ExerciseMode7_18 == ExerciseOff) return;
     const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     const Pt pointer = PointerInDesign(lParam);
@@ -71,16 +71,15 @@ void Quiz7_18Click(LPARAM lParam) {
         } else {
             PressDoneButton();
         }
-        Sleep(100);
-        if (ExerciseMode7_18 == 1) {
+        if (ExerciseMode7_18 == ExerciseAnswering) {
             curves_quiz::Score();
         } else {
-            ExerciseMode7_18 = 1;
+            ExerciseMode7_18 = ExerciseAnswering;
             Illustration7_18();
         }
         return;
     }
-    if (ExerciseMode7_18 != 1) return;
+    if (ExerciseMode7_18 != ExerciseAnswering) return;
     switch (question) {
     case 1: ClickStrikeRows({x, y}, Strikes, 0, curves_quiz::DrawStatement); break;
     case 2: ClickNames(x, y); break;
@@ -91,7 +90,7 @@ void Quiz7_18Click(LPARAM lParam) {
 
 // The score panel of the question on the screen: a red "?" beside every
 // wrong answer given, then right answers, errors and points in one line at
-// y 65 over the page; the exercise goes to mode 2, in which the next
+// y 65 over the page; the exercise goes to ExerciseScoreShown, in which the next
 // "готово" moves on.  Nothing is erased first.
 void curves_quiz::Score() {
     const int question = QuestionOnScreen();
@@ -125,5 +124,5 @@ void curves_quiz::Score() {
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points,
                           question == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
-    ExerciseMode7_18 = 2;
+    ExerciseMode7_18 = ExerciseScoreShown;
 }

@@ -8,7 +8,7 @@
 
 #include "chapters/ch08/ch08.h"
 
-extern short ExerciseMode8_18;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode8_18;
 
 void Quiz8_18Click(LPARAM lParam);
 namespace surfaces_quiz {

@@ -1,9 +1,9 @@
 // The text pages of illustration 8.13: the problem, the idea of the
 // solution and the five numbered stages of the construction.  Pages 3 to 6
 // first whiten the lower right panel, where the stage before stood; page 7
-// prints stage 5 again, higher, from the lines of page 6, and stage 6 under
-// it.  From the stage of page 7 on the problem statement stands higher as
-// well, for the room the longer page needs.  Each name, sign and bracket set
+// prints page 6 (stage 5) again, higher, and stage 6 under it.  From the
+// stage of page 7 on the problem statement stands higher as well, for the
+// room the longer page needs.  Each name, sign and bracket set
 // into a line is a run of its line, after the ink of the run before.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
@@ -102,20 +102,20 @@ MORLIN_PAGE("8.13", Page3);
 // The second line with the plane ABC; the fourth, after the planes of the
 // first two are set in: it starts with the two lines' letters, each word
 // two blanks after the ink before it and the comma close after the n.
-constexpr SetFont LineLetter = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Stage1Letters[] = {
     {432, 420, BlackText, {{RunFont::Body, 0, "с  пл."},
-                           {LineLetter, 6, "ABC."}}},
-    {406, 465, BlackText, {{LineLetter, 0, "m"},
+                           {RunFont::Italic, 6, "ABC."}}},
+    {406, 465, BlackText, {{RunFont::Italic, 0, "m"},
                            {RunFont::Body, 8, "и"},
-                           {LineLetter, 8, "n"},
+                           {RunFont::Italic, 8, "n"},
                            {RunFont::Body, 1, ",  которые  параллельны,  то  и"}}},
 };
 // clang-format on
 const PageDescription Page3Letters = {.height = SteppedBody8,
                                       .colour = BlackText,
                                       .lines = {},
+                                      .runStyle = Signs25,
                                       .setLines = Stage1Letters};
 MORLIN_PAGE("8.13", Page3Letters);
 
@@ -206,26 +206,6 @@ MORLIN_PAGE("8.13", Page6);
 // How far the problem statement and stage 5 move up when the longer page 7
 // needs the room (design units).
 constexpr double StatementRise = 80;
-// Page 7 prints stage 5 again first, StatementRise higher, each line at its
-// own x.
-// clang-format off
-const SetLine RaisedStage5Lines[] = {
-    {406, 400, NavyText, {{RunFont::Body, 0, "5) "}}},
-    {430, 400, BlackText, {{RunFont::Body, 0, "При  повороте  радиуса  основания  вокруг"}}},
-    {414, 420, BlackText, {{RunFont::Body, 0, "центра  меняется  его  наклон  к  плоскости"}}},
-    {414, 440, BlackText, {{RunFont::Body, 0, "проекций,  поэтому  окружность  основания"}}},
-    {414, 460, BlackText, {{RunFont::Body, 0, "проецируется  в  эллипс,  большая  ось"}}},
-    {414, 480, BlackText, {{RunFont::Body, 0, "которого  параллельна  плоскости  проекций."}}},
-    {414, 500, BlackText, {{RunFont::Body, 0, "Она  равна  диаметру  основания  и  пер-"}}},
-    {414, 520, BlackText, {{RunFont::Body, 0, "пендикулярна  проекции  оси  конуса."}}},
-};
-// clang-format on
-const PageDescription RaisedStage5 = {.height = SteppedBody8,
-                                      .colour = BlackText,
-                                      .lines = {},
-                                      .setsTextFontHeight = true,
-                                      .setLines = RaisedStage5Lines};
-MORLIN_PAGE("8.13", RaisedStage5);
 const TextLine Stage6[] = {
     {430, 465, "Малая  ось  эллипса  лежит  на  проекции"},
     {414, 485, "оси  конуса,  а  её  длину  находим  с  по-"},
@@ -289,6 +269,6 @@ void Text8_13Page6() {
 // higher, stage 6 under them.
 void Text8_13Page7() {
     if (!StatementLowered(-StatementRise)) return;
-    if (!PrintPage(RaisedStage5, PageMove::Lower(PageMove::SetLinesAlone, -StatementRise))) return;
+    if (!PrintPage(Page6, PageMove::Lower(PageMove::WholePage, -StatementRise))) return;
     PrintPage(Page7);
 }

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-short ExerciseMode8_18 = 0;
+short ExerciseMode8_18 = ExerciseOff;
 
 const int surfaces_quiz::First[7] = {0, 0, 6, 10, 16, 20, 24};
 const int surfaces_quiz::Count[7] = {0, 6, 4, 6, 4, 4, 7};
@@ -161,7 +161,7 @@ void Summary() {
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, score, surfaces_quiz::Grade(score));
-    ExerciseMode8_18 = 0;
+    ExerciseMode8_18 = ExerciseOff;
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ void Illustration8_18() {
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (q <= 6) ExerciseMode8_18 = 1;
+    if (q <= 6) ExerciseMode8_18 = ExerciseAnswering;
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: Question1(); break;

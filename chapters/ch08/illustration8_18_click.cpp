@@ -1,8 +1,8 @@
 // Exercise 8.18: the mouse side and the score panel.
 //
 // The browser hands every left-button release to Quiz8_18Click while
-// ExerciseMode8_18 is above 0.  The "готово" button shows the score panel
-// (mode 1) or moves on to the next question (mode 2); in mode 1 a click on a
+// ExerciseMode8_18 is not ExerciseOff.  The "готово" button shows the score panel
+// (ExerciseAnswering) or moves on to the next question (ExerciseScoreShown); while answering a click on a
 // statement's tick square strikes the statement out or takes the strike
 // back (question 1), on a name's tick square ticks the name (questions 3
 // and 6), in a drawing's box or its tick square ticks the drawing
@@ -47,23 +47,22 @@ Pt WrongMark(int question, int k) {
 }  // namespace
 
 void Quiz8_18Click(LPARAM lParam) {
-    if (ExerciseMode8_18 < 1) return;
+    if (ExerciseMode8_18 == ExerciseOff) return;
     const int question = QuestionOnScreen();
     if (question < 1 || question > 6) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(100);
-        if (ExerciseMode8_18 == 1) {
+        if (ExerciseMode8_18 == ExerciseAnswering) {
             surfaces_quiz::Score();
         } else {
-            ExerciseMode8_18 = 1;
+            ExerciseMode8_18 = ExerciseAnswering;
             Illustration8_18();
         }
         return;
     }
-    if (ExerciseMode8_18 != 1) return;
+    if (ExerciseMode8_18 != ExerciseAnswering) return;
     switch (question) {
     case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
@@ -74,7 +73,7 @@ void Quiz8_18Click(LPARAM lParam) {
 
 // The score panel of the question on the screen: a red "?" at every wrong
 // answer given, then right answers, errors and points in one line at y 65
-// over the page; the exercise goes to mode 2, in which the next "готово"
+// over the page; the exercise goes to ExerciseScoreShown, in which the next "готово"
 // moves on.  Nothing is erased first.
 void surfaces_quiz::Score() {
     const int question = QuestionOnScreen();
@@ -90,5 +89,5 @@ void surfaces_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode8_18 = 2;
+    ExerciseMode8_18 = ExerciseScoreShown;
 }

@@ -100,7 +100,7 @@ void Text9_14Page3();
 void Text9_14Page4();
 
 // ------------------------------------------------------ exercise 9.15
-extern short ExerciseMode9_15;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode9_15;
 void Illustration9_15();
 void Quiz9_15Click(LPARAM lParam);
 namespace generalised_positional_quiz {

@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-short ExerciseMode9_15 = 0;
+short ExerciseMode9_15 = ExerciseOff;
 short generalised_positional_quiz::FirstCard = 0;
 short generalised_positional_quiz::SecondCard = 0;
 
@@ -444,7 +444,7 @@ void Summary() {
     const double score = points * 5 / 4;
     const int mark = MarkOf(score, {1.9, 2.9, 3.9, 4.75});
     DrawExerciseSummary(NoPen, right, wrong, score, mark);
-    ExerciseMode9_15 = 0;
+    ExerciseMode9_15 = ExerciseOff;
 }
 
 }  // namespace
@@ -480,14 +480,14 @@ namespace {
 void FirstQuestion() {
     SetCaption("    9.15   Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    ExerciseMode9_15 = 1;
+    ExerciseMode9_15 = ExerciseAnswering;
     Question1();
 }
 
 void SecondQuestion() {
     // A question drawn after a key pressed on a score panel answers
     // clicks again.
-    ExerciseMode9_15 = 1;
+    ExerciseMode9_15 = ExerciseAnswering;
     ClearScreen();
     DrawAnswerSlots(SlotBoardOf::Six);
     for (int k = 1; k <= 6; ++k) generalised_positional_quiz::DrawOption(k);
@@ -496,12 +496,12 @@ void SecondQuestion() {
 }
 
 void ThirdQuestion() {
-    ExerciseMode9_15 = 1;
+    ExerciseMode9_15 = ExerciseAnswering;
     Question3();
 }
 
 void FourthQuestion() {
-    ExerciseMode9_15 = 1;
+    ExerciseMode9_15 = ExerciseAnswering;
     Question4();
 }
 

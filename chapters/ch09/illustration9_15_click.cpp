@@ -2,8 +2,8 @@
 // question 2.
 //
 // The browser hands every left-button release to Quiz9_15Click while
-// ExerciseMode9_15 is above 0.  The "готово" button shows the score panel
-// (mode 1) or moves on (mode 2); in mode 1 a click changes the answer of
+// ExerciseMode9_15 is not ExerciseOff.  The "готово" button shows the score panel
+// (ExerciseAnswering) or moves on (ExerciseScoreShown); while answering a click changes the answer of
 // the question on the screen.  Every hit test is strict: a point on a
 // border is outside.
 #include "chapters/ch09/ch09.h"
@@ -253,27 +253,26 @@ void generalised_positional_quiz::Score() {
     int right = 0, wrong = 0;
     const double points = generalised_positional_quiz::Points(q, &right, &wrong);
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode9_15 = 2;
+    ExerciseMode9_15 = ExerciseScoreShown;
 }
 
 void Quiz9_15Click(LPARAM lParam) {
-    if (ExerciseMode9_15 < 1) return;
+    if (ExerciseMode9_15 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(100);
-        if (ExerciseMode9_15 == 1) {
+        if (ExerciseMode9_15 == ExerciseAnswering) {
             generalised_positional_quiz::Score();
         } else {
-            ExerciseMode9_15 = 1;
+            ExerciseMode9_15 = ExerciseAnswering;
             Illustration9_15();
         }
         return;
     }
-    if (ExerciseMode9_15 != 1) return;
+    if (ExerciseMode9_15 != ExerciseAnswering) return;
     switch (q) {
     case 1: ClickQuestion1(x, y); break;
     case 2: ClickQuestion2(x, y); break;

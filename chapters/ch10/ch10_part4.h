@@ -9,7 +9,7 @@
 
 #include "platform/win.h"
 
-extern short ExerciseMode10_24;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode10_24;
 
 void Card10_24();
 void Illustration10_24();

@@ -14,7 +14,7 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
-short ExerciseMode10_24 = 0;
+short ExerciseMode10_24 = ExerciseOff;
 
 // Words 1-6, 7-11, 12-15, 16-19, 20-25, 26-32, 33-38, 39-42.
 const int surfaces_meet_quiz::First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
@@ -175,7 +175,7 @@ void DrawTotals() {
     const short grade = static_cast<short>(surfaces_meet_quiz::Grade(scaled));
     // The whole screen in the band's colour, outlined in the pen in force.
     DrawExerciseSummary(NoPen, rightAnswers, wrongAnswers, scaled, grade);
-    ExerciseMode10_24 = 0;
+    ExerciseMode10_24 = ExerciseOff;
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void Illustration10_24() {
     if (q > StepCount) return;
     // Drawing a question puts the exercise in answering mode, also when a
     // key was pressed while the last question's panel was shown.
-    if (q <= 8) ExerciseMode10_24 = 1;
+    if (q <= 8) ExerciseMode10_24 = ExerciseAnswering;
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: DrawQuestion1(); break;

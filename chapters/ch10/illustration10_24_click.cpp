@@ -1,9 +1,9 @@
 // Exercise 10.24: the mouse side and the score panel.
 //
 // The browser hands every left-button release to Quiz10_24Click while
-// ExerciseMode10_24 is above 0.  The "готово" button shows the score panel
-// of the question on the screen (mode 1) or moves on to the next page
-// (mode 2); in mode 1 a click on a tick square of a row page, or in a
+// ExerciseMode10_24 is not ExerciseOff.  The "готово" button shows the score panel
+// of the question on the screen (ExerciseAnswering) or moves on to the next page
+// (ExerciseScoreShown); while answering a click on a tick square of a row page, or in a
 // drawing's box or its tick square, changes that answer.  Every hit test
 // is strict: a point on a border is outside.
 #include "chapters/ch10/illustration10_24.h"
@@ -49,23 +49,22 @@ void ClickToggleRows(double x, double y, int n, double left, int first) {
 }  // namespace
 
 void Quiz10_24Click(LPARAM lParam) {
-    if (ExerciseMode10_24 < 1) return;
+    if (ExerciseMode10_24 == ExerciseOff) return;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(100);
-        if (ExerciseMode10_24 == 1) {
+        if (ExerciseMode10_24 == ExerciseAnswering) {
             surfaces_meet_quiz::Score();
         } else {
-            ExerciseMode10_24 = 1;
+            ExerciseMode10_24 = ExerciseAnswering;
             Illustration10_24();
         }
         return;
     }
-    if (ExerciseMode10_24 != 1) return;
+    if (ExerciseMode10_24 != ExerciseAnswering) return;
     switch (q) {
     case 1: ClickStrikeRows({x, y}, Strikes, 1, surfaces_meet_quiz::DrawStatement); break;
     case 2: ClickQuestion2(x, y); break;
@@ -79,7 +78,7 @@ void Quiz10_24Click(LPARAM lParam) {
 // The score panel of the question on the screen: a red "?" beside every
 // ticked wrong box, then right answers, errors and points in one line at
 // design y 65 over the page, which is not cleared; the exercise goes to
-// mode 2, in which the next "готово" moves on.
+// ExerciseScoreShown, in which the next "готово" moves on.
 void surfaces_meet_quiz::Score() {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;
@@ -98,5 +97,5 @@ void surfaces_meet_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode10_24 = 2;
+    ExerciseMode10_24 = ExerciseScoreShown;
 }

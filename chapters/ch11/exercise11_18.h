@@ -18,7 +18,7 @@
 
 #include "platform/win.h"
 
-extern short ExerciseMode11_18;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode11_18;
 
 // The card positions (1-5) picked on question 3, 0 for none.
 extern short StagePickFirst, StagePickSecond;
@@ -37,7 +37,7 @@ double Points(int question, int* right, int* wrong);
 // The grade of the whole test by right - wrong (thresholds 4, 6, 8, 10, 12).
 int Grade(int right, int wrong);
 // The final page: totals, points and grade over the whole screen; the
-// exercise goes to mode 0.
+// exercise goes to ExerciseOff.
 void FinalPage();
 
 // The drawings of questions 2 to 5.

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-short ExerciseMode11_18 = 0;
+short ExerciseMode11_18 = ExerciseOff;
 short StagePickFirst = 0, StagePickSecond = 0;
 
 namespace {
@@ -225,7 +225,7 @@ void Illustration11_18() {
     // A question drawn while a score panel is shown (a key pressed in mode
     // 2) must take answers again: drawing a question puts the exercise back
     // in answering mode.
-    if (q <= 5) ExerciseMode11_18 = 1;
+    if (q <= 5) ExerciseMode11_18 = ExerciseAnswering;
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: Question1(); break;

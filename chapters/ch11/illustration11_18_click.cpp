@@ -1,10 +1,10 @@
 // Exercise 11.18: the mouse side, the score panels and the final page.
 //
 // The browser hands every left-button release to Quiz11_18Click while
-// ExerciseMode11_18 is above 0.  The "готово" button (at the top right on
+// ExerciseMode11_18 is not ExerciseOff.  The "готово" button (at the top right on
 // question 4, at the bottom right otherwise) shows the question's score
-// panel in mode 1 and moves on to the next page in mode 2; any other click
-// answers the question on the screen, in mode 1 only.  Every hit test is
+// panel while answering and moves on to the next page with its score shown; any other click
+// answers the question on the screen, while answering only.  Every hit test is
 // strict: a point on a border is outside.
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"
@@ -147,21 +147,20 @@ int developments_quiz::Grade(int right, int wrong) {
 
 void Quiz11_18Click(LPARAM position) {
     const int q = QuestionOnScreen();
-    if (q < 1 || q > 5 || ExerciseMode11_18 < 1) return;
+    if (q < 1 || q > 5 || ExerciseMode11_18 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
     if (DoneHit(q, x, y)) {
         PressDone(q);
-        Sleep(100);
-        if (ExerciseMode11_18 == 1) {
+        if (ExerciseMode11_18 == ExerciseAnswering) {
             developments_quiz::Score();
         } else {
-            ExerciseMode11_18 = 1;
+            ExerciseMode11_18 = ExerciseAnswering;
             Illustration11_18();
         }
         return;
     }
-    if (ExerciseMode11_18 != 1) return;
+    if (ExerciseMode11_18 != ExerciseAnswering) return;
     switch (q) {
     case 1: ClickRows(x, y, 60, 8, 1); break;
     case 2: ClickRows(x, y, 470, 4, 9); break;
@@ -174,7 +173,7 @@ void Quiz11_18Click(LPARAM position) {
 
 // The score panel of the question on the screen: a red "?" beside every
 // wrong answer given, then right answers, errors and points in one line at
-// design y 65; the exercise goes to mode 2.
+// design y 65; the exercise goes to ExerciseScoreShown.
 void developments_quiz::Score() {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 5) return;
@@ -215,7 +214,7 @@ void developments_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points, q == 4 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
-    ExerciseMode11_18 = 2;
+    ExerciseMode11_18 = ExerciseScoreShown;
 }
 
 void developments_quiz::FinalPage() {
@@ -226,5 +225,5 @@ void developments_quiz::FinalPage() {
     // pen of that colour, so that no line of the last page frames it.
     DrawExerciseSummary(AnswerBandPen, totalRight, totalWrong, points,
                         developments_quiz::Grade(totalRight, totalWrong));
-    ExerciseMode11_18 = 0;
+    ExerciseMode11_18 = ExerciseOff;
 }

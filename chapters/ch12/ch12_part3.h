@@ -41,7 +41,7 @@ void Text12_15Page1();
 void Text12_16Page1();
 
 // ------------------------------------------------------- exercise 12.18
-extern short ExerciseMode12_18;  // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode12_18;
 // The picture cell picked first in questions 3 and 4, and the cell whose
 // picture was swapped with it (0 none), kept between clicks.
 extern short SelectedCell, PartnerCell;

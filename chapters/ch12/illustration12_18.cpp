@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-short ExerciseMode12_18 = 0;
+short ExerciseMode12_18 = ExerciseOff;
 short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
@@ -68,7 +68,7 @@ MORLIN_PAGE("12.18", Formula);
 
 void Question1() {
     SetCaption("    12.18  Вопросы и упражнения");
-    ExerciseMode12_18 = 1;
+    ExerciseMode12_18 = ExerciseAnswering;
     PrepareAnswerSlots();
     LayStatementRows(8, AnswerLayout().top, 50);
     DealStatementRows(8);
@@ -295,7 +295,7 @@ void Summary() {
         if (margin > threshold) ++mark;
     Select(ThickPen(Black));
     DrawExerciseSummary(NoPen, right, wrong, points * 0.25 * 5, mark);
-    ExerciseMode12_18 = 0;
+    ExerciseMode12_18 = ExerciseOff;
 }
 
 }  // namespace
@@ -303,17 +303,17 @@ void Summary() {
 namespace {
 
 void AskQuestion2() {
-    ExerciseMode12_18 = 1;
+    ExerciseMode12_18 = ExerciseAnswering;
     Question2();
 }
 
 void AskQuestion3() {
-    ExerciseMode12_18 = 1;
+    ExerciseMode12_18 = ExerciseAnswering;
     Question3();
 }
 
 void AskQuestion4() {
-    ExerciseMode12_18 = 1;
+    ExerciseMode12_18 = ExerciseAnswering;
     Question4();
 }
 

@@ -1,9 +1,9 @@
 // Exercise 12.18: the mouse side and the scoring.
 //
 // The browser hands every left-button release to Quiz12_18Click while
-// ExerciseMode12_18 is above 0.  The "готово" button (at the top right on
+// ExerciseMode12_18 is not ExerciseOff.  The "готово" button (at the top right on
 // question 2, where the naming board puts it) shows the question's score
-// panel in mode 1 and moves on to the next page in mode 2.  In mode 1 a
+// panel while answering and moves on to the next page with its score shown.  While answering a
 // click ticks a statement, chooses one option per drawing and per row on
 // question 2, or selects and swaps pictures on questions 3 and 4.  Every
 // hit test is strict: a point on a border is outside.
@@ -95,23 +95,22 @@ void ClickPictures(int q, double x, double y) {
 }  // namespace
 
 void Quiz12_18Click(LPARAM position) {
-    if (ExerciseMode12_18 < 1) return;
+    if (ExerciseMode12_18 == ExerciseOff) return;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
     if (DoneHit(q, x, y)) {
         PressButton(q);
-        Sleep(100);
-        if (ExerciseMode12_18 == 1) {
+        if (ExerciseMode12_18 == ExerciseAnswering) {
             axonometry_quiz::Score();
         } else {
-            ExerciseMode12_18 = 1;
+            ExerciseMode12_18 = ExerciseAnswering;
             Illustration12_18();
         }
         return;
     }
-    if (ExerciseMode12_18 != 1) return;
+    if (ExerciseMode12_18 != ExerciseAnswering) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
             if (InsideStrict({x, y}, {60, AnswerLayout().rowTop8[k], 60 + AnswerLayout().tickWidth,
@@ -149,7 +148,7 @@ double axonometry_quiz::Count(int q, int* right, int* wrong) {
 
 // The score panel of the question on the screen: a red "?" at every wrong
 // answer, then right answers, errors and points in one line at y 65; the
-// exercise goes to mode 2.
+// exercise goes to ExerciseScoreShown.
 void axonometry_quiz::Score() {
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
@@ -182,5 +181,5 @@ void axonometry_quiz::Score() {
     int right = 0, wrong = 0;
     const double points = axonometry_quiz::Count(q, &right, &wrong);
     DrawExerciseScoreLine(right, wrong, points, q == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
-    ExerciseMode12_18 = 2;
+    ExerciseMode12_18 = ExerciseScoreShown;
 }

@@ -12,8 +12,6 @@
 #include <initializer_list>
 #include <span>
 
-// The exercise's mode: ExerciseMode13_9 holds one of these.
-enum : short { Mode13_9Off, Mode13_9Answering, Mode13_9ScoreShown };
 extern short ExerciseMode13_9;
 
 void Illustration13_9();

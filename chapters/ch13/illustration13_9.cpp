@@ -15,7 +15,7 @@
 #include <span>
 #include <utility>
 
-short ExerciseMode13_9 = Mode13_9Off;
+short ExerciseMode13_9 = ExerciseOff;
 affinity_quiz::BoxSelection affinity_quiz::Selection;
 
 namespace {
@@ -170,7 +170,7 @@ void Summary() {
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, points, affinity_quiz::Mark(totalRight - totalWrong));
-    ExerciseMode13_9 = Mode13_9Off;
+    ExerciseMode13_9 = ExerciseOff;
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void Illustration13_9() {
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (q <= QuestionCount) ExerciseMode13_9 = Mode13_9Answering;
+    if (q <= QuestionCount) ExerciseMode13_9 = ExerciseAnswering;
     if (q == 1) Question1();
     else if (OrderingOf(q)) DrawOrderingQuestion(q);
     else if (q == QuestionCount + 1) Summary();

@@ -365,9 +365,6 @@ constexpr int StatementQuestion = affinity_quiz::FirstOrderingQuestion - 1;
 // an ordering question by its boxes.
 bool TakesAnswers(int question) { return question == StatementQuestion || affinity_quiz::Boxes(question) > 0; }
 
-// The pressed "готово" button shows for PressedShownMs before the click's
-// answer.
-constexpr int PressedShownMs = 100;
 // The "?" of a wrong answer: Times of this design height.
 constexpr double WrongMarkHeight = 20;
 
@@ -384,23 +381,22 @@ void affinity_quiz::StageBoxes(int question, BoxLook look) {
 }
 
 void Quiz13_9Click(LPARAM lParam) {
-    if (ExerciseMode13_9 == Mode13_9Off) return;
+    if (ExerciseMode13_9 == ExerciseOff) return;
     const int question = QuestionOnScreen();
     if (!TakesAnswers(question)) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit({x, y})) {
         PressDoneButton();
-        Sleep(PressedShownMs);
-        if (ExerciseMode13_9 == Mode13_9Answering) {
+        if (ExerciseMode13_9 == ExerciseAnswering) {
             affinity_quiz::Score();
         } else {
-            ExerciseMode13_9 = Mode13_9Answering;
+            ExerciseMode13_9 = ExerciseAnswering;
             Illustration13_9();
         }
         return;
     }
-    if (ExerciseMode13_9 != Mode13_9Answering) return;
+    if (ExerciseMode13_9 != ExerciseAnswering) return;
     if (question == StatementQuestion)
         ClickStatementRows({x, y}, AnswerLayout().rowTop8, affinity_quiz::StatementsAsked(),
                            affinity_quiz::First(StatementQuestion));
@@ -409,7 +405,7 @@ void Quiz13_9Click(LPARAM lParam) {
 
 // The score panel of the question on the screen: a red "?" at every wrong
 // answer, then right answers, errors and points in one line at y 65 over
-// the page; the exercise shows its score (Mode13_9ScoreShown), and the next
+// the page; the exercise shows its score (ExerciseScoreShown), and the next
 // "готово" moves on.  Nothing is erased first.
 void affinity_quiz::Score() {
     const int question = QuestionOnScreen();
@@ -433,5 +429,5 @@ void affinity_quiz::Score() {
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);
-    ExerciseMode13_9 = Mode13_9ScoreShown;
+    ExerciseMode13_9 = ExerciseScoreShown;
 }
