@@ -1,12 +1,12 @@
 // Illustration 2.6: level lines of a plane and its traces.  Each plane is
 // shown twice: a two-view drawing with its traces on the left, and a
 // pictorial view of the plane cut off by the coordinate planes on the right.
-// Plane 1 (steps 0-11, general position): horizontals, frontals and profile
-// lines, with two animated sweeps; plane 2 (12-18, general position);
-// plane 3 (19-21, horizontally projecting); plane 4 (22-23, frontally
-// projecting); plane 5 (24-30, profile-projecting, its horizontals built
-// through a line AB, one per two presses: steps 29 and 30 run five times);
-// plane 6 (31-32, horizontal plane of level).
+// Plane 1, of general position: horizontals, frontals and profile lines,
+// with two animated sweeps; plane 2, of general position; plane 3,
+// horizontally projecting; plane 4, frontally projecting; plane 5,
+// profile-projecting, its horizontals built through a line AB, two presses
+// a horizontal (the step table's repeated group); plane 6, a horizontal
+// plane of level.
 #include <cmath>
 #include <iterator>
 
@@ -236,20 +236,58 @@ struct Plane {
     double tracesMeetX;             // x where both traces meet the axis (TracesMeet)
     double fTraceEndX, fTraceEndZ;  // end of the frontal trace
     double hTraceEndX, hTraceEndY;  // end of the horizontal trace
-    double corner[4][2];
-    int outline[4];  // the pictorial outline as a polyline of points
-    int outlineCount;
+    double corner[4][2] = {};
+    int outline[4] = {};  // the pictorial outline as a polyline of points
+    int outlineCount = 0;
 };
 
-const Plane Planes[7] = {
-    {},
-    {70, 300, 25, 410, 520, {}, {}, 0},
-    {190, 60, 30, 400, 440, {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}}, {Corner4, Corner1, Corner2, Corner3}, 4},
-    {100, 100, 30, 380, 490, {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}}, {Corner4, Corner1, Corner2, Corner3}, 4},
-    {100, 380, 30, 100, 540, {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}}, {Corner4, Corner1, Corner2, Corner3}, 4},
-    {0, 30, 130, 400, 470, {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}}, {Corner1, Corner2, Corner3, Corner4}, 4},
-    {0, 30, 130, 400, 540, {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}}, {Corner1, Corner2, Corner3}, 3},
+// Planes 1 to 6 in order (plane 1's pictorial corners come from its own
+// frame, BuildPlane1).
+const Plane Planes[] = {
+    {.tracesMeetX = 70, .fTraceEndX = 300, .fTraceEndZ = 25, .hTraceEndX = 410, .hTraceEndY = 520},
+    {.tracesMeetX = 190,
+     .fTraceEndX = 60,
+     .fTraceEndZ = 30,
+     .hTraceEndX = 400,
+     .hTraceEndY = 440,
+     .corner = {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}},
+     .outline = {Corner4, Corner1, Corner2, Corner3},
+     .outlineCount = 4},
+    {.tracesMeetX = 100,
+     .fTraceEndX = 100,
+     .fTraceEndZ = 30,
+     .hTraceEndX = 380,
+     .hTraceEndY = 490,
+     .corner = {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}},
+     .outline = {Corner4, Corner1, Corner2, Corner3},
+     .outlineCount = 4},
+    {.tracesMeetX = 100,
+     .fTraceEndX = 380,
+     .fTraceEndZ = 30,
+     .hTraceEndX = 100,
+     .hTraceEndY = 540,
+     .corner = {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}},
+     .outline = {Corner4, Corner1, Corner2, Corner3},
+     .outlineCount = 4},
+    {.tracesMeetX = 0,
+     .fTraceEndX = 30,
+     .fTraceEndZ = 130,
+     .hTraceEndX = 400,
+     .hTraceEndY = 470,
+     .corner = {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}},
+     .outline = {Corner1, Corner2, Corner3, Corner4},
+     .outlineCount = 4},
+    {.tracesMeetX = 0,
+     .fTraceEndX = 30,
+     .fTraceEndZ = 130,
+     .hTraceEndX = 400,
+     .hTraceEndY = 540,
+     .corner = {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}},
+     .outline = {Corner1, Corner2, Corner3},
+     .outlineCount = 3},
 };
+// The givens of plane `plane` (1 to 6).
+const Plane& GivenPlane(int plane) { return Planes[plane - 1]; }
 
 // The labels of a base figure.  Trace names on the two-view drawing are
 // offsets from the trace ends (or absolute places for planes 5 and 6);
@@ -266,8 +304,10 @@ struct BaseLabels {
 };
 
 // clang-format off
-const BaseLabels PlaneLabels[7] = {
-    {},
+// Planes 1 to 6 in order: the x of the axis's name; whether the trace
+// names stand at absolute places; h', f'' on the drawing and h, f, w
+// about the pictorial origin; the drop of the axis Z's name.
+const BaseLabels PlaneLabels[] = {
     {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f''"}, {-30, 30, -20, 41, "h"},
      {-73, -65, -69, -51, "f"}, {42, -15, 53, -3, "w"}, -155},
     {15, false, {-20, -40, -8, -30, "h'"}, {-27, -10, -20, 0, "f''"}, {-30, 30, -20, 41, "h"},
@@ -281,6 +321,8 @@ const BaseLabels PlaneLabels[7] = {
     {10, true, {0, 0, 0, 0, nullptr}, {50, 102, 57, 112, "f''"}, {0, 0, 0, 0, nullptr},
      {-80, -100, -75, -86, "f"}, {55, -37, 66, -25, "w"}, -150},
 };
+// The labels of plane `plane` (1 to 6).
+const BaseLabels& LabelsOfPlane(int plane) { return PlaneLabels[plane - 1]; }
 // clang-format on
 
 
@@ -293,7 +335,7 @@ void NameWithZero(Pt at, const Named& n, double h, double subH) {
 
 // The trace names of the two-view drawing and the axis "X".
 void LabelTraces(int plane) {
-    const BaseLabels& b = PlaneLabels[plane];
+    const BaseLabels& b = LabelsOfPlane(plane);
     sheet.Labels(21, Times, Regular, {{{b.axisX, 248}, 0, 0, "X"}});
     if (b.absoluteTraces) {
         NameWithZero({0, 0}, b.h1, 22, 15);
@@ -305,7 +347,7 @@ void LabelTraces(int plane) {
 }
 
 void LabelBase(int plane) {
-    const BaseLabels& b = PlaneLabels[plane];
+    const BaseLabels& b = LabelsOfPlane(plane);
     SelectTextColour(BlackText);
     sheet.Labels(18, Times, Regular, {{AxisXEnd, 0, 3, "X"}, {AxisYEnd, -3, 3, "Y"}, {PictureOrigin, 8, b.zDy, "Z"}});
     LabelTraces(plane);
@@ -315,7 +357,7 @@ void LabelBase(int plane) {
 }
 
 void SetTraces(int plane) {
-    const Plane& p = Planes[plane];
+    const Plane& p = GivenPlane(plane);
     PlanePoints[TracesMeet].x = p.tracesMeetX;
     PlanePoints[FTraceEnd].x = p.fTraceEndX;
     PlanePoints[FTraceEnd].z = p.fTraceEndZ;
@@ -411,11 +453,19 @@ void BuildPlane1() {
                 PointAtX(PictureOrigin, Slope(sheet.Stored(Corner1), PictureOrigin), picture.Stored(PictureA).x));
 }
 
-void DrawBase1(bool labels) {
+// The two-view drawing's axis and the pictorial axes X, Z (up to zTop) and
+// Y, in the axis pen.
+void Axes(double zTop) {
     sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
     sheet.Line(PictureOrigin, AxisXEnd);
-    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, Plane1AxisZTop});
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, zTop});
     sheet.Line(PictureOrigin, AxisYEnd);
+}
+
+// Plane 1's base figure: the axes, the traces, the pictorial triangle and
+// its edges to the origin; its names when `labels`.
+void DrawBase1(bool labels) {
+    Axes(Plane1AxisZTop);
     Select(PaleGreenBrush);
     PlaneTraces(1);
     sheet.Polygon({Corner1, Corner2, Corner3});
@@ -432,22 +482,21 @@ void SetPlane(int plane) {
     AxisXEnd = PlanesAxisXEnd;
     AxisYEnd = PlanesAxisYEnd;
     for (int k = 0; k < 4; k++) {
-        PlanePoints[Corner1 + k].x = PictureOrigin.x + Planes[plane].corner[k][0];
-        PlanePoints[Corner1 + k].y = PictureOrigin.y + Planes[plane].corner[k][1];
+        PlanePoints[Corner1 + k].x = PictureOrigin.x + GivenPlane(plane).corner[k][0];
+        PlanePoints[Corner1 + k].y = PictureOrigin.y + GivenPlane(plane).corner[k][1];
     }
 }
 
+// The base figure of planes 2-6: the pictorial plane filled (and plane 6's
+// plan), the axes, the traces, the pictorial outline and the names.
 void DrawBase(int plane) {
-    const Plane& p = Planes[plane];
+    const Plane& p = GivenPlane(plane);
     Select(UnoutlinedPen);
     Select(PaleGreenBrush);
     sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
     if (plane == 6)
         sheet.Rectangle(Pt{PlanePoints[FTraceEnd].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
-    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
-    sheet.Line(PictureOrigin, AxisXEnd);
-    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, PictureAxisZTop});
-    sheet.Line(PictureOrigin, AxisYEnd);
+    Axes(PictureAxisZTop);
     PlaneTraces(plane);
     const int* o = p.outline;
     sheet.Line(Pt{PlanePoints[o[0]].x, PlanePoints[o[0]].y}, Pt{PlanePoints[o[1]].x, PlanePoints[o[1]].y});
@@ -486,38 +535,50 @@ const TableLabel FrontalNumbersInPlan[] = {
 // The numbers 1 and 2 of the first pictorial horizontals, at Corner1.
 const TableLabel HatchNumbers[] = {{Corner1, 0, -27, "1"}, {Corner1, 13, -45, "2"}};
 
-// The sweep of plane 1's horizontals down from HorizontalSweepTop, or of
-// its frontals up from FrontalSweepBottom: each frame's line in both views
-// drawn, shown and erased, the axis and traces drawn again.
-void Sweep(bool horizontals) {
-    RedrawTwoView1(horizontals ? HorizontalSweepBlank : FrontalSweepBlank);
+// Plane 1's sweeps: each frame's level line drawn in both views, shown and
+// erased, then the axis and the traces drawn again over what it erased.
+void SweepFrameDone() {
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    PlaneTraces(1);
+}
+
+// The horizontals swept down from HorizontalSweepTop: the front level,
+// its point on f0 linked down to the axis, the plan from there to
+// SweepRight; each drawn and then drawn again in the erasing pen.
+void SweepHorizontals() {
+    RedrawTwoView1(HorizontalSweepBlank);
     for (int frame = 0; frame < SweepFrames; frame++) {
-        if (horizontals) {
-            const double y = HorizontalSweepTop + frame * SweepFrameStep;
-            const double xf = PointAtY(TracesMeetOnAxis(), FrontalTraceSlope(), y).x;
-            const double yh = PointAtX({xf, AxisY}, HorizontalTraceSlope(), SweepRight).y;
-            for (int pass = 0; pass < 2; pass++) {
-                Select(pass == 0 ? TracePen : EraseThickPen);
-                sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
-                sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
-                if (pass == 0) Select(LinkPen);
-                sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
-                if (pass == 0) Sleep(SweepFrameMs);
-            }
-        } else {
-            const double y = FrontalSweepBottom - frame * SweepFrameStep;
-            const double xh = PointAtY(TracesMeetOnAxis(), HorizontalTraceSlope(), y).x;
-            const double z = PointAtX({xh, AxisY}, FrontalTraceSlope(), FrontalSweepRight).y;
-            sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
-            sheet.Line(TracePen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
-            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
-            Sleep(SweepFrameMs);
-            sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
-            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
-            sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
+        const double y = HorizontalSweepTop + frame * SweepFrameStep;
+        const double xf = PointAtY(TracesMeetOnAxis(), FrontalTraceSlope(), y).x;
+        const double yh = PointAtX({xf, AxisY}, HorizontalTraceSlope(), SweepRight).y;
+        for (int pass = 0; pass < 2; pass++) {
+            Select(pass == 0 ? TracePen : EraseThickPen);
+            sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
+            sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
+            if (pass == 0) Select(LinkPen);
+            sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
+            if (pass == 0) Sleep(SweepFrameMs);
         }
-        sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
-        PlaneTraces(1);
+        SweepFrameDone();
+    }
+}
+
+// The frontals swept up from FrontalSweepBottom: the plan level, its point
+// on h0 linked up to the axis, the front from there to FrontalSweepRight.
+void SweepFrontals() {
+    RedrawTwoView1(FrontalSweepBlank);
+    for (int frame = 0; frame < SweepFrames; frame++) {
+        const double y = FrontalSweepBottom - frame * SweepFrameStep;
+        const double xh = PointAtY(TracesMeetOnAxis(), HorizontalTraceSlope(), y).x;
+        const double z = PointAtX({xh, AxisY}, FrontalTraceSlope(), FrontalSweepRight).y;
+        sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
+        sheet.Line(TracePen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
+        sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
+        Sleep(SweepFrameMs);
+        sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
+        sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
+        sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
+        SweepFrameDone();
     }
 }
 
@@ -565,7 +626,7 @@ void HorizontalsInPlan() {
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
-    Sweep(true);
+    SweepHorizontals();
     Select(ThinPen(Red));
     for (int k = 0; k < HatchCount; k++) picture.Line(OnSide13(k), OnSide23(k));
     front.Line(ThickPen(Red), HStart(RedLevel), HOnTrace(RedLevel));
@@ -619,7 +680,7 @@ void FrontalsInFront() {
 
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
-    Sweep(false);
+    SweepFrontals();
     Select(ThinPen(Red));
     for (int k = 0; k < HatchCount; k++) picture.Line(OnSide21(k), OnSide23(k));
     plan.Line(ThickPen(Red), RedFrontalStart, FOnTrace(RedLevel));
@@ -853,7 +914,7 @@ void LevelLinesOfProjectingPlaneInPicture() {
     }
 }
 
-void FrontalsOfProjectingPlane() {
+void HorizontalsOfProjectingPlane() {
     using namespace Plane3Scene;
     for (int k = 0; k < LevelCount; k++) front.Line(TracePen, HOnTrace(k), HEnd(k));
     for (int k = 0; k < LevelCount; k++) front.Dots(MarkPen, NoBrush, {HOnTrace(k)});
@@ -1019,7 +1080,7 @@ void LinesOfLevelPlane() {
 // clang-format off
 constexpr StepRoutine Opening[] = {
     FirstPlane, HorizontalsSweep, HorizontalsInFront, HorizontalsInPlan, HorizontalsOfFirstPlane, FrontalsOfFirstPlanePage, FrontalsInPlan, FrontalsInFront, FrontalsOfFirstPlane, ProfileLinesPage, ProfileLinesOfFirstPlane, FirstPlaneAnswer, SecondPlane, LevelLinesInPicture,
-    HorizontalsOfSecondPlane, FrontalsOfSecondPlanePage, FrontalsOfSecondPlane, ProfileLinesOfSecondPlanePage, ProfileLinesOfSecondPlane, HorizontallyProjectingPlane, LevelLinesOfProjectingPlaneInPicture, FrontalsOfProjectingPlane, FrontallyProjectingPlane, LevelLinesOfFrontallyProjectingPlane, ProfileProjectingPlane, LineABInPicture,
+    HorizontalsOfSecondPlane, FrontalsOfSecondPlanePage, FrontalsOfSecondPlane, ProfileLinesOfSecondPlanePage, ProfileLinesOfSecondPlane, HorizontallyProjectingPlane, LevelLinesOfProjectingPlaneInPicture, HorizontalsOfProjectingPlane, FrontallyProjectingPlane, LevelLinesOfFrontallyProjectingPlane, ProfileProjectingPlane, LineABInPicture,
     FrontOfAB, PlanOfAB, LineAB,
 };
 // clang-format on
