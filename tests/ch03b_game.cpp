@@ -56,7 +56,7 @@ TEST(Game3_18, KeyBeforeASizeIsChosenIsIgnored) {
     steps.push_back([] { bt::Driver({"open 3.18"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(ExerciseMode3_18, 1);
+        EXPECT_EQ(ExerciseMode3_18, ChoosingBoardSize);
         EXPECT_EQ(TileBoardSize, 0);
         headless::TakeTexts();
         bt::Key(' ');
@@ -64,7 +64,7 @@ TEST(Game3_18, KeyBeforeASizeIsChosenIsIgnored) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(ExerciseMode3_18, 1);
+        EXPECT_EQ(ExerciseMode3_18, ChoosingBoardSize);
         EXPECT_TRUE(headless::TakeTexts().empty()) << "the size page stays as it is";
         bt::Click(342, 92);   // above the first button
         bt::Click(310, 130);  // on its left edge
@@ -76,7 +76,7 @@ TEST(Game3_18, KeyBeforeASizeIsChosenIsIgnored) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode3_18, 2);
+        EXPECT_EQ(ExerciseMode3_18, PlayingTiles);
         EXPECT_EQ(TileBoardSize, 3);
         EXPECT_EQ(MoveCount, 0);
         EXPECT_EQ(EmptyCellColumn, 2);
@@ -90,12 +90,12 @@ TEST(Game3_18, KeyBeforeASizeIsChosenIsIgnored) {
     // that size.
     steps.push_back([] { bt::Driver({"open 3.18"}); });
     steps.push_back([] {
-        EXPECT_EQ(ExerciseMode3_18, 1);
+        EXPECT_EQ(ExerciseMode3_18, ChoosingBoardSize);
         bt::Key(' ');
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
-        EXPECT_EQ(ExerciseMode3_18, 2);
+        EXPECT_EQ(ExerciseMode3_18, PlayingTiles);
         EXPECT_EQ(EmptyCell(Board(3), 3), 8);
         bt::Key(27);
     });
@@ -123,7 +123,7 @@ void PlayEveryCell(int n, const bt::Options& options = bt::Options()) {
     } expected;
     for (int p : clicks) {
         steps.push_back([n, p, &expected] {
-            ASSERT_EQ(ExerciseMode3_18, 2);
+            ASSERT_EQ(ExerciseMode3_18, PlayingTiles);
             std::vector<short> before = Board(n);
             const int empty = EmptyCell(before, n);
             const int moves = MoveCount;
@@ -212,7 +212,7 @@ TEST(Game3_18, SolvedBoardsAreRecognised) {
             if (c.click >= 0) {
                 EXPECT_EQ(TileBoardSolved(c.n), c.solved);
             }
-            EXPECT_EQ(ExerciseMode3_18, c.solved ? 0 : 2);
+            EXPECT_EQ(ExerciseMode3_18, c.solved ? NoTileGame : PlayingTiles);
             EXPECT_EQ(Printed(texts, "ИГРА  ЗАКОНЧЕНА"), c.solved);
             if (c.solved) {
                 EXPECT_TRUE(Printed(texts, "количество ходов"));
@@ -226,7 +226,7 @@ TEST(Game3_18, SolvedBoardsAreRecognised) {
         steps.push_back([c] {
             EXPECT_EQ(StepIndex, 2);
             if (c.solved) {
-                EXPECT_EQ(ExerciseMode3_18, 0);
+                EXPECT_EQ(ExerciseMode3_18, NoTileGame);
             }
             bt::Key(27);
         });

@@ -21,10 +21,24 @@ namespace {
 
 constexpr Pen MarkPen = ThinPen(Red);
 constexpr Brush MarkBrush = ColorBrush(Red);
-constexpr Pen ProjectingPen = ThinPen(Blue);
+// A projecting line, and its part hidden under the plane П.
+constexpr Pen ProjectingPen = ThinPen(Blue), HiddenProjectingPen = DashedPen(Blue);
+// The lines of the figure (m, n and their images where they stay parallel)
+// and the lines through S parallel to П; the segment AB and its image; the
+// images of the parallels and the marks of the points on them; the part of
+// a swept projecting line above the plane's far edge.
+constexpr Pen LinePen = ThickPen(DarkBlue), ParallelToPlanePen = ThinPen(DarkBlue);
+constexpr Pen SegmentPen = ThickPen(Red);
+constexpr Pen ImagePen = ThickPen(Purple);
+constexpr Brush ImageMarkBrush = ColorBrush(Purple);
+constexpr Pen SweptLinePen = ThinPen(LightGrey);
 
-// The plane's near and far edges.
-constexpr double PlaneNearY = 480, PlaneFarY = 350;
+// The plane's near and far edges, and the x of its left corners on them.
+constexpr double PlaneNearY = 480, PlaneFarY = 350, PlaneNearLeftX = 100, PlaneFarLeftX = 10;
+// The plane's letter П where the figure sets it over the plane's far left.
+constexpr Pt PlaneLetterAt = {30, 315};
+// The centre's mark where the lines m and n are projected: drawn thick.
+constexpr Pen CentreMarkPen = ThickPen(Red);
 
 // Scene 1: the centre S, a point A and its image A', the points
 // B and C with their projecting lines (each crossing the plane's near edge
@@ -39,16 +53,16 @@ PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The givens: the centre S, the image A' on П, A at AOnRay of the way from
 // S to A', the projecting line of A drawn on to RayOfAReach times its
-// length up to the plane's near edge, B and C; B' and the place of SB's
-// name on SB, C's projecting line drawn on to RayOfCReach times SC, and the
-// competing points A1 and A2 on SA' and A3 between the edge and the end of
-// A's projecting line, each by the weights of its two points; D DLeftOfS
+// length up to the plane's near edge, B and C; B' (the figure's image of B,
+// BImageOnSB of the way from S to B) and the place of SB's name on SB, C's
+// projecting line drawn on to RayOfCReach times SC, and the competing
+// points A1 and A2 on SA' and A3 between the edge and the end of A's
+// projecting line, each its share of the way from the first; D DLeftOfS
 // left of S on the ray drawn RayHalfLength either side of S.
 constexpr Pt GivenS = {190, 150}, GivenAImage = {360, 420}, GivenB = {120, 520}, GivenC = {250, 430};
 constexpr double AOnRay = 0.6, RayOfAReach = 1.2, RayOfCReach = 1.4;
-constexpr double BImageWeightOfS = 0.35, BImageWeightOfB = 0.65, SBLabelWeightOfS = 0.7, SBLabelWeightOfB = 0.3;
-constexpr double A1WeightOfS = 0.7, A1WeightOfAImage = 0.3, A2WeightOfS = 0.2, A2WeightOfAImage = 0.8;
-constexpr double A3WeightOfEdge = 0.2, A3WeightOfEnd = 0.8;
+constexpr double BImageOnSB = 0.65, SBNameOnSB = 0.3;
+constexpr double A1OnSA = 0.3, A2OnSA = 0.8, A3PastEdge = 0.8;
 constexpr double DLeftOfS = 100, RayHalfLength = 160;
 // The names, in 23-unit italics: of points at their offsets, and the names
 // of SC and of SD || П where the figure sets them.
@@ -143,16 +157,17 @@ struct PlaneRight {
 };
 constexpr PlaneRight WholePlane = {570, 435}, PlaneBesidePages = {410, 410};
 
-// The plane П painted, its letter at (555, 430) when withLetter, else at
-// (30, 315).
+// The plane П painted, its letter at the right as 1.2 sets it
+// (PicturePlaneLetter) when withLetter, else at PlaneLetterAt.
 void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
     const View& d = PointScene::d;
-    d.Polygon(PlaneQuadPen, PlaneQuadBrush,
-              {{100, PlaneNearY}, {right.nearX, PlaneNearY}, {right.farX, PlaneFarY}, {10, PlaneFarY}});
+    d.Polygon(
+        PlaneQuadPen, PlaneQuadBrush,
+        {{PlaneNearLeftX, PlaneNearY}, {right.nearX, PlaneNearY}, {right.farX, PlaneFarY}, {PlaneFarLeftX, PlaneFarY}});
     if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
-        d.Labels(32, Times, Regular, {{{0, 0}, 30, 315, "П"}});
+        d.Labels(32, Times, Regular, {{{0, 0}, PlaneLetterAt.x, PlaneLetterAt.y, "П"}});
     }
 }
 
@@ -167,21 +182,21 @@ void ComputePointScene() {
     d.Set(S, GivenS);
     d.Set(AImage, GivenAImage);
     const Pt s = d.Stored(S), aImage = d.Stored(AImage);
-    d.Set(A, s + AOnRay * (aImage - s));
+    d.Set(A, PointAt(s, aImage, AOnRay));
     d.Set(RayOfAAtPlaneEdge, PointAtY(s, d.Slope(S, AImage), PlaneNearY));
-    d.Set(RayOfAEnd, s + RayOfAReach * (d.Stored(RayOfAAtPlaneEdge) - s));
+    d.Set(RayOfAEnd, PointAt(s, d.Stored(RayOfAAtPlaneEdge), RayOfAReach));
     d.Set(B, GivenB);
     d.Set(C, GivenC);
-    d.Set(A3, A3WeightOfEdge * d.Stored(RayOfAAtPlaneEdge) + A3WeightOfEnd * d.Stored(RayOfAEnd));
+    d.Set(A3, PointAt(d.Stored(RayOfAAtPlaneEdge), d.Stored(RayOfAEnd), A3PastEdge));
     const Pt b = d.Stored(B), c = d.Stored(C);
-    d.Set(BImage, BImageWeightOfS * s + BImageWeightOfB * b);
+    d.Set(BImage, PointAt(s, b, BImageOnSB));
     d.Set(RayOfBAtPlaneEdge, OnLineAtHeight(s, b, PlaneNearY));
-    d.Set(SBLabel, SBLabelWeightOfS * s + SBLabelWeightOfB * b);
+    d.Set(SBLabel, PointAt(s, b, SBNameOnSB));
     d.Set(RayOfCAtPlaneEdge, OnLineAtHeight(s, c, PlaneNearY));
-    d.Set(RayOfCEnd, s + RayOfCReach * (c - s));
+    d.Set(RayOfCEnd, PointAt(s, c, RayOfCReach));
     d.Set(D, s.x - DLeftOfS, s.y);
-    d.Set(A1, A1WeightOfS * s + A1WeightOfAImage * aImage);
-    d.Set(A2, A2WeightOfS * s + A2WeightOfAImage * aImage);
+    d.Set(A1, PointAt(s, aImage, A1OnSA));
+    d.Set(A2, PointAt(s, aImage, A2OnSA));
 }
 
 // Scene 2: S, A', B' and A and B on their projecting lines.
@@ -232,7 +247,7 @@ void ComputeParallelToPlaneScene() {
     d.Set(P3, GivenP3);
     for (const auto& [image, point, f] : {std::tuple{P2Image, P2, MRatio}, std::tuple{P1Image, P1, MRatio},
                                           std::tuple{P4Image, P4, NRatio}, std::tuple{P3Image, P3, NRatio}})
-        d.Set(image, s + f * (d.Stored(point) - s));
+        d.Set(image, PointAt(s, d.Stored(point), f));
     const double my = P[P1].y, ny = P[P3].y;
     d.Set(MFrom, MFromX, my);
     d.Set(MTo, MToX, my);
@@ -250,7 +265,7 @@ void ComputeParallelToPlaneScene() {
 void ProjectingLineOfA() {
     using namespace PointScene;
     d.Line(ProjectingPen, S, AImage);
-    d.Line(DashedPen(Blue), AImage, RayOfAAtPlaneEdge);
+    d.Line(HiddenProjectingPen, AImage, RayOfAAtPlaneEdge);
     d.Line(ProjectingPen, RayOfAAtPlaneEdge, RayOfAEnd);
 }
 
@@ -264,9 +279,9 @@ void DrawScene4() {
     ComputeParallelToPlaneScene();
     for (auto [from, to] : {std::pair{MFrom, MTo}, std::pair{NFrom, NTo}, std::pair{MImageFrom, MImageTo},
                             std::pair{NImageFrom, NImageTo}})
-        d.Line(ThickPen(DarkBlue), from, to);
-    d.Line(ThinPen(DarkBlue), KFrom, KTo);
-    for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(ThinPen(DarkBlue), S, image);
+        d.Line(LinePen, from, to);
+    d.Line(ParallelToPlanePen, KFrom, KTo);
+    for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(ParallelToPlanePen, S, image);
     for (int i : {S, P2, P1, P2Image, P1Image, P4, P3, P4Image, P3Image}) d.Dots(MarkPen, MarkBrush, {i});
 
     PrintNames(21, Italic, LineNames);
@@ -305,10 +320,10 @@ void ProjectingLineSB() {
 
 void ImageOfB() {
     using namespace PointScene;
-    d.Line(ThinPen(White), S, B);
+    d.WhiteLine(d.Stored(S), d.Stored(B));
     d.Line(ProjectingPen, S, BImage);
     d.Line(ProjectingPen, B, RayOfBAtPlaneEdge);
-    d.Line(DashedPen(Blue), BImage, RayOfBAtPlaneEdge);
+    d.Line(HiddenProjectingPen, BImage, RayOfBAtPlaneEdge);
     d.Dots(MarkPen, MarkBrush, {S, B, BImage});
     d.Labels(23, Times, Italic, {BImageName});
 }
@@ -323,7 +338,7 @@ void PointIsItsImage() {
     using namespace PointScene;
     d.Line(ProjectingPen, S, C);
     d.Line(ProjectingPen, RayOfCEnd, RayOfCAtPlaneEdge);
-    d.Line(DashedPen(Blue), C, RayOfCAtPlaneEdge);
+    d.Line(HiddenProjectingPen, C, RayOfCAtPlaneEdge);
     d.Dots(MarkPen, MarkBrush, {S, C});
     d.Labels(23, Times, Italic, {CImageName});
     d.Labels(23, Times, Italic, {SCName});
@@ -332,7 +347,7 @@ void PointIsItsImage() {
 void RayParallelToPlane() {
     using namespace PointScene;
     const Pt s = d.Stored(S);
-    d.Line(ThinPen(DarkBlue), Pt{s.x - RayHalfLength, s.y}, Pt{s.x + RayHalfLength, s.y});
+    d.Line(ParallelToPlanePen, Pt{s.x - RayHalfLength, s.y}, Pt{s.x + RayHalfLength, s.y});
     d.Dots(MarkPen, MarkBrush, {S, D});
     d.Labels(23, Times, Italic, {DName});
     d.Labels(23, Times, Italic, {SDName});
@@ -354,8 +369,8 @@ void CompetingPoints() {
 // The segment and its image in red, the centre marked.
 void SegmentAndImage() {
     using namespace SegmentScene;
-    d.Line(ThickPen(Red), AImage, BImage);
-    d.Line(ThickPen(Red), A, B);
+    d.Line(SegmentPen, AImage, BImage);
+    d.Line(SegmentPen, A, B);
     d.Dots(MarkPen, MarkBrush, {S}, 2);
 }
 
@@ -386,8 +401,8 @@ void ProjectingPlaneOfSegment() {
         d.Line(ProjectingPen, s, p);
         SegmentAndImage();
         Sleep(10);
-        d.Line(ThinPen(White), s, p);
-        d.Line(ThinPen(LightGrey), q, p);
+        d.WhiteLine(s, p);
+        d.Line(SweptLinePen, q, p);
     }
     d.Line(ProjectingPen, S, BImage);
 }
@@ -399,46 +414,47 @@ void TwoLines() {
     ComputeLineScene();
     for (auto [from, to] :
          {std::pair{M0, M}, std::pair{N0, N}, std::pair{MAtPlaneEdge, MEnd}, std::pair{NAtPlaneEdge, NEnd}})
-        d.Line(ThickPen(DarkBlue), from, to);
+        d.Line(LinePen, from, to);
     d.Dots(MarkPen, MarkBrush, {S});
-    d.Line(DashedPen(Blue), M, MAtPlaneEdge);
-    d.Line(DashedPen(Blue), N, NAtPlaneEdge);
+    d.Line(HiddenProjectingPen, M, MAtPlaneEdge);
+    d.Line(HiddenProjectingPen, N, NAtPlaneEdge);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, LineNames);
     Text1_1Page3();
     Text1_1Page4();
 }
 
-// A purple mark one screen step right of entry i: the mark of a point
-// that lies on a line of the drawing.
-void PurpleMark(int i) {
+// The mark of a point of an image line (M', N', K'): purple, a step of
+// the screen right of the point, as the figure sets it beside the line.
+constexpr ScreenOffset ImageMarkBesideLine = {1, 0};
+void ImageMark(int i) {
     using namespace ParallelsScene;
-    Select(ThickPen(Purple));
-    Select(ColorBrush(Purple));
-    MovedOnScreen(d, {1, 0}).Dot(i);
+    Select(ImagePen);
+    Select(ImageMarkBrush);
+    MovedOnScreen(d, ImageMarkBesideLine).Dot(i);
 }
 
 void ProjectingLinesOfMN() {
     using namespace ParallelsScene;
     d.Line(ProjectingPen, S, M);
     d.Line(ProjectingPen, S, N);
-    d.Dots(ThickPen(Red), ColorBrush(Red), {S});
-    PurpleMark(M);
-    PurpleMark(N);
+    d.Dots(CentreMarkPen, MarkBrush, {S});
+    ImageMark(M);
+    ImageMark(N);
     d.Labels(21, Times, Italic, {MName, NName});
 }
 
 void VanishingPointK() {
     using namespace ParallelsScene;
     d.Line(ProjectingPen, S, KImage);
-    PurpleMark(KImage);
+    ImageMark(KImage);
     d.Labels(21, Times, Italic, {KName, KImageName});
 }
 
 void ImagesOfParallels() {
     using namespace ParallelsScene;
-    d.Line(ThickPen(Purple), MImageStart, MImageEnd);
-    d.Line(ThickPen(Purple), NImageStart, NImageEnd);
+    d.Line(ImagePen, MImageStart, MImageEnd);
+    d.Line(ImagePen, NImageStart, NImageEnd);
     d.Labels(21, Times, Italic, {MImageName, NImageName});
 }
 
@@ -468,9 +484,9 @@ void Illustration1_1() { RunStep(Steps); }
 namespace {
 
 constexpr Banded Body = Height15From(21, 22, 22, 21.5, 20);
-// Pages 1 and 2 hold the page's widest lines ("чае эта прямая не
-// параллельна плоскости проекций"): from the scale 1.15 to 1.35 they take 21.5,
-// the height of the band above 1.5, since at 22 those lines pass the margin.
+// Pages 1 and 2 hold the item's widest lines ("чае эта прямая не
+// параллельна плоскости проекций"): where the body takes 22 first, they
+// take 21.5, since at 22 those lines pass the margin.
 constexpr Banded Wide = Height15From(21, 21.5, 22, 21.5, 20);
 
 const TextLine Page1Lines[] = {

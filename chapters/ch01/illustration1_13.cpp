@@ -60,14 +60,16 @@ struct Sketch {
     int dottedCount;
 };
 
-// Σ ⊥ П1: its sketch from its points on X and Y up to its top,
-// its traces h' (to the Y axis), f'' and the profile trace, and three points
-// on it.
+// Σ ⊥ П1: its sketch from its points on X and Y up to its top; its traces
+// h' (to the Y axis), f'' and the profile trace on the three-view drawing
+// beside the sketch (ThreeView...); h' and f'' on the larger two-view
+// drawing of the later steps, three points on Σ there, and the end of h'
+// in the hatched figure.
 namespace SigmaScene {
 // clang-format off
-enum : int { SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY, HTraceEnd, TraceOnX,
-             FTraceTop, TraceOnProfileY, PTraceTop, FirstOnSigma, SecondOnSigma, ThirdOnSigma, HatchedHTraceEnd,
-             PointCount };
+enum : int { SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY, ThreeViewHTraceEnd,
+             ThreeViewTraceOnX, ThreeViewFTraceTop, TraceOnProfileY, PTraceTop, HTraceEnd, TraceOnX, FTraceTop,
+             FirstOnSigma, SecondOnSigma, ThirdOnSigma, HatchedHTraceEnd, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -77,8 +79,8 @@ const Sketch Outline = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
                         4};
 // The indices of the axes a point of the sketch and of the drawing lies on.
 constexpr TableLabel SketchIndices[] = {{SigmaOnX, -9, -18, "1"}, {SigmaOnY, 5, -14, "2"}};
-constexpr TableLabel DrawingIndices[] = {{HTraceEnd, -15, -5, "2"},
-                                         {TraceOnX, -12, -21, "1"},
+constexpr TableLabel DrawingIndices[] = {{ThreeViewHTraceEnd, -15, -5, "2"},
+                                         {ThreeViewTraceOnX, -12, -21, "1"},
                                          {TraceOnProfileY, -12, -18, "2"}};
 }  // namespace SigmaScene
 // The plane ABC of TriangleInSigma and TriangleInOmega (one of its views a
@@ -300,10 +302,30 @@ constexpr double SigmaOnAxes = 0.6, SigmaSketchHeight = 80, SigmaTraceOverhang =
 constexpr double HTraceReach = 1.8, FTraceHeight = 150;
 // The hatched figure draws h' HatchedTraceLonger further right.
 constexpr double HatchedTraceLonger = 50;
+// The two drawings of Σ's traces: each its size, the sketch's times
+// `scale`, and its horizontal trace `shift` units right of the drawing's
+// origin.
+struct DrawingOfSigma {
+    double scale, shift;
+};
+constexpr DrawingOfSigma ThreeViewDrawingOfSigma = {1.75, 0}, TwoViewDrawingOfSigma = {2.2, 50};
 
-// Σ's sketch, and its traces on a drawing f times the sketch's size, the
-// horizontal trace `shift` units right of the drawing's origin.
-void ComputeSigma(double f, double shift) {
+// Σ's traces h' and f'' on a drawing: the ends of h', its point on X, the
+// top of f''.
+void TracesOfSigma(DrawingOfSigma drawing, int hEnd, int onX, int fTop) {
+    using namespace SigmaScene;
+    const double f = drawing.scale, reach = Distance(d.Stored(SigmaOnY), SketchOrigin);
+    d.Set(hEnd, DrawingOrigin.x + drawing.shift, AxisY + HTraceReach * f * reach);
+    d.Set(onX, DrawingOrigin.x + f * (P[SigmaOnX].x - SketchOrigin.x) + drawing.shift, AxisY);
+    d.Set(fTop, P[onX].x, AxisY - FTraceHeight);
+}
+
+void ComputePointsOnSigma();
+
+// Σ's sketch; its traces on the three-view drawing, with the profile trace;
+// its traces on the two-view drawing, the points of the triangle on it and
+// the hatched figure's end of h'.
+void ComputeSigma() {
     using namespace SigmaScene;
     d.Set(SigmaOnX, PointAt(SketchOrigin, SketchXEnd, SigmaOnAxes));
     d.Set(SigmaOnY, PointAt(SketchOrigin, SketchYEnd, SigmaOnAxes));
@@ -313,12 +335,12 @@ void ComputeSigma(double f, double shift) {
     d.PointAt(BeyondYFromX, SigmaOnY, SigmaOnX, -SigmaTraceOverhang);
     OffsetEntry(d, BelowX, SigmaOnX, 0, SigmaEdgeDrop);
     OffsetEntry(d, BelowY, SigmaOnY, 0, SigmaEdgeDrop);
+    TracesOfSigma(ThreeViewDrawingOfSigma, ThreeViewHTraceEnd, ThreeViewTraceOnX, ThreeViewFTraceTop);
     const double reach = Distance(d.Stored(SigmaOnY), SketchOrigin);
-    d.Set(HTraceEnd, DrawingOrigin.x + shift, AxisY + HTraceReach * f * reach);
-    d.Set(TraceOnX, DrawingOrigin.x + f * (P[SigmaOnX].x - SketchOrigin.x) + shift, AxisY);
-    d.Set(FTraceTop, P[TraceOnX].x, AxisY - FTraceHeight);
-    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * f * reach, AxisY);
-    d.Set(PTraceTop, P[TraceOnProfileY].x, P[FTraceTop].y);
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * ThreeViewDrawingOfSigma.scale * reach, AxisY);
+    d.Set(PTraceTop, P[TraceOnProfileY].x, P[ThreeViewFTraceTop].y);
+    TracesOfSigma(TwoViewDrawingOfSigma, HTraceEnd, TraceOnX, FTraceTop);
+    ComputePointsOnSigma();
     OffsetEntry(d, HatchedHTraceEnd, HTraceEnd, HatchedTraceLonger, 0);
 }
 
@@ -343,16 +365,17 @@ void SigmaTraceNames(int hEnd) {
 void SigmaInSketch() {
     using namespace SigmaScene;
     SetCaption("   1.13  Плоскости частного положения");
-    ComputeSigma(1.75, 0);
+    ComputeSigma();
     FillQuad(d, Outline);
     SketchEdges(d, Outline);
     Dotted(d, Outline);
     SketchAxes();
     Select(ThickPen(DarkBlue));
-    d.Path(ThickPen(DarkBlue), {HTraceEnd, TraceOnX, FTraceTop});
+    d.Path(ThickPen(DarkBlue), {ThreeViewHTraceEnd, ThreeViewTraceOnX, ThreeViewFTraceTop});
     d.Line(ThickPen(DarkBlue), TraceOnProfileY, PTraceTop);
     DrawingAxes(design, DrawingOrigin);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnY, ThreeViewHTraceEnd, ThreeViewTraceOnX, TraceOnProfileY},
+           2);
     SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
@@ -364,7 +387,6 @@ void SigmaInSketch() {
 
 void SigmaOnTwoViews() {
     using namespace SigmaScene;
-    ComputeSigma(2.2, 50);
     const Pt leader = PointAt(d.Stored(HTraceEnd), d.Stored(TraceOnX), 0.4);
     ClearColumn();
     DrawSketch(d, Outline);
@@ -405,7 +427,6 @@ void ComputePointsOnSigma() {
 
 void PointsOnSigma() {
     using namespace SigmaScene;
-    ComputePointsOnSigma();
     TwoViewLink(ThinPen(Green), front, d, FirstOnSigma);
     TwoViewLink(ThinPen(Green), front, d, ThirdOnSigma);
     front.Path(ThickPen(Red), {FirstOnSigma, SecondOnSigma, ThirdOnSigma, FirstOnSigma});

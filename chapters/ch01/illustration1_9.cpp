@@ -22,6 +22,11 @@ namespace {
 // view past the first lines of the page.
 constexpr double FrontallyProjectingDepth = 210;
 
+// The first pair of lines (a and b, the red pair) and the second (the blue
+// pair), and the circles at their ends' views.
+constexpr Pen FirstPairPen = ThickPen(Red), SecondPairPen = ThickPen(Blue);
+constexpr Pen FirstPairEndPen = ThinPen(Red), SecondPairEndPen = ThinPen(DarkBlue);
+
 // A step's points in design units (x, depth y and height z), and their
 // three views: the ends of its four segments, each from its start to its
 // end (a and b in steps 1 and 2, the red pair and the blue pair in steps 3
@@ -147,7 +152,21 @@ void PlaneAndField(const PlaneWithField& plane) {
     Sketch.Rectangle(plane.fieldFrom, plane.fieldTo);
 }
 
-void WhiteLine(double x1, double y1, double x2, double y2) { Sketch.Line(ThinPen(White), {x1, y1}, {x2, y2}); }
+// The links of the lines' tops from their front views to their profile
+// views, taken back (step 1): both tops stand at one height, so that b's
+// link, from b'' past a'' and a''' to b''', spans a's.
+void TakeBackTopLinks() { Sketch.WhiteLine(Views.Front(SecondStart), Views.Side(SecondStart)); }
+// The links of the lines' starts round from their plans to their profiles
+// (level to the axis, at 45 degrees to the profile's axis, up to the
+// profile), taken back (step 2): both starts lie at one depth, so that b's
+// link spans a's.
+void TakeBackStartLinks() {
+    const Pt plan = Views.Top(SecondStart), side = Views.Side(SecondStart);
+    const Pt turnBelow = {ThreeViewDrawing::Origin.x, plan.y}, turnRight = {side.x, ThreeViewDrawing::Origin.y};
+    Sketch.WhiteLine(plan, turnBelow);
+    Sketch.WhiteLine(side, turnRight);
+    Sketch.WhiteLine(turnBelow, turnRight);
+}
 
 
 // A line's name and its index at design places in one colour: the name in
@@ -211,20 +230,20 @@ constexpr IndexedLabel HorizontalBlueNames[] = {{23, 320, "h'", "1"},    {155, 3
 
 void TwoPairs() {
     Views.Axes();
-    Select(ThickPen(Red));
+    Select(FirstPairPen);
     Views.Segment(FirstStart, FirstEnd);
     Views.Segment(SecondStart, SecondEnd);
-    Sketch.Line(ThickPen(Red), FirstStart, FirstEnd);
-    Sketch.Line(ThickPen(Red), SecondStart, SecondEnd);
-    Select(ThickPen(Blue));
+    Sketch.Line(FirstPairPen, FirstStart, FirstEnd);
+    Sketch.Line(FirstPairPen, SecondStart, SecondEnd);
+    Select(SecondPairPen);
     Views.Segment(ThirdStart, ThirdEnd);
     Views.Segment(FourthStart, FourthEnd);
-    Sketch.Line(ThickPen(Blue), ThirdStart, ThirdEnd);
-    Sketch.Line(ThickPen(Blue), FourthStart, FourthEnd);
+    Sketch.Line(SecondPairPen, ThirdStart, ThirdEnd);
+    Sketch.Line(SecondPairPen, FourthStart, FourthEnd);
     Select(ColorBrush(White));
-    Select(ThinPen(Red));
+    Select(FirstPairEndPen);
     ViewCircles(FirstStart, SecondEnd, 2);
-    Select(ThinPen(DarkBlue));
+    Select(SecondPairEndPen);
     ViewCircles(ThirdStart, FourthEnd, 2);
 }
 
@@ -238,14 +257,14 @@ void HorizontallyProjectingLines() {
     PlaneAndField(HorizontalPlane);
     Views.Links(FirstStart, FirstEnd);
     Views.Links(SecondStart, SecondEnd);
-    WhiteLine(110, 30, 420, 30);
+    TakeBackTopLinks();
     Views.Axes();
-    Select(ThickPen(Red));
+    Select(FirstPairPen);
     Views.Segment(FirstStart, FirstEnd);
     Views.Segment(SecondStart, SecondEnd);
-    Sketch.Line(ThickPen(Red), FirstEnd, FirstStart);
-    Sketch.Line(ThickPen(Red), SecondEnd, SecondStart);
-    Select(ThinPen(Red));
+    Sketch.Line(FirstPairPen, FirstEnd, FirstStart);
+    Sketch.Line(FirstPairPen, SecondEnd, SecondStart);
+    Select(FirstPairEndPen);
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Top(FirstEnd)}, 3);
     Views.Design().Dots({Views.Top(SecondEnd)}, 3);
@@ -258,19 +277,17 @@ void FrontallyProjectingLines() {
     PlaneAndField(FrontalPlane);
     Views.Links(FirstStart, FirstEnd);
     Views.Links(SecondStart, SecondEnd);
-    Select(ThickPen(Red));
+    Select(FirstPairPen);
     Views.Segment(FirstStart, FirstEnd);
     Views.Segment(SecondStart, SecondEnd);
-    WhiteLine(90, 470, 280, 470);
-    WhiteLine(490, 80, 490, 260);
-    WhiteLine(280, 470, 490, 260);
+    TakeBackStartLinks();
     Views.Axes();
-    Select(ThinPen(Red));
+    Select(FirstPairEndPen);
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Front(FirstStart)}, 3);
     Views.Design().Dots({Views.Front(SecondStart)}, 3);
-    Sketch.Line(ThickPen(Red), FirstStart, FirstEnd);
-    Sketch.Line(ThickPen(Red), SecondStart, SecondEnd);
+    Sketch.Line(FirstPairPen, FirstStart, FirstEnd);
+    Sketch.Line(FirstPairPen, SecondStart, SecondEnd);
     Texts(23, Italic, BlackText, FrontallyProjectingNames);
     Text1_9Page1();
 }
@@ -303,12 +320,12 @@ void ParallelSegmentsInGeneralPosition() {
     Views.Axes();
     Views.Links(FirstStart, FirstEnd);
     Views.Links(SecondStart, SecondEnd);
-    Select(ThickPen(Red));
+    Select(FirstPairPen);
     Views.Segment(FirstStart, FirstEnd);
     Views.Segment(SecondStart, SecondEnd);
-    Sketch.Line(ThickPen(Red), FirstStart, FirstEnd);
-    Sketch.Line(ThickPen(Red), SecondStart, SecondEnd);
-    Select(ThinPen(Red));
+    Sketch.Line(FirstPairPen, FirstStart, FirstEnd);
+    Sketch.Line(FirstPairPen, SecondStart, SecondEnd);
+    Select(FirstPairEndPen);
     Select(ColorBrush(White));
     ViewCircles(FirstStart, SecondEnd, 3);
     Sketch.Dots({FirstStart, FirstEnd, SecondStart, SecondEnd}, 2);

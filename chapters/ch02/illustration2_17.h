@@ -19,7 +19,6 @@ constexpr const char* Title = "2.17  Сфера,  цилиндр,  конус";
 constexpr Pen CentrePen = DashDotPen(Black);
 constexpr Pen ProjectingPen = ThinPen(DarkGreen);
 constexpr Pen ConstantPen = ThickPen(Black);
-constexpr Pen BarPen = ThinPen(Black);
 // A point's dot (as Dot(i, Red) draws it), and the dot of a point hidden
 // behind another.
 constexpr Pen PointPen = ThinPen(Red);

@@ -58,14 +58,35 @@ double BaseCos(int j) { return BaseRadius * std::cos(-j * Radians(30)); }
 double BaseSin(int j) { return BaseRadius * std::sin(-j * Radians(30)); }
 }  // namespace FirstConeScene
 
-// The second cone: its apex S, the point A on it and the point 1 where
-// the generator through A meets the base; in the top view A and 1 each lie
-// in front of S' (A, Foot) or behind it (ABehind, FootBehind).
+// The second cone: its apex S, the point A on it (given by its front) and
+// the point 1 where the generator through A meets the base; in the top view
+// A and 1 each lie in front of S' (A, Foot) or behind it (ABehind,
+// FootBehind).  ParallelEnd is the left end of the parallel through A (its
+// front) and the point of the base's axis plumb under it (its plan).
 namespace SecondConeScene {
-enum : int { S, A, ABehind, Foot, FootBehind, PointCount };
-PointTable<PointCount> P{{190, 410, 20}, {140, 0, 180}, {140, 0, 0}, {0, 0, 260}};
+enum : int { S, A, ABehind, Foot, FootBehind, ParallelEnd, PointCount };
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+constexpr Pt3 GivenS = {190, 410, 20}, GivenAInFront = {140, 0, 180};
 constexpr double BaseRadius = 120, BaseZ = 260;
+// The radius of the parallel through A, in proportion to its depth below
+// the apex.
+double ParallelRadius() { return (P[A].z - P[S].z) * BaseRadius / (BaseZ - P[S].z); }
+
+// The generator S''A'' meets the base's level at 1''; 1' on the base's
+// circle, in front of S' and behind it; A' divides S'1' as A'' divides
+// S''1''.
+void Construct() {
+    P[S] = GivenS;
+    P[A] = GivenAInFront;
+    front.Set(Foot, PointAtY(front.Stored(S), front.Slope(S, A), BaseZ));
+    const double halfChord = HalfChordAt(BaseRadius, P[Foot].x - P[S].x);
+    P[Foot].y = P[S].y + halfChord;
+    P[FootBehind] = {P[Foot].x, P[S].y - halfChord, 0};
+    P[A].y = PointAtX(P[S], P[Foot], P[A].x).y;
+    P[ABehind] = {P[A].x, PointAtX(P[S], P[FootBehind], P[A].x).y, 0};
+    P[ParallelEnd] = {P[S].x - ParallelRadius(), P[S].y, P[A].z};
+}
 
 }  // namespace SecondConeScene
 
@@ -190,6 +211,7 @@ namespace {
 
 void SecondCone(double labelDx, double labelDy) {
     using namespace SecondConeScene;
+    Construct();
     ClearScreen();
     front.Path(OutlinePen, {front.Stored(S), Pt{70, BaseZ}, Pt{310, BaseZ}, front.Stored(S)});
     plan.Circle(OutlinePen, plan.Stored(S), BaseRadius);
@@ -219,36 +241,26 @@ void SecondConeForGenerator() { SecondCone(5, -8); }
 
 void GeneratorThroughAInFrontOfCone() {
     using namespace SecondConeScene;
-    // The generator S''A'' meets the base's level at 1''.
-    P[Foot].x = P[S].x + (P[Foot].z - P[S].z) / front.Slope(S, A);
     front.Line(OutlinePen, S, Foot);
     front.Dot(A, Red);
 }
 
 void GeneratorThroughAInPlanOfCone() {
     using namespace SecondConeScene;
-    const double halfChord = HalfChordAt(BaseRadius, P[Foot].x - P[S].x);
-    P[Foot].y = P[S].y + halfChord;
-    P[FootBehind].x = P[Foot].x;
-    P[FootBehind].y = P[S].y - halfChord;
     TwoViewLink(ThickLinkPen, front, plan, Foot);
     plan.Line(OutlinePen, Foot, S);
     plan.Line(OutlinePen, FootBehind, S);
     front.Dots(OpenDotPen, OpenDotBrush, {Foot});
     plan.Dots(OpenDotPen, OpenDotBrush, {Foot, FootBehind});
-    plan.Line(BarPen, Pt{99, P[FootBehind].y - 12}, Pt{110, P[FootBehind].y - 12});
+    plan.LabelBar(FootBehind, -16, -5, -12);
     front.Labels(16, Times, Regular, {{Foot, -13, -18, "1''"}});
     plan.Labels(16, Times, Regular, {{FootBehind, -15, -11, "1'"}, {Foot, -14, 3, "1'"}});
 }
 
 void PlansOfAByGenerator() {
     using namespace SecondConeScene;
-    // A' divides S'1' as A'' divides S''1''.
-    const double t = (P[A].x - P[S].x) / (P[Foot].x - P[S].x);
-    P[A].y = P[S].y + t * (P[Foot].y - P[S].y);
-    P[ABehind].y = P[S].y + t * (P[FootBehind].y - P[S].y);
     MarkA();
-    plan.Line(BarPen, Pt{150, P[ABehind].y - 11}, Pt{163, P[ABehind].y - 11});
+    plan.LabelBar(ABehind, 10, 23, -11);
     plan.Labels(19, Times, Italic, {{ABehind, 10, -11, "A'"}, {A, 4, -4, "A'"}});
 }
 
@@ -256,25 +268,24 @@ void SecondConeForParallel() { SecondCone(-3, -21); }
 
 void ParallelThroughAInFrontOfCone() {
     using namespace SecondConeScene;
-    // The parallel through A: its radius in proportion to its depth below
-    // the apex.
-    const double parallelRadius = (P[A].z - P[S].z) * BaseRadius / (BaseZ - P[S].z);
-    front.Line(OutlinePen, Pt{P[S].x - parallelRadius, P[A].z}, Pt{P[S].x + parallelRadius, P[A].z});
+    front.Line(OutlinePen, front.Stored(ParallelEnd), Pt{P[S].x + ParallelRadius(), P[A].z});
     front.Dot(A, Red);
 }
 
 void ParallelThroughAInPlanOfCone() {
     using namespace SecondConeScene;
-    plan.Line(ThickLinkPen, Pt{110, 180}, Pt{110, 410});
-    plan.Circle(OutlinePen, plan.Stored(S), 80);
-    plan.Dots(OpenDotPen, OpenDotBrush, {{110, 180}, {110, 410}});
-    plan.Labels(16, Times, Regular, {{Pt{110, 180}, -17, -12, "1''"}, {Pt{110, 410}, 6, 2, "1'"}});
+    TwoViewLink(ThickLinkPen, front, plan, ParallelEnd);
+    plan.Circle(OutlinePen, plan.Stored(S), ParallelRadius());
+    front.Dots(OpenDotPen, OpenDotBrush, {ParallelEnd});
+    plan.Dots({ParallelEnd});
+    front.Labels(16, Times, Regular, {{ParallelEnd, -17, -12, "1''"}});
+    plan.Labels(16, Times, Regular, {{ParallelEnd, 6, 2, "1'"}});
 }
 
 void PlansOfAByParallel() {
     using namespace SecondConeScene;
     MarkA();
-    plan.Line(BarPen, Pt{147, P[ABehind].y}, Pt{160, P[ABehind].y});
+    plan.LabelBar(ABehind, 7, 20, 0);
     plan.Labels(19, Times, Italic, {{ABehind, 7, 0, "A'"}, {A, 7, -17, "A'"}});
 }
 

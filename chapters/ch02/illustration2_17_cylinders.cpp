@@ -22,6 +22,13 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double Radius = 77, TopZ = 50, ProfileAxisX = 304;
 // A's distance in front of and behind the axis, found with its generator.
 double ADepth() { return HalfChordAt(Radius, P[A].x - P[BaseCentre].x); }
+// A' by the generator through A'': on the base's circle, in front of the
+// axis and behind it.
+void Construct() {
+    const double depth = ADepth();
+    P[A].y = P[BaseCentre].y + depth;
+    P[ABehind].y = P[BaseCentre].y - depth;
+}
 }  // namespace UprightScene
 
 // The inclined cylinder in design units: the corners of its front view
@@ -120,6 +127,7 @@ void Construct() {
 // ------------------------------------------------------------ upright
 void UprightCylinder() {
     using namespace UprightScene;
+    Construct();
     ClearScreen();
     plan.Circle(OutlinePen, plan.Stored(BaseCentre), Radius);
     front.Rectangle(OutlinePen, ColorBrush(White), Pt{P[BaseCentre].x - Radius, P[BaseCentre].z},
@@ -145,9 +153,6 @@ void FrontOfAOnCylinder() {
 
 void GeneratorThroughAPage() {
     using namespace UprightScene;
-    const double depth = ADepth();
-    P[A].y = P[BaseCentre].y + depth;
-    P[ABehind].y = P[BaseCentre].y - depth;
     front.Line(OutlinePen, Pt{P[A].x, TopZ}, Pt{P[A].x, P[BaseCentre].z});
     front.Dot(A, Red);
     Text2_17Page6(ByGeneratorThroughA);
@@ -157,7 +162,7 @@ void PlansOfA() {
     using namespace UprightScene;
     plan.Line(ThickLinkPen, Pt{P[A].x, P[BaseCentre].z}, plan.Stored(A));
     plan.Dots(PointPen, PointBrush, {A, ABehind});
-    plan.Line(BarPen, Pt{46, P[ABehind].y - 16}, Pt{60, P[ABehind].y - 16});
+    plan.LabelBar(ABehind, -19, -5, -16);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -20, 2, "A'"}, {ABehind, -20, -15, "A'"}});
 }
@@ -184,7 +189,7 @@ void ProfilesOfA() {
     const double depth = ADepth(), back = ProfileAxisX - depth, ahead = ProfileAxisX + depth;
     front.Line(ThickLinkPen, front.Stored(A), Pt{ahead, P[A].z});
     front.Dots(PointPen, PointBrush, {front.Stored(A), Pt{back, P[A].z}, Pt{ahead, P[A].z}});
-    front.Line(BarPen, Pt{back + 6, 137}, Pt{back + 29, 137});
+    front.LabelBar(Pt{back, P[A].z}, 6, 29, -23);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{Pt{ahead, P[A].z}, -26, -22, "A'''"}, {Pt{back, P[A].z}, 6, -22, "A'''"}});
 }
@@ -234,13 +239,10 @@ void GeneratorEndsInPlan() {
     TwoViewLink(ThickLinkPen, front, plan, AOnLowerBase);
     front.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase});
     plan.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase, AOnLowerBaseBehind});
-    plan.Line(BarPen, Pt{P[AOnLowerBase].x - 17, P[AOnLowerBaseBehind].y - 18},
-              Pt{P[AOnLowerBase].x - 5, P[AOnLowerBaseBehind].y - 18});
+    plan.LabelBar(AOnLowerBaseBehind, -17, -5, -18);
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular,
-                 {{front.Stored(AOnLowerBase), -4, -22, "1''"},
-                  {plan.Stored(AOnLowerBase), -5, 6, "1'"},
-                  {plan.Stored(AOnLowerBaseBehind), -16, -17, "1'"}});
+    front.Labels(16, Times, Regular, {{AOnLowerBase, -4, -22, "1''"}});
+    plan.Labels(16, Times, Regular, {{AOnLowerBase, -5, 6, "1'"}, {AOnLowerBaseBehind, -16, -17, "1'"}});
 }
 
 void GeneratorsInPlan() {
@@ -254,7 +256,7 @@ void GeneratorsInPlan() {
 // red marks of it and of both its top views.
 void MarkInBothViews(int p, int pBehind) {
     using namespace InclinedScene;
-    plan.Line(ThickLinkPen, {P[p].x, P[p].z}, {P[p].x, P[p].y});
+    TwoViewLink(ThickLinkPen, front, plan, p);
     front.Dot(p, Red);
     plan.Dots(PointPen, PointBrush, {p, pBehind});
 }
@@ -262,7 +264,7 @@ void MarkInBothViews(int p, int pBehind) {
 void PlansOfAOnInclinedCylinder() {
     using namespace InclinedScene;
     MarkInBothViews(A, ABehind);
-    plan.Line(BarPen, Pt{185, P[ABehind].y + 5}, Pt{202, P[ABehind].y + 5});
+    plan.LabelBar(ABehind, 5, 22, 5);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, 6, -21, "A'"}, {ABehind, 6, 4, "A'"}});
 }
@@ -285,13 +287,10 @@ void GeneratorEndsOfBInPlan() {
     TwoViewLink(ThickLinkPen, front, plan, BOnLowerBase);
     front.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase});
     plan.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase, BOnLowerBaseBehind});
-    plan.Line(BarPen, Pt{P[BOnLowerBase].x - 17, P[BOnLowerBaseBehind].y - 7},
-              Pt{P[BOnLowerBase].x - 7, P[BOnLowerBaseBehind].y - 7});
+    plan.LabelBar(BOnLowerBaseBehind, -17, -7, -7);
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular,
-                 {{front.Stored(BOnLowerBase), -4, -23, "2''"},
-                  {plan.Stored(BOnLowerBase), -16, -11, "2'"},
-                  {plan.Stored(BOnLowerBaseBehind), -17, -7, "2'"}});
+    front.Labels(16, Times, Regular, {{BOnLowerBase, -4, -23, "2''"}});
+    plan.Labels(16, Times, Regular, {{BOnLowerBase, -16, -11, "2'"}, {BOnLowerBaseBehind, -17, -7, "2'"}});
 }
 
 void HiddenGeneratorsInPlan() {
@@ -304,7 +303,7 @@ void HiddenGeneratorsInPlan() {
 void PlansOfB() {
     using namespace InclinedScene;
     MarkInBothViews(B, BBehind);
-    plan.Line(BarPen, Pt{230, P[BBehind].y + 5}, Pt{244, P[BBehind].y + 5});
+    plan.LabelBar(BBehind, -20, -6, 5);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{B, -19, -20, "B'"}, {BBehind, -20, 4, "B'"}});
 }

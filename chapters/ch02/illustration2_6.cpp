@@ -1,12 +1,12 @@
 // Illustration 2.6: level lines of a plane and its traces.  Each plane is
 // shown twice: a two-view drawing with its traces on the left, and a
 // pictorial view of the plane cut off by the coordinate planes on the right.
-// Plane 1 (steps 0-11, general position): horizontals, frontals and profile
-// lines, with two animated sweeps; plane 2 (12-18, general position);
-// plane 3 (19-21, horizontally projecting); plane 4 (22-23, frontally
-// projecting); plane 5 (24-30, profile-projecting, its horizontals built
-// through a line AB, one per two presses: steps 29 and 30 run five times);
-// plane 6 (31-32, horizontal plane of level).
+// Plane 1, of general position: horizontals, frontals and profile lines,
+// with two animated sweeps; plane 2, of general position; plane 3,
+// horizontally projecting; plane 4, frontally projecting; plane 5,
+// profile-projecting, its horizontals built through a line AB, two presses
+// a horizontal (the step table's repeated group); plane 6, a horizontal
+// plane of level.
 #include <cmath>
 #include <iterator>
 
@@ -17,11 +17,15 @@
 
 namespace {
 
-// The plane shown, in design units, in a table of its own: the point of the
-// axis where its traces meet (only its x), the traces' far ends, and the
-// corners of its pictorial view (plane 1 uses the first three).
-enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
+// The plane shown, in design units, in two tables of its own.  Its traces
+// in space: the point of the axis where they meet (only its x), the far
+// ends of f0 (x, z) and of h0 (x, y).  Its pictorial view (x, y of the
+// sheet): the origin O, the ends of the axes X and Y, and the corners of
+// the plane cut off by the coordinate planes (plane 1 uses the first three).
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, PlanePointCount };
 PointTable<PlanePointCount> PlanePoints;
+enum : int { Origin, AxisXEnd, AxisYEnd, Corner1, Corner2, Corner3, Corner4, FramePointCount };
+PointTable<FramePointCount> Frame;
 // Plane 1's own points.  In space, seen in the front (x, z) and the plan
 // (x, y) of the two-view drawing, four lines of each kind of level line
 // (numbered 1 to 4 on the drawing): of a horizontal h, the start of its
@@ -202,9 +206,6 @@ constexpr double FrontalSweepRight = 320;     // where the frontals' fronts end
 constexpr double HorizontalSweepBlank = 430;  // the two-view drawing blanked up to this x
 constexpr double FrontalSweepBlank = 450;     // before the horizontals' and the frontals' sweep
 
-// The pictorial view: its origin and the ends of its axes X and Y, set
-// with the plane.
-Pt PictureOrigin, AxisXEnd, AxisYEnd;
 // Plane 1's pictorial frame: its origin, its axes X and Y at their angles
 // below the level (X to the left, Y to the right) and their lengths, the
 // axis Z up to Plane1AxisZTop; its triangle's corners on the axes X, Y and
@@ -223,10 +224,13 @@ constexpr Pen EraseThickPen = ThickPen(White);
 // its edges are drawn after.
 constexpr Pen UnoutlinedPen = ThinPen(White);
 
-// The whole sheet in design units: the plane's entries as the pictorial
-// view and the plan keep them (x, y), the front views as free points (x, z)
-// and the lines and labels of both drawings.
+// The two-view drawing as a whole sheet in design units: the traces'
+// entries as the plan keeps them (x, y), their fronts as free points (x, z),
+// and the lines and labels the level lines' scenes draw as free points.
 const View sheet(DesignUnits, PlanePoints, Projection::Plan);
+// The pictorial frame and plane; its origin O.
+const View frame(DesignUnits, Frame, Projection::Plan);
+Pt PictureOrigin() { return frame.Stored(Origin); }
 
 // ------------------------------------------------------------ the planes
 
@@ -236,20 +240,58 @@ struct Plane {
     double tracesMeetX;             // x where both traces meet the axis (TracesMeet)
     double fTraceEndX, fTraceEndZ;  // end of the frontal trace
     double hTraceEndX, hTraceEndY;  // end of the horizontal trace
-    double corner[4][2];
-    int outline[4];  // the pictorial outline as a polyline of points
-    int outlineCount;
+    double corner[4][2] = {};
+    int outline[4] = {};  // the pictorial outline as a polyline of points
+    int outlineCount = 0;
 };
 
-const Plane Planes[7] = {
-    {},
-    {70, 300, 25, 410, 520, {}, {}, 0},
-    {190, 60, 30, 400, 440, {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}}, {Corner4, Corner1, Corner2, Corner3}, 4},
-    {100, 100, 30, 380, 490, {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}}, {Corner4, Corner1, Corner2, Corner3}, 4},
-    {100, 380, 30, 100, 540, {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}}, {Corner4, Corner1, Corner2, Corner3}, 4},
-    {0, 30, 130, 400, 470, {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}}, {Corner1, Corner2, Corner3, Corner4}, 4},
-    {0, 30, 130, 400, 540, {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}}, {Corner1, Corner2, Corner3}, 3},
+// Planes 1 to 6 in order (plane 1's pictorial corners come from its own
+// frame, BuildPlane1).
+const Plane Planes[] = {
+    {.tracesMeetX = 70, .fTraceEndX = 300, .fTraceEndZ = 25, .hTraceEndX = 410, .hTraceEndY = 520},
+    {.tracesMeetX = 190,
+     .fTraceEndX = 60,
+     .fTraceEndZ = 30,
+     .hTraceEndX = 400,
+     .hTraceEndY = 440,
+     .corner = {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}},
+     .outline = {Corner4, Corner1, Corner2, Corner3},
+     .outlineCount = 4},
+    {.tracesMeetX = 100,
+     .fTraceEndX = 100,
+     .fTraceEndZ = 30,
+     .hTraceEndX = 380,
+     .hTraceEndY = 490,
+     .corner = {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}},
+     .outline = {Corner4, Corner1, Corner2, Corner3},
+     .outlineCount = 4},
+    {.tracesMeetX = 100,
+     .fTraceEndX = 380,
+     .fTraceEndZ = 30,
+     .hTraceEndX = 100,
+     .hTraceEndY = 540,
+     .corner = {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}},
+     .outline = {Corner4, Corner1, Corner2, Corner3},
+     .outlineCount = 4},
+    {.tracesMeetX = 0,
+     .fTraceEndX = 30,
+     .fTraceEndZ = 130,
+     .hTraceEndX = 400,
+     .hTraceEndY = 470,
+     .corner = {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}},
+     .outline = {Corner1, Corner2, Corner3, Corner4},
+     .outlineCount = 4},
+    {.tracesMeetX = 0,
+     .fTraceEndX = 30,
+     .fTraceEndZ = 130,
+     .hTraceEndX = 400,
+     .hTraceEndY = 540,
+     .corner = {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}},
+     .outline = {Corner1, Corner2, Corner3},
+     .outlineCount = 3},
 };
+// The givens of plane `plane` (1 to 6).
+const Plane& GivenPlane(int plane) { return Planes[plane - 1]; }
 
 // The labels of a base figure.  Trace names on the two-view drawing are
 // offsets from the trace ends (or absolute places for planes 5 and 6);
@@ -266,8 +308,10 @@ struct BaseLabels {
 };
 
 // clang-format off
-const BaseLabels PlaneLabels[7] = {
-    {},
+// Planes 1 to 6 in order: the x of the axis's name; whether the trace
+// names stand at absolute places; h', f'' on the drawing and h, f, w
+// about the pictorial origin; the drop of the axis Z's name.
+const BaseLabels PlaneLabels[] = {
     {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f''"}, {-30, 30, -20, 41, "h"},
      {-73, -65, -69, -51, "f"}, {42, -15, 53, -3, "w"}, -155},
     {15, false, {-20, -40, -8, -30, "h'"}, {-27, -10, -20, 0, "f''"}, {-30, 30, -20, 41, "h"},
@@ -281,6 +325,8 @@ const BaseLabels PlaneLabels[7] = {
     {10, true, {0, 0, 0, 0, nullptr}, {50, 102, 57, 112, "f''"}, {0, 0, 0, 0, nullptr},
      {-80, -100, -75, -86, "f"}, {55, -37, 66, -25, "w"}, -150},
 };
+// The labels of plane `plane` (1 to 6).
+const BaseLabels& LabelsOfPlane(int plane) { return PlaneLabels[plane - 1]; }
 // clang-format on
 
 
@@ -293,7 +339,7 @@ void NameWithZero(Pt at, const Named& n, double h, double subH) {
 
 // The trace names of the two-view drawing and the axis "X".
 void LabelTraces(int plane) {
-    const BaseLabels& b = PlaneLabels[plane];
+    const BaseLabels& b = LabelsOfPlane(plane);
     sheet.Labels(21, Times, Regular, {{{b.axisX, 248}, 0, 0, "X"}});
     if (b.absoluteTraces) {
         NameWithZero({0, 0}, b.h1, 22, 15);
@@ -305,17 +351,17 @@ void LabelTraces(int plane) {
 }
 
 void LabelBase(int plane) {
-    const BaseLabels& b = PlaneLabels[plane];
+    const BaseLabels& b = LabelsOfPlane(plane);
     SelectTextColour(BlackText);
-    sheet.Labels(18, Times, Regular, {{AxisXEnd, 0, 3, "X"}, {AxisYEnd, -3, 3, "Y"}, {PictureOrigin, 8, b.zDy, "Z"}});
+    frame.Labels(18, Times, Regular, {{AxisXEnd, 0, 3, "X"}, {AxisYEnd, -3, 3, "Y"}, {Origin, 8, b.zDy, "Z"}});
     LabelTraces(plane);
-    NameWithZero(PictureOrigin, b.h, 20, 14);
-    NameWithZero(PictureOrigin, b.f, 20, 14);
-    NameWithZero(PictureOrigin, b.w, 20, 14);
+    NameWithZero(PictureOrigin(), b.h, 20, 14);
+    NameWithZero(PictureOrigin(), b.f, 20, 14);
+    NameWithZero(PictureOrigin(), b.w, 20, 14);
 }
 
 void SetTraces(int plane) {
-    const Plane& p = Planes[plane];
+    const Plane& p = GivenPlane(plane);
     PlanePoints[TracesMeet].x = p.tracesMeetX;
     PlanePoints[FTraceEnd].x = p.fTraceEndX;
     PlanePoints[FTraceEnd].z = p.fTraceEndZ;
@@ -353,9 +399,9 @@ double HorizontalTraceSlope() { return Slope(TracesMeetOnAxis(), HorizontalTrace
 // The point `shares` level-line shares of the pictorial side from corner a
 // to corner b away from a: where a level line of plane 1 meets that side.
 Pt SharesAlong(int a, int b, int shares) {
-    const double stepX = LevelLineShare * (PlanePoints[b].x - PlanePoints[a].x);
-    const double stepY = LevelLineShare * (PlanePoints[b].y - PlanePoints[a].y);
-    return {PlanePoints[a].x + shares * stepX, PlanePoints[a].y + shares * stepY};
+    const double stepX = LevelLineShare * (Frame[b].x - Frame[a].x);
+    const double stepY = LevelLineShare * (Frame[b].y - Frame[a].y);
+    return {Frame[a].x + shares * stepX, Frame[a].y + shares * stepY};
 }
 
 // Plane 1: its traces, its pictorial frame and triangle, and every level
@@ -365,17 +411,13 @@ void BuildPlane1() {
     SetTraces(1);
     const double cx = std::cos(Radians(Plane1AxisXAngle)), sx = std::sin(Radians(Plane1AxisXAngle));
     const double cy = std::cos(Radians(Plane1AxisYAngle)), sy = std::sin(Radians(Plane1AxisYAngle));
-    PictureOrigin = Plane1Origin;
-    AxisXEnd.x = PictureOrigin.x - Plane1AxisXLength * cx;
-    AxisXEnd.y = PictureOrigin.y + Plane1AxisXLength * sx;
-    AxisYEnd.x = PictureOrigin.x + Plane1AxisYLength * cy;
-    AxisYEnd.y = PictureOrigin.y + Plane1AxisYLength * sy;
-    PlanePoints[Corner1].x = PictureOrigin.x - Plane1CornerOnX * cx;
-    PlanePoints[Corner1].y = PictureOrigin.y + Plane1CornerOnX * sx;
-    PlanePoints[Corner2].x = PictureOrigin.x + Plane1CornerOnY * cy;
-    PlanePoints[Corner2].y = PictureOrigin.y + Plane1CornerOnY * sy;
-    PlanePoints[Corner3].x = PictureOrigin.x;
-    PlanePoints[Corner3].y = PictureOrigin.y - Plane1CornerOnZ;
+    const Pt o = Plane1Origin;
+    frame.Set(Origin, o);
+    frame.Set(AxisXEnd, o.x - Plane1AxisXLength * cx, o.y + Plane1AxisXLength * sx);
+    frame.Set(AxisYEnd, o.x + Plane1AxisYLength * cy, o.y + Plane1AxisYLength * sy);
+    frame.Set(Corner1, o.x - Plane1CornerOnX * cx, o.y + Plane1CornerOnX * sx);
+    frame.Set(Corner2, o.x + Plane1CornerOnY * cy, o.y + Plane1CornerOnY * sy);
+    frame.Set(Corner3, o.x, o.y - Plane1CornerOnZ);
 
     const double kF = FrontalTraceSlope(), kH = HorizontalTraceSlope();
     for (int k = 0; k < LevelCount; k++) {
@@ -407,20 +449,27 @@ void BuildPlane1() {
         picture.Set(OnSide23(k), SharesAlong(Corner2, Corner3, k + 1));
         picture.Set(OnSide21(k), SharesAlong(Corner2, Corner1, k + 1));
     }
-    picture.Set(AFoot,
-                PointAtX(PictureOrigin, Slope(sheet.Stored(Corner1), PictureOrigin), picture.Stored(PictureA).x));
+    picture.Set(AFoot, PointAtX(PictureOrigin(), frame.Slope(Corner1, Origin), picture.Stored(PictureA).x));
 }
 
-void DrawBase1(bool labels) {
+// The two-view drawing's axis and the pictorial axes X, Z (up to zTop) and
+// Y, in the axis pen.
+void Axes(double zTop) {
     sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
-    sheet.Line(PictureOrigin, AxisXEnd);
-    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, Plane1AxisZTop});
-    sheet.Line(PictureOrigin, AxisYEnd);
+    frame.Line(Origin, AxisXEnd);
+    frame.Line(PictureOrigin(), Pt{Frame[Origin].x, zTop});
+    frame.Line(Origin, AxisYEnd);
+}
+
+// Plane 1's base figure: the axes, the traces, the pictorial triangle and
+// its edges to the origin; its names when `labels`.
+void DrawBase1(bool labels) {
+    Axes(Plane1AxisZTop);
     Select(PaleGreenBrush);
     PlaneTraces(1);
-    sheet.Polygon({Corner1, Corner2, Corner3});
+    frame.Polygon({Corner1, Corner2, Corner3});
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) sheet.Line(sheet.Stored(k), PictureOrigin);
+    for (int k = Corner1; k <= Corner3; k++) frame.Line(k, Origin);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -428,30 +477,28 @@ void DrawBase1(bool labels) {
 // Planes 2-6: the frame, the traces and the pictorial corners.
 void SetPlane(int plane) {
     SetTraces(plane);
-    PictureOrigin = PlanesOrigin;
-    AxisXEnd = PlanesAxisXEnd;
-    AxisYEnd = PlanesAxisYEnd;
-    for (int k = 0; k < 4; k++) {
-        PlanePoints[Corner1 + k].x = PictureOrigin.x + Planes[plane].corner[k][0];
-        PlanePoints[Corner1 + k].y = PictureOrigin.y + Planes[plane].corner[k][1];
-    }
+    frame.Set(Origin, PlanesOrigin);
+    frame.Set(AxisXEnd, PlanesAxisXEnd);
+    frame.Set(AxisYEnd, PlanesAxisYEnd);
+    for (int k = 0; k < 4; k++)
+        frame.Set(Corner1 + k, PlanesOrigin.x + GivenPlane(plane).corner[k][0],
+                  PlanesOrigin.y + GivenPlane(plane).corner[k][1]);
 }
 
+// The base figure of planes 2-6: the pictorial plane filled (and plane 6's
+// plan), the axes, the traces, the pictorial outline and the names.
 void DrawBase(int plane) {
-    const Plane& p = Planes[plane];
+    const Plane& p = GivenPlane(plane);
     Select(UnoutlinedPen);
     Select(PaleGreenBrush);
-    sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
+    frame.Polygon({Corner1, Corner2, Corner3, Corner4});
     if (plane == 6)
         sheet.Rectangle(Pt{PlanePoints[FTraceEnd].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
-    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
-    sheet.Line(PictureOrigin, AxisXEnd);
-    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, PictureAxisZTop});
-    sheet.Line(PictureOrigin, AxisYEnd);
+    Axes(PictureAxisZTop);
     PlaneTraces(plane);
     const int* o = p.outline;
-    sheet.Line(Pt{PlanePoints[o[0]].x, PlanePoints[o[0]].y}, Pt{PlanePoints[o[1]].x, PlanePoints[o[1]].y});
-    for (int k = 2; k < p.outlineCount; k++) sheet.PathTo(Pt{PlanePoints[o[k]].x, PlanePoints[o[k]].y});
+    frame.Line(o[0], o[1]);
+    for (int k = 2; k < p.outlineCount; k++) frame.PathTo(o[k]);
     LabelBase(plane);
 }
 
@@ -486,38 +533,50 @@ const TableLabel FrontalNumbersInPlan[] = {
 // The numbers 1 and 2 of the first pictorial horizontals, at Corner1.
 const TableLabel HatchNumbers[] = {{Corner1, 0, -27, "1"}, {Corner1, 13, -45, "2"}};
 
-// The sweep of plane 1's horizontals down from HorizontalSweepTop, or of
-// its frontals up from FrontalSweepBottom: each frame's line in both views
-// drawn, shown and erased, the axis and traces drawn again.
-void Sweep(bool horizontals) {
-    RedrawTwoView1(horizontals ? HorizontalSweepBlank : FrontalSweepBlank);
+// Plane 1's sweeps: each frame's level line drawn in both views, shown and
+// erased, then the axis and the traces drawn again over what it erased.
+void SweepFrameDone() {
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    PlaneTraces(1);
+}
+
+// The horizontals swept down from HorizontalSweepTop: the front level,
+// its point on f0 linked down to the axis, the plan from there to
+// SweepRight; each drawn and then drawn again in the erasing pen.
+void SweepHorizontals() {
+    RedrawTwoView1(HorizontalSweepBlank);
     for (int frame = 0; frame < SweepFrames; frame++) {
-        if (horizontals) {
-            const double y = HorizontalSweepTop + frame * SweepFrameStep;
-            const double xf = PointAtY(TracesMeetOnAxis(), FrontalTraceSlope(), y).x;
-            const double yh = PointAtX({xf, AxisY}, HorizontalTraceSlope(), SweepRight).y;
-            for (int pass = 0; pass < 2; pass++) {
-                Select(pass == 0 ? TracePen : EraseThickPen);
-                sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
-                sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
-                if (pass == 0) Select(LinkPen);
-                sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
-                if (pass == 0) Sleep(SweepFrameMs);
-            }
-        } else {
-            const double y = FrontalSweepBottom - frame * SweepFrameStep;
-            const double xh = PointAtY(TracesMeetOnAxis(), HorizontalTraceSlope(), y).x;
-            const double z = PointAtX({xh, AxisY}, FrontalTraceSlope(), FrontalSweepRight).y;
-            sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
-            sheet.Line(TracePen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
-            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
-            Sleep(SweepFrameMs);
-            sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
-            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
-            sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
+        const double y = HorizontalSweepTop + frame * SweepFrameStep;
+        const double xf = PointAtY(TracesMeetOnAxis(), FrontalTraceSlope(), y).x;
+        const double yh = PointAtX({xf, AxisY}, HorizontalTraceSlope(), SweepRight).y;
+        for (int pass = 0; pass < 2; pass++) {
+            Select(pass == 0 ? TracePen : EraseThickPen);
+            sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
+            sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
+            if (pass == 0) Select(LinkPen);
+            sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
+            if (pass == 0) Sleep(SweepFrameMs);
         }
-        sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
-        PlaneTraces(1);
+        SweepFrameDone();
+    }
+}
+
+// The frontals swept up from FrontalSweepBottom: the plan level, its point
+// on h0 linked up to the axis, the front from there to FrontalSweepRight.
+void SweepFrontals() {
+    RedrawTwoView1(FrontalSweepBlank);
+    for (int frame = 0; frame < SweepFrames; frame++) {
+        const double y = FrontalSweepBottom - frame * SweepFrameStep;
+        const double xh = PointAtY(TracesMeetOnAxis(), HorizontalTraceSlope(), y).x;
+        const double z = PointAtX({xh, AxisY}, FrontalTraceSlope(), FrontalSweepRight).y;
+        sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
+        sheet.Line(TracePen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
+        sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
+        Sleep(SweepFrameMs);
+        sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{FrontalSweepRight, z});
+        sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
+        sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
+        SweepFrameDone();
     }
 }
 
@@ -536,7 +595,7 @@ void HorizontalsSweep() {
         picture.Line(OnSide13(k), OnSide23(k));
         picture.Dot(OnSide13(k), 2);
     }
-    sheet.Labels(16, Times, Regular, HatchNumbers);
+    frame.Labels(16, Times, Regular, HatchNumbers);
 }
 
 void HorizontalsInFront() {
@@ -565,7 +624,7 @@ void HorizontalsInPlan() {
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
-    Sweep(true);
+    SweepHorizontals();
     Select(ThinPen(Red));
     for (int k = 0; k < HatchCount; k++) picture.Line(OnSide13(k), OnSide23(k));
     front.Line(ThickPen(Red), HStart(RedLevel), HOnTrace(RedLevel));
@@ -575,7 +634,7 @@ void HorizontalsOfFirstPlane() {
     plan.Dot(HOnTrace(RedLevel), 3);
     // The numbers 1 and 2 of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
-    sheet.Labels(16, Times, Regular, HatchNumbers);
+    frame.Labels(16, Times, Regular, HatchNumbers);
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {LabelAt(HStart(RedLevel), HFrontName, "h''")});
     plan.Labels(22, Times, Italic, {LabelAt(HEnd(RedLevel), HPlanName, "h'")});
@@ -619,7 +678,7 @@ void FrontalsInFront() {
 
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
-    Sweep(false);
+    SweepFrontals();
     Select(ThinPen(Red));
     for (int k = 0; k < HatchCount; k++) picture.Line(OnSide21(k), OnSide23(k));
     plan.Line(ThickPen(Red), RedFrontalStart, FOnTrace(RedLevel));
@@ -687,10 +746,10 @@ struct Through {
 void BuildPictorialFamily(PointFamily start, PointFamily end, int a, int b, double k, Through side, Through last) {
     using namespace Plane2Scene;
     for (int i = 0; i < PictureFamilyCount; i++) {
-        const Pt p = PointAt(sheet.Stored(a), sheet.Stored(b), FamilyShare * (i + 1));
+        const Pt p = PointAt(frame.Stored(a), frame.Stored(b), FamilyShare * (i + 1));
         picture.Set(start(i), p);
-        picture.Set(end(i), Meet(p, k, sheet.Stored(side.point), side.slope));
-        if (i == PictureFamilyCount - 1) picture.Set(start(i), Meet(p, k, sheet.Stored(last.point), last.slope));
+        picture.Set(end(i), Meet(p, k, frame.Stored(side.point), side.slope));
+        if (i == PictureFamilyCount - 1) picture.Set(start(i), Meet(p, k, frame.Stored(last.point), last.slope));
     }
 }
 // The five lines of a pictorial family of plane 2, in the thin red pen,
@@ -734,12 +793,12 @@ void BuildPlane2() {
         P[WPlanEnd(k)] = {wx, hEnd.y + ProfilePlansPast, AxisY};
         P[WFrontEnd(k)] = {wx, AxisY, fEnd.y - ProfileFrontsPast};
     }
-    const double side1To2 = sheet.Slope(Corner1, Corner2), side2To3 = sheet.Slope(Corner2, Corner3);
-    const double side1To4 = sheet.Slope(Corner1, Corner4), side4To3 = sheet.Slope(Corner4, Corner3);
+    const double side1To2 = frame.Slope(Corner1, Corner2), side2To3 = frame.Slope(Corner2, Corner3);
+    const double side1To4 = frame.Slope(Corner1, Corner4), side4To3 = frame.Slope(Corner4, Corner3);
     for (int k = 0; k < LevelCount; k++) {
-        const Pt start = PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), LevelShare * (k + 1));
+        const Pt start = PointAt(frame.Stored(Corner1), frame.Stored(Corner4), LevelShare * (k + 1));
         picture.Set(PictureHStart(k), start);
-        picture.Set(PictureHEnd(k), Meet(start, side1To2, sheet.Stored(Corner2), side2To3));
+        picture.Set(PictureHEnd(k), Meet(start, side1To2, frame.Stored(Corner2), side2To3));
     }
     BuildPictorialFamily(PictureFStart, PictureFEnd, Corner1, Corner2, side1To4, {Corner4, side4To3},
                          {Corner2, side2To3});
@@ -831,8 +890,8 @@ void BuildPlane3() {
         P[HOnTrace(k)] = {PlanePoints[TracesMeet].x, AxisY, h};
         P[HEnd(k)] = {PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y, h};
         const double up = PictureHorizontalsApart * (k + 1);
-        picture.Set(PictureHStart(k), {PlanePoints[Corner1].x, PlanePoints[Corner1].y - up});
-        picture.Set(PictureHEnd(k), {PlanePoints[Corner2].x, PlanePoints[Corner2].y - up});
+        picture.Set(PictureHStart(k), {Frame[Corner1].x, Frame[Corner1].y - up});
+        picture.Set(PictureHEnd(k), {Frame[Corner2].x, Frame[Corner2].y - up});
     }
 }
 
@@ -853,7 +912,7 @@ void LevelLinesOfProjectingPlaneInPicture() {
     }
 }
 
-void FrontalsOfProjectingPlane() {
+void HorizontalsOfProjectingPlane() {
     using namespace Plane3Scene;
     for (int k = 0; k < LevelCount; k++) front.Line(TracePen, HOnTrace(k), HEnd(k));
     for (int k = 0; k < LevelCount; k++) front.Dots(MarkPen, NoBrush, {HOnTrace(k)});
@@ -871,7 +930,7 @@ void BuildPlane4() {
         const Pt n = PointAt(TracesMeetOnAxis(), FrontalTraceEnd(), t);
         P[HOnTrace(k)] = {n.x, AxisY, n.y};
         P[HEnd(k)] = {n.x, PlanePoints[HTraceEnd].y, n.y};
-        picture.Set(PictureHStart(k), PointAt(sheet.Stored(Corner1), sheet.Stored(Corner2), t));
+        picture.Set(PictureHStart(k), PointAt(frame.Stored(Corner1), frame.Stored(Corner2), t));
     }
 }
 
@@ -910,12 +969,12 @@ void BuildPlane5() {
     const Pt fEnd = FrontalTraceEnd(), hEnd = HorizontalTraceEnd();
     P[A] = {PointAt(fEnd, hEnd, AShare).x, AxisY, fEnd.y};
     P[B] = {PointAt(fEnd, hEnd, BShare).x, hEnd.y, AxisY};
-    picture.Set(PictureA, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner2), PictureAShare));
-    picture.Set(PictureB, PointAt(sheet.Stored(Corner4), sheet.Stored(Corner3), PictureBShare));
+    picture.Set(PictureA, PointAt(frame.Stored(Corner1), frame.Stored(Corner2), PictureAShare));
+    picture.Set(PictureB, PointAt(frame.Stored(Corner4), frame.Stored(Corner3), PictureBShare));
     for (int k = 0; k < LevelCount; k++) {
         const double t = static_cast<double>(k + 1) / Sixths;
         P[OnAB(k)] = PointAt(P[A], P[B], t);
-        picture.Set(PictureHStart(k), PointAt(sheet.Stored(Corner3), sheet.Stored(Corner2), t));
+        picture.Set(PictureHStart(k), PointAt(frame.Stored(Corner3), frame.Stored(Corner2), t));
         picture.Set(PictureOnAB(k), PointAt(picture.Stored(PictureA), picture.Stored(PictureB), t));
     }
 }
@@ -996,8 +1055,8 @@ void BuildPlane6() {
         const auto& e = LevelLineEnds[k];
         plan.Set(Start(k), {LevelLinesLeft, AxisY + (depth * e[0])});
         plan.Set(End(k), {LevelLinesRight, AxisY + (depth * e[1])});
-        picture.Set(Start(k), PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), e[0]));
-        picture.Set(End(k), PointAt(sheet.Stored(Corner2), sheet.Stored(Corner3), e[1]));
+        picture.Set(Start(k), PointAt(frame.Stored(Corner1), frame.Stored(Corner4), e[0]));
+        picture.Set(End(k), PointAt(frame.Stored(Corner2), frame.Stored(Corner3), e[1]));
     }
 }
 
@@ -1019,7 +1078,7 @@ void LinesOfLevelPlane() {
 // clang-format off
 constexpr StepRoutine Opening[] = {
     FirstPlane, HorizontalsSweep, HorizontalsInFront, HorizontalsInPlan, HorizontalsOfFirstPlane, FrontalsOfFirstPlanePage, FrontalsInPlan, FrontalsInFront, FrontalsOfFirstPlane, ProfileLinesPage, ProfileLinesOfFirstPlane, FirstPlaneAnswer, SecondPlane, LevelLinesInPicture,
-    HorizontalsOfSecondPlane, FrontalsOfSecondPlanePage, FrontalsOfSecondPlane, ProfileLinesOfSecondPlanePage, ProfileLinesOfSecondPlane, HorizontallyProjectingPlane, LevelLinesOfProjectingPlaneInPicture, FrontalsOfProjectingPlane, FrontallyProjectingPlane, LevelLinesOfFrontallyProjectingPlane, ProfileProjectingPlane, LineABInPicture,
+    HorizontalsOfSecondPlane, FrontalsOfSecondPlanePage, FrontalsOfSecondPlane, ProfileLinesOfSecondPlanePage, ProfileLinesOfSecondPlane, HorizontallyProjectingPlane, LevelLinesOfProjectingPlaneInPicture, HorizontalsOfProjectingPlane, FrontallyProjectingPlane, LevelLinesOfFrontallyProjectingPlane, ProfileProjectingPlane, LineABInPicture,
     FrontOfAB, PlanOfAB, LineAB,
 };
 // clang-format on

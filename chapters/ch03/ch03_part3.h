@@ -47,13 +47,17 @@ void DrawQuestion5();
 }  // namespace positional_quiz
 
 // ------------------------------------------------------------------ game 3.18
-// 0 off or solved, 1 the size page waits for a choice, 2 a game is played.
+// What a click does in 3.18: nothing (no game, or one solved), choose a
+// board's size on the size page, or slide a tile of the game played.
+enum TileGameMode : short { NoTileGame, ChoosingBoardSize, PlayingTiles };
 extern short ExerciseMode3_18;
 // Cells per side, 3 to 7; 0 until the first choice of the program's run.
 extern short TileBoardSize;
 // Tile k (showing k + 1) stands in cell TilePosition[k]; cell p is in
 // row p / n and column p % n.
-extern short TilePosition[48];
+// The tiles of the largest board, 7 x 7 less the empty cell.
+constexpr int MostTiles = 7 * 7 - 1;
+extern short TilePosition[MostTiles];
 extern short EmptyCellColumn, EmptyCellRow;
 extern int TileGameStartSeconds, TileGameEndSeconds;
 // The moves of the game so far.

@@ -4,8 +4,6 @@
 // cuts the faces SAB and SAC and the plane (Σ), whose crossings 7 and 8 lead
 // to L on SC and M on SB.  The last step shows the pyramid with its top cut
 // off.
-#include <tuple>
-#include <utility>
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
@@ -44,23 +42,57 @@ constexpr double ApexPlaneOnAB = 0.4;
 // KLeaderRun and runs on to KLeaderEnd.
 constexpr double AxisEndX = 450, ProjectingTraceEndY = 530;
 constexpr double KLeaderRise = 30, KLeaderRun = 50, KLeaderEnd = 75;
+// The figure sets the dots of 1'', 3' and K' one unit below their points
+// (each on a line of its dot's colour) and the dot of 7' a unit right of
+// and below its point.
+constexpr Pt DotBelowPoint = {0, 1}, DotOf7 = {1, 1};
 
-
-// The slopes of the plane's traces and of the front view of the edge SA.
-double TraceSlopeInPlan() { return (P[HEnd].y - AxisY) / (P[HEnd].x - TracesMeetX); }
-double TraceSlopeInFront() { return (P[FEnd].z - AxisY) / (P[FEnd].x - TracesMeetX); }
+// Where the traces meet on the axis; the slopes of the traces (h0 in the
+// plan, f0 in the front) and of the front view of the edge SA.
+constexpr Pt TracesMeet = {TracesMeetX, AxisY};
+double TraceSlopeInPlan() { return Slope(TracesMeet, plan.Stored(HEnd)); }
+double TraceSlopeInFront() { return Slope(TracesMeet, front.Stored(FEnd)); }
 double FrontSlopeOfSA() { return front.Slope(A, S); }
 
 constexpr Pen CommonPen = ThickPen(Olive);
+constexpr Pen ProjectingTracePen = ThickPen(Teal);
 
 constexpr FillColour LightFace = {248, 245, 245};
 constexpr FillColour MiddleFace = {238, 235, 235};
 constexpr FillColour DarkFace = {221, 218, 218};
-constexpr COLORREF Blue = 16711680;
 
-// A mark of radius 3 one design unit below entry i of the view (a point
-// drawn on a line of the same colour).
-void MarkLow(const View& view, int i) { view.Dots({view.Stored(i) + Pt{0, 1}}); }
+// The label heights: the names of the pyramid's vertices (S'', A'), of the
+// section's points (K', L''), and the numbers of the points found (1'', 4').
+constexpr double VertexNameHeight = 21, SectionNameHeight = 18, NumberHeight = 16;
+// The vertices' names: S and the base, A'' above the axis at the start and
+// below it on the cut pyramid.
+const LabelInView ApexNames[] = {{&front, {S, -5, -22, "S''"}}, {&plan, {S, 8, -7, "S'"}}};
+constexpr TableLabel AInFrontAtStart = {A, -15, -22, "A''"}, AInFrontOnCut = {A, -12, 2, "A''"};
+const LabelInView BaseNames[] = {{&plan, {A, -19, -15, "A'"}},
+                                 {&front, {B, -12, 2, "B''"}},
+                                 {&plan, {B, -5, 4, "B'"}},
+                                 {&front, {C, 4, -22, "C''"}},
+                                 {&plan, {C, 5, -10, "C'"}}};
+// The section's names: in the plan (K' at the end of its leader, k' on the
+// trace of the projecting plane through SA); in the front as K, L and M are
+// found (K'' at its leader's end, M'' left of its point) and on the cut
+// pyramid.
+constexpr TableLabel NameOfKInPlan = {K, -67, 12, "K'"}, NameOfTraceThroughSA = {P1, -8, 20, "k'"};
+constexpr TableLabel NamesOfLMInPlan[] = {{L, 5, -2, "L'"}, {M, 5, -11, "M'"}};
+constexpr TableLabel NameOfKInFront = {K, -67, -47, "K''"};
+constexpr TableLabel NamesOfLMInFront[] = {{L, 9, -10, "L''"}, {M, -29, 5, "M''"}};
+constexpr TableLabel SectionNamesInPlanOnCut[] = {NamesOfLMInPlan[0], NamesOfLMInPlan[1], NameOfKInPlan};
+constexpr TableLabel SectionNamesInFrontOnCut[] = {NamesOfLMInFront[0], {M, 8, -10, "M''"}, {K, -12, -20, "K''"}};
+// The numbers of the points found.
+constexpr TableLabel Number1InFront = {P1, -15, -14, "1''"}, Number6InFront = {P6, 9, -6, "6''"};
+constexpr TableLabel Number1InPlan = {P1, -15, -17, "1'"}, Number2InPlan = {P2, -17, -4, "2'"};
+constexpr TableLabel NumbersOfApexPlaneInPlan[] = {{P4, -18, -5, "4'"}, {P3, -15, -15, "3'"}, {P5, -18, -6, "5'"}};
+constexpr TableLabel Number6InPlan = {P6, 7, 3, "6'"};
+constexpr TableLabel Numbers7And8InPlan[] = {{P7, 7, -16, "7'"}, {P8, 8, -15, "8'"}};
+
+// A dot one unit below entry i of the view (DotBelowPoint), in the pen and
+// brush in force.
+void DotBelow(const View& view, int i) { view.Dots({view.Stored(i) + DotBelowPoint}); }
 
 
 // The faces, three corners to a face: SAB and SBC in the front view, SAB,
@@ -86,17 +118,10 @@ void TracePiecesFH() {
     TraceLabel(plan, HEnd, TraceH, 19, 24, 14);
 }
 
-// The base labels; A'' stands above the axis at the start and below it on
-// the cut pyramid, at the offset (aDx, aDy).
-void BaseLabelsOfPyramid(double aDx, double aDy) {
-    LabelFont(21, Times, Italic);
-    front.Label(front.Stored(A), aDx, aDy, "A''");
-    plan.Label(plan.Stored(A), -19, -15, "A'");
-    front.Label(front.Stored(B), -12, 2, "B''");
-    plan.Label(plan.Stored(B), -5, 4, "B'");
-    front.Label(front.Stored(C), 4, -22, "C''");
-    plan.Label(plan.Stored(C), 5, -10, "C'");
-    ReleaseFont();
+// The base's names, A'' as `nameOfA` gives it.
+void BaseLabelsOfPyramid(const TableLabel& nameOfA) {
+    front.Labels(VertexNameHeight, Times, Italic, {nameOfA});
+    LabelsInViews(VertexNameHeight, Times, Italic, BaseNames);
 }
 
 // The leader of a label from entry K of the view, down (plan) or up.
@@ -121,20 +146,17 @@ void Construct() {
     P[P1].y = AxisY;
     front.Meet(FC, FEnd, traceSlopeInFront, S, front.Slope(C, S));
     plan.Set(P2, P[A].x, PointAtX(plan.Stored(HEnd), TraceSlopeInPlan(), P[A].x).y);
-    const double line2Plan = (P[P2].y - AxisY) / (P[A].x - P[P1].x);
-    plan.Meet(K, P2, line2Plan, A, plan.Slope(A, S));
+    plan.Meet(K, P2, plan.Slope(P1, P2), A, plan.Slope(A, S));
     P[K].z = PointAtX(front.Stored(S), FrontSlopeOfSA(), P[K].x).y;
 
-    P[P4].x = (1 - ApexPlaneOnAB) * P[A].x + ApexPlaneOnAB * P[B].x;
-    P[P4].y = PointAtX(plan.Stored(A), plan.Slope(A, B), P[P4].x).y;
+    P[P4] = PointAt(P[A], P[B], ApexPlaneOnAB);
     plan.Set(P3, P[P4].x, PointAtX(plan.Stored(A), plan.Slope(A, C), P[P4].x).y);
-    const double line34Front = (P[S].z - AxisY) / (P[S].x - P[P4].x);
-    front.Meet(P6, FEnd, TraceSlopeInFront(), S, line34Front);
+    front.Meet(P6, FEnd, TraceSlopeInFront(), S, front.Slope(P4, S));
     P[P6].y = AxisY;
     plan.Set(P5, P[P4].x, PointAtX(plan.Stored(HEnd), TraceSlopeInPlan(), P[P4].x).y);
-    const double line6Plan = (P[P5].y - AxisY) / (P[P4].x - P[P6].x);
-    plan.Meet(P7, P6, line6Plan, S, plan.Slope(S, P4));
-    plan.Meet(P8, P6, line6Plan, S, plan.Slope(S, P3));
+    const double line56InPlan = plan.Slope(P6, P5);
+    plan.Meet(P7, P6, line56InPlan, S, plan.Slope(S, P4));
+    plan.Meet(P8, P6, line56InPlan, S, plan.Slope(S, P3));
     plan.Meet(L, S, plan.Slope(S, C), K, plan.Slope(K, P8));
     plan.Meet(M, S, plan.Slope(S, B), K, plan.Slope(K, P7));
     P[L].z = PointAtX(front.Stored(S), front.Slope(S, C), P[L].x).y;
@@ -186,7 +208,7 @@ const SetLine Page3SetLines[] = {
 // clang-format on
 
 const PageDescription Page1 = {.height = PageBody3Tall20,
-                               .colour = Blue,
+                               .colour = BlueText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -198,7 +220,7 @@ const PageDescription Page2 = {.height = PageBody3Tall20,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Number,
-                               .headingColour = Blue,
+                               .headingColour = BlueText,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("3.12", Page2);
 const TextLine Page3Number[] = {{495, 183, "2)"}};
@@ -207,7 +229,7 @@ const PageDescription Page3 = {.height = PageBody3Tall20,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
-                               .headingColour = Blue,
+                               .headingColour = BlueText,
                                .setLines = Page3SetLines};
 MORLIN_PAGE("3.12", Page3);
 
@@ -228,15 +250,12 @@ void Given() {
     SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
     FillFaces();
     front.ProjectionAxis(AxisY, AxisEndX, AxisPen);
-    plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(P1)});
+    plan.Path(ContourPen, {plan.Stored(HEnd), TracesMeet, front.Stored(P1)});
     front.Line(FC, FEnd);
     front.Line(HiddenPen, FC, P1);
     SelectTextColour(BlackText);
-    LabelFont(21, Times, Italic);
-    front.Label(front.Stored(S), -5, -22, "S''");
-    plan.Label(plan.Stored(S), 8, -7, "S'");
-    ReleaseFont();
-    BaseLabelsOfPyramid(-15, -22);
+    LabelsInViews(VertexNameHeight, Times, Italic, ApexNames);
+    BaseLabelsOfPyramid(AInFrontAtStart);
     TracePiecesFH();
     Text3_12Page1();
 }
@@ -244,7 +263,7 @@ void Given() {
 // The trace of a frontally projecting plane: from S'' down to the axis at
 // x and on down the plan.
 void ProjectingPlane(double x) {
-    front.Path(ThickPen(Teal), {front.Stored(S), Pt{x, AxisY}, Pt{x, ProjectingTraceEndY}});
+    front.Path(ProjectingTracePen, {front.Stored(S), Pt{x, AxisY}, Pt{x, ProjectingTraceEndY}});
 }
 
 void ProjectingPlaneThroughSA() {
@@ -255,18 +274,18 @@ void ProjectingPlaneThroughSA() {
 void PlaneTracesMeetSA() {
     Select(PointPen);
     Select(ColorBrush(Red));
-    MarkLow(front, P1);
+    DotBelow(front, P1);
     plan.Dots({P2});
-    front.Labels(16, Times, Regular, {{P1, -15, -14, "1''"}});
-    plan.Labels(16, Times, Regular, {{P2, -17, -4, "2'"}});
+    front.Labels(NumberHeight, Times, Regular, {Number1InFront});
+    plan.Labels(NumberHeight, Times, Regular, {Number2InPlan});
 }
 
 void PlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, P1);
     Select(PointPen);
     plan.Dots({P1});
-    MarkLow(front, P1);
-    plan.Labels(16, Times, Regular, {{P1, -15, -17, "1'"}});
+    DotBelow(front, P1);
+    plan.Labels(NumberHeight, Times, Regular, {Number1InPlan});
 }
 
 void PlanOfK() {
@@ -277,9 +296,9 @@ void PlanOfK() {
     plan.Dots({P2, P1});
     Select(SoughtPen);
     Select(ColorBrush(White));
-    MarkLow(plan, K);
-    plan.Labels(16, Times, Regular, {{P1, -15, -17, "1'"}});
-    plan.Labels(18, Times, Italic, {{K, -67, 12, "K'"}, {P1, -8, 20, "k'"}});
+    DotBelow(plan, K);
+    plan.Labels(NumberHeight, Times, Regular, {Number1InPlan});
+    plan.Labels(SectionNameHeight, Times, Italic, {NameOfKInPlan, NameOfTraceThroughSA});
 }
 
 void FrontOfK() {
@@ -287,8 +306,8 @@ void FrontOfK() {
     KLeader(front, -KLeaderRise);
     Select(SoughtPen);
     front.Dots({K});
-    MarkLow(plan, K);
-    front.Labels(18, Times, Italic, {{K, -67, -47, "K''"}});
+    DotBelow(plan, K);
+    front.Labels(SectionNameHeight, Times, Italic, {NameOfKInFront});
     Text3_12Page3();
 }
 
@@ -296,23 +315,23 @@ void ProjectingPlaneThroughApex() { ProjectingPlane(P[P4].x); }
 
 void FacesAndPlaneCutInPlan() {
     plan.Dots(PointPen, ColorBrush(Red), {P4});
-    MarkLow(plan, P3);
+    DotBelow(plan, P3);
     plan.Dots({P5});
-    plan.Labels(16, Times, Regular, {{P4, -18, -5, "4'"}, {P3, -15, -15, "3'"}, {P5, -18, -6, "5'"}});
+    plan.Labels(NumberHeight, Times, Regular, NumbersOfApexPlaneInPlan);
 }
 
 void SectionLinesOfFaces() {
-    Select(ThickPen(Teal));
+    Select(ProjectingTracePen);
     plan.Line(P4, S);
     plan.Line(P3, S);
     plan.Dots(PointPen, ColorBrush(Red), {P4});
-    MarkLow(plan, P3);
+    DotBelow(plan, P3);
 }
 
 void FrontOfPointSix() {
     Select(PointPen);
     front.Dots({P6});
-    front.Labels(16, Times, Regular, {{P6, 9, -6, "6''"}});
+    front.Labels(NumberHeight, Times, Regular, {Number6InFront});
 }
 
 void PlanOfPointSix() {
@@ -320,12 +339,12 @@ void PlanOfPointSix() {
     Select(PointPen);
     plan.Dots({P6});
     front.Dots({P6});
-    plan.Labels(16, Times, Regular, {{P6, 7, 3, "6'"}});
+    plan.Labels(NumberHeight, Times, Regular, {Number6InPlan});
 }
 
-// The marks of 7' (one design unit right of and below its point) and 8'.
+// The dots of 7' (DotOf7) and 8'.
 void MarksSevenAndEight() {
-    plan.Dots({plan.Stored(P7) + Pt{1, 1}});
+    plan.Dots({plan.Stored(P7) + DotOf7});
     plan.Dots({P8});
 }
 
@@ -334,7 +353,7 @@ void PointsSevenAndEight() {
     Select(PointPen);
     MarksSevenAndEight();
     plan.Dots({P6, P5});
-    plan.Labels(16, Times, Regular, {{P7, 7, -16, "7'"}, {P8, 8, -15, "8'"}});
+    plan.Labels(NumberHeight, Times, Regular, Numbers7And8InPlan);
 }
 
 void PlanOfLAndM() {
@@ -344,8 +363,8 @@ void PlanOfLAndM() {
     Select(PointPen);
     MarksSevenAndEight();
     plan.Dots(SoughtPen, ColorBrush(White), {L, M});
-    MarkLow(plan, K);
-    plan.Labels(18, Times, Italic, {{L, 5, -2, "L'"}, {M, 5, -11, "M'"}});
+    DotBelow(plan, K);
+    plan.Labels(SectionNameHeight, Times, Italic, NamesOfLMInPlan);
 }
 
 void SectionSideLM() {
@@ -361,7 +380,7 @@ void FrontOfLAndM() {
     Select(SoughtPen);
     front.Dots({L, M});
     plan.Dots({L, M});
-    front.Labels(18, Times, Italic, {{L, 9, -10, "L''"}, {M, -29, 5, "M''"}});
+    front.Labels(SectionNameHeight, Times, Italic, NamesOfLMInFront);
 }
 
 void SectionInFront() {
@@ -382,21 +401,15 @@ void CutPyramid() {
     plan.Polygon({K, L, M});
     front.Polygon({K, L, M});
     front.ProjectionAxis(AxisY, AxisEndX, AxisPen);
-    plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(FEnd)});
+    plan.Path(ContourPen, {plan.Stored(HEnd), TracesMeet, front.Stored(FEnd)});
     KLeader(plan, KLeaderRise);
     front.Dots(SoughtPen, ColorBrush(White), {L, M, K});
-    MarkLow(plan, K);
+    DotBelow(plan, K);
     plan.Dots({L, M});
-    BaseLabelsOfPyramid(-12, 2);
+    BaseLabelsOfPyramid(AInFrontOnCut);
     TracePiecesFH();
-    LabelFont(18, Times, Italic);
-    for (const auto& [i, dx, dy, text] :
-         {std::tuple{L, 9, -10, "L''"}, std::tuple{M, 8, -10, "M''"}, std::tuple{K, -12, -20, "K''"}})
-        front.Label(front.Stored(i), dx, dy, text);
-    for (const auto& [i, dx, dy, text] :
-         {std::tuple{L, 5, -2, "L'"}, std::tuple{M, 5, -11, "M'"}, std::tuple{K, -67, 12, "K'"}})
-        plan.Label(plan.Stored(i), dx, dy, text);
-    ReleaseFont();
+    front.Labels(SectionNameHeight, Times, Italic, SectionNamesInFrontOnCut);
+    plan.Labels(SectionNameHeight, Times, Italic, SectionNamesInPlanOnCut);
 }
 
 // clang-format off

@@ -26,6 +26,15 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 270;
 constexpr double RightPrismTopY = 60;
 
+// The right prism's base DEF on the axis, the oblique prism's base ABC and
+// the shift that carries it to the second base A1B1C1, as sheet points (x,
+// the plan's y, the front's z).
+constexpr Pt3 GivenD = {120, 340, AxisY};
+constexpr Pt3 GivenE = {220, 480, AxisY};
+constexpr Pt3 GivenF = {300, 380, AxisY};
+constexpr Pt3 GivenBase[] = {{30, 462, 180}, {70, 362, 130}, {105, 422, 230}};
+constexpr Pt3 TopShift = {290, 65, -50};
+
 // The slopes of the oblique prism's edges in both views, of the right prism's
 // faces DE and EF in the plan and of the front view of AC, on which N and N1
 // lie.
@@ -37,6 +46,7 @@ double FrontSlopeOfAC() { return front.Slope(A, C); }
 
 constexpr Pen EdgePen = ThickPen(DarkBlue);
 constexpr Pen VertexPen = ThinPen(DarkBlue);
+constexpr Pen ProjectingPlanePen = ThickPen(Teal);
 
 // The oblique prism's bases and the edges joining them, base corner to top
 // corner.
@@ -67,44 +77,115 @@ void PrismVertexMarks() {
 // The six points of the broken line in the frontal view: 1, 2, 4, 3, 5, 6.
 void FrontalPointMarks() { front.Dots({P1, P2, P4, P3, P5, P6}); }
 
-// Vertex labels: letters in italic 19, then the subscripts "1"; the labels
-// of both views stand at free design points.
-void LabelsOfBothPolyhedra() {
-    const auto h = [](int i) { return plan.Stored(i); };
-    const auto f = [](int i) { return front.Stored(i); };
-    front.Labels(19, Times, Italic,
-                 {
-                     {h(A), -6, 3, "A'"},         {h(B), -3, -20, "B'"},      {h(C), 4, -17, "C'"},
-                     {f(A), -15, 4, "A''"},       {f(B), -3, -20, "B''"},     {f(C), -12, 4, "C''"},
-                     {FootOf(D), -15, 4, "D''"},  {FootOf(E), -7, 4, "E''"},  {FootOf(F), -4, 4, "F''"},
-                     {TopOf(D), -15, -20, "D''"}, {TopOf(E), -7, -20, "E''"}, {TopOf(F), -4, -20, "F''"},
-                     {h(D), -12, -20, "D'"},      {h(E), -6, 4, "E'"},        {h(F), -4, -21, "F'"},
-                     {h(A1), -6, 3, "A'"},        {h(B1), -3, -20, "B'"},     {h(C1), 4, -17, "C'"},
-                     {f(A1), -15, 3, "A''"},      {f(B1), -3, -20, "B''"},    {f(C1), -15, 4, "C''"},
-                 });
-    // Each subscript stands at its letter's offset plus its own.
-    front.Labels(14, Times, Regular,
-                 {
-                     {h(A1), -6 + 10, 3 + 10, "1"},
-                     {h(B1), -3 + 10, -20 + 10, "1"},
-                     {h(C1), 4 + 10, -17 + 10, "1"},
-                     {f(A1), -15 + 10, 3 + 10, "1"},
-                     {f(B1), -3 + 10, -20 + 10, "1"},
-                     {f(C1), -15 + 10, 4 + 11, "1"},
-                     {FootOf(D), -15 + 12, 4 + 10, "1"},
-                     {FootOf(E), -7 + 10, 4 + 10, "1"},
-                     {FootOf(F), -4 + 9, 4 + 10, "1"},
-                 });
+// The names of the prisms' vertices and their indices "1", each index
+// IndexShift right of and below its letter's place but where the figure
+// moves it further (C1'' a unit lower).
+constexpr double VertexNameHeight = 19, IndexHeight = 14;
+constexpr Pt IndexShift = {10, 10};
+constexpr TableLabel A1InPlan = {A1, -6, 3, "A'"}, B1InPlan = {B1, -3, -20, "B'"}, C1InPlan = {C1, 4, -17, "C'"};
+constexpr TableLabel A1InFront = {A1, -15, 3, "A''"}, B1InFront = {B1, -3, -20, "B''"}, C1InFront = {C1, -15, 4, "C''"};
+constexpr TableLabel IndexOf(TableLabel name, Pt further = {0, 0}) {
+    return {name.point, name.dx + IndexShift.x + further.x, name.dy + IndexShift.y + further.y, "1"};
+}
+// The names of the first base, then (after the right prism's edges) those of
+// the right prism in the plan and of the second base.
+const LabelInView FirstBaseNames[] = {
+    {&plan, {A, -6, 3, "A'"}},    {&plan, {B, -3, -20, "B'"}},   {&plan, {C, 4, -17, "C'"}},
+    {&front, {A, -15, 4, "A''"}}, {&front, {B, -3, -20, "B''"}}, {&front, {C, -12, 4, "C''"}},
+};
+const LabelInView RightPrismAndSecondBaseNames[] = {
+    {&plan, {D, -12, -20, "D'"}},
+    {&plan, {E, -6, 4, "E'"}},
+    {&plan, {F, -4, -21, "F'"}},
+    {&plan, A1InPlan},
+    {&plan, B1InPlan},
+    {&plan, C1InPlan},
+    {&front, A1InFront},
+    {&front, B1InFront},
+    {&front, C1InFront},
+};
+const LabelInView VertexIndices[] = {
+    {&plan, IndexOf(A1InPlan)},   {&plan, IndexOf(B1InPlan)},   {&plan, IndexOf(C1InPlan)},
+    {&front, IndexOf(A1InFront)}, {&front, IndexOf(B1InFront)}, {&front, IndexOf(C1InFront, {0, 1})},
+};
+// The names of the right prism's vertical edges in the front, at their feet
+// (NameBelowFoot down) and tops (NameAboveTop up), each `dx` across; the
+// index at a foot IndexShift off the name and `indexFurther` more across.
+struct EdgeName {
+    int edge;
+    double dx;
+    const char* name;
+    double indexFurther;
+};
+constexpr EdgeName EdgeNames[] = {{D, -15, "D''", 2}, {E, -7, "E''", 0}, {F, -4, "F''", -1}};
+constexpr double NameBelowFoot = 4, NameAboveTop = -20;
+
+// The numbers of the points of the broken line: 1 to 4 where BB1 and CC1
+// pierce the faces, 5 and 6 on EE1 (5'' written again higher once the
+// broken line runs through it, its first place taken back by a box).
+constexpr double NumberHeight = 16;
+constexpr TableLabel PiercingNumbersInPlan[] = {{P1, -10, 3, "1'"},
+                                                {P2, -2, 4, "2'"},
+                                                {P4, -10, 3, "4'"},
+                                                {P3, -2, 4, "3'"}};
+constexpr TableLabel PiercingNumbersInFront[] = {{P1, -8, -20, "1''"},
+                                                 {P2, -3, -20, "2''"},
+                                                 {P4, -16, 4, "4''"},
+                                                 {P3, 5, 2, "3''"}};
+constexpr TableLabel NameOf5InFront = {P5, -17, -14, "5''"}, NameOf5Raised = {P5, -17, -21, "5''"};
+constexpr TableLabel NameOf6InFront = {P6, 5, -18, "6''"};
+const BoxSides FirstNameOf5Box = {-17, -19, -3, 0};
+
+// A line of the projecting plane through EE1 parallel to the oblique edges:
+// LL1 on the face ABB1A1, NN1 on ACC1A1.  Its ends in the order each view
+// draws it; the end carried from the plan to the front and the plan's dot
+// drawn again after the link; the height of its names and their places in
+// each view (the second end's index beside its name); the width of the
+// white box that takes back a name in the front.
+struct PlaneLine {
+    int from, to, linked, redotted;
+    double nameHeight, nameBoxWidthInFront;
+    TableLabel planNames[2], planIndex, frontNames[2], frontIndex;
+};
+constexpr PlaneLine LL1 = {.from = L,
+                           .to = L1,
+                           .linked = L,
+                           .redotted = L,
+                           .nameHeight = 19,
+                           .nameBoxWidthInFront = 20,
+                           .planNames = {{L, -18, -10, "L'"}, {L1, -16, -25, "L'"}},
+                           .planIndex = {L1, -6, -16, "1"},
+                           .frontNames = {{L, -20, -14, "L''"}, {L1, -16, -25, "L''"}},
+                           .frontIndex = {L1, -6, -16, "1"}};
+constexpr PlaneLine NN1 = {.from = N1,
+                           .to = N,
+                           .linked = N,
+                           .redotted = N1,
+                           .nameHeight = 18,
+                           .nameBoxWidthInFront = 25,
+                           .planNames = {{N, -4, 5, "N'"}, {N1, 1, 3, "N'"}},
+                           .planIndex = {N1, 12, 12, "1"},
+                           .frontNames = {{N, -29, 0, "N''"}, {N1, -18, 6, "N''"}},
+                           .frontIndex = {N1, -7, 15, "1"}};
+// The white box that takes back a plane line's name: from the name's place,
+// `width` across and NameBoxHeight down; in the plan NameBoxWidthInPlan.
+constexpr double NameBoxHeight = 20, NameBoxWidthInPlan = 20;
+void NameTakenBack(const View& view, const TableLabel& name, double width) {
+    view.WhiteBox(ErasePen, name.point, {name.dx, name.dy, name.dx + width, name.dy + NameBoxHeight});
 }
 
-// The right prism's base DEF on the axis, the oblique prism's base ABC and
-// the shift that carries it to the second base A1B1C1, as sheet points (x,
-// the plan's y, the front's z).
-constexpr Pt3 GivenD = {120, 340, AxisY};
-constexpr Pt3 GivenE = {220, 480, AxisY};
-constexpr Pt3 GivenF = {300, 380, AxisY};
-constexpr Pt3 GivenBase[] = {{30, 462, 180}, {70, 362, 130}, {105, 422, 230}};
-constexpr Pt3 TopShift = {290, 65, -50};
+void LabelsOfBothPolyhedra() {
+    LabelsInViews(VertexNameHeight, Times, Italic, FirstBaseNames);
+    for (const EdgeName& n : EdgeNames)
+        front.Labels(VertexNameHeight, Times, Italic, {{FootOf(n.edge), n.dx, NameBelowFoot, n.name}});
+    for (const EdgeName& n : EdgeNames)
+        front.Labels(VertexNameHeight, Times, Italic, {{TopOf(n.edge), n.dx, NameAboveTop, n.name}});
+    LabelsInViews(VertexNameHeight, Times, Italic, RightPrismAndSecondBaseNames);
+    LabelsInViews(IndexHeight, Times, Regular, VertexIndices);
+    for (const EdgeName& n : EdgeNames)
+        front.Labels(IndexHeight, Times, Regular,
+                     {{FootOf(n.edge), n.dx + IndexShift.x + n.indexFurther, NameBelowFoot + IndexShift.y, "1"}});
+}
 
 // The prisms; the points 1-4 where the edges BB1 and CC1 pierce the faces
 // DE and EF (read off the plan, then carried up their edges), with the
@@ -177,9 +258,7 @@ void GivenPrisms() {
     Construct();
     SetCaption("    3.13  Пересечение  многогранников");
     Select(EdgePen);
-    Vertical(D, AxisY, RightPrismTopY);
-    Vertical(E, AxisY, RightPrismTopY);
-    Vertical(F, AxisY, RightPrismTopY);
+    for (int edge : {D, E, F}) Vertical(edge, AxisY, RightPrismTopY);
     front.Line(FootOf(D), FootOf(F));
     front.Line(TopOf(D), TopOf(F));
     plan.Path({D, E, F, D});
@@ -187,8 +266,8 @@ void GivenPrisms() {
     ViewTriangleOutline(plan, A, B, C);
     ViewTriangleOutline(front, A1, B1, C1);
     ViewTriangleOutline(plan, A1, B1, C1);
-    for (int k = 0; k < 3; ++k) front.Line(Base[k], Top[k]);
-    for (int k = 0; k < 3; ++k) plan.Line(Base[k], Top[k]);
+    for (std::size_t k = 0; k < std::size(Base); ++k) front.Line(Base[k], Top[k]);
+    for (std::size_t k = 0; k < std::size(Base); ++k) plan.Line(Base[k], Top[k]);
     PrismVertexMarks();
     plan.Dots({D, E, F}, 2);
     for (const auto at : {FootOf, TopOf})
@@ -223,7 +302,9 @@ void HiddenBaseEdgesInPlan() {
     plan.Dots({C, B, A}, 2);
 }
 
-void EdgesBAndCPierceFacesInPlan() {
+// The vertical edges D and F split where BB1 and CC1 pass them in the
+// front, and BB1 where it passes through the right prism in the plan.
+void HiddenPartsOfCrossingEdges() {
     Select(ErasePen);
     Vertical(D, RightPrismTopY, AxisY);
     Vertical(F, RightPrismTopY, AxisY);
@@ -245,7 +326,7 @@ void EdgesBAndCPierceFacesInPlan() {
 
 void PiercingPointsInPlan() {
     plan.Dots(PointPen, ColorBrush(Red), {P1, P4, P2, P3});
-    plan.Labels(16, Times, Regular, {{P1, -10, 3, "1'"}, {P2, -2, 4, "2'"}, {P4, -10, 3, "4'"}, {P3, -2, 4, "3'"}});
+    plan.Labels(NumberHeight, Times, Regular, PiercingNumbersInPlan);
 }
 
 void PiercingPointsInFront() {
@@ -254,53 +335,60 @@ void PiercingPointsInFront() {
     Select(PointPen);
     plan.Dots({P1, P4, P2, P3});
     front.Dots({P1, P4, P2, P3});
-    front.Labels(16, Times, Regular,
-                 {{P1, -8, -20, "1''"}, {P2, -3, -20, "2''"}, {P4, -16, 4, "4''"}, {P3, 5, 2, "3''"}});
+    front.Labels(NumberHeight, Times, Regular, PiercingNumbersInFront);
 }
 
 void EdgeEAsPoint() { plan.Dot(E); }
 
-void PlaneThroughEdgeEInPlan() {
-    HorizontalIn(ThickPen(Teal), L, L1);
+// The line of the projecting plane through EE1 in the plan: its trace
+// through E' from `from` to `to`, its ends open.
+void PlaneLineInPlan(const PlaneLine& line) {
+    HorizontalIn(ProjectingPlanePen, line.from, line.to);
     Select(PointPen);
     plan.Dot(E);
     Select(ColorBrush(White));
-    plan.Dots({L, L1});
-    plan.Labels(19, Times, Italic, {{L, -18, -10, "L'"}, {L1, -16, -25, "L'"}});
-    plan.Labels(14, Times, Regular, {{L1, -6, -16, "1"}});
+    plan.Dots({line.from, line.to});
+    plan.Labels(line.nameHeight, Times, Italic, line.planNames);
+    plan.Labels(IndexHeight, Times, Regular, {line.planIndex});
 }
 
-void PlaneThroughEdgeEInFront() {
+// The same line in the front, its end `linked` carried up from the plan.
+void PlaneLineInFront(const PlaneLine& line) {
     Select(LinkPen);
-    TwoViewLink(plan, front, L);
-    FrontalIn(ThickPen(Teal), L, L1);
+    TwoViewLink(plan, front, line.linked);
+    FrontalIn(ProjectingPlanePen, line.from, line.to);
     Select(PointPen);
-    plan.Dot(L);
-    front.Dots({L, L1});
-    front.Labels(19, Times, Italic, {{L, -20, -14, "L''"}, {L1, -16, -25, "L''"}});
-    front.Labels(14, Times, Regular, {{L1, -6, -16, "1"}});
+    plan.Dot(line.redotted);
+    front.Dots({line.from, line.to});
+    front.Labels(line.nameHeight, Times, Italic, line.frontNames);
+    front.Labels(IndexHeight, Times, Regular, {line.frontIndex});
 }
+
+// The line taken back in both views, its link, its dots and its names.
+void TakeBackPlaneLine(const PlaneLine& line) {
+    Select(ErasePen);
+    Select(ColorBrush(White));
+    plan.Line(line.from, line.to);
+    front.Line(line.from, line.to);
+    TwoViewLink(plan, front, line.linked);
+    front.Dot(line.from);
+    plan.Dots({line.from, line.to});
+    front.Dot(line.to);
+    for (const TableLabel& name : line.planNames) NameTakenBack(plan, name, NameBoxWidthInPlan);
+    for (const TableLabel& name : line.frontNames) NameTakenBack(front, name, line.nameBoxWidthInFront);
+}
+
+void LineLL1InPlan() { PlaneLineInPlan(LL1); }
+void LineLL1InFront() { PlaneLineInFront(LL1); }
 
 void PointFiveInFront() {
     Select(ColorBrush(Red));
     front.Dot(P5);
-    front.Labels(16, Times, Regular, {{P5, -17, -14, "5''"}});
+    front.Labels(NumberHeight, Times, Regular, {NameOf5InFront});
 }
 
-void LineLL1() {
-    Select(ErasePen);
-    Select(ColorBrush(White));
-    plan.Line(L, L1);
-    front.Line(L, L1);
-    TwoViewLink(plan, front, L);
-    front.Dot(L);
-    plan.Dots({L, L1});
-    front.Dot(L1);
-    // The labels of L and L1 go with their marks.
-    front.WhiteBox(ErasePen, L, {-20, -14, 0, 6});
-    plan.WhiteBox(ErasePen, L1, {-16, -25, 4, -5});
-    plan.WhiteBox(ErasePen, L, {-18, -10, 2, 10});
-    front.WhiteBox(ErasePen, L1, {-16, -25, 4, -5});
+void TakeBackLL1() {
+    TakeBackPlaneLine(LL1);
     Select(EdgePen);
     plan.Line(A, B);
     front.Line(A, B);
@@ -312,47 +400,17 @@ void LineLL1() {
     front.Dot(P5);
 }
 
-void PlanOfNN1() {
-    HorizontalIn(ThickPen(Teal), N1, N);
-    Select(PointPen);
-    plan.Dot(E);
-    Select(ColorBrush(White));
-    plan.Dots({N1, N});
-    plan.Labels(18, Times, Italic, {{N, -4, 5, "N'"}, {N1, 1, 3, "N'"}});
-    plan.Labels(14, Times, Regular, {{N1, 12, 12, "1"}});
-}
-
-void FrontOfNN1() {
-    Select(LinkPen);
-    TwoViewLink(plan, front, N);
-    FrontalIn(ThickPen(Teal), N1, N);
-    Select(PointPen);
-    plan.Dot(N1);
-    front.Dots({N, N1});
-    front.Labels(18, Times, Italic, {{N, -29, 0, "N''"}, {N1, -18, 6, "N''"}});
-    front.Labels(14, Times, Regular, {{N1, -7, 15, "1"}});
-}
+void LineNN1InPlan() { PlaneLineInPlan(NN1); }
+void LineNN1InFront() { PlaneLineInFront(NN1); }
 
 void PointSixInFront() {
     Select(ColorBrush(Red));
     front.Dot(P6);
-    front.Labels(16, Times, Regular, {{P6, 5, -18, "6''"}});
+    front.Labels(NumberHeight, Times, Regular, {NameOf6InFront});
 }
 
-void LineNN1() {
-    Select(ErasePen);
-    Select(ColorBrush(White));
-    plan.Line(N1, N);
-    front.Line(N1, N);
-    TwoViewLink(plan, front, N);
-    front.Dot(N1);
-    plan.Dots({N1, N});
-    front.Dot(N);
-    // The labels of N and N1 go with their marks.
-    plan.WhiteBox(ErasePen, N, {-4, 5, 16, 25});
-    plan.WhiteBox(ErasePen, N1, {1, 3, 21, 23});
-    front.WhiteBox(ErasePen, N, {-29, 0, -4, 20});
-    front.WhiteBox(ErasePen, N1, {-18, 6, 7, 26});
+void TakeBackNN1() {
+    TakeBackPlaneLine(NN1);
     Select(EdgePen);
     front.Line(A, B);
     front.Line(A, C);
@@ -371,9 +429,10 @@ void LineNN1() {
     front.Dot(P6);
 }
 
-void LabelOfPointFive() {
-    // The label of 5''.
-    front.WhiteBox(P5, {-17, -19, -3, 0});
+// The sides 1-5, 2-5, 4-6 and 3-6 of the broken line, 5'' written again
+// clear of them.
+void BrokenLineThroughFiveAndSix() {
+    front.WhiteBox(P5, FirstNameOf5Box);
     Select(EdgePen);
     front.Line(P1, P5);
     front.Line(P2, P5);
@@ -382,10 +441,11 @@ void LabelOfPointFive() {
     Select(PointPen);
     Select(ColorBrush(Red));
     FrontalPointMarks();
-    front.Labels(16, Times, Regular, {{P5, -17, -21, "5''"}});
+    front.Labels(NumberHeight, Times, Regular, {NameOf5Raised});
 }
 
-void BrokenLineFaceByFace() {
+// The sides 1-4 and 2-3, hidden behind the right prism.
+void HiddenSidesOfBrokenLine() {
     Select(HiddenPen);
     front.Line(P1, P4);
     front.Line(P2, P3);
@@ -433,8 +493,12 @@ void Answer() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {GivenPrisms, HiddenEdgeBCInFront, HiddenEdgeCC1InPlan, HiddenBaseEdgesInPlan, EdgesBAndCPierceFacesInPlan, PiercingPointsInPlan, PiercingPointsInFront, EdgeEAsPoint, PlaneThroughEdgeEInPlan, PlaneThroughEdgeEInFront, PointFiveInFront,
-                              LineLL1, PlanOfNN1, FrontOfNN1, PointSixInFront, LineNN1, LabelOfPointFive, BrokenLineFaceByFace, EdgesSplit, Answer};
+const StepRoutine Steps[] = {
+    GivenPrisms,     HiddenEdgeBCInFront,         HiddenEdgeCC1InPlan,     HiddenBaseEdgesInPlan,
+    HiddenPartsOfCrossingEdges, PiercingPointsInPlan, PiercingPointsInFront, EdgeEAsPoint,
+    LineLL1InPlan,        LineLL1InFront,                   PointFiveInFront,        TakeBackLL1,
+    LineNN1InPlan,        LineNN1InFront,                   PointSixInFront,         TakeBackNN1,
+    BrokenLineThroughFiveAndSix, HiddenSidesOfBrokenLine, EdgesSplit, Answer};
 // clang-format on
 
 }  // namespace

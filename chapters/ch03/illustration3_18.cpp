@@ -15,9 +15,9 @@
 #include "kit/space.h"
 #include "kit/format.h"
 
-short ExerciseMode3_18 = 0;
+short ExerciseMode3_18 = NoTileGame;
 short TileBoardSize = 0;
-short TilePosition[48] = {};
+short TilePosition[MostTiles] = {};
 short EmptyCellColumn = 0, EmptyCellRow = 0;
 int TileGameStartSeconds = 0, TileGameEndSeconds = 0;
 short MoveCount = 0;
@@ -68,17 +68,34 @@ enum : int {
 PointTable<FrameCount> P;
 const View Frame(DesignUnits, P, Projection::Plan);
 
+// The board's own edges for n tiles a side: the tiles' left and top, and
+// the right and foot a whole pitch past the last column and row.
+struct BoardEdges {
+    double left, top, right, foot;
+};
+BoardEdges EdgesOfBoard(int n) { return {BoardLeft, BoardTop, BoardLeft + n * TilePitchX, BoardTop + n * TilePitchY}; }
+// The frame about the board, its faces' edges as design offsets from the
+// board's edges: the rim's outer left, the rim's inner left (the inner
+// left face's front) and that face's back; the top face's front and back;
+// the right face's front and back; the inner top edge, the ledge of the
+// inner foot and the rim's foot.
+constexpr double RimLeft = -33, InnerLeft = -8, InnerLeftBack = 4, TopFrontLeft = -33, TopBackLeft = -21;
+constexpr double TopFrontY = -37, TopBackY = -49, InnerTopY = -12, InnerTopBackY = -17;
+constexpr double RightFront = 23, RightBack = 35, InnerRight = -2, LedgeRight = 3;
+constexpr double LedgeBackY = -19, InnerFootY = -7, RimFootY = 17, RightFootBackY = 2, RightFootY = 16;
+
 void ComputeFrameCorners(int n) {
-    Frame.Set(InnerFoot, 272, 55 * n + 133);
-    Frame.Set(InnerFootBack, 284, 55 * n + 121);
-    Frame.Set(InnerTopBack, 284, 123);
-    Frame.Set(InnerTop, 272, 123);
-    Frame.Set(TopFront, 247, 103);
-    Frame.Set(TopBack, 259, 91);
-    Frame.Set(TopBackRight, 60 * n + 315, 91);
-    Frame.Set(TopFrontRight, 60 * n + 303, 103);
-    Frame.Set(RightFootBack, 60 * n + 315, 55 * n + 142);
-    Frame.Set(RightFoot, 60 * n + 303, 55 * n + 156);
+    const BoardEdges b = EdgesOfBoard(n);
+    Frame.Set(InnerFoot, b.left + InnerLeft, b.foot + InnerFootY);
+    Frame.Set(InnerFootBack, b.left + InnerLeftBack, b.foot + LedgeBackY);
+    Frame.Set(InnerTopBack, b.left + InnerLeftBack, b.top + InnerTopBackY);
+    Frame.Set(InnerTop, b.left + InnerLeft, b.top + InnerTopBackY);
+    Frame.Set(TopFront, b.left + TopFrontLeft, b.top + TopFrontY);
+    Frame.Set(TopBack, b.left + TopBackLeft, b.top + TopBackY);
+    Frame.Set(TopBackRight, b.right + RightBack, b.top + TopBackY);
+    Frame.Set(TopFrontRight, b.right + RightFront, b.top + TopFrontY);
+    Frame.Set(RightFootBack, b.right + RightBack, b.foot + RightFootBackY);
+    Frame.Set(RightFoot, b.right + RightFront, b.foot + RightFootY);
 }
 
 // A rectangle between two design corners, in the pen and brush in force.
@@ -104,7 +121,7 @@ void DrawSizePage() {
     LabelFont(60, Times, Regular);
     for (size_t i = 0; i < std::size(ButtonTop); ++i) Label(0, 0, DigitLeft, ButtonTop[i], ButtonDigit[i]);
     ReleaseFont();
-    ExerciseMode3_18 = 1;
+    ExerciseMode3_18 = ChoosingBoardSize;
 }
 
 void StartGame(int n) {
@@ -123,7 +140,7 @@ void StartGame(int n) {
     // One exchange for every ascending pair of keys; the keys stay where
     // they are, so either parity of arrangement comes out.
     SeedRandomFromClock();
-    double keys[48];
+    double keys[MostTiles];
     for (int k = 0; k < tiles; ++k) keys[k] = RandomKey();
     for (int i = 0; i < tiles - 1; ++i) {
         for (int j = i + 1; j < tiles; ++j) {
@@ -137,7 +154,7 @@ void StartGame(int n) {
     EmptyCellColumn = (short)(n - 1);
     EmptyCellRow = (short)(n - 1);
     DrawTileBoard(n);
-    ExerciseMode3_18 = 2;
+    ExerciseMode3_18 = PlayingTiles;
 }
 
 void ChooseSize(double x, double y) {
@@ -172,7 +189,7 @@ void ShowEnd() {
     Label(0, 0, 185, 415, FormatString("%i", (int)MoveCount).c_str());
     Label(0, 0, 185, 440, FormatString("%i c", seconds).c_str());
     ReleaseFont();
-    ExerciseMode3_18 = 0;
+    ExerciseMode3_18 = NoTileGame;
 }
 
 void MoveTile(double x, double y) {
@@ -211,20 +228,26 @@ bool TileBoardSolved(int n) {
 }
 
 void DrawTileBoard(int n) {
+    const BoardEdges b = EdgesOfBoard(n);
+    const double innerLeft = b.left + InnerLeft, innerRight = b.right + InnerRight, rimLeft = b.left + RimLeft;
+    const double innerTop = b.top + InnerTopY, rimTop = b.top + TopFrontY, innerFoot = b.foot + InnerFootY;
+    const double rimRight = b.right + RightFront, rimFoot = b.foot + RimFootY;
+    // The well of the board, then the ledge and the inner left face.
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
-    DesignRect(272, 128, 60 * n + 278, 55 * n + 157);
+    DesignRect(innerLeft, innerTop, innerRight, rimFoot);
     Select(ThinPen(DarkRed));
     Select(BoxTopBrush);
-    DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
+    DesignRect(innerLeft, innerFoot, b.right + LedgeRight, b.foot + LedgeBackY);
     Select(BoxSideBrush);
     Frame.Polygon({InnerFoot, InnerFootBack, InnerTopBack, InnerTop});
+    // The rim's four sides: right, top, left and foot.
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
-    DesignRect(272, 128, 60 * n + 278, 103);
-    DesignRect(272, 103, 247, 55 * n + 133);
-    DesignRect(247, 55 * n + 133, 60 * n + 303, 55 * n + 157);
+    DesignRect(innerRight, rimTop, rimRight, innerFoot);
+    DesignRect(innerLeft, innerTop, innerRight, rimTop);
+    DesignRect(innerLeft, rimTop, rimLeft, innerFoot);
+    DesignRect(rimLeft, innerFoot, rimRight, rimFoot);
 
     Select(ThinPen(Olive));
     SelectTextColour(RedText);
@@ -242,9 +265,9 @@ void Game3_18Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     // While the size page waits for a choice, the next press is the board's.
-    if (ExerciseMode3_18 == 1 && StepIndex == Board) {
+    if (ExerciseMode3_18 == ChoosingBoardSize && StepIndex == Board) {
         ChooseSize(MouseX, MouseY);
-    } else if (ExerciseMode3_18 == 2) {
+    } else if (ExerciseMode3_18 == PlayingTiles) {
         MoveTile(MouseX, MouseY);
     }
 }

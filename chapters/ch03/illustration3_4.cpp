@@ -99,16 +99,46 @@ void Construct() {
 constexpr TableLabel LPlanName = {L, -24, -10, "L'"}, LFrontName = {L, -8, -22, "L''"};
 constexpr TableLabel NPlanName = {N, -12, 5, "N'"}, NFrontName = {N, 6, 2, "N''"};
 constexpr TableLabel LPlanNameInAnswer = {L, -22, -15, "L'"};
-void MeetName(const View& view, const TableLabel& name) { view.Labels(18, Times, Italic, {name}); }
-
-void TriangleLabels() {
-    plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C'"}});
-    front.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {B, 5, -23, "B''"}, {C, 8, -12, "C''"}});
-    plan.Labels(20, Times, Italic, {{D, -20, -15, "D'"}, {E, -7, 5, "E'"}, {F, 8, -10, "F'"}});
-    front.Labels(20, Times, Italic, {{D, -24, -15, "D''"}, {E, -5, -23, "E''"}, {F, 8, -10, "F''"}});
+constexpr double MeetNameHeight = 18;
+void MeetName(const View& view, const TableLabel& name) { view.Labels(MeetNameHeight, Times, Italic, {name}); }
+// L and N named in both views, L' at its place `lInPlan`.
+void NamesOfLAndN(const TableLabel& lInPlan) {
+    MeetName(plan, lInPlan);
+    front.Labels(MeetNameHeight, Times, Italic, {LFrontName, NFrontName});
+    MeetName(plan, NPlanName);
 }
 
+// The names of the triangles' vertices (20 italic).
+const LabelInView TriangleNames[] = {
+    {&plan, {A, -20, -15, "A'"}},   {&plan, {B, 5, -22, "B'"}},    {&plan, {C, 8, -12, "C'"}},
+    {&front, {A, -22, -15, "A''"}}, {&front, {B, 5, -23, "B''"}},  {&front, {C, 8, -12, "C''"}},
+    {&plan, {D, -20, -15, "D'"}},   {&plan, {E, -7, 5, "E'"}},     {&plan, {F, 8, -10, "F'"}},
+    {&front, {D, -24, -15, "D''"}}, {&front, {E, -5, -23, "E''"}}, {&front, {F, 8, -10, "F''"}},
+};
+void TriangleLabels() { LabelsInViews(20, Times, Italic, TriangleNames); }
+
+// The numbers of the points where the auxiliary planes cut DF and EF (16
+// regular), and those of the competing points 5 and 6 with their indices
+// (13 regular: 1 on the first plane's side, 2 on the second's).
+constexpr double NumberHeight = 16, IndexHeight = 13;
+constexpr TableLabel Numbers1And2InFront[] = {{P1, -7, -18, "1''"}, {P2, -27, -6, "2''"}};
+constexpr TableLabel Numbers1And2InPlan[] = {{P1, 5, -18, "1'"}, {P2, 5, -18, "2'"}};
+constexpr TableLabel Numbers3And4InFront[] = {{P3, -2, -18, "3''"}, {P4, -2, -19, "4''"}};
+constexpr TableLabel Numbers3And4InPlan[] = {{P3, 4, -18, "3'"}, {P4, -2, 5, "4'"}};
+constexpr TableLabel Number5InFront = {P1, -7, -20, "5''"};
+constexpr TableLabel Numbers5InPlan[] = {{P1, 7, -16, "5'"}, {P5OnAB, -20, -16, "5'"}};
+constexpr TableLabel Indices5InPlan[] = {{P1, 15, -9, "2"}, {P5OnAB, -12, -9, "1"}};
+constexpr TableLabel Numbers6InFront[] = {{P6, -28, 1, "6''"}, {P6OnAC, -20, -20, "6''"}};
+constexpr TableLabel Number6InPlan = {P6, -10, 5, "6'"};
+constexpr TableLabel Indices6InFront[] = {{P6, -19, 8, "2"}, {P6OnAC, -12, -12, "1"}};
+
+// The left half cleared and the given triangles drawn again, for a picture
+// that sums up the points found so far.
 void ClearLeftHalf() { ClearUpToPage(400, 0); }
+void GivenTrianglesAgain() {
+    ClearLeftHalf();
+    GivenTriangles(plan, front, A, B, C, D, E, F);
+}
 
 // A found point hollow in DarkBlue in a view; a competing point hollow in
 // red.
@@ -116,6 +146,12 @@ constexpr Pen FoundOutline = ThinPen(DarkBlue), CompetingOutline = ThinPen(Red);
 void HollowMark(const View& view, int i) { view.Dots(FoundOutline, ColorBrush(White), {i}); }
 // A given point red in a view.
 void RedMark(const View& view, int i) { view.Dot(i, Red); }
+// L and N as found: hollow in the plan and the front.
+void MarksOfLAndN() {
+    HollowMark(plan, L);
+    plan.Dots({N});
+    front.Dots({L, N});
+}
 
 const TextLine PageLines[] = {
     {468, 30, "Линию пересечения плоскостей  можно"},
@@ -173,7 +209,7 @@ void Given() {
 void FirstAuxiliaryPlaneInFront() {
     RedMark(front, P1);
     front.Dots({P2});
-    front.Labels(16, Times, Regular, {{P1, -7, -18, "1''"}, {P2, -27, -6, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, Numbers1And2InFront);
 }
 
 void PointsOneAndTwoInPlan() {
@@ -183,7 +219,7 @@ void PointsOneAndTwoInPlan() {
     RedMark(plan, P1);
     plan.Dots({P2});
     front.Dots({P1, P2});
-    plan.Labels(16, Times, Regular, {{P1, 5, -18, "1'"}, {P2, 5, -18, "2'"}});
+    plan.Labels(NumberHeight, Times, Regular, Numbers1And2InPlan);
 }
 
 void PlanOfL() {
@@ -200,8 +236,7 @@ void FrontOfL() {
 }
 
 void PointLFound() {
-    ClearLeftHalf();
-    GivenTriangles(plan, front, A, B, C, D, E, F);
+    GivenTrianglesAgain();
     HollowMark(plan, L);
     front.Dots({L});
     TriangleLabels();
@@ -212,7 +247,7 @@ void PointLFound() {
 void SecondAuxiliaryPlaneInFront() {
     RedMark(front, P3);
     front.Dots({P4});
-    front.Labels(16, Times, Regular, {{P3, -2, -18, "3''"}, {P4, -2, -19, "4''"}});
+    front.Labels(NumberHeight, Times, Regular, Numbers3And4InFront);
 }
 
 void PointsThreeAndFourInPlan() {
@@ -222,7 +257,7 @@ void PointsThreeAndFourInPlan() {
     RedMark(plan, P3);
     plan.Dots({P4});
     front.Dots({P3, P4});
-    plan.Labels(16, Times, Regular, {{P3, 4, -18, "3'"}, {P4, -2, 5, "4'"}});
+    plan.Labels(NumberHeight, Times, Regular, Numbers3And4InPlan);
 }
 
 void PlanOfN() {
@@ -239,24 +274,17 @@ void FrontOfN() {
 }
 
 void PointsLAndNFound() {
-    ClearLeftHalf();
-    GivenTriangles(plan, front, A, B, C, D, E, F);
-    HollowMark(plan, L);
-    front.Dots({L, N});
-    plan.Dots({N});
+    GivenTrianglesAgain();
+    MarksOfLAndN();
     TriangleLabels();
-    MeetName(plan, LPlanName);
-    front.Labels(18, Times, Italic, {LFrontName, NFrontName});
-    MeetName(plan, NPlanName);
+    NamesOfLAndN(LPlanName);
 }
 
 void IntersectionLineLN() {
     Select(GivenPen);
     plan.Line(L, N);
     front.Line(L, N);
-    HollowMark(plan, L);
-    front.Dots({L, N});
-    plan.Dots({N});
+    MarksOfLAndN();
 }
 
 // The sight arrow up (from below the plan) or down (from above the front
@@ -275,9 +303,9 @@ void CompetingPointsFive() {
     plan.Dots(CompetingOutline, ColorBrush(White), {P1});
     RedMark(front, P1);
     plan.Dots({P5OnAB});
-    front.Labels(16, Times, Regular, {{P1, -7, -20, "5''"}});
-    plan.Labels(16, Times, Regular, {{P1, 7, -16, "5'"}, {P5OnAB, -20, -16, "5'"}});
-    plan.Labels(13, Times, Regular, {{P1, 15, -9, "2"}, {P5OnAB, -12, -9, "1"}});
+    front.Labels(NumberHeight, Times, Regular, {Number5InFront});
+    plan.Labels(NumberHeight, Times, Regular, Numbers5InPlan);
+    plan.Labels(IndexHeight, Times, Regular, Indices5InPlan);
 }
 
 void VisibilityOfDFInFront() {
@@ -319,9 +347,9 @@ void CompetingPointsSix() {
     front.Dots(CompetingOutline, ColorBrush(White), {P6});
     RedMark(plan, P6);
     front.Dots({P6OnAC});
-    front.Labels(16, Times, Regular, {{P6, -28, 1, "6''"}, {P6OnAC, -20, -20, "6''"}});
-    plan.Labels(16, Times, Regular, {{P6, -10, 5, "6'"}});
-    front.Labels(13, Times, Regular, {{P6, -19, 8, "2"}, {P6OnAC, -12, -12, "1"}});
+    front.Labels(NumberHeight, Times, Regular, Numbers6InFront);
+    plan.Labels(NumberHeight, Times, Regular, {Number6InPlan});
+    front.Labels(IndexHeight, Times, Regular, Indices6InFront);
 }
 
 void VisibilityOfDFInPlan() {
@@ -361,13 +389,9 @@ void Answer() {
     corners({D, E, F}, plan);
     Select(FirstBrush);
     corners({B, L, N, C}, plan);
-    HollowMark(plan, L);
-    plan.Dots({N});
-    front.Dots({L, N});
+    MarksOfLAndN();
     TriangleLabels();
-    MeetName(plan, LPlanNameInAnswer);
-    front.Labels(18, Times, Italic, {LFrontName, NFrontName});
-    MeetName(plan, NPlanName);
+    NamesOfLAndN(LPlanNameInAnswer);
 }
 
 // clang-format off

@@ -3,7 +3,6 @@
 // of the base, so the horizontal projection of the section is the base
 // pentagon; the frontal projection of each section vertex is found with a
 // frontal line of the plane.  The last step shows the truncated prism.
-#include <array>
 #include <iterator>
 #include <utility>
 
@@ -53,11 +52,23 @@ constexpr Pen FrontalLinePen = ThickPen(Magenta);
 constexpr Pen CirclePen = ThinPen(DarkBlue);
 
 // The vertices 1 to 5 around the pentagon.
-constexpr int Vertex[5] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
+constexpr int Vertex[] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
 // The grey brushes of the visible faces 1-2, 2-3 and 3-4.
-constexpr FillColour FaceGrey[3] = {{245, 245, 245}, {235, 235, 235}, {224, 224, 224}};
+constexpr FillColour FaceGrey[] = {{245, 245, 245}, {235, 235, 235}, {224, 224, 224}};
 
-// One step of 2-6: the vertex, the point where its frontal line meets h0',
+// The heights of the vertices' numbers (1', 2'') and of the index of the
+// frontal line's points (1' on h0', 1'' on the axis).
+constexpr double NumberHeight = 16, IndexHeight = 14;
+// The numbers of the base vertices in the plan.
+constexpr TableLabel BaseNumbers[] = {
+    {Vertex1, -15, -10, "1'"}, {Vertex2, -4, 4, "2'"}, {Vertex5, -4, -20, "5'"},
+    {Vertex3, -6, 4, "3'"},    {Vertex4, 0, 3, "4'"},
+};
+// The places of the number and the index of a frontal line's point on h0'
+// (in the plan) and on the axis (in the front), from the point.
+constexpr Pt NumberOnH = {7, -7}, NumberOnAxis = {5, 2}, IndexOnH = {14, 1}, IndexOnAxis = {12, 10};
+
+// One press a section vertex: the vertex, the point where its frontal line meets h0',
 // its labels and the offset of the label at the section vertex.
 struct SectionVertex {
     int vertex;
@@ -74,30 +85,25 @@ const SectionVertex Section[5] = {
 
 // The base on its axis, the traces, and each section vertex by the frontal
 // line of the plane through its lateral edge: the frontal line leaves h0'
-// at the vertex's depth and runs parallel to f0''.
+// at the vertex's depth (its front on the axis) and runs parallel to f0''.
 void Construct() {
     for (std::size_t k = 0; k < std::size(Vertex); ++k) P[Vertex[k]] = {BaseVertex[k].x, BaseVertex[k].y, AxisY};
     P[TracesMeet] = {TracesMeetX, AxisY, AxisY};
     Front.Set(F0End, P[Vertex1].x - F0EndBeforeVertex1, PrismTopY);
     Plan.Set(H0End, H0End0);
-    const double horizontalTrace = (P[H0End].y - AxisY) / (P[H0End].x - P[TracesMeet].x);
-    const double frontalTrace = (P[F0End].z - AxisY) / (P[F0End].x - P[TracesMeet].x);
+    const double h0Slope = Plan.Slope(TracesMeet, H0End), f0Slope = Front.Slope(TracesMeet, F0End);
     for (const auto& [over, vertex] : {std::pair{F0AtVertex1, Vertex1}, std::pair{F0AtVertex4, Vertex4}})
-        Front.Set(over, P[vertex].x, AxisY + frontalTrace * (P[vertex].x - P[TracesMeet].x));
+        Front.PointAtX(over, TracesMeet, f0Slope, P[vertex].x);
     for (const SectionVertex& s : Section) {
         const int v = s.vertex, h = s.frontalOnH;
-        P[h] = {P[TracesMeet].x + (P[v].y - AxisY) / horizontalTrace, AxisY + (P[v].y - AxisY), AxisY};
-        P[v].z = AxisY + frontalTrace * (P[v].x - P[h].x);
+        P[h] = FromProjection(PointAtY(Plan.Stored(TracesMeet), h0Slope, P[v].y), Projection::Plan, AxisY);
+        Front.PointAtX(v, h, f0Slope, P[v].x);
     }
 }
 
-// The pentagon's vertices in order as one view sees them: the base in the
-// plan, the section in the front.
-std::array<Pt, 5> Pentagon(const View& view) {
-    std::array<Pt, 5> corners;
-    for (int k = 0; k < 5; ++k) corners[k] = view.Stored(Vertex[k]);
-    return corners;
-}
+// The pentagon through the vertices 1 to 5 as one view sees them, in the
+// pen and brush in force: the base in the plan, the section in the front.
+void Pentagon(const View& view) { view.Polygon({Vertex1, Vertex2, Vertex3, Vertex4, Vertex5}); }
 
 // The lateral edge through vertex v in the front view, from the axis up to
 // the height y.
@@ -107,7 +113,7 @@ void LateralEdge(int v, double y) { Front.Line(Pt{P[v].x, AxisY}, Pt{P[v].x, y})
 // (toSection false) or up to the section vertices.
 void FillFaces(bool toSection) {
     Select(ContourPen);
-    for (int f = 0; f < 3; ++f) {
+    for (std::size_t f = 0; f < std::size(FaceGrey); ++f) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
         Front.FilledFace(FaceGrey[f], {{P[a].x, AxisY},
@@ -123,15 +129,10 @@ void LabelTracesFH() {
     Plan.Labels(24, Symbol, Regular, {{corner, 25, 2, "(S)"}, {h0End, 36, -21, "(S)"}});
     Plan.Labels(14, Times, Regular, {{corner, 15, 14, "0"}, {h0End, 27, -9, "0"}});
 }
-void PointNumberLabels() {
-    Plan.Labels(16, Times, Regular,
-                {{Vertex1, -15, -10, "1'"},
-                 {Vertex2, -4, 4, "2'"},
-                 {Vertex5, -4, -20, "5'"},
-                 {Vertex3, -6, 4, "3'"},
-                 {Vertex4, 0, 3, "4'"}});
+void PointNumberLabels() { Plan.Labels(NumberHeight, Times, Regular, BaseNumbers); }
+void SectionLabel(const SectionVertex& s) {
+    Front.Labels(NumberHeight, Times, Regular, {{s.vertex, s.dx, s.dy, s.second}});
 }
-void SectionLabel(const SectionVertex& s) { Front.Labels(16, Times, Regular, {{s.vertex, s.dx, s.dy, s.second}}); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -166,7 +167,7 @@ void Given() {
     Plan.ProjectionAxis(AxisY, AxisEndX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    Plan.Polygon(Pentagon(Plan).data(), 5);
+    Pentagon(Plan);
     Front.Line(F0End, F0AtVertex1);
     Front.Path({Front.Stored(F0AtVertex4), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
@@ -194,15 +195,17 @@ void SectionVertexByFrontal() {
     Front.Dots({v});
     Plan.Dots({v, h});
     Front.Dots({h});
-    const Pt onH = Plan.Stored(h), onAxis = Front.Stored(h), section = Front.Stored(v);
-    Plan.Labels(16, Times, Regular, {{onH, 7, -7, s.first}, {onAxis, 5, 2, s.second}, {section, s.dx, s.dy, s.second}});
-    Plan.Labels(14, Times, Regular, {{onH, 14, 1, "1"}, {onAxis, 12, 10, "1"}});
+    Plan.Labels(NumberHeight, Times, Regular, {LabelAt(h, NumberOnH, s.first)});
+    Front.Labels(NumberHeight, Times, Regular, {LabelAt(h, NumberOnAxis, s.second)});
+    SectionLabel(s);
+    Plan.Labels(IndexHeight, Times, Regular, {LabelAt(h, IndexOnH, "1")});
+    Front.Labels(IndexHeight, Times, Regular, {LabelAt(h, IndexOnAxis, "1")});
 }
 
 void SectionInFront() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    Front.Polygon(Pentagon(Front).data(), 5);
+    Pentagon(Front);
     Front.Line(FrontalLinePen, FrontalOnH1, Vertex1);
     Select(ContourPen);
     LateralEdge(Vertex2, PrismTopY);
@@ -221,8 +224,8 @@ void TruncatedPrism() {
     Plan.ProjectionAxis(AxisY, AxisEndX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    Plan.Polygon(Pentagon(Plan).data(), 5);
-    Front.Polygon(Pentagon(Front).data(), 5);
+    Pentagon(Plan);
+    Pentagon(Front);
     Front.Path({Front.Stored(F0End), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
     LateralEdge(Vertex5, P[Vertex5].z);
