@@ -554,9 +554,9 @@ void Illustration5_14();
 // corners C, B, A; the point 1 where the horizontal h through A meets CB;
 // where X1 crosses h' and the ends of X1; B's foot on X1, the new views A1
 // and B1, L's foot on X1 and its new view L1; the ends of the plane's edge
-// view; the foot N1 of the perpendicular d from L1 and its right-angle
-// sign (side ends, corner, dot); N, the end of N's link past N', the
-// right-angle sign at N'; the foot of N1 on X1.
+// view; the foot N1 of the perpendicular d from L1; N, the end of N's
+// link past N'; the foot of N1 on X1.  Declared here for the test that
+// reads d's length.
 namespace point_to_plane_distance {
 enum : int {
     L,
@@ -575,16 +575,8 @@ enum : int {
     EdgeStart,
     EdgeEnd,
     N1,
-    N1SignSide,
-    N1SignOtherSide,
-    N1SignCorner,
-    N1SignDot,
     N,
     NLinkEnd,
-    NSignSide,
-    NSignOtherSide,
-    NSignCorner,
-    NSignDot,
     N1OnX1,
     PointCount
 };
