@@ -9,27 +9,48 @@
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The axis's design y and its right end (the figure of MN alone ends it
+// sooner); the ends of a and the point M, in space; h' ends at
+// HEndBelowAxis under the axis, f'' at FEndAboveAxis over it; the trace of
+// the projecting plane through a rises ProjectingTraceAboveAxis over the
+// axis; the link of 2 runs TwoLinkPast beyond 2''; the depth difference is
+// laid off DepthLegRightOfA to the right of a's end E2.  The views are
+// cleared up to ViewsRight for the figure of MN alone.
+constexpr double AxisY = 250, AxisRight = 410, AxisRightAlone = 400, ViewsRight = 415;
+constexpr Pt3 GivenE1 = {80, AxisY + 185, AxisY - 40}, GivenE2 = {280, AxisY + 70, AxisY - 220},
+              GivenM = {165, AxisY + 215, AxisY - 190};
+constexpr double HEndBelowAxis = 10, FEndAboveAxis = 40, ProjectingTraceAboveAxis = 20, TwoLinkPast = 25;
+constexpr double DepthLegRightOfA = 20;
+// The signs Δ of the depth difference: beside its leg in the plan (from the
+// point of a's end E2's x at M's depth) and beside the leg laid off at M''
+// (from the point of that leg's x at M''s height).
+constexpr Pt DepthSignInPlan = {-13, -40}, DepthSignInFront = {17, -5};
+constexpr double DepthSignSize = 10;
+
+// ------------------------------------------------------------------ points
 // The construction's points in design units: points in space, (x, z) in the
 // frontal and (x, y) in the horizontal projection; the ends of a, M, the ends
 // of the level lines h and f through M, where a' meets the axis, the points 1
-// and 2 of the plane's line on the projecting plane, the meeting point N and
-// the end of the depth leg on the frontal view.
+// and 2 of the plane's line on the projecting plane, the meeting point N,
+// the end of the depth leg on the frontal view, and the ends of the depth
+// difference's leg in the plan at M's and N's depths.
 namespace Construction {
-enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd, PointCount };
+enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd, DepthAtM, DepthAtN, PointCount };
 PointTable<PointCount> P;
 }  // namespace Construction
 const View front(DesignUnits, Construction::P, Projection::Front), plan(DesignUnits, Construction::P, Projection::Plan);
-// The axis's design y; the ends of a and the point M, in space; h' ends at
-// HEndBelowAxis under the axis, f'' at FEndAboveAxis over it.
-constexpr double AxisY = 250;
-constexpr Pt3 GivenE1 = {80, AxisY + 185, AxisY - 40}, GivenE2 = {280, AxisY + 70, AxisY - 220},
-              GivenM = {165, AxisY + 215, AxisY - 190};
-constexpr double HEndBelowAxis = 10, FEndAboveAxis = 40;
+
+// The pens of the figure by role.
+constexpr Pen GivenPen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue), ProjectingPen = ThickPen(Red);
+constexpr Pen DistancePen = ThickPen(Violet), DepthPen = ThickPen(Magenta), TrueLengthPen = ThickPen(Teal);
+constexpr Pen MarkPen = ThinPen(Black);
 
 // The level lines h and f through M square to a (h' square to a', f''
 // square to a''), where a' meets the axis, the points 1 and 2 where the
-// projecting plane through a cuts the plane of h and f, the point N where
-// 1-2 meets a, and the end of the leg of depth difference at M''.
+// projecting plane through a cuts the plane of h and f (1 on h, 2 on the
+// plane's line through the ends of h and f), the point N where 1-2 meets
+// a, and the end of the leg of depth difference at M''.
 void Construct() {
     using namespace Construction;
     P[E1] = GivenE1;
@@ -41,37 +62,63 @@ void Construct() {
     plan.Set(AxisMeet, PointAtY(plan.Stored(E1), slopeAPlan, AxisY));
     front.Set(FEnd, PointAtY(front.Stored(M), -1 / slopeAFront, AxisY - FEndAboveAxis));
     P[FEnd].y = P[M].y;
-    const double kH = plan.Slope(HEnd, FEnd);
-    const double kF = front.Slope(HEnd, FEnd);
     plan.Meet(One, M, -1 / slopeAPlan, E1, slopeAPlan);
     P[One].z = P[M].z;
-    plan.Meet(Two, HEnd, kH, E1, slopeAPlan);
-    P[Two].z = P[FEnd].z + (P[Two].x - P[FEnd].x) * kF;
-    front.Meet(N, E1, slopeAFront, One, front.Slope(One, Two));
-    P[N].y = P[One].y + (P[N].x - P[One].x) * plan.Slope(One, Two);
+    MeetInBothViews(plan, front, Two, {HEnd, plan.Slope(HEnd, FEnd)}, {E1, slopeAPlan},
+                    {FEnd, front.Slope(HEnd, FEnd)});
+    MeetInBothViews(front, plan, N, {E1, slopeAFront}, {One, front.Slope(One, Two)}, {One, plan.Slope(One, Two)});
     const double slopeMNFront = front.Slope(M, N);
     front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, P[M].y - P[N].y));
+    const double depthX = P[E2].x + DepthLegRightOfA;
+    plan.Set(DepthAtM, {depthX, P[M].y});
+    plan.Set(DepthAtN, {depthX, P[N].y});
 }
 
+// The names of the points, a table per step that names them; the figure of
+// MN alone names M and N again, smaller.
+constexpr double LineNameHeight = 22;
+constexpr TableLabel NameOfLineAInPlan[] = {{Construction::E1, -22, -15, "a'"}};
+constexpr TableLabel NameOfLineAInFront[] = {{Construction::E1, -30, -15, "a''"}};
+// clang-format off
+const LabelInView NamesOfM[] = {{&plan, {Construction::M, -38, -10, "M'"}}, {&front, {Construction::M, -15, -24, "M''"}}};
+const LabelInView NamesOfH[] = {{&front, {Construction::HEnd, 12, -23, "h''"}}, {&plan, {Construction::HEnd, 12, 57, "h'"}}};
+const LabelInView NamesOfF[] = {{&front, {Construction::FEnd, -20, -52, "f''"}}, {&plan, {Construction::FEnd, -20, 5, "f'"}}};
+constexpr TableLabel NamesOfOneTwoInPlan[] = {{Construction::One, -9, 8, "1'"}, {Construction::Two, 15, -7, "2'"}};
+constexpr TableLabel NamesOfOneTwoInFront[] = {{Construction::One, -18, -18, "1''"}, {Construction::Two, -7, 6, "2''"}};
+constexpr TableLabel NameOfNInFront[] = {{Construction::N, 12, -8, "N''"}};
+constexpr TableLabel NameOfNInPlan[] = {{Construction::N, -27, -15, "N'"}};
+const LabelInView NamesOfMNAlone[] = {
+    {&plan, {Construction::M, -32, -10, "M'"}}, {&front, {Construction::M, -15, -24, "M''"}},
+    {&plan, {Construction::N, -10, -24, "N'"}}, {&front, {Construction::N, -10, 10, "N''"}},
+};
+constexpr TableLabel NameOfTrueLength[] = {{Construction::DepthLegEnd, 0, 27, "|MN|"}};
+// The names y of the depth difference, about the points of the signs'
+// places (as DepthSignInPlan and DepthSignInFront say).
+constexpr Pt DepthNameInPlan = {3, -55}, DepthNameInFront = {33, -20};
+// clang-format on
+
 void MarksOfM(Colour brush) {
-    front.Dots(ThinPen(DarkBlue), ColorBrush(brush), {Construction::M}, 3);
-    plan.Dots({Construction::M}, 3);
+    front.Dots(PointPen, ColorBrush(brush), {Construction::M}, 3);
+    plan.Dots(PointPen, ColorBrush(brush), {Construction::M}, 3);
+}
+// Points as open dots in both views.
+void OpenDots(std::initializer_list<int> points) {
+    front.Dots(PointPen, ColorBrush(White), points);
+    plan.Dots(PointPen, ColorBrush(White), points);
 }
 
 void LineA(Pen pen) {
     using namespace Construction;
-    Select(pen);
-    front.Line(E1, E2);
-    plan.Line(E1, E2);
+    front.Line(pen, E1, E2);
+    plan.Line(pen, E1, E2);
 }
 
 void LevelLines() {
     using namespace Construction;
-    Select(ThickPen(DarkBlue));
-    front.Line(M, FEnd);
-    plan.Line(M, FEnd);
-    plan.Line(M, HEnd);
-    front.Line(M, HEnd);
+    front.Line(GivenPen, M, FEnd);
+    plan.Line(GivenPen, M, FEnd);
+    plan.Line(GivenPen, M, HEnd);
+    front.Line(GivenPen, M, HEnd);
 }
 
 // clang-format off
@@ -99,150 +146,132 @@ void Text4_14Page1() { PrintPage(Page1); }
 
 namespace {
 
-// The names of the given line a by its end E1, per view.
-constexpr double LineNameHeight = 22;
-constexpr TableLabel NameOfLineAInPlan[] = {{Construction::E1, -22, -15, "a'"}};
-constexpr TableLabel NameOfLineAInFront[] = {{Construction::E1, -30, -15, "a''"}};
-
 void Given() {
     using namespace Construction;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
     Construct();
-    front.ProjectionAxis(AxisY, 410);
-    LineA(ThickPen(DarkBlue));
+    front.ProjectionAxis(AxisY, AxisRight);
+    LineA(GivenPen);
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
     plan.Labels(LineNameHeight, Times, Italic, NameOfLineAInPlan);
     front.Labels(LineNameHeight, Times, Italic, NameOfLineAInFront);
-    plan.Labels(22, Times, Italic, {{M, -38, -10, "M'"}});
-    front.Labels(22, Times, Italic, {{M, -15, -24, "M''"}});
+    LabelsInViews(22, Times, Italic, NamesOfM);
     Text4_14Page1();
 }
 
 void HorizontalThroughM() {
     using namespace Construction;
-    Select(ThickPen(DarkBlue));
-    plan.Line(M, HEnd);
-    front.Line(M, HEnd);
+    plan.Line(GivenPen, M, HEnd);
+    front.Line(GivenPen, M, HEnd);
     MarksOfM(White);
-    front.Labels(22, Times, Italic, {{HEnd, 12, -23, "h''"}});
-    plan.Labels(22, Times, Italic, {{HEnd, 12, 57, "h'"}});
+    LabelsInViews(22, Times, Italic, NamesOfH);
 }
 
 void FrontalThroughM() {
     using namespace Construction;
-    Select(ThickPen(DarkBlue));
-    front.Line(M, FEnd);
-    plan.Line(M, FEnd);
+    front.Line(GivenPen, M, FEnd);
+    plan.Line(GivenPen, M, FEnd);
     MarksOfM(White);
-    front.Labels(19, Times, Italic, {{FEnd, -20, -52, "f''"}});
-    plan.Labels(19, Times, Italic, {{FEnd, -20, 5, "f'"}});
+    LabelsInViews(19, Times, Italic, NamesOfF);
 }
 
 void PerpendicularPlane() {
     using namespace Construction;
-    Select(ThinPen(DarkBlue));
+    Select(PointPen);
     Select(PaleGreenBrush);
     front.Polygon({M, HEnd, FEnd});
     plan.Polygon({M, HEnd, FEnd});
     LevelLines();
-    LineA(ThickPen(DarkBlue));
+    LineA(GivenPen);
     MarksOfM(DarkBlue);
 }
 
 void ProjectingPlaneThroughA() {
     using namespace Construction;
-    plan.Path(ThickPen(Red), {plan.Stored(E2), plan.Stored(AxisMeet), {P[AxisMeet].x, AxisY - 20}});
+    plan.Path(ProjectingPen,
+              {plan.Stored(E2), plan.Stored(AxisMeet), {P[AxisMeet].x, AxisY - ProjectingTraceAboveAxis}});
 }
 
 void PointsOneTwoOnPlan() {
     using namespace Construction;
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
-    plan.Labels(16, Times, Regular, {{One, -9, 8, "1'"}, {Two, 15, -7, "2'"}});
+    plan.Labels(16, Times, Regular, NamesOfOneTwoInPlan);
 }
 
 void PointsOneTwoOnFrontal() {
     using namespace Construction;
-    Select(LinkPen);
-    TwoViewLink(plan, front, One);
-    plan.Line(plan.Stored(Two), {P[Two].x, P[Two].z + 25});
+    TwoViewLink(LinkPen, plan, front, One);
+    plan.Line(LinkPen, plan.Stored(Two), front.Stored(Two) + Pt{0, TwoLinkPast});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
-    front.Labels(16, Times, Regular, {{One, -18, -18, "1''"}, {Two, -7, 6, "2''"}});
+    front.Labels(16, Times, Regular, NamesOfOneTwoInFront);
 }
 
 void MeetingPointN() {
     using namespace Construction;
-    front.Line(ThickPen(Red), Two, One);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(21, Times, Italic, {{N, 12, -8, "N''"}});
+    front.Line(ProjectingPen, Two, One);
+    front.Dots(PointPen, ColorBrush(White), {N});
+    front.Labels(21, Times, Italic, NameOfNInFront);
 }
 
 void NOnPlan() {
     using namespace Construction;
-    Select(LinkPen);
-    TwoViewLink(front, plan, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(21, Times, Italic, {{N, -27, -15, "N'"}});
+    TwoViewLink(LinkPen, front, plan, N);
+    OpenDots({N});
+    plan.Labels(21, Times, Italic, NameOfNInPlan);
 }
 
 void SegmentMN() {
     using namespace Construction;
-    Select(ThickPen(Violet));
-    front.Line(N, M);
-    plan.Line(N, M);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Line(DistancePen, N, M);
+    plan.Line(DistancePen, N, M);
+    OpenDots({N});
     MarksOfM(White);
 }
 
 void SegmentMNAlone() {
     using namespace Construction;
-    WhiteToBottomEdge(0, 0, 415);
-    front.ProjectionAxis(AxisY, 400);
-    LineA(ThickPen(Violet));
-    front.Line(N, M);
-    plan.Line(N, M);
+    WhiteToBottomEdge(0, 0, ViewsRight);
+    front.ProjectionAxis(AxisY, AxisRightAlone);
+    LineA(DistancePen);
+    front.Line(DistancePen, N, M);
+    plan.Line(DistancePen, N, M);
     MarksOfM(White);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    OpenDots({N});
     SelectTextColour(BlackText);
     plan.Labels(LineNameHeight, Times, Italic, NameOfLineAInPlan);
     front.Labels(LineNameHeight, Times, Italic, NameOfLineAInFront);
-    plan.Labels(20, Times, Italic, {{M, -32, -10, "M'"}});
-    front.Labels(20, Times, Italic, {{M, -15, -24, "M''"}});
-    plan.Labels(20, Times, Italic, {{N, -10, -24, "N'"}});
-    front.Labels(20, Times, Italic, {{N, -10, 10, "N''"}});
+    LabelsInViews(20, Times, Italic, NamesOfMNAlone);
 }
 
 void DepthDifference() {
     using namespace Construction;
-    const double x = P[E2].x + 20;
-    Select(EmeraldPen);
-    plan.Line(plan.Stored(N), {x, P[N].y});
-    plan.Line(plan.Stored(M), {x, P[M].y});
-    plan.Line(ThickPen(Magenta), {x, P[M].y}, {x, P[N].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
-    Select(ThinPen(Black));
-    plan.TriangleSign({P[E2].x - 13, P[M].y - 40}, 10);
-    plan.Labels(22, Times, Italic, {{{P[E2].x, P[M].y}, 3, -55, "y"}});
+    plan.Line(EmeraldPen, N, DepthAtN);
+    plan.Line(EmeraldPen, M, DepthAtM);
+    plan.Line(DepthPen, DepthAtM, DepthAtN);
+    plan.Dots(PointPen, ColorBrush(White), {M, N});
+    Select(MarkPen);
+    const Pt aEndAtMDepth = {P[E2].x, P[M].y};
+    plan.TriangleSign(aEndAtMDepth + DepthSignInPlan, DepthSignSize);
+    plan.Labels(22, Times, Italic, {{aEndAtMDepth, DepthNameInPlan.x, DepthNameInPlan.y, "y"}});
 }
 
 void DepthLeg() {
     using namespace Construction;
-    front.Line(ThickPen(Magenta), M, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    Select(ThinPen(Black));
-    front.TriangleSign({P[DepthLegEnd].x + 17, P[M].z - 5}, 10);
-    front.Labels(22, Times, Italic, {{{P[DepthLegEnd].x, P[M].z}, 33, -20, "y"}});
+    front.Line(DepthPen, M, DepthLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {M});
+    Select(MarkPen);
+    const Pt legAtMHeight = {P[DepthLegEnd].x, P[M].z};
+    front.TriangleSign(legAtMHeight + DepthSignInFront, DepthSignSize);
+    front.Labels(22, Times, Italic, {{legAtMHeight, DepthNameInFront.x, DepthNameInFront.y, "y"}});
 }
 
 void TrueLengthMN() {
     using namespace Construction;
-    front.Line(ThickPen(Teal), N, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(19, Times, Italic, {{DepthLegEnd, 0, 27, "|MN|"}});
+    front.Line(TrueLengthPen, N, DepthLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {N});
+    front.Labels(19, Times, Italic, NameOfTrueLength);
 }
 
 // clang-format off

@@ -12,7 +12,9 @@ using namespace ch04b;
 namespace {
 
 // The construction in design units: each point in space shows as (x, y) in the
-// plan and as (x, z) in the front view.
+// plan and as (x, z) in the front view.  1 and 2 are the points of the
+// horizontal through K and the frontal through M on the opposite sides, FEnd
+// and HEnd the far ends of f and h; HMiddle the middle of h' (its leader).
 // The feet of n on f'' (FootOnFrontal, in the front) and on h'
 // (FootOnHorizontal, in the plan) are two points, each of one view.
 enum : int {
@@ -32,6 +34,7 @@ enum : int {
     NPlanFarEnd,
     NPlanEndPastB,
     FootOnHorizontal,
+    HMiddle,
     PointCount
 };
 PointTable<PointCount> P;
@@ -54,6 +57,33 @@ struct AxisGiven {
 constexpr AxisGiven Givens[] = {{K, 25, 75, 145},   {L, 155, 235, 65}, {M, 285, 130, 220},
                                 {A, 275, 200, 155}, {B, 390, 115, 0},  {C, 490, 255, 270}};
 constexpr double FPastOne = 150, HPastM = 100, NPlanFarLength = 160, NPlanPastB = 90, NFrontShortOfFoot = 17;
+// The leader from the middle of h' down to its name: its bend and its end.
+constexpr Pt HLeaderBend = {-25, 60}, HLeaderEnd = {-50, 60};
+
+// The pens of the figure by role.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue), LeaderPen = ThinPen(Black);
+constexpr Pen FrontalPen = ThickPen(Olive), HorizontalPen = ThickPen(Teal), PerpendicularPen = ThickPen(Red);
+
+// The names of the points, a table per step that names them.
+// clang-format off
+const LabelInView GivenLabels[] = {
+    {&front, {K, -10, 5, "K''"}}, {&front, {L, -5, -23, "L''"}}, {&front, {M, -5, 5, "M''"}},
+    {&plan, {K, -10, 5, "K'"}}, {&plan, {L, -5, -23, "L'"}}, {&plan, {M, -20, 5, "M'"}},
+    {&front, {A, -22, 5, "A''"}}, {&front, {B, 10, -8, "B''"}}, {&front, {C, 8, -10, "C''"}},
+    {&plan, {A, -20, -17, "A'"}}, {&plan, {C, 8, -13, "C'"}},
+};
+const TableLabel OnePlanLabel[] = {{P1, 8, -13, "1'"}};
+const TableLabel OneFrontLabel[] = {{P1, -6, -22, "1''"}};
+const TableLabel FFrontLabel[] = {{P1, -55, 2, "f''"}};
+const TableLabel TwoFrontLabel[] = {{P2, -15, -15, "2''"}};
+const TableLabel TwoPlanLabel[] = {{P2, -20, -15, "2'"}};
+const TableLabel HPlanLabel[] = {{HMiddle, -45, 38, "h'"}};
+const TableLabel ThreeFrontLabel[] = {{P3, 2, -19, "3''"}};
+const TableLabel ThreePlanLabel[] = {{P3, 10, -12, "3'"}};
+const TableLabel NFrontLabel[] = {{P3, 23, 20, "n''"}};
+const TableLabel NPlanLabel[] = {{P3, 30, -60, "n'"}};
+const TableLabel BPlanLabel[] = {{B, 11, -13, "B'"}};
+// clang-format on
 
 // The slopes of KLM's frontal f'' and horizontal h'.
 double SlopeF() { return front.Slope(K, P1); }
@@ -76,13 +106,13 @@ void Construct() {
     const double f = SlopeF(), h = SlopeH();
     front.Set(P3, Meet(front.Stored(B), -1 / f, front.Stored(A), front.Slope(A, C)));
     front.Set(FootOnFrontal, Meet(front.Stored(B), -1 / f, front.Stored(K), f));
-    P[NFrontEnd].x = P[FootOnFrontal].x - NFrontShortOfFoot;
-    P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / f;
+    front.PointAtX(NFrontEnd, B, -1 / f, P[FootOnFrontal].x - NFrontShortOfFoot);
     plan.PointAtX(P3, A, plan.Slope(A, C), P[P3].x);
     plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / h, NPlanFarLength, 1));
     plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / h, NPlanPastB, -1));
     plan.Set(FootOnHorizontal, Meet(plan.Stored(P3), -1 / h, plan.Stored(M), h));
-    P[B].y = P[P3].y - (P[B].x - P[P3].x) / h;
+    plan.PointAtX(B, P3, -1 / h, P[B].x);
+    plan.Midpoint(HMiddle, P2, M);
 }
 
 // ------------------------------------------------------------------- steps
@@ -127,9 +157,15 @@ const SetLine Page2SetLines[] = {
 // clang-format on
 
 void FillTriangle(Brush brush, int a, int b, int c, const View& view) {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(brush);
     view.Polygon({a, b, c});
+}
+// Points as open dots in one view or in both.
+void OpenDots(const View& view, std::initializer_list<int> points) { view.Dots(PointPen, ColorBrush(White), points); }
+void OpenDots(std::initializer_list<int> points) {
+    OpenDots(front, points);
+    OpenDots(plan, points);
 }
 
 // Each page opens with its heading (or its item's number) in blue; the
@@ -179,100 +215,93 @@ void Given() {
     FillTriangle(PlaneBrush, K, L, M, front);
     FillTriangle(PlaneBrush, K, L, M, plan);
     FillTriangle(TriangleBrush, A, B, C, front);
-    plan.Line(ThickPen(DarkBlue), A, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, K, L, M});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, L, M, A, C});
+    plan.Line(OutlinePen, A, C);
+    OpenDots(front, {A, B, C, K, L, M});
+    OpenDots(plan, {K, L, M, A, C});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{K, -10, 5, "K''"}, {L, -5, -23, "L''"}, {M, -5, 5, "M''"}});
-    plan.Labels(22, Times, Italic, {{K, -10, 5, "K'"}, {L, -5, -23, "L'"}, {M, -20, 5, "M'"}});
-    front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}, {C, 8, -10, "C''"}});
-    plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {C, 8, -13, "C'"}});
+    LabelsInViews(22, Times, Italic, GivenLabels);
     Text4_21Page1();
 }
 
 void HorizontalOfKLMOnPlan() {
-    plan.Line(ThickPen(Olive), K, P1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
-    plan.Labels(16, Times, Regular, {{P1, 8, -13, "1'"}});
+    plan.Line(FrontalPen, K, P1);
+    OpenDots(plan, {P1, K});
+    plan.Labels(16, Times, Regular, OnePlanLabel);
     Text4_21Page2();
 }
 
 void FrontalOfKLM() {
     TwoViewLink(LinkPen, front, plan, P1);
-    front.Line(ThickPen(Olive), K, FEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    front.Labels(16, Times, Regular, {{P1, -6, -22, "1''"}});
-    front.Labels(21, Times, Italic, {{P1, -55, 2, "f''"}});
+    front.Line(FrontalPen, K, FEnd);
+    OpenDots({P1});
+    OpenDots(front, {K});
+    front.Labels(16, Times, Regular, OneFrontLabel);
+    front.Labels(21, Times, Italic, FFrontLabel);
 }
 
 void HorizontalOfKLMOnFrontal() {
-    front.Line(ThickPen(Teal), M, P2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
-    front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
+    front.Line(HorizontalPen, M, P2);
+    OpenDots(front, {P2, M});
+    front.Labels(16, Times, Regular, TwoFrontLabel);
 }
 
 void HorizontalOfKLM() {
     TwoViewLink(LinkPen, front, plan, P2);
-    plan.Line(ThickPen(Teal), HEnd, P2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt hMiddle = Midpoint(plan.Stored(P2), plan.Stored(M));
-    Select(ThinPen(Black));
-    plan.Path({hMiddle, hMiddle + Pt{-25, 60}, hMiddle + Pt{-50, 60}});
-    plan.Labels(16, Times, Regular, {{P2, -20, -15, "2'"}});
-    plan.Labels(22, Times, Italic, {{hMiddle, -45, 38, "h'"}});
+    plan.Line(HorizontalPen, HEnd, P2);
+    OpenDots(plan, {P2});
+    OpenDots(front, {P2, M});
+    OpenDots(plan, {M});
+    const Pt hMiddle = plan.Stored(HMiddle);
+    plan.Path(LeaderPen, {hMiddle, hMiddle + HLeaderBend, hMiddle + HLeaderEnd});
+    plan.Labels(16, Times, Regular, TwoPlanLabel);
+    plan.Labels(22, Times, Italic, HPlanLabel);
 }
 
 void PerpendicularNOnFrontal() {
     const double f = SlopeF();
     front.RightAngleSign(CornersAlong(front.Stored(FootOnFrontal), {-1 / f, -1}, {f, -1}, 13), 2);
-    front.Line(ThickPen(Red), B, NFrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
-    front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
-    front.Labels(21, Times, Italic, {{P3, 23, 20, "n''"}});
+    front.Line(PerpendicularPen, B, NFrontEnd);
+    OpenDots(front, {P3, B});
+    front.Labels(16, Times, Regular, ThreeFrontLabel);
+    front.Labels(21, Times, Italic, NFrontLabel);
 }
 
 void PointThreeOnPlan() {
     TwoViewLink(LinkPen, front, plan, P3);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
+    OpenDots({P3});
+    plan.Labels(16, Times, Regular, ThreePlanLabel);
 }
 
 void PerpendicularNOnPlan() {
-    plan.Line(ThickPen(Red), NPlanFarEnd, NPlanEndPastB);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    plan.Line(PerpendicularPen, NPlanFarEnd, NPlanEndPastB);
+    OpenDots(plan, {P3});
     const double h = SlopeH();
     plan.RightAngleSign(CornersAlong(plan.Stored(FootOnHorizontal), {-1 / h, -1}, {h, 1}, 13), 2);
-    plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
+    plan.Labels(21, Times, Italic, NPlanLabel);
 }
 
 void BOnPlan() {
     TwoViewLink(LinkPen, front, plan, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(22, Times, Italic, {{B, 11, -13, "B'"}});
+    OpenDots({B});
+    plan.Labels(22, Times, Italic, BPlanLabel);
 }
 
 void TriangleOnPlan() {
-    plan.Path(ThickPen(DarkBlue), {A, B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    plan.Path(OutlinePen, {A, B, C});
+    OpenDots(plan, {A, B, C});
 }
 
 void FinishedDrawing() {
     FillTriangle(TriangleBrush, A, B, C, plan);
     FillTriangle(TriangleBrush, A, B, C, front);
     TwoViewLink(LinkPen, front, plan, P3);
-    plan.Line(ThickPen(Red), B, NPlanEndPastB);
-    front.Line(ThickPen(Red), B, NFrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
-    plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
-    front.Labels(21, Times, Italic, {{P3, 23, 20, "n''"}});
-    plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
+    plan.Line(PerpendicularPen, B, NPlanEndPastB);
+    front.Line(PerpendicularPen, B, NFrontEnd);
+    OpenDots(front, {P3, A, B, C});
+    OpenDots(plan, {P3, A, B, C});
+    plan.Labels(16, Times, Regular, ThreePlanLabel);
+    front.Labels(21, Times, Italic, NFrontLabel);
+    plan.Labels(21, Times, Italic, NPlanLabel);
 }
 
 const StepRoutine Steps[] = {Given,           HorizontalOfKLMOnPlan,   FrontalOfKLM,     HorizontalOfKLMOnFrontal,

@@ -11,54 +11,109 @@ using namespace ch04b;
 
 namespace {
 
-// The construction in design units: each point in space shows as (x, y) in the
-// plan and as (x, z) in the front view.  MStart and MEnd are the ends of the
-// line m in both views.
-enum : int { A, B, L, P1, P2, TraceOnAxis, MStart, MEnd, PointCount };
+// ------------------------------------------------------------------ givens
+// The axis, and where it ends on the right.  The segment AB.  The plane S
+// projects horizontally: its trace on the horizontal plane runs from
+// TraceLowEnd to the axis at TraceOnAxisX, its trace on the frontal plane
+// up from there to FrontTraceTopZ; the frontal plane left of that trace is
+// the faint field.
+constexpr double AxisY = 295, AxisRight = 450;
+constexpr Pt3 GivenA = {35, 335, 220}, GivenB = {315, 505, 50};
+constexpr Pt TraceLowEnd = {105, 505};
+constexpr double TraceOnAxisX = 415, FrontTraceTopZ = 15;
+constexpr Pt TraceOnAxisPoint = {TraceOnAxisX, AxisY};
+// How far each view draws f and h either side of L in x, and m before 2
+// and past 1.
+struct Reach {
+    double from, to;
+};
+constexpr Reach FrontalInFront = {-70, 90}, FrontalInPlan = {-120, 130};
+constexpr Reach HorizontalInPlan = {-75, 65}, HorizontalInFront = {-115, 135};
+constexpr double MBeforeTwo = 70, MPastOne = 56;
+// The right angle between S's two traces at the axis: its sides, and its
+// dot's offset from the corner on the axis.
+constexpr SignOnAxes TraceRightAngle = {TraceOnAxisPoint, -1, -1, 13, -6, -6};
+// Where the name of S's horizontal trace stands, below the trace.
+constexpr Pt TraceNamePlace = {323, 365};
+
+// ------------------------------------------------------------------ points
+// Each point in space shows as (x, y) in the plan and as (x, z) in the
+// front view.  AMid and BMid halve LA and LB (the marks of equal halves);
+// FFrontFrom .. FPlanTo are the points of f where its front and its plan
+// end, HPlanFrom .. HFrontTo those of h; MStart and MEnd the ends of m.
+// clang-format off
+enum : int {
+    A, B, L, AMid, BMid, P1, P2, MStart, MEnd,
+    FFrontFrom, FFrontTo, FPlanFrom, FPlanTo, HPlanFrom, HPlanTo, HFrontFrom, HFrontTo,
+    PointCount
+};
+// clang-format on
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The axis, and where it ends on the right.
-constexpr double AxisY = 295, AxisRight = 450;
-// The lower end of the trace of the plane S on the horizontal plane.
-constexpr Pt TraceLowEnd = {105, 505};
-constexpr Brush FieldBrush = FaintBlueBrush;
 
-// ------------------------------------------------------------------ givens
-// The segment AB; the trace of S meets the axis at a given x; m runs this
-// far before 2 and past 1 in x.
-constexpr Pt3 GivenA = {35, 335, 220}, GivenB = {315, 505, 50};
-constexpr double TraceOnAxisX = 415, MBeforeTwo = 70, MPastOne = 56;
+constexpr Brush FieldBrush = FaintBlueBrush;
+constexpr Pen FieldEdgePen = ThinPen(White), GivenPen = ThickPen(DarkBlue), PlanePen = ThickPen(Teal);
+constexpr Pen MarkPen = ThinPen(Black), FoundPen = ThickPen(Red);
+
+// The marks of equal halves: two strokes across L'A' and L'B' in the plan,
+// one across L''A'' and L''B'' in the front.
+constexpr TickStroke PlanHalfMarks[] = {{-9, 5, 9, -5}, {-2, 9, 16, -1}};
+constexpr TickStroke FrontHalfMark = {-9, -5, 9, 5};
+
+// The names of the points, a table per step that names them.
+// clang-format off
+const LabelInView ABLabels[] = {
+    {&front, {A, -22, 5, "A''"}}, {&front, {B, 10, -8, "B''"}},
+    {&plan, {A, -20, -17, "A'"}}, {&plan, {B, 10, -13, "B'"}},
+};
+const LabelInView LLabels[] = {{&front, {L, 10, 0, "L''"}}, {&plan, {L, 9, -18, "L'"}}};
+const LabelInView FLabels[] = {{&front, {FFrontFrom, 23, -5, "f''"}}, {&plan, {L, -140, -13, "f'"}}};
+const LabelInView HLabels[] = {{&front, {L, 145, -10, "h''"}}, {&plan, {HPlanFrom, 18, -20, "h'"}}};
+const TableLabel PiercingPlanLabels[] = {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}};
+const TableLabel PiercingFrontLabels[] = {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}};
+const TableLabel MFrontLabels[] = {{MStart, 10, -15, "m''"}};
+const TableLabel MPlanLabels[] = {{MStart, 5, -35, "m'"}};
+// clang-format on
 
 // The slopes of A'B' and A''B'' and of the trace of S on the horizontal
 // plane.
 double SlopeABPlan() { return plan.Slope(A, B); }
 double SlopeABFront() { return front.Slope(A, B); }
-double SlopeS() { return Slope(TraceLowEnd, plan.Stored(TraceOnAxis)); }
+double SlopeS() { return Slope(TraceLowEnd, TraceOnAxisPoint); }
 
 // -------------------------------------------------------------- construction
+// The point of the frontal f through L (f'' square to A''B'') whose x is L's
+// plus dx, and the point of the horizontal h through L (h' square to A'B').
+Pt3 OnFrontal(double dx) {
+    return FromProjection(PointAtX(front.Stored(L), -1 / SlopeABFront(), P[L].x + dx), Projection::Front, P[L].y);
+}
+Pt3 OnHorizontal(double dx) {
+    return FromProjection(PointAtX(plan.Stored(L), -1 / SlopeABPlan(), P[L].x + dx), Projection::Plan, P[L].z);
+}
 // L the midpoint of AB; the plane square to AB through L by its frontal f
-// (f'' square to A''B'') and horizontal h (h' square to A'B'); 1 where f
-// pierces S (on S's trace at L's depth), 2 where h does; m through 2 and 1,
-// its plan on S's trace.
+// and horizontal h; 1 where f pierces S (on S's trace at L's depth), 2
+// where h does; m through 2 and 1, its plan on S's trace.
 void Construct() {
     P[A] = GivenA;
     P[B] = GivenB;
-    P[TraceOnAxis].x = TraceOnAxisX;
-    P[TraceOnAxis].y = AxisY;
-    plan.Midpoint(L, A, B);
-    front.Midpoint(L, A, B);
+    P[L] = 0.5 * (P[A] + P[B]);  // the midpoints in space
+    P[AMid] = 0.5 * (P[L] + P[A]);
+    P[BMid] = 0.5 * (P[L] + P[B]);
     const double s = SlopeS();
-    plan.Set(P1, PointAtY(plan.Stored(TraceOnAxis), s, P[L].y));
+    plan.Set(P1, PointAtY(TraceOnAxisPoint, s, P[L].y));
     front.PointAtX(P1, L, -1 / SlopeABFront(), P[P1].x);
-    plan.Set(P2, Meet(plan.Stored(L), -1 / SlopeABPlan(), plan.Stored(TraceOnAxis), s));
+    plan.Set(P2, Meet(plan.Stored(L), -1 / SlopeABPlan(), TraceOnAxisPoint, s));
     P[P2].z = P[L].z;
-    const double slopeMFront = front.Slope(P2, P1);
-    P[MStart].x = P[P2].x - MBeforeTwo;
-    P[MEnd].x = P[P1].x + MPastOne;
-    P[MStart].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MStart].x);
-    P[MEnd].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MEnd].x);
-    P[MStart].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, s, P[MStart].x);
-    P[MEnd].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, s, P[MEnd].x);
+    P[MStart] = PointAtX(P[P2], P[P1], P[P2].x - MBeforeTwo);
+    P[MEnd] = PointAtX(P[P2], P[P1], P[P1].x + MPastOne);
+    P[FFrontFrom] = OnFrontal(FrontalInFront.from);
+    P[FFrontTo] = OnFrontal(FrontalInFront.to);
+    P[FPlanFrom] = OnFrontal(FrontalInPlan.from);
+    P[FPlanTo] = OnFrontal(FrontalInPlan.to);
+    P[HPlanFrom] = OnHorizontal(HorizontalInPlan.from);
+    P[HPlanTo] = OnHorizontal(HorizontalInPlan.to);
+    P[HFrontFrom] = OnHorizontal(HorizontalInFront.from);
+    P[HFrontTo] = OnHorizontal(HorizontalInFront.to);
 }
 
 // ------------------------------------------------------------------- steps
@@ -80,13 +135,6 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-
-// The line through L'' or L' of slope k from x = L.x + from to L.x + to.
-void LineThroughL(double y, double k, double from, double to) {
-    const double x1 = P[L].x + from;
-    const double x2 = P[L].x + to;
-    front.Line(ThickPen(Teal), Pt{x1, y + (x1 - P[L].x) * k}, Pt{x2, y + (x2 - P[L].x) * k});
-}
 
 // The plane's name Σ (the Symbol face's "S") a word space after the words
 // before it and before the words after it.
@@ -123,9 +171,11 @@ const PageBlock Page2Text[] = {
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .blocks = Page2Text,
                                .setsTextFontHeight = true,
+                               .heading = Page2Heading,
+                               .headingColour = HeadingBlue,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.22", Page2);
 
@@ -137,28 +187,31 @@ void Text4_22Page2() { PrintPage(Page2); }
 
 namespace {
 
+// Points found, as open dots in both views.
+void OpenDots(Pen pen, std::initializer_list<int> points) {
+    front.Dots(pen, ColorBrush(White), points);
+    plan.Dots(pen, ColorBrush(White), points);
+}
+void GivenDots() { OpenDots(ThinPen(DarkBlue), {A, B}); }
+void LDots() { OpenDots(ThinPen(DarkBlue), {L}); }
+void PiercingDots() { OpenDots(ThinPen(Red), {P1, P2}); }
+
 void Given() {
     SetCaption("   4.22  Множество  равноудалённых  точек");
     Construct();
-    Select(ThinPen(White));
-    Select(FieldBrush);
-    front.Rectangle(Pt{0, 0}, Pt{415, AxisY});
+    front.Rectangle(FieldEdgePen, FieldBrush, Pt{0, 0}, TraceOnAxisPoint);
     plan.ProjectionAxis(AxisY, AxisRight);
-    plan.Line(ThickPen(DarkBlue), A, B);
-    front.Line(ThickPen(DarkBlue), A, B);
-    plan.Path(ThickPen(DarkBlue), {TraceLowEnd, plan.Stored(TraceOnAxis), Pt{415, 15}});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Path(ThinPen(Black), {Pt{402, 295}, Pt{402, 282}, Pt{415, 282}});
-    Select(ColorBrush(Black));
-    front.Dots({Pt{409, 289}}, 2);
+    plan.Line(GivenPen, A, B);
+    front.Line(GivenPen, A, B);
+    plan.Path(GivenPen, {TraceLowEnd, TraceOnAxisPoint, Pt{TraceOnAxisX, FrontTraceTopZ}});
+    GivenDots();
+    front.RightAngleSign(TraceRightAngle, 2, MarkPen);
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}});
-    plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {B, 10, -13, "B'"}});
+    LabelsInViews(22, Times, Italic, ABLabels);
     // The trace's name h'₀(Σ) as one label of runs: the index a unit after
     // the prime, the bracket two after the index, Σ and the closing bracket
     // a unit after the ink before them (in the Symbol face "S" is Σ).
-    plan.SetLabelAbout(Pt{323, 365}, 0, 0,
+    plan.SetLabelAbout(TraceNamePlace, 0, 0,
                        {{LabelRunFont(22, Times, Italic), 0, "h'"},
                         {LabelRunFont(17, Times, Regular), 1, "0", 10},
                         {LabelRunFont(21, Times, Regular), 2, "("},
@@ -169,74 +222,56 @@ void Given() {
 
 void MidpointL() {
     TwoViewLink(LinkPen, plan, front, L);
-    Select(ThinPen(Black));
-    for (int end : {A, B}) {
-        const double mx = Mid(P[L].x, P[end].x);
-        const double my = Mid(P[L].y, P[end].y);
-        const double mz = Mid(P[L].z, P[end].z);
-        plan.Line(Pt{mx - 9, my + 5}, Pt{mx + 9, my - 5});
-        plan.Line(Pt{mx - 2, my + 9}, Pt{mx + 16, my - 1});
-        front.Line(Pt{mx - 9, mz - 5}, Pt{mx + 9, mz + 5});
+    Select(MarkPen);
+    for (int half : {AMid, BMid}) {
+        for (const TickStroke& mark : PlanHalfMarks) plan.Tick(half, mark);
+        front.Tick(half, FrontHalfMark);
     }
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(19, Times, Italic, {{L, 10, 0, "L''"}});
-    plan.Labels(19, Times, Italic, {{L, 9, -18, "L'"}});
+    LDots();
+    LabelsInViews(19, Times, Italic, LLabels);
     Text4_22Page2();
 }
 
 void FrontalThroughL() {
     const double ab = SlopeABFront();
-    LineThroughL(P[L].z, -1 / ab, -70, 90);
-    LineThroughL(P[L].y, 0, -120, 130);
+    front.Line(PlanePen, FFrontFrom, FFrontTo);
+    plan.Line(PlanePen, FPlanFrom, FPlanTo);
     front.RightAngleSign(CornersAlong(front.Stored(L), {-1 / ab, -1}, {ab, 1}, 15), 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(21, Times, Italic, {{Pt{P[L].x - 70, P[L].z + 70 / ab}, 23, -5, "f''"}});
-    plan.Labels(21, Times, Italic, {{L, -140, -13, "f'"}});
+    LDots();
+    LabelsInViews(21, Times, Italic, FLabels);
 }
 
 void HorizontalThroughL() {
     const double ab = SlopeABPlan();
     plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / ab, -1}, {ab, 1}, 15), 2);
-    LineThroughL(P[L].y, -1 / ab, -75, 65);
-    LineThroughL(P[L].z, 0, -115, 135);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(22, Times, Italic, {{L, 145, -10, "h''"}});
-    plan.Labels(22, Times, Italic, {{Pt{P[L].x - 75, P[L].y + 75 / ab}, 18, -20, "h'"}});
+    plan.Line(PlanePen, HPlanFrom, HPlanTo);
+    front.Line(PlanePen, HFrontFrom, HFrontTo);
+    LDots();
+    LabelsInViews(22, Times, Italic, HLabels);
 }
 
 void PiercingPointsOnPlan() {
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    plan.Labels(16, Times, Regular, PiercingPlanLabels);
 }
 
 void PiercingPointsOnFrontal() {
     TwoViewLink(LinkPen, plan, front, P1);
     TwoViewLink(LinkPen, plan, front, P2);
-    front.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    front.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    front.Labels(16, Times, Regular, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
+    PiercingDots();
+    front.Labels(16, Times, Regular, PiercingFrontLabels);
 }
 
 void LineMOnFrontal() {
-    front.Line(ThickPen(Red), MStart, MEnd);
-    front.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    front.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    front.Labels(23, Times, Italic, {{MStart, 10, -15, "m''"}});
+    front.Line(FoundPen, MStart, MEnd);
+    PiercingDots();
+    front.Labels(23, Times, Italic, MFrontLabels);
 }
 
 void LineMOnPlan() {
-    plan.Line(ThickPen(Red), MStart, MEnd);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    plan.Labels(23, Times, Italic, {{MStart, 5, -35, "m'"}});
+    plan.Line(FoundPen, MStart, MEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P2, P1});
+    plan.Labels(23, Times, Italic, MPlanLabels);
 }
 
 const StepRoutine Steps[] = {

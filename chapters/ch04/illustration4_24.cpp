@@ -34,6 +34,34 @@ struct AxisGiven {
     double x, above, below;
 };
 constexpr AxisGiven GivenAB[] = {{A, 135, AxisY - 35, 510 - AxisY}, {B, 350, AxisY - 120, 405 - AxisY}};
+// The plane's trace on the frontal plane rises this far above T0.
+constexpr double FrontTraceRise = 20;
+
+// The figure of the reasoning beside the drawing, in the page's room: A
+// and B over the base line KL at AuxBaseY (drawn from AuxBaseFrom to
+// AuxBaseTo); the ray reflected at N, found where the line from A to B's
+// mirror image in the base meets the base.  The equal angles at N are
+// marked by an arc of AngleArcRadius at N and two of EqualArcRadii at A and
+// at B, from the upright (of slope AlongPerpendicular) to the ray.
+constexpr Pt AuxA = {498, 430}, AuxB = {738, 382};
+constexpr double AuxBaseY = 510, AuxBaseFrom = 466, AuxBaseTo = 786;
+constexpr double AngleArcRadius = 25, EqualArcRadii[] = {22, 28}, AlongPerpendicular = 100;
+constexpr Pt AuxK = {AuxA.x, AuxBaseY}, AuxL = {AuxB.x, AuxBaseY};
+// The right angles at the feet K and L, their sides 13 units long, the dot
+// in the angle.
+constexpr SignOnAxes AuxRightAngleAtK = {AuxK, 1, -1, 13, 7, -6}, AuxRightAngleAtL = {AuxL, -1, -1, 13, -6, -6};
+
+// The marks of the figure: a parallel mark is two strokes across a line,
+// each ParallelMarkHalf either side of it, the second stroke a unit lower as
+// the figure draws it; an equal-length mark is a stroke across the middle.
+constexpr double ParallelMarkHalf = 5;
+constexpr Pt SecondStrokeDrop = {0, 1};
+constexpr Pt EqualMarkFrom = {-10, 2}, EqualMarkTo = {10, -2};
+
+// The pens of the figure by role.
+constexpr Pen TracePen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue), FootPen = ThickPen(Teal);
+constexpr Pen RatioPen = ThickPen(Olive), RayPen = ThickPen(Red), MarkPen = ThinPen(Black);
+constexpr Pen FieldEdgePen = ThinPen(White);
 
 // The slope of the plane's trace T'T0' and of K'K1', to which the lines of
 // the ratio construction are parallel.
@@ -70,43 +98,42 @@ void Construct() {
 
 // ------------------------------------------------------------------- steps
 
-void TracesThroughT0() { plan.Path(ThickPen(DarkBlue), {plan.Stored(T), plan.Stored(T0), Pt{370, 180}}); }
+void TracesThroughT0() { plan.Path(TracePen, {plan.Stored(T), plan.Stored(T0), Pt{T0X, AxisY - FrontTraceRise}}); }
 
-// The figure of the reasoning beside the drawing: the ray from A reflected
-// at N on the line KL to B, its feet K and L and the equal angles at N.
+// Points as open dots in one view.
+void OpenDots(const View& view, std::initializer_list<int> points) { view.Dots(PointPen, ColorBrush(White), points); }
+
+// The figure of the reasoning: the ray from A reflected at N on the line
+// KL to B, its feet K and L and the equal angles at N.
 void AuxiliaryFigure() {
-    constexpr Pt a = {498, 430}, b = {738, 382}, k = {498, 510}, l = {738, 510};
-    constexpr Pt n = {498 + (738 - 498) / (128.0 / 80 + 1), 510};
-    front.Line(ThickPen(Teal), a, k);
-    front.Line(ThickPen(Teal), b, l);
-    front.Line(ThinPen(Black), Pt{466, 510}, Pt{786, 510});
-    front.Path(ThickPen(Red), {a, n, b});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a, b, k, l, n});
-    // The right angles at the feet K and L, their sides 13 units long.
-    front.RightAngleSign({k + Pt{13, 0}, k + Pt{13, -13}, k + Pt{0, -13}, k + Pt{7, -6}}, 2);
-    front.RightAngleSign({l + Pt{-13, 0}, l + Pt{-13, -13}, l + Pt{0, -13}, l + Pt{-6, -6}}, 2);
-    const double slopeNA = Slope(n, a);
-    const double slopeNB = Slope(n, b);
-    front.Arc(n, 25, slopeNA, 0, SecondToSecond);
-    front.Arc(n, 25, 0, slopeNB, FirstToFirst);
-    for (double r : {22.0, 28.0}) {
-        front.Arc(a, r, 100, slopeNA, FirstToFirst);
-        front.Arc(b, r, slopeNB, 100, SecondToFirst);
+    const Pt n = Meet(AuxA, Slope(AuxA, MirrorInLevel(AuxB, AuxBaseY)), AuxK, 0);
+    front.Line(FootPen, AuxA, AuxK);
+    front.Line(FootPen, AuxB, AuxL);
+    front.Line(MarkPen, Pt{AuxBaseFrom, AuxBaseY}, Pt{AuxBaseTo, AuxBaseY});
+    front.Path(RayPen, {AuxA, n, AuxB});
+    front.Dots(PointPen, ColorBrush(White), {AuxA, AuxB, AuxK, AuxL, n});
+    front.RightAngleSign(AuxRightAngleAtK, 2);
+    front.RightAngleSign(AuxRightAngleAtL, 2);
+    const double slopeNA = Slope(n, AuxA);
+    const double slopeNB = Slope(n, AuxB);
+    front.Arc(n, AngleArcRadius, slopeNA, 0, SecondToSecond);
+    front.Arc(n, AngleArcRadius, 0, slopeNB, FirstToFirst);
+    for (double r : EqualArcRadii) {
+        front.Arc(AuxA, r, AlongPerpendicular, slopeNA, FirstToFirst);
+        front.Arc(AuxB, r, slopeNB, AlongPerpendicular, SecondToFirst);
     }
     front.Labels(21, Times, Italic,
-                 {{a, -5, -25, "A"}, {b, -5, -25, "B"}, {k, -5, 5, "K"}, {l, -5, 5, "L"}, {n, -5, 5, "N"}});
+                 {{AuxA, -5, -25, "A"}, {AuxB, -5, -25, "B"}, {AuxK, -5, 5, "K"}, {AuxL, -5, 5, "L"}, {n, -5, 5, "N"}});
 }
 
-// The two short strokes of a parallel mark: the circles of radius 5 about the
-// points i and j of the horizontal view cut with the lines perpendicular to
-// K'K1'; the first results joined, then the second ones one design unit
-// lower.
+// The two short strokes of a parallel mark: the circles about the points i
+// and j of the horizontal view cut with the lines perpendicular to K'K1';
+// the first results joined, then the second ones.
 void ParallelMark(int i, int j) {
-    const Crossings ends = PointsAlong(plan.Stored(i), -1 / SlopeKK1(), 5);
-    const Crossings ends2 = PointsAlong(plan.Stored(j), -1 / SlopeKK1(), 5);
-    Select(ThinPen(Black));
-    plan.Line(ends.a, ends2.a);
-    plan.Line(ends.b + Pt{0, 1}, ends2.b + Pt{0, 1});
+    const Crossings ends = PointsAlong(plan.Stored(i), -1 / SlopeKK1(), ParallelMarkHalf);
+    const Crossings ends2 = PointsAlong(plan.Stored(j), -1 / SlopeKK1(), ParallelMarkHalf);
+    plan.Line(MarkPen, ends.a, ends2.a);
+    plan.Line(MarkPen, ends.b + SecondStrokeDrop, ends2.b + SecondStrokeDrop);
 }
 
 const TextLine Page1Lines[] = {
@@ -170,14 +197,12 @@ MORLIN_PAGE("4.24", Page2);
 
 }  // namespace
 
-void Text4_24Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Height());
-}
+void Text4_24Page1() { PrintPage(Page1); }
 
 void Text4_24Page2() {
     if (TextHidden) return;
     RuleToRightEdge(440, 115);
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Height());
+    PrintPage(Page2);
     front.Line(ThinPen(Black), Pt{630, 230}, Pt{630, 270});
 }
 
@@ -202,10 +227,8 @@ void Given() {
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     TracesThroughT0();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    OpenDots(plan, {A, B});
+    OpenDots(front, {A, B});
     SelectTextColour(BlackText);
     LabelsInViews(NameHeight, Times, Italic, GivenNames);
     Text4_24Page1();
@@ -220,100 +243,79 @@ void FeetKLOnPlan() {
     const double trace = SlopeTrace();
     plan.RightAngleSign(CornersAlong(plan.Stored(K), {-1 / trace, 1}, {trace, -1}, 15, {.dotDx = 1, .dotDy = 1}), 2);
     plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / trace, 1}, {trace, 1}, 15, {.dotDy = 1}), 2);
-    plan.Line(ThickPen(Teal), B, L);
-    plan.Line(ThickPen(Teal), A, K);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(FootPen, B, L);
+    plan.Line(FootPen, A, K);
+    OpenDots(plan, {K, L, B, A});
     plan.Labels(NameHeight, Times, Italic, KLInPlan);
 }
 
 void FeetKLOnFrontal() {
     TwoViewLink(LinkPen, plan, front, K);
     TwoViewLink(LinkPen, plan, front, L);
-    front.Line(ThickPen(Teal), K, A);
-    front.Line(ThickPen(Teal), L, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Line(FootPen, K, A);
+    front.Line(FootPen, L, B);
+    OpenDots(front, {A, B, K, L});
+    OpenDots(plan, {K, L});
     front.Labels(NameHeight, Times, Italic, KLInFront);
 }
 
 void ParallelThroughB() {
-    plan.Line(ThickPen(Olive), B, K1);
-    plan.Line(ThickPen(Olive), A, K);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    Select(ThinPen(Black));
+    plan.Line(RatioPen, B, K1);
+    plan.Line(RatioPen, A, K);
+    OpenDots(plan, {K1, A, K});
     for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
         const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
-        plan.Line(middle + Pt{-10, 2}, middle + Pt{10, -2});
+        plan.Line(MarkPen, middle + EqualMarkFrom, middle + EqualMarkTo);
     }
     plan.Labels(NameHeight, Times, Italic, K1InPlan);
     plan.Labels(NumberHeight, Times, Regular, K1IndexInPlan);
 }
 
 void LineKK1() {
-    plan.Line(ThickPen(Olive), K, K1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
+    plan.Line(RatioPen, K, K1);
+    OpenDots(plan, {K, K1});
 }
 
 void DivisionPointN() {
-    plan.Line(ThickPen(Olive), B, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Line(RatioPen, B, N);
+    OpenDots(plan, {B, N});
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
     LabelsInViews(NameHeight, Times, Italic, NameOfNOnPlan);
 }
 
 void RayOnPlan() {
-    plan.Line(ThickPen(Red), A, N);
-    plan.Line(ThickPen(Red), B, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(RayPen, A, N);
+    plan.Line(RayPen, B, N);
+    OpenDots(plan, {B, N, A});
 }
 
 void TraceKLOnFrontal() {
-    front.Line(ThickPen(DarkBlue), K, L);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Line(TracePen, K, L);
+    OpenDots(front, {L, K});
 }
 
 void NOnFrontal() {
     TwoViewLink(LinkPen, plan, front, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    OpenDots(plan, {N});
+    OpenDots(front, {N});
     LabelsInViews(NameHeight, Times, Italic, NameOfNOnFront);
 }
 
 void RayOnFrontal() {
-    front.Path(ThickPen(Red), {A, N, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Path(RayPen, {A, N, B});
+    OpenDots(front, {A, B, N});
 }
 
 void FinishedDrawing() {
     ClearUpToPage(435, 0);
-    Select(FieldBrush);
-    front.Rectangle(Pt{0, 0}, Pt{370, AxisY});
+    front.Rectangle(FieldEdgePen, FieldBrush, Pt{0, 0}, Pt{T0X, AxisY});
     plan.ProjectionAxis(AxisY, AxisRight);
     TracesThroughT0();
-    Select(ThickPen(Red));
-    plan.Path({A, N, B});
-    front.Path({A, N, B});
-    for (int i : {A, B, N}) {
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-    }
+    plan.Path(RayPen, {A, N, B});
+    front.Path(RayPen, {A, N, B});
+    OpenDots(plan, {A, B, N});
+    OpenDots(front, {A, B, N});
     LabelsInViews(NameHeight, Times, Italic, GivenNames);
     LabelsInViews(NameHeight, Times, Italic, NameOfNOnFront);
     LabelsInViews(NameHeight, Times, Italic, NameOfNOnPlan);

@@ -25,6 +25,17 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 340;
 constexpr Pt GivenEdge = {240, 325}, GivenFarS = {40, 175}, GivenFarW = {390, 35};
 constexpr Pt3 GivenA = {145, 400, 175}, GivenB = {220, 500, 115};
+// The names of the points in both views; the mirror points' names are
+// barred over (BarLength: how far in the front and in the plan).
+// clang-format off
+const LabelInView NamesOfAB[] = {
+    {&front, {A, -3, -22, "A''"}}, {&front, {B, -3, -22, "B''"}},
+    {&plan, {A, -3, -22, "A'"}}, {&plan, {B, -8, 3, "B'"}},
+};
+constexpr TableLabel NamesOfMirrorsInFront[] = {{ABar, -27, -10, "A''"}, {BBar, -5, -25, "B''"}};
+constexpr TableLabel NamesOfMirrorsInPlan[] = {{ABar, -23, -10, "A'"}, {BBar, -7, 7, "B'"}};
+constexpr double BarLengthsInFront[] = {19, 20}, BarLengthInPlan = 15;
+// clang-format on
 }  // namespace ray_through_two_faces
 
 namespace ray_reflected_twice {
@@ -49,6 +60,12 @@ constexpr double DBarBeyondC = 0.6, RayPastDFront = 0.5, RayPastDPlan = 0.6;
 namespace {
 
 constexpr Pen LinkThick = ThickPen(Green);
+// The pens of both figures by role: the faces' traces, the mirror
+// segments and lines, the rays, the marks of equal halves and the bars.
+constexpr Pen TracePen = ThickPen(DarkBlue), MirrorPen = ThickPen(Teal), RayPen = ThickPen(Red);
+constexpr Pen MarkPen = ThinPen(Black), PointPen = ThinPen(DarkBlue);
+// The names of the points are in one font.
+constexpr double NameHeight = 20;
 // The projection axis's right end (both illustrations).
 constexpr double AxisRight = 410;
 
@@ -57,7 +74,7 @@ constexpr double AxisRight = 410;
 // from the axis to 10 units above the window's bottom edge.
 constexpr double EdgeAboveBottom = 10;
 void TracesAtEdge(const View& front, double axisY, int farS, int edge, int farW) {
-    Select(ThickPen(DarkBlue));
+    Select(TracePen);
     front.Path({farS, edge, farW});
     const double x = front.Stored(edge).x;
     front.Line(Pt{x, axisY}, Pt{x, WindowBottomOf(front) - EdgeAboveBottom});
@@ -75,8 +92,12 @@ void NamesOfFarTraces(const View& front, int farS, int farW) {
 void Mirror(const View& front, int p, int on, double k, int f, int m) {
     const Pt foot = Meet(front.Stored(p), -1 / k, front.Stored(on), k);
     front.Set(f, foot);
-    front.Set(m, 2 * foot - front.Stored(p));
+    front.Set(m, MirrorInPoint(front.Stored(p), foot));
 }
+
+// The plan of point i on the plan of the line through entry `through` of
+// slope k: its depth where that line reaches its x.
+void OnPlanLine(const View& plan, int i, int through, double k) { plan.PointAtX(i, through, k, plan.Stored(i).x); }
 
 // The equality strokes on the halves of the mirror segment p - f - m (at
 // their middles): one stroke on each half, or two with the second ones
@@ -84,7 +105,7 @@ void Mirror(const View& front, int p, int on, double k, int f, int m) {
 void EqualHalves(const View& front, int p, int f, int m, bool doubled) {
     const Pt nearHalf = Midpoint(front.Stored(p), front.Stored(f));
     const Pt farHalf = Midpoint(front.Stored(f), front.Stored(m));
-    Select(ThinPen(Black));
+    Select(MarkPen);
     if (!doubled) {
         for (const Pt g : {nearHalf, farHalf}) front.Line(g + Pt{-3, -6}, g + Pt{3, 6});
         return;
@@ -95,25 +116,27 @@ void EqualHalves(const View& front, int p, int f, int m, bool doubled) {
     front.Line(farHalf + Pt{-2, -9}, farHalf + Pt{-8, 3});
 }
 
-// The overbar of a mirror point's label: a thin black line from entry i
-// plus (dx, dy) to the right by length design units.
-void Overbar(const View& view, int i, double dx, double dy, double length) {
-    const Pt start = view.Stored(i) + Pt{dx, dy};
-    view.Line(ThinPen(Black), start, start + Pt{length, 0});
+// The overbar of a mirror point's name: a thin black line from the name's
+// place to the right by length design units.
+void Overbar(const View& view, const TableLabel& name, double length) {
+    const Pt start = view.Stored(name.point) + Pt{name.dx, name.dy};
+    view.Line(MarkPen, start, start + Pt{length, 0});
 }
+// Points as open dots in one view.
+void OpenDots(const View& view, std::initializer_list<int> points) { view.Dots(PointPen, ColorBrush(White), points); }
 
 // ------------------------------------------------------------------ 4.28
+
 // The names of the faces' traces and of A and B in both views.
 void NamesOfTracesAndOfAB() {
     using namespace ray_through_two_faces;
     NamesOfFarTraces(front, S, W);
-    front.Labels(20, Times, Italic, {{A, -3, -22, "A''"}, {B, -3, -22, "B''"}});
-    plan.Labels(20, Times, Italic, {{A, -3, -22, "A'"}, {B, -8, 3, "B'"}});
+    LabelsInViews(NameHeight, Times, Italic, NamesOfAB);
 }
 // The ray from A broken at L and at K to B, in one view.
 void RayThroughBreakPoints(const View& view) {
     using namespace ray_through_two_faces;
-    view.Path(ThickPen(Red), {A, L, K, B});
+    view.Path(RayPen, {A, L, K, B});
 }
 
 const TextLine Page28Lines1[] = {
@@ -234,9 +257,9 @@ void Construct() {
     front.Set(K, Meet(front.Stored(E), SlopeW(), front.Stored(ABar), slopeMirrors));
     P[ABar].y = P[A].y;
     P[BBar].y = P[B].y;
-    const double slopeRayH = (P[B].y - P[A].y) / (P[BBar].x - P[ABar].x);
-    P[L].y = P[A].y + (P[L].x - P[ABar].x) * slopeRayH;
-    P[K].y = P[A].y + (P[K].x - P[ABar].x) * slopeRayH;
+    const double slopeOfMirrorsInPlan = plan.Slope(ABar, BBar);
+    OnPlanLine(plan, L, ABar, slopeOfMirrorsInPlan);
+    OnPlanLine(plan, K, ABar, slopeOfMirrorsInPlan);
 }
 
 void Given() {
@@ -244,77 +267,74 @@ void Given() {
     Construct();
     TracesAtEdge(front, AxisY, S, E, W);
     plan.ProjectionAxis(AxisY, AxisRight);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
+    OpenDots(front, {A, B});
+    OpenDots(plan, {A, B});
+    OpenDots(front, {E});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
     Text4_28Page1();
 }
 
 void MirrorPointsOnFrontal() {
-    front.Line(ThickPen(Teal), A, ABar);
-    front.Line(ThickPen(Teal), B, BBar);
-    Overbar(front, ABar, -27, -10, 19);
-    Overbar(front, BBar, -5, -25, 20);
+    front.Line(MirrorPen, A, ABar);
+    front.Line(MirrorPen, B, BBar);
+    for (int i : {0, 1}) Overbar(front, NamesOfMirrorsInFront[i], BarLengthsInFront[i]);
     EqualHalves(front, A, FootOfA, ABar, false);
     EqualHalves(front, B, FootOfB, BBar, true);
     const double slopeS = SlopeS(), slopeW = SlopeW();
     front.RightAngleSign(CornersAlong(front.Stored(FootOfA), {-1 / slopeS, 1}, {slopeS, -1}, 13), 2);
     front.RightAngleSign(CornersAlong(front.Stored(FootOfB), {-1 / slopeW, 1}, {slopeW, 1}, 13), 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, FootOfA, FootOfB, ABar, BBar});
-    front.Labels(20, Times, Italic, {{ABar, -27, -10, "A''"}, {BBar, -5, -25, "B''"}});
+    OpenDots(front, {A, B, FootOfA, FootOfB, ABar, BBar});
+    front.Labels(NameHeight, Times, Italic, NamesOfMirrorsInFront);
     Text4_28Page2();
 }
 
 // The names of the break points L and K of the ray, per view.
-constexpr double BreakNameHeight = 20;
 constexpr TableLabel NamesOfBreakPointsInFront[] = {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}};
 constexpr TableLabel NamesOfBreakPointsInPlan[] = {{L, -10, 4, "L'"}, {K, -4, 3, "K'"}};
 
 void LineOfMirrorPointsOnFrontal() {
-    front.Line(ThickPen(Teal), ABar, BBar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar, L, K});
-    front.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInFront);
+    front.Line(MirrorPen, ABar, BBar);
+    OpenDots(front, {ABar, BBar, L, K});
+    front.Labels(NameHeight, Times, Italic, NamesOfBreakPointsInFront);
 }
 
 void RayOnFrontal() {
     RayThroughBreakPoints(front);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    OpenDots(front, {A, B});
+    OpenDots(plan, {A, B});
+    OpenDots(front, {L, K});
 }
 
 void MirrorPointsOnPlan() {
-    plan.Line(ThickPen(Teal), A, ABar);
-    plan.Line(ThickPen(Teal), B, BBar);
+    plan.Line(MirrorPen, A, ABar);
+    plan.Line(MirrorPen, B, BBar);
     TwoViewLink(LinkThick, front, plan, ABar);
     TwoViewLink(front, plan, BBar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
-    Overbar(plan, ABar, -23, -10, 15);
-    Overbar(plan, BBar, -7, 7, 15);
-    plan.Labels(20, Times, Italic, {{ABar, -23, -10, "A'"}, {BBar, -7, 7, "B'"}});
+    OpenDots(front, {A, B});
+    OpenDots(plan, {A, B});
+    OpenDots(front, {ABar, BBar});
+    OpenDots(plan, {ABar, BBar});
+    for (const TableLabel& name : NamesOfMirrorsInPlan) Overbar(plan, name, BarLengthInPlan);
+    plan.Labels(NameHeight, Times, Italic, NamesOfMirrorsInPlan);
 }
 
 void LineOfMirrorPointsOnPlan() {
-    plan.Line(ThickPen(Teal), ABar, BBar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
+    plan.Line(MirrorPen, ABar, BBar);
+    OpenDots(plan, {ABar, BBar});
 }
 
 void BreakPointsOnPlan() {
     TwoViewLink(LinkThick, front, plan, L);
     TwoViewLink(front, plan, K);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
-    plan.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInPlan);
+    OpenDots(plan, {L, K});
+    OpenDots(front, {L, K});
+    plan.Labels(NameHeight, Times, Italic, NamesOfBreakPointsInPlan);
 }
 
 void RayOnPlan() {
     RayThroughBreakPoints(plan);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K, A, B});
+    OpenDots(plan, {L, K, A, B});
 }
 
 void FinishedDrawing() {
@@ -323,13 +343,13 @@ void FinishedDrawing() {
     RayThroughBreakPoints(front);
     RayThroughBreakPoints(plan);
     plan.ProjectionAxis(AxisY, AxisRight);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L, K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L, K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
+    OpenDots(front, {A, B, L, K});
+    OpenDots(plan, {A, B, L, K});
+    OpenDots(front, {E});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
-    front.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInFront);
-    plan.Labels(BreakNameHeight, Times, Italic, NamesOfBreakPointsInPlan);
+    front.Labels(NameHeight, Times, Italic, NamesOfBreakPointsInFront);
+    plan.Labels(NameHeight, Times, Italic, NamesOfBreakPointsInPlan);
     Text4_28Page1();
     Text4_28Page2();
 }
@@ -360,6 +380,23 @@ namespace {
 double SlopeS() { return front.Slope(E, S); }
 double SlopeW() { return front.Slope(E, W); }
 
+// The names of the points, per view and step; the mirror points' names are
+// barred over, BarInFront and BarInPlan long; the angle's name g.
+// clang-format off
+const LabelInView NamesOfAB[] = {
+    {&front, {A, -3, -22, "A''"}}, {&front, {B, 7, -18, "B''"}},
+    {&plan, {A, -3, 3, "A'"}}, {&plan, {B, -3, -22, "B'"}},
+};
+constexpr TableLabel AngleName[] = {{E, -3, -53, "g"}};
+constexpr TableLabel ABarInFront[] = {{ABar, -3, -22, "A''"}}, ABarInPlan[] = {{ABar, -3, 5, "A'"}};
+constexpr TableLabel CInFront[] = {{C, 4, 2, "C''"}}, CInPlan[] = {{C, -3, 2, "C'"}};
+constexpr TableLabel DBarInFront[] = {{DBar, -5, -24, "D''"}}, DBarInPlan[] = {{DBar, -5, 6, "D'"}};
+constexpr TableLabel DInFront[] = {{D, 0, -22, "D''"}}, DInPlan[] = {{D, -25, -5, "D'"}};
+constexpr double BarInFront = 20, BarInPlan = 15;
+// The bar over the plan's A' stands a unit lower than the name's place.
+constexpr double ABarPlanBarDrop = 1;
+// clang-format on
+
 // The mirror point of A in S; the reflected ray from B away from it meets W
 // at C; the point D-bar beyond C on that ray, and its mirror D in W, give
 // the second reflected ray CD.  In the plan the mirror points keep their
@@ -374,126 +411,125 @@ void Construct() {
     P[B].y = GivenBDepth;
     Mirror(front, A, S, SlopeS(), F, ABar);
     front.Set(C, Meet(front.Stored(E), SlopeW(), front.Stored(ABar), front.Slope(B, ABar)));
-    front.Set(DBar, (1 + DBarBeyondC) * front.Stored(C) - DBarBeyondC * front.Stored(B));
+    front.Set(DBar, PointAt(front.Stored(B), front.Stored(C), 1 + DBarBeyondC));
     Mirror(front, DBar, E, SlopeW(), FootOfD, D);
-    front.Set(MirrorRayEnd, (1 + RayPastDFront) * front.Stored(D) - RayPastDFront * front.Stored(C));
+    front.Set(MirrorRayEnd, PointAt(front.Stored(C), front.Stored(D), 1 + RayPastDFront));
     P[ABar].y = P[A].y;
-    const double slopeRayH = (P[B].y - P[A].y) / (P[B].x - P[ABar].x);
-    P[C].y = P[A].y + (P[C].x - P[ABar].x) * slopeRayH;
-    P[DBar].y = P[A].y + (P[DBar].x - P[ABar].x) * slopeRayH;
+    const double slopeOfRayInPlan = plan.Slope(ABar, B);
+    OnPlanLine(plan, C, ABar, slopeOfRayInPlan);
+    OnPlanLine(plan, DBar, ABar, slopeOfRayInPlan);
     P[D].y = P[DBar].y;
-    plan.Set(MirrorRayPlanEnd, (1 + RayPastDPlan) * plan.Stored(D) - RayPastDPlan * plan.Stored(C));
+    plan.Set(MirrorRayPlanEnd, PointAt(plan.Stored(C), plan.Stored(D), 1 + RayPastDPlan));
 }
 
 void Given() {
     SetCaption("   4.29  Отражение  от  двугранника");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThinPen(Black));
+    Select(MarkPen);
     front.Arc(front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
     TracesAtEdge(front, AxisY, S, E, W);
-    front.Line(ThickPen(Red), A, B);
-    plan.Line(ThickPen(Red), A, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
+    front.Line(RayPen, A, B);
+    plan.Line(RayPen, A, B);
+    OpenDots(front, {A, B});
+    OpenDots(plan, {A, B});
+    OpenDots(front, {E});
     SelectTextColour(BlackText);
     NamesOfFarTraces(front, S, W);
-    front.Labels(24, Symbol, Regular, {{E, -3, -53, "g"}});
-    front.Labels(20, Times, Italic, {{A, -3, -22, "A''"}, {B, 7, -18, "B''"}});
-    plan.Labels(20, Times, Italic, {{A, -3, 3, "A'"}, {B, -3, -22, "B'"}});
+    front.Labels(24, Symbol, Regular, AngleName);
+    LabelsInViews(NameHeight, Times, Italic, NamesOfAB);
     Text4_29Page1();
 }
 
 void MirrorPointOfAOnFrontal() {
     const double slopeS = SlopeS();
-    front.Line(ThickPen(Teal), A, ABar);
-    Overbar(front, ABar, -3, -22, 20);
+    front.Line(MirrorPen, A, ABar);
+    Overbar(front, ABarInFront[0], BarInFront);
     EqualHalves(front, A, F, ABar, false);
     front.RightAngleSign(CornersAlong(front.Stored(F), {-1 / slopeS, 1}, {slopeS, -1}, 13), 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, A});
-    front.Labels(20, Times, Italic, {{ABar, -3, -22, "A''"}});
+    OpenDots(front, {ABar, A});
+    front.Labels(NameHeight, Times, Italic, ABarInFront);
     Text4_29Page2();
 }
 
 void ReflectedLineOnFrontal() {
-    front.Line(ThickPen(Teal), ABar, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, B});
+    front.Line(MirrorPen, ABar, B);
+    OpenDots(front, {ABar, B});
 }
 
 void FirstReflectedRayOnFrontal() {
-    front.Line(ThickPen(Red), B, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
-    front.Labels(20, Times, Italic, {{C, 4, 2, "C''"}});
+    front.Line(RayPen, B, C);
+    OpenDots(front, {B, C});
+    front.Labels(NameHeight, Times, Italic, CInFront);
 }
 
 void PointBeyondCOnFrontal() {
-    front.Line(ThickPen(Teal), C, DBar);
-    Overbar(front, DBar, -5, -24, 20);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, C});
-    front.Labels(20, Times, Italic, {{DBar, -5, -24, "D''"}});
+    front.Line(MirrorPen, C, DBar);
+    Overbar(front, DBarInFront[0], BarInFront);
+    OpenDots(front, {DBar, C});
+    front.Labels(NameHeight, Times, Italic, DBarInFront);
 }
 
 void MirrorPointDOnFrontal() {
     const double slopeW = SlopeW();
-    front.Line(ThickPen(Teal), DBar, D);
+    front.Line(MirrorPen, DBar, D);
     EqualHalves(front, DBar, FootOfD, D, true);
     front.RightAngleSign(CornersAlong(front.Stored(FootOfD), {-1 / slopeW, 1}, {slopeW, 1}, 13), 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, D});
-    front.Labels(20, Times, Italic, {{D, 0, -22, "D''"}});
+    OpenDots(front, {DBar, D});
+    front.Labels(NameHeight, Times, Italic, DInFront);
 }
 
 void SecondReflectedRayOnFrontal() {
-    front.Path(ThickPen(Red), {C, D, MirrorRayEnd});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
+    front.Path(RayPen, {C, D, MirrorRayEnd});
+    OpenDots(front, {D, C});
 }
 
 void MirrorPointOfAOnPlan() {
     TwoViewLink(LinkThick, front, plan, ABar);
-    plan.Line(ThickPen(Teal), A, ABar);
-    Overbar(plan, ABar, -3, 6, 15);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
-    plan.Labels(20, Times, Italic, {{ABar, -3, 5, "A'"}});
+    plan.Line(MirrorPen, A, ABar);
+    Overbar(plan, {ABar, ABarInPlan[0].dx, ABarInPlan[0].dy + ABarPlanBarDrop, ""}, BarInPlan);
+    OpenDots(plan, {A});
+    OpenDots(front, {ABar});
+    OpenDots(plan, {ABar});
+    plan.Labels(NameHeight, Times, Italic, ABarInPlan);
 }
 
 void ReflectedLineOnPlan() {
-    plan.Line(ThickPen(Teal), ABar, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, B});
+    plan.Line(MirrorPen, ABar, B);
+    OpenDots(plan, {ABar, B});
 }
 
 void FirstReflectedRayOnPlan() {
     TwoViewLink(LinkThick, front, plan, C);
-    plan.Line(ThickPen(Red), B, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(20, Times, Italic, {{C, -3, 2, "C'"}});
+    plan.Line(RayPen, B, C);
+    OpenDots(plan, {C});
+    OpenDots(front, {C});
+    OpenDots(plan, {B});
+    plan.Labels(NameHeight, Times, Italic, CInPlan);
 }
 
 void PointBeyondCOnPlan() {
     TwoViewLink(LinkThick, front, plan, DBar);
-    plan.Line(ThickPen(Teal), C, DBar);
-    Overbar(plan, DBar, -5, 6, 15);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar});
-    plan.Labels(20, Times, Italic, {{DBar, -5, 6, "D'"}});
+    plan.Line(MirrorPen, C, DBar);
+    Overbar(plan, DBarInPlan[0], BarInPlan);
+    OpenDots(plan, {C});
+    OpenDots(front, {DBar});
+    OpenDots(plan, {DBar});
+    plan.Labels(NameHeight, Times, Italic, DBarInPlan);
 }
 
 void MirrorPointDOnPlan() {
     TwoViewLink(LinkThick, front, plan, D);
-    plan.Line(ThickPen(Teal), DBar, D);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
-    plan.Labels(20, Times, Italic, {{D, -25, -5, "D'"}});
+    plan.Line(MirrorPen, DBar, D);
+    OpenDots(front, {D});
+    OpenDots(plan, {DBar});
+    OpenDots(plan, {D});
+    plan.Labels(NameHeight, Times, Italic, DInPlan);
 }
 
 void SecondReflectedRayOnPlan() {
-    plan.Path(ThickPen(Red), {C, D, MirrorRayPlanEnd});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
+    plan.Path(RayPen, {C, D, MirrorRayPlanEnd});
+    OpenDots(plan, {D, C});
 }
 
 // clang-format off

@@ -506,14 +506,14 @@ extern PointTable<PointCount> P;
 }  // namespace parallel_lines_distance
 void Illustration5_13();
 // 5.13: its points in design units: plans in X/Y, front views in X/Z;
-// the first new view, drawn above, keeps its points in X/Z, the second in
-// X/Y.  The points 1, 2 of a and 3, 4 of b; a point of the first new axis
-// X1 (parallel to a') and its ends; the feet of 1-4 on X1 and their new
-// views; where a''1 crosses the second new axis X2 and the ends of X2; the
-// feet of the new views of 3 and 4 on X2; the point view of a, and 3 and 4,
-// in the second new view; the ends of the common perpendicular d: B2 on
-// b'2, B1 and A1 in the first new view, B and A in the given views; the
-// corners of a right-angle sign (two side ends, corner, dot).
+// the new axes and the new views stand on the sheet, in X/Y (a view of the
+// sheet draws them).  The points 1, 2 of a and 3, 4 of b; a point of the
+// first new axis X1 (parallel to a') and its ends; the feet of 1-4 on X1
+// and their new views; where a''1 crosses the second new axis X2 and the
+// ends of X2; the feet of the new views of 3 and 4 on X2; the point view of
+// a, and 3 and 4, in the second new view; the ends of the common
+// perpendicular d: B2 on b'2, B1 and A1 in the first new view, B and A in
+// the given views.  Declared here for the test that reads d's length.
 namespace skew_lines_distance {
 enum : int {
     Point1,
@@ -544,10 +544,6 @@ enum : int {
     A1,
     B,
     A,
-    SignSide,
-    SignOtherSide,
-    SignCorner,
-    SignDot,
     PointCount
 };
 extern PointTable<PointCount> P;
@@ -558,9 +554,9 @@ void Illustration5_14();
 // corners C, B, A; the point 1 where the horizontal h through A meets CB;
 // where X1 crosses h' and the ends of X1; B's foot on X1, the new views A1
 // and B1, L's foot on X1 and its new view L1; the ends of the plane's edge
-// view; the foot N1 of the perpendicular d from L1 and its right-angle
-// sign (side ends, corner, dot); N, the end of N's link past N', the
-// right-angle sign at N'; the foot of N1 on X1.
+// view; the foot N1 of the perpendicular d from L1; N, the end of N's
+// link past N'; the foot of N1 on X1.  Declared here for the test that
+// reads d's length.
 namespace point_to_plane_distance {
 enum : int {
     L,
@@ -579,16 +575,8 @@ enum : int {
     EdgeStart,
     EdgeEnd,
     N1,
-    N1SignSide,
-    N1SignOtherSide,
-    N1SignCorner,
-    N1SignDot,
     N,
     NLinkEnd,
-    NSignSide,
-    NSignOtherSide,
-    NSignCorner,
-    NSignDot,
     N1OnX1,
     PointCount
 };

@@ -78,6 +78,9 @@ constexpr double SegmentAxisNameX = 15;
 constexpr bool SignNotFlipped = false;
 constexpr double SignNotLifted = 0;
 constexpr double SignDot = 2;
+// The sign at X2 stands with its first corner SignAtX2Lift higher, as the
+// figure draws it.
+constexpr double SignAtX2Lift = 1;
 
 // The heights of the names: of the segment's points, of the triangle's
 // points, of the line h and of the axes, and of the indices of the axes, of
@@ -120,6 +123,35 @@ const VertexViews TriangleVertices[] = {
     {Triangle::B, Triangle::BOnX1, Triangle::B1, Triangle::B1OnX2, Triangle::B2},
     {Triangle::C, Triangle::COnX1, Triangle::C1, Triangle::C1OnX2, Triangle::C2},
 };
+
+// ------------------------------------------------------------------ names
+// The names of the points and axes, a table per step that names them: the
+// segment's, then the triangle's.  The point view's indices 2 stand after
+// the primes of A' and of B'.
+// clang-format off
+const LabelInView SegmentNames[] = {
+    {&segmentPlan, {Segment::A, -25, -8, "A'"}}, {&segmentFront, {Segment::A, -23, -15, "A''"}},
+    {&segmentPlan, {Segment::B, 9, -18, "B'"}}, {&segmentFront, {Segment::B, 9, -12, "B''"}},
+};
+constexpr FreeLabel SegmentAxisName = {Pt{SegmentAxisNameX, SegmentAxisY}, 0, -22, "X"};
+constexpr TableLabel SegmentX1Name[] = {{Segment::X1Start, -11, 6, "X"}}, SegmentX1Index[] = {{Segment::X1Start, 3, 16, "1"}};
+constexpr TableLabel SegmentX2Name[] = {{Segment::X2End, -11, -29, "X"}}, SegmentX2Index[] = {{Segment::X2End, 3, -19, "2"}};
+constexpr TableLabel PointViewName[] = {{Segment::A2, 14, -12, "A'  =  B'"}};
+constexpr TableLabel PointViewIndices[] = {{Segment::A2, 27, -2, "2"}, {Segment::A2, 73, -2, "2"}};
+constexpr FreeLabel TriangleAxisName = {Pt{AxisLeftX, TriangleAxisY}, 0, 4, "X"};
+const LabelInView TriangleNames[] = {
+    {&trianglePlan, {Triangle::A, -23, -12, "A'"}}, {&trianglePlan, {Triangle::B, 5, -17, "B'"}},
+    {&trianglePlan, {Triangle::C, 5, -17, "C'"}}, {&triangleFront, {Triangle::A, -20, -22, "A''"}},
+    {&triangleFront, {Triangle::B, 5, -18, "B''"}}, {&triangleFront, {Triangle::C, 6, -17, "C''"}},
+};
+const LabelInView HorizontalNames[] = {
+    {&triangleFront, {Triangle::HEnd, 1, -22, "h''"}}, {&trianglePlan, {Triangle::HEnd, -17, -12, "h'"}},
+};
+constexpr TableLabel TriangleX1Name[] = {{Triangle::X1End, -25, -5, "X"}}, TriangleX1Index[] = {{Triangle::X1End, -12, 5, "1"}};
+constexpr TableLabel TriangleX2Name[] = {{Triangle::X2End, -15, -27, "X"}}, TriangleX2Index[] = {{Triangle::X2End, 0, -17, "2"}};
+constexpr TableLabel TrueShapeNames[] = {{Triangle::A2, -2, -24, "A'"}, {Triangle::B2, -3, -24, "B'"}, {Triangle::C2, 7, 0, "C'"}};
+constexpr TableLabel TrueShapeIndices[] = {{Triangle::A2, 11, -14, "2"}, {Triangle::B2, 10, -14, "2"}, {Triangle::C2, 20, 10, "2"}};
+// clang-format on
 
 void OpenDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
@@ -236,9 +268,8 @@ void ConstructTriangle() {
     P[HOnAB].x = PointAtY(triangleFront.Stored(A), slopeABFront, P[C].z).x + HOnABShift;
     P[HOnAB].y = PointAtX(plan.Stored(A), slopeABPlan, P[HOnAB].x).y + HOnABShift;
     P[HOnAB].z = P[HEnd].z = P[C].z;
-    P[HEnd].x = HEndX;
     const double slopeH = HorizontalPlanSlope();
-    P[HEnd].y = LineYAt(P[C].x, P[C].y, slopeH, P[HEnd].x);
+    plan.Set(HEnd, PointAtX(plan.Stored(C), slopeH, HEndX));
 
     plan.Set(COnX1, plan.Stored(C) + SlopeVector(slopeH, COnX1Distance));
     const Pt normal = SlopeVector(-1 / slopeH, X1HalfLength);
@@ -272,12 +303,8 @@ void GivenSegment() {
     TwoViewLink(LinkPen, front, plan, B);
     OpenDots(front, {A, B});
     OpenDots(plan, {A, B});
-    plan.Labels(SegmentPointNameHeight, Times, Italic,
-                {{plan.Stored(A), -25, -8, "A'"},
-                 {front.Stored(A), -23, -15, "A''"},
-                 {plan.Stored(B), 9, -18, "B'"},
-                 {front.Stored(B), 9, -12, "B''"}});
-    plan.Labels(AxisNameHeight, Times, Regular, {{Pt{SegmentAxisNameX, SegmentAxisY}, 0, -22, "X"}});
+    LabelsInViews(SegmentPointNameHeight, Times, Italic, SegmentNames);
+    plan.Labels(AxisNameHeight, Times, Regular, {SegmentAxisName});
     Text5_1Page1();
 }
 
@@ -285,8 +312,8 @@ void FirstNewAxis() {
     using namespace Segment;
     const View& plan = segmentPlan;
     plan.Line(AxisPen, X1Start, X1End);
-    plan.Labels(AxisNameHeight, Times, Regular, {{X1Start, -11, 6, "X"}});
-    plan.Labels(AxisIndexHeight, Times, Regular, {{X1Start, 3, 16, "1"}});
+    plan.Labels(AxisNameHeight, Times, Regular, SegmentX1Name);
+    plan.Labels(AxisIndexHeight, Times, Regular, SegmentX1Index);
 }
 
 // The names of the segment's ends in the first new view, right of them, and
@@ -325,8 +352,8 @@ void SecondNewAxis() {
     using namespace Segment;
     const View& plan = segmentPlan;
     plan.Line(AxisPen, X2Start, X2End);
-    plan.Labels(AxisNameHeight, Times, Regular, {{X2End, -11, -29, "X"}});
-    plan.Labels(AxisIndexHeight, Times, Regular, {{X2End, 3, -19, "2"}});
+    plan.Labels(AxisNameHeight, Times, Regular, SegmentX2Name);
+    plan.Labels(AxisIndexHeight, Times, Regular, SegmentX2Index);
 }
 
 void SegmentAsPoint() {
@@ -343,9 +370,8 @@ void SegmentAsPoint() {
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SegmentNewSlope(), SignNotFlipped, SignNotLifted),
                         SignDot);
-    plan.Labels(SegmentPointNameHeight, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
-    // The indices 2 after the primes of A' and of B'.
-    plan.Labels(ViewIndexHeight, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
+    plan.Labels(SegmentPointNameHeight, Times, Italic, PointViewName);
+    plan.Labels(ViewIndexHeight, Times, Regular, PointViewIndices);
 }
 
 void GivenTriangle() {
@@ -361,14 +387,8 @@ void GivenTriangle() {
     for (int i : {A, B, C}) TwoViewLink(TriangleLinkPen, front, plan, i);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
-    plan.Labels(AxisNameHeight, Times, Regular, {{Pt{AxisLeftX, TriangleAxisY}, 0, 4, "X"}});
-    plan.Labels(TrianglePointNameHeight, Times, Italic,
-                {{plan.Stored(A), -23, -12, "A'"},
-                 {plan.Stored(B), 5, -17, "B'"},
-                 {plan.Stored(C), 5, -17, "C'"},
-                 {front.Stored(A), -20, -22, "A''"},
-                 {front.Stored(B), 5, -18, "B''"},
-                 {front.Stored(C), 6, -17, "C''"}});
+    plan.Labels(AxisNameHeight, Times, Regular, {TriangleAxisName});
+    LabelsInViews(TrianglePointNameHeight, Times, Italic, TriangleNames);
     Text5_1Page2();
 }
 
@@ -382,8 +402,7 @@ void HorizontalOfTriangle() {
     OpenDots(plan, {C});
     OpenDots(front, {HOnAB});
     OpenDots(plan, {HOnAB});
-    plan.Labels(LineNameHeight, Times, Italic,
-                {{front.Stored(HEnd), 1, -22, "h''"}, {plan.Stored(HEnd), -17, -12, "h'"}});
+    LabelsInViews(LineNameHeight, Times, Italic, HorizontalNames);
 }
 
 void NewAxisNormalToH() {
@@ -394,8 +413,8 @@ void NewAxisNormalToH() {
         RightAngleCornersAtFoot(plan.Stored(COnX1), HorizontalPlanSlope(), SignNotFlipped, SignNotLifted), SignDot);
     plan.Line(HorizontalPen, C, COnX1);
     OpenDots(plan, {C});
-    plan.Labels(AxisNameHeight, Times, Regular, {{X1End, -25, -5, "X"}});
-    plan.Labels(AxisIndexHeight, Times, Regular, {{X1End, -12, 5, "1"}});
+    plan.Labels(AxisNameHeight, Times, Regular, TriangleX1Name);
+    plan.Labels(AxisIndexHeight, Times, Regular, TriangleX1Index);
 }
 
 void LinksToNewAxis() {
@@ -429,8 +448,8 @@ void AxisAlongEdge() {
     using namespace Triangle;
     const View& plan = trianglePlan;
     plan.Line(AxisPen, X2Start, X2End);
-    plan.Labels(AxisNameHeight, Times, Regular, {{X2End, -15, -27, "X"}});
-    plan.Labels(AxisIndexHeight, Times, Regular, {{X2End, 0, -17, "2"}});
+    plan.Labels(AxisNameHeight, Times, Regular, TriangleX2Name);
+    plan.Labels(AxisIndexHeight, Times, Regular, TriangleX2Index);
 }
 
 void LinksToSecondAxis() {
@@ -438,14 +457,12 @@ void LinksToSecondAxis() {
     const View& plan = trianglePlan;
     for (const VertexViews& v : TriangleVertices) plan.Line(LinkPen, v.edgeView, v.onX2);
     // The sign stands on the side of X2 away from the edge's upward normal:
-    // flipped when the normal it is built on points up too; its first corner
-    // a unit higher.
+    // flipped when the normal it is built on points up too.
     const double slopeEdge = EdgeSlope();
     const Pt up = UpwardNormal(slopeEdge, 1);
     const Pt normal = SlopeVector(-1 / slopeEdge, 1);
     const bool normalPointsUp = (normal.y > 0) == (up.y > 0);
-    constexpr double SignLift = 1;
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, normalPointsUp, SignLift), SignDot);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, normalPointsUp, SignAtX2Lift), SignDot);
 }
 
 // The distances from X1 carried to the true shape are drawn in this pen.
@@ -462,8 +479,8 @@ void TrueShape() {
     Select(FaceBrush);
     plan.Polygon({A2, B2, C2});
     OpenDots(plan, {A2, B2, C2, A, B, C, A1, B1, C1});
-    plan.Labels(TrianglePointNameHeight, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C'"}});
-    plan.Labels(ViewIndexHeight, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
+    plan.Labels(TrianglePointNameHeight, Times, Italic, TrueShapeNames);
+    plan.Labels(ViewIndexHeight, Times, Regular, TrueShapeIndices);
 }
 
 // clang-format off
