@@ -195,35 +195,38 @@ struct Section9_7 {
 const Section9_7 Circular9_7 = {440, 210, 560, 60, 5, 180, 390, 110, 110};
 const Section9_7 Elliptic9_7 = {430, 210, 550, 45, 5, 205, 400, 150, 100};
 
-template <std::size_t N>
-void ExpectCyclePoints(const Section9_7& s, const std::array<right_cylinder_cut::CyclePoint, N>& cycle,
-                       bool aboveBase) {
-    for (std::size_t j = 0; j < N; ++j) {
-        const Pt m = cycle[j].front;
-        const double planY = cycle[j].plan.y;
-        EXPECT_EQ(cycle[j].plan.x, m.x) << "point " << j;
-        EXPECT_NEAR(s.Residue(m.x, planY), 0, 1e-9) << "point " << j;
-        EXPECT_NEAR(m.y, s.FrontY(m.x, planY), 1e-6) << "point " << j;
+// Each point of a cycle, its front and plan one entry of the table: on the
+// base curve in the plan, on the plane in the front, clear of the others.
+void ExpectCyclePoints(const Section9_7& s, PointFamily cycle, bool aboveBase) {
+    using right_cylinder_cut::P;
+    for (int j = 0; j < cycle.count; ++j) {
+        const Pt3 m = P[cycle(j)];
+        EXPECT_NEAR(s.Residue(m.x, m.y), 0, 1e-9) << "point " << j;
+        EXPECT_NEAR(m.z, s.FrontY(m.x, m.y), 1e-6) << "point " << j;
         if (aboveBase) {
-            EXPECT_LE(m.y, 250 + 1e-9) << "point " << j << " lies below the base";
+            EXPECT_LE(m.z, 250 + 1e-9) << "point " << j << " lies below the base";
         }
-        for (std::size_t k = 0; k < j; ++k)
-            EXPECT_GT(std::hypot(m.x - cycle[k].front.x, planY - cycle[k].plan.y), 1) << "points " << k << ", " << j;
+        for (int k = 0; k < j; ++k)
+            EXPECT_GT(std::hypot(m.x - P[cycle(k)].x, m.y - P[cycle(k)].y), 1) << "points " << k << ", " << j;
     }
 }
 
 TEST(Cylinder9_7, SectionPointsLieOnThePlaneAndTheCylinder) {
-    using right_cylinder_cut::Traced;
-    ExpectCyclePoints(Circular9_7, Traced.circularCycle, false);
-    for (const Pt p : Traced.circular) EXPECT_TRUE(Circular9_7.OnSection(p)) << p.x << ", " << p.y;
-    ExpectCyclePoints(Elliptic9_7, Traced.ellipticCycle, true);
-    for (const Pt p : Traced.elliptic) {
+    using namespace right_cylinder_cut;
+    ExpectCyclePoints(Circular9_7, CircularCycle, false);
+    for (int i : CircularSection) {
+        const Pt p = ProjectionOf(P[i], Projection::Front);
+        EXPECT_TRUE(Circular9_7.OnSection(p)) << p.x << ", " << p.y;
+    }
+    ExpectCyclePoints(Elliptic9_7, EllipticCycle, true);
+    for (int i : EllipticSection) {
+        const Pt p = ProjectionOf(P[i], Projection::Front);
         EXPECT_TRUE(Elliptic9_7.OnSection(p)) << p.x << ", " << p.y;
         EXPECT_LE(p.y, 250 + 1e-9) << p.x;
     }
     // It closes along the axis, from B'' back to A''.
-    EXPECT_NEAR(Traced.elliptic[right_cylinder_cut::EllipticSamples].y, 250, 1e-9);
-    EXPECT_NEAR(Traced.elliptic.back().y, 250, 1e-9);
+    EXPECT_NEAR(P[EllipticSection(EllipticSamples)].z, 250, 1e-9);
+    EXPECT_NEAR(P[EllipticSection(EllipticSamples + 1)].z, 250, 1e-9);
 }
 
 }  // namespace

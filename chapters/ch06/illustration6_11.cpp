@@ -34,13 +34,17 @@ constexpr double NewTraceLength = 300;
 // The bisector of m'1 and n'1 through the middle of two points this far from
 // their crossing 2'1 on them.
 constexpr double BisectorAidRadius = 190;
+// The sides of the right-angle sign between X1 and f0 at OnF0.
+constexpr double SignSide = 13;
 
 // ---------------------------------------------------------- the points
 // A, B, C, D; O and the traces' points; 1, the point of h0 carried into the
 // new system to give the new trace; 2, where m'1 and n'1 meet; the end of
 // the bisector b'1; F, the sought frontal, where b'1 meets the new trace;
 // 3, the frontal's point on the axis (3'') and in the plan (3'); the new
-// axis's ends and the new trace's end, kept with the feet and the new plan.
+// axis's ends and the new trace's end, kept with the feet and the new plan;
+// the right-angle sign at OnF0 in the front: its side's ends on X1 and on
+// f0, its corner and its dot.
 enum : int {
     A,
     B,
@@ -57,6 +61,10 @@ enum : int {
     NewAxisStart,
     NewAxisEnd,
     NewTraceEnd,
+    SignOnNewAxis,
+    SignOnTrace,
+    SignCorner,
+    SignDot,
     PointCount
 };
 PointTable<PointCount> P;
@@ -87,11 +95,15 @@ void Construct() {
     footOnX1.Set(NewAxisEnd, PointAlong(onF0, -1 / fTrace, NewAxisAfterOnF0, LargerX));
     // The new trace of Σ through OnF0 and the new view of the point 1.
     const double hTrace = plan.Slope(O, OnH0);
-    plan.Set(Point1, o + Pt{Point1RightOfO, Point1RightOfO * hTrace});
+    plan.Set(Point1, PointAtX(o, hTrace, o.x + Point1RightOfO));
     P[Point1].z = AxisY;
     const Pt point1Plan = plan.Stored(Point1);
     footOnX1.Set(Point1, Meet(OnLevel(point1Plan, AxisY), fTrace, onF0, -1 / fTrace));
     newPlan.Set(Point1, PointAlong(footOnX1.Stored(Point1), fTrace, point1Plan.y - AxisY, LargerX));
+    front.Set(SignOnNewAxis, PointAlong(onF0, -1 / fTrace, SignSide, LargerX));
+    front.Set(SignOnTrace, PointAlong(onF0, fTrace, SignSide, SmallerX));
+    front.Set(SignCorner, PointAlong(front.Stored(SignOnTrace), -1 / fTrace, SignSide, LargerX));
+    front.Set(SignDot, Midpoint(front.Stored(SignOnNewAxis), front.Stored(SignOnTrace)));
     const double newTrace = Slope(onF0, newPlan.Stored(Point1));
     newPlan.Set(NewTraceEnd, PointAlong(onF0, newTrace, NewTraceLength, LargerX));
     // m'1 and n'1.
@@ -204,18 +216,17 @@ MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
 void HorizontalTrace() { plan.Line(ThickPen(DarkBlue), OnH0, O); }
+// The names of Σ's traces, of m and of n in the plan and the front.
+const LabelInView PlaneNames[] = {{&front, {OnF0, -46, -8, "(S)"}}, {&plan, {OnH0, -40, -20, "(S)"}}};
+const LabelInView LineNames[] = {{&front, {OnF0, -66, -5, "f''"}}, {&plan, {OnH0, -60, -16, "h'"}},
+                                 {&front, {A, 25, -10, "m''"}},    {&plan, {B, -50, -10, "m'"}},
+                                 {&front, {C, 60, 5, "n''"}},      {&plan, {D, -30, 12, "n'"}}};
+const LabelInView TraceIndices[] = {{&front, {OnF0, -58, 5, "0"}}, {&plan, {OnH0, -49, -6, "0"}}};
 void LabelsOfPlaneSMN() {
     SelectTextColour(BlackText);
-    const Pt onF0 = front.Stored(OnF0), onH0 = plan.Stored(OnH0);
-    sheet.Labels(24, Symbol, Regular, {{onF0, -46, -8, "(S)"}, {onH0, -40, -20, "(S)"}});
-    sheet.Labels(21, Times, Italic,
-                 {{onF0, -66, -5, "f''"},
-                  {onH0, -60, -16, "h'"},
-                  {front.Stored(A), 25, -10, "m''"},
-                  {plan.Stored(B), -50, -10, "m'"},
-                  {front.Stored(C), 60, 5, "n''"},
-                  {plan.Stored(D), -30, 12, "n'"}});
-    sheet.Labels(15, Times, Regular, {{onF0, -58, 5, "0"}, {onH0, -49, -6, "0"}});
+    LabelsInViews(24, Symbol, Regular, PlaneNames);
+    LabelsInViews(21, Times, Italic, LineNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
 }
 void NewTraceLabel() {
     SelectTextColour(BlackText);
@@ -274,16 +285,10 @@ void GivenPlaneAndLines() {
 void Method() { Text6_11Page2(); }
 
 void NewAxisAcrossTheTrace() {
-    // The right-angle sign at OnF0, its sides 13 long.
-    const double s = 13, k = FrontTraceSlope();
-    const Pt onF0 = front.Stored(OnF0);
-    const Pt r1 = PointAlong(onF0, -1 / k, s, LargerX);
-    const Pt r2 = PointAlong(onF0, k, s, SmallerX);
-    const Pt r3 = PointAlong(r2, -1 / k, s, LargerX);
     footOnX1.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
-    sheet.Path({r1, r3, r2});
+    front.Path({SignOnNewAxis, SignCorner, SignOnTrace});
     Select(ColorBrush(Black));
-    sheet.Dots({Midpoint(r1, r2)}, 2);
+    front.Dots({SignDot}, 2);
     footOnX1.LabelBar(footOnX1.Stored(NewAxisStart), -21, -5, 5);
     SelectTextColour(BlackText);
     footOnX1.Labels(22, Times, Regular, {{NewAxisStart, -20, 5, "X"}});

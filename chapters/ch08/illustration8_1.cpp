@@ -25,66 +25,93 @@ double MapX(double u) { return 2.3 * u - 310; }
 double MapY(double v) { return 2.3 * v - 300; }
 double MapA(double a) { return 2.3 * a; }
 
-// One projecting line of the contour line's picture (ContourLine) in the
-// source frame, with a design drop.
-struct Ray {
-    double u1, v, u2, drop;
+// The sketch of the contour line (ContourAndOutline), in its frame: the
+// body's contour line k about ContourCentre: its near half an ellipse of
+// semi-axes ContourNearA across and ContourNearB down, its far half one
+// of ContourFarA and ContourFarB, between them a circle of radius
+// ContourFarB; its
+// outline k' on the plane П about OutlineCentre; the projecting rays start
+// at RaysStartU and run level to the outline, those that pass behind the
+// body hidden from BodyFrontU to BodyBackU.
+constexpr Pt ContourCentre = {358, 218}, OutlineCentre = {449, 218};
+constexpr double ContourNearA = 16, ContourNearB = 33, ContourFarA = 46, ContourFarB = 34, OutlineA = 25, OutlineB = 34;
+constexpr double RaysStartU = 312, BodyFrontU = 329, BodyBackU = 400;
+// The figure draws the contour's near half a design unit taller.
+constexpr double ContourNearTaller = 1;
+// The plane П, a parallelogram in design units, and the names of k, k' and
+// П at their places.
+constexpr Pt PlaneCorners[] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
+constexpr Pt ContourNameAt = {555, 170}, OutlineNameAt = {752, 170}, PlaneNameAt = {635, 65};
+
+// A point i of the contour line and its point i' of the outline, on one
+// projecting ray at the sketch's level v: the outline point's u; the ray's
+// drop (the figure's, in design units) and whether it passes behind the
+// body; each point's mark set off its place on the contour's axis or on
+// the ray by a design shift, and its name at a design offset from that
+// place.
+struct ContourPoint {
+    double v, outlineU, drop;
+    bool behindBody;
+    Pt contourShift, contourNameAt;
+    const char* contourName;
+    Pt outlineShift, outlineNameAt;
+    const char* outlineName;
 };
 // clang-format off
-const Ray VisibleRays[] = {
-    {312, 183, 449, 1}, {312, 252, 449, 0}, {312, 191, 464, 0}, {312, 218, 474, 0},
-    {312, 244, 464, 0}, {312, 232, 329, 0}, {400, 232, 426, 0}, {312, 203, 329, 0},
-    {400, 203, 426, 0},
-};
-// clang-format on
-const Ray HiddenRays[] = {{329, 203, 400, 0}, {329, 232, 400, 0}};
-
-// A point of the contour line's picture (ContourLine): its mark at the
-// source point plus a design shift and its label at the source point plus
-// a design offset.
-struct MarkedPoint {
-    double u, v, sx, sy;
-    const char* name;
-    double dx, dy;
-};
-// clang-format off
-const MarkedPoint ContourAndOutlinePoints[] = {
-    {358, 183, 0, 2, "1", 0, -17},   {358, 191, 22, 0, "2", 12, 2},  {358, 218, 36, 0, "3", 26, 2},
-    {358, 244, 22, 0, "4", 12, -18}, {358, 252, 0, -1, "5", 0, 2},   {358, 232, -33, 0, "6", -29, -17},
-    {358, 203, -32, 0, "7", -29, 2}, {449, 183, 0, 2, "1'", 0, -16}, {464, 191, 0, 0, "2'", -12, 2},
-    {474, 218, 0, 0, "3'", -15, 2},  {464, 244, 1, 0, "4'", -9, -18}, {449, 252, 0, -1, "5'", 0, 1},
-    {426, 232, 1, 0, "6'", 6, -17},  {426, 203, 2, 0, "7'", 6, 2},
+const ContourPoint ContourPoints[] = {
+    {183, 449, 1, false, {0, 2}, {0, -17}, "1", {0, 2}, {0, -16}, "1'"},
+    {191, 464, 0, false, {22, 0}, {12, 2}, "2", {0, 0}, {-12, 2}, "2'"},
+    {218, 474, 0, false, {36, 0}, {26, 2}, "3", {0, 0}, {-15, 2}, "3'"},
+    {244, 464, 0, false, {22, 0}, {12, -18}, "4", {1, 0}, {-9, -18}, "4'"},
+    {252, 449, 0, false, {0, -1}, {0, 2}, "5", {0, -1}, {0, 1}, "5'"},
+    {232, 426, 0, true, {-33, 0}, {-29, -17}, "6", {1, 0}, {6, -17}, "6'"},
+    {203, 426, 0, true, {-32, 0}, {-29, 2}, "7", {2, 0}, {6, 2}, "7'"},
 };
 // clang-format on
 
-void DrawRay(const Ray& r) { d.Line(Pt{MapX(r.u1), MapY(r.v) + r.drop}, Pt{MapX(r.u2), MapY(r.v) + r.drop}); }
+// The level piece of a point's ray from u1 to u2 of the sketch.
+void RayPiece(const ContourPoint& p, double u1, double u2) {
+    d.Line(Pt{MapX(u1), MapY(p.v) + p.drop}, Pt{MapX(u2), MapY(p.v) + p.drop});
+}
 
 void ContourAndOutline() {
-    const double kx = MapX(358), ky = MapY(218);
-    const double ka = MapA(16), kb = MapA(33) + 1;
+    const double kx = MapX(ContourCentre.x), ky = MapY(ContourCentre.y);
+    const double ka = MapA(ContourNearA), kb = MapA(ContourNearB) + ContourNearTaller;
     Select(ThinPen(White));
     Select(TanBrush);
-    d.Polygon({Pt{655, 70}, Pt{792, 120}, Pt{792, 330}, Pt{655, 280}});
+    d.Polygon({PlaneCorners[0], PlaneCorners[1], PlaneCorners[2], PlaneCorners[3]});
     Select(DashedEmeraldPen);
-    for (const Ray& r : HiddenRays) DrawRay(r);
+    for (const ContourPoint& p : ContourPoints)
+        if (p.behindBody) RayPiece(p, BodyFrontU, BodyBackU);
     Select(DashedPen(Blue));
     d.Arc(Pt{kx, ky}, ka, kb, -100, 100, FirstToSecond);
     Select(EmeraldPen);
     Select(ColorBrush(White));
-    for (const Ray& r : VisibleRays) DrawRay(r);
+    for (const ContourPoint& p : ContourPoints) {
+        if (!p.behindBody) {
+            RayPiece(p, RaysStartU, p.outlineU);
+        } else {
+            RayPiece(p, RaysStartU, BodyFrontU);
+            RayPiece(p, BodyBackU, p.outlineU);
+        }
+    }
     Select(ThickPen(Violet));
-    d.Ellipse({MapX(449), MapY(218)}, MapA(25), MapA(34));
+    d.Ellipse({MapX(OutlineCentre.x), MapY(OutlineCentre.y)}, MapA(OutlineA), MapA(OutlineB));
     d.Arc(Pt{kx, ky}, ka, kb, -100, 100, SecondToFirst);
-    d.Arc(Pt{kx, ky}, MapA(34), -100, 100, FirstToFirst);
-    d.Arc(Pt{kx, ky}, MapA(46), MapA(34), -100, 100, SecondToFirst);
+    d.Arc(Pt{kx, ky}, MapA(ContourFarB), -100, 100, FirstToFirst);
+    d.Arc(Pt{kx, ky}, MapA(ContourFarA), MapA(ContourFarB), -100, 100, SecondToFirst);
     Select(ThinPen(DarkBlue));
-    for (const MarkedPoint& p : ContourAndOutlinePoints) d.Dots({Pt{MapX(p.u) + p.sx, MapY(p.v) + p.sy}}, 3);
+    for (const ContourPoint& p : ContourPoints) d.Dots({Pt{MapX(ContourCentre.x), MapY(p.v)} + p.contourShift}, 3);
+    for (const ContourPoint& p : ContourPoints) d.Dots({Pt{MapX(p.outlineU), MapY(p.v)} + p.outlineShift}, 3);
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (const MarkedPoint& p : ContourAndOutlinePoints) d.Label(Pt{MapX(p.u), MapY(p.v)}, p.dx, p.dy, p.name);
+    for (const ContourPoint& p : ContourPoints)
+        d.Label(Pt{MapX(ContourCentre.x), MapY(p.v)}, p.contourNameAt.x, p.contourNameAt.y, p.contourName);
+    for (const ContourPoint& p : ContourPoints)
+        d.Label(Pt{MapX(p.outlineU), MapY(p.v)}, p.outlineNameAt.x, p.outlineNameAt.y, p.outlineName);
     ReleaseFont();
-    d.Labels(23, Times, Italic, {FreeLabel{{0, 0}, 555, 170, "k"}, {{0, 0}, 752, 170, "k'"}});
-    d.Labels(24, Times, Regular, {FreeLabel{{0, 0}, 635, 65, "П"}});
+    d.Labels(23, Times, Italic, {FreeLabel{ContourNameAt, 0, 0, "k"}, {OutlineNameAt, 0, 0, "k'"}});
+    d.Labels(24, Times, Regular, {FreeLabel{PlaneNameAt, 0, 0, "П"}});
 }
 
 // The sphere of the steps from SphereInMonge to PointsByFrontView: its

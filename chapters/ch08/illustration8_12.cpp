@@ -17,14 +17,18 @@ namespace {
 // Every point in design units, drawn through one Drawing.
 const View d(DesignUnits);
 
+// The isometric picture's factors: a circle of radius r in a plane of two
+// axes shows as an ellipse of semi-axes AcrossFactor r and DepthFactor r;
+// the axis Z is drawn UprightFactor times as long as X and Y.
+constexpr double AcrossFactor = 1.22, DepthFactor = 0.71, UprightFactor = 1.41;
 // The isometric axes from the origin O: X and Y 215 units long at 30
-// degrees below the level, Z upright and 1.41 times as long.
+// degrees below the level, Z upright.
 const double C30 = std::cos(Pi / 6), S30 = std::sin(Pi / 6);
 constexpr double AxisLength = 215;
 constexpr Pt O = {200, 410};
 const Pt XEnd = O + AxisLength * Pt{-C30, S30};
 const Pt YEnd = MirrorInUpright(XEnd, O.x);
-const Pt ZEnd = {O.x, O.y - 1.41 * AxisLength};
+const Pt ZEnd = {O.x, O.y - UprightFactor* AxisLength};
 const double SlopeX = Slope(O, XEnd), SlopeY = Slope(O, YEnd);
 
 // The ellipse in the profile plane whose points 25 to 75 are the generating
@@ -33,14 +37,15 @@ constexpr double ProfileRadius = 200;
 const std::array<Pt, 201> ProfileEllipse = [] {
     std::array<Pt, 201> points{};
     const Pt centre = O - ProfileRadius * Pt{C30, S30};
-    EllipsePoints(centre.x, centre.y, 1.22 * ProfileRadius, 0.71 * ProfileRadius, -1 / SlopeY, 100, points.data());
+    EllipsePoints(centre.x, centre.y, AcrossFactor * ProfileRadius, DepthFactor * ProfileRadius, -1 / SlopeY, 100,
+                  points.data());
     return points;
 }();
 
 // The ellipse of the turn by phi about O (the path of F's end), and the
 // turn's angles: from the X axis (ThetaX) back by 75 degrees (Theta1); a
 // turn of the animation's steps, Delta.
-constexpr double PathA = 244, PathB = 142;
+constexpr double PathA = AcrossFactor * ProfileRadius, PathB = DepthFactor * ProfileRadius;
 const double ThetaX = [] {
     const Crossings axisXOnEllipse = LineMeetsEllipse({O.x, O.y}, PathA, PathB, {O.x, O.y}, SlopeX);
     const double along = O.x - axisXOnEllipse.b.x;
@@ -50,6 +55,13 @@ const double Theta1 = ThetaX - Radians(75);
 const double Delta = (-ThetaX - ThetaX) / 10;
 // The rise along the axis that goes with the turn, and with each small turn.
 constexpr double Rise = 70, StepRise = 5;
+// The arc of the angle phi, this share of the end's path; the pitch's
+// dimension PitchHeight high beside F's start: its extension lines
+// PitchExtension long, the dimension line PitchLineInset left of the start,
+// the start's rise PitchRiseInset left of it; the figure sets the raised
+// start's dot RaisedStartDotDrop below it.
+constexpr double AngleArcShare = 0.15, PitchHeight = 65, PitchExtension = 38, PitchLineInset = 30, PitchRiseInset = 1,
+                 RaisedStartDotDrop = 5;
 
 // F's points 25 to 75, the figure the steps turn and raise.
 constexpr int FFirst = 25, FLast = 75;
@@ -72,7 +84,7 @@ Turn TurnOf(Pt p) {
 }
 Pt Turned(Pt p, double theta, double z) {
     const Turn t = TurnOf(p);
-    return {O.x - 1.22 * t.rho * std::cos(theta), t.axis.y - 0.71 * t.rho * std::sin(theta) - z};
+    return {O.x - AcrossFactor * t.rho * std::cos(theta), t.axis.y - DepthFactor * t.rho * std::sin(theta) - z};
 }
 
 // The points of F turned to theta and raised by z, and point p of them.
@@ -179,14 +191,14 @@ void TurnByPhi() {
     d.Arc(O, PathA, PathB, SlopeX, turnSlope, SecondToSecond);
     for (int p : PathPoints) {
         const Turn t = TurnOf(FPoint(p));
-        d.Arc(t.axis, 1.22 * t.rho, 0.71 * t.rho, SlopeX, turnSlope, SecondToSecond);
+        d.Arc(t.axis, AcrossFactor * t.rho, DepthFactor * t.rho, SlopeX, turnSlope, SecondToSecond);
     }
     d.Line(O, end);
     const Turn first = TurnOf(FPoint(PathPoints[0]));
     d.Line(first.axis, HelixPoint(turned, PathPoints[0]));
     d.Line(first.axis, FPoint(PathPoints[0]));
     Select(ThinPen(Black));
-    d.Arc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
+    d.Arc(O, AngleArcShare * PathA, AngleArcShare * PathB, SlopeX, turnSlope, SecondToSecond);
     d.Path({TurnedLeaderPoint, TurnedLeaderPoint + TurnedLeaderBend, TurnedLeaderPoint + TurnedLeaderEnd});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
@@ -203,24 +215,23 @@ void ShiftAlongAxis() {
         const Pt q = HelixPoint(raised, p);
         d.Line(q, q + Pt{0, Rise});
     }
-    // The pitch's dimension, 65 units high: its extension lines from F's
-    // start and the line between them 30 units left of it, the start's
-    // rise one unit left of it.
+    // The pitch's dimension: its extension lines from F's start and the
+    // line between them, the start's rise beside it.
     const Pt fStart = FPoint(FFirst);
-    constexpr double pitch = 65;
-    d.Line(fStart - Pt{1, 0}, fStart - Pt{1, pitch});
+    constexpr double pitch = PitchHeight;
+    d.Line(fStart - Pt{PitchRiseInset, 0}, fStart - Pt{PitchRiseInset, pitch});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.PointPath(raised);
-    d.Dots({HelixPoint(raised, FFirst) + Pt{0, 5}}, 2);
+    d.Dots({HelixPoint(raised, FFirst) + Pt{0, RaisedStartDotDrop}}, 2);
     Names(21, Times, Italic, PitchH);
     Names(21, Symbol, Italic, PitchPhi);
     Names(21, Symbol, Regular, PitchTwoPi);
     Select(ThinPen(Black));
     d.Line(PitchBarLeft, PitchBarRight);
-    d.Line(fStart - Pt{0, pitch}, fStart - Pt{38, pitch});
-    d.Line(fStart, fStart - Pt{38, 0});
-    d.Line(fStart - Pt{30, 0}, fStart - Pt{30, pitch});
+    d.Line(fStart - Pt{0, pitch}, fStart - Pt{PitchExtension, pitch});
+    d.Line(fStart, fStart - Pt{PitchExtension, 0});
+    d.Line(fStart - Pt{PitchLineInset, 0}, fStart - Pt{PitchLineInset, pitch});
 }
 
 void TurnsAndHelix() {

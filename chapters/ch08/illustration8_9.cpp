@@ -9,14 +9,10 @@
 
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace {
-
-// The picture's axes from O, the directrices' ends and the centre of m2.
-enum : int { O, XEnd, YEnd, ZEnd, Z1, X1, M2Centre, M2EndAlongX, M2EndAlongY, Z2, X2, PointCount };
-PointTable<PointCount> P;
-const View d(DesignUnits, P, Projection::Plan);
 
 // The dimetric axes x and y fall at these angles below the level.
 const double AngleOfAxisX = Radians(7), AngleOfAxisY = Radians(42);
@@ -25,8 +21,6 @@ const double AngleOfAxisX = Radians(7), AngleOfAxisY = Radians(42);
 // M2Centre.  The conoid's straight directrix stands ConoidHeight above O.
 constexpr double RadiusOfM1 = 200, M2HalfWidth = 1.06 * RadiusOfM1, M2HalfHeight = 0.35 * RadiusOfM1;
 constexpr double ConoidHeight = 150;
-// Monge's drawing: the circle of m' (and of m'') about the upright x = 700.
-constexpr double MongeRadius = 100, MongeX = 700;
 // The picture's origin, its axes' lengths and the height of its z axis's
 // end.
 constexpr Pt GivenO = {300, 400};
@@ -34,15 +28,50 @@ constexpr double AxisXLength = 250, AxisYLength = 210, ZEndY = 180;
 // m2's centre stands this share of the way from O to the y axis's end.
 constexpr double M2CentreShare = 0.35;
 
-// What the presses change: which surface the scenes show, the generators
-// drawn so far (their fractions, for what the white erases take away and is
-// drawn again) and the extra generator near the end (0 for none).
-struct State {
-    bool conoid;
-    double drawn[64];
-    int drawnCount;
-    double extra;
-} Scene;
+// Monge's drawing to the right: the link upright x = MongeX and the axis at
+// MongeAxisY; m'' a quarter of the circle of MongeRadius about the upright's
+// point on the axis, m' a quarter of that circle about the point
+// MongePlanDrop below it; the conoid's directrix in the front
+// ConoidFrontHeight above the axis.  The upright runs UprightOverhang past
+// m'' and m', the axis AxisLeftReach to the left of the upright (and, for
+// the conoid, ConoidAxisRightReach to its right).
+constexpr double MongeX = 700, MongeAxisY = 400, MongeRadius = 100, MongePlanDrop = 40;
+constexpr double ConoidFrontHeight = 70, UprightOverhang = 10, AxisLeftReach = 200, ConoidAxisRightReach = 20;
+// The caption under the picture ("Прямой  цилиндроид").
+constexpr Pt CaptionAt = {440, 450};
+
+// The picture's axes from O, the directrices' ends and the centre of m2;
+// then Monge's drawing: the centres of m'' and m', their ends on the axis
+// (or level with m''s centre) and on the upright, the conoid's directrix in
+// the front, the ends of the upright and of the axis.
+enum : int {
+    O,
+    XEnd,
+    YEnd,
+    ZEnd,
+    Z1,
+    X1,
+    M2Centre,
+    M2EndAlongX,
+    M2EndAlongY,
+    Z2,
+    X2,
+    FrontCentre,
+    PlanCentre,
+    FrontLeft,
+    PlanLeft,
+    FrontTop,
+    PlanBottom,
+    DirectrixFrontLeft,
+    DirectrixFrontRight,
+    UprightTop,
+    UprightBottom,
+    AxisLeft,
+    ConoidAxisRight,
+    PointCount
+};
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // The picture's axes x and y.
 double SlopeOfAxisX() { return d.Slope(O, XEnd); }
@@ -56,7 +85,7 @@ Pt M2EndAlong(double k) {
 
 // The picture from the givens: the axes, the cylindroid's m1 from Z1 to X1
 // and m2 with its ends on the lines through its centre along x and y, the
-// conoid's straight directrix from Z2 above O along x.
+// conoid's straight directrix from Z2 above O along x; then Monge's drawing.
 void Construct() {
     const Pt o = GivenO;
     d.Set(O, o);
@@ -65,11 +94,71 @@ void Construct() {
     d.Set(ZEnd, o.x, ZEndY);
     d.Set(Z1, o - Pt{0, RadiusOfM1});
     d.Set(X1, o + Pt{-RadiusOfM1 * std::cos(AngleOfAxisX), RadiusOfM1 * std::sin(AngleOfAxisX)});
-    d.Set(M2Centre, (1 - M2CentreShare) * o + M2CentreShare * d.Stored(YEnd));
+    d.PointAt(M2Centre, O, YEnd, M2CentreShare);
     d.Set(M2EndAlongX, M2EndAlong(SlopeOfAxisX()));
     d.Set(M2EndAlongY, M2EndAlong(SlopeOfAxisY()));
     d.Set(Z2, d.Stored(O) - Pt{0, ConoidHeight});
     d.Set(X2, PointsAlong(d.Stored(Z2), SlopeOfAxisX(), RadiusOfM1).a);
+
+    const Pt front = {MongeX, MongeAxisY}, plan = front + Pt{0, MongePlanDrop};
+    d.Set(FrontCentre, front);
+    d.Set(PlanCentre, plan);
+    d.Set(FrontLeft, front - Pt{MongeRadius, 0});
+    d.Set(PlanLeft, plan - Pt{MongeRadius, 0});
+    d.Set(FrontTop, front - Pt{0, MongeRadius});
+    d.Set(PlanBottom, plan + Pt{0, MongeRadius});
+    d.Set(DirectrixFrontLeft, front - Pt{MongeRadius, ConoidFrontHeight});
+    d.Set(DirectrixFrontRight, front - Pt{0, ConoidFrontHeight});
+    d.Set(UprightTop, d.Stored(FrontTop) - Pt{0, UprightOverhang});
+    d.Set(UprightBottom, d.Stored(PlanBottom) + Pt{0, UprightOverhang});
+    d.Set(AxisLeft, front - Pt{AxisLeftReach, 0});
+    d.Set(ConoidAxisRight, front + Pt{ConoidAxisRightReach, 0});
+}
+
+// The two surfaces the scenes show.
+enum class Surface { Cylindroid, Conoid };
+
+// The names of the directrices and of the plane of parallelism, and their
+// indices, in the picture and in Monge's drawing, for each surface.
+constexpr TableLabel CylindroidNames[] = {{Z1, -157, 40, "m"},
+                                          {M2EndAlongX, 100, 40, "m"},
+                                          {FrontTop, -102, 10, "m''"},
+                                          {PlanLeft, 10, 75, "m'"}};
+constexpr TableLabel CylindroidIndices[] = {{Z1, -142, 50, "1"},     {M2EndAlongX, 115, 50, "2"},
+                                            {O, 77, -128, "3"},      {FrontTop, -87, 21, "1"},
+                                            {PlanLeft, 26, 86, "2"}, {FrontCentre, 67, -58, "3"}};
+constexpr TableLabel ConoidNames[] = {{X2, 80, -40, "m"},
+                                      {M2EndAlongX, 100, 40, "m"},
+                                      {DirectrixFrontLeft, 40, -28, "m''"},
+                                      {PlanLeft, 10, 75, "m'"}};
+constexpr TableLabel ConoidIndices[] = {{X2, 95, -30, "1"},      {M2EndAlongX, 115, 50, "2"},
+                                        {O, 77, -128, "3"},      {DirectrixFrontLeft, 56, -17, "1"},
+                                        {PlanLeft, 26, 86, "2"}, {FrontCentre, 67, -58, "3"}};
+constexpr TableLabel PlaneNames[] = {{O, 60, -140, "P"}, {FrontCentre, 50, -70, "P"}};
+
+// The generators a press adds: fractions from `first` by `step`, count of
+// them, with what each draws besides itself (GeneratorSet).
+enum class GeneratorLines { GeneratorsOnly, WithVerticals, WithConstruction };
+struct GeneratorSetGiven {
+    double first, step;
+    int count;
+    GeneratorLines lines;
+};
+constexpr GeneratorSetGiven CylindroidSets[] = {{0.25, 0.25, 3, GeneratorLines::WithConstruction},
+                                                {0.125, 0.25, 4, GeneratorLines::WithConstruction},
+                                                {1 / 16.0, 1 / 8.0, 8, GeneratorLines::WithVerticals},
+                                                {1 / 32.0, 1 / 16.0, 16, GeneratorLines::GeneratorsOnly}};
+constexpr GeneratorSetGiven ConoidSets[] = {{0.25, 0.25, 3, GeneratorLines::WithConstruction},
+                                            {0.125, 0.25, 4, GeneratorLines::WithConstruction},
+                                            {1 / 16.0, 1 / 8.0, 8, GeneratorLines::GeneratorsOnly}};
+// The generator near the far end of the directrices that each cylindroid
+// press from the second on adds (and the next one takes away), and the
+// conoid's last; no such generator yet.
+constexpr double CylindroidNearEnd[] = {0.95, 0.975, 0.9875};
+constexpr double ConoidNearEnd = 0.9775, NoGeneratorNearEnd = 0;
+constexpr std::span<const GeneratorSetGiven> SetsOf(Surface s) {
+    return s == Surface::Conoid ? std::span<const GeneratorSetGiven>(ConoidSets)
+                                : std::span<const GeneratorSetGiven>(CylindroidSets);
 }
 
 // m1 in the picture: points 125 to 175 of the ellipse drawn about O, as
@@ -88,31 +177,29 @@ struct Generator {
     Pt mongeTop, mongeBottom;
 };
 
-Generator Make(double f) {
+Generator Make(Surface s, double f) {
+    const bool conoid = s == Surface::Conoid;
     Generator g;
     const Pt o = d.Stored(O);
-    g.q = Scene.conoid ? o + f * (d.Stored(X2) - d.Stored(Z2)) : o + f * (d.Stored(X1) - o);
+    g.q = conoid ? o + f * (d.Stored(X2) - d.Stored(Z2)) : o + f * (d.Stored(X1) - o);
     const Pt m2Centre = d.Stored(M2Centre);
     g.l = LineMeetsEllipse({m2Centre.x, m2Centre.y}, M2HalfWidth, M2HalfHeight, {g.q.x, g.q.y}, SlopeOfAxisY()).b;
-    const double h = Scene.conoid ? ConoidHeight : HalfChordAt(RadiusOfM1, Distance(g.q, o));
+    const double h = conoid ? ConoidHeight : HalfChordAt(RadiusOfM1, Distance(g.q, o));
     g.u = g.q - Pt{0, h};
-    const double s = HalfChordAt(MongeRadius, MongeRadius * f), mx = MongeX - MongeRadius * f;
-    g.mongeTop = {mx, Scene.conoid ? 330 : 400 - s};
-    g.mongeBottom = {mx, 440 + s};
+    const double half = HalfChordAt(MongeRadius, MongeRadius * f), mx = MongeX - MongeRadius * f;
+    g.mongeTop = {mx, conoid ? d.Stored(DirectrixFrontLeft).y : d.Stored(FrontCentre).y - half};
+    g.mongeBottom = {mx, d.Stored(PlanCentre).y + half};
     return g;
 }
 
-void PartA(const Generator& g, Pen pen) {
-    Select(pen);
-    d.Line(g.q, g.l);
-    d.Line(g.q, g.u);
-}
-void PartB(const Generator& g) { d.Line(ThinPen(Red), g.mongeTop, g.mongeBottom); }
-void PartC(const Generator& g, Pen pen = ThinPen(DarkBlue)) { d.Line(pen, g.l, g.u); }
+constexpr Pen ConstructionPen = ThinPen(Red), GeneratorPen = ThinPen(DarkBlue);
 
-void Remember(double f) {
-    if (Scene.drawnCount < static_cast<int>(std::size(Scene.drawn))) Scene.drawn[Scene.drawnCount++] = f;
+void PartA(const Generator& g, Pen pen) {
+    d.Line(pen, g.q, g.l);
+    d.Line(pen, g.q, g.u);
 }
+void PartB(const Generator& g) { d.Line(ConstructionPen, g.mongeTop, g.mongeBottom); }
+void PartC(const Generator& g, Pen pen = GeneratorPen) { d.Line(pen, g.l, g.u); }
 
 void ConoidAxes() {
     Select(ThinPen(Black));
@@ -134,92 +221,74 @@ void CylindroidEndGenerators() {
     d.Line(m1.front(), d.Stored(M2EndAlongX));
 }
 
-void PictureLabels() {
+void PictureLabels(Surface s) {
+    const bool conoid = s == Surface::Conoid;
     SelectTextColour(BlackText);
-    const double r = MongeRadius;
-    if (!Scene.conoid) {
-        d.Labels(22, Times, Italic,
-                 {{d.Stored(Z1), -157, 40, "m"},
-                  {d.Stored(M2EndAlongX), 100, 40, "m"},
-                  {Pt{MongeX - 102, 400 - r + 10}, 0, 0, "m''"},
-                  {Pt{MongeX - r + 10, 440 + 75}, 0, 0, "m'"}});
-        d.Labels(24, Symbol, Regular, {{d.Stored(O), 60, -140, "P"}, {Pt{750, 330}, 0, 0, "P"}});
-        d.Labels(17, Times, Regular,
-                 {{d.Stored(Z1), -142, 50, "1"},
-                  {d.Stored(M2EndAlongX), 115, 50, "2"},
-                  {d.Stored(O), 77, -128, "3"},
-                  {Pt{MongeX - 87, 400 - r + 21}, 0, 0, "1"},
-                  {Pt{MongeX - r + 26, 440 + 86}, 0, 0, "2"},
-                  {Pt{767, 342}, 0, 0, "3"}});
-    } else {
-        d.Labels(22, Times, Italic,
-                 {{d.Stored(X2), 80, -40, "m"},
-                  {d.Stored(M2EndAlongX), 100, 40, "m"},
-                  {Pt{MongeX - r + 40, 330 - 28}, 0, 0, "m''"},
-                  {Pt{MongeX - r + 10, 440 + 75}, 0, 0, "m'"}});
-        d.Labels(24, Symbol, Regular, {{d.Stored(O), 60, -140, "P"}, {Pt{750, 330}, 0, 0, "P"}});
-        d.Labels(17, Times, Regular,
-                 {{d.Stored(X2), 95, -30, "1"},
-                  {d.Stored(M2EndAlongX), 115, 50, "2"},
-                  {d.Stored(O), 77, -128, "3"},
-                  {Pt{MongeX - r + 56, 330 - 17}, 0, 0, "1"},
-                  {Pt{MongeX - r + 26, 440 + 86}, 0, 0, "2"},
-                  {Pt{767, 342}, 0, 0, "3"}});
-    }
+    d.Labels(22, Times, Italic, conoid ? std::span<const TableLabel>(ConoidNames) : CylindroidNames);
+    d.Labels(24, Symbol, Regular, PlaneNames);
+    d.Labels(17, Times, Regular, conoid ? std::span<const TableLabel>(ConoidIndices) : CylindroidIndices);
 }
 
 // The directrices, the end generators with their marks and the labels of
-// the picture, and the generators drawn so far: what a white erase on the
-// picture cuts through, drawn again.
-void PictureStanding() {
+// the picture, and the generators of the first setsDrawn sets with the one
+// near the end: what a white erase on the picture cuts through, drawn again.
+void PictureStanding(Surface s, int setsDrawn, double nearEnd) {
+    const bool conoid = s == Surface::Conoid;
     ConoidAxes();
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    if (Scene.conoid) d.Line(Z2, X2);
+    if (conoid) d.Line(Z2, X2);
     else DirectrixM1();
-    Select(ThinPen(DarkBlue));
+    Select(GeneratorPen);
     Select(ColorBrush(White));
-    if (Scene.conoid) {
+    if (conoid) {
         d.Line(Z2, M2EndAlongY);
         d.Line(X2, M2EndAlongX);
     } else {
         CylindroidEndGenerators();
     }
-    for (int i = 0; i < Scene.drawnCount; ++i) PartC(Make(Scene.drawn[i]));
-    if (Scene.extra > 0) PartC(Make(Scene.extra));
-    Select(ThinPen(DarkBlue));
-    if (Scene.conoid) d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
+    for (const GeneratorSetGiven& set : SetsOf(s).first(setsDrawn))
+        for (int k = 0; k < set.count; ++k) PartC(Make(s, set.first + k * set.step));
+    if (nearEnd > 0) PartC(Make(s, nearEnd));
+    Select(GeneratorPen);
+    if (conoid) d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
     else d.Dots({Z1, X1, M2EndAlongY, M2EndAlongX});
-    PictureLabels();
+    PictureLabels(s);
 }
 
-void MongeMarks() {
-    const double top = Scene.conoid ? 330 : 300;
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Pt{600, Scene.conoid ? 330.0 : 400.0}, Pt{600, 440}, Pt{MongeX, top}, Pt{MongeX, 540}, Pt{MongeX, 400}});
-    if (Scene.conoid) d.Dots({Pt{600, 400}});
+void MongeMarks(Surface s) {
+    const bool conoid = s == Surface::Conoid;
+    d.Dots(GeneratorPen, ColorBrush(White),
+           {conoid ? DirectrixFrontLeft : FrontLeft, PlanLeft, conoid ? DirectrixFrontRight : FrontTop, PlanBottom,
+            FrontCentre});
+    if (conoid) d.Dots({FrontLeft});
 }
 
-// What a set of generators draws besides the generators themselves (PartC):
-// nothing, the verticals of PartB, or those and the construction lines of
-// PartA.
-enum class GeneratorLines { GeneratorsOnly, WithVerticals, WithConstruction };
-
-// A set of generators of fractions from `first` by `step`, count of them.
-void GeneratorSet(double first, double step, int count, GeneratorLines lines) {
-    for (int k = 0; k < count; ++k) {
-        const double f = first + k * step;
-        const Generator g = Make(f);
-        if (lines == GeneratorLines::WithConstruction) PartA(g, ThinPen(Red));
-        if (lines != GeneratorLines::GeneratorsOnly) PartB(g);
+// The generators of set `index` of the surface, with its verticals in
+// Monge's drawing and its construction lines as the set says.
+void GeneratorSet(Surface s, int index) {
+    const GeneratorSetGiven& set = SetsOf(s)[index];
+    for (int k = 0; k < set.count; ++k) {
+        const Generator g = Make(s, set.first + k * set.step);
+        if (set.lines == GeneratorLines::WithConstruction) PartA(g, ConstructionPen);
+        if (set.lines != GeneratorLines::GeneratorsOnly) PartB(g);
         PartC(g);
-        Remember(f);
+    }
+}
+
+// The construction lines of the first two sets (the eighths) wiped, their
+// generators drawn again.
+void EighthsConstructionErased(Surface s) {
+    for (int k = 1; k <= 7; ++k) {
+        const Generator g = Make(s, k / 8.0);
+        PartA(g, ThinPen(White));
+        PartC(g);
     }
 }
 
 void PictureCaption(const char* text) {
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {{Pt{440, 450}, 0, 0, text}});
+    d.Labels(19, Times, Italic, {{CaptionAt, 0, 0, text}});
 }
 
 }  // namespace
@@ -229,107 +298,92 @@ namespace {
 void GivenCylindroid() {
     SetCaption("    8.9  Коноиды,  цилиндроиды");
     Construct();
-    Scene = {.conoid = false, .drawn = {}, .drawnCount = 0, .extra = 0};
     ConoidAxes();
-    d.Line(Pt{500, 400}, Pt{MongeX, 400});
-    d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
+    d.Line(AxisLeft, FrontCentre);
+    d.Line(UprightTop, UprightBottom);
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    d.Arc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
-    d.Arc(Pt{MongeX, 400}, MongeRadius, 100, 0, SecondToSecond);
+    d.Arc(d.Stored(PlanCentre), MongeRadius, 0, 100, SecondToFirst);
+    d.Arc(d.Stored(FrontCentre), MongeRadius, 100, 0, SecondToSecond);
     DirectrixM1();
-    d.Line(Pt{MongeX, 400}, Pt{600, 400});
-    Select(ThinPen(Red));
-    d.Line(Pt{600, 400}, Pt{600, 440});
-    d.Line(Pt{MongeX, 300}, Pt{MongeX, 540});
-    Select(ThinPen(DarkBlue));
+    d.Line(FrontCentre, FrontLeft);
+    d.Line(ConstructionPen, FrontLeft, PlanLeft);
+    d.Line(ConstructionPen, FrontTop, PlanBottom);
+    Select(GeneratorPen);
     Select(ColorBrush(White));
     CylindroidEndGenerators();
     d.Dots({Z1, X1, M2EndAlongY, M2EndAlongX});
-    MongeMarks();
-    PictureLabels();
+    MongeMarks(Surface::Cylindroid);
+    PictureLabels(Surface::Cylindroid);
     PictureCaption("Прямой  цилиндроид");
     Text8_9Page1();
 }
 
-void CylindroidQuarterGenerators() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
+void CylindroidQuarterGenerators() { GeneratorSet(Surface::Cylindroid, 0); }
 
 void CylindroidEighthGenerators() {
-    GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
-    Scene.extra = 0.95;
-    const Generator g = Make(Scene.extra);
-    PartA(g, ThinPen(Red));
+    GeneratorSet(Surface::Cylindroid, 1);
+    const Generator g = Make(Surface::Cylindroid, CylindroidNearEnd[0]);
+    PartA(g, ConstructionPen);
     PartC(g);
 }
 
 void CylindroidConstructionErased() {
-    for (int k = 1; k <= 7; ++k) {
-        const Generator g = Make(k / 8.0);
-        PartA(g, ThinPen(White));
-        PartC(g);
-    }
-    const Generator g = Make(Scene.extra);
+    EighthsConstructionErased(Surface::Cylindroid);
+    const Generator g = Make(Surface::Cylindroid, CylindroidNearEnd[0]);
     PartA(g, ThinPen(White));
     PartC(g);
-    PictureStanding();
+    PictureStanding(Surface::Cylindroid, 2, CylindroidNearEnd[0]);
 }
 
 void CylindroidSixteenthGenerators() {
-    GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::WithVerticals);
-    PartC(Make(Scene.extra), ThinPen(White));
-    Scene.extra = 0.975;
-    PictureStanding();
+    GeneratorSet(Surface::Cylindroid, 2);
+    PartC(Make(Surface::Cylindroid, CylindroidNearEnd[0]), ThinPen(White));
+    PictureStanding(Surface::Cylindroid, 3, CylindroidNearEnd[1]);
 }
 
 void CylindroidDensestGenerators() {
-    GeneratorSet(1 / 32.0, 1 / 16.0, 16, GeneratorLines::GeneratorsOnly);
-    PartC(Make(Scene.extra), ThinPen(White));
-    Scene.extra = 0.9875;
-    PictureStanding();
+    GeneratorSet(Surface::Cylindroid, 3);
+    PartC(Make(Surface::Cylindroid, CylindroidNearEnd[1]), ThinPen(White));
+    PictureStanding(Surface::Cylindroid, 4, CylindroidNearEnd[2]);
 }
 
 void GivenConoid() {
-    Scene = {.conoid = true, .drawn = {}, .drawnCount = 0, .extra = 0};
     WhiteToBottomEdge(0, 180, 450);
     WhiteToBottomRight(445, 285);
     ConoidAxes();
-    d.Line(Pt{500, 400}, Pt{720, 400});
-    d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
+    d.Line(AxisLeft, ConoidAxisRight);
+    d.Line(UprightTop, UprightBottom);
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    d.Arc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
+    d.Arc(d.Stored(PlanCentre), MongeRadius, 0, 100, SecondToFirst);
     d.Line(Z2, X2);
-    d.Line(Pt{MongeX, 330}, Pt{600, 330});
-    d.Line(Pt{MongeX, 400}, Pt{600, 400});
-    Select(ThinPen(Red));
-    d.Line(Pt{600, 330}, Pt{600, 440});
-    d.Line(Pt{MongeX, 330}, Pt{MongeX, 540});
-    Select(ThinPen(DarkBlue));
+    d.Line(DirectrixFrontRight, DirectrixFrontLeft);
+    d.Line(FrontCentre, FrontLeft);
+    d.Line(ConstructionPen, DirectrixFrontLeft, PlanLeft);
+    d.Line(ConstructionPen, DirectrixFrontRight, PlanBottom);
+    Select(GeneratorPen);
     Select(ColorBrush(White));
     d.Line(Z2, M2EndAlongY);
     d.Line(X2, M2EndAlongX);
     d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
-    MongeMarks();
-    PictureLabels();
+    MongeMarks(Surface::Conoid);
+    PictureLabels(Surface::Conoid);
     PictureCaption("Прямой  коноид");
 }
 
-void ConoidQuarterGenerators() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
+void ConoidQuarterGenerators() { GeneratorSet(Surface::Conoid, 0); }
 
-void ConoidEighthGenerators() { GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction); }
+void ConoidEighthGenerators() { GeneratorSet(Surface::Conoid, 1); }
 
 void ConoidConstructionErased() {
-    for (int k = 1; k <= 7; ++k) {
-        const Generator g = Make(k / 8.0);
-        PartA(g, ThinPen(White));
-        PartC(g);
-    }
-    PictureStanding();
+    EighthsConstructionErased(Surface::Conoid);
+    PictureStanding(Surface::Conoid, 2, NoGeneratorNearEnd);
 }
 
 void ConoidDenseGenerators() {
-    GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::GeneratorsOnly);
-    PartC(Make(0.9775));
+    GeneratorSet(Surface::Conoid, 2);
+    PartC(Make(Surface::Conoid, ConoidNearEnd));
 }
 
 const StepRoutine Steps[] = {GivenCylindroid,
@@ -379,17 +433,16 @@ const TextLine Page1Dark[] = {
     {460, 260, "плоскости  параллелизма."},
 };
 // clang-format on
-// The page's three blues: bright (10, 10, 255), deep (0, 0, 150) and dark
-// (0, 0, 40).
-constexpr COLORREF BrightBlueText = 16714250;
-constexpr COLORREF Blue150Text = 9830400;
-constexpr COLORREF Blue40Text = 2621440;
+// The page's three blues: bright, deep and dark.
+constexpr TextColour VividBlueText = 16714250;  // (10, 10, 255)
+constexpr TextColour Blue150Text = 9830400;     // (0, 0, 150)
+constexpr TextColour Blue40Text = 2621440;      // (0, 0, 40)
 const PageBlock Page1Runs[] = {
     {.height = LargeBody8, .colour = Blue150Text, .lines = Page1Deep},
     {.height = LargeBody8, .colour = Blue40Text, .lines = Page1Dark},
 };
 const PageDescription Page1 = {.height = LargeBody8,
-                               .colour = BrightBlueText,
+                               .colour = VividBlueText,
                                .lines = Page1Blue,
                                .blocks = Page1Runs,
                                .setsTextFontHeight = true};

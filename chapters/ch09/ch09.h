@@ -176,25 +176,22 @@ extern PointTable<PointCount> P;
 constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
 }  // namespace line_meets_cone
 
-// 9.7's sections, design units (x common to both views): a point of a
-// point cycle (M' on the base curve, the x of N', the foot of its frontal
-// on h', and M''), the cycles of the two examples, and the whole sections'
-// frontal projections: the circular cylinder's samples round its base and
-// the first again, the elliptic one's samples from A round the back, B''
-// and the first again.
+// 9.7's points, design units (X, Y the plan, Z the front), which its test
+// reads: A and B, where the second example's horizontal trace crosses the
+// base curve; each example's cycle of section points (M, its plan on the
+// base curve and its front on the plane) with the feet N of their frontals
+// on h' (their fronts on the axis); each whole section's samples: the
+// circular cylinder's round its base and the first again, the elliptic
+// one's from A round the back, then B and the first again.
 namespace right_cylinder_cut {
-struct CyclePoint {
-    Pt plan;
-    double traceFootX;
-    Pt front;
-};
 constexpr int CircularCycleCount = 20, EllipticCycleCount = 14;
 constexpr int CircularSamples = 80, EllipticSamples = 58;
-struct Sections {
-    std::array<CyclePoint, CircularCycleCount> circularCycle;
-    std::array<Pt, CircularSamples + 1> circular;
-    std::array<CyclePoint, EllipticCycleCount> ellipticCycle;
-    std::array<Pt, EllipticSamples + 2> elliptic;
-};
-extern const Sections Traced;
+enum : int { A, B, SingleCount };
+constexpr PointFamily CircularCycle{SingleCount, CircularCycleCount};
+constexpr PointFamily CircularFeet{CircularCycle.End(), CircularCycleCount};
+constexpr PointFamily CircularSection{CircularFeet.End(), CircularSamples + 1};
+constexpr PointFamily EllipticCycle{CircularSection.End(), EllipticCycleCount};
+constexpr PointFamily EllipticFeet{EllipticCycle.End(), EllipticCycleCount};
+constexpr PointFamily EllipticSection{EllipticFeet.End(), EllipticSamples + 2};
+extern PointTable<EllipticSection.End()> P;
 }  // namespace right_cylinder_cut

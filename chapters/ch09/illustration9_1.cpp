@@ -37,10 +37,25 @@ constexpr double SphereRadius = 85;
 // new view at this angle.
 constexpr double X1Distance = 0.7, X1RunOut = 40, NewViewReach = 1.7, SectionAxisReach = 1.2;
 constexpr double RLeaderAngle = Pi / 6;
-// As the figure draws them: the chord 1'2' a unit inside the sphere's
-// outline, the red marks of the plan a unit right of and below their
-// points, the mark of M'' a unit below it.
+// The figure cuts the chord 1'2' from a circle a unit inside the sphere's
+// outline, so that the section's radius and M and N follow from that
+// chord; it sets the red marks of the plan a unit right of and below their
+// points and the mark of M'' a unit below it.
 constexpr double ChordInset = 1, MarkShift = 1;
+// The axis's name X at the window's left; the leader of R from the section
+// down to its knee and on level to its end.
+constexpr Pt AxisNameAt = {10, AxisY - 22}, RLeaderKnee = {12, 45}, RLeaderEnd = {32, 45};
+// The sight arrows at the left that settle each view's visibility: the
+// plan's looks down from above the front, the front's up from below the
+// plan; each drawn from its tail to its tip, its head along a steep slope,
+// wiped by a white box about it.
+struct SightArrowGiven {
+    Pt tail, tip;
+    double headSlope;
+    Pt boxTopLeft, boxBottomRight;
+};
+constexpr SightArrowGiven PlanSight = {{60, 20}, {60, 50}, 200, {50, 18}, {70, 60}};
+constexpr SightArrowGiven FrontSight = {{60, 500}, {60, 470}, -200, {50, 468}, {70, 502}};
 
 // ---------------------------------------------------------- construction
 // The slopes of m'' and m'; the unit normal of m' (positive x).
@@ -107,6 +122,16 @@ const TextLine PageLines[] = {
     {418, 220, "линий  видимости  сферы."},
 };
 
+// The names of m and C, and of M and N, in both views.
+const LabelInView GivenNames[] = {{&Front, {End1, 0, -20, "m''"}},
+                                  {&Plan, {End1, 20, -40, "m'"}},
+                                  {&Front, {C, 0, -22, "C''"}},
+                                  {&Plan, {C, 10, -10, "C'"}}};
+const LabelInView MeetingNames[] = {{&Plan, {M, -20, -23, "M'"}},
+                                    {&Plan, {N, -7, -24, "N'"}},
+                                    {&Front, {M, -18, -26, "M''"}},
+                                    {&Front, {N, -7, -24, "N''"}}};
+
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void SphereAndLineViews(double xHeight) {
@@ -120,12 +145,8 @@ void SphereAndLineViews(double xHeight) {
     Front.Line(End1, End2);
     Plan.Line(End1, End2);
     SelectTextColour(BlackText);
-    Plan.Labels(21, Times, Italic,
-                {FreeLabel{Front.Stored(End1), 0, -20, "m''"},
-                 {Plan.Stored(End1), 20, -40, "m'"},
-                 {Front.Stored(C), 0, -22, "C''"},
-                 {Plan.Stored(C), 10, -10, "C'"}});
-    Plan.Labels(xHeight, Times, Regular, {FreeLabel{{0, 0}, 10, 163, "X"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
+    Plan.Labels(xHeight, Times, Regular, {FreeLabel{AxisNameAt, 0, 0, "X"}});
 }
 
 // A red mark MarkShift right of and below a point of the horizontal view.
@@ -217,7 +238,7 @@ void SectionInNewView() {
     ShiftedRedDot(Plan.Stored(Chord2));
     const Pt leader = Plan.Stored(RLeader);
     Select(ThinPen(Black));
-    Plan.Path({leader, leader + Pt{12, 45}, leader + Pt{32, 45}});
+    Plan.Path({leader, leader + RLeaderKnee, leader + RLeaderEnd});
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{RLeader, 17, 24, "R"}});
     Plan.LabelBar(21, Times, Italic, Black, Plan.Stored(NewC), 5, 5, "C''");
@@ -241,9 +262,8 @@ void MAndNPlan() {
 }
 
 void MAndNFront() {
-    Select(ThinPen(Green));
-    Plan.Line(Plan.Stored(M), Front.Stored(M));
-    Plan.Line(Plan.Stored(N), Front.Stored(N));
+    TwoViewLink(ThinPen(Green), Plan, Front, M);
+    TwoViewLink(ThinPen(Green), Plan, Front, N);
     Front.Dots(ThinPen(Red), ColorBrush(Red), {M, N}, 3);
     SelectTextColour(BlackText);
     Front.Labels(21, Times, Italic, {{M, -18, -26, "M''"}, {N, -7, -24, "N''"}});
@@ -254,62 +274,52 @@ void CleanViews() {
     SphereAndLineViews(21);
     Plan.Dots(ThinPen(Blue), ColorBrush(White), {Plan.Stored(M), Front.Stored(M), Plan.Stored(N), Front.Stored(N)}, 3);
     SelectTextColour(BlackText);
-    Plan.Labels(21, Times, Italic,
-                {FreeLabel{Plan.Stored(M), -20, -23, "M'"},
-                 {Plan.Stored(N), -7, -24, "N'"},
-                 {Front.Stored(M), -18, -26, "M''"},
-                 {Front.Stored(N), -7, -24, "N''"}});
+    LabelsInViews(21, Times, Italic, MeetingNames);
 }
 
-void VisibilityInPlan() {
-    Plan.Line(ThickPen(White), End1, End2);
-    // The white line notched the outline where m' crosses it.
+// The line's visibility in one view: the line wiped, the outline drawn
+// again, the line solid from its ends to where it enters the sphere (the
+// chord's ends in the plan, M and N in the front) and dashed between; the
+// other view's outline level through C that the sight arrow looks along.
+void Visibility(const View& seen, const View& other, int enter1, int enter2, const SightArrowGiven& arrow) {
+    seen.Line(ThickPen(White), End1, End2);
+    // The white line notched the outline where m crosses it.
     Select(ThickPen(DarkBlue));
-    Plan.Circle(Plan.Stored(C), SphereRadius);
-    Plan.Line(End1, Chord1);
-    Plan.Line(End2, Chord2);
-    Plan.Line(DashedPen(Blue), Chord1, Chord2);
-    Plan.Dots(ThinPen(Blue), ColorBrush(White), {M, N}, 3);
+    seen.Circle(seen.Stored(C), SphereRadius);
+    seen.Line(End1, enter1);
+    seen.Line(End2, enter2);
+    seen.Line(DashedPen(Blue), enter1, enter2);
+    seen.Dots(ThinPen(Blue), ColorBrush(White), {M, N}, 3);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Plan.Line(Pt{60, 20}, Pt{60, 50});
-    Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
-    Plan.ArrowHead(Pt{60, 50}, 200, 11, View::BackTowardsSmallerX, View::WholeHead);
+    Plan.Line(arrow.tail, arrow.tip);
+    other.Line(other.Stored(C) - Pt{SphereRadius, 0}, other.Stored(C) + Pt{SphereRadius, 0});
+    Plan.ArrowHead(arrow.tip, arrow.headSlope, 11, View::BackTowardsSmallerX, View::WholeHead);
 }
 
-void PlanVisibilitySettled() {
+// The sight arrow and the other view's level line wiped, the other view's
+// outline and centre drawn again.
+void VisibilitySettled(const View& other, const SightArrowGiven& arrow) {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
-    Plan.Rectangle({50, 18}, {70, 60});
+    other.Line(other.Stored(C) - Pt{SphereRadius, 0}, other.Stored(C) + Pt{SphereRadius, 0});
+    Plan.Rectangle(arrow.boxTopLeft, arrow.boxBottomRight);
     Select(ThickPen(DarkBlue));
-    Front.Circle(Front.Stored(C), SphereRadius);
+    other.Circle(other.Stored(C), SphereRadius);
+}
+
+void VisibilityInPlan() { Visibility(Plan, Front, Chord1, Chord2, PlanSight); }
+
+void PlanVisibilitySettled() {
+    VisibilitySettled(Front, PlanSight);
     Select(ColorBrush(Blue));
     Front.Dot(C, 2);
 }
 
-void VisibilityInFront() {
-    Front.Line(ThickPen(White), End1, End2);
-    Select(ThickPen(DarkBlue));
-    Front.Circle(Front.Stored(C), SphereRadius);
-    Front.Line(End1, M);
-    Front.Line(End2, N);
-    Front.Line(DashedPen(Blue), M, N);
-    Front.Dots(ThinPen(Blue), ColorBrush(White), {M, N}, 3);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Plan.Line(Pt{60, 500}, Pt{60, 470});
-    Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
-    Plan.ArrowHead(Pt{60, 470}, -200, 11, View::BackTowardsSmallerX, View::WholeHead);
-}
+void VisibilityInFront() { Visibility(Front, Plan, M, N, FrontSight); }
 
 void FrontVisibilitySettled() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
-    Plan.Rectangle({50, 468}, {70, 502});
-    Select(ThickPen(DarkBlue));
-    Plan.Circle(Plan.Stored(C), SphereRadius);
+    VisibilitySettled(Plan, FrontSight);
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{C, 10, -10, "C'"}});
     Select(ColorBrush(Blue));

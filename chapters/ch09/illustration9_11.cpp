@@ -240,10 +240,9 @@ double MeridianSemiA() { return (P[MeridianRight].x - P[MeridianLeft].x) / 2; }
 // The tangents' half lengths: n's in the plan, the meridian's in the front.
 constexpr double TangentNReach = 120, MeridianTangentReach = 110;
 // The plan of the meridian's tangent m runs along the meridian's diameter,
-// from its point at these weights of the left and right ends to its point
-// at these (beyond the right end).
-constexpr double TangentMStartOfLeft = 0.7, TangentMStartOfRight = 0.3;
-constexpr double TangentMEndOfLeft = -0.3, TangentMEndOfRight = 1.3;
+// from this share of the way from its left end to its right one to this
+// share (beyond the right end).
+constexpr double TangentMStartShare = 0.3, TangentMEndShare = 1.3;
 
 // Free points of every view, through the one scale.
 const View& d = ProjectionsOfA::plan;
@@ -267,8 +266,8 @@ double PointOnParallel(const Ellipsoid& e, double x, double semiX, double semiY)
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
 // as the bisector of the focal radii: slope returned, the construction
 // points (a mark on each focal radius, their middle on the normal) in the
-// entries p to p + 2 of the view.
-double FocalNormal(double f1, double f2, double y0, Pt at, int p, const View& view) {
+// entries mark1, mark2 and normalMark of the view.
+double FocalNormal(double f1, double f2, double y0, Pt at, const View& view, int mark1At, int mark2At, int normalMark) {
     const double k1 = Slope(Pt{f1, y0}, at);
     const double k2 = Slope(Pt{f2, y0}, at);
     const Pt mark1 = PointsAlong(at, k1, 20).a;
@@ -277,9 +276,9 @@ double FocalNormal(double f1, double f2, double y0, Pt at, int p, const View& vi
     const Crossings marksOnRadius2 = PointsAlong(at, k2, 20);
     const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
     const Pt middle = Midpoint(mark1, mark2);
-    view.Set(p, mark1);
-    view.Set(p + 1, mark2);
-    view.Set(p + 2, middle);
+    view.Set(mark1At, mark1);
+    view.Set(mark2At, mark2);
+    view.Set(normalMark, middle);
     return Slope(at, middle);
 }
 
@@ -308,12 +307,14 @@ void ConstructProjectionsOfA() {
     const Ellipsoid& e = Canonical;
     P[A] = AOf(e);
     const ParallelTrace trace = ParallelAt(e, P[A]);
-    P[ParallelLeft].x = trace.left;
-    P[ParallelRight].x = trace.right;
-    P[ProfileParallelLeft].x = trace.profileLeft;
-    P[ProfileParallelRight].x = trace.profileRight;
-    P[ProfileParallelLeft].y = e.planCentreY - (e.profileCentreX - P[ProfileParallelLeft].x);
-    P[ProfileParallelRight].y = e.planCentreY - (e.profileCentreX - P[ProfileParallelRight].x);
+    const double za = P[A].z;
+    P[ParallelLeft] = {trace.left, e.planCentreY, za};
+    P[ParallelRight] = {trace.right, e.planCentreY, za};
+    // The profile's ends carried into the plan at 45 degrees about the
+    // plan's centre.
+    for (auto [end, x] :
+         {std::pair{ProfileParallelLeft, trace.profileLeft}, std::pair{ProfileParallelRight, trace.profileRight}})
+        P[end] = {x, e.planCentreY - (e.profileCentreX - x), za};
     const double slope = CarrySlope();
     P[CarryLineStart].x = P[ProfileParallelRight].x - CarryLineRunOn;
     P[CarryLineStart].y =
@@ -321,7 +322,9 @@ void ConstructProjectionsOfA() {
     P[CarryLineEnd].x = P[ProfileParallelLeft].x + CarryLineRunOn;
     P[CarryLineEnd].y = PointAtX({P[ProfileParallelLeft].x, P[ProfileParallelLeft].y}, slope, P[CarryLineEnd].x).y;
     P[A].y = PointOnParallel(e, P[A].x, ParallelSemiX(e), ParallelSemiY(e));
-    P[AProfile].x = (P[A].y - P[CarryLineStart].y) / slope + P[CarryLineStart].x;
+    // A's profile carried across from the plan at A's depth and up at A's
+    // height.
+    P[AProfile] = {(P[A].y - P[CarryLineStart].y) / slope + P[CarryLineStart].x, P[A].y, P[A].z};
 }
 // The tangent plane at A from the tangent n to the parallel (its normal
 // the bisector of the focal radii in the plan) and the tangent to the
@@ -333,36 +336,41 @@ void ConstructTangentPlane() {
     const Ellipsoid& e = Enlarged;
     P[A] = AOf(e);
     const ParallelTrace trace = ParallelAt(e, P[A]);
-    P[ParallelLeft].x = trace.left;
-    P[ParallelRight].x = trace.right;
-    P[ProfileParallelLeft].x = trace.profileLeft;
+    P[ParallelLeft] = {trace.left, e.planCentreY, P[A].z};
+    P[ParallelRight] = {trace.right, e.planCentreY, P[A].z};
+    P[ProfileParallelLeft] = {trace.profileLeft, e.planCentreY, P[A].z};
     const double semiX = ParallelSemiX(e), semiY = ParallelSemiY(e);
     P[A].y = PointOnParallel(e, P[A].x, semiX, semiY);
     const double diameterSlope = (P[A].y - e.planCentreY) / (P[A].x - e.centreX);
     const Crossings meridianEnds = LineMeetsEllipse({e.centreX, e.planCentreY}, e.a, e.b, {P[A].x, P[A].y},
                                                     diameterSlope);
-    plan.Set(MeridianLeft, meridianEnds.a);
-    plan.Set(MeridianRight, meridianEnds.b);
-    P[ParallelFocus1].x = e.centreX + ClampedRoot(semiX * semiX - semiY * semiY);
-    P[ParallelFocus2].x = 2 * e.centreX - P[ParallelFocus1].x;
-    const double normal = FocalNormal(P[ParallelFocus1].x, P[ParallelFocus2].x, e.planCentreY, plan.Stored(A),
-                                      ParallelRadius1Mark, plan);
+    // The meridian's plan ends, their fronts on the front's level centre
+    // line.
+    P[MeridianLeft] = FromProjection(meridianEnds.a, Projection::Plan, e.frontCentreY);
+    P[MeridianRight] = FromProjection(meridianEnds.b, Projection::Plan, e.frontCentreY);
+    // The parallel's foci on the plan's centre line, the meridian's on the
+    // front's.
+    const double parallelFocus = e.centreX + ClampedRoot(semiX * semiX - semiY * semiY);
+    P[ParallelFocus1] = {parallelFocus, e.planCentreY, 0};
+    P[ParallelFocus2] = {2 * e.centreX - parallelFocus, e.planCentreY, 0};
+    const double normal = FocalNormal(P[ParallelFocus1].x, P[ParallelFocus2].x, e.planCentreY, plan.Stored(A), plan,
+                                      ParallelRadius1Mark, ParallelRadius2Mark, ParallelNormalMark);
+    // The tangent n, level: its front at A's height.
     const Crossings tangentNStartAndEnd = PointsAlong(plan.Stored(A), Quotient(-1, normal), TangentNReach);
-    plan.Set(TangentNStart, tangentNStartAndEnd.a);
-    plan.Set(TangentNEnd, tangentNStartAndEnd.b);
+    P[TangentNStart] = FromProjection(tangentNStartAndEnd.a, Projection::Plan, P[A].z);
+    P[TangentNEnd] = FromProjection(tangentNStartAndEnd.b, Projection::Plan, P[A].z);
     const double meridianSemiA = MeridianSemiA();
-    P[MeridianFocus1].x = e.centreX + ClampedRoot(meridianSemiA * meridianSemiA - e.c * e.c);
-    P[MeridianFocus2].x = 2 * e.centreX - P[MeridianFocus1].x;
+    const double meridianFocus = e.centreX + ClampedRoot(meridianSemiA * meridianSemiA - e.c * e.c);
+    P[MeridianFocus1] = {meridianFocus, 0, e.frontCentreY};
+    P[MeridianFocus2] = {2 * e.centreX - meridianFocus, 0, e.frontCentreY};
     const double meridianNormal = FocalNormal(P[MeridianFocus1].x, P[MeridianFocus2].x, e.frontCentreY, front.Stored(A),
-                                              MeridianRadius1Mark, front);
+                                              front, MeridianRadius1Mark, MeridianRadius2Mark, MeridianNormalMark);
     const Crossings meridianTangentStartAndEnd = PointsAlong(front.Stored(A), Quotient(-1, meridianNormal),
                                                              MeridianTangentReach);
     front.Set(MeridianTangentStart, meridianTangentStartAndEnd.a);
     front.Set(MeridianTangentEnd, meridianTangentStartAndEnd.b);
-    plan.Set(TangentMStart,
-             TangentMStartOfLeft * plan.Stored(MeridianLeft) + TangentMStartOfRight * plan.Stored(MeridianRight));
-    plan.Set(TangentMEnd,
-             TangentMEndOfLeft * plan.Stored(MeridianLeft) + TangentMEndOfRight * plan.Stored(MeridianRight));
+    plan.Set(TangentMStart, PointAt(plan.Stored(MeridianLeft), plan.Stored(MeridianRight), TangentMStartShare));
+    plan.Set(TangentMEnd, PointAt(plan.Stored(MeridianLeft), plan.Stored(MeridianRight), TangentMEndShare));
     P[TangentMStart].z = P[A].z - (P[TangentMStart].x - P[A].x) / meridianNormal;
     P[TangentMEnd].z = P[A].z - (P[TangentMEnd].x - P[A].x) / meridianNormal;
 }
@@ -473,17 +481,15 @@ void PointAFront() {
 void ParallelOfA() {
     using namespace ProjectionsOfA;
     const Ellipsoid& e = Canonical;
-    const double za = P[A].z;
     plan.Line(ThinPen(Black), CarryLineStart, CarryLineEnd);
-    Select(EmeraldPen);
-    d.Line(Pt{P[ParallelLeft].x, za}, Pt{P[ParallelLeft].x, e.planCentreY});
-    d.Line(Pt{P[ParallelRight].x, za}, Pt{P[ParallelRight].x, e.planCentreY});
-    d.Line(Pt{P[ParallelLeft].x, za}, Pt{P[ProfileParallelRight].x, za});
+    TwoViewLink(EmeraldPen, front, plan, ParallelLeft);
+    TwoViewLink(EmeraldPen, front, plan, ParallelRight);
+    front.Line(ParallelLeft, ProfileParallelRight);
     for (int i : {ProfileParallelRight, ProfileParallelLeft})
-        d.Path({{P[i].x, za}, plan.Stored(i), {e.centreX, P[i].y}});
+        d.Path({front.Stored(i), plan.Stored(i), {e.centreX, P[i].y}});
     Select(ThickPen(Red));
-    d.Line(Pt{P[ParallelLeft].x, za}, Pt{P[ParallelRight].x, za});
-    d.Line(Pt{P[ProfileParallelLeft].x, za}, Pt{P[ProfileParallelRight].x, za});
+    front.Line(ParallelLeft, ParallelRight);
+    front.Line(ProfileParallelLeft, ProfileParallelRight);
     ParallelEllipse(e, ParallelSemiX(e), ParallelSemiY(e));
     BlueDots({front.Stored(A)});
 }
@@ -499,9 +505,9 @@ void PointAPlan() {
 
 void PointAProfile() {
     using namespace ProjectionsOfA;
-    const Pt profileOfA = {P[AProfile].x, P[A].z};
+    const Pt profileOfA = front.Stored(AProfile);
     Select(EmeraldPen);
-    d.Path({plan.Stored(A), {P[AProfile].x, P[A].y}, profileOfA});
+    d.Path({plan.Stored(A), plan.Stored(AProfile), profileOfA});
     PointLeader(profileOfA, -20, -40, -40);
     BlueDots({profileOfA, plan.Stored(A)});
     LabelsInBlack(18, {{{P[AProfile].x - 37, P[A].z - 60}, 0, 0, "A'''"}});
@@ -515,7 +521,7 @@ void PointAViewsClean() {
     Text9_11Page3();
     EllipsoidViews(e, false);
     Select(ThickPen(Red));
-    d.Line(Pt{P[ParallelLeft].x, P[A].z}, Pt{P[ParallelRight].x, P[A].z});
+    front.Line(ParallelLeft, ParallelRight);
     ParallelEllipse(e, ParallelSemiX(e), ParallelSemiY(e));
     BlueDots({front.Stored(A), plan.Stored(A)});
     LabelsInBlack(18, {{front.Stored(A), -20, 3, "A''"}, {plan.Stored(A), -10, -27, "A'"}});
@@ -531,9 +537,8 @@ void MeridianOfA() {
 void MeridianFront() {
     using namespace TangentPlane;
     const Ellipsoid& e = Enlarged;
-    Select(EmeraldPen);
-    d.Line(plan.Stored(MeridianLeft), Pt{P[MeridianLeft].x, e.frontCentreY});
-    d.Line(plan.Stored(MeridianRight), Pt{P[MeridianRight].x, e.frontCentreY});
+    TwoViewLink(EmeraldPen, plan, front, MeridianLeft);
+    TwoViewLink(EmeraldPen, plan, front, MeridianRight);
     Select(ThickPen(Red));
     d.Arc({e.centreX, e.frontCentreY}, MeridianSemiA(), e.c, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(Red));
@@ -541,42 +546,44 @@ void MeridianFront() {
     BlueDots({front.Stored(A)});
 }
 
+// The tangent at A to the parallel (in the plan) or to the meridian (in
+// the front): the marks of the curve's foci, the focal radii to their
+// marks, the normal through their middle and the tangent square to it.
+void TangentByFoci(const View& view, int focus1, int focus2, int mark1, int mark2, int normalMark, int tangentStart,
+                   int tangentEnd) {
+    using namespace TangentPlane;
+    Select(ThinPen(Black));
+    for (int i : {focus1, focus2}) FocusMark(view.Stored(i).x, view.Stored(i).y);
+    Select(ThinPen(Red));
+    view.Line(focus1, mark1);
+    view.Line(focus2, mark2);
+    view.Line(A, normalMark);
+    view.Line(ThickPen(Red), tangentStart, tangentEnd);
+    BlueDots({view.Stored(A)});
+}
+
 void TangentToParallel() {
     using namespace TangentPlane;
-    const Ellipsoid& e = Enlarged;
-    Select(ThinPen(Black));
-    for (int i : {ParallelFocus1, ParallelFocus2}) FocusMark(P[i].x, e.planCentreY);
-    Select(ThinPen(Red));
-    d.Line(Pt{P[ParallelFocus1].x, e.planCentreY}, plan.Stored(ParallelRadius1Mark));
-    d.Line(Pt{P[ParallelFocus2].x, e.planCentreY}, plan.Stored(ParallelRadius2Mark));
-    plan.Line(A, ParallelNormalMark);
-    plan.Line(ThickPen(Red), TangentNStart, TangentNEnd);
-    BlueDots({plan.Stored(A)});
+    TangentByFoci(plan, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark, ParallelRadius2Mark, ParallelNormalMark,
+                  TangentNStart, TangentNEnd);
 }
 
 void TangentToMeridian() {
     using namespace TangentPlane;
-    const Ellipsoid& e = Enlarged;
-    Select(ThinPen(Black));
-    for (int i : {MeridianFocus1, MeridianFocus2}) FocusMark(P[i].x, e.frontCentreY);
-    Select(ThinPen(Red));
-    d.Line(Pt{P[MeridianFocus1].x, e.frontCentreY}, front.Stored(MeridianRadius1Mark));
-    d.Line(Pt{P[MeridianFocus2].x, e.frontCentreY}, front.Stored(MeridianRadius2Mark));
-    front.Line(A, MeridianNormalMark);
-    front.Line(ThickPen(Red), MeridianTangentStart, MeridianTangentEnd);
-    BlueDots({front.Stored(A)});
+    TangentByFoci(front, MeridianFocus1, MeridianFocus2, MeridianRadius1Mark, MeridianRadius2Mark, MeridianNormalMark,
+                  MeridianTangentStart, MeridianTangentEnd);
 }
 
 void TangentPlaneAtA() {
     using namespace TangentPlane;
-    const Pt tangentNEndFront = {P[TangentNEnd].x, P[A].z};
+    const Pt tangentNEndFront = front.Stored(TangentNEnd);
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     Text9_11Page4();
     EllipsoidViews(Enlarged, false);
     Select(ThickPen(Red));
-    d.Line(Pt{P[TangentNStart].x, P[A].z}, tangentNEndFront);
+    front.Line(TangentNStart, TangentNEnd);
     plan.Line(TangentNStart, TangentNEnd);
     front.Line(TangentMStart, TangentMEnd);
     plan.Line(TangentMStart, TangentMEnd);

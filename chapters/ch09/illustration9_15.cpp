@@ -58,29 +58,79 @@ void PictureFrame(double x1, double x2) {
 
 // ------------------------------------------------------------ question 1
 const char* const Question1Words[5] = {"Два", "Три", "Четыре", "Пять", "Шесть"};
+// The rows of the answer words: the first at AnswerTop, one every
+// AnswerPitch, their tick squares at TickX, the words at WordX.
+constexpr double AnswerTop = 140, AnswerPitch = 60, TickX = 415, WordX = 450;
+
+// The prism with the cut-out, design units: its front view between
+// PrismLeft and PrismRight, PrismTop and PrismBottom, its middle edge at
+// PrismMiddle; the cut from its left edge at CutBottom across to CutCorner
+// and back up to its left edge at CutTop; its plan the triangle of the two
+// back corners at PlanBackY and the front corner at PlanFrontY.  The cut's
+// hidden edge in the plan rises at CutCorner's x.
+namespace Prism {
+constexpr double PrismLeft = 100, PrismMiddle = 200, PrismRight = 300, PrismTop = 140, PrismBottom = 330;
+constexpr double CutBottom = 290, CutTop = 170, CutCornerX = 185, PlanBackY = 385, PlanFrontY = 510;
+enum : int {
+    TopLeft,
+    TopMiddle,
+    TopRight,
+    BottomLeft,
+    BottomMiddle,
+    BottomRight,
+    CutLow,
+    CutCorner,
+    CutHigh,
+    BackLeft,
+    BackRight,
+    Front,
+    HiddenTop,
+    HiddenBottom,
+    PointCount
+};
+PointTable<PointCount> P;
+const View figure(DesignUnits, P, Projection::Plan);
+
+void Construct() {
+    P[TopLeft] = {PrismLeft, PrismTop};
+    P[TopMiddle] = {PrismMiddle, PrismTop};
+    P[TopRight] = {PrismRight, PrismTop};
+    P[BottomLeft] = {PrismLeft, PrismBottom};
+    P[BottomMiddle] = {PrismMiddle, PrismBottom};
+    P[BottomRight] = {PrismRight, PrismBottom};
+    P[CutLow] = {PrismLeft, CutBottom};
+    P[CutCorner] = {CutCornerX, CutBottom};
+    P[CutHigh] = {PrismLeft, CutTop};
+    P[BackLeft] = {PrismLeft, PlanBackY};
+    P[BackRight] = {PrismRight, PlanBackY};
+    P[Front] = {PrismMiddle, PlanFrontY};
+    // The hidden edge from the left side of the plan's triangle (where the
+    // cut's corner stands) back to the back side.
+    figure.Set(HiddenBottom, PointAtX(figure.Stored(BackLeft), figure.Slope(BackLeft, Front), CutCornerX));
+    P[HiddenTop] = {CutCornerX, PlanBackY};
+}
+}  // namespace Prism
 
 void Question1() {
+    using namespace Prism;
+    Construct();
     ClearScreen();
     AnswerBand();
-    for (int k = 0; k < 5; ++k) TickSquare(415, 140 + 60 * k);
+    for (int k = 0; k < 5; ++k) TickSquare(TickX, AnswerTop + AnswerPitch * k);
     PictureFrame(30, 380);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Select(ThickPen(Black));
     Select(ColorBrush(White));
-    Page.Line(Pt{200, 330}, Pt{200, 140});
-    Page.Line(Pt{300, 330}, Pt{300, 140});
-    Page.Line(Pt{100, 330}, Pt{300, 330});
-    Page.Line(Pt{100, 140}, Pt{300, 140});
-    Page.Path({Pt{100, 330}, Pt{100, 290}, Pt{185, 290}, Pt{100, 170}, Pt{100, 140}});
-    constexpr Pt topLeft{100, 385}, topRight{300, 385}, topFront{200, 510};
-    Page.Path({topLeft, topRight, topFront, topLeft});
-    // The hidden edge of the cut rises from the triangle's left side.
-    const double k = Slope(topLeft, topFront);
-    Select(DashedPen(Black));
-    Page.Line(Pt{185, topFront.y - 15 * k}, Pt{185, topLeft.y});
+    figure.Line(BottomMiddle, TopMiddle);
+    figure.Line(BottomRight, TopRight);
+    figure.Line(BottomLeft, BottomRight);
+    figure.Line(TopLeft, TopRight);
+    figure.Path({BottomLeft, CutLow, CutCorner, CutHigh, TopLeft});
+    figure.Path({BackLeft, BackRight, Front, BackLeft});
+    figure.Line(DashedPen(Black), HiddenBottom, HiddenTop);
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме?", 0, nullptr);
     LabelFont(25, Times, Regular);
-    for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
+    for (int k = 0; k < 5; ++k) DText(WordX, AnswerTop + AnswerPitch * k, Question1Words[k]);
     ReleaseFont();
 }
 
@@ -93,6 +143,73 @@ constexpr Pt ConeApex{130, 125}, ConeCentre{130, 290}, TurnedApex{260, 305}, Tur
 // The plane's traces f0 (from FrontTraceEnd to FrontTraceOnAxis) and h0
 // (on to PlanTraceEnd).
 constexpr Pt FrontTraceEnd{210, 130}, FrontTraceOnAxis{40, ConeAxisY}, PlanTraceEnd{100, 360};
+// The turned plane's trace f0 is drawn to x 330, its h0 down to y 529; the
+// distance d after the turn is drawn at y 525.  The axes run from x 25 and
+// 80 (the first to x 210); the turned cone's axis runs 10 units past its
+// base; the centre lines run CentreLineShort past the apex and to the left
+// of a circle, CentreLineLong below and to the right of it.
+constexpr double TurnedTraceEndX = 330, TurnedPlanTraceEndY = 529, TurnedDistanceY = 525;
+constexpr double ConeAxisLeft = 25, ConeAxisRight = 210, TurnedAxisLeft = 80, AxisOverhang = 10;
+constexpr double CentreLineShort = 5, CentreLineLong = 10;
+
+// The turn of the section's plane, found from the cone and the traces: 1'
+// on the axis and 1'' on f0; F, the foot on h0 of the perpendicular from
+// S'; the hinge of the turned plane as far left of the turned S' as F is
+// from S'; 1'' moved with the turn and its foot on the turned axis; the
+// turned f0's end; the section's ends 18'' and 19'' on the contour
+// generators and its middle C''; the ends of the parallel through C''; the
+// centre of the section's true shape on the turned cone's level centre
+// line, and the end of the turned h0.
+namespace ConeFigure {
+enum : int {
+    Point1Plan,
+    Point1Front,
+    FootF,
+    Hinge,
+    Point1Moved,
+    Point1MovedOnAxis,
+    TurnedTraceEnd,
+    Point18,
+    Point19,
+    CentreC,
+    ParallelLeft,
+    ParallelRight,
+    TrueShapeCentre,
+    TurnedPlanTraceEnd,
+    PointCount
+};
+PointTable<PointCount> P;
+const View sheet(DesignUnits, P, Projection::Plan);
+
+// The radius of the parallel through C'' and the section's half-axes: its
+// half-width in the plan (b) and its half-length, and the radius of the
+// turned trace's arc about the hinge to 18''.
+double ParallelRadius() { return TurnedCentre.x - P[ParallelLeft].x; }
+double SectionHalfWidth() { return HalfChordAt(ParallelRadius(), P[CentreC].x - TurnedCentre.x); }
+double SectionHalfLength() { return Distance(sheet.Stored(Point19), sheet.Stored(Point18)) / 2; }
+double HingeRadius() { return Distance(sheet.Stored(Point18), sheet.Stored(Hinge)); }
+
+void Construct() {
+    const double kh = Slope(FrontTraceOnAxis, PlanTraceEnd), kf = Slope(FrontTraceEnd, FrontTraceOnAxis);
+    sheet.Set(Point1Plan, PointAtY(ConeCentre, kh, ConeAxisY));
+    sheet.Set(Point1Front, PointAtX(FrontTraceEnd, kf, P[Point1Plan].x));
+    sheet.Set(FootF, Meet(FrontTraceOnAxis, kh, ConeCentre, -1 / kh));
+    sheet.Set(Hinge, TurnedCentre.x - Distance(sheet.Stored(FootF), ConeCentre), TurnedAxisY);
+    sheet.Set(Point1Moved, TurnedCentre.x, TurnedAxisY - (ConeAxisY - P[Point1Front].y));
+    sheet.Set(Point1MovedOnAxis, TurnedCentre.x, TurnedAxisY);
+    const double kt = sheet.Slope(Hinge, Point1Moved);
+    sheet.Set(TurnedTraceEnd, PointAtX(sheet.Stored(Hinge), kt, TurnedTraceEndX));
+    const double kl = Slope(ConeApex, {ConeApex.x - ConeRadius, ConeAxisY}), kr = -kl;
+    sheet.Set(Point18, Meet(sheet.Stored(Hinge), kt, TurnedApex, kl));
+    sheet.Set(Point19, Meet(sheet.Stored(Hinge), kt, TurnedApex, kr));
+    sheet.Midpoint(CentreC, Point18, Point19);
+    sheet.Set(ParallelLeft, PointAtY(TurnedApex, kl, P[CentreC].y));
+    sheet.Set(ParallelRight, MirrorInUpright(sheet.Stored(ParallelLeft), TurnedCentre.x));
+    sheet.Set(TrueShapeCentre, P[Hinge].x - HingeRadius() - SectionHalfLength(), TurnedCentre.y);
+    sheet.Set(TurnedPlanTraceEnd, P[Hinge].x, TurnedPlanTraceEndY);
+}
+
+}  // namespace ConeFigure
 
 // A label in the current font at a design point plus a design offset, with
 // a bar from (b1, by) to (b2, by) (design offsets) in ThinPen(Black).
@@ -101,66 +218,14 @@ void BarredAnswerLabel(Pt at, double dx, double dy, const char* text, double b1,
     Page.LabelBar(at, b1, b2, by);
 }
 
-// The turned plane's trace f0 is drawn to x 330; the turned cone's axis
-// runs 10 units past its base.
-constexpr double TurnedTraceEndX = 330, AxisOverhang = 10;
-
-// What the turn of the section's plane finds, from the cone and the traces.
-struct ConeSection {
-    double kh, kt;   // the slopes of h0 and of the turned f0
-    double x1;       // 1' on the axis
-    Pt point1Front;  // 1'' on f0
-    Pt footF;        // the foot on h0 of the perpendicular from S'
-    double xh;       // the hinge's x, that far left of S' after the turn
-    Pt hinge, point1Moved, turnedTraceEnd;
-    Pt point18, point19, centreC;  // the section's ends on the contour generators, and its middle
-    double parallelLeft, rc, b;    // the parallel through C'' and the ellipse's half-axes
-    double hingeRadius, sectionHalf, xt;
-};
-
-ConeSection ConstructConeSection() {
-    ConeSection c;
-    constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
-    const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x;
-    // The plane's traces and point 1 (1' on the axis, 1'' on f0).
-    c.kh = Slope(FrontTraceOnAxis, PlanTraceEnd);
-    const double kf = Slope(FrontTraceEnd, FrontTraceOnAxis);
-    c.x1 = sx1 + (axis1 - hy1) / c.kh;
-    c.point1Front = {c.x1, FrontTraceEnd.y + kf * (c.x1 - FrontTraceEnd.x)};
-    // F, the foot on h0 of the perpendicular from S', at the distance d
-    // from S'; the hinge of the turned plane that far left of S'.
-    c.footF = Meet(FrontTraceOnAxis, c.kh, ConeCentre, -1 / c.kh);
-    c.xh = sx2 - Distance(c.footF, ConeCentre);
-    c.hinge = {c.xh, axis2};
-    // The displaced 1'' and the turned trace through it.
-    c.point1Moved = {sx2, axis2 - (axis1 - c.point1Front.y)};
-    c.kt = Slope(c.hinge, c.point1Moved);
-    c.turnedTraceEnd = {TurnedTraceEndX, axis2 + c.kt * (TurnedTraceEndX - c.xh)};
-    // The section: 18'' and 19'' on the contour generators, C'' between.
-    const double kl = (axis1 - ConeApex.y) / (-r), kr = -kl;
-    c.point18 = Meet(c.hinge, c.kt, TurnedApex, kl);
-    c.point19 = Meet(c.hinge, c.kt, TurnedApex, kr);
-    c.centreC = Midpoint(c.point18, c.point19);
-    c.parallelLeft = sx2 + (c.centreC.y - TurnedApex.y) / kl;
-    c.rc = sx2 - c.parallelLeft;
-    c.b = ClampedRoot(c.rc * c.rc - (c.centreC.x - sx2) * (c.centreC.x - sx2));
-    // The radius of the trace's arc about the hinge to 18'', and the
-    // section's half-length from 18'' to 19''.
-    c.hingeRadius = Distance(c.point18, c.hinge);
-    c.sectionHalf = Distance(c.point19, c.point18) / 2;
-    c.xt = c.xh - c.hingeRadius - c.sectionHalf;
-    return c;
-}
-
 void Question3Figure() {
-    const ConeSection c = ConstructConeSection();
+    using namespace ConeFigure;
+    Construct();
     constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
     const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x, hy2 = TurnedCentre.y;
-    const double x1 = c.x1, xh = c.xh, kt = c.kt, xc = c.centreC.x, yc = c.centreC.y, rc = c.rc, b = c.b;
-    const double hingeRadius = c.hingeRadius, sectionHalf = c.sectionHalf, xt = c.xt;
-    const double parallelLeft = c.parallelLeft;
-    const Pt point1Front = c.point1Front, footF = c.footF, hinge = c.hinge, point1Moved = c.point1Moved,
-             turnedTraceEnd = c.turnedTraceEnd, point18 = c.point18, point19 = c.point19, centreC = c.centreC;
+    const double xh = P[Hinge].x, kt = sheet.Slope(Hinge, Point1Moved), xc = P[CentreC].x, xt = P[TrueShapeCentre].x;
+    const double rc = ParallelRadius(), b = SectionHalfWidth(), hingeRadius = HingeRadius(),
+                 sectionHalf = SectionHalfLength();
     const double baseRight = sx2 + r + AxisOverhang;
 
     // 1. The outlines on the pink brush.
@@ -173,66 +238,68 @@ void Question3Figure() {
         Page.Path({apex, Pt{apex.x - r, axis}, Pt{apex.x + r, axis}, apex});
         Page.Circle(centre, r);
     }
-    Page.Path({Pt{xh, 529}, hinge, turnedTraceEnd});
+    sheet.Path({TurnedPlanTraceEnd, Hinge, TurnedTraceEnd});
     Page.FilledEllipse(Pt{xc, hy2}, rc, b);
-    Page.FilledEllipse(Pt{xt, hy2}, sectionHalf + 0.5, b);
+    Page.FilledEllipse(sheet.Stored(TrueShapeCentre), sectionHalf + 0.5, b);
     // 2. Centre lines.
     Select(DashDotPen(Black));
-    Page.Line(Pt{sx1, 120}, Pt{sx1, 350});
-    Page.Line(Pt{sx2, 300}, Pt{sx2, 530});
-    Page.Line(Pt{sx1 - r - 5, hy1}, Pt{sx1 + r + 10, hy1});
-    Page.Line(Pt{xt - sectionHalf - 10, hy2}, Pt{baseRight, hy2});
-    Page.Line(Pt{xt, hy2 - b - 10}, Pt{xt, hy2 + b + 10});
-    Page.Line(Pt{xc, hy2 - b - 5}, Pt{xc, hy2 + b + 5});
+    Page.Line(Pt{sx1, ConeApex.y - CentreLineShort}, Pt{sx1, hy1 + r + CentreLineLong});
+    Page.Line(Pt{sx2, TurnedApex.y - CentreLineShort}, Pt{sx2, hy2 + r + CentreLineLong});
+    Page.Line(Pt{sx1 - r - CentreLineShort, hy1}, Pt{sx1 + r + CentreLineLong, hy1});
+    Page.Line(Pt{xt - sectionHalf - CentreLineLong, hy2}, Pt{baseRight, hy2});
+    Page.Line(Pt{xt, hy2 - b - CentreLineLong}, Pt{xt, hy2 + b + CentreLineLong});
+    Page.Line(Pt{xc, hy2 - b - CentreLineShort}, Pt{xc, hy2 + b + CentreLineShort});
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(Red));
-    Page.Line(Pt{parallelLeft, yc}, Pt{2 * sx2 - parallelLeft, yc});
+    sheet.Line(ParallelLeft, ParallelRight);
     Page.Circle(TurnedCentre, rc);
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
-    Page.Line(ConeCentre, footF);
-    Page.Line(Pt{xh, 525}, Pt{sx2, 525});
+    Page.Line(ConeCentre, sheet.Stored(FootF));
+    Page.Line(Pt{xh, TurnedDistanceY}, Pt{sx2, TurnedDistanceY});
     // 5. Axes, link lines, the rotation of the plane.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Page.Line(Pt{25, axis1}, Pt{210, axis1});
-    Page.Line(Pt{80, axis2}, Pt{baseRight, axis2});
-    Page.Path({ConeCentre, Pt{x1, axis1}, point1Front});
-    Page.Arc(hinge, hingeRadius, kt, 0, FirstToSecond);
-    Page.Arc(hinge, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
+    Page.Line(Pt{ConeAxisLeft, axis1}, Pt{ConeAxisRight, axis1});
+    Page.Line(Pt{TurnedAxisLeft, axis2}, Pt{baseRight, axis2});
+    Page.Path({ConeCentre, sheet.Stored(Point1Plan), sheet.Stored(Point1Front)});
+    sheet.Arc(sheet.Stored(Hinge), hingeRadius, kt, 0, FirstToSecond);
+    sheet.Arc(sheet.Stored(Hinge), hingeRadius + sectionHalf, kt, 0, FirstToSecond);
     Page.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
     Page.Line(Pt{xc, hy2 - b}, Pt{xt, hy2 - b});
     Page.Line(Pt{xc, hy2 + b}, Pt{xt, hy2 + b});
-    Page.Line(Pt{sx2, axis2}, point1Moved);
+    sheet.Line(Point1MovedOnAxis, Point1Moved);
     Page.Dots({TurnedCentre, ConeCentre}, 2);
     // 6. White points.
     Select(ColorBrush(White));
-    Page.Dots({Pt{x1, axis1}, point1Front, point1Moved, Pt{sx2, axis2}}, 3);
-    Page.Dots({point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
-               Pt{xt, hy2 - b}, Pt{xt, hy2 + b}, centreC, Pt{xt - sectionHalf, hy2}, Pt{xt + sectionHalf, hy2}},
-              2);
+    sheet.Dots({Point1Plan, Point1Front, Point1Moved, Point1MovedOnAxis}, 3);
+    const Pt point18 = sheet.Stored(Point18), point19 = sheet.Stored(Point19);
+    Page.Dots(
+        {point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
+         Pt{xt, hy2 - b}, Pt{xt, hy2 + b}, sheet.Stored(CentreC), Pt{xt - sectionHalf, hy2}, Pt{xt + sectionHalf, hy2}},
+        2);
     // 7. Labels.
     SelectTextColour(BlackText);
     LabelFont(18, Times, Italic);
     Page.Label(ConeApex, -23, -6, "S''");
     Page.Label(ConeCentre, 7, 3, "S'");
     BarredAnswerLabel(TurnedApex, -23, -7, "S''", -23, -6, -7);
-    Page.Label(Pt{0, 0}, 207, 133, "f");
-    Page.Label(Pt{0, 0}, 80, 351, "h");
-    BarredAnswerLabel(turnedTraceEnd, -20, -20, "f", -20, -8, -21);
-    BarredAnswerLabel(Pt{xh, 0}, -22, 511, "h", -22, -10, 510);
+    Page.Label(FrontTraceEnd, -3, 3, "f");
+    Page.Label(PlanTraceEnd, -20, -9, "h");
+    BarredAnswerLabel(sheet.Stored(TurnedTraceEnd), -20, -20, "f", -20, -8, -21);
+    BarredAnswerLabel(sheet.Stored(TurnedPlanTraceEnd), -22, -18, "h", -22, -10, -19);
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    Page.Label(Pt{214, 143}, 0, 0, "0");
-    Page.Label(Pt{88, 360}, 0, 0, "0");
-    Page.Label(turnedTraceEnd, -13, -10, "0");
-    Page.Label(Pt{xh, 0}, -12, 520, "0");
+    Page.Label(FrontTraceEnd, 4, 13, "0");
+    Page.Label(PlanTraceEnd, -12, 0, "0");
+    sheet.Label(sheet.Stored(TurnedTraceEnd), -13, -10, "0");
+    sheet.Label(sheet.Stored(TurnedPlanTraceEnd), -12, -9, "0");
     ReleaseFont();
     LabelFont(16, Times, Regular);
-    Page.Label(point1Front, 4, -2, "1''");
-    Page.Label(Pt{x1, 0}, 4, 213, "1'");
-    BarredAnswerLabel(point1Moved, -15, -15, "1''", -15, -3, -15);
-    BarredAnswerLabel(Pt{0, 0}, 265, 393, "1'", 265, 277, 393);
+    sheet.Label(sheet.Stored(Point1Front), 4, -2, "1''");
+    sheet.Label(sheet.Stored(Point1Plan), 4, -17, "1'");
+    BarredAnswerLabel(sheet.Stored(Point1Moved), -15, -15, "1''", -15, -3, -15);
+    BarredAnswerLabel(sheet.Stored(Point1MovedOnAxis), 5, -17, "1'", 5, 17, -17);
     ReleaseFont();
 }
 
@@ -331,6 +398,23 @@ void ConstructPlaneFigure() {
     P[LineAEnd].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAEnd].x);
 }
 
+// The names of the figure's points and of the line a in its two views.
+namespace PlaneFigure {
+const LabelInView PointNames[] = {
+    {&front, {Apex, -23, -9, "S''"}},
+    {&plan, {Apex, 6, -7, "S'"}},
+    {&front, {A, 7, -1, "A''"}},
+    {&plan, {A, 8, -17, "A'"}},
+};
+const LabelInView LineNames[] = {{&front, {LineAEnd, -20, -18, "a''"}}, {&plan, {LineAEnd, -20, 0, "a'"}}};
+const LabelInView NumberNames[] = {
+    {&front, {Point1, -6, -20, "1''"}}, {&plan, {Point1, -6, 5, "1'"}},    {&front, {Point2, -17, 6, "2''"}},
+    {&plan, {Point2, -14, -22, "2'"}},  {&front, {Point3, -18, 2, "3''"}}, {&plan, {Point3, -16, -11, "3'"}},
+    {&front, {Point4, 6, 2, "4''"}},    {&plan, {Point4, 8, -11, "4'"}},   {&front, {Point5, -5, 2, "5''"}},
+    {&plan, {Point5, -5, -19, "5'"}},
+};
+}  // namespace PlaneFigure
+
 void Question4Figure() {
     using namespace PlaneFigure;
     ConstructPlaneFigure();
@@ -383,34 +467,9 @@ void Question4Figure() {
     front.Dots({Point1, Point2});
     // 8. Labels.
     SelectTextColour(BlackText);
-    LabelFont(18, Times, Italic);
-    front.Label(front.Stored(Apex), -23, -9, "S''");
-    plan.Label(plan.Stored(Apex), 6, -7, "S'");
-    front.Label(front.Stored(A), 7, -1, "A''");
-    plan.Label(plan.Stored(A), 8, -17, "A'");
-    ReleaseFont();
-    LabelFont(21, Times, Italic);
-    front.Label(front.Stored(LineAEnd), -20, -18, "a''");
-    plan.Label(plan.Stored(LineAEnd), -20, 0, "a'");
-    ReleaseFont();
-    LabelFont(16, Times, Regular);
-    struct TwoViewNames {
-        int point;
-        double frontDx, frontDy;
-        const char* frontName;
-        double planDx, planDy;
-        const char* planName;
-    };
-    const TwoViewNames numbers[] = {{Point1, -6, -20, "1''", -6, 5, "1'"},
-                                    {Point2, -17, 6, "2''", -14, -22, "2'"},
-                                    {Point3, -18, 2, "3''", -16, -11, "3'"},
-                                    {Point4, 6, 2, "4''", 8, -11, "4'"},
-                                    {Point5, -5, 2, "5''", -5, -19, "5'"}};
-    for (const TwoViewNames& n : numbers) {
-        front.Label(front.Stored(n.point), n.frontDx, n.frontDy, n.frontName);
-        plan.Label(plan.Stored(n.point), n.planDx, n.planDy, n.planName);
-    }
-    ReleaseFont();
+    LabelsInViews(18, Times, Italic, PointNames);
+    LabelsInViews(21, Times, Italic, LineNames);
+    LabelsInViews(16, Times, Regular, NumberNames);
 }
 
 void Question4() {

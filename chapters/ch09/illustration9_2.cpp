@@ -17,8 +17,8 @@ namespace {
 
 using namespace line_meets_cone;
 
-// The plan (X, Y) and the front view (X, Z) of the table; free points of
-// either view are drawn through the plan, both views sharing one scale.
+// The plan (X, Y) and the front view (X, Z) of the table, both views
+// sharing one scale.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height and its right end.
@@ -30,9 +30,11 @@ constexpr Pt3 ApexGiven = {265, 290, 15}, MLeftGiven = {35, 330, 70}, MRightGive
 // The traces 2 and 4 of k and n on the axis, this far left and right of
 // the base.
 constexpr double Trace2Clearance = 30, Trace4Clearance = 55;
-// The leader of the trace's name starts between 5' and 6', these shares of
-// the way from each.
-constexpr double LeaderFrom6 = 0.3, LeaderFrom5 = 0.7;
+// The leader of the trace's name starts between 5' and 6', this share of
+// the way from 6' to 5'; it runs down to its knee and on level to its end, the
+// name set above it from the knee.
+constexpr double LeaderFrom6 = 0.3;
+constexpr Pt LeaderKnee = {70, 80}, LeaderEnd = {330, 80}, TraceNameAboveKnee = {0, -22};
 
 // ---------------------------------------------------------- construction
 // The slopes of k'' and n'' (S'' to 2'' and 4''), of k' and n' (S' to 1'
@@ -175,17 +177,17 @@ void DrawApexDots() {
 }
 
 void DrawFrontalCone() {
-    plan.Path(ThickPen(Blue),
-              {{BaseX - BaseA, AxisY}, {BaseX + BaseA, AxisY}, front.Stored(Apex), {BaseX - BaseA, AxisY}});
+    front.Path(ThickPen(Blue),
+               {{BaseX - BaseA, AxisY}, {BaseX + BaseA, AxisY}, front.Stored(Apex), {BaseX - BaseA, AxisY}});
 }
 
+const LabelInView LineAndConeNames[] = {{&front, {MLeft, 7, -20, "m''"}},
+                                        {&plan, {MLeft, 5, -20, "m'"}},
+                                        {&front, {Apex, 15, -5, "S''"}},
+                                        {&plan, {Apex, 15, -5, "S'"}}};
 void LabelsOfLineAndCone() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic,
-                {FreeLabel{front.Stored(MLeft), 7, -20, "m''"},
-                 {plan.Stored(MLeft), 5, -20, "m'"},
-                 {front.Stored(Apex), 15, -5, "S''"},
-                 {plan.Stored(Apex), 15, -5, "S'"}});
+    LabelsInViews(21, Times, Italic, LineAndConeNames);
 }
 
 void GeneratorLabels() {
@@ -206,6 +208,71 @@ void MeetingLabelsF() {
 // A red dot at each of the points given (free points of either view).
 void RedDots(std::initializer_list<Pt> points) { plan.Dots(ThinPen(Red), ColorBrush(Red), points); }
 
+// The lines k and n of the plane through S: each through S and its point on
+// m (1 or 3) to its horizontal trace (2 or 4), drawn on to its far end (the
+// window's edge or the axis's end), with the names of its point, its trace
+// and itself in each view.
+struct LineThroughApex {
+    int onM, trace, farEnd;
+    TableLabel onMFront, traceFront, nameFront;
+    TableLabel onMPlan, tracePlan, namePlan;
+};
+const LineThroughApex LineK = {P1,
+                               Trace2,
+                               KEdge,
+                               {P1, -9, -20, "1''"},
+                               {Trace2, -12, -21, "2''"},
+                               {P1, 25, -60, "k''"},
+                               {P1, -15, -21, "1'"},
+                               {Trace2, -5, 5, "2'"},
+                               {P1, -50, 10, "k'"}};
+const LineThroughApex LineN = {P3,
+                               Trace4,
+                               NAxis,
+                               {P3, 5, -15, "3''"},
+                               {Trace4, 4, -20, "4''"},
+                               {P3, -20, -75, "n''"},
+                               {P3, 5, -15, "3'"},
+                               {Trace4, 5, -17, "4'"},
+                               {P3, -32, -75, "n'"}};
+
+// The line's point on m'' where its front through S'' crosses m''.
+void PointOnMFront(const LineThroughApex& l) {
+    front.Dot(l.onM, Red);
+    SelectTextColour(BlackText);
+    front.Labels(17, Times, Regular, {l.onMFront});
+}
+
+// The line's front from S'' through its trace on the axis to its far end.
+void LineFront(const LineThroughApex& l) {
+    front.Line(ThickPen(DarkGreen), Apex, l.trace);
+    front.Line(DashedPen(Teal), l.trace, l.farEnd);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {l.onM, l.trace});
+    SelectTextColour(BlackText);
+    front.Labels(17, Times, Regular, {l.traceFront});
+    front.Labels(21, Times, Italic, {l.nameFront});
+}
+
+// The point carried down to m'.
+void PointOnMPlan(const LineThroughApex& l) {
+    TwoViewLink(ThinPen(Green), front, plan, l.onM);
+    RedDots({front.Stored(l.onM), plan.Stored(l.onM)});
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Regular, {l.onMPlan});
+}
+
+// The trace carried down, and the line's plan from S' through its point on
+// m' and its trace to its far end.
+void LinePlan(const LineThroughApex& l) {
+    TwoViewLink(ThinPen(Green), front, plan, l.trace);
+    plan.Line(ThickPen(DarkGreen), Apex, l.trace);
+    plan.Line(DashedPen(Teal), l.trace, l.farEnd);
+    RedDots({plan.Stored(l.trace), plan.Stored(l.onM), front.Stored(l.trace)});
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Regular, {l.tracePlan});
+    plan.Labels(21, Times, Italic, {l.namePlan});
+}
+
 }  // namespace
 
 void Text9_2Page1() { PrintPage(Page1); }
@@ -225,80 +292,25 @@ void GivenConeAndLine() {
     Text9_2Page1();
 }
 
-void Point1Front() {
-    front.Dot(P1, Red);
-    SelectTextColour(BlackText);
-    front.Labels(17, Times, Regular, {{P1, -9, -20, "1''"}});
-}
-
-void LineKFront() {
-    front.Line(ThickPen(DarkGreen), Apex, Trace2);
-    front.Line(DashedPen(Teal), Trace2, KEdge);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {P1, Trace2});
-    SelectTextColour(BlackText);
-    front.Labels(17, Times, Regular, {{Trace2, -12, -21, "2''"}});
-    front.Labels(21, Times, Italic, {{P1, 25, -60, "k''"}});
-}
-
-void Point1Plan() {
-    plan.Line(ThinPen(Green), front.Stored(P1), plan.Stored(P1));
-    RedDots({front.Stored(P1), plan.Stored(P1)});
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {{P1, -15, -21, "1'"}});
-}
-
-void LineKPlan() {
-    plan.Line(ThinPen(Green), front.Stored(Trace2), plan.Stored(Trace2));
-    plan.Line(ThickPen(DarkGreen), Apex, Trace2);
-    plan.Line(DashedPen(Teal), Trace2, KEdge);
-    RedDots({plan.Stored(Trace2), plan.Stored(P1), front.Stored(Trace2)});
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {{Trace2, -5, 5, "2'"}});
-    plan.Labels(21, Times, Italic, {{P1, -50, 10, "k'"}});
-}
-
-void Point3Front() {
-    front.Dot(P3, Red);
-    SelectTextColour(BlackText);
-    front.Labels(17, Times, Regular, {{P3, 5, -15, "3''"}});
-}
-
-void LineNFront() {
-    front.Line(ThickPen(DarkGreen), Apex, Trace4);
-    front.Line(DashedPen(Teal), Trace4, NAxis);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {P3, Trace4});
-    SelectTextColour(BlackText);
-    front.Labels(17, Times, Regular, {{Trace4, 4, -20, "4''"}});
-    front.Labels(21, Times, Italic, {{P3, -20, -75, "n''"}});
-}
-
-void Point3Plan() {
-    plan.Line(ThinPen(Green), front.Stored(P3), plan.Stored(P3));
-    RedDots({plan.Stored(P3), front.Stored(P3)});
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {{P3, 5, -15, "3'"}});
-}
-
-void LineNPlan() {
-    plan.Line(ThinPen(Green), front.Stored(Trace4), plan.Stored(Trace4));
-    plan.Line(ThickPen(DarkGreen), Apex, Trace4);
-    plan.Line(DashedPen(Teal), Trace4, NAxis);
-    RedDots({plan.Stored(Trace4), plan.Stored(P3), front.Stored(Trace4)});
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {{Trace4, 5, -17, "4'"}});
-    plan.Labels(21, Times, Italic, {{P3, -32, -75, "n'"}});
-}
+void Point1Front() { PointOnMFront(LineK); }
+void LineKFront() { LineFront(LineK); }
+void Point1Plan() { PointOnMPlan(LineK); }
+void LineKPlan() { LinePlan(LineK); }
+void Point3Front() { PointOnMFront(LineN); }
+void LineNFront() { LineFront(LineN); }
+void Point3Plan() { PointOnMPlan(LineN); }
+void LineNPlan() { LinePlan(LineN); }
 
 void HorizontalTrace() {
-    const Pt leader = LeaderFrom6 * plan.Stored(Base5) + LeaderFrom5 * plan.Stored(Base6);
+    const Pt leader = PointAt(plan.Stored(Base6), plan.Stored(Base5), LeaderFrom6);
     plan.Line(ThinPen(DarkRed), Trace2, Trace4);
-    plan.Path(ThinPen(Black), {leader, leader + Pt{70, 80}, leader + Pt{330, 80}});
+    plan.Path(ThinPen(Black), {leader, leader + LeaderKnee, leader + LeaderEnd});
     SelectTextColour(BlackText);
     // The plane's name a word space after the words, its lines close inside
     // the brackets.
     constexpr SetFont Sign = LabelRunFont(24, Symbol, Regular), Name = LabelRunFont(21, Times, Italic);
     plan.SetLabelAbout(
-        leader, 70, 58,
+        leader, LeaderKnee.x + TraceNameAboveKnee.x, LeaderKnee.y + TraceNameAboveKnee.y,
         {{Name, 0, "горизонтальный след пл."}, {Sign, 5, "S (", -3}, {Name, 1, "S, m"}, {Sign, 1, ")", -3}});
 }
 
@@ -333,9 +345,8 @@ void SectionTriangle() {
 }
 
 void PointsAAndBFront() {
-    Select(ThinPen(Green));
-    plan.Line(plan.Stored(A), front.Stored(A));
-    plan.Line(plan.Stored(B), front.Stored(B));
+    TwoViewLink(ThinPen(Green), plan, front, A);
+    TwoViewLink(ThinPen(Green), plan, front, B);
     front.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
     plan.Dots({A, B});
     MeetingLabelsF();

@@ -7,6 +7,9 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace line_meets_cylinder {
 PointTable<PointCount> P;
 }  // namespace line_meets_cylinder
@@ -15,8 +18,8 @@ namespace {
 
 using namespace line_meets_cylinder;
 
-// The plan (X, Y) and the front view (X, Z) of the table; free points of
-// either view are drawn through the plan, both views sharing one scale.
+// The plan (X, Y) and the front view (X, Z) of the table, both views
+// sharing one scale.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ---------------------------------------------------------------- givens
@@ -46,17 +49,18 @@ constexpr double TraceDrop = 1, Base5Shift = 1, DotDrop = 1;
 double MFrontSlope() { return front.Slope(MStart, MEnd); }
 double MPlanSlope() { return plan.Slope(MStart, MEnd); }
 
+// The point of the line through point p of m parallel to the generators
+// whose x is x, at height z.
+Pt3 OnParallelLine(int p, double x, double z) { return {x, LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, x), z}; }
+
 // The line through point p of m parallel to the generators: its horizontal
-// trace t (2 or 4), the upper end e of its frontal view at design y top,
-// and the start s of its first horizontal drawing, back units left of t'.
+// trace t (2 or 4, its front on the axis), the upper end e of its frontal
+// view at design y top, and the start s of its first horizontal drawing,
+// back units left of t'.
 void ParallelLine(int p, int t, int e, int s, double top, double back) {
-    P[t].x = PointAtY(front.Stored(p), GeneratorFrontSlope, AxisY).x;
-    P[t].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[t].x) + TraceDrop;
-    P[e].z = top;
-    P[e].x = PointAtY(front.Stored(p), GeneratorFrontSlope, top).x;
-    P[e].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[e].x);
-    P[s].x = P[t].x - back;
-    P[s].y = LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, P[s].x);
+    P[t] = OnParallelLine(p, PointAtY(front.Stored(p), GeneratorFrontSlope, AxisY).x, AxisY) + Pt3{0, TraceDrop, 0};
+    P[e] = OnParallelLine(p, PointAtY(front.Stored(p), GeneratorFrontSlope, top).x, top);
+    P[s] = OnParallelLine(p, P[t].x - back, 0);
 }
 
 // m given; the outline generators' points of contact with both bases; 1
@@ -75,9 +79,8 @@ void Construct() {
     plan.Set(UpperTouchA, touching2.a);
     plan.Set(UpperTouchB, touching2.b);
     for (auto [i, along] : {std::pair{P1, Point1Along}, std::pair{P3, Point3Along}}) {
-        P[i].x = P[MStart].x + along;
-        P[i].z = LineYAt(P[MStart].x, P[MStart].z, mFrontSlope, P[i].x);
-        P[i].y = LineYAt(P[MStart].x, P[MStart].y, mPlanSlope, P[i].x);
+        const double x = P[MStart].x + along;
+        P[i] = {x, LineYAt(P[MStart].x, P[MStart].y, mPlanSlope, x), LineYAt(P[MStart].x, P[MStart].z, mFrontSlope, x)};
     }
     ParallelLine(P1, Trace2, KTop, KStart, KTopY, KBack);
     ParallelLine(P3, Trace4, NTop, NStart, NTopY, NBack);
@@ -86,10 +89,10 @@ void Construct() {
                                                  plan.Slope(Trace2, Trace4));
     plan.Set(Base6, base6And5.a);
     plan.Set(Base5, base6And5.b.x + Base5Shift, base6And5.b.y + Base5Shift);
-    for (auto [base, top] : {std::pair{Base6, Top6}, std::pair{Base5, Top5}}) {
-        P[top].x = P[base].x + P[UpperTouchB].x - P[LowerTouchB].x;
-        P[top].y = P[base].y + P[UpperTouchB].y - P[LowerTouchB].y;
-    }
+    // The generators from 6' and 5' carried to the upper base as the
+    // outline generator runs from the lower base to the upper one.
+    for (auto [base, top] : {std::pair{Base6, Top6}, std::pair{Base5, Top5}})
+        P[top] = P[base] + P[UpperTouchB] - P[LowerTouchB];
     for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}})
         MeetInBothViews(plan, front, meeting, {MStart, mPlanSlope}, {base, GeneratorPlanSlope}, {MStart, mFrontSlope});
 
@@ -138,10 +141,10 @@ void DrawCylinder() {
     plan.Line(LowerTouchA, UpperTouchA);
     plan.Line(LowerTouchB, UpperTouchB);
     // The frontal view: the outline generators, the upper and lower bases.
-    plan.Line(Pt{LowerBaseX - BaseA, AxisY}, Pt{UpperBaseX - BaseA, TopY});
-    plan.Line(Pt{LowerBaseX + BaseA, AxisY}, Pt{UpperBaseX + BaseA, TopY});
-    plan.Line(Pt{UpperBaseX - BaseA, TopY}, Pt{UpperBaseX + BaseA, TopY});
-    plan.Line(Pt{LowerBaseX - BaseA, AxisY}, Pt{LowerBaseX + BaseA, AxisY});
+    front.Line(Pt{LowerBaseX - BaseA, AxisY}, Pt{UpperBaseX - BaseA, TopY});
+    front.Line(Pt{LowerBaseX + BaseA, AxisY}, Pt{UpperBaseX + BaseA, TopY});
+    front.Line(Pt{UpperBaseX - BaseA, TopY}, Pt{UpperBaseX + BaseA, TopY});
+    front.Line(Pt{LowerBaseX - BaseA, AxisY}, Pt{LowerBaseX + BaseA, AxisY});
 }
 
 void DrawM() {
@@ -150,10 +153,14 @@ void DrawM() {
     plan.Line(MStart, MEnd);
 }
 
+// The names of m, A and B in each view.
+const LabelInView NamesOfM[] = {{&front, {MStart, 10, -18, "m''"}}, {&plan, {MStart, 10, -20, "m'"}}};
+const LabelInView NamesOfAAndBPlan[] = {{&plan, {A, -13, 5, "A'"}}, {&plan, {B, -2, 5, "B'"}}};
+const LabelInView NamesOfAAndBFront[] = {{&front, {A, -10, -25, "A''"}}, {&front, {B, 5, -20, "B''"}}};
+
 void LabelsOfLineM() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic,
-                {FreeLabel{front.Stored(MStart), 10, -18, "m''"}, {plan.Stored(MStart), 10, -20, "m'"}});
+    LabelsInViews(21, Times, Italic, NamesOfM);
 }
 
 // A red dot at the horizontal projection of a point, DotDrop lower.
@@ -161,15 +168,15 @@ void LowDot(int i) { plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[i].x, P[i].y +
 
 void LabelsH() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{plan.Stored(A), -13, 5, "A'"}, {plan.Stored(B), -2, 5, "B'"}});
+    LabelsInViews(21, Times, Italic, NamesOfAAndBPlan);
 }
 void LabelsF() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{front.Stored(A), -10, -25, "A''"}, {front.Stored(B), 5, -20, "B''"}});
+    LabelsInViews(21, Times, Italic, NamesOfAAndBFront);
 }
 
 void HollowMeetings() {
-    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {front.Stored(i)}, 3);
+    for (int i : {A, B}) front.Dots(ThinPen(Blue), ColorBrush(White), {i}, 3);
     for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {{P[i].x, P[i].y + DotDrop}}, 3);
 }
 
@@ -178,7 +185,7 @@ void HollowMeetings() {
 // start s to e in the horizontal one.
 void DrawParallelLine(int t, int e, int st) {
     Select(ThickPen(DarkGreen));
-    plan.Line(Pt{P[t].x, AxisY}, front.Stored(e));
+    front.Line(t, e);
     plan.Line(plan.Stored(st), plan.Stored(e));
 }
 
@@ -224,11 +231,11 @@ void GivenCylinderAndLine() {
 }
 
 void Point1OfM() {
-    plan.Line(ThinPen(Green), front.Stored(P1), plan.Stored(P1));
+    TwoViewLink(ThinPen(Green), front, plan, P1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {FreeLabel{front.Stored(P1), -17, -23, "1''"}, {plan.Stored(P1), -20, -21, "1'"}});
+    LabelsInViews(17, Times, Regular, {{{&front, {P1, -17, -23, "1''"}}, {&plan, {P1, -20, -21, "1'"}}}});
 }
 
 void LineKThrough1() {
@@ -236,23 +243,28 @@ void LineKThrough1() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{front.Stored(P1), -45, 20, "k''"}, {plan.Stored(P1), -75, 30, "k'"}});
+    LabelsInViews(21, Times, Italic, {{{&front, {P1, -45, 20, "k''"}}, {&plan, {P1, -75, 30, "k'"}}}});
+}
+
+// The trace of k or n carried down from the axis, the line's first drawing
+// below its trace wiped, and the trace's names in both views.
+void TraceOfParallelLine(int t, int start, std::initializer_list<LabelInView> names) {
+    TwoViewLink(ThinPen(Green), front, plan, t);
+    plan.Line(ThickPen(White), start, t);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {t}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {t}, 3);
+    LabelsInViews(18, Times, Regular, std::span<const LabelInView>(names.begin(), names.size()));
 }
 
 void TraceOfK() {
-    plan.Line(ThinPen(Green), Pt{P[Trace2].x, AxisY}, plan.Stored(Trace2));
-    plan.Line(ThickPen(White), plan.Stored(KStart), plan.Stored(Trace2));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[Trace2].x, AxisY}}, 3);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace2)}, 3);
-    plan.Labels(18, Times, Regular,
-                {FreeLabel{{P[Trace2].x, AxisY}, -13, -20, "2''"}, {plan.Stored(Trace2), -5, 5, "2'"}});
+    TraceOfParallelLine(Trace2, KStart, {{&front, {Trace2, -13, -20, "2''"}}, {&plan, {Trace2, -5, 5, "2'"}}});
 }
 
 void Point3OfM() {
-    plan.Line(ThinPen(Green), front.Stored(P3), plan.Stored(P3));
+    TwoViewLink(ThinPen(Green), front, plan, P3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P3)}, 3);
     LowDot(P3);
-    plan.Labels(18, Times, Regular, {FreeLabel{front.Stored(P3), -13, -22, "3''"}, {plan.Stored(P3), -5, 5, "3'"}});
+    LabelsInViews(18, Times, Regular, {{{&front, {P3, -13, -22, "3''"}}, {&plan, {P3, -5, 5, "3'"}}}});
 }
 
 void LineNThrough3() {
@@ -260,16 +272,11 @@ void LineNThrough3() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P3)}, 3);
     LowDot(P3);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{front.Stored(NTop), -40, 8, "n''"}, {plan.Stored(NTop), -40, 0, "n'"}});
+    LabelsInViews(21, Times, Italic, {{{&front, {NTop, -40, 8, "n''"}}, {&plan, {NTop, -40, 0, "n'"}}}});
 }
 
 void TraceOfN() {
-    plan.Line(ThinPen(Green), Pt{P[Trace4].x, AxisY}, plan.Stored(Trace4));
-    plan.Line(ThickPen(White), plan.Stored(NStart), plan.Stored(Trace4));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[Trace4].x, AxisY}}, 3);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace4)}, 3);
-    plan.Labels(18, Times, Regular,
-                {FreeLabel{{P[Trace4].x, AxisY}, -14, -20, "4''"}, {plan.Stored(Trace4), -19, -18, "4'"}});
+    TraceOfParallelLine(Trace4, NStart, {{&front, {Trace4, -14, -20, "4''"}}, {&plan, {Trace4, -19, -18, "4'"}}});
 }
 
 void PlaneTrace() {
@@ -281,7 +288,7 @@ void PlaneTrace() {
 void TraceMeetsBase() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base6)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base5)}, 3);
-    plan.Labels(18, Times, Regular, {FreeLabel{plan.Stored(Base6), -14, 5, "6'"}, {plan.Stored(Base5), 5, 5, "5'"}});
+    plan.Labels(18, Times, Regular, {{Base6, -14, 5, "6'"}, {Base5, 5, 5, "5'"}});
 }
 
 void Section() {
@@ -293,9 +300,8 @@ void Section() {
     plan.Line(MStart, MEnd);
     plan.Ellipse({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
-    Select(ThinPen(Green));
-    plan.Line(Pt{P[Trace4].x, AxisY}, plan.Stored(Trace4));
-    plan.Line(front.Stored(P3), plan.Stored(P3));
+    TwoViewLink(ThinPen(Green), front, plan, Trace4);
+    TwoViewLink(ThinPen(Green), front, plan, P3);
     for (int i : {Base6, Base5, Trace4, Trace2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(i)}, 3);
     LowDot(P3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
@@ -308,11 +314,10 @@ void PointsAAndBPlan() {
 }
 
 void PointsAAndBFront() {
-    Select(ThinPen(Green));
-    plan.Line(front.Stored(A), plan.Stored(A));
-    plan.Line(front.Stored(B), plan.Stored(B));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A)}, 3);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B)}, 3);
+    TwoViewLink(ThinPen(Green), front, plan, A);
+    TwoViewLink(ThinPen(Green), front, plan, B);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     LowDot(A);
     LowDot(B);
     LabelsF();
@@ -338,13 +343,13 @@ void Visibility() {
     DrawCylinder();
     LowerHiddenHalf();
     Select(ThickPen(DarkBlue));
-    plan.Line(front.Stored(MStart), front.Stored(FrontOutlineLeft));
-    plan.Line(front.Stored(MEnd), front.Stored(FrontOutlineRight));
-    plan.Line(plan.Stored(MStart), plan.Stored(B));
-    plan.Line(plan.Stored(MEnd), plan.Stored(UpperBaseCross));
+    front.Line(MStart, FrontOutlineLeft);
+    front.Line(MEnd, FrontOutlineRight);
+    plan.Line(MStart, B);
+    plan.Line(MEnd, UpperBaseCross);
     Select(DashedPen(Blue));
-    plan.Line(front.Stored(FrontOutlineRight), front.Stored(FrontOutlineLeft));
-    plan.Line(plan.Stored(B), plan.Stored(UpperBaseCross));
+    front.Line(FrontOutlineRight, FrontOutlineLeft);
+    plan.Line(B, UpperBaseCross);
     HollowMeetings();
 }
 

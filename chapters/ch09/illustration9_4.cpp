@@ -56,8 +56,10 @@ enum : int { Far, P1, P2, P3, P4, SectionCentre, A, B, RimEntry, SingleCount };
 constexpr PointFamily CapMeridian{SingleCount, CapLevels}, CapPoint{CapMeridian.End(), CapLevels};
 constexpr int PointCount = CapPoint.End();
 
-double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
-double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
+// The points of m'' at x and at height y.
+constexpr Pt MFrontLeft = {MLeftX, MFrontLeftY};
+double MFrontalY(double x) { return PointAtX(MFrontLeft, MFrontSlope, x).y; }
+double MFrontalX(double y) { return PointAtY(MFrontLeft, MFrontSlope, y).x; }
 double RightCapCentreX() { return AxisX + RimRadius - CapCentreInset; }
 // The radius of the bowl's parallel at frontal height y.
 double BowlParallelRadius(double y) { return AxisX - LineMeetsCircle({AxisX, BowlCentreY}, BowlRadius, {0, y}, 0).a.x; }
@@ -91,7 +93,7 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
 // meets m' in A; the cap's parallels carry 5-8 and the curve on to 4,
 // which meets m' in B; m' enters the rim's circle for the visibility.  It
 // runs once, as the program starts.
-[[gnu::cold]] PointTable<PointCount> Construct() {
+PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
     const Crossings p1AndFar = LineMeetsCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY}, MFrontSlope);
     t[P1] = Pt3{p1AndFar.a.x, PlanCentreY, p1AndFar.a.y};
@@ -101,12 +103,12 @@ double SectionEndSlope(const PointTable<PointCount>& t) {
     const Crossings pointsToP4 = LineMeetsCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
                                                  {MLeftX, MFrontLeftY}, MFrontSlope);
     t[P4] = Pt3{pointsToP4.a.x, PlanCentreY, pointsToP4.a.y};
-    t[P3].x = (t[P1].x + t[P2].x) / 2;
-    t[P3].z = (t[P1].z + RimY) / 2;
-    t[P3].y = PlanCentreY - HalfChordAt(BowlParallelRadius(t[P3].z), AxisX - t[P3].x);
+    // 3 on m'' midway between 1'' and 2''.
+    const Pt front3 = Midpoint(ProjectionOf(t[P1], Projection::Front), {t[P2].x, RimY});
+    t[P3] = {front3.x, PlanCentreY - HalfChordAt(BowlParallelRadius(front3.y), AxisX - front3.x), front3.y};
 
-    t[SectionCentre].x = (t[P1].x + t[Far].x) / 2;
-    t[SectionCentre].z = MFrontalY(AxisX);
+    t[SectionCentre] = {Midpoint(ProjectionOf(t[P1], Projection::Front), ProjectionOf(t[Far], Projection::Front)).x, 0,
+                        MFrontalY(AxisX)};
     const Crossings aOnSectionPlan = LineMeetsEllipse({t[SectionCentre].x, PlanCentreY}, SectionSemiX(t),
                                                       SectionSemiY(t), {MLeftX, MPlanLeftY}, MPlanSlope);
     t[A] = Pt3{aOnSectionPlan.a.x, aOnSectionPlan.a.y, MFrontalY(aOnSectionPlan.a.x)};
@@ -141,7 +143,7 @@ Pt Far2() { return {P[P2].x, 2 * PlanCentreY - P[P2].y}; }
 // The section's curve on the cap in the horizontal view, from 2' (its far
 // view) to 4', drawn through its points.
 using CapCurve = std::array<Pt, CapSamples + 1>;
-[[gnu::cold]] CapCurve TraceCapCurve() {
+CapCurve TraceCapCurve() {
     CapCurve c{};
     c[0] = Far2();
     for (int k = 1; k < CapSamples; ++k) c[k] = CapSample(P, k);
@@ -234,6 +236,13 @@ void Text9_4Page1() { PrintPage(Page1); }
 
 namespace {
 
+// The names of points 1 to 3 in both views.
+const LabelInView Points1And2Names[] = {{&front, {P1, -23, -8, "1''"}},
+                                        {&front, {P2, 5, 1, "2''"}},
+                                        {&plan, {P1, 5, 3, "1'"}},
+                                        {&plan, {P2, 5, -20, "2'"}}};
+const LabelInView Point3Names[] = {{&front, {P3, 5, 1, "3''"}}, {&plan, {P3, 5, -2, "3'"}}};
+
 void GivenSolidAndLine() {
     SetCaption("    9.4  Прямая  и  тело  вращения");
     DrawFigure();
@@ -244,31 +253,25 @@ void GivenSolidAndLine() {
 void CuttingPlane() { front.Line(ThickPen(Magenta), P1, P4); }
 
 void Points1And2() {
-    Select(ThinPen(DarkGreen));
-    d.Line(front.Stored(P1), plan.Stored(P1));
-    d.Line(front.Stored(P2), plan.Stored(P2));
+    TwoViewLink(ThinPen(DarkGreen), front, plan, P1);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, P2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     BowlParallel(P[P1].z, AxisX - P[P1].x);
     d.Dots({front.Stored(P1), front.Stored(P2), plan.Stored(P1), plan.Stored(P2)});
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Regular,
-             {FreeLabel{front.Stored(P1), -23, -8, "1''"},
-              {front.Stored(P2), 5, 1, "2''"},
-              {plan.Stored(P1), 5, 3, "1'"},
-              {plan.Stored(P2), 5, -20, "2'"}});
+    LabelsInViews(17, Times, Regular, Points1And2Names);
 }
 
 void Point3() {
     const double radius3 = BowlParallelRadius(P[P3].z);
-    Select(ThinPen(DarkGreen));
-    d.Line(front.Stored(P3), plan.Stored(P3));
+    TwoViewLink(ThinPen(DarkGreen), front, plan, P3);
     d.Line(Pt{AxisX + radius3, P[P3].z}, Pt{AxisX + radius3, PlanCentreY});
     Select(ThinPen(Red));
     BowlParallel(P[P3].z, radius3);
     d.Dots({front.Stored(P3), plan.Stored(P3)});
     SelectTextColour(BlackText);
-    d.Labels(17, Times, Regular, {FreeLabel{front.Stored(P3), 5, 1, "3''"}, {plan.Stored(P3), 5, -2, "3'"}});
+    LabelsInViews(17, Times, Regular, Point3Names);
 }
 
 void BowlSectionEllipse() {
@@ -285,7 +288,7 @@ void PointAPlan() {
 }
 
 void PointAFront() {
-    d.Line(ThinPen(DarkGreen), plan.Stored(A), front.Stored(A));
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     d.Path(ThinPen(Black), {front.Stored(A), front.Stored(A) + Pt{-30, -50}, front.Stored(A) + Pt{-50, -50}});
     Select(ThinPen(Red));
     d.Dots({plan.Stored(A), front.Stored(A)});
@@ -406,16 +409,11 @@ void CleanWithPoints() {
               {plan.Stored(CapPoint(1)), -2, 4, "6'"},
               {front.Stored(CapPoint(0)), -13, -13, "5''"},
               {plan.Stored(CapPoint(0)), -2, 4, "5'"}});
-    d.Labels(17, Times, Regular,
-             {FreeLabel{front.Stored(P4), 10, -3, "4''"},
-              {plan.Stored(P4), 5, 3, "4'"},
-              {Far2() + Pt{-3, 8}, 0, 0, "2'"},
-              {front.Stored(P3), 5, 1, "3''"},
-              {plan.Stored(P3), 5, -2, "3'"},
-              {front.Stored(P1), -23, -8, "1''"},
-              {front.Stored(P2), 5, 1, "2''"},
-              {plan.Stored(P1), 5, 3, "1'"},
-              {plan.Stored(P2), 5, -20, "2'"}});
+    d.Labels(
+        17, Times, Regular,
+        {FreeLabel{front.Stored(P4), 10, -3, "4''"}, {plan.Stored(P4), 5, 3, "4'"}, {Far2() + Pt{-3, 8}, 0, 0, "2'"}});
+    LabelsInViews(17, Times, Regular, Point3Names);
+    LabelsInViews(17, Times, Regular, Points1And2Names);
 }
 
 void CleanWithAAndB() {

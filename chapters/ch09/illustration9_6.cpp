@@ -42,9 +42,9 @@ constexpr double X1Beyond = 20, X1Back = 80, X1Reach = 70, Point1Clearance = 10,
 // frontal view runs AxisPastApex above the apex and CentreLineRunOut below
 // the base.
 constexpr double TurnedRunOut = 10, CentreLineRunOut = 5, AxisPastApex = 7;
-// The label a of the major semi-axis stands between O' and 3', these
-// shares of the way from each.
-constexpr double SemiMajorLabelFromEnd = 0.3, SemiMajorLabelFromCentre = 0.7;
+// The label a of the major semi-axis stands between O' and 3', this share
+// of the way from 3' to O'.
+constexpr double SemiMajorLabelFromEnd = 0.3;
 
 // ------------------------------------------- samples of the section's plan
 // The section's horizontal projection is an ellipse, sampled at
@@ -122,12 +122,16 @@ constexpr FrontalPair FrontalPairs[FrontalPairCount] = {
 struct FrontalLine {
     Pt3 n, m;
 };
-[[gnu::noinline]] FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
+FrontalLine FrontalLineThrough(Pt m, Pt tracesMeet) {
     const double nx = Meet(tracesMeet, PlanTraceSlope, m, 0).x;
     return {{nx, m.y, AxisY}, {m.x, m.y, PointAtX({nx, AxisY}, FrontTraceSlope, m.x).y}};
 }
 
-using Table = PointTable<PointCount>;
+// The section's samples, after the named points: each a point of the
+// section in space, its plan on the ellipse, its front found by the plane's
+// frontal line through it.
+constexpr PointFamily Sample{PointCount, SectionSamples};
+using Table = PointTable<Sample.End()>;
 // The section's semi-axes in the horizontal view: half the parallel through
 // O'' (its true diameter) and half the chord of that parallel's circle
 // along h' through O''.
@@ -141,18 +145,6 @@ double SectionSemiMinor(const Table& t) {
                     ProjectionOf(t[MinorAxisStart], Projection::Plan)) /
            2;
 }
-// The section's two projections as polylines through its samples: the
-// ellipse in the horizontal view, and the frontal points built from them
-// one by one with the plane's frontal lines.
-using SectionCurve = std::array<Pt, SectionSamples>;
-struct Section {
-    SectionCurve plan, front;
-};
-// The points and the section's curves; the views below show the points.
-struct Construction {
-    Table points;
-    Section section;
-};
 
 // f'' meets the outline generators; the new axis X1 square to h'; point 1
 // of f'' carried to the new view gives the new trace, which cuts the new
@@ -161,9 +153,8 @@ struct Construction {
 // them, its frontal points by frontal lines of the plane; the contour
 // points and the frontal lines shown at samples of the ellipse.  It runs
 // once, as the program starts.
-[[gnu::cold]] Construction Construct() {
-    Construction c{};
-    Table& t = c.points;
+Table Construct() {
+    Table t;
     const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
     t[TracesMeet] = {TracesMeetX, AxisY, AxisY};
     t[FrontTraceEnd] = {FrontTraceEndX, AxisY, FrontTraceEndY};
@@ -228,34 +219,37 @@ struct Construction {
     plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
     plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
     plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
-    plan.Set(SemiMajorLabel,
-             SemiMajorLabelFromEnd * plan.Stored(Centre) + SemiMajorLabelFromCentre * plan.Stored(Point3));
+    plan.PointAt(SemiMajorLabel, Point3, Centre, SemiMajorLabelFromEnd);
 
     // The ellipse about O', its major axis square to h', and each sample's
     // frontal point.
-    Section& s = c.section;
+    std::array<Pt, SectionSamples> ellipse;
     EllipsePoints(t[Centre].x, t[Centre].y, SectionSemiMajor(t), SectionSemiMinor(t), -1 / PlanTraceSlope,
-                  SamplesPerHalfTurn, s.plan.data());
-    for (std::size_t j = 0; j < s.plan.size(); ++j) {
-        const Pt3 m = FrontalLineThrough(s.plan[j], tracesMeet).m;
-        s.front[j] = {m.x, m.z};
-    }
+                  SamplesPerHalfTurn, ellipse.data());
+    for (int j = 0; j < SectionSamples; ++j)
+        t[Sample(j)] = FrontalLineThrough(ellipse[static_cast<std::size_t>(j)], tracesMeet).m;
     for (auto [contour, sample, slope] : {std::tuple{ContourRight, ContourRightSample, -GeneratorSlope},
                                           std::tuple{ContourLeft, ContourLeftSample, GeneratorSlope}}) {
-        plan.Set(contour, s.plan[sample]);
-        front.Set(contour, PointAtX(front.Stored(Apex), slope, s.plan[sample].x));
+        plan.Set(contour, plan.Stored(Sample(sample)));
+        front.Set(contour, PointAtX(front.Stored(Apex), slope, t[Sample(sample)].x));
     }
     for (const FrontalPair& pair : FrontalPairs)
         for (const FrontalSlot& slot : {pair.first, pair.second}) {
-            const FrontalLine f = FrontalLineThrough(s.plan[slot.sample], tracesMeet);
+            const FrontalLine f = FrontalLineThrough(plan.Stored(Sample(slot.sample)), tracesMeet);
             t[slot.n] = f.n;
             t[slot.m] = f.m;
         }
-    return c;
+    return t;
 }
-Construction Built = Construct();
-const View plan(DesignUnits, Built.points, Projection::Plan), front(DesignUnits, Built.points, Projection::Front);
-const Section& Traced = Built.section;
+Table Built = Construct();
+const View plan(DesignUnits, Built, Projection::Plan), front(DesignUnits, Built, Projection::Front);
+
+// The section's samples as one view shows them: the corners of its shading.
+std::array<Pt, SectionSamples> SectionAsSeen(const View& v) {
+    std::array<Pt, SectionSamples> corners;
+    for (int j = 0; j < SectionSamples; ++j) corners[static_cast<std::size_t>(j)] = v.Stored(Sample(j));
+    return corners;
+}
 
 const TextLine PageLines[] = {
     {502, 30, "построить  проекции  сечения"},
@@ -280,8 +274,7 @@ MORLIN_PAGE("9.6", Page1);
 // The pens of the given figure and its lines: the traces and outlines, the
 // centre lines and axes, the link lines, the lines that carry point 1 to
 // the new view, the frontal lines of the plane, the section, the rings of
-// the points found on it and the cone's axis drawn whole.  The routines many steps call are kept out of
-// line (gnu::noinline), one copy of their code.
+// the points found on it and the cone's axis drawn whole.
 constexpr Pen OutlinePen = ThickPen(DarkBlue), CentreLinePen = DashDotPen(Black), LinkPen = ThinPen(DarkGreen);
 constexpr Pen CarryPen = ThinPen(Magenta), FrontalPen = ThinPen(DarkBlue), SectionPen = ThickPen(Red);
 constexpr Pen RingPen = ThinPen(Red), ConeAxisPen = ThinPen(Red);
@@ -332,7 +325,7 @@ void ConeOutline() {
     plan.Circle(BaseCentre, BaseRadius);
 }
 // The axis, the traces (h' up to `planTraceEnd`) and the cone.
-[[gnu::noinline]] void PlaneAndCone(int planTraceEnd) {
+void PlaneAndCone(int planTraceEnd) {
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
     HorizontalTrace(OutlinePen, planTraceEnd);
@@ -347,7 +340,7 @@ void TurnedCentreLines(Pen pen) {
     plan.Line(TurnedLine2Start, TurnedLine2End);
 }
 // The cone's axis in the frontal view.
-[[gnu::noinline]] void FrontalAxisLine(Pen pen) {
+void FrontalAxisLine(Pen pen) {
     front.Line(pen, front.Stored(Apex) - Pt{0, AxisPastApex}, front.Stored(BaseCentre) + Pt{0, CentreLineRunOut});
 }
 
@@ -379,15 +372,15 @@ void FigureWithNewView() {
 }
 void SectionPlan() {
     Select(SectionPen);
-    plan.PointPath(Traced.plan);
+    plan.Path(Sample);
 }
 // The new view cleared, up to the page.
-void ClearNewView() { ClearUpToPage(Built.points[NewTraceEnd].x + ClearingPastNewTrace, 0); }
+void ClearNewView() { ClearUpToPage(Built[NewTraceEnd].x + ClearingPastNewTrace, 0); }
 // The mark of the base's centre once the new view is cleared.
 void BaseCentreMark() { plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseCentre}, 2); }
 // The figure once the new view is cleared: the plane, the cone, their
 // centre lines and the section's horizontal projection.
-[[gnu::noinline]] void FigureWithSectionPlan() {
+void FigureWithSectionPlan() {
     PlaneAndCone(X1OnPlanTrace);
     FrontalAxisLine(CentreLinePen);
     GivenCentreLines(CentreLinePen);
@@ -433,7 +426,7 @@ void ConeCarried(Look look) {
 // ---------------------------------------------- frontal lines of the plane
 // The lines of a frontal line: the link M'M''; with withFrontal also M'N'
 // and N''M'' and the link N'N''.
-[[gnu::noinline]] void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
+void FrontalLineLines(const FrontalSlot& f, bool withFrontal, Look look) {
     if (withFrontal) {
         Select(In(look, FrontalPen));
         plan.Line(f.m, f.n);
@@ -443,13 +436,13 @@ void ConeCarried(Look look) {
     if (withFrontal) TwoViewLink(plan, front, f.n);
     TwoViewLink(plan, front, f.m);
 }
-[[gnu::noinline]] void FrontalLineRings(const FrontalSlot& f) {
+void FrontalLineRings(const FrontalSlot& f) {
     plan.Dots(RingPen, ColorBrush(White), {f.m});
     front.Dots(RingPen, ColorBrush(White), {f.m});
 }
 // The rings of the contour points, then those of the frontal pairs before
 // `pairsShown`.
-[[gnu::noinline]] void FoundPointRings(int pairsShown) {
+void FoundPointRings(int pairsShown) {
     plan.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
     front.Dots(RingPen, ColorBrush(White), {ContourRight, ContourLeft});
     for (int p = 0; p < pairsShown; ++p) {
@@ -459,7 +452,7 @@ void ConeCarried(Look look) {
 }
 // A pair's lines and the dots at N' of those drawn with their frontal
 // views.
-[[gnu::noinline]] void FrontalPairLines(const FrontalPair& pair, Look look) {
+void FrontalPairLines(const FrontalPair& pair, Look look) {
     FrontalLineLines(pair.first, pair.firstWithFrontal, look);
     FrontalLineLines(pair.second, true, look);
     if (pair.firstWithFrontal) plan.Dot(pair.first.n, In(look, Red), 2);
@@ -553,7 +546,7 @@ void ConeInNewView() {
 
 // The links give way to the centre lines turned square to and along h',
 // and the cone's axis in the new view to a dash-dot one.
-void ConeNewViewLinks() {
+void ConeLinksErased() {
     ConeCarried(Look::Erased);
     GivenCentreLines(ThinPen(White));
     FigureWithNewView();
@@ -584,7 +577,7 @@ void ParallelThroughCentre() {
     plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
-    plan.Circle(BaseCentre, SectionSemiMajor(Built.points));
+    plan.Circle(BaseCentre, SectionSemiMajor(Built));
     plan.Dots(RingPen, ColorBrush(White), {CentreNew});
 }
 
@@ -617,7 +610,7 @@ void SectionPlanClean() {
     LabelsOfTraces();
 }
 
-void CentreLinesTurned() {
+void TurnedCentreLinesErased() {
     TurnedCentreLines(ThinPen(White));
     FigureWithSectionPlan();
     BaseCentreMark();
@@ -634,7 +627,7 @@ void ContourPointsFront() {
     FoundPointRings(TouchingPair);
 }
 
-void ContourLinks() {
+void ContourLinksErased() {
     ContourLinkLines(Look::Erased);
     FigureWithSectionPlan();
     FoundPointRings(TouchingPair);
@@ -654,7 +647,7 @@ void FrontalLine3Erased() { EraseFrontalPair(FartherPair); }
 
 void SectionFrontCurve() {
     SectionPlan();
-    front.PointPath(Traced.front);
+    front.Path(Sample);
     FoundPointRings(FrontalPairCount);
 }
 
@@ -665,10 +658,10 @@ void Result() {
     PlaneAndCone(X1OnPlanTrace);
     Select(SectionPen);
     Select(BlushBrush);
-    plan.Polygon(Traced.plan, PolygonOutline::NotDrawn);
-    plan.PointPath(Traced.plan);
-    front.Polygon(Traced.front, PolygonOutline::NotDrawn);
-    front.PointPath(Traced.front);
+    plan.Polygon(SectionAsSeen(plan), PolygonOutline::NotDrawn);
+    plan.Path(Sample);
+    front.Polygon(SectionAsSeen(front), PolygonOutline::NotDrawn);
+    front.Path(Sample);
     plan.Line(CentreLinePen, TurnedLine1Start, TurnedLine1End);
     GivenCentreLines(CentreLinePen);
     LabelsOfTraces();
@@ -676,8 +669,8 @@ void Result() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenConeAndPlane, NewAxisX1, TracePoint1Front, TracePoint1Plan, Point1NewView, NewFrontalTrace, NewTraceClean, ConeInNewView, ConeNewViewLinks, SectionSegmentNew, SectionEndsCarriedBack, ParallelThroughCentre,
-    MinorAxisPlan, SectionEllipsePlan, SectionPlanClean, CentreLinesTurned, ContourPointsFront, ContourLinks, FrontalLine1, FrontalLine1Erased, FrontalLine2, FrontalLine2Erased, FrontalLine3,
+    GivenConeAndPlane, NewAxisX1, TracePoint1Front, TracePoint1Plan, Point1NewView, NewFrontalTrace, NewTraceClean, ConeInNewView, ConeLinksErased, SectionSegmentNew, SectionEndsCarriedBack, ParallelThroughCentre,
+    MinorAxisPlan, SectionEllipsePlan, SectionPlanClean, TurnedCentreLinesErased, ContourPointsFront, ContourLinksErased, FrontalLine1, FrontalLine1Erased, FrontalLine2, FrontalLine2Erased, FrontalLine3,
     FrontalLine3Erased, SectionFrontCurve, Result
 };
 // clang-format on

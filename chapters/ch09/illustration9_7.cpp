@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -81,77 +82,80 @@ constexpr double ArcShare = 0.2, SampleShare = 0.25;
 constexpr int CircularDrawnFrom = CircularSamples / 2, EllipticDrawnFrom = 34;
 
 // ---------------------------------------------------------- construction
-// The point table, design units (X, Y the horizontal view, Z the frontal
-// one): in the second example A and B, where the horizontal trace crosses
-// the base curve.
-enum : int { A, B, PointCount };
-
-[[gnu::cold]] PointTable<PointCount> Construct() {
-    PointTable<PointCount> t;
-    const Cylinder& c = Elliptic;
-    const Crossings aAndBOnBase = LineMeetsEllipse({c.baseX, c.baseY}, c.baseA, c.baseB, {c.tracesMeetX, AxisY},
-                                                   c.planTraceSlope);
-    t[A] = Pt3{aAndBOnBase.a.x, aAndBOnBase.a.y, AxisY};
-    t[B] = Pt3{aAndBOnBase.b.x, aAndBOnBase.b.y, AxisY};
-    return t;
-}
-PointTable<PointCount> P = Construct();
-const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The section's points and curves, drawn with each point's dot and labels
-// centred on it, so that the lines of its construction meet at the dot.
-const View sectionMarks(CentredMarks, P, Projection::Plan);
-
 // The parameter on the base curve of a point of it.
 double AngleOf(const Cylinder& c, Pt3 p) { return std::atan((p.y - c.baseY) * c.baseA / (p.x - c.baseX) / c.baseB); }
 
 // The section point over the base point at parameter `angle`: the frontal
 // through M' meets h' at N', whose link to the axis and the frontal's
-// frontal projection give M''.
-CyclePoint SectionPoint(const Cylinder& c, double angle) {
+// frontal projection give M''.  The point M, and N.
+struct SectionPointAndFoot {
+    Pt3 m, n;
+};
+SectionPointAndFoot SectionPoint(const Cylinder& c, double angle) {
     const Pt m = {c.baseX + c.baseA * std::cos(angle), c.baseY + c.baseB * std::sin(angle)};
     const double footX = PointAtY({PlanTraceEndX, c.planTraceEndY}, c.planTraceSlope, m.y).x;
-    return {m, footX, PointAtX({footX, AxisY}, c.frontTraceSlope, m.x)};
+    return {{m.x, m.y, PointAtX({footX, AxisY}, c.frontTraceSlope, m.x).y}, {footX, m.y, AxisY}};
 }
 
-[[gnu::cold]] Sections TraceSections() {
-    Sections s{};
+// A and B on the second example's base curve; each cycle's points and
+// their feet, the first example's from the base's right end on a tenth of
+// a turn back each, the second's from A towards B a fifth of the arc each;
+// the whole sections sampled four times as finely.  It runs once, as the
+// program starts.
+PointTable<EllipticSection.End()> Construct() {
+    PointTable<EllipticSection.End()> t;
+    const Cylinder& c = Elliptic;
+    const Crossings aAndBOnBase = LineMeetsEllipse({c.baseX, c.baseY}, c.baseA, c.baseB, {c.tracesMeetX, AxisY},
+                                                   c.planTraceSlope);
+    t[A] = Pt3{aAndBOnBase.a.x, aAndBOnBase.a.y, AxisY};
+    t[B] = Pt3{aAndBOnBase.b.x, aAndBOnBase.b.y, AxisY};
+
     double angle = 0;
-    for (CyclePoint& q : s.circularCycle) {
-        q = SectionPoint(Circular, angle);
+    for (int k = 0; k < CircularCycleCount; ++k) {
+        const SectionPointAndFoot q = SectionPoint(Circular, angle);
+        t[CircularCycle(k)] = q.m;
+        t[CircularFeet(k)] = q.n;
         angle -= CycleTurn;
     }
     angle = 0;
     for (int i = 0; i < CircularSamples; ++i) {
-        s.circular[i] = SectionPoint(Circular, angle).front;
+        t[CircularSection(i)] = SectionPoint(Circular, angle).m;
         angle -= SampleTurn;
     }
-    s.circular[CircularSamples] = s.circular[0];
+    t[CircularSection(CircularSamples)] = t[CircularSection(0)];
 
-    const double angleAtA = AngleOf(Elliptic, P[A]);
-    const double arcFifth = (angleAtA - AngleOf(Elliptic, P[B])) * ArcShare;
+    const double angleAtA = AngleOf(Elliptic, t[A]);
+    const double arcFifth = (angleAtA - AngleOf(Elliptic, t[B])) * ArcShare;
     angle = angleAtA + arcFifth;
-    for (CyclePoint& q : s.ellipticCycle) {
-        q = SectionPoint(Elliptic, angle);
+    for (int k = 0; k < EllipticCycleCount; ++k) {
+        const SectionPointAndFoot q = SectionPoint(Elliptic, angle);
+        t[EllipticCycle(k)] = q.m;
+        t[EllipticFeet(k)] = q.n;
         angle += arcFifth;
     }
     angle = angleAtA;
     const double sampleStep = arcFifth * SampleShare;
     for (int i = 0; i < EllipticSamples; ++i) {
-        s.elliptic[i] = SectionPoint(Elliptic, angle).front;
+        t[EllipticSection(i)] = SectionPoint(Elliptic, angle).m;
         angle += sampleStep;
     }
-    s.elliptic[EllipticSamples] = front.Stored(B);
-    s.elliptic[EllipticSamples + 1] = s.elliptic[0];
-    return s;
+    t[EllipticSection(EllipticSamples)] = t[B];
+    t[EllipticSection(EllipticSamples + 1)] = t[EllipticSection(0)];
+    return t;
 }
 
 }  // namespace
 
 namespace right_cylinder_cut {
-const Sections Traced = TraceSections();
+PointTable<EllipticSection.End()> P = Construct();
 }  // namespace right_cylinder_cut
 
 namespace {
+
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The section's points and curves, drawn with each point's dot and labels
+// centred on it, so that the lines of its construction meet at the dot.
+const View sectionMarks(CentredMarks, P, Projection::Plan);
 
 // clang-format off
 const TextLine Page1Lines[] = {
@@ -207,7 +211,8 @@ void GivenEllipticCylinder();
 bool SecondExample() { return StepReached(GivenEllipticCylinder); }
 // The example drawn, its cycle and its whole section's points.
 const Cylinder& Example() { return SecondExample() ? Elliptic : Circular; }
-const CyclePoint* CycleOf() { return SecondExample() ? Traced.ellipticCycle.data() : Traced.circularCycle.data(); }
+PointFamily CycleOf() { return SecondExample() ? EllipticCycle : CircularCycle; }
+PointFamily FeetOf() { return SecondExample() ? EllipticFeet : CircularFeet; }
 
 void BaseCurve() {
     const Cylinder& c = Example();
@@ -255,9 +260,9 @@ void CylinderAndPlane() {
 // The construction of the cycle's current point: M'N', the link N'N'',
 // N''M'' and the link M''M' (in the given pens, or all white).
 void PointPath(int k, bool erase) {
-    const CyclePoint& q = CycleOf()[k];
-    const Pt m = q.plan, n = {q.traceFootX, m.y};
-    const Pt path[] = {m, n, {n.x, AxisY}, q.front, m};
+    const int q = CycleOf()(k), n = FeetOf()(k);
+    const Pt m = plan.Stored(q);
+    const Pt path[] = {m, plan.Stored(n), front.Stored(n), front.Stored(q), m};
     const Pen pens[] = {ThinPen(DarkBlue), ThinPen(Green), ThinPen(DarkBlue), ThinPen(Green)};
     for (std::size_t i = 0; i < std::size(pens); ++i) {
         if (erase) plan.WhiteLine(path[i], path[i + 1]);
@@ -268,18 +273,20 @@ void PointPath(int k, bool erase) {
 // The labels of cycle point k, numbered k + 1.
 void CyclePointLabel(int k) {
     const PointLabels& l = SecondExample() ? EllipticLabels[k] : CircularLabels[k];
-    const CyclePoint& q = CycleOf()[k];
+    const int q = CycleOf()(k);
     char one[8], two[8];
     FormatText(one, "%i'", k + 1);
     FormatText(two, "%i''", k + 1);
     SelectTextColour(BlackText);
-    sectionMarks.Labels(17, Times, Regular, {FreeLabel{q.plan, l.dx1, l.dy1, one}, {q.front, l.dx2, l.dy2, two}});
+    sectionMarks.Labels(17, Times, Regular,
+                        {FreeLabel{plan.Stored(q), l.dx1, l.dy1, one}, {front.Stored(q), l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
 // line crossed them) of every point built so far.
 void BuiltPoints(int last, bool labels) {
-    for (int k = 0; k <= last; ++k) sectionMarks.Dots(DotPen, DotBrush, {CycleOf()[k].plan, CycleOf()[k].front});
+    for (int k = 0; k <= last; ++k)
+        sectionMarks.Dots(DotPen, DotBrush, {plan.Stored(CycleOf()(k)), front.Stored(CycleOf()(k))});
     if (labels)
         for (int k = 0; k <= last; ++k) CyclePointLabel(k);
 }
@@ -320,12 +327,19 @@ void ClearPoint(int k) {
 // the base curve, and the first sample drawn solid, the ones before it
 // dashed.
 struct SectionOutline {
+    std::vector<Pt> frontOf;
     const Pt* points;
     int count, samples, visibleFrom;
 };
 SectionOutline Outline() {
-    if (SecondExample()) return {Traced.elliptic.data(), EllipticSamples + 2, EllipticSamples, EllipticDrawnFrom};
-    return {Traced.circular.data(), CircularSamples + 1, CircularSamples, CircularDrawnFrom};
+    const bool second = SecondExample();
+    SectionOutline s;
+    for (int i : second ? EllipticSection : CircularSection) s.frontOf.push_back(front.Stored(i));
+    s.points = s.frontOf.data();
+    s.count = static_cast<int>(s.frontOf.size());
+    s.samples = second ? EllipticSamples : CircularSamples;
+    s.visibleFrom = second ? EllipticDrawnFrom : CircularDrawnFrom;
+    return s;
 }
 // The section's hidden part dashed, its visible part through the last
 // sample's successor (the first again, or B''), every fourth sample's dot.
@@ -408,10 +422,10 @@ int CyclePointDue() { return StepRepeat() - (SecondExample() ? CircularCycleCoun
 
 void NextSectionPoint() {
     const int k = CyclePointDue();
-    const CyclePoint& q = CycleOf()[k];
+    const int q = CycleOf()(k);
     PointPath(k, false);
-    plan.Dots(DotPen, DotBrush, {q.plan});
-    sectionMarks.Dots(DotPen, DotBrush, {q.front});
+    plan.Dots(DotPen, DotBrush, {plan.Stored(q)});
+    sectionMarks.Dots(DotPen, DotBrush, {front.Stored(q)});
     CyclePointLabel(k);
 }
 
