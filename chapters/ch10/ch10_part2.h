@@ -312,7 +312,9 @@ extern const Construction Built;
 // of the second circle's chord and its centre O2; the level section
 // through O2 (its ends and centre); the marks of the chord's equal halves;
 // the plan's tangent points A' and B' on the vertical of A''; where the
-// trace of S2 meets the axis x and where its drawn line ends.
+// trace of S2 meets the axis x and where its drawn line ends; the ends 6'
+// and 5' of the plan ellipse's axis in depth; the drawn ends of the trace
+// of S1.
 namespace elliptic_cone_sections {
 enum : int {
     Apex,
@@ -336,6 +338,10 @@ enum : int {
     TouchPlan2,
     TraceFoot,
     TraceEnd,
+    PlanAxisTop,
+    PlanAxisBottom,
+    S1Left,
+    S1Right,
     PointCount,
 };
 extern PointTable<PointCount> P;
