@@ -173,8 +173,8 @@ namespace quadrics_sharing_a_conic {
 double ConicA();
 double ConicB();
 double ConicEndSlope();
-// The drawing's points (x in X, their y on the sheet in Y; 3'' keeps its
-// front y in Front besides its plan y): the vertices S1'' and S2''; where
+// The construction's points in space (x; y in the plan; z the front view's
+// design y): the vertices S1 and S2; where
 // the plan tangents from S1' and S2' touch the base; 1'', where the outline
 // generators cross, and 2'', where the other pair of them crosses; where the line 1''2'' (b'')
 // meets the base line; 3'' on b'' with its plan the centre of b'; 4'', where
