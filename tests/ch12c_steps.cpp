@@ -38,7 +38,7 @@ int TallestUpright(double x0, double x1, COLORREF colour) {
 
 // How many presses each construction takes (the opening press included),
 // where a press after the last draws nothing more.  The repeated steps
-// (12.7's ten sections; 12.8's eighty spheres) count once per press.
+// (12.7's ten sections) count once per press.
 struct Presses {
     const char* item;
     int width, height;
@@ -48,7 +48,7 @@ struct Presses {
 const Presses Counts[] = {
     {"12.2", 800, 600, 23, 23},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 12, 12},
     {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23}, {"12.7", 800, 600, 13, 13},
-    {"12.8", 800, 600, 85, 6},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
+    {"12.8", 800, 600, 85, 85},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
 };
 // clang-format on
 
