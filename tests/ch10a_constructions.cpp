@@ -235,9 +235,9 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
                                         const POINT base2 = Pixel(Front.Stored(BasePoint2));
                                         const Pass& fine = Built.fine;
                                         EXPECT_EQ(fine.last, 63);
-                                        EXPECT_EQ(Pixel(fine.a[fine.last]).x, base1.x);
-                                        EXPECT_EQ(Pixel(fine.a[fine.last]).y, base1.y);
-                                        EXPECT_EQ(Pixel(fine.b[fine.last]).x, base2.x);
+                                        EXPECT_EQ(Pixel(Front.Stored(fine.a(fine.last))).x, base1.x);
+                                        EXPECT_EQ(Pixel(Front.Stored(fine.a(fine.last))).y, base1.y);
+                                        EXPECT_EQ(Pixel(Front.Stored(fine.b(fine.last))).x, base2.x);
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));

@@ -280,9 +280,9 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
          [] {
              const double expected[][2] = {
                  {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point1].x, 193.67},
-                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point1].y, 177.93},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point1].z, 177.93},
                  {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point2].x, 302.41},
-                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point2].y, 370.92},
+                 {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point2].z, 370.92},
                  {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::TraceB].x, 219.63},
                  {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point3].x, 248.04},
                  {quadrics_sharing_a_conic::P[quadrics_sharing_a_conic::Point3].z, 274.42},

@@ -176,18 +176,19 @@ TEST(Illustration12_9, TheResultShowsNoProjections) {
 
 namespace {
 
-// 12.13: step 5 draws one helix point per press, 24 times, so the whole
-// construction takes 30 presses; a fresh opening starts the count again.
+// 12.13: steps 5 to 28 draw one helix point a press, 24 of them, so the
+// whole construction takes 30 presses; a fresh opening starts again at the
+// first step (its fifth press draws the first helix point).
 TEST(Illustration12_13, TheHelixTakesThirtyPresses) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 12.13", "press 28"});
                                     },
-                                    [] { EXPECT_EQ(StepIndex, 6); }, [] { bt::Driver({"press"}); },
-                                    [] { EXPECT_EQ(StepIndex, 7); },
+                                    [] { EXPECT_EQ(StepIndex, 29); }, [] { bt::Driver({"press"}); },
+                                    [] { EXPECT_EQ(StepIndex, 30); },
                                     [] {
                                         bt::Driver({"esc", "open 12.13", "press 5"});
                                     },
-                                    [] { EXPECT_EQ(StepIndex, 5); }});
+                                    [] { EXPECT_EQ(StepIndex, 6); }});
     EXPECT_TRUE(ran);
 }
 

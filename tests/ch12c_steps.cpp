@@ -38,8 +38,7 @@ int TallestUpright(double x0, double x1, COLORREF colour) {
 
 // How many presses each construction takes (the opening press included),
 // where a press after the last draws nothing more.  The repeated steps
-// (12.2's polylines, one vertex per press; 12.7's ten sections; 12.8's
-// eighty spheres) count once per press.
+// (12.7's ten sections) count once per press.
 struct Presses {
     const char* item;
     int width, height;
@@ -47,9 +46,9 @@ struct Presses {
 };
 // clang-format off
 const Presses Counts[] = {
-    {"12.2", 800, 600, 23, 14},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 12, 12},
+    {"12.2", 800, 600, 23, 23},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 12, 12},
     {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23}, {"12.7", 800, 600, 13, 13},
-    {"12.8", 800, 600, 85, 6},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
+    {"12.8", 800, 600, 85, 85},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
 };
 // clang-format on
 
@@ -243,8 +242,8 @@ const Kept Keeps[] = {
     {"12.5", 11, 2, 14, 400, 0, 800, 600},
     {"12.14", 3, 1, 5, 0, 0, 396, 600},
     {"12.14", 6, 1, 8, 0, 0, 396, 600},
-    {"12.2", 13, 1, 9, 402, 0, 800, 298},
-    {"12.2", 21, 1, 14, 402, 0, 800, 298},
+    {"12.2", 13, 1, 15, 402, 0, 800, 298},
+    {"12.2", 21, 1, 23, 402, 0, 800, 298},
 };
 // clang-format on
 

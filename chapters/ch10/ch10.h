@@ -198,19 +198,22 @@ enum : int {
     HighestPoint,
     SingleCount,
 };
+// A pass of level planes down from the first level: the points of its
+// planes whose section circles meet the cylinder's, in two branches
+// (through the first and the second crossing), each a family of the table
+// from 1 to last; both start at the highest point, 0, and the fine pass
+// closes them on the base points.  The coarse pass runs CoarseLevels
+// levels, the fine pass FineLevels.
+constexpr int CoarseLevels = 10, FineLevels = 100;
 constexpr PointFamily SectionCentre{SingleCount, CyclePlanes}, LevelPoint1{SectionCentre.End(), CyclePlanes},
-    LevelPoint2{LevelPoint1.End(), CyclePlanes};
-constexpr int PointCount = LevelPoint2.End();
+    LevelPoint2{LevelPoint1.End(), CyclePlanes}, CoarseBranch1{LevelPoint2.End(), CoarseLevels + 1},
+    CoarseBranch2{CoarseBranch1.End(), CoarseLevels + 1}, FineBranch1{CoarseBranch2.End(), FineLevels + 2},
+    FineBranch2{FineBranch1.End(), FineLevels + 2};
+constexpr int PointCount = FineBranch2.End();
 extern const View Plan, Front;
 
-// A pass of level planes down from the first level: the points of its
-// planes whose section circles meet the cylinder's, front view, design
-// units drawn at their whole device pixels, in two branches (through the
-// first and the second crossing), from 1 to last (the fine pass starts at
-// the highest point, 0, and closes on the base points).
-constexpr int BranchPoints = 102;
 struct Pass {
-    std::array<Pt, BranchPoints> a, b;
+    PointFamily a, b;
     int last;
 };
 // What the construction finds besides its points: whether the base circles

@@ -173,8 +173,8 @@ namespace quadrics_sharing_a_conic {
 double ConicA();
 double ConicB();
 double ConicEndSlope();
-// The drawing's points (x in X, their y on the sheet in Y; 3'' keeps its
-// front y in Front besides its plan y): the vertices S1'' and S2''; where
+// The construction's points in space (x; y in the plan; z the front view's
+// design y): the vertices S1 and S2; where
 // the plan tangents from S1' and S2' touch the base; 1'', where the outline
 // generators cross, and 2'', where the other pair of them crosses; where the line 1''2'' (b'')
 // meets the base line; 3'' on b'' with its plan the centre of b'; 4'', where
@@ -312,7 +312,9 @@ extern const Construction Built;
 // of the second circle's chord and its centre O2; the level section
 // through O2 (its ends and centre); the marks of the chord's equal halves;
 // the plan's tangent points A' and B' on the vertical of A''; where the
-// trace of S2 meets the axis x and where its drawn line ends.
+// trace of S2 meets the axis x and where its drawn line ends; the ends 6'
+// and 5' of the plan ellipse's axis in depth; the drawn ends of the trace
+// of S1.
 namespace elliptic_cone_sections {
 enum : int {
     Apex,
@@ -336,6 +338,10 @@ enum : int {
     TouchPlan2,
     TraceFoot,
     TraceEnd,
+    PlanAxisTop,
+    PlanAxisBottom,
+    S1Left,
+    S1Right,
     PointCount,
 };
 extern PointTable<PointCount> P;

@@ -8,7 +8,6 @@
 #include "kit/geometry.h"
 #include "kit/space.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -19,11 +18,11 @@ namespace {
 // and its base circle on the horizontal plane, about a centre on the plan
 // axis; the vertical elliptic cylinder: its plan ellipse, standing on the
 // horizontal plane, and its top.
-constexpr double AxisY = 275, AxisRightEnd = 430;
-constexpr Pt3 ApexGiven = {50, 425, 25};
-constexpr Pt3 BaseCentreGiven = {230, 425, AxisY};
+constexpr double AxisY = 275, AxisRightEnd = 430, PlanAxisY = 425;
+constexpr Pt3 ApexGiven = {50, PlanAxisY, 25};
+constexpr Pt3 BaseCentreGiven = {230, PlanAxisY, AxisY};
 constexpr double BaseRadius = 120;
-constexpr Pt3 CylinderCentreGiven = {250, 425, AxisY};
+constexpr Pt3 CylinderCentreGiven = {250, PlanAxisY, AxisY};
 constexpr double CylinderA = 130, CylinderB = 110, CylinderTopZ = 35;
 // The second plane shown turns from the first by this share of its slope;
 // the dense family's planes have slopes FirstPlaneSlope * (1 - n / 145),
@@ -44,6 +43,8 @@ constexpr Pen LeaderPen = ThinPen(Black);
 constexpr Pen ErasingPen = ThinPen(White), ErasingThickPen = ThickPen(White);
 // The picture is cleared up to its page for the finished line.
 constexpr double PageLeftX = 460;
+// The names of points, and the smaller names of the planes' feet.
+constexpr double NameHeight = 20, FootNameHeight = 16;
 
 }  // namespace
 
@@ -205,12 +206,7 @@ const NameBox FirstFootNameBoxes[] = {{&front, {5, -2}, {17, 18}}, {&plan, {2, -
 
 // ------------------------------------------------------------ drawing parts
 // A branch of the line through its points in the front, in the pen in force.
-void BranchPath(PointFamily branch) {
-    std::array<Pt, BranchRoom> points{};
-    const int count = BranchPoints();
-    for (int k = 0; k < count; ++k) points[k] = front.Stored(branch(k));
-    front.PointPath(points.data(), count);
-}
+void BranchPath(PointFamily branch) { front.Path(PointFamily{branch(0), BranchPoints()}); }
 
 // The red dots of the key points.
 void KeyDots() {
@@ -259,20 +255,20 @@ void GivenConeAndCylinder() {
     SetCaption("10.12  Цилиндр  и  конус");
     DrawFigure(true);
     SelectTextColour(BlackText);
-    LabelsInViews(20, Times, Italic, ApexNames);
+    LabelsInViews(NameHeight, Times, Italic, ApexNames);
     Text10_12Page1();
 }
 
 void PointAViews() {
     front.Dot(A, Red);
     plan.Dot(A, Red);
-    LabelsInViews(20, Times, Italic, ANames);
+    LabelsInViews(NameHeight, Times, Italic, ANames);
 }
 
 void PointBPlan() {
     plan.Dot(B, Red);
     plan.Dot(BMirror, Red);
-    plan.Labels(20, Times, Italic, BPlanNames);
+    plan.Labels(NameHeight, Times, Italic, BPlanNames);
     plan.LabelBar(B, BBarFrom, BBarTo, BBarDrop);
 }
 
@@ -283,7 +279,7 @@ void PointBLink() {
     front.Dot(B, Red);
     plan.Dot(B, Red);
     plan.Dot(BMirror, Red);
-    if (drawn) front.Labels(20, Times, Italic, BFrontName);
+    if (drawn) front.Labels(NameHeight, Times, Italic, BFrontName);
 }
 
 void FirstPlaneInPlan() {
@@ -292,8 +288,8 @@ void FirstPlaneInPlan() {
     const Pt c = plan.Stored(C);
     plan.Path(LeaderPen, {c, c + CLeaderBend, c + CLeaderEnd});
     plan.Dot(C, Red);
-    plan.Labels(20, Times, Regular, CPlanName);
-    plan.Labels(16, Times, Regular, FirstFootPlanName);
+    plan.Labels(NameHeight, Times, Regular, CPlanName);
+    plan.Labels(FootNameHeight, Times, Regular, FirstFootPlanName);
     Text10_12Page2();
 }
 
@@ -302,14 +298,14 @@ void GeneratorFootFront() {
     front.Line(FirstPlanePen, FirstFoot, Apex);
     front.Dots(FootPen, ColorBrush(White), {FirstFoot});
     plan.Dots(FootPen, ColorBrush(White), {FirstFoot});
-    front.Labels(16, Times, Regular, FirstFootFrontName);
+    front.Labels(FootNameHeight, Times, Regular, FirstFootFrontName);
 }
 
 void PointCFront() {
     LineBetweenViews(LinkPen, plan, C, front, C);
     front.Dot(C, Red);
     plan.Dot(C, Red);
-    front.Labels(20, Times, Regular, CFrontName);
+    front.Labels(NameHeight, Times, Regular, CFrontName);
 }
 
 void FirstPlaneErased() {
@@ -363,7 +359,7 @@ void PlaneErased() {
     DrawFigure(false);
     for (int point : {SecondPoint1, SecondPoint2}) front.Dot(point, Red);
     KeyDots();
-    front.Labels(20, Times, Regular, CFrontName);
+    front.Labels(NameHeight, Times, Regular, CFrontName);
 }
 
 void DensePlanes() {
@@ -382,7 +378,7 @@ void LineWithVisibility() {
     BranchPath(Branch2);
     const double slopeToB = plan.Slope(B, CylinderCentre);
     plan.Arc(plan.Stored(CylinderCentre), CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
-    LabelsInViews(20, Times, Italic, ApexNames);
+    LabelsInViews(NameHeight, Times, Italic, ApexNames);
 }
 
 // clang-format off

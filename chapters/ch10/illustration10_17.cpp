@@ -5,8 +5,6 @@
 // generators, and its plan b' is an ellipse found with one auxiliary
 // generator k of the second cone.  Fifteen steps, no cycle; the last one
 // redraws the finished picture.
-//
-// Design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -23,98 +21,154 @@ using namespace quadrics_sharing_a_conic;
 
 namespace {
 
-const View d(DesignUnits, P, Projection::Plan);
-
-void DrawFigure();
-// The conic a that both quadrics of 10.17 share, with its leader and
-// labels: in red pens when it is first found, in the final pens after.
-void DrawCommonConic(bool inRed);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The common base circle a: its ends and line in the front view, its centre
 // and radius in the plan (the plan's centre line at PlanCentreY, where the
 // vertices' plans lie too).
 constexpr double BaseLeft = 145, BaseRight = 330, BaseY = 224, PlanCentreY = 448;
 constexpr double BaseRadius = (BaseRight - BaseLeft) / 2, BaseCentreX = (BaseRight + BaseLeft) / 2;
+constexpr Pt BaseLeftEnd = {BaseLeft, BaseY}, BaseRightEnd = {BaseRight, BaseY},
+             BaseCentrePlan = {BaseCentreX, PlanCentreY};
 // The vertices S1'' and S2''; the name of a leads from its point
 // NameOfAAngle round the base circle; the leader of b'' leaves 1''2''
 // LeaderShare of the way from 1'' (FinishedLeaderShare in the finished
-// picture), rises to LeaderBend and runs back to LeaderShelfX, the name
-// standing at NameOfBOffset from its foot.
+// picture), rises to LeaderBend and runs back to LeaderShelfX.
 constexpr Pt Apex1Given = {40, 126}, Apex2Given = {370, 11};
 constexpr double NameOfAAngle = Pi / 9, LeaderShare = 0.32, FinishedLeaderShare = 0.15;
-constexpr Pt LeaderBend = {15, -140}, NameOfBOffset = {-6, -161};
+constexpr Pt LeaderBend = {15, -140};
 constexpr double LeaderShelfX = -10;
-// A vertex's plan.
-Pt PlanOf(int apex) { return {P[apex].x, PlanCentreY}; }
+// The leader of a' runs down to NameOfABend from its point and on to
+// NameOfAShelfX.
+constexpr Pt NameOfABend = {35, 50};
+constexpr double NameOfAShelfX = 60;
+// The plan's centre lines: the level one from CentreLineLeft to CentreLineBeyond
+// past S2', the upright one CentreLineBeyondA past a' either side.
+constexpr double CentreLineLeft = 25, CentreLineBeyond = 20, CentreLineBeyondA = 10;
+// The thick white pen that paints the links of 1 and 2 out.
+constexpr Pen ErasePen = ThickPen(White);
+
+// ----------------------------------------------------------------- labels
+// The names of points (Times 21), of lines (italic 22) and of the
+// vertices (italic 20, their indices 16), each at its design offset from
+// its point in its view.
+const LabelInView FirstApexNames[] = {{&front, {Apex1, 0, -25, "S''"}}, {&plan, {Apex1, -5, 9, "S'"}}};
+const LabelInView FirstApexIndices[] = {{&front, {Apex1, 10, -16, "1"}}, {&plan, {Apex1, 5, 18, "1"}}};
+const LabelInView BothApexNames[] = {{&front, {Apex1, 0, -25, "S''"}},
+                                     {&plan, {Apex1, -5, 9, "S'"}},
+                                     {&front, {Apex2, 8, -5, "S''"}},
+                                     {&plan, {Apex2, 0, 7, "S'"}}};
+const LabelInView BothApexIndices[] = {{&front, {Apex1, 10, -16, "1"}},
+                                       {&plan, {Apex1, 5, 18, "1"}},
+                                       {&front, {Apex2, 19, 4, "2"}},
+                                       {&plan, {Apex2, 11, 16, "2"}}};
+const TableLabel Points1And2Names[] = {{Point1, -8, -23, "1''"}, {Point2, 9, -6, "2''"}};
+const TableLabel Point1PlanName[] = {{Point1, -17, 3, "1'"}};
+const TableLabel Point3FrontName[] = {{Point3, -25, -6, "3''"}};
+const TableLabel Point4FrontName[] = {{Point4, -17, -20, "4''"}};
+const TableLabel Point4PlanName[] = {{Point4, -9, 3, "4'"}};
+const TableLabel Point3PlanName[] = {{Point3, -19, -17, "3'"}};
+const TableLabel KFrontName[] = {{Apex2, -75, 100, "k''"}};
+const TableLabel KPlanName[] = {{Apex2, -26, -47, "k'"}};
+const TableLabel BPlanName[] = {{Point1, 11, 25, "b'"}};
+constexpr Pt NameOfBOffset = {-6, -161};
+
+// The vertices' labels: of the first vertex only or of both.
+void ApexLabelsOfCones(bool both) {
+    LabelsInViews(20, Times, Italic, both ? std::span<const LabelInView>(BothApexNames) : FirstApexNames);
+    LabelsInViews(16, Times, Regular, both ? std::span<const LabelInView>(BothApexIndices) : FirstApexIndices);
+}
+
+// ----------------------------------------------------------- construction
+// The cones' vertices and their plans' outline tangents; 1'' and 2'' where
+// the outline generators cross; b'' through them to its trace on the base
+// line; 3'' on b'' at the middle, the auxiliary generator k of the second
+// cone through it to 4'' on the base, 4' on a', and 3' on k' as 3'' on k'';
+// the common points of a' and b'; the points the names of a and b lead
+// from.
+void Construct() {
+    P[Apex1] = {Apex1Given.x, PlanCentreY, Apex1Given.y};
+    P[Apex2] = {Apex2Given.x, PlanCentreY, Apex2Given.y};
+    for (const auto [apex, a, b] : {std::array{Apex1, Tangent1a, Tangent1b}, std::array{Apex2, Tangent2a, Tangent2b}}) {
+        const Crossings contacts = EllipseTangentsFromPoint(BaseCentrePlan, BaseRadius, BaseRadius, plan.Stored(apex));
+        plan.Set(a, contacts.a);
+        plan.Set(b, contacts.b);
+    }
+    // The outline generators in the front view: from each vertex to the
+    // far end of the base; 1'' where the two to the right end and the left
+    // end meet, 2'' where the other two do; their plans on the centre line.
+    front.Set(Point1, Meet(BaseRightEnd, Slope(BaseRightEnd, front.Stored(Apex1)), BaseLeftEnd,
+                           Slope(BaseLeftEnd, front.Stored(Apex2))));
+    front.Set(Point2, Meet(BaseLeftEnd, Slope(BaseLeftEnd, front.Stored(Apex1)), BaseRightEnd,
+                           Slope(BaseRightEnd, front.Stored(Apex2))));
+    P[Point1].y = P[Point2].y = PlanCentreY;
+    plan.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(NameOfAAngle),
+             PlanCentreY + BaseRadius * std::sin(NameOfAAngle));
+    // b'' through 1'' and 2'' to the base line; 3'' its middle; k'' from
+    // S2'' through 3'' to 4'' on the base line, 4' on the near half of a';
+    // 3' on k' below 3''.
+    const double slopeB = front.Slope(Point1, Point2);
+    front.Set(TraceB, PointAtY(front.Stored(Point1), slopeB, BaseY));
+    front.Set(Point3, Midpoint(front.Stored(Point1), front.Stored(Point2)));
+    front.Set(Point4, PointAtY(front.Stored(Apex2), front.Slope(Apex2, Point3), BaseY));
+    P[Point4].y = PlanCentreY - HalfChordAt(BaseRadius, P[Point4].x - BaseCentreX);
+    P[Point3].y = PointAtX(plan.Stored(Apex2), plan.Slope(Apex2, Point4), P[Point3].x).y;
+    const Crossings commonPoints = EllipseMeetsCircle({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), BaseCentreX,
+                                                      BaseRadius);
+    plan.Set(Common1, commonPoints.a);
+    plan.Set(Common2, commonPoints.b);
+    P[Common1].z = P[Common2].z = BaseY;
+    for (const auto& [leader, f] :
+         {std::pair{LeaderOnB, LeaderShare}, std::pair{LeaderOnBFinished, FinishedLeaderShare}})
+        front.Set(leader, PointAt(front.Stored(Point1), front.Stored(Point2), f));
+}
 
 }  // namespace
 
-// The plan b' of the second conic about the plan of 3'': its semi-axes
-// (half of 1''2'', and 3''s depth in the plan), and the slope from its
-// centre to the second of its common points with the base circle.
+// The plan b' of the second conic about the plan of 3'' on the centre
+// line: its semi-axes (half of 1''2'', and 3''s depth in the plan), and the
+// slope from its centre to the second of its common points with the base
+// circle.
 double quadrics_sharing_a_conic::ConicA() { return (P[Point2].x - P[Point1].x) / 2; }
 double quadrics_sharing_a_conic::ConicB() { return PlanCentreY - P[Point3].y; }
 double quadrics_sharing_a_conic::ConicEndSlope() { return (P[Common2].y - PlanCentreY) / (P[Common2].x - P[Point3].x); }
 
 namespace {
 
-// Labels: point names (normal 21), names of lines (italic 22), each at its
-// point plus a design offset.
-void PointName(double x, double y, double dx, double dy, const char* text) {
-    d.Labels(21, Times, Regular, {{{x, y}, dx, dy, text}});
-}
-void LineName(double x, double y, const char* text) { d.Labels(22, Times, Italic, {{{x, y}, 0, 0, text}}); }
-
-// The vertices' labels: S'' and S' with subscripts, of the first vertex
-// only or of both.
-void ApexLabelsOfCones(bool both) {
-    if (both)
-        d.Labels(20, Times, Italic,
-                 {{d.Stored(Apex1), 0, -25, "S''"},
-                  {PlanOf(Apex1), -5, 9, "S'"},
-                  {d.Stored(Apex2), 8, -5, "S''"},
-                  {PlanOf(Apex2), 0, 7, "S'"}});
-    else d.Labels(20, Times, Italic, {{d.Stored(Apex1), 0, -25, "S''"}, {PlanOf(Apex1), -5, 9, "S'"}});
-    if (both)
-        d.Labels(16, Times, Regular,
-                 {{d.Stored(Apex1), 10, -16, "1"},
-                  {PlanOf(Apex1), 5, 18, "1"},
-                  {d.Stored(Apex2), 19, 4, "2"},
-                  {PlanOf(Apex2), 11, 16, "2"}});
-    else d.Labels(16, Times, Regular, {{d.Stored(Apex1), 10, -16, "1"}, {PlanOf(Apex1), 5, 18, "1"}});
-}
+// ---------------------------------------------------------------- drawing
+// The centre of b' in the plan: 3'' taken down to the centre line.
+Pt ConicBCentre() { return {P[Point3].x, PlanCentreY}; }
 
 // The two visible arcs of a': between the cones' outlines, below and above
 // the centre line.
 void VisibleArcsOfA() {
-    const Pt centre = {BaseCentreX, PlanCentreY};
-    d.Arc(centre, BaseRadius, BaseRadius, {P[Tangent1a].x, P[Tangent1b].y}, {P[Tangent2a].x, P[Tangent2b].y});
-    d.Arc(centre, BaseRadius, BaseRadius, d.Stored(Tangent2a), d.Stored(Tangent1a));
+    plan.Arc(BaseCentrePlan, BaseRadius, BaseRadius, {P[Tangent1a].x, P[Tangent1b].y},
+             {P[Tangent2a].x, P[Tangent2b].y});
+    plan.Arc(BaseCentrePlan, BaseRadius, BaseRadius, plan.Stored(Tangent2a), plan.Stored(Tangent1a));
 }
-void WholeA() { d.Arc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
+void WholeA() { plan.Arc(BaseCentrePlan, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
 
 void LinkLines() {
-    d.Line(d.Stored(Point1), Pt{P[Point1].x, PlanCentreY});
-    d.Line(d.Stored(Point2), Pt{P[Point2].x, PlanCentreY});
+    for (int i : {Point1, Point2}) front.Line(front.Stored(i), plan.Stored(i));
 }
 void PointsOneTwo() {
-    d.Dot(Point1, Red);
-    d.Dot(d.Stored(Point2), Red);
-    d.Dot(Pt{P[Point1].x, PlanCentreY}, Red);
-    d.Dot(Pt{P[Point2].x, PlanCentreY}, Red);
+    front.Dot(Point1, Red);
+    front.Dot(front.Stored(Point2), Red);
+    plan.Dot(plan.Stored(Point1), Red);
+    plan.Dot(plan.Stored(Point2), Red);
 }
 
 // The leader of "b''" from its point on 1''2'' (LeaderOnB or
 // LeaderOnBFinished).
 void LeaderOfB(int from) {
     Select(ThinPen(Black));
-    const Pt leader = d.Stored(from);
-    d.Path({leader, leader + LeaderBend, {leader.x + LeaderShelfX, leader.y + LeaderBend.y}});
-    LineName(P[from].x + NameOfBOffset.x, P[from].y + NameOfBOffset.y, "b''");
+    const Pt leader = front.Stored(from);
+    front.Path({leader, leader + LeaderBend, {leader.x + LeaderShelfX, leader.y + LeaderBend.y}});
+    front.Labels(22, Times, Italic, {{from, NameOfBOffset.x, NameOfBOffset.y, "b''"}});
 }
 
 void VisibleArcOfB() {
-    d.Arc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 1 - ConicEndSlope(), ConicEndSlope() - 1, FirstToSecond);
+    plan.Arc(ConicBCentre(), ConicA(), ConicB(), 1 - ConicEndSlope(), ConicEndSlope() - 1, FirstToSecond);
 }
 
 const TextLine Page1Lines[] = {
@@ -174,82 +228,38 @@ const PageDescription Page2 = {.height = PageBody,
                                .setLines = Page2Named};
 MORLIN_PAGE("10.17", Page2);
 
-// The cones' vertices and their plans' outline tangents; 1'' and 2'' where
-// the outline generators cross; b'' through them to its trace on the base
-// line; 3'' on b'' at the middle, the auxiliary generator k of the second
-// cone through it to 4'' on the base, 4' on a', and 3' on k' as 3'' on k'';
-// the common points of a' and b'; the points the names of a and b lead
-// from.
-void Construct() {
-    d.Set(Apex1, Apex1Given);
-    d.Set(Apex2, Apex2Given);
-    for (const auto [apex, a, b] : {std::array{Apex1, Tangent1a, Tangent1b}, std::array{Apex2, Tangent2a, Tangent2b}}) {
-        const Crossings contacts = EllipseTangentsFromPoint({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius,
-                                                            {P[apex].x, PlanCentreY});
-        d.Set(a, contacts.a);
-        d.Set(b, contacts.b);
-    }
-    // The outline generators in the front view: from each vertex to the
-    // far end of the base; 1'' where the two to the right end and the left
-    // end meet, 2'' where the other two do.
-    const Pt baseLeft{BaseLeft, BaseY}, baseRight{BaseRight, BaseY};
-    d.Set(Point1, Meet(baseRight, Slope(baseRight, d.Stored(Apex1)), baseLeft, Slope(baseLeft, d.Stored(Apex2))));
-    d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(NameOfAAngle),
-          PlanCentreY + BaseRadius * std::sin(NameOfAAngle));
-    d.Set(Point2, Meet(baseLeft, Slope(baseLeft, d.Stored(Apex1)), baseRight, Slope(baseRight, d.Stored(Apex2))));
-    // b'' through 1'' and 2'' to the base line; 3'' its middle (kept in
-    // Point3's z, its plan in Point3's y); k'' from S2'' through 3'' to 4''
-    // on the base line, 4' on the near half of a'; 3' on k' below 3''.
-    const double slopeB = d.Slope(Point1, Point2);
-    P[TraceB].x = PointAtY(d.Stored(Point1), slopeB, BaseY).x;
-    const Pt point3Front = Midpoint(d.Stored(Point1), d.Stored(Point2));
-    P[Point3].x = point3Front.x;
-    P[Point3].z = point3Front.y;
-    P[Point4].x = PointAtY(d.Stored(Apex2), Slope(d.Stored(Apex2), point3Front), BaseY).x;
-    P[Point4].y = PlanCentreY -
-                  ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
-    P[Point3].y = PointAtX(PlanOf(Apex2), Slope(PlanOf(Apex2), d.Stored(Point4)), P[Point3].x).y;
-    const Crossings commonPoints = EllipseMeetsCircle({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), BaseCentreX,
-                                                      BaseRadius);
-    d.Set(Common1, commonPoints.a);
-    d.Set(Common2, commonPoints.b);
-    for (const auto& [leader, f] :
-         {std::pair{LeaderOnB, LeaderShare}, std::pair{LeaderOnBFinished, FinishedLeaderShare}})
-        d.Set(leader, PointAt(d.Stored(Point1), d.Stored(Point2), f));
-}
-
 void DrawFigure() {
     Select(AxisPen);
-    d.Line(Pt{25, PlanCentreY}, Pt{P[Apex2].x + 20, PlanCentreY});
-    d.Line(Pt{BaseCentreX, PlanCentreY - BaseRadius - 10}, Pt{BaseCentreX, PlanCentreY + BaseRadius + 10});
+    plan.Line(Pt{CentreLineLeft, PlanCentreY}, Pt{P[Apex2].x + CentreLineBeyond, PlanCentreY});
+    plan.Line(BaseCentrePlan - Pt{0, BaseRadius + CentreLineBeyondA},
+              BaseCentrePlan + Pt{0, BaseRadius + CentreLineBeyondA});
     Select(DashedPen(Blue));
     WholeA();
-    d.Line(d.Stored(Point1), Pt{BaseRight, BaseY});
-    d.Line(d.Stored(Point1), Pt{BaseLeft, BaseY});
+    front.Line(front.Stored(Point1), BaseRightEnd);
+    front.Line(front.Stored(Point1), BaseLeftEnd);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{BaseLeft, BaseY}, d.Stored(Apex1));
-    d.Line(Apex1, Point1);
-    d.Line(Pt{BaseLeft, BaseY}, Pt{BaseRight, BaseY});
-    d.Line(Pt{BaseRight, BaseY}, d.Stored(Apex2));
-    d.Line(Apex2, Point1);
+    front.Line(BaseLeftEnd, front.Stored(Apex1));
+    front.Line(Apex1, Point1);
+    front.Line(BaseLeftEnd, BaseRightEnd);
+    front.Line(BaseRightEnd, front.Stored(Apex2));
+    front.Line(Apex2, Point1);
     VisibleArcsOfA();
-    d.Line(PlanOf(Apex1), d.Stored(Tangent1a));
-    d.Line(PlanOf(Apex1), d.Stored(Tangent1b));
-    d.Line(PlanOf(Apex2), d.Stored(Tangent2a));
-    d.Line(PlanOf(Apex2), d.Stored(Tangent2b));
+    for (int apex : {Apex1, Apex2})
+        for (int t : {apex == Apex1 ? Tangent1a : Tangent2a, apex == Apex1 ? Tangent1b : Tangent2b})
+            plan.Line(plan.Stored(apex), plan.Stored(t));
 }
 
 void DrawCommonConic(bool inRed) {
     Select(ThinPen(Black));
-    const Pt leader = d.Stored(LabelOnA);
-    d.Path({leader, {leader.x + 35, leader.y + 50}, {leader.x + 60, leader.y + 50}});
+    const Pt leader = plan.Stored(LabelOnA);
+    plan.Path({leader, leader + NameOfABend, {leader.x + NameOfAShelfX, leader.y + NameOfABend.y}});
     Select(inRed ? DashedPen(Red) : DashedPen(Blue));
     WholeA();
     Select(inRed ? ThickPen(Red) : ThickPen(DarkBlue));
-    d.Line(Pt{BaseLeft, BaseY}, Pt{BaseRight, BaseY});
+    front.Line(BaseLeftEnd, BaseRightEnd);
     VisibleArcsOfA();
-    d.Labels(22, Times, Italic,
-             {{{BaseRight - 30, BaseY + 2}, 0, 0, "a''"}, {{P[LabelOnA].x + 42, P[LabelOnA].y + 28}, 0, 0, "a'"}});
+    front.Labels(22, Times, Italic, {FreeLabel{BaseRightEnd + Pt{-30, 2}, 0, 0, "a''"}});
+    plan.Labels(22, Times, Italic, {{LabelOnA, 42, 28, "a'"}});
 }
 
 }  // namespace
@@ -264,8 +274,7 @@ void GivenCones() {
     SetCaption("10.17  Пересечение  квадрик");
     Construct();
     DrawFigure();
-    Select(ThinPen(Black));
-    d.Line(Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
+    front.Line(ThinPen(Black), Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
     SelectTextColour(BlackText);
     ApexLabelsOfCones(true);
     Text10_17Page1();
@@ -275,21 +284,19 @@ void CommonConicA() { DrawCommonConic(true); }
 
 void OutlineGenerators() {
     Select(DashedPen(Blue));
-    d.Line(Pt{BaseLeft, BaseY}, d.Stored(Point2));
-    d.Line(Pt{BaseRight, BaseY}, d.Stored(Point2));
+    front.Line(BaseLeftEnd, front.Stored(Point2));
+    front.Line(BaseRightEnd, front.Stored(Point2));
 }
 
 void Points1And2Front() {
-    d.Dot(Point1, Red);
-    d.Dot(d.Stored(Point2), Red);
-    PointName(P[Point1].x, P[Point1].y, -8, -23, "1''");
-    PointName(P[Point2].x, P[Point2].y, 9, -6, "2''");
+    front.Dot(Point1, Red);
+    front.Dot(front.Stored(Point2), Red);
+    front.Labels(21, Times, Regular, Points1And2Names);
 }
 
 void ConicBFront() {
-    d.Line(DashedPen(Red), d.Stored(Point2), Pt{P[TraceB].x, BaseY});
-    Select(ThickPen(Red));
-    d.Line(d.Stored(Point1), Pt{P[TraceB].x, BaseY});
+    front.Line(DashedPen(Red), front.Stored(Point2), front.Stored(TraceB));
+    front.Line(ThickPen(Red), front.Stored(Point1), front.Stored(TraceB));
     LeaderOfB(LeaderOnB);
 }
 
@@ -297,64 +304,62 @@ void Points1And2Plan() {
     Select(ThickPen(Green));
     LinkLines();
     PointsOneTwo();
-    PointName(P[Point1].x - 17, PlanCentreY + 3, 0, 0, "1'");
-    PointName(P[Tangent2b].x + 4, PlanCentreY + 3, 0, 0, "2'");
+    plan.Labels(21, Times, Regular, Point1PlanName);
+    // 2' stands by the second cone's plan tangent points, which lie a third
+    // of a unit left of it.
+    plan.Labels(21, Times, Regular, {FreeLabel{{P[Tangent2b].x + 4, PlanCentreY + 3}, 0, 0, "2'"}});
     Text10_17Page2();
 }
 
 void LinksErased() {
-    Select(ThickPen(White));
+    Select(ErasePen);
     LinkLines();
     PointsOneTwo();
 }
 
 void Point3Front() {
-    d.Dot(Pt{P[Point3].x, P[Point3].z}, Red);
-    PointName(P[Point3].x, P[Point3].z, -25, -6, "3''");
+    front.Dot(front.Stored(Point3), Red);
+    front.Labels(21, Times, Regular, Point3FrontName);
 }
 
 void AuxiliaryGeneratorFront() {
-    Select(ThickPen(Teal));
-    d.Line(d.Stored(Apex2), Pt{P[Point3].x, P[Point3].z});
-    d.Dot(Pt{P[Point3].x, P[Point3].z}, Red);
-    LineName(P[Apex2].x - 75, P[Apex2].y + 100, "k''");
+    front.Line(ThickPen(Teal), front.Stored(Apex2), front.Stored(Point3));
+    front.Dot(front.Stored(Point3), Red);
+    front.Labels(22, Times, Italic, KFrontName);
 }
 
 void Point4Front() {
-    d.Dot(Pt{P[Point4].x, BaseY}, Red);
-    PointName(P[Point4].x, BaseY, -17, -20, "4''");
+    front.Dot(front.Stored(Point4), Red);
+    front.Labels(21, Times, Regular, Point4FrontName);
 }
 
 void Point4Plan() {
-    Select(ThickPen(Green));
-    d.Line(Pt{P[Point4].x, BaseY}, Pt{P[Point4].x, P[Point4].y});
-    d.Dot(Pt{P[Point4].x, BaseY}, Red);
-    d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);
-    PointName(P[Point4].x, P[Point4].y, -9, 3, "4'");
+    front.Line(ThickPen(Green), front.Stored(Point4), plan.Stored(Point4));
+    front.Dot(front.Stored(Point4), Red);
+    plan.Dot(plan.Stored(Point4), Red);
+    plan.Labels(21, Times, Regular, Point4PlanName);
 }
 
 void AuxiliaryGeneratorPlan() {
-    Select(ThickPen(Teal));
-    d.Line(PlanOf(Apex2), Pt{P[Point4].x, P[Point4].y});
-    d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);
-    LineName(P[Apex2].x - 26, PlanCentreY - 47, "k'");
+    plan.Line(ThickPen(Teal), plan.Stored(Apex2), plan.Stored(Point4));
+    plan.Dot(plan.Stored(Point4), Red);
+    plan.Labels(22, Times, Italic, KPlanName);
 }
 
 void Point3Plan() {
-    d.Line(ThickPen(Teal), Pt{P[Point3].x, P[Point3].y}, Pt{P[Point4].x, P[Point4].y});
-    Select(ThickPen(Green));
-    d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{P[Point3].x, P[Point3].y});
-    d.Dot(Pt{P[Point4].x, P[Point4].y}, Red);
-    d.Dot(Pt{P[Point3].x, P[Point3].y}, Red);
-    PointName(P[Point3].x, P[Point3].y, -19, -17, "3'");
+    plan.Line(ThickPen(Teal), plan.Stored(Point3), plan.Stored(Point4));
+    front.Line(ThickPen(Green), front.Stored(Point3), plan.Stored(Point3));
+    plan.Dot(plan.Stored(Point4), Red);
+    plan.Dot(plan.Stored(Point3), Red);
+    plan.Labels(21, Times, Regular, Point3PlanName);
 }
 
 void ConicBPlan() {
     Select(DashedPen(Red));
-    d.Arc({P[Point3].x, PlanCentreY}, ConicA(), ConicB(), 0, 0, FirstToFirst);
+    plan.Arc(ConicBCentre(), ConicA(), ConicB(), 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     VisibleArcOfB();
-    LineName(P[Point1].x + 11, PlanCentreY + 25, "b'");
+    plan.Labels(22, Times, Italic, BPlanName);
 }
 
 void DefaultStep() {
@@ -362,22 +367,22 @@ void DefaultStep() {
     // vertex, whose labels and the pages stay.
     WhiteToBottomEdge(0, 0, P[Apex2].x);
     LeaderOfB(LeaderOnBFinished);
-    Select(ThinPen(Black));
-    d.Line(Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
+    front.Line(ThinPen(Black), Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
     DrawFigure();
     DrawCommonConic(false);
-    d.Line(d.Stored(Point1), Pt{P[Common1].x, BaseY});
+    front.Line(front.Stored(Point1), front.Stored(Common1));
     VisibleArcOfB();
-    LineName(P[Point1].x + 11, PlanCentreY + 25, "b'");
+    plan.Labels(22, Times, Italic, BPlanName);
     ApexLabelsOfCones(false);
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    GivenCones, CommonConicA, OutlineGenerators, Points1And2Front, ConicBFront, Points1And2Plan, LinksErased, Point3Front, AuxiliaryGeneratorFront, Point4Front, Point4Plan, AuxiliaryGeneratorPlan, Point3Plan, ConicBPlan,
-    DefaultStep,
+    GivenCones,       CommonConicA, OutlineGenerators,
+    Points1And2Front, ConicBFront,  Points1And2Plan,
+    LinksErased,      Point3Front,  AuxiliaryGeneratorFront,
+    Point4Front,      Point4Plan,   AuxiliaryGeneratorPlan,
+    Point3Plan,       ConicBPlan,   DefaultStep,
 };
-// clang-format on
 
 }  // namespace
 

@@ -42,17 +42,16 @@ constexpr double S1OverhangLeft = 70, S1OverhangRight = 40;
 // The vertex marks stand a unit off S' (left) and S'' (down), clear of the
 // generators' ends; the mark of 6' a unit inside the plan ellipse.
 constexpr double MarkInset = 1;
-// A leader to a centre's label: across and up to its shelf, the shelf's end.
-constexpr double LeaderAcross = 80, LeaderUp = 50, ShelfEnd = 105;
-// The place of the label O1'' cleared of the cone's axis.
-constexpr Pt O1LabelBoxTopLeft = {185, 194.5}, O1LabelBoxBottomRight = {230, 217.5};
+// The place of the label O1'' cleared of the cone's axis: its sides' offsets
+// from O1''.
+const BoxSides O1LabelBox = {-35, 2, 10, 25};
 
 constexpr double PlanCentreY = AxisY + BaseRadius + PlanGap;
 constexpr double BaseLeftX = BaseCentreX - BaseRadius, BaseRightX = BaseCentreX + BaseRadius;
 constexpr Pt ApexFront = {BaseCentreX + ApexFromBase.x, AxisY - ApexFromBase.y};
 // The slopes of the cone's contour generators in the front view.
-constexpr double LeftGeneratorSlope = (ApexFront.y - AxisY) / (ApexFront.x - BaseLeftX);
-constexpr double RightGeneratorSlope = (ApexFront.y - AxisY) / (ApexFront.x - BaseRightX);
+const double LeftGeneratorSlope = Slope({BaseLeftX, AxisY}, ApexFront);
+const double RightGeneratorSlope = Slope({BaseRightX, AxisY}, ApexFront);
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -78,9 +77,8 @@ Construction Construct() {
     P[Tangent2] = {contourTangents.b.x, contourTangents.b.y, AxisY};
     f.tangentSlope = Slope(plan.Stored(BaseCentre), contourTangents.a);
 
-    const double share = ParallelShare;
-    const Pt o1 = {share * BaseCentreX + (1 - share) * ApexFront.x, share * AxisY + (1 - share) * ApexFront.y};
-    f.parallelRadius = share * BaseRadius;
+    const Pt o1 = PointAt(ApexFront, {BaseCentreX, AxisY}, ParallelShare);
+    f.parallelRadius = ParallelShare * BaseRadius;
     P[ParallelCentre] = {o1.x, PlanCentreY, o1.y};
     P[Point1] = {o1.x - f.parallelRadius, PlanCentreY, o1.y};
     P[Point2] = {o1.x + f.parallelRadius, PlanCentreY, o1.y};
@@ -90,18 +88,20 @@ Construction Construct() {
     P[Point3] = {p3.x, PlanCentreY, p3.y};
     P[Point4] = {p4.x, PlanCentreY, p4.y};
     f.secondCircleRadius = (p4.x - p3.x) / 2;
-    const Pt o2 = {(p3.x + p4.x) / 2, (p3.y + p4.y) / 2};
+    const Pt o2 = Midpoint(p3, p4);
     P[SecondCentre] = {o2.x, PlanCentreY, o2.y};
     const double levelLeft = Meet({BaseLeftX, AxisY}, LeftGeneratorSlope, {0, o2.y}, 0).x;
     const double levelRight = Meet({BaseRightX, AxisY}, RightGeneratorSlope, {0, o2.y}, 0).x;
     P[LevelLeft] = {levelLeft, PlanCentreY, o2.y};
     P[LevelRight] = {levelRight, PlanCentreY, o2.y};
     f.levelCircleRadius = (levelRight - levelLeft) / 2;
-    P[LevelCentre] = {(levelRight + levelLeft) / 2, PlanCentreY, o2.y};
+    P[LevelCentre] = {(levelLeft + levelRight) / 2, PlanCentreY, o2.y};
     P[HalfMark1] = Between(P[Point3], HalfMark1End, P[SecondCentre], HalfMark1Centre);
     P[HalfMark2] = Between(P[Point4], HalfMark2End, P[SecondCentre], HalfMark2Centre);
 
     f.planSemiAxis = HalfChordAt(f.levelCircleRadius, o2.x - P[LevelCentre].x);
+    P[PlanAxisTop] = {o2.x, PlanCentreY - f.planSemiAxis, o2.y};
+    P[PlanAxisBottom] = {o2.x, PlanCentreY + f.planSemiAxis, o2.y};
     const Crossings touchesInPlan = EllipseTangentsFromPoint({o2.x, PlanCentreY}, f.secondCircleRadius, f.planSemiAxis,
                                                              {ApexFront.x, PlanCentreY});
     P[TouchPlan1] = {touchesInPlan.a.x, touchesInPlan.a.y, o1.y};
@@ -111,6 +111,8 @@ Construction Construct() {
     f.chordSlope = Slope(p3, p4);
     P[TraceFoot] = {p3.x + (AxisY - p3.y) / f.chordSlope, TracePlanEnd, AxisY};
     P[TraceEnd] = {p3.x - TraceRunLeft, PlanCentreY, p3.y - TraceRunLeft * f.chordSlope};
+    P[S1Left] = {P[Point1].x - S1OverhangLeft, PlanCentreY, o1.y};
+    P[S1Right] = {P[Point2].x + S1OverhangRight, PlanCentreY, o1.y};
     return f;
 }
 
@@ -119,6 +121,44 @@ Construction Construct() {
 const Construction elliptic_cone_sections::Built = Construct();
 
 namespace {
+
+// ---------------------------------------------------------------- labels
+// The names of the points, a table per font, each at its design offset
+// from its point in its view.  The finished picture sets 1'', 2'' and 3''
+// higher than the steps that find them, clear of the generators it draws
+// through them, and the trace's name S one unit further left.
+const LabelInView ApexLabels[] = {{&front, {Apex, -5, -22, "S''"}}, {&plan, {Apex, 7, -10, "S'"}}};
+const LabelInView ParallelCentreNames[] = {{&front, {ParallelCentre, -25, 2, "O''"}},
+                                           {&plan, {ParallelCentre, -22, 2, "O'"}}};
+const LabelInView ParallelCentreIndices[] = {{&front, {ParallelCentre, -13, 12, "1"}},
+                                             {&plan, {ParallelCentre, -10, 12, "1"}}};
+const TableLabel ParallelEndLabels[] = {{Point1, -18, -8, "1''"}, {Point2, 7, -8, "2''"}};
+const TableLabel ChordEndLabels[] = {{Point3, -1, -20, "3''"}, {Point4, 7, -6, "4''"}};
+const LabelInView SecondCentreNames[] = {{&front, {SecondCentre, 85, -73, "O''"}},
+                                         {&plan, {SecondCentre, 85, 37, "O'"}}};
+const LabelInView SecondCentreIndices[] = {{&front, {SecondCentre, 98, -63, "2"}},
+                                           {&plan, {SecondCentre, 98, 47, "2"}}};
+const TableLabel PlanAxisEndLabels[] = {{PlanAxisTop, 4, -17, "6'"}, {PlanAxisBottom, -3, 4, "5'"}};
+const TableLabel PlanChordEndLabels[] = {{Point3, -30, -42, "3'"}, {Point4, 35, -66, "4'"}};
+const TableLabel TraceS2Name[] = {{TraceEnd, -15, 2, "S"}};
+const LabelInView TouchLabels[] = {{&plan, {TouchPlan2, -2, 1, "A'"}},
+                                   {&plan, {TouchPlan1, -2, -22, "B'"}},
+                                   {&front, {TouchPlan1, -22, 2, "A''"}}};
+const TableLabel FinishedEndLabels[] = {{Point3, 0, -21, "3''"},
+                                        {Point4, 7, -6, "4''"},
+                                        {Point1, -16, -18, "1''"},
+                                        {Point2, 8, -18, "2''"}};
+const TableLabel FinishedTraceNames[] = {{TraceEnd, -16, 2, "S"}, {S1Left, 0, 2, "S"}};
+const TableLabel FinishedTraceIndices[] = {{TraceEnd, -3, 13, "2"}, {S1Left, 12, 13, "1"}};
+
+// A leader from a point to its label's shelf: the corner's offset from the
+// point, and the shelf's end across from the point.
+struct ShelfLeaderOffsets {
+    Pt corner;
+    double shelfEnd;
+};
+constexpr ShelfLeaderOffsets SecondCentreLeader = {{80, -50}, 105}, SecondCentrePlanLeader = {{80, 60}, 105};
+constexpr ShelfLeaderOffsets Point4PlanLeader = {{30, -50}, 45}, Point3PlanLeader = {{-20, -25}, -35};
 
 // ---------------------------------------------------------------- drawing
 // The far (seen) and near (hidden) arcs of a circle of the plan between the
@@ -154,19 +194,20 @@ void VertexMarks() {
     plan.Dots({Pt{ApexFront.x - MarkInset, PlanCentreY}}, 2);
     front.Dots({Pt{ApexFront.x, ApexFront.y + MarkInset}}, 2);
 }
-void ApexLabelsOfSurfaces() {
-    front.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
-}
+void ApexLabelsOfSurfaces() { LabelsInViews(20, Times, Italic, ApexLabels); }
 void Chord() { front.Line(Point3, Point4); }
 // The traces of S2: from its drawn end to the axis x, and down into the plan.
 void TracesOfS2() { front.Path({front.Stored(TraceEnd), front.Stored(TraceFoot), plan.Stored(TraceFoot)}); }
-// A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
-void ShelfLeader(double x, double y, double cx, double cy, double ex) { front.Path({{x, y}, {cx, cy}, {ex, cy}}); }
+// A leader from the point `at` of a view to its shelf, in the pen in force.
+void ShelfLeader(const View& v, int at, const ShelfLeaderOffsets& o) {
+    const Pt p = v.Stored(at), corner = {p.x + o.corner.x, p.y + o.corner.y};
+    v.Path({p, corner, {p.x + o.shelfEnd, corner.y}});
+}
 // The plan's mark of 6' (a unit inside the ellipse) and 5'.
 void PlanAxisEnds() {
-    const double x = P[SecondCentre].x, b = Built.planSemiAxis;
-    plan.Dots({{x, PlanCentreY - b + MarkInset}}, 2);
-    plan.Dots({{x, PlanCentreY + b}}, 2);
+    const Pt top = plan.Stored(PlanAxisTop);
+    plan.Dots({{top.x, top.y + MarkInset}}, 2);
+    plan.Dots({PlanAxisBottom}, 2);
 }
 
 // ------------------------------------------------------------ text pages
@@ -206,8 +247,8 @@ namespace {
 // ------------------------------------------------------------------ steps
 // The chord's half marks: short strokes across it.
 constexpr double TickAcross = 7, TickDown = 2;
-// The shelf of the label O2' in the plan.
-constexpr double PlanShelfY = 495;
+// The thin white line that paints a link line out.
+constexpr Pen ErasePen = ThinPen(White);
 
 void GivenCone() {
     SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
@@ -232,9 +273,7 @@ void GivenCone() {
 }
 
 void ParallelOfCone() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    front.Rectangle(O1LabelBoxTopLeft, O1LabelBoxBottomRight);
+    front.WhiteBox(ParallelCentre, O1LabelBox);
     Select(ThickPen(DarkBlue));
     front.Line(Point1, Point2);
     ParallelFarArc();
@@ -248,9 +287,9 @@ void ParallelOfCone() {
     Select(ThinPen(Red));
     front.Dots({Point1}, 3);
     front.Dots({Point2}, 3);
-    front.Labels(20, Times, Italic, {FreeLabel{{195, 194.5}, 0, 0, "O''"}, {{198, 437}, 0, 0, "O'"}});
-    front.Labels(14, Times, Regular, {FreeLabel{{207, 204.5}, 0, 0, "1"}, {{210, 447}, 0, 0, "1"}});
-    front.Labels(16, Times, Regular, {FreeLabel{{127.25, 184.5}, 0, 0, "1''"}, {{301.75, 184.5}, 0, 0, "2''"}});
+    LabelsInViews(20, Times, Italic, ParallelCentreNames);
+    LabelsInViews(14, Times, Regular, ParallelCentreIndices);
+    front.Labels(16, Times, Regular, ParallelEndLabels);
     Text10_21Page2();
 }
 
@@ -263,32 +302,28 @@ void SphereOnParallel() {
 }
 
 void SecondCircleChord() {
-    Select(ThinPen(White));
-    LineBetweenViews(front, ParallelCentre, plan, ParallelCentre);
+    LineBetweenViews(ErasePen, front, ParallelCentre, plan, ParallelCentre);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
     front.Dots({Point3}, 3);
     front.Dots({Point4}, 3);
-    front.Labels(16, Times, Regular,
-                 {FreeLabel{{P[Point3].x - 1, P[Point3].z - 20}, 0, 0, "3''"},
-                  {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"}});
+    front.Labels(16, Times, Regular, ChordEndLabels);
 }
 
 void SecondCircleCentre() {
-    const Pt o2 = front.Stored(SecondCentre);
     Select(ThinPen(Black));
-    ShelfLeader(o2.x, o2.y, o2.x + LeaderAcross, o2.y - LeaderUp, o2.x + ShelfEnd);
+    ShelfLeader(front, SecondCentre, SecondCentreLeader);
     for (int k : {HalfMark1, HalfMark2})
         front.Line(Pt{P[k].x - TickAcross, P[k].z + TickDown}, Pt{P[k].x + TickAcross, P[k].z - TickDown});
-    ShelfLeader(o2.x, PlanCentreY, o2.x + LeaderAcross, PlanShelfY, o2.x + ShelfEnd);
+    ShelfLeader(plan, SecondCentre, SecondCentrePlanLeader);
     Select(EmeraldPen);
     LineBetweenViews(front, SecondCentre, plan, SecondCentre);
     Select(ThinPen(DarkBlue));
     front.Dots({SecondCentre}, 2);
     plan.Dots({SecondCentre}, 2);
-    front.Labels(20, Times, Italic, {FreeLabel{{o2.x + 85, o2.y - 73}, 0, 0, "O''"}, {{o2.x + 85, 472}, 0, 0, "O'"}});
-    front.Labels(14, Times, Regular, {FreeLabel{{o2.x + 98, o2.y - 63}, 0, 0, "2"}, {{o2.x + 98, 482}, 0, 0, "2"}});
+    LabelsInViews(20, Times, Italic, SecondCentreNames);
+    LabelsInViews(14, Times, Regular, SecondCentreIndices);
 }
 
 void LevelThroughCentre() {
@@ -309,28 +344,25 @@ void LevelCirclePlan() {
 }
 
 void SecondCirclePlanAxes() {
-    const double x = P[SecondCentre].x, b = Built.planSemiAxis;
-    plan.Line(EmeraldPen, Pt{x, PlanCentreY - b}, Pt{x, PlanCentreY + b});
+    plan.Line(EmeraldPen, PlanAxisTop, PlanAxisBottom);
     Select(ThinPen(Red));
     PlanAxisEnds();
-    plan.Labels(16, Times, Regular,
-                {FreeLabel{{x + 4, PlanCentreY - b - 17}, 0, 0, "6'"}, {{x - 3, PlanCentreY + b + 4}, 0, 0, "5'"}});
+    plan.Labels(16, Times, Regular, PlanAxisEndLabels);
 }
 
 void SecondCirclePlan() {
-    const double x3 = P[Point3].x, x4 = P[Point4].x;
     Select(ThickPen(Red));
     EllipseFarArc();
     Select(DashedPen(Red));
     EllipseNearArc();
     Select(ThinPen(Black));
-    ShelfLeader(x4, PlanCentreY, x4 + 30, 385, x4 + 45);
-    ShelfLeader(x3, PlanCentreY, x3 - 20, 410, x3 - 35);
+    ShelfLeader(plan, Point4, Point4PlanLeader);
+    ShelfLeader(plan, Point3, Point3PlanLeader);
     Select(ThinPen(Red));
     PlanAxisEnds();
     plan.Dots({Point3}, 3);
     plan.Dots({Point4}, 3);
-    plan.Labels(16, Times, Regular, {FreeLabel{{x3 - 30, 393}, 0, 0, "3'"}, {{x4 + 35, 369}, 0, 0, "4'"}});
+    plan.Labels(16, Times, Regular, PlanChordEndLabels);
 }
 
 // The right angle of S2's traces at the axis x.
@@ -350,7 +382,7 @@ void PlaneS2() {
     front.Dots({Point4}, 3);
     Select(ThinPen(DarkBlue));
     front.Dots({SecondCentre}, 2);
-    front.Labels(22, Symbol, Regular, {FreeLabel{{P[TraceEnd].x - 15, P[TraceEnd].z + 2}, 0, 0, "S"}});
+    front.Labels(22, Symbol, Regular, TraceS2Name);
 }
 
 void FinishedPicture() {
@@ -364,7 +396,7 @@ void FinishedPicture() {
     front.Path({Point1, BaseLeft, BaseRight, Point4});
     front.Path({Point3, Apex, Point2});
     TangentGenerators();
-    front.Line(Pt{P[Point1].x - S1OverhangLeft, o1.y}, Pt{P[Point2].x + S1OverhangRight, o1.y});
+    front.Line(S1Left, S1Right);
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
@@ -391,19 +423,10 @@ void FinishedPicture() {
     AxisBesideGap();
     TraceRightAngle();
     ApexLabelsOfSurfaces();
-    front.Labels(20, Times, Italic,
-                 {FreeLabel{{P[TouchPlan1].x - 2, P[TouchPlan2].y + 1}, 0, 0, "A'"},
-                  {{P[TouchPlan1].x - 2, P[TouchPlan1].y - 22}, 0, 0, "B'"},
-                  {{P[TouchPlan1].x - 22, 194.5}, 0, 0, "A''"}});
-    front.Labels(16, Times, Regular,
-                 {FreeLabel{{P[Point3].x, P[Point3].z - 21}, 0, 0, "3''"},
-                  {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"},
-                  {{129.25, 174.5}, 0, 0, "1''"},
-                  {{302.75, 174.5}, 0, 0, "2''"}});
-    front.Labels(22, Symbol, Regular,
-                 {FreeLabel{{P[TraceEnd].x - 16, P[TraceEnd].z + 2}, 0, 0, "S"}, {{75.25, 194.5}, 0, 0, "S"}});
-    front.Labels(15, Times, Regular,
-                 {FreeLabel{{P[TraceEnd].x - 3, P[TraceEnd].z + 13}, 0, 0, "2"}, {{87.25, 205.5}, 0, 0, "1"}});
+    LabelsInViews(20, Times, Italic, TouchLabels);
+    front.Labels(16, Times, Regular, FinishedEndLabels);
+    front.Labels(22, Symbol, Regular, FinishedTraceNames);
+    front.Labels(15, Times, Regular, FinishedTraceIndices);
 }
 
 const StepRoutine Steps[] = {

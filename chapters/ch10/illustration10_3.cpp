@@ -32,11 +32,10 @@ constexpr Pt3 ApexAt = {300, AxisY + 120, AxisY - 200}, BaseCentreAt = {210, Axi
 constexpr double BaseRadius = 130;
 // The cycle's planes and the coarse pass's levels stand CycleSpacing
 // apart, the fine pass's FineSpacing, from the first level down: the cycle
-// shows nine planes, the coarse pass runs ten levels and the fine pass a
-// hundred, each counted rather than compared with the axis so that the
+// shows CyclePlanes planes, the passes CoarseLevels and FineLevels levels
+// (ch10.h), each counted rather than compared with the axis so that the
 // counts hold at every size.
 constexpr double CycleSpacing = 20, FineSpacing = 2;
-constexpr int CoarseLevels = 10, FineLevels = 100;
 // The line with its visibility draws the last LastStretches stretches of
 // the first branch and the last SecondSegments segments of the second.
 constexpr int LastStretches = 10, SecondSegments = 32;
@@ -70,7 +69,7 @@ using namespace cone_and_cylinder;
 namespace {
 
 // The pass's dots stand centred on their points as drawn.
-const View centred(CentredMarks);
+const View centredFront(CentredMarks, P, Projection::Front);
 
 // ----------------------------------------------------------- construction
 double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }
@@ -80,9 +79,9 @@ double LevelLineRight() { return std::fmax(P[CylinderRight].x, P[BaseRight].x) +
 
 // The centre (plan, and front at the level w) and the radius of the cone's
 // section at the level w.
-[[gnu::noinline]] Pt3 SectionCentreAt(double w) {
-    const double x = P[Apex].x + (w - P[Apex].z) / Front.Slope(BaseCentre, Apex);
-    return {x, P[Apex].y + (x - P[Apex].x) * Plan.Slope(Apex, BaseCentre), w};
+Pt3 SectionCentreAt(double w) {
+    const double x = PointAtY(Front.Stored(Apex), Front.Slope(BaseCentre, Apex), w).x;
+    return {x, PointAtX(Plan.Stored(Apex), Plan.Slope(Apex, BaseCentre), x).y, w};
 }
 double SectionRadiusAt(double w) { return (w - P[Apex].z) * BaseRadius / (AxisY - P[Apex].z); }
 // Where the level's section circle meets the cylinder's (two points or none
@@ -92,25 +91,24 @@ Crossings CommonPointsOnLevel(double w) {
     return CircleMeetsCircle({c.x, c.y}, SectionRadiusAt(w), Plan.Stored(CylinderAxis), CylinderRadius);
 }
 
-// One pass of levels from the first one down: its points from 1 on; the
-// fine pass closes both branches with the base points, or without them at
-// their last points.
-void FindPass(Pass& pass, int levels, double spacing, bool fine, bool basePointsFound) {
-    pass.a[0] = pass.b[0] = Front.Stored(HighestPoint);
+// One pass of levels from the first one down into its branches: the
+// highest point, then its points from 1 on; the fine pass closes both
+// branches with the base points, or without them at their last points.
+Pass FindPass(PointFamily a, PointFamily b, int levels, double spacing, bool fine, bool basePointsFound) {
+    P[a(0)] = P[b(0)] = P[HighestPoint];
     int n = 0;
     for (int k = 0; k < levels; ++k) {
         const double w = FirstLevel() + k * spacing;
         const Crossings common = CommonPointsOnLevel(w);
         if (common.count != 2) continue;
         ++n;
-        pass.a[n] = {common.a.x, w};
-        pass.b[n] = {common.b.x, w};
+        P[a(n)] = {common.a.x, common.a.y, w};
+        P[b(n)] = {common.b.x, common.b.y, w};
     }
-    pass.last = n;
-    if (!fine) return;
-    pass.last = n + 1;
-    pass.a[n + 1] = basePointsFound ? Front.Stored(BasePoint1) : pass.a[n];
-    pass.b[n + 1] = basePointsFound ? Front.Stored(BasePoint2) : pass.b[n];
+    if (!fine) return {a, b, n};
+    P[a(n + 1)] = basePointsFound ? P[BasePoint1] : P[a(n)];
+    P[b(n + 1)] = basePointsFound ? P[BasePoint2] : P[b(n)];
+    return {a, b, n + 1};
 }
 
 // The roots t of one touching condition, appended to the list.
@@ -136,8 +134,7 @@ double TouchingFraction() {
     for (int n = 0; n < count; ++n) {
         const double t = roots[n];
         if (t <= 0 || t > 1) continue;
-        P[TouchCentre] = {(1 - t) * P[Apex].x + t * P[BaseCentre].x, (1 - t) * P[Apex].y + t * P[BaseCentre].y,
-                          (1 - t) * P[Apex].z + t * AxisY};
+        P[TouchCentre] = PointAt(P[Apex], P[BaseCentre], t);
         return t;
     }
     return 0;
@@ -180,12 +177,12 @@ Construction Construct() {
                                               Plan.Slope(CylinderAxis, TouchCentre));
     P[HighestPoint] = {highest.b.x, highest.b.y, P[TouchCentre].z};
 
-    FindPass(f.coarse, CoarseLevels, CycleSpacing, false, f.basePointsFound);
-    FindPass(f.fine, FineLevels, FineSpacing, true, f.basePointsFound);
+    f.coarse = FindPass(CoarseBranch1, CoarseBranch2, CoarseLevels, CycleSpacing, false, f.basePointsFound);
+    f.fine = FindPass(FineBranch1, FineBranch2, FineLevels, FineSpacing, true, f.basePointsFound);
 
     const double leftGeneratorSlope = Front.Slope(BaseLeft, Apex);
-    P[CylinderLeft].z = P[Apex].z + (P[CylinderLeft].x - P[Apex].x) * leftGeneratorSlope;
-    P[CylinderRight].z = P[Apex].z + (P[CylinderRight].x - P[Apex].x) * leftGeneratorSlope;
+    for (int end : {CylinderLeft, CylinderRight})
+        P[end].z = PointAtX(Front.Stored(Apex), leftGeneratorSlope, P[end].x).y;
     return f;
 }
 
@@ -418,13 +415,16 @@ void HighestPointFront() {
     Front.Dots({HighestPoint}, 2);
 }
 
+// The entries from..to of a pass's branch.
+PointFamily Stretch(PointFamily branch, int from, int to) { return {branch(from), to - from + 1}; }
+
 // Dots of radius 2 at the coarse pass's points from the first, centred on
 // them as drawn.
 void PassDots(int first) {
     const Pass& pass = Built.coarse;
     for (int i = first; i <= pass.last; ++i) {
-        centred.Dot(pass.a[i], 2);
-        centred.Dot(pass.b[i], 2);
+        centredFront.Dot(pass.a(i), 2);
+        centredFront.Dot(pass.b(i), 2);
     }
 }
 
@@ -448,8 +448,8 @@ void WholeLine() {
     ClearDrawingSide(DrawingRight);
     DrawFigure();
     Select(ThickPen(DarkBlue));
-    Front.PointPath(fine.a.data(), fine.last + 1);
-    Front.PointPath(fine.b.data(), fine.last + 1);
+    Front.Path(Stretch(fine.a, 0, fine.last));
+    Front.Path(Stretch(fine.b, 0, fine.last));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     PassDots(0);
@@ -477,17 +477,17 @@ void LineWithVisibility() {
     // The last stretches of the first branch; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(1, last - LastStretches);
-    if (last > from) Front.PointPath(fine.a.data() + from, last - from + 1);
+    if (last > from) Front.Path(Stretch(fine.a, from, last));
     // The second branch's last segments; as many as the pass found where it
     // found fewer.
     const int secondFrom = std::max(0, last - SecondSegments);
-    Front.PointPath(fine.b.data() + secondFrom, last - secondFrom + 1);
+    Front.Path(Stretch(fine.b, secondFrom, last));
     Select(DashedPen(Blue));
     Front.Line(Pt{P[CylinderRight].x, AxisY}, Pt{P[CylinderRight].x, AxisY - RightOutlineHidden});
     Front.Line(CylinderRight, CylinderLeft);
     Select(ThinPen(DarkBlue));
     for (const HiddenDash& dash : HiddenDashes)
-        Front.PointPath((dash.second ? fine.b : fine.a).data() + dash.first, dash.segments + 1);
+        Front.Path(Stretch(dash.second ? fine.b : fine.a, dash.first, dash.first + dash.segments));
     ApexFrontAndPlanLabels();
 }
 

@@ -17,10 +17,12 @@ namespace {
 // ABCDE about its centre, A at the top; the red perpendiculars from C and D
 // run this far past S'; the point Q about which the face ABE's height is
 // turned stands this far right of E; the right-angle signs' side.
-constexpr double AxisY = 180;
+constexpr double AxisY = 180, AxisRight = 400;
 constexpr Pt PentagonCentre = {195, 395};
-constexpr double PentagonRadius = 160;
+constexpr double PentagonRadius = 160, CornerTurn = 0.4 * Pi;  // a fifth of a turn from corner to corner
 constexpr double PerpendicularPastApex = 90, TurnCentreRightOfE = 40, SignSide = 13;
+// The figure starts the lateral edges in the plan one unit above B' and E'.
+constexpr Pt EdgeStartFromBase = {0, -1};
 
 // The points, design units (x, y the plan, x, z the front view): the
 // pentagon's corners A to E (B and E the base's corners, A, C and D the
@@ -45,23 +47,35 @@ enum : int {
     HeightFoot,
     TurnCentre,
     TurnedHeightEnd,
-    PointCount
+    SingleCount
 };
+// The right-angle signs at the feet on BF and EF: each its end on the
+// perpendicular, its corner, its end on the fold line and its dot.
+constexpr int SignCorners = 4;
+constexpr PointFamily SignOnBF{SingleCount, SignCorners}, SignOnEF{SignOnBF.End(), SignCorners};
+constexpr int PointCount = SignOnEF.End();
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The slopes of the fold lines BF and EF in the plan, and the height of
 // the face ABE (A above BE in the development).
-double SlopeBF() { return (P[F].y - P[B].y) / (P[F].x - P[B].x); }
-double SlopeEF() { return (P[F].y - P[E].y) / (P[F].x - P[E].x); }
+double SlopeBF() { return plan.Slope(B, F); }
+double SlopeEF() { return plan.Slope(E, F); }
 double HeightOfFaceABE() { return P[B].y - P[A].y; }
 
-// The point at r from `centre` on the line of slope k through it, on the
-// side of the larger x or the smaller; the centre where there is none.
-Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
-    const Crossings rimCrossings = PointsAlong(centre, k, r);
-    if (rimCrossings.count == 0) return centre;
-    return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
+// The right-angle sign at the foot of a perpendicular of slope -1/k on a
+// fold line of slope k: its ends SignSide along the perpendicular and along
+// the fold line (on the side of larger or smaller x), its corner, and its
+// dot midway between the foot and the corner.
+void SignAtFoot(PointFamily sign, int foot, double k, bool largerX) {
+    const Pt at = plan.Stored(foot);
+    const Pt onPerpendicular = PointAlong(at, -1 / k, SignSide, largerX);
+    const Pt onFold = PointAlong(at, k, SignSide, largerX);
+    const Pt corner = Meet(onFold, -1 / k, onPerpendicular, k);
+    plan.Set(sign(0), onPerpendicular);
+    plan.Set(sign(1), corner);
+    plan.Set(sign(2), onFold);
+    plan.Set(sign(3), Midpoint(at, corner));
 }
 
 // -------------------------------------------------------------- construction
@@ -71,17 +85,19 @@ Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
 // level of S': its reach past Q is the pyramid's height, which sets S''.
 void Construct() {
     for (int i : {A, B, C, D, E}) {
-        const double a = Pi / 2 + 0.4 * Pi * i;
+        const double a = Pi / 2 + CornerTurn * i;
         P[i] = {PentagonCentre.x + PentagonRadius * std::cos(a), PentagonCentre.y - PentagonRadius * std::sin(a),
                 AxisY};
     }
     plan.Set(F, Midpoint(plan.Stored(C), plan.Stored(D)));
     P[F].z = AxisY;
     plan.Set(S, Meet(plan.Stored(C), -1 / SlopeBF(), plan.Stored(D), -1 / SlopeEF()));
-    plan.Set(EndPastApexFromC, OnCircleOfRadius(plan.Stored(S), PerpendicularPastApex, -1 / SlopeBF(), true));
-    plan.Set(EndPastApexFromD, OnCircleOfRadius(plan.Stored(S), PerpendicularPastApex, -1 / SlopeEF(), false));
+    plan.Set(EndPastApexFromC, PointAlong(plan.Stored(S), -1 / SlopeBF(), PerpendicularPastApex, LargerX));
+    plan.Set(EndPastApexFromD, PointAlong(plan.Stored(S), -1 / SlopeEF(), PerpendicularPastApex, SmallerX));
     plan.Set(FootOnBF, Meet(plan.Stored(C), -1 / SlopeBF(), plan.Stored(B), SlopeBF()));
     plan.Set(FootOnEF, Meet(plan.Stored(D), -1 / SlopeEF(), plan.Stored(E), SlopeEF()));
+    SignAtFoot(SignOnBF, FootOnBF, SlopeBF(), SmallerX);
+    SignAtFoot(SignOnEF, FootOnEF, SlopeEF(), LargerX);
     plan.Set(TurnCentre, plan.Stored(E).x + TurnCentreRightOfE, plan.Stored(E).y);
     const Pt q = plan.Stored(TurnCentre), apex = plan.Stored(S);
     const double h = HeightOfFaceABE(), sBelowE = apex.y - P[E].y;
@@ -93,12 +109,43 @@ void Construct() {
     P[HeightFoot] = {apex.x, apex.y, AxisY};
 }
 
+// ------------------------------------------------------------------ labels
+// The names of the points, at design offsets from them: the development's
+// corners; the base's corners as the fold lines are drawn; E' below E once
+// the carried height crosses its first place; the finished drawing's
+// names, E' there two units nearer E than where the fold lines are drawn.
+const TableLabel DevelopmentNames[] = {{A, -3, -22, "A"},
+                                       {B, -17, -10, "B"},
+                                       {C, -17, 0, "C"},
+                                       {D, 3, 0, "D"},
+                                       {E, 7, -10, "E"}};
+const TableLabel BaseNames[] = {{B, -24, -10, "B'"}, {E, 7, -10, "E'"}, {F, -5, 4, "F'"}};
+const TableLabel ApexPlanName[] = {{S, -5, -25, "S'"}};
+const TableLabel BaseFrontNames[] = {{B, -10, -22, "B''"}, {E, 3, -22, "E''"}};
+const TableLabel EBelowName[] = {{E, 5, 4, "E'"}};
+const TableLabel FaceHeightName[] = {{A, 8, 40, "h"}};
+const TableLabel ApexFrontNames[] = {{S, 0, -20, "S''"}, {HeightFoot, 0, 3, "F''"}, {HeightFoot, 8, -30, "h''"}};
+const TableLabel FinishedPlanNames[] = {{B, -24, -10, "B'"}, {E, 5, -10, "E'"}, {F, -5, 4, "F'"}, {S, -5, -25, "S'"}};
+const TableLabel FinishedFrontNames[] = {{S, 0, -20, "S''"},
+                                         {HeightFoot, 0, 3, "F''"},
+                                         {B, -10, -22, "B''"},
+                                         {E, 3, -22, "E''"}};
+// The white boxes that take back B's name before B' is written, and E''s
+// before the carried height crosses it: their corners' offsets from the point.
+constexpr Pt BNameBoxFrom = {-20, -10}, BNameBoxTo = {-2, 10}, ENameBoxFrom = {4, -10}, ENameBoxTo = {30, 10};
+// The leader of the turned height h'': from the turned end back along the
+// level, up to its shelf, and the shelf's end; its labels' offsets.
+constexpr Pt HeightLeaderFrom = {-25, 0}, HeightLeaderBend = {-75, 50}, HeightLeaderEnd = {-100, 50};
+const TableLabel TurnedHeightNames[] = {{TurnedHeightEnd, -10, -47, "h"}, {TurnedHeightEnd, -92, 30, "h''"}};
+// The thin and thick white pens that paint a link line and the whole axis out.
+constexpr Pen LinkErasePen = ThinPen(White), AxisErasePen = ThickPen(White);
+
 // ------------------------------------------------------------------- steps
 // The pentagon, filled in `brush`, in the pen in force.
 void Pentagon(Brush brush) {
     const Pt corners[] = {plan.Stored(A), plan.Stored(B), plan.Stored(C), plan.Stored(D), plan.Stored(E)};
     Select(brush);
-    plan.Polygon(corners, 5);
+    plan.Polygon(corners, static_cast<int>(std::size(corners)));
 }
 // A face: a triangle of three points of a view, in the pen and brush in force.
 void Face(const View& v, int a, int b, int c) {
@@ -107,22 +154,15 @@ void Face(const View& v, int a, int b, int c) {
 }
 
 void DevelopmentLabels() {
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(B), -24, -10, "B'"},
-                 {plan.Stored(E), 5, -10, "E'"},
-                 {plan.Stored(F), -5, 4, "F'"},
-                 {plan.Stored(S), -5, -25, "S'"},
-                 {front.Stored(S), 0, -20, "S''"},
-                 {front.Stored(HeightFoot), 0, 3, "F''"},
-                 {front.Stored(B), -10, -22, "B''"},
-                 {front.Stored(E), 3, -22, "E''"}});
+    plan.Labels(20, Times, Italic, FinishedPlanNames);
+    front.Labels(20, Times, Italic, FinishedFrontNames);
 }
 
 // The projection axis, or its two parts beside the base B''E''.
-void ProjectionAxis() { plan.Line(Pt{0, AxisY}, Pt{400, AxisY}); }
+void ProjectionAxis() { plan.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY}); }
 void ProjectionAxisBesideBase() {
     plan.Line(Pt{0, AxisY}, Pt{P[B].x, AxisY});
-    plan.Line(Pt{P[E].x, AxisY}, Pt{400, AxisY});
+    plan.Line(Pt{P[E].x, AxisY}, Pt{AxisRight, AxisY});
 }
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
@@ -148,16 +188,10 @@ void FinishedPyramid(Pen pen, bool axis) {
     Text11_12Page2();
 }
 
-// The right-angle sign at the foot of a perpendicular of slope -1/k on a
-// fold line of slope k: its ends on the perpendicular and on the fold line
-// (on the side `larger`), its corner and its dot.
-void RightAngleAtFoot(Pt foot, double k, bool larger) {
-    const Pt onPerpendicular = OnCircleOfRadius(foot, SignSide, -1 / k, larger);
-    const Pt onFold = OnCircleOfRadius(foot, SignSide, k, larger);
-    const Pt corner = Meet(onFold, -1 / k, onPerpendicular, k);
-    const Pt dot = {(foot.x + corner.x) / 2, (foot.y + corner.y) / 2};
-    plan.Path({onPerpendicular, corner, onFold});
-    plan.Dots({dot}, 2);
+// A right-angle sign of the table: its sides through its corner, and its dot.
+void RightAngleAtFoot(PointFamily sign) {
+    plan.Path({plan.Stored(sign(0)), plan.Stored(sign(1)), plan.Stored(sign(2))});
+    plan.Dots({plan.Stored(sign(3))}, 2);
 }
 
 void Given() {
@@ -168,40 +202,33 @@ void Given() {
     Select(ThickPen(DarkBlue));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(A), -3, -22, "A"},
-                 {plan.Stored(B), -17, -10, "B"},
-                 {plan.Stored(C), -17, 0, "C"},
-                 {plan.Stored(D), 3, 0, "D"},
-                 {plan.Stored(E), 7, -10, "E"}});
+    plan.Labels(20, Times, Italic, DevelopmentNames);
     Text11_12Page1();
 }
 
 void MidpointF() {
-    plan.WhiteBox(plan.Stored(B) + Pt{-20, -10}, plan.Stored(B) + Pt{-2, 10});
+    plan.WhiteBox(plan.Stored(B) + BNameBoxFrom, plan.Stored(B) + BNameBoxTo);
     plan.Path(DashDotDotPen(Black), {plan.Stored(B), plan.Stored(F), plan.Stored(E), plan.Stored(B)});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F}, 2);
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(B), -24, -10, "B'"}, {plan.Stored(E), 7, -10, "E'"}, {plan.Stored(F), -5, 4, "F'"}});
+    plan.Labels(20, Times, Italic, BaseNames);
     Text11_12Page2();
 }
 
 void PerpendicularsToBFAndEF() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleAtFoot(plan.Stored(FootOnBF), SlopeBF(), false);
-    RightAngleAtFoot(plan.Stored(FootOnEF), SlopeEF(), true);
+    RightAngleAtFoot(SignOnBF);
+    RightAngleAtFoot(SignOnEF);
     Select(ThinPen(Red));
     plan.Line(EndPastApexFromC, C);
     plan.Line(EndPastApexFromD, D);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, D, S}, 2);
-    plan.Labels(20, Times, Italic, {{plan.Stored(S), -5, -25, "S'"}});
+    plan.Labels(20, Times, Italic, ApexPlanName);
 }
 
 void LateralEdgesInPlan() {
     Select(ThickPen(DarkBlue));
-    plan.Line(plan.Stored(B) + Pt{0, -1}, plan.Stored(S));
-    plan.Line(plan.Stored(E) + Pt{0, -1}, plan.Stored(S));
+    for (int end : {B, E}) plan.Line(plan.Stored(end) + EdgeStartFromBase, plan.Stored(S));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, E, S}, 2);
 }
 
@@ -211,7 +238,7 @@ void ApexToF() {
 }
 
 void FrontOfBase() {
-    Select(ThickPen(White));
+    Select(AxisErasePen);
     ProjectionAxis();
     Select(ThinPen(Black));
     ProjectionAxisBesideBase();
@@ -221,11 +248,11 @@ void FrontOfBase() {
     TwoViewLink(plan, front, E);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), plan.Stored(E), front.Stored(B), front.Stored(E)},
               2);
-    front.Labels(20, Times, Italic, {{front.Stored(B), -10, -22, "B''"}, {front.Stored(E), 3, -22, "E''"}});
+    front.Labels(20, Times, Italic, BaseFrontNames);
 }
 
 void ProjectionLinesRemoved() {
-    Select(ThinPen(White));
+    Select(LinkErasePen);
     TwoViewLink(plan, front, B);
     TwoViewLink(plan, front, E);
 }
@@ -233,18 +260,18 @@ void ProjectionLinesRemoved() {
 void HeightOfFace() {
     plan.Line(ThickPen(Magenta), plan.Stored(A), Pt{P[A].x, P[B].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 2);
-    plan.Labels(20, Times, Italic, {{plan.Stored(A), 8, 40, "h"}});
+    plan.Labels(20, Times, Italic, FaceHeightName);
 }
 
 void HeightCarried() {
     const Pt q = plan.Stored(TurnCentre);
-    plan.WhiteBox(plan.Stored(E) + Pt{4, -10}, plan.Stored(E) + Pt{30, 10});
+    plan.WhiteBox(plan.Stored(E) + ENameBoxFrom, plan.Stored(E) + ENameBoxTo);
     Select(EmeraldPen);
     plan.Line(plan.Stored(A), Pt{q.x, P[A].y});
     plan.Line(plan.Stored(E), Pt{q.x, P[E].y});
     plan.Line(ThickPen(Magenta), Pt{q.x, P[A].y}, Pt{q.x, P[E].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {E}, 2);
-    plan.Labels(20, Times, Italic, {{plan.Stored(E), 5, 4, "E'"}});
+    plan.Labels(20, Times, Italic, EBelowName);
 }
 
 void HeightTurned() {
@@ -262,17 +289,14 @@ void HeightOnLevel() {
     plan.Line(EmeraldPen, plan.Stored(S), Pt{q.x, P[S].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D}, 2);
     Select(ThinPen(Black));
-    plan.Path({turned + Pt{-25, 0}, turned + Pt{-75, 50}, turned + Pt{-100, 50}});
-    plan.Labels(20, Times, Italic, {{turned, -10, -47, "h"}, {turned, -92, 30, "h''"}});
+    plan.Path({turned + HeightLeaderFrom, turned + HeightLeaderBend, turned + HeightLeaderEnd});
+    plan.Labels(20, Times, Italic, TurnedHeightNames);
 }
 
 void FrontOfApex() {
     front.Line(ThickPen(DarkBlue), HeightFoot, S);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {HeightFoot, S}, 2);
-    front.Labels(20, Times, Italic,
-                 {{front.Stored(S), 0, -20, "S''"},
-                  {front.Stored(HeightFoot), 0, 3, "F''"},
-                  {front.Stored(HeightFoot), 8, -30, "h''"}});
+    front.Labels(20, Times, Italic, ApexFrontNames);
 }
 
 void FrontEdges() {

@@ -515,7 +515,7 @@ void Construct() {
     for (const UnitVector& u : UnitVectors)
         d.PointAlong(u.tip, u.origin, d.Slope(u.origin, u.axisEnd), u.length,
                      d.Stored(u.axisEnd).x > d.Stored(u.origin).x ? LargerX : SmallerX);
-    d.Set(RayFoot, (1 - RayFootShare) * d.Stored(O) + RayFootShare * d.Stored(OImage));
+    d.Set(RayFoot, PointAt(d.Stored(O), d.Stored(OImage), RayFootShare));
     d.PointAlong(RayTip, RayFoot, d.Slope(O, OImage), RayLength, LargerX);
     d.Set(Phi, Figure.centre);
     d.Set(PhiImage, FigureImage.centre);
@@ -548,6 +548,13 @@ constexpr VectorName VectorNames[] = {
     {UnitXImage, {-12, -25}, "e'", BarOverLetter, "x",     {-2, -15}},
 };
 // clang-format on
+// The names of П, of the figure and its image, of the origins.
+const TableLabel PlaneName[] = {{PlaneUpperRight, -22, -30, "П"}};
+const TableLabel FigureAndOriginNames[] = {{Phi, -50, -40, "Ф"},
+                                           {PhiImage, -55, -40, "Ф'"},
+                                           {O, 3, 5, "O"},
+                                           {OImage, 3, 5, "O'"}};
+const TableLabel PointNames[] = {{A, -5, 4, "A"}, {AImage, 0, -23, "A'"}};
 
 void Given() {
     SetCaption("   12.1  Основные  понятия");
@@ -572,9 +579,8 @@ void Given() {
     d.FilledTiltedEllipse(PhiImage, FigureImage.along, FigureImage.across, FigureImage.tilt, OvalSamples);
 
     SelectTextColour(BlackText);
-    d.Labels(28, Times, Regular, {{PlaneUpperRight, -22, -30, "П"}});
-    d.Labels(22, Times, Regular,
-             {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф'"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O'"}});
+    d.Labels(28, Times, Regular, PlaneName);
+    d.Labels(22, Times, Regular, FigureAndOriginNames);
     for (const VectorName& v : VectorNames) d.Labels(23, Times, Italic, {LabelAt(v.point, v.at, v.name)});
     for (const VectorName& v : VectorNames)
         if (v.index) d.Labels(14, Times, Italic, {LabelAt(v.point, v.indexAt, v.index)});
@@ -591,27 +597,31 @@ void CoordinatePolylines() {
     d.Dots(PolylinePen, PointBrush, {A, AImage});
     d.Dots(OriginPen, OriginBrush, {O, OImage});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A'"}});
+    d.Labels(20, Times, Italic, PointNames);
     Text12_1Page2();
 }
 
 // The places the pages print over, cleared before them: the right column
 // above П (from its left edge down to its foot); the left column from the
-// top of its first line under the frame.
+// top of its first line under the frame, across to LeftColumnRight, its
+// first two lines down to TwoLinesFoot; the strip beside it below П's lower
+// left corner, from StripLeft and StripTop across to StripRight.
 constexpr double RightColumnLeft = 380, RightColumnFoot = 240, LeftColumnTop = 270;
+constexpr double TwoLinesRight = 400, TwoLinesFoot = 320, LeftColumnRight = 405;
+constexpr double StripLeft = 390, StripTop = 525, StripRight = 540;
 
 // Page 3 over the right column and over the left column's first two lines.
 void PolkeTheorem() {
     WhiteToRightEdge(RightColumnLeft, 0, RightColumnFoot);
-    WhiteRect(0, LeftColumnTop, 400, 320);
+    WhiteRect(0, LeftColumnTop, TwoLinesRight, TwoLinesFoot);
     Text12_1Page3();
 }
 
 // Page 4 over the whole left column and a strip beside it below П's
 // lower left corner.
 void CoefficientsRelation() {
-    WhiteToBottomEdge(0, LeftColumnTop, 405);
-    WhiteToBottomEdge(390, 525, 540);
+    WhiteToBottomEdge(0, LeftColumnTop, LeftColumnRight);
+    WhiteToBottomEdge(StripLeft, StripTop, StripRight);
     Text12_1Page4();
 }
 

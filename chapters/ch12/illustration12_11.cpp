@@ -64,16 +64,22 @@ constexpr double AxesOverhangClean = 10;
 constexpr double AxisAboveApex = 10;
 constexpr double GivenDotRadius = 2;
 constexpr double CurveDotRadius = 3;
+// The figure sets point 9, the second plane's second curve point, with its
+// dot, its link and its name, a step of the screen below where its planes
+// put it.
+constexpr ScreenOffset Point9Below = {0, 1};
 
 // ---------------------------------------------------------- construction
+// The isometric axes X and Y fall and rise at AxisTilt from the level.
 // The slope of the X axis in the picture: lines along X have slope k, along
 // Y slope -k.
-const double XAxisSlope = std::sin(Pi / 6) / std::cos(Pi / 6);
+constexpr double AxisTilt = Pi / 6;
+const double XAxisSlope = std::sin(AxisTilt) / std::cos(AxisTilt);
 
 // An offset of l design units along the X axis (to the right and down) or
 // along the Y axis (to the right and up).
-Pt AlongX(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y + l * std::sin(Pi / 6)}; }
-Pt AlongY(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y - l * std::sin(Pi / 6)}; }
+Pt AlongX(const Pt& p, double l) { return {p.x + l * std::cos(AxisTilt), p.y + l * std::sin(AxisTilt)}; }
+Pt AlongY(const Pt& p, double l) { return {p.x + l * std::cos(AxisTilt), p.y - l * std::sin(AxisTilt)}; }
 
 // A plane of the pencil through SA: its point on the trace line (F), on the
 // base (G), and the curve points where the cone's generator SG meets the
@@ -196,9 +202,15 @@ void EndFaceOutline() { d.TiltedEllipse(F.C, F.endSemiMajor, F.endSemiMinor, -1 
 // The base ellipse's arc between the slopes k1 and k2 from O, between the
 // ends of their diameters `ends` names, in the pen in force.
 void BaseEllipseArc(double k1, double k2, ArcEnds ends) { d.Arc(O, F.baseSemiAxisX, F.baseSemiAxisY, k1, k2, ends); }
-// Point 9, the second plane's second curve point, is drawn a pixel below
-// where its planes put it.
-View PixelBelow() { return MovedOnScreen(d, {0, 1}); }
+// The view that sets point 9 (Point9Below).
+View Point9View() { return MovedOnScreen(d, Point9Below); }
+// A plane's generators from its trace point: to the base, and the cone's
+// on to the apex, the three points marked again over them.
+void TraceToApex(const PencilPlane& p) {
+    d.Line(p.trace, p.base);
+    d.Line(p.base, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+}
 
 // The axes' triad and the centre lines of the base and of the end face.
 void TriadAndCentreLines() {
@@ -249,7 +261,7 @@ void CurveOfIntersection() {
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {F.throughQ.curve, F.throughQ.secondCurve, F.through14.curve, F.through10.curve, F.through4And5.curve},
            CurveDotRadius);
-    PixelBelow().Dot(F.through4And5.secondCurve, CurveDotRadius);
+    Point9View().Dot(F.through4And5.secondCurve, CurveDotRadius);
     d.Dots({F.throughD.curve}, CurveDotRadius);
 }
 
@@ -364,16 +376,14 @@ void Points4To6() {
 void Points7To9() {
     const PencilPlane& p = F.through4And5;
     Select(ThickPen(Teal));
-    LineBetweenViews(d, F.End5, PixelBelow(), p.secondCurve);
-    d.Line(p.trace, p.base);
-    d.Line(p.base, S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+    LineBetweenViews(d, F.End5, Point9View(), p.secondCurve);
+    TraceToApex(p);
     d.Dots(ThinPen(Red), ColorBrush(Red), {F.End4, F.End5}, GivenDotRadius);
     d.Dots({p.curve}, CurveDotRadius);
-    PixelBelow().Dot(p.secondCurve, CurveDotRadius);
+    Point9View().Dot(p.secondCurve, CurveDotRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{p.base, -3, 2, "7"}, {p.curve, -11, 1, "8"}});
-    PixelBelow().Labels(16, Times, Regular, {{p.secondCurve, -13, -10, "9"}});
+    Point9View().Labels(16, Times, Regular, {{p.secondCurve, -13, -10, "9"}});
 }
 
 void Points10And11() {
@@ -388,9 +398,7 @@ void Points10And11() {
 void Points12And13() {
     const PencilPlane& p = F.through10;
     Select(ThickPen(Teal));
-    d.Line(p.trace, p.base);
-    d.Line(p.base, S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+    TraceToApex(p);
     d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve}, CurveDotRadius);
     SelectTextColour(BlackText);
     d.Labels(15, Times, Regular, {{p.base, 3, -13, "12"}, {p.curve, 3, -15, "13"}});
@@ -424,9 +432,7 @@ void PointsX1X2() {
     Select(ThickPen(Teal));
     d.Line(F.EndQSecond, p.secondCurve);
     d.Line(F.EndQ, p.curve);
-    d.Line(p.trace, p.base);
-    d.Line(p.base, S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {p.trace, p.base, S}, GivenDotRadius);
+    TraceToApex(p);
     d.Dots(ThinPen(Red), ColorBrush(Red), {p.curve, p.secondCurve}, CurveDotRadius);
 }
 

@@ -61,15 +61,20 @@ struct HelixDrawing {
     int divisionsPerTurn, points;
 };
 // The construction, a point a press; the whole helix, with twice as many
-// divisions, its centre three units lower.
-constexpr HelixDrawing Construction = {{570, 450}, 80, 20, 24};
-constexpr HelixDrawing Whole = {{570, 453}, 40, 40, 48};
+// divisions, which the figure sets WholeHelixLower below the construction.
+constexpr Pt ConstructionCentre = {570, 450};
+constexpr double WholeHelixLower = 3;
+constexpr HelixDrawing Construction = {ConstructionCentre, 80, 20, 24};
+constexpr HelixDrawing Whole = {ConstructionCentre + Pt{0, WholeHelixLower}, 40, 40, 48};
+// The isometric axes x and y fall at this angle below the level either
+// side of the centre; z stands upright.
+constexpr double AxisFall = Pi / 6;
 
 void DrawAxes(const HelixDrawing& h) {
     const Pt centre = h.centre;
     const double length = h.axisLength;
-    d.Line(centre, centre + Pt{-length * std::cos(Pi / 6), length * std::sin(Pi / 6)});
-    d.Line(centre, centre + Pt{length * std::cos(Pi / 6), length * std::sin(Pi / 6)});
+    d.Line(centre, centre + Pt{-length * std::cos(AxisFall), length * std::sin(AxisFall)});
+    d.Line(centre, centre + Pt{length * std::cos(AxisFall), length * std::sin(AxisFall)});
     d.Line(centre, centre + Pt{0, -length});
 }
 double DivisionAngleOf(const HelixDrawing& h, int i) { return i * (2 * Pi / h.divisionsPerTurn) + Phase; }
@@ -86,12 +91,6 @@ Pt OnEllipse(const HelixDrawing& h, int i) {
 Pt OnHelix(const HelixDrawing& h, int i) { return OnEllipse(h, i) + Pt{0, -i * (Pitch / h.divisionsPerTurn)}; }
 void Inscribed() { d.Circle(Construction.centre, SemiMinorAxis); }
 void IsometricCircle(const HelixDrawing& h) { d.Ellipse(h.centre, SemiMajorAxis, SemiMinorAxis); }
-
-// What the presses change: the helix point the next press raises.
-struct State {
-    int helixPoint = 0;
-};
-State Presses;
 
 void Given() {
     SetCaption("    12.13  Построение  кривых");
@@ -137,7 +136,6 @@ void PointsOfEllipse() {
         d.Line(ThinPen(Red), Construction.centre, OnInscribedCircle(Construction, i));
         d.Dots({OnInscribedCircle(Construction, i), OnEllipse(Construction, i)});
     }
-    Presses.helixPoint = 0;
 }
 
 struct PointLabel {
@@ -157,10 +155,11 @@ const PointLabel FirstLabels[][2] = {
 // clang-format on
 constexpr int LabelledPoints = static_cast<int>(std::size(FirstLabels));
 
-// One helix point per press, H0 to the last of the construction's points.
+// One helix point per press, H0 to the last of the construction's points:
+// the step's repeat is the point's number.
 void HelixPoint() {
     const HelixDrawing& h = Construction;
-    const int i = Presses.helixPoint;
+    const int i = StepRepeat();
     const Pt ellipsePoint = OnEllipse(h, i), helixPoint = OnHelix(h, i);
     d.Line(ThickPen(Purple), ellipsePoint, helixPoint);
     if (i > 0) d.Line(ThickPen(DarkBlue), helixPoint, OnHelix(h, i - 1));
@@ -174,10 +173,6 @@ void HelixPoint() {
         for (const PointLabel& l : FirstLabels[i])
             if (l.text) d.Label(l.helix ? helixPoint : ellipsePoint, l.dx, l.dy, l.text);
         ReleaseFont();
-    }
-    if (i < h.points - 1) {
-        Presses.helixPoint++;
-        HoldStep();
     }
 }
 
@@ -197,7 +192,10 @@ void WholeHelix() {
     DrawAxes(h);
 }
 
-const StepRoutine Steps[] = {Given, Ellipse, InscribedCircle, Divisions, PointsOfEllipse, HelixPoint, WholeHelix};
+constexpr StepRoutine Opening[] = {Given, Ellipse, InscribedCircle, Divisions, PointsOfEllipse};
+constexpr StepRoutine EachHelixPoint[] = {HelixPoint};
+constexpr StepRoutine Closing[] = {WholeHelix};
+constexpr auto Steps = StepsWithRepeatedGroup<Construction.points>(Opening, EachHelixPoint, Closing);
 
 }  // namespace
 

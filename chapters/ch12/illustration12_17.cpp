@@ -19,184 +19,210 @@ const TextLine PageLines[] = {
 const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
 MORLIN_PAGE("12.17", Page);
 
-// The views' design points, scaled when drawn.
+// The base, in its own units (mm): X along its length, Y its depth from
+// the front, Z its height.  A flange of FlangeHeight runs its whole length;
+// from BodyX in from either end the hollow body rises to Height, its walls
+// Wall thick; under the body a recess RecessHeight high, its sides slanting
+// out from RecessX to RecessFootX at the foot.  The back wall has a round
+// hole about (MidX, HoleZ); the top a square slot about its middle; the
+// flange a bolt hole BoltX in from either end; a rib from BodyX at the top
+// to LugX on the flange braces each end wall, LugHalfWidth either side of
+// the mid-depth.
+constexpr double Length = 135, Depth = 60, Height = 60, MidX = Length / 2;
+constexpr double FlangeHeight = 12, BodyX = 37.5, Wall = 8;
+constexpr double RecessHeight = 4, RecessX = 35.5, RecessFootX = 33.5;
+constexpr double HoleZ = 30, HoleRadius = 10, SlotHalfSide = 7.5;
+constexpr double BoltX = 15, BoltRadius = 5, LugX = 25, LugHalfWidth = 5;
+
+// The views, in design units at the pictorial's scale: the front view
+// shows (X, Z) from its corner at (FrontLeft, FrontFoot), the top view X
+// and the depth off the mid-depth line at TopMidY, the side view (Y, Z),
+// the back at its left edge SideBackX.
+constexpr double FrontLeft = 80, FrontFoot = 190, TopMidY = 322, SideBackX = 484;
+double FrontViewX(double x) { return FrontLeft + ViewScale * x; }
+double FrontViewY(double z) { return FrontFoot - ViewScale * z; }
+Pt Front(double x, double z) { return {FrontViewX(x), FrontViewY(z)}; }
+Pt Top(double x, double offMidDepth) { return {FrontViewX(x), TopMidY + ViewScale * offMidDepth}; }
+double SideViewX(double y) { return SideBackX + ViewScale * (Depth - y); }
+Pt Side(double y, double z) { return {SideViewX(y), FrontViewY(z)}; }
+
+// The centre lines run past what they cross by these design lengths.
+constexpr double AxisOverhang = 15, ShortAxisOverhang = 10;
+// The figure draws the slot's right side in the front and top views, and
+// the right and foot sides of the bolt hole's box in the half section, one
+// unit beyond the edges they stand for.
+constexpr double DrawnEdgeBeyond = 1;
+// The hatching: HatchLines lines at 45 degrees falling to the right,
+// HatchSpacing apart across the window, the first HatchFirstAcross from its
+// top-left corner: enough of them to cover it.
+constexpr double HatchSpacing = 10, HatchFirstAcross = -100;
+constexpr int HatchLines = 100;
+constexpr Pen HatchPen = ThinPen(DarkBlue), EdgePen = ThickPen(DarkBlue);
+// The thick line that paints out the front view's middle line, where its
+// two halves meet.
+constexpr Pen PaintOutPen = ThickPen(White);
+
 const View d(DesignUnits);
 
-// Front view: model (X, Z); top view: X and the depth off the mid-depth
-// line (design units); side view: model (Y, Z), the back at its left.
-double FrontViewX(double x) { return 80 + ViewScale * x; }
-double FrontViewY(double z) { return 190 - ViewScale * z; }
-double TopViewY(double off) { return 322 + off; }
-double SideViewX(double y) { return 484 + ViewScale * (60 - y); }
-constexpr double TopViewUpperY = 250, TopViewLowerY = 394;
+void FrontViewLine(double x1, double z1, double x2, double z2) { d.Line(Front(x1, z1), Front(x2, z2)); }
+// A line across the front view at height z from x to its mirror Length - x.
+void FrontAcross(double x, double z) { FrontViewLine(x, z, Length - x, z); }
 
-void FrontViewLine(double x1, double z1, double x2, double z2) {
-    d.Line(Pt{FrontViewX(x1), FrontViewY(z1)}, Pt{FrontViewX(x2), FrontViewY(z2)});
+// The left half of the front outline, and its mirror about X = MidX.
+const Pt Outline[] = {{0, 0},         {0, FlangeHeight},     {BodyX, FlangeHeight},         {BodyX, Height},
+                      {MidX, Height}, {MidX, Height - Wall}, {BodyX + Wall, Height - Wall}, {BodyX + Wall, Wall},
+                      {MidX, Wall},   {MidX, RecessHeight},  {RecessX, RecessHeight},       {RecessFootX, 0}};
+constexpr int OutlineCorners = static_cast<int>(std::size(Outline));
+void HalfOutlineOfBase(bool right) {
+    Pt pts[OutlineCorners];
+    for (int i = 0; i < OutlineCorners; ++i) pts[i] = Front(right ? Length - Outline[i].x : Outline[i].x, Outline[i].y);
+    d.Polygon(pts, OutlineCorners);
 }
 
-// The base's length along X and its plane of symmetry, half way along.
-constexpr double Length = 135, MidX = Length / 2;
-
-// The left half of the front outline and its mirror about X = MidX.
-// clang-format off
-constexpr int OutlineCorners = 12;
-const double Outline[OutlineCorners][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {MidX, 60}, {MidX, 52},
-                               {45.5, 52}, {45.5, 8}, {MidX, 8}, {MidX, 4}, {35.5, 4}, {33.5, 0}};
-// clang-format on
-void HalfOutlineOfBase(bool right, Pt* pts) {
-    for (int i = 0; i < OutlineCorners; ++i) {
-        const double x = right ? Length - Outline[i][0] : Outline[i][0];
-        pts[i] = {FrontViewX(x), FrontViewY(Outline[i][1])};
-    }
-}
-
-// Hatching at 45 degrees falling to the right, in the thin dark blue pen, clipped to the
-// path the figure function builds.
+// Hatching in HatchPen, clipped to the path the figure function builds.
 void Hatch(void (*figures)()) {
     BeginClipPath();
     figures();
     ClipToPath();
-    Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 100; ++i)
-        d.Line(WindowPoint{{0, 0}, {10.0 * i - 100, 0}}, WindowPoint{{1, 1}, {10.0 * i - 100, 0}});
+    Select(HatchPen);
+    for (int i = 0; i < HatchLines; ++i) {
+        const double across = HatchSpacing * i + HatchFirstAcross;
+        d.Line(WindowPoint{{0, 0}, {across, 0}}, WindowPoint{{1, 1}, {across, 0}});
+    }
     RemoveClip();
 }
-void OutlineThrough(std::initializer_list<double> xy) {
-    const double* p = xy.begin();
-    d.PathFrom({p[0], p[1]});
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) d.PathTo({p[i], p[i + 1]});
+void OutlineThrough(std::initializer_list<Pt> corners) {
+    const Pt* p = corners.begin();
+    d.PathFrom(p[0]);
+    for (size_t i = 1; i < corners.size(); ++i) d.PathTo(p[i]);
     CloseClipFigure();
 }
 
 void FrontAxis() {
-    d.Line(AxisPen, Pt{FrontViewX(MidX), FrontViewY(60) - 15}, Pt{FrontViewX(MidX), FrontViewY(0) + 15});
+    d.Line(AxisPen, Pt{FrontViewX(MidX), FrontViewY(Height) - AxisOverhang},
+           Pt{FrontViewX(MidX), FrontViewY(0) + AxisOverhang});
 }
+// The edges of the body's top and of the cavity's ceiling across the front view.
+void TopEdgesInFront() {
+    Select(EdgePen);
+    FrontAcross(BodyX, Height);
+    FrontAcross(BodyX + Wall, Height - Wall);
+}
+// The slot square's right side, in the front and the top views.
+double SlotRight() { return FrontViewX(MidX) + SlotHalfSide * ViewScale + DrawnEdgeBeyond; }
 
 void Given() {
     SetCaption("    12.17  Основание");
-    const pictured_part::Frame f = {2.4, {390, 530}};
-    Select(ThickPen(DarkBlue));
+    const pictured_part::Frame f = {ViewScale, {390, 530}};
+    Select(EdgePen);
     pictured_part::BackHole(f, NoBrush);
     pictured_part::Edges(f);
     pictured_part::Holes(f);
     pictured_part::Faces(f);
-    Select(ThinPen(DarkBlue));
+    Select(HatchPen);
     pictured_part::HatchY30(f, -150, 10, 100);
     pictured_part::HatchX67(f, 3, 3, 50);
     Text12_17Page1();
 }
 
 void FrontView() {
-    Pt pts[OutlineCorners];
-    Select(ThickPen(DarkBlue));
-    HalfOutlineOfBase(false, pts);
-    d.Polygon(pts, OutlineCorners);
-    HalfOutlineOfBase(true, pts);
-    d.Polygon(pts, OutlineCorners);
-    Select(ThickPen(White));
-    FrontViewLine(MidX, 60, MidX, 0);
-    Select(ThickPen(DarkBlue));
-    FrontViewLine(37.5, 60, 97.5, 60);
-    FrontViewLine(45.5, 52, 89.5, 52);
-    FrontViewLine(45.5, 8, 89.5, 8);
-    FrontViewLine(35.5, 4, 99.5, 4);
-    d.Circle({FrontViewX(MidX), FrontViewY(30)}, 10 * ViewScale);
+    Select(EdgePen);
+    HalfOutlineOfBase(false);
+    HalfOutlineOfBase(true);
+    d.Line(PaintOutPen, Front(MidX, Height), Front(MidX, 0));
+    TopEdgesInFront();
+    FrontAcross(BodyX + Wall, Wall);
+    FrontAcross(RecessX, RecessHeight);
+    d.Circle(Front(MidX, HoleZ), HoleRadius * ViewScale);
     FrontAxis();
-    const double w = 10 * ViewScale + 15;
-    d.Line(Pt{FrontViewX(MidX) - w, FrontViewY(30)}, Pt{FrontViewX(MidX) + w, FrontViewY(30)});
+    const double w = HoleRadius * ViewScale + AxisOverhang;
+    d.Line(Pt{FrontViewX(MidX) - w, FrontViewY(HoleZ)}, Pt{FrontViewX(MidX) + w, FrontViewY(HoleZ)});
 }
 
 void TopView() {
-    Select(ThickPen(DarkBlue));
-    d.Rectangle({FrontViewX(0), TopViewUpperY}, {FrontViewX(Length), TopViewLowerY});
-    d.Line(Pt{FrontViewX(37.5), TopViewUpperY}, Pt{FrontViewX(37.5), TopViewLowerY});
-    d.Line(Pt{FrontViewX(97.5), TopViewUpperY}, Pt{FrontViewX(97.5), TopViewLowerY});
+    Select(EdgePen);
+    d.Rectangle(Top(0, -Depth / 2), Top(Length, Depth / 2));
+    for (double x : {BodyX, Length - BodyX}) d.Line(Top(x, -Depth / 2), Top(x, Depth / 2));
     Select(AxisPen);
-    d.Line(Pt{FrontViewX(MidX), TopViewUpperY - 10}, Pt{FrontViewX(MidX), TopViewLowerY + 10});
-    d.Line(Pt{FrontViewX(0) - 10, TopViewY(0)}, Pt{FrontViewX(Length) + 10, TopViewY(0)});
+    d.Line(Top(MidX, -Depth / 2) - Pt{0, ShortAxisOverhang}, Top(MidX, Depth / 2) + Pt{0, ShortAxisOverhang});
+    d.Line(Top(0, 0) - Pt{ShortAxisOverhang, 0}, Top(Length, 0) + Pt{ShortAxisOverhang, 0});
 }
 
-// The slot square's right x (one unit beyond its half width), kept for the
-// front half section (FrontHalfSection).
-double SlotRight() { return FrontViewX(MidX) + 7.5 * ViewScale + 1; }
-
 void SlotAndHolesInTop() {
-    Select(ThickPen(DarkBlue));
-    const double x0 = FrontViewX(MidX) - 7.5 * ViewScale, x1 = SlotRight();
-    const double y0 = TopViewY(-7.5 * ViewScale), y1 = TopViewY(7.5 * ViewScale);
-    d.Line(Pt{x0, y0}, Pt{x1, y0});
-    d.Line(Pt{x1, y0}, Pt{x1, y1});
-    d.Line(Pt{x1, y1}, Pt{x0, y1});
-    d.Line(Pt{x0, y1}, Pt{x0, y0});
-    d.Dots({{FrontViewX(120), TopViewY(0)}, {FrontViewX(15), TopViewY(0)}}, 5 * ViewScale);
+    Select(EdgePen);
+    const double x0 = FrontViewX(MidX) - SlotHalfSide * ViewScale, x1 = SlotRight();
+    const double y0 = Top(0, -SlotHalfSide).y, y1 = Top(0, SlotHalfSide).y;
+    const Pt slot[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int i = 0; i < 4; ++i) d.Line(slot[i], slot[(i + 1) % 4]);
+    d.Dots({Top(Length - BoltX, 0), Top(BoltX, 0)}, BoltRadius * ViewScale);
     Select(AxisPen);
-    const double h = 5 * ViewScale + 10;
-    d.Line(Pt{FrontViewX(120), TopViewY(0) - h}, Pt{FrontViewX(120), TopViewY(0) + h});
-    d.Line(Pt{FrontViewX(15), TopViewY(0) - h}, Pt{FrontViewX(15), TopViewY(0) + h});
+    const double h = BoltRadius * ViewScale + ShortAxisOverhang;
+    for (double x : {Length - BoltX, BoltX}) d.Line(Top(x, 0) - Pt{0, h}, Top(x, 0) + Pt{0, h});
 }
 
 void LugsInTop() {
-    Select(ThickPen(DarkBlue));
-    const double up = TopViewY(-5 * ViewScale), down = TopViewY(5 * ViewScale);
-    d.Path({{FrontViewX(97.5), up}, {FrontViewX(110), up}, {FrontViewX(110), down}, {FrontViewX(97.5), down}});
-    d.Path({{FrontViewX(37.5), up}, {FrontViewX(25), up}, {FrontViewX(25), down}, {FrontViewX(37.5), down}});
-    FrontViewLine(37.5, 60, 25, 12);
-    FrontViewLine(97.5, 60, 110, 12);
+    Select(EdgePen);
+    for (double end : {Length, 0.0}) {
+        const double wall = end == 0 ? BodyX : Length - BodyX, lug = end == 0 ? LugX : Length - LugX;
+        d.Path({Top(wall, -LugHalfWidth), Top(lug, -LugHalfWidth), Top(lug, LugHalfWidth), Top(wall, LugHalfWidth)});
+    }
+    FrontViewLine(BodyX, Height, LugX, FlangeHeight);
+    FrontViewLine(Length - BodyX, Height, Length - LugX, FlangeHeight);
 }
 
-void RightHalfOfBase() {
-    Pt pts[OutlineCorners];
-    HalfOutlineOfBase(true, pts);
-    d.Polygon(pts, OutlineCorners);
-}
+void RightHalfOfBase() { HalfOutlineOfBase(true); }
 
 void FrontHalfSection() {
     Hatch(RightHalfOfBase);
     Select(ThinPen(White));
-    d.Rectangle({FrontViewX(MidX), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
-    Select(ThickPen(DarkBlue));
-    d.Rectangle({FrontViewX(120) - 5 * ViewScale, FrontViewY(0) + 1},
-                {FrontViewX(120) + 5 * ViewScale + 1, FrontViewY(12)});
-    FrontViewLine(37.5, 60, 97.5, 60);
-    FrontViewLine(45.5, 52, 89.5, 52);
-    d.Line(Pt{SlotRight(), FrontViewY(60)}, Pt{SlotRight(), FrontViewY(52)});
+    d.Rectangle(Front(MidX, Height), {SlotRight(), FrontViewY(Height - Wall)});
+    Select(EdgePen);
+    const double boltX = FrontViewX(Length - BoltX), boltR = BoltRadius * ViewScale;
+    d.Rectangle({boltX - boltR, FrontViewY(0) + DrawnEdgeBeyond},
+                {boltX + boltR + DrawnEdgeBeyond, FrontViewY(FlangeHeight)});
+    TopEdgesInFront();
+    d.Line(Pt{SlotRight(), FrontViewY(Height)}, Pt{SlotRight(), FrontViewY(Height - Wall)});
     FrontAxis();
-    for (double x : {120.0, 15.0})
-        d.Line(Pt{FrontViewX(x), FrontViewY(0) + 10}, Pt{FrontViewX(x), FrontViewY(12) - 15});
+    for (double x : {Length - BoltX, BoltX})
+        d.Line(Pt{FrontViewX(x), FrontViewY(0) + ShortAxisOverhang},
+               Pt{FrontViewX(x), FrontViewY(FlangeHeight) - AxisOverhang});
 }
 
 void SideViewOutline() {
-    Select(ThickPen(DarkBlue));
-    d.Rectangle({SideViewX(60), FrontViewY(60)}, {SideViewX(0), FrontViewY(0)});
+    Select(EdgePen);
+    d.Rectangle(Side(Depth, Height), Side(0, 0));
 }
 
 void SideViewInside() {
-    Select(ThickPen(DarkBlue));
-    d.Path({{SideViewX(0), FrontViewY(52)},
-            {SideViewX(52), FrontViewY(52)},
-            {SideViewX(52), FrontViewY(8)},
-            {SideViewX(0), FrontViewY(8)}});
-    d.Line(Pt{SideViewX(60), FrontViewY(4)}, Pt{SideViewX(0), FrontViewY(4)});
+    Select(EdgePen);
+    d.Path({Side(0, Height - Wall), Side(Depth - Wall, Height - Wall), Side(Depth - Wall, Wall), Side(0, Wall)});
+    d.Line(Side(Depth, RecessHeight), Side(0, RecessHeight));
 }
 
-double SlotX(int side) { return 556 + side * 7.5 * ViewScale; }
+// The slot's side nearer the back (-1) or the front (+1) in the side view.
+double SlotX(int side) { return SideViewX(Depth / 2 - side * SlotHalfSide); }
 
 void SideViewSlot() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Pt{SideViewX(60), FrontViewY(20)}, Pt{SideViewX(52), FrontViewY(20)});
-    d.Line(Pt{SideViewX(60), FrontViewY(40)}, Pt{SideViewX(52), FrontViewY(40)});
-    d.Line(Pt{SlotX(-1), FrontViewY(60)}, Pt{SlotX(-1), FrontViewY(52)});
-    d.Line(Pt{SlotX(1), FrontViewY(60)}, Pt{SlotX(1), FrontViewY(52)});
-    d.Line(AxisPen, Pt{SideViewX(60) - 10, FrontViewY(30)}, Pt{SideViewX(52) + 15, FrontViewY(30)});
+    Select(EdgePen);
+    for (double z : {HoleZ - HoleRadius, HoleZ + HoleRadius}) d.Line(Side(Depth, z), Side(Depth - Wall, z));
+    for (int side : {-1, 1}) d.Line(Pt{SlotX(side), FrontViewY(Height)}, Pt{SlotX(side), FrontViewY(Height - Wall)});
+    d.Line(AxisPen, Side(Depth, HoleZ) - Pt{ShortAxisOverhang, 0}, Side(Depth - Wall, HoleZ) + Pt{AxisOverhang, 0});
 }
 
+// The side section's three faces: the top before the slot, the top behind
+// it with the back wall down to the hole, the back wall under the hole
+// with the floor.
 void SideSection() {
-    OutlineThrough({SideViewX(0), FrontViewY(60), SlotX(1), FrontViewY(60), SlotX(1), FrontViewY(52), SideViewX(0),
-                    FrontViewY(52)});
-    OutlineThrough({SlotX(-1), FrontViewY(60), SideViewX(60), FrontViewY(60), SideViewX(60), FrontViewY(40),
-                    SideViewX(52), FrontViewY(40), SideViewX(52), FrontViewY(52), SlotX(-1), FrontViewY(52)});
-    OutlineThrough({SideViewX(60), FrontViewY(20), SideViewX(60), FrontViewY(4), SideViewX(0), FrontViewY(4),
-                    SideViewX(0), FrontViewY(8), SideViewX(52), FrontViewY(8), SideViewX(52), FrontViewY(20)});
+    const double inner = Depth - Wall, top = Height - Wall;
+    OutlineThrough({Side(0, Height), {SlotX(1), FrontViewY(Height)}, {SlotX(1), FrontViewY(top)}, Side(0, top)});
+    OutlineThrough({{SlotX(-1), FrontViewY(Height)},
+                    Side(Depth, Height),
+                    Side(Depth, HoleZ + HoleRadius),
+                    Side(inner, HoleZ + HoleRadius),
+                    Side(inner, top),
+                    {SlotX(-1), FrontViewY(top)}});
+    OutlineThrough({Side(Depth, HoleZ - HoleRadius), Side(Depth, RecessHeight), Side(0, RecessHeight), Side(0, Wall),
+                    Side(inner, Wall), Side(inner, HoleZ - HoleRadius)});
 }
 
 void SideSectionHatched() { Hatch(SideSection); }

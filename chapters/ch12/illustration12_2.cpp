@@ -17,7 +17,8 @@ namespace {
 const View d(DesignUnits);
 
 // The given vertices A, B, C, S: Cartesian x, y, z.
-const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
+constexpr Pt3 Vertices[] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
+constexpr int VertexCount = static_cast<int>(std::size(Vertices));
 
 // The three axonometries, in the order their steps run.
 enum Axo { Iso, Dim, Oblique, AxoCount };
@@ -74,143 +75,142 @@ Pt ZAxisEnd(const Axonometry& a) { return {a.origin.x, a.origin.y - a.axisLength
 struct Polyline {
     Pt onX, foot, top;
 };
-using Polylines = std::array<std::array<Polyline, 4>, AxoCount>;
+using Polylines = std::array<std::array<Polyline, VertexCount>, AxoCount>;
 [[gnu::cold]] Polylines BuildPolylines() {
     Polylines all{};
     for (int a = 0; a < AxoCount; ++a) {
         const Axonometry& ax = Axonometries[a];
         const double k = ax.axisLength / ax.divisor;
-        for (int i = 0; i < 4; ++i) {
-            const double* vertex = Vertex[i];
+        for (int i = 0; i < VertexCount; ++i) {
+            const Pt3 vertex = Vertices[i];
             Polyline& l = all[a][i];
-            l.onX = {ax.origin.x + vertex[0] * k * ax.xDirection.x, ax.origin.y + vertex[0] * k * ax.xDirection.y};
-            l.foot = {l.onX.x + vertex[1] * ax.yCoordinateShare * k * ax.yDirection.x,
-                      l.onX.y + vertex[1] * ax.yCoordinateShare * k * ax.yDirection.y};
-            l.top = {l.foot.x, l.foot.y - vertex[2] * k};
+            l.onX = {ax.origin.x + vertex.x * k * ax.xDirection.x, ax.origin.y + vertex.x * k * ax.xDirection.y};
+            l.foot = {l.onX.x + vertex.y * ax.yCoordinateShare * k * ax.yDirection.x,
+                      l.onX.y + vertex.y * ax.yCoordinateShare * k * ax.yDirection.y};
+            l.top = {l.foot.x, l.foot.y - vertex.z * k};
         }
     }
     return all;
 }
 const Polylines CoordinatePolylines = BuildPolylines();
 
-// What the presses change: the axonometry drawn (each from its AxesStep)
-// and the vertex the next polyline press builds.
-struct State {
-    Axo shown = Iso;
-    int nextVertex = 0;
-};
-State Presses;
+// Which axonometry a step draws: the step table runs each axonometry's
+// steps in turn (Steps, below), so a step that each axonometry runs once
+// draws the axonometry of its repeat; the polyline step, run once a
+// vertex, that of its repeat over the vertex count, for the vertex of the
+// remainder.  The visibility step is run by the dimetries only.
+Axo OnceEachAxonometry() { return static_cast<Axo>(StepRepeat()); }
+const Polyline& CornersOf(Axo a, int i) { return CoordinatePolylines[a][i]; }
 
-const Axonometry& Shown() { return Axonometries[Presses.shown]; }
-const Pt& TopCorner(int i) { return CoordinatePolylines[Presses.shown][i].top; }
-const Pt& FootCorner(int i) { return CoordinatePolylines[Presses.shown][i].foot; }
+// The vertices' names, at the vertex and at its secondary projection; the
+// edges of the pyramid, those the clean picture draws solid, and the edge
+// behind (dashed in the dimetries).
+const char* const Names[VertexCount] = {"A", "B", "C", "S"};
+const char* const Primes[VertexCount] = {"A'", "B'", "C'", "S'"};
+constexpr int Edges[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+constexpr int SolidEdges[][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+constexpr int EdgeBehind[2] = {0, 2}, FootEdgeBehind[2] = {0, 1};
+// Offsets of the label at the vertex and of the primed label at its
+// secondary projection, in each axonometry; the clean picture's names
+// (B there as its polyline step sets it in the dimetries, and a little
+// lower in the oblique dimetry's polyline step).
+// clang-format off
+const Pt TopOffset[AxoCount][VertexCount] = {{{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}},
+                                             {{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}},
+                                             {{-7, -22}, {6, -2}, {-7, -22}, {-11, -20}}};
+const Pt FootOffset[AxoCount][VertexCount] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
+                                              {{-10, 4}, {-7, 4}, {5, -10}, {-6, 4}},
+                                              {{-8, 4}, {-6, 4}, {7, -10}, {-6, 4}}};
+const Pt FinalOffset[AxoCount][VertexCount] = {{{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}},
+                                               {{-7, -22}, {-3, 3}, {-7, -22}, {-11, -20}},
+                                               {{-7, -22}, {-3, 3}, {-7, -22}, {-11, -20}}};
+// clang-format on
+// The clean picture clears the drawing up to DrawingRight and the page's
+// lower part from LowerPageFrom.
+constexpr double DrawingRight = 400;
+constexpr Pt LowerPageFrom = {390, 300};
+// The points' dots, red; the white pens that paint the edges behind out.
+constexpr Pen PointPen = ThinPen(Red);
+constexpr Brush PointBrush = ColorBrush(Red);
+constexpr Pen EdgeErasePen = ThickPen(White), FootEdgeErasePen = ThinPen(White);
 
-void AxisLettersXYZ() {
+void AxisLettersXYZ(Axo shown) {
     SelectTextColour(BlackText);
-    const Axonometry& a = Shown();
+    const Axonometry& a = Axonometries[shown];
     d.Labels(18, Times, Regular, {{XAxisEnd(a), 0, 3, "X"}, {YAxisEnd(a), -15, 3, "Y"}, {ZAxisEnd(a), -20, 3, "Z"}});
 }
-void AxisLines() {
-    const Axonometry& a = Shown();
+// The axes, in the pen in force.
+void AxisLines(Axo shown) {
+    const Axonometry& a = Axonometries[shown];
     d.Line(a.origin, XAxisEnd(a));
     d.Line(a.origin, YAxisEnd(a));
     d.Line(a.origin, ZAxisEnd(a));
 }
 
 void AxesStep() {
-    Presses.shown = static_cast<Axo>(StepRepeat());
-    const Axo a = Presses.shown;
+    const Axo a = OnceEachAxonometry();
     if (a == Iso) SetCaption("    12.2  Координатная  ломаная");
     else ClearScreen();
     Select(ThickPen(Black));
-    AxisLines();
-    d.Dots(ThinPen(Black), ColorBrush(White), {Shown().origin}, 3);
-    AxisLettersXYZ();
+    AxisLines(a);
+    d.Dots(ThinPen(Black), ColorBrush(White), {Axonometries[a].origin}, 3);
+    AxisLettersXYZ(a);
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
     if (a == Oblique) Text12_2Page3();
-    Presses.nextVertex = 0;
 }
 
-const char* const Names[4] = {"A", "B", "C", "S"};
-const char* const Primes[4] = {"A'", "B'", "C'", "S'"};
-// Offsets of the label at the vertex, and of the primed label at its
-// secondary projection in each axonometry.
-const Pt TopOffset[4] = {{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}};
-// clang-format off
-const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
-                            {{-10, 4}, {-7, 4}, {5, -10}, {-6, 4}},
-                            {{-8, 4}, {-6, 4}, {7, -10}, {-6, 4}}};
-// clang-format on
-
+// One vertex's coordinate polyline a press.
 void PolylineStep() {
-    const int i = Presses.nextVertex;
-    const Polyline& l = CoordinatePolylines[Presses.shown][i];
-    const Pt p1 = l.onX, p2 = l.foot, p3 = l.top;
-    d.Path(ThickPen(DarkGreen), {p1, p2, Pt{p3.x, p3.y}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {p1}, 3);
-    d.Dots({p2}, 3);
-    d.Dots({p3}, 3);
-    const Axo a = Presses.shown;
-    Pt top = TopOffset[i];
-    if (i == 1 && a == Oblique) top = {6, -2};
-    const Pt foot = FootOffset[a][i];
+    const Axo a = static_cast<Axo>(StepRepeat() / VertexCount);
+    const int i = StepRepeat() % VertexCount;
+    const Polyline& l = CornersOf(a, i);
+    d.Path(ThickPen(DarkGreen), {l.onX, l.foot, l.top});
+    d.Dots(PointPen, PointBrush, {l.onX, l.foot, l.top}, 3);
+    const Pt top = TopOffset[a][i], foot = FootOffset[a][i];
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{p3, top.x, top.y, Names[i]}, {p2, foot.x, foot.y, Primes[i]}});
-    if (i < 3) {
-        Presses.nextVertex++;
-        HoldStep();
-    }
+    d.Labels(18, Times, Italic, {{l.top, top.x, top.y, Names[i]}, {l.foot, foot.x, foot.y, Primes[i]}});
 }
 
 void EdgeStep() {
-    static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    const Axo a = OnceEachAxonometry();
     Select(ThickPen(DarkBlue));
-    for (const auto& e : Edges) d.Line(TopCorner(e[0]), TopCorner(e[1]));
+    for (const auto& e : Edges) d.Line(CornersOf(a, e[0]).top, CornersOf(a, e[1]).top);
     Select(ThinPen(DarkBlue));
-    for (const auto& e : Edges) d.Line(FootCorner(e[0]), FootCorner(e[1]));
-    Select(ThinPen(Red));
-    for (int i = 0; i < 4; ++i) {
-        d.Dots({TopCorner(i)}, 3);
-        d.Dots({FootCorner(i)}, 3);
-    }
+    for (const auto& e : Edges) d.Line(CornersOf(a, e[0]).foot, CornersOf(a, e[1]).foot);
+    for (int i = 0; i < VertexCount; ++i) d.Dots(PointPen, PointBrush, {CornersOf(a, i).top, CornersOf(a, i).foot}, 3);
 }
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
-    d.Line(ThickPen(White), TopCorner(0), TopCorner(2));
-    d.Line(ThinPen(White), FootCorner(0), FootCorner(1));
+    const Axo a = static_cast<Axo>(StepRepeat() + Dim);
+    const Pt top0 = CornersOf(a, EdgeBehind[0]).top, top1 = CornersOf(a, EdgeBehind[1]).top;
+    const Pt foot0 = CornersOf(a, FootEdgeBehind[0]).foot, foot1 = CornersOf(a, FootEdgeBehind[1]).foot;
+    d.Line(EdgeErasePen, top0, top1);
+    d.Line(FootEdgeErasePen, foot0, foot1);
     Select(DashedPen(Blue));
-    d.Line(TopCorner(0), TopCorner(2));
-    d.Line(FootCorner(0), FootCorner(1));
-    Select(ThinPen(Red));
-    d.Dots({TopCorner(0)}, 3);
-    d.Dots({TopCorner(2)}, 3);
-    d.Dots({FootCorner(0)}, 3);
-    d.Dots({FootCorner(1)}, 3);
+    d.Line(top0, top1);
+    d.Line(foot0, foot1);
+    d.Dots(PointPen, PointBrush, {top0, top1, foot0, foot1}, 3);
 }
 
 void FinalStep() {
-    const Axo a = Presses.shown;
-    WhiteToBottomEdge(0, 0, 400);
-    WhiteToBottomRight(390, 300);
+    const Axo a = OnceEachAxonometry();
+    WhiteToBottomEdge(0, 0, DrawingRight);
+    WhiteToBottomRight(LowerPageFrom.x, LowerPageFrom.y);
     Select(ThinPen(Black));
-    AxisLines();
+    AxisLines(a);
     Select(ThickPen(DarkBlue));
-    static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const auto& e : Solid) d.Line(TopCorner(e[0]), TopCorner(e[1]));
+    for (const auto& e : SolidEdges) d.Line(CornersOf(a, e[0]).top, CornersOf(a, e[1]).top);
     if (a != Iso) Select(DashedPen(Blue));
-    d.Line(TopCorner(0), TopCorner(2));
-    Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 4; ++i) d.Dots({TopCorner(i)}, 2);
-    const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
+    d.Line(CornersOf(a, EdgeBehind[0]).top, CornersOf(a, EdgeBehind[1]).top);
+    for (int i = 0; i < VertexCount; ++i) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornersOf(a, i).top}, 2);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{TopCorner(0), -7, -22, "A"},
-              {TopCorner(1), b.x, b.y, "B"},
-              {TopCorner(2), -7, -22, "C"},
-              {TopCorner(3), -11, -20, "S"}});
-    AxisLettersXYZ();
+    LabelFont(18, Times, Italic);
+    for (int i = 0; i < VertexCount; ++i)
+        d.Label(CornersOf(a, i).top, FinalOffset[a][i].x, FinalOffset[a][i].y, Names[i]);
+    ReleaseFont();
+    AxisLettersXYZ(a);
 }
 
 // ------------------------------------------------------------ text pages
@@ -301,12 +301,17 @@ void Text12_2Page3() { PrintPage(ObliqueDimetryPage); }
 
 namespace {
 
+// Each axonometry: its axes, a polyline a vertex, the edges, (in the
+// dimetries) the visibility, the clean picture.
 // clang-format off
-const StepRoutine Steps[] = {
-    AxesStep, PolylineStep, EdgeStep, FinalStep, AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
-    AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
+constexpr StepRoutine Steps[] = {
+    AxesStep, PolylineStep, PolylineStep, PolylineStep, PolylineStep, EdgeStep, FinalStep,
+    AxesStep, PolylineStep, PolylineStep, PolylineStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
+    AxesStep, PolylineStep, PolylineStep, PolylineStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
 };
 // clang-format on
+STEP_TABLE_CHECK(StepEntries(Steps, PolylineStep) == AxoCount * VertexCount);
+STEP_TABLE_CHECK(StepEntries(Steps, AxesStep) == AxoCount);
 
 }  // namespace
 

@@ -58,8 +58,27 @@ enum Axo { Iso, Dim, Oblique };
 // the level; the dimetries' X DimXAngle and Y DimYAngle (degrees; the
 // oblique dimetry's Y at 45 degrees), their Y shortened to YShortening of a
 // unit, the Y axis drawn YAxisShare of the axis length.
-constexpr double IsoAxisAngle = Pi / 6, DimXAngle = 7.166666666666667, DimYAngle = 42.416666666666664;
+constexpr double IsoAxisAngle = Pi / 6, DimXAngle = 7 + 10.0 / 60, DimYAngle = 42 + 25.0 / 60;
 constexpr double YShortening = 0.5, YAxisShare = 0.6;
+// The ellipses' semi-axes, shares of the ellipse edge: half the standard
+// axes of a circle of that diameter.  The isometry's 1.22 and 0.71; the
+// dimetry's major 1.06, minor 0.95 on the front face and 0.35 on the
+// others (the top's drawn 0.356, its major one unit over); the oblique
+// dimetry's 1.07 and 0.33 on the top and the side, the front face a
+// circle one unit over the half edge.  The oblique ellipses' major axes
+// lie at ObliqueTopTilt and ObliqueSideTilt degrees.
+constexpr double IsoMajor = 1.22 / 2, IsoMinor = 0.71 / 2;
+constexpr double DimMajor = 1.06 / 2, DimFrontMinor = 0.95 / 2, DimMinor = 0.35 / 2, DimTopMinorDrawn = 0.356 / 2;
+constexpr double ObliqueMajor = 1.07 / 2, ObliqueMinor = 0.33 / 2;
+constexpr double ObliqueTopTilt = 7, ObliqueSideTilt = 83;
+constexpr double DrawnOver = 1;
+// An ellipse's outline is sampled at RimSamples points round it, from an
+// end of its major axis: its axes' ends a quarter turn apart, the
+// isometry's points of contact an eighth of a turn from them.
+constexpr int RimHalf = 200, RimSamples = 2 * RimHalf + 1, QuarterTurn = RimHalf / 2, EighthTurn = RimHalf / 4;
+// The faces' shades: the face across X lightest, the front face across Y
+// darkest, the top between.
+constexpr FillColour XFaceShade = {248, 245, 245}, YFaceShade = {221, 218, 218}, TopShade = {233, 230, 230};
 
 // The axis ends and the cube's corners: each axonometry draws one design
 // unit along X and along Y as its own vector (the Y axis itself longer
@@ -111,16 +130,16 @@ void AxesFromO(bool zFirst) {
 
 void Faces() {
     Select(ThickPen(DarkBlue));
-    FilledFaces({248, 245, 245}, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
-    FilledFaces({221, 218, 218}, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
-    FilledFaces({233, 230, 230}, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
+    FilledFaces(XFaceShade, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
+    FilledFaces(YFaceShade, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
+    FilledFaces(TopShade, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
 }
 
 // The outline of an ellipse about centre, semi-axes a along slope k and b,
-// as 401 design points.
+// as RimSamples design points.
 std::vector<Pt> Rim(Pt centre, double a, double b, double k) {
-    std::vector<Pt> rim(401);
-    EllipsePoints(centre.x, centre.y, a, b, k, 200, rim.data());
+    std::vector<Pt> rim(RimSamples);
+    EllipsePoints(centre.x, centre.y, a, b, k, RimHalf, rim.data());
     return rim;
 }
 // The outline drawn through its points.
@@ -129,17 +148,17 @@ void DrawRim(const std::vector<Pt>& rim) { d.PointPath(rim); }
 // apart from the major axis's end.
 void AxisEndsOf(const FaceEllipse& face, const std::vector<Pt>& rim) {
     d.Set(face.major1, rim[0]);
-    d.Set(face.minor1, rim[100]);
-    d.Set(face.major2, rim[200]);
-    d.Set(face.minor2, rim[300]);
+    d.Set(face.minor1, rim[QuarterTurn]);
+    d.Set(face.major2, rim[2 * QuarterTurn]);
+    d.Set(face.minor2, rim[3 * QuarterTurn]);
 }
 // Its points of contact: halfway between the axes' ends (isometry, whose
 // conjugate diameters parallel to the edges are equal ones).
 void ContactsHalfwayOf(const FaceEllipse& face, const std::vector<Pt>& rim) {
-    d.Set(face.contact1, rim[50]);
-    d.Set(face.contact2, rim[150]);
-    d.Set(face.contact3, rim[250]);
-    d.Set(face.contact4, rim[350]);
+    d.Set(face.contact1, rim[EighthTurn]);
+    d.Set(face.contact2, rim[EighthTurn + QuarterTurn]);
+    d.Set(face.contact3, rim[EighthTurn + 2 * QuarterTurn]);
+    d.Set(face.contact4, rim[EighthTurn + 3 * QuarterTurn]);
 }
 // Its points of contact: the midpoints of the face's edges, in turn.
 struct Edge {
@@ -154,7 +173,7 @@ void ContactsAtEdges(const FaceEllipse& face, const Edge (&edges)[4]) {
 // cube's edge.
 void IsometricEllipses() {
     const double edge = Isometric.ellipseEdge;
-    const double a = 0.61 * edge, b = 0.355 * edge;
+    const double a = IsoMajor * edge, b = IsoMinor * edge;
     Select(ThickPen(Teal));
     std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), a, b, d.Slope(CornerXY, CornerYZ));
     AxisEndsOf(FaceY, rim);
@@ -192,8 +211,7 @@ void IsometricAxesAndDots() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // On the edges two faces share, XContact4, ZContact1 and ZContact2 fall
-    // within a pixel on YContact3, YContact4 and XContact3: they get no dot
-    // of their own.  Five dots stand a design unit or two off their point,
+    // on YContact3, YContact4 and XContact3: they get no dot of their own.  Five dots stand a design unit or two off their point,
     // clear of the lines through it.
     marks.Dots({YMajor1});
     marks.Dot({YContact1, 1, 0}, 3);
@@ -210,19 +228,20 @@ void DimetricEllipses() {
     const double edge = Dimetric.ellipseEdge;
     Select(ThickPen(Teal));
     const double kY = d.Slope(Origin, YAxisEnd), kX = d.Slope(Origin, XAxisEnd);
-    std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.53 * edge, 0.475 * edge, -1 / kY);
+    std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), DimMajor * edge, DimFrontMinor * edge,
+                              -1 / kY);
     AxisEndsOf(FaceY, rim);
     ContactsAtEdges(FaceY, {{CornerY, CornerYZ}, {CornerXY, CornerY}, {CornerXY, CornerXYZ}, {CornerXYZ, CornerYZ}});
     DrawRim(rim);
-    rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerX)), 0.53 * edge, 0.175 * edge, -1 / kX);
+    rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerX)), DimMajor * edge, DimMinor * edge, -1 / kX);
     AxisEndsOf(FaceX, rim);
     ContactsAtEdges(FaceX, {{CornerX, CornerXZ}, {CornerX, CornerXY}, {CornerXY, CornerXYZ}, {CornerXZ, CornerXYZ}});
     DrawRim(rim);
     const Pt centreOfTop = Midpoint(d.Stored(CornerXZ), d.Stored(CornerYZ));
-    rim = Rim(centreOfTop, 0.53 * edge, 0.175 * edge, 0);
+    rim = Rim(centreOfTop, DimMajor * edge, DimMinor * edge, 0);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
-    d.Ellipse(centreOfTop, 0.53 * edge + 1, 0.178 * edge);
+    d.Ellipse(centreOfTop, DimMajor * edge + DrawnOver, DimTopMinorDrawn * edge);
 }
 
 void DimetricAxesAndDots() {
@@ -236,16 +255,15 @@ void DimetricAxesAndDots() {
 void ObliqueEllipses() {
     const double edge = ObliqueScene.ellipseEdge;
     Select(ThickPen(Teal));
-    const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
-    // The front face is seen undistorted: its circle, one unit over the
-    // half edge.
-    d.Ellipse(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + 1, 0.5 * edge + 1);
+    const double k1 = std::tan(Radians(ObliqueTopTilt)), k2 = std::tan(Radians(ObliqueSideTilt));
+    // The front face is seen undistorted: its circle.
+    d.Ellipse(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * edge + DrawnOver, 0.5 * edge + DrawnOver);
     const Pt centreOfTop = {(P[CornerXZ].x + P[CornerYZ].x) / 2, (P[CornerXZ].y + P[CornerXYZ].y) / 2};
-    std::vector<Pt> rim = Rim(centreOfTop, 0.535 * edge, 0.165 * edge, k1);
+    std::vector<Pt> rim = Rim(centreOfTop, ObliqueMajor * edge, ObliqueMinor * edge, k1);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
     DrawRim(rim);
-    rim = Rim(Midpoint(d.Stored(CornerXZ), d.Stored(CornerXY)), 0.535 * edge, 0.165 * edge, k2);
+    rim = Rim(Midpoint(d.Stored(CornerXZ), d.Stored(CornerXY)), ObliqueMajor * edge, ObliqueMinor * edge, k2);
     AxisEndsOf(FaceX, rim);
     ContactsAtEdges(FaceX, {{CornerX, CornerXZ}, {CornerX, CornerXY}, {CornerXY, CornerXYZ}, {CornerXZ, CornerXYZ}});
     DrawRim(rim);
@@ -256,7 +274,8 @@ void ObliqueAxesAndDots() {
     d.Line(XMajor1, XMajor2);
     d.Line(XMinor1, XMinor2);
     d.Line(ZMajor1, ZMajor2);
-    // The top's minor axis one pixel right of its ends, clear of the edge.
+    // The top's minor axis a step of the screen right of its ends, clear of
+    // the edge.
     MovedOnScreen(marks, {1, 0}).Line(ZMinor1, ZMinor2);
     ConjugateLines(FaceX);
     ConjugateLines(FaceZ);

@@ -43,7 +43,7 @@ constexpr double HoleSemiMajorAxis = 1.22 * RadiusOfHole, HoleSemiMinorAxis = 0.
 constexpr double RimSeenSlope = 0.44;
 // The shaded plate: the hole's wall in WallStrokes strokes a degree apart,
 // from WallLight at the right darker by WallShadeStep a stroke, each
-// WallStrokeWidth pixels wide; the top face in TopFace; the side faces, to
+// WallStrokeWidth wide; the top face in TopFace; the side faces, to
 // SideFaceDepth below the top, in lighter to darker greys; the picture
 // cleared to ShadedClearBelowY below the Y axis's end.
 constexpr int WallStrokes = 180, WallStrokeWidth = 2;

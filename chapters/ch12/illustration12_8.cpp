@@ -52,14 +52,41 @@ constexpr int SphereCount = [] {
 // plan angle plus 45 degrees.
 const double IsometryTurn = Radians(45);
 
-// What the presses change: the sphere the next press draws (its pass from
-// 0, its plan angle and ellipse parameter, the step to the next).
-struct State {
-    int pass;
+// Where a sphere stands: its plan angle and its ellipse parameter in the
+// isometry, and the step on to the next sphere of its round.
+struct SphereAngles {
     double planAngle, ellipseParameter, angleStep;
 };
-State Spheres;
+// The sphere `pass` (from 0): from the first round's first sphere, a step
+// on within a round; after a round's last, the first of the next round.
+SphereAngles SphereAt(int pass) {
+    SphereAngles s = {Rounds[0].firstAngle, IsometryTurn + Rounds[0].firstAngle, Rounds[0].step};
+    for (int p = 0; p < pass; ++p) {
+        int last = -1;
+        for (std::size_t r = 0; r < std::size(Rounds); ++r) {
+            last += Rounds[r].spheres;
+            if (p > last) continue;
+            if (p < last) {
+                s.planAngle += s.angleStep;
+                s.ellipseParameter += s.angleStep;
+            } else if (r + 1 < std::size(Rounds)) {
+                s.planAngle = Rounds[r + 1].firstAngle;
+                s.ellipseParameter = IsometryTurn + s.planAngle;
+                s.angleStep = Rounds[r + 1].step;
+            }
+            break;
+        }
+    }
+    return s;
+}
 
+// The views' centre lines run CentreLineOverhang past the outlines, the
+// upright ones at the axis and at the right circle on down to the
+// dimension line of R, DimensionLineBelow under the frontal view, and
+// DimensionLineOverhang past it; the leader of r runs up from T to
+// LeaderBend and on to LeaderEnd, r standing at NameOfROffset.
+constexpr double CentreLineOverhang = 10, DimensionLineBelow = 25, DimensionLineOverhang = 10;
+constexpr Pt LeaderBend = {30, -30}, LeaderEnd = {50, -30}, NameOfROffset = {35, -50};
 // The two views: plan circles, the frontal view's lines and generating
 // circles (outer halves solid, inner halves dashed), the centre lines, the
 // leader of r and the dimension line of R with their letters.
@@ -80,18 +107,20 @@ void BodyViews() {
     d.Arc(right, RadiusOfTube, {xr, top}, {xr, bottom});
     Select(AxisPen);
     d.Circle(planCentre, RadiusOfAxisCircle);
-    const double reach = RadiusOfAxisCircle + RadiusOfTube + 10;
+    const double reach = RadiusOfAxisCircle + RadiusOfTube + CentreLineOverhang;
+    const double pastDimension = bottom + (DimensionLineBelow + DimensionLineOverhang);
     d.Line(Pt{ViewsAxisX - reach, FrontViewY}, Pt{ViewsAxisX + reach, FrontViewY});
-    d.Line(Pt{ViewsAxisX, top - 10}, Pt{ViewsAxisX, bottom + 35});
+    d.Line(Pt{ViewsAxisX, top - CentreLineOverhang}, Pt{ViewsAxisX, pastDimension});
     d.Line(Pt{ViewsAxisX - reach, PlanCentreY}, Pt{ViewsAxisX + reach, PlanCentreY});
     d.Line(Pt{ViewsAxisX, PlanCentreY - reach}, Pt{ViewsAxisX, PlanCentreY + reach});
-    d.Line(Pt{xl, top - 10}, Pt{xl, bottom + 10});
-    d.Line(Pt{xr, top - 10}, Pt{xr, bottom + 35});
+    d.Line(Pt{xl, top - CentreLineOverhang}, Pt{xl, bottom + CentreLineOverhang});
+    d.Line(Pt{xr, top - CentreLineOverhang}, Pt{xr, pastDimension});
     Select(ThinPen(Black));
-    d.Path({T, T + Pt{30, -30}, T + Pt{50, -30}});
-    d.Line(Pt{ViewsAxisX, bottom + 25}, Pt{xr, bottom + 25});
+    d.Path({T, T + LeaderBend, T + LeaderEnd});
+    d.Line(Pt{ViewsAxisX, bottom + DimensionLineBelow}, Pt{xr, bottom + DimensionLineBelow});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{T, 35, -50, "r"}, {{ViewsAxisX + RadiusOfAxisCircle / 2, bottom}, 0, 5, "R"}});
+    d.Labels(21, Times, Italic,
+             {{T, NameOfROffset.x, NameOfROffset.y, "r"}, {{ViewsAxisX + RadiusOfAxisCircle / 2, bottom}, 0, 5, "R"}});
 }
 
 // The isometric axes from O, each `length` long.
@@ -102,44 +131,29 @@ void AxesOfModel(double length) {
     d.Line(O, O + Pt{length * Cos30, length * Sin30});
 }
 
-// One inscribed sphere: its circle in the frontal view (not for the first,
-// which is the left generating circle), in the plan and in the isometry.
+// One inscribed sphere a press, the step's repeat its pass: its circle in
+// the frontal view (not for the first, which is the left generating
+// circle), in the plan and in the isometry.
 void InscribedSpheres() {
-    State& s = Spheres;
+    const int pass = StepRepeat();
+    const SphereAngles s = SphereAt(pass);
     const Pt plan = {ViewsAxisX - RadiusOfAxisCircle * std::cos(s.planAngle),
                      PlanCentreY + RadiusOfAxisCircle * std::sin(s.planAngle)};
     const Pt front = {plan.x, FrontViewY};
     const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(s.ellipseParameter),
                          O.y + AxisEllipseSemiMinor * std::sin(s.ellipseParameter)};
     Select(ThinPen(DarkGreen));
-    if (s.pass > 0) centred.Circle(front, RadiusOfTube);
+    if (pass > 0) centred.Circle(front, RadiusOfTube);
     centred.Circle(plan, RadiusOfTube);
     centred.Circle(isometry, SphereOutlineRadius);
-    Select(ThinPen(Red));
-    centred.Dots({plan, front, isometry});
-    // The next sphere: a step on within a round; after a round's last, the
-    // first of the next round.
-    int last = -1;
-    for (std::size_t r = 0; r < std::size(Rounds); ++r) {
-        last += Rounds[r].spheres;
-        if (s.pass > last) continue;
-        if (s.pass < last) {
-            s.planAngle += s.angleStep;
-            s.ellipseParameter += s.angleStep;
-        } else if (r + 1 < std::size(Rounds)) {
-            s.planAngle = Rounds[r + 1].firstAngle;
-            s.ellipseParameter = IsometryTurn + s.planAngle;
-            s.angleStep = Rounds[r + 1].step;
-        }
-        break;
-    }
-    if (s.pass < SphereCount - 1) HoldStep();
-    s.pass++;
+    centred.Dots(ThinPen(Red), ColorBrush(Red), {plan, front, isometry});
 }
 
 // The inner outline: two polylines of offsets from the anchors at the ends
 // of the axis ellipse's horizontal diameter moved in by the sphere's
-// outline, with the middle point on the axis.
+// outline, the figure's envelope traced through the spheres drawn, with
+// the middle point on the axis InnerMiddle below and above O.
+constexpr double InnerMiddle = 11;
 // clang-format off
 const Pt Lower[] = {{-4, -14}, {-1, -10}, {2, -6}, {6, -3}, {10, 0}, {15, 2}, {20, 4},
                     {26, 6},   {32, 7},   {39, 8}, {45, 9}, {52, 10}, {60, 11}};
@@ -160,8 +174,8 @@ void HalfOutlineOfTorus(const Pt (&half)[N], double middle) {
     for (int i = 2; i <= 2 * N; ++i) d.PathTo(pts[i]);
 }
 void InnerOutline() {
-    HalfOutlineOfTorus(Lower, 11);
-    HalfOutlineOfTorus(Upper, -11);
+    HalfOutlineOfTorus(Lower, InnerMiddle);
+    HalfOutlineOfTorus(Upper, -InnerMiddle);
 }
 
 void WholeOutline() {
@@ -208,7 +222,6 @@ void Given() {
 void AxisEllipse() {
     d.Ellipse(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     Select(ColorBrush(Red));
-    Spheres = {0, Rounds[0].firstAngle, IsometryTurn + Rounds[0].firstAngle, Rounds[0].step};
 }
 
 void OuterOutline() {
@@ -216,7 +229,10 @@ void OuterOutline() {
     d.Ellipse(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
 }
 
-const StepRoutine Steps[] = {Given, AxisEllipse, InscribedSpheres, OuterOutline, InnerOutline, WholeOutline};
+constexpr StepRoutine Opening[] = {Given, AxisEllipse};
+constexpr StepRoutine EachSphere[] = {InscribedSpheres};
+constexpr StepRoutine Closing[] = {OuterOutline, InnerOutline, WholeOutline};
+constexpr auto Steps = StepsWithRepeatedGroup<SphereCount>(Opening, EachSphere, Closing);
 
 }  // namespace
 

@@ -28,9 +28,10 @@ constexpr Pt GivenA = {400, 230}, GivenAImage = {490, 450}, GivenB = {300, 290};
 constexpr Pt ArrowTailBackFromA = {335, 30};
 constexpr double ArrowReach = 30, ArrowBarbHalf = 6;
 // The arrowhead's base stands four fifths of the way from the arrow's tail
-// to its tip (the blend as the figure takes it); the head on BB' three
-// fifths of the way from B; L's mark stands LMarkOffset off L in the figure.
-constexpr double ArrowBaseAtTail = 0.2, ArrowBaseAtTip = 0.8, HeadOnBBAtB = 0.4, HeadOnBBAtImage = 0.6;
+// to its tip; the head on BB' three fifths of the way from B; L's mark
+// stands LMarkOffset off L in the figure.  The heads on AA' and BB': their
+// base ArrowHeadBack back along the line, the barbs ArrowHeadHalf across.
+constexpr double ArrowBaseAtTip = 0.8, HeadOnBBAtImage = 0.6, ArrowHeadBack = 5, ArrowHeadHalf = 5;
 constexpr Pt LMarkOffset = {2, 0};
 // The thumbnail of figure 1 beside figure 2: each point p at 0.4 p + (545, 290).
 constexpr double ThumbScale = 0.4;
@@ -126,7 +127,7 @@ void Construct() {
         d.Meet(BImage, B, DirectionSlope(), L, d.Slope(AImage, L));
         d.Set(ArrowTail, d.Stored(A) - ArrowTailBackFromA);
         d.PointAtX(ArrowTip, ArrowTail, DirectionSlope(), P[ArrowTail].x + ArrowReach);
-        d.Set(ArrowBase, ArrowBaseAtTail * d.Stored(ArrowTail) + ArrowBaseAtTip * d.Stored(ArrowTip));
+        d.Set(ArrowBase, PointAt(d.Stored(ArrowTail), d.Stored(ArrowTip), ArrowBaseAtTip));
         const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope(), ArrowBarbHalf);
         d.Set(Barb1, barbs.a);
         d.Set(Barb2, barbs.b);
@@ -140,10 +141,10 @@ void Construct() {
         const Pt l = d.Stored(L);
         d.Set(AImage, l + AImageFromL);
         d.Set(A, l + AFromL);
-        d.Set(BImage, (1 - BShareFromL) * l + BShareFromL * d.Stored(AImage));
-        d.Set(B, (1 - BShareFromL) * l + BShareFromL * d.Stored(A));
-        d.Set(CImage, (1 - CShareFromL) * l + CShareFromL * d.Stored(AImage));
-        d.Set(C, (1 - CShareFromL) * l + CShareFromL * d.Stored(A));
+        d.Set(BImage, PointAt(l, d.Stored(AImage), BShareFromL));
+        d.Set(B, PointAt(l, d.Stored(A), BShareFromL));
+        d.Set(CImage, PointAt(l, d.Stored(AImage), CShareFromL));
+        d.Set(C, PointAt(l, d.Stored(A), CShareFromL));
     }
     {
         using namespace Construction;
@@ -160,21 +161,28 @@ void Construct() {
 
 // ------------------------------------------------------------------- steps
 // The head of an arrow on a segment of slope k, its tip at `tip` (design
-// units): the base centre 5 units back towards the smaller x, the barbs 5
-// units across it.
+// units): the base centre ArrowHeadBack across back towards the smaller x,
+// the barbs ArrowHeadHalf across it.
 void ArrowHeadAt(Pt tip, double k) {
-    const Pt base = tip - Pt{5, 5 * k};
-    const Crossings barbs = PointsAlong(base, -1 / k, 5);
+    const Pt base = tip - Pt{ArrowHeadBack, ArrowHeadBack * k};
+    const Crossings barbs = PointsAlong(base, -1 / k, ArrowHeadHalf);
     Planes::d.Path({barbs.b, tip, barbs.a});
 }
 
 // The plane rectangle of figures 2 and 3, between the x of figure 2's axis
-// ends.
+// ends, from PlaneTop to PlaneBottom; figure 2 is drawn below PlaneTop, its
+// plane's name at OnePlaneNameAt from its axis's start across and down.
+constexpr double PlaneTop = 160, PlaneBottom = 580;
+constexpr Pt OnePlaneNameAt = {20, 174};
 void PlaneRectangle(double left, double right) {
     Select(ThinPen(Black));
     Select(BoxFrontBrush);
-    OnePlane::d.Rectangle({left, 160}, {right, 580});
+    OnePlane::d.Rectangle({left, PlaneTop}, {right, PlaneBottom});
 }
+// The points' rings, red; in figure 2 filled as the plane under them, in
+// the thumbnail as the plane S drawn last.
+constexpr Pen PointPen = ThinPen(Red);
+constexpr Brush PointBrush = ColorBrush(Red), OnPlaneBrush = BoxFrontBrush, ThumbPointBrush = DoneButtonBrush;
 
 // The name of the plane of figures 2 and 3, its top-left corner at `at`.
 void PlaneName(Pt at) { OnePlane::d.Labels(26, Symbol, Regular, {{at, 0, 0, "S(P)"}}); }
@@ -217,7 +225,7 @@ void Figure1Thumbnail() {
     thumb.Line(B, BImage);
     // L's mark stands 2 units right of L.
     thumb.Dots(
-        ThinPen(Red), NoBrush,
+        PointPen, ThumbPointBrush,
         {thumb.Stored(A), thumb.Stored(AImage), thumb.Stored(B), thumb.Stored(BImage), thumb.Stored(L) + Pt{2, 0}});
     SelectTextColour(RedText);
     LabelFont(17, Times, Italic);
@@ -233,7 +241,7 @@ void Figure1Thumbnail() {
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
 void AffinityInOnePlane() {
     using namespace OnePlane;
-    WhiteToBottomRight(0, 160);
+    WhiteToBottomRight(0, PlaneTop);
     PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Red), AxisStart, AxisEnd);
     d.Line(ThickPen(DarkBlue), CImage, AImage);
@@ -241,8 +249,7 @@ void AffinityInOnePlane() {
     d.Line(ThickPen(DarkGreen), AImage, A);
     d.Line(BImage, B);
     d.Line(CImage, C);
-    Select(ThinPen(Red));
-    d.Dots({L, AImage, A, BImage, B, CImage, C});
+    d.Dots(PointPen, OnPlaneBrush, {L, AImage, A, BImage, B, CImage, C});
     SelectTextColour(RedText);
     d.Labels(21, Times, Italic, {{AxisStart, 10, -25, "m"}});
     SelectTextColour(BlackText);
@@ -254,7 +261,7 @@ void AffinityInOnePlane() {
               {C, 5, 5, "C"},
               {CImage, -10, -24, "C'"},
               {L, -5, 6, "L"}});
-    PlaneName({P[AxisStart].x + 20, 174});
+    PlaneName({P[AxisStart].x + OnePlaneNameAt.x, OnePlaneNameAt.y});
 
     Figure1Thumbnail();
 }
@@ -265,23 +272,21 @@ void ConstructionGiven() {
     WhiteToBottomRight(0, ClearedAbove);
     PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Black), AxisStart, AxisEnd);
-    Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {AImage, A, B});
+    d.Dots(PointPen, PointBrush, {AImage, A, B});
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, Names);
     PlaneName({P[AxisStart].x + PlaneNameRight, PlaneNameY});
     Text13_1Page7();
 }
 
+// The names of figure 1's points as they are found.
+const TableLabel AName[] = {{Planes::A, -6, -26, "A"}}, AImageName[] = {{Planes::AImage, -5, 6, "A'"}},
+                 BName[] = {{Planes::B, -7, -27, "B"}}, BImageName[] = {{Planes::BImage, -7, 6, "B'"}};
+
 void PointA() {
     using namespace Planes;
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dot(A);
-    // The label font stays selected for the labels of ImageOfA, PointB and
-    // ImageOfB, which releases it.
-    LabelFont(21, Times, Italic);
-    d.Label(d.Stored(A), -6, -26, "A");
+    d.Dots(PointPen, PointBrush, {A});
+    d.Labels(21, Times, Italic, AName);
 }
 
 void ImageOfA() {
@@ -289,33 +294,30 @@ void ImageOfA() {
     Select(ThickPen(DarkGreen));
     d.Line(A, AImage);
     ArrowHeadAt(Midpoint(d.Stored(A), d.Stored(AImage)), DirectionSlope());
-    d.Dots(ThinPen(Red), NoBrush, {AImage, A});
-    d.Label(d.Stored(AImage), -5, 6, "A'");
+    d.Dots(PointPen, PointBrush, {AImage, A});
+    d.Labels(21, Times, Italic, AImageName);
 }
 
 void PointB() {
     using namespace Planes;
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dot(B);
-    d.Label(d.Stored(B), -7, -27, "B");
+    d.Dots(PointPen, PointBrush, {B});
+    d.Labels(21, Times, Italic, BName);
 }
 
 void ImageOfB() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
     d.Line(B, BImage);
-    ArrowHeadAt(HeadOnBBAtB * d.Stored(B) + HeadOnBBAtImage * d.Stored(BImage), DirectionSlope());
-    d.Dots(ThinPen(Red), NoBrush, {BImage, B});
-    d.Label(d.Stored(BImage), -7, 6, "B'");
-    ReleaseFont();
+    ArrowHeadAt(PointAt(d.Stored(B), d.Stored(BImage), HeadOnBBAtImage), DirectionSlope());
+    d.Dots(PointPen, PointBrush, {BImage, B});
+    d.Labels(21, Times, Italic, BImageName);
 }
 
 void SegmentAB() {
     using namespace Planes;
     d.Line(ThickPen(DarkBlue), B, A);
     d.Line(AImage, BImage);
-    d.Dots(ThinPen(Red), NoBrush, {A, AImage, B, BImage});
+    d.Dots(PointPen, PointBrush, {A, AImage, B, BImage});
     Text13_1Page2();
 }
 
@@ -323,7 +325,7 @@ void LinesMeetOnAxis() {
     using namespace Planes;
     d.Line(ThickPen(DarkBlue), A, L);
     d.Line(AImage, L);
-    d.Dots(ThinPen(Red), NoBrush,
+    d.Dots(PointPen, PointBrush,
            {d.Stored(A), d.Stored(AImage), d.Stored(B), d.Stored(BImage), d.Stored(L) + LMarkOffset});
     SelectTextColour(RedText);
     d.Labels(21, Times, Italic, {{L, -25, 10, "L = L'"}});
@@ -339,27 +341,26 @@ void AxisAndPairGiven() { Text13_1Page6(); }
 void PointM() {
     using namespace Construction;
     d.Line(ThickPen(DarkBlue), B, M);
-    Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {M, A, B});
+    d.Dots(PointPen, PointBrush, {M, A, B});
     d.Labels(20, Times, Italic, {{M, -20, -23, "M = M'"}});
 }
 
 void ImageOfBFound() {
     using namespace Construction;
     d.Line(ThickPen(DarkBlue), ImageLineEnd, M);
-    d.Dots(ThinPen(Red), NoBrush, {AImage, M});
+    d.Dots(PointPen, PointBrush, {AImage, M});
 }
 
 void DirectionAA() {
     using namespace Construction;
     d.Line(ThickPen(Green), A, AImage);
-    d.Dots(ThinPen(Red), NoBrush, {A, AImage});
+    d.Dots(PointPen, PointBrush, {A, AImage});
 }
 
 void DirectionBB() {
     using namespace Construction;
     d.Line(ThickPen(Green), B, BImage);
-    d.Dots(ThinPen(Red), NoBrush, {BImage, B});
+    d.Dots(PointPen, PointBrush, {BImage, B});
     d.Labels(21, Times, Italic, {{BImage, -15, 5, "B'"}});
 }
 

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Points found in red, a given vertex in dark blue on white.
+constexpr Pen FoundPen = ThinPen(Red), VertexPen = ThinPen(DarkBlue);
+constexpr Brush FoundBrush = ColorBrush(Red), VertexBrush = ColorBrush(White);
+
 // Figure 1: the plane Σ by its traces f0 and h0 from their
 // meeting point P on the axis X, the horizontal h through the point 1 of
 // f0, the point A where h' meets h'', and the axis of affinity m through P
@@ -30,8 +34,8 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 // The slopes of the traces from P, in their views, and of m in the plan.
-double FrontalTraceSlope() { return (Points[FTraceEnd].z - AxisY) / (Points[FTraceEnd].x - Points[P].x); }
-double HorizontalTraceSlope() { return (Points[HTraceEnd].y - AxisY) / (Points[HTraceEnd].x - Points[P].x); }
+double FrontalTraceSlope() { return front.Slope(P, FTraceEnd); }
+double HorizontalTraceSlope() { return plan.Slope(P, HTraceEnd); }
 
 void Construct() {
     Points[P] = {PX, AxisY, AxisY};
@@ -46,7 +50,7 @@ void Construct() {
     Points[HPlanEnd].z = Points[Point1].z;
     // A: h' meets h''; both its views stand there.
     Points[A] = {PointAtY(plan.Stored(Point1), hSlope, Points[Point1].z).x, Points[Point1].z, Points[Point1].z};
-    const double axisSlope = (Points[A].y - AxisY) / (Points[A].x - Points[P].x);
+    const double axisSlope = plan.Slope(P, A);
     plan.PointAtX(AxisStart, P, axisSlope, Points[P].x + AxisAhead);
     plan.PointAtX(AxisEnd, P, axisSlope, Points[P].x - AxisBehind);
 }
@@ -79,9 +83,35 @@ void Construct() {
     Plan.Set(K, Meet(Plan.Stored(A), Plan.Slope(A, B), Front.Stored(A), Front.Slope(A, B)));
     Plan.Set(L, Meet(Plan.Stored(B), Plan.Slope(B, C), Front.Stored(B), Front.Slope(B, C)));
     Plan.Set(M, Meet(Plan.Stored(D), Plan.Slope(D, C), Plan.Stored(K), AffinityAxisSlope()));
-    Points[D].z = Points[C].z + (Points[D].x - Points[C].x) * ImageRaySlope();
+    Points[D].z = PointAtX(Front.Stored(C), ImageRaySlope(), Points[D].x).y;
 }
+
+// The names of the given vertices in both views (D'' is found), K, L, M
+// and m, at design offsets from their points; the axis X's name.
+const LabelInView VertexNames[] = {{&Plan, {A, -22, -8, "A'"}},    {&Plan, {B, -3, 4, "B'"}},
+                                   {&Plan, {D, 8, -17, "D'"}},     {&Plan, {C, 3, -2, "C'"}},
+                                   {&Front, {A, -24, -12, "A''"}}, {&Front, {B, 9, -11, "B''"}},
+                                   {&Front, {C, 8, -10, "C''"}}};
+constexpr TableLabel KName = {K, -20, -20, "K"}, LName = {L, -5, 5, "L"}, MName = {M, -7, -24, "M"},
+                     AxisName = {L, -100, -30, "m"}, FoundDName = {D, 7, 2, "D''"};
+constexpr Pt AxisNameAt = {13, AxisY};
+// The figure is cleared up to DrawingRight, and the text column from
+// LowerTextFrom down, so that the plane letter standing a little above
+// its row of the first page goes too.
+constexpr double DrawingRight = 500;
+constexpr Pt LowerTextFrom = {490, 255};
 }  // namespace Quadrilateral
+
+namespace Traces {
+// The traces' names, their indices and the plane's name beside them, each
+// at its design offset from the trace's far end; P, A, 1'' and 1'.
+const LabelInView TraceNames[] = {{&front, {FTraceEnd, -82, -3, "f"}}, {&plan, {HTraceEnd, -68, -25, "h"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceEnd, -75, 7, "0"}}, {&plan, {HTraceEnd, -58, -15, "0"}}};
+const LabelInView PlaneNames[] = {{&front, {FTraceEnd, -64, -6, "(S)"}}, {&plan, {HTraceEnd, -48, -28, "(S)"}}};
+const LabelInView Point1Names[] = {{&front, {Point1, -7, -20, "1''"}}, {&plan, {Point1, -19, 3, "1'"}}};
+constexpr TableLabel PName = {P, -12, -23, "P"}, AName = {A, -22, -12, "A"}, MName = {AxisStart, -53, 15, "m"};
+constexpr Pt AxisNameAt = {15, AxisY};
+}  // namespace Traces
 
 void Given() {
     using namespace Traces;
@@ -93,38 +123,28 @@ void Given() {
     const Pt fEnd = front.Stored(FTraceEnd), hEnd = plan.Stored(HTraceEnd);
     plan.Path({fEnd, plan.Stored(P), hEnd});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{fEnd, -82, -3, "f"}, {hEnd, -68, -25, "h"}});
-    plan.Labels(22, Times, Regular, {FreeLabel{{15, AxisY}, 0, -22, "X"}});
-    plan.Labels(17, Times, Regular, {FreeLabel{fEnd, -75, 7, "0"}, {hEnd, -58, -15, "0"}});
-    plan.Labels(24, Symbol, Regular, {FreeLabel{fEnd, -64, -6, "(S)"}, {hEnd, -48, -28, "(S)"}});
+    LabelsInViews(21, Times, Italic, TraceNames);
+    plan.Labels(22, Times, Regular, {FreeLabel{AxisNameAt, 0, -22, "X"}});
+    LabelsInViews(17, Times, Regular, TraceIndices);
+    LabelsInViews(24, Symbol, Regular, PlaneNames);
     Text13_3Page1();
 }
 
 void GivenQuadrilateral() {
     using namespace Quadrilateral;
-    WhiteToBottomEdge(0, 0, 500);
-    // The lower part of the text column goes from y 255, so that the plane
-    // letter standing a little above its row of the first page goes too.
-    WhiteToBottomRight(490, 255);
+    WhiteToBottomEdge(0, 0, DrawingRight);
+    WhiteToBottomRight(LowerTextFrom.x, LowerTextFrom.y);
     Plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     // A', B', C', D' in the order of the outline.
     Plan.Polygon({A, B, C, D});
     Front.Path({A, B, C});
-    Select(ColorBrush(White));
-    Plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, D, C}, 3);
-    Front.Dots({A, B, C}, 3);
+    Plan.Dots(VertexPen, VertexBrush, {A, B, D, C}, 3);
+    Front.Dots(VertexPen, VertexBrush, {A, B, C}, 3);
     SelectTextColour(BlackText);
-    Plan.Labels(21, Times, Italic,
-                {FreeLabel{Plan.Stored(A), -22, -8, "A'"},
-                 {Plan.Stored(B), -3, 4, "B'"},
-                 {Plan.Stored(D), 8, -17, "D'"},
-                 {Plan.Stored(C), 3, -2, "C'"},
-                 {Front.Stored(A), -24, -12, "A''"},
-                 {Front.Stored(B), 9, -11, "B''"},
-                 {Front.Stored(C), 8, -10, "C''"}});
-    Plan.Labels(21, Times, Regular, {FreeLabel{{13, AxisY}, 0, 3, "X"}});
+    LabelsInViews(21, Times, Italic, VertexNames);
+    Plan.Labels(21, Times, Regular, {FreeLabel{AxisNameAt, 0, 3, "X"}});
     Text13_3Page3();
 }
 
@@ -134,9 +154,8 @@ namespace {
 
 void VanishingPointP() {
     using namespace Traces;
-    Select(ColorBrush(Red));
-    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(P)}, 3);
-    plan.Labels(21, Times, Italic, {FreeLabel{plan.Stored(P), -12, -23, "P"}});
+    plan.Dots(FoundPen, FoundBrush, {P}, 3);
+    plan.Labels(21, Times, Italic, {PName});
     Text13_3Page2();
 }
 
@@ -145,102 +164,87 @@ void HorizontalOfPlane() {
     const Pt front1 = front.Stored(Point1), plan1 = plan.Stored(Point1);
     plan.Line(ThickPen(Green), front1, plan1);
     plan.Line(ThickPen(Teal), front.Stored(HPlanEnd), front1);
-    plan.Line(plan1, plan.Stored(HPlanEnd));
-    plan.Dots(ThinPen(Red), NoBrush, {plan1, front1}, 3);
+    plan.Line(ThickPen(Teal), plan1, plan.Stored(HPlanEnd));
+    plan.Dots(FoundPen, FoundBrush, {plan1, front1}, 3);
     plan.Labels(
         21, Times, Italic,
         {FreeLabel{{HPlanNameX, Points[HPlanEnd].y}, 0, -23, "h'"}, {{HFrontNameX, Points[Point1].z}, 0, -23, "h''"}});
-    plan.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1''"}, {plan1, -19, 3, "1'"}});
+    LabelsInViews(18, Times, Regular, Point1Names);
 }
 
 void TracePointA() {
     using namespace Traces;
     const Pt front1 = front.Stored(Point1), plan1 = plan.Stored(Point1), pointA = plan.Stored(A);
     plan.Line(ThickPen(Teal), plan1, pointA);
-    plan.Line(front1, pointA);
-    plan.Dots(ThinPen(Red), NoBrush, {pointA, plan1, front1}, 3);
-    plan.Labels(21, Times, Italic, {FreeLabel{pointA, -22, -12, "A"}});
+    plan.Line(ThickPen(Teal), front1, pointA);
+    plan.Dots(FoundPen, FoundBrush, {pointA, plan1, front1}, 3);
+    plan.Labels(21, Times, Italic, {AName});
 }
 
 void AxisOfAffinity() {
     using namespace Traces;
     plan.Line(ThickPen(Purple), AxisStart, AxisEnd);
-    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(P), plan.Stored(A)}, 3);
-    plan.Labels(22, Times, Italic, {{AxisStart, -53, 15, "m"}});
+    plan.Dots(FoundPen, FoundBrush, {P, A}, 3);
+    plan.Labels(22, Times, Italic, {MName});
 }
 
-void PointK() {
+// A point of the axis of affinity: where the side from `vertex` meets its
+// other projection, in red, the vertex's two views marked again over it.
+void AffinityAxisPoint(int vertex, int point, const TableLabel& name) {
     using namespace Quadrilateral;
-    Select(ColorBrush(Red));
-    Plan.Line(ThinPen(Red), Front.Stored(A), Plan.Stored(K));
-    Plan.Line(A, K);
-    Plan.Dot(K, 3);
-    Select(ColorBrush(White));
-    Plan.Dots(ThinPen(DarkBlue), NoBrush, {Plan.Stored(A), Front.Stored(A)}, 3);
-    Plan.Labels(21, Times, Italic, {{K, -20, -20, "K"}});
+    Plan.Line(FoundPen, Front.Stored(vertex), Plan.Stored(point));
+    Plan.Line(FoundPen, vertex, point);
+    Plan.Dots(FoundPen, FoundBrush, {point}, 3);
+    Plan.Dots(VertexPen, VertexBrush, {Plan.Stored(vertex), Front.Stored(vertex)}, 3);
+    Plan.Labels(21, Times, Italic, {name});
 }
-
-void PointL() {
-    using namespace Quadrilateral;
-    Select(ColorBrush(Red));
-    Plan.Line(ThinPen(Red), Front.Stored(C), Plan.Stored(L));
-    Plan.Line(C, L);
-    Plan.Dot(L, 3);
-    Select(ColorBrush(White));
-    Plan.Dots(ThinPen(DarkBlue), NoBrush, {Plan.Stored(C), Front.Stored(C)}, 3);
-    Plan.Labels(21, Times, Italic, {{L, -5, 5, "L"}});
-}
+void PointK() { AffinityAxisPoint(Quadrilateral::A, Quadrilateral::K, Quadrilateral::KName); }
+void PointL() { AffinityAxisPoint(Quadrilateral::C, Quadrilateral::L, Quadrilateral::LName); }
 
 void AxisKL() {
     using namespace Quadrilateral;
     Plan.Line(ThickPen(Purple), K, L);
-    Select(ColorBrush(Red));
-    Plan.Dots(ThinPen(Red), NoBrush, {K, L}, 3);
-    Plan.Labels(21, Times, Italic, {{L, -100, -30, "m"}});
+    Plan.Dots(FoundPen, FoundBrush, {K, L}, 3);
+    Plan.Labels(21, Times, Italic, {AxisName});
 }
 
 void PointM() {
     using namespace Quadrilateral;
-    Select(ColorBrush(White));
-    Plan.Line(ThinPen(Red), D, M);
-    Plan.Dot(M, 3);
-    Plan.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
-    Plan.Labels(21, Times, Italic, {{M, -7, -24, "M"}});
+    Plan.Line(FoundPen, D, M);
+    Plan.Dots(FoundPen, VertexBrush, {M}, 3);
+    Plan.Dots(VertexPen, VertexBrush, {D}, 3);
+    Plan.Labels(21, Times, Italic, {MName});
 }
 
 void RayMC() {
     using namespace Quadrilateral;
-    Plan.Line(ThinPen(Red), Plan.Stored(M), Front.Stored(C));
-    Plan.Dot(M, 3);
-    Front.Dots(ThinPen(DarkBlue), NoBrush, {C}, 3);
+    Plan.Line(FoundPen, Plan.Stored(M), Front.Stored(C));
+    Plan.Dots(FoundPen, VertexBrush, {M}, 3);
+    Front.Dots(VertexPen, VertexBrush, {C}, 3);
 }
 
 void FrontOfD() {
     using namespace Quadrilateral;
     Plan.Line(ThickPen(Green), Plan.Stored(D), Front.Stored(D));
-    Plan.Dots(ThinPen(DarkBlue), NoBrush, {Front.Stored(D), Plan.Stored(D)}, 3);
-    Front.Labels(21, Times, Italic, {FreeLabel{Front.Stored(D) + Pt{7, 2}, 0, 0, "D''"}});
+    Plan.Dots(VertexPen, VertexBrush, {Front.Stored(D), Plan.Stored(D)}, 3);
+    Front.Labels(21, Times, Italic, {FoundDName});
 }
 
-void SideDC() {
+// A side of the frontal view through D'', its ends marked again.
+void FrontSide(int from, int to) {
     using namespace Quadrilateral;
-    Front.Line(ThickPen(DarkBlue), D, C);
-    Front.Dots(ThinPen(DarkBlue), NoBrush, {D, C}, 3);
+    Front.Line(ThickPen(DarkBlue), from, to);
+    Front.Dots(VertexPen, VertexBrush, {from, to}, 3);
 }
-
-void SideAD() {
-    using namespace Quadrilateral;
-    Front.Line(ThickPen(DarkBlue), A, D);
-    Front.Dots(ThinPen(DarkBlue), NoBrush, {A, D}, 3);
-}
+void SideDC() { FrontSide(Quadrilateral::D, Quadrilateral::C); }
+void SideAD() { FrontSide(Quadrilateral::A, Quadrilateral::D); }
 
 void FrontOutline() {
     using namespace Quadrilateral;
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     Front.Polygon({A, B, C, D});
-    Select(ColorBrush(White));
-    Front.Dots(ThinPen(DarkBlue), NoBrush, {D, B, A, C}, 3);
+    Front.Dots(VertexPen, VertexBrush, {D, B, A, C}, 3);
     Text13_3Page4();
 }
 
