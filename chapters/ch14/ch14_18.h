@@ -361,14 +361,15 @@ extern PointTable<PointCount> P;
 // second new plane's points (...Second, with their feet ...OnX2), the level
 // line through O there and the end of m; B and D in both views; then
 // the ticks on A''O'' and O''C'', the right-angle sign's corners
-// (SignAtONew: its sides' ends, its corner and its dot), and the anchors of
-// leaders.
+// (SignAtONew: its sides' ends, its corner and its dot), the anchors of
+// leaders, and the ends of the axis X.  Here because the tests read the
+// table.
 namespace square_by_changes {
 // clang-format off
 enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
              ThreeNew, Two, Three, COnX2, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
              ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO, TickOC, SignAtONew, SignAtONewEnd,
-             SignAtONewCorner, SignAtONewDot, HOneLeader, RArrowTip, RLeaderBend, MLeader, PointCount };
+             SignAtONewCorner, SignAtONewDot, HOneLeader, RArrowTip, RLeaderBend, MLeader, XStart, XEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_by_changes
