@@ -386,11 +386,13 @@ extern PointTable<PointCount> P;
 // direction of Γ' and its end, point 1; in the new view B̄'', Ā'' = C̄'' and
 // S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
 // Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
-// the end of the turned axis, the tick on B̄''2̄''; S'' (S lies above B).
+// the end of the turned axis, the tick on B̄''2̄''; S (above B); the tick
+// on B''S'' and the foot of R on the face SBC.  Here because the tests read
+// the table.
 namespace sphere_inscribed_in_pyramid {
 // clang-format off
 enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
-             LambdaEnd, Two, SigmaEnd, O, X1Start, NewAxisEnd, TickTwo, S, PointCount };
+             LambdaEnd, Two, SigmaEnd, O, X1Start, NewAxisEnd, TickTwo, S, TickOnBS, OOnFaceSBC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace sphere_inscribed_in_pyramid

@@ -361,14 +361,15 @@ extern PointTable<PointCount> P;
 // second new plane's points (...Second, with their feet ...OnX2), the level
 // line through O there and the end of m; B and D in both views; then
 // the ticks on A''O'' and O''C'', the right-angle sign's corners
-// (SignAtONew: its sides' ends, its corner and its dot), and the anchors of
-// leaders.
+// (SignAtONew: its sides' ends, its corner and its dot), the anchors of
+// leaders, and the ends of the axis X.  Here because the tests read the
+// table.
 namespace square_by_changes {
 // clang-format off
 enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
              ThreeNew, Two, Three, COnX2, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
              ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO, TickOC, SignAtONew, SignAtONewEnd,
-             SignAtONewCorner, SignAtONewDot, HOneLeader, RArrowTip, RLeaderBend, MLeader, PointCount };
+             SignAtONewCorner, SignAtONewDot, HOneLeader, RArrowTip, RLeaderBend, MLeader, XStart, XEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_by_changes
@@ -425,20 +426,20 @@ extern PointTable<PointCount> P;
 }  // namespace cone_lay_off
 
 // ============================================ illustration 14.25: its named points, in design units
-// The far end of h' and f'' (through K), the end of b (through B), the x at
-// which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''
-// at the x of 3' and the z of A''); the point of h' on h1' and the ends
-// drawn of h1 and f1 (F1PlanStart keeps only 3's x); L and the ends drawn
-// of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
-// ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
-// L'); D and C; 1' (at the x of GivenEnd) and the tick on the leg of the
-// triangle on A'L'.
+// The far end of h' and f'' (through K), the end of b (through B), the ends
+// of h'' and f'; A and the foot of A'' on the axis; 2 and 3 (2' at the x of
+// 2'' and the y of A', 3'' at the x of 3' and the z of A''); the point of h'
+// on h1'; L and the point of L'' at A's height; the ends drawn of AL; B and
+// K; the ends drawn of f1 and h1; the right triangles on A'B' and A'L' (the
+// legs' ends, |AB| on the hypotenuse); D and C; the strokes across the legs
+// and the anchor of |AB|'s leader; the right-angle signs at B' and L'; 1'
+// on h' under B'.  Here because the tests read the table.
 namespace square_on_line {
 // clang-format off
-enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
-             F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, C,
-             LegTickAB, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg, SignLOnAL,
-             SignLCorner, One, LegTickAL, PointCount };
+enum Point : int { SigmaEnd, BEnd, GivenEnd, A, AOnAxis, Two, Three, H1OnH, L, LAtHeightOfA, ALFrontEnd, ALPlanEnd,
+             B, K, F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, C,
+             LegTickAB, FrontTickAB, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg, SignLOnAL,
+             SignLCorner, One, LegTickAL, FrontTickAL, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_on_line

@@ -28,17 +28,22 @@ constexpr double GroundY = 320, BaseRadius = 95, SX = 150, SZ = 110, PlanBelow =
 // their ends.
 constexpr double AlphaArcRadius = 25, LeaderPastBase = 25, DimensionLeft = 55, DimensionLeadersLeft = 60;
 constexpr double AxisTickBelowS = 120;
-// The arrowheads: their length, and the slope of the upright dimension line
-// they sit on; the right-angle signs at S: their sides and dots.
-constexpr double ArrowLength = 9, UprightSlope = 200, SignSide = 13, SignDot = 2;
+// The arrowheads' length (on the upright dimension line they take the
+// kit's UprightSlope); the right-angle signs at S: their sides and dots.
+constexpr double ArrowLength = 9, SignSide = 13, SignDot = 2;
 constexpr double FBack = 50, FShortOfNormal = 15, HBack = 80, HPastBase = 20, FPlanPast = 30, HFrontPast = 50;
+// The centre lines past the base's circle and outline, the cone's axis from
+// a little above S''; R's leader run on level from its bend; the strokes
+// that mark the axis's h and S''N'' as equal, the first AxisTickBelowS below
+// S''.
+constexpr double CentreLinePast = 10, AxisAboveS = 2, LeaderLevel = 20;
+constexpr TickStroke AxisTick = {-6, 3, 6, 0}, NormalTick = {-6, -5, 6, 5};
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = Height15Scaled(21, 22, 22, 22, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
-constexpr RunStyle Page2Runs = {.index = 15, .space = RunSpace::OneBlank};
-constexpr RunStyle Page3Runs = {.index = 15, .space = RunSpace::OneBlank};
+constexpr RunStyle StatementRuns = {.index = 15, .space = RunSpace::OneBlank};
 
 const TextLine Page1Heading[] = {{425, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -67,8 +72,8 @@ const SetLine Page2Lines[] = {
                            WithinBlanks(RunFont::Symbol, " - a.", -1)}},
 };
 // clang-format on
-const PageDescription Page2 = ProblemPage(Page2Lines,
-                                          {.height = PageBody, .rule = StatementRule(414, 85), .runStyle = Page2Runs});
+const PageDescription Page2 = ProblemPage(
+    Page2Lines, {.height = PageBody, .rule = StatementRule(414, 85), .runStyle = StatementRuns});
 MORLIN_PAGE("14.10", Page2);
 
 // clang-format off
@@ -86,7 +91,7 @@ const SetLine Page3Lines[] = {
     {415, 350, BlackText, {{RunFont::Body, 0, "Так находим точку N."}}},
 };
 // clang-format on
-const PageDescription Page3 = ProblemPage(Page3Lines, {.height = PageBody, .runStyle = Page3Runs});
+const PageDescription Page3 = ProblemPage(Page3Lines, {.height = PageBody, .runStyle = StatementRuns});
 MORLIN_PAGE("14.10", Page3);
 
 const TextLine Page4Lines[] = {
@@ -98,17 +103,17 @@ const PageDescription Page4 = {PageBody, BlackText, Page4Lines};
 MORLIN_PAGE("14.10", Page4);
 
 // ---------------------------------------------------------------- drawing
-// The apex S, the base's left end (its Z the base's) and the x of its
-// right end, the ends of the arc α, N, the ends of f and of h, the tip and
-// bend of R's leader, the tick on S''N''.
+// The apex S, the base's left and right ends and its centre, the ends of the arc α, N, the
+// ends of f and of h (both through S: f at S's depth, h at its height), the
+// tip and bend of R's leader, the ticks on S''N'' and on the axis.
 // clang-format off
-enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart, HEnd, HStart, RArrowTip, RLeaderBend,
-             TickSN, PointCount };
+enum : int { S, BaseLeft, BaseRight, BaseCentre, ArcOnGenerator, ArcOnBase, N, FEnd, FStart, HEnd, HStart, RArrowTip,
+             RLeaderBend, TickSN, TickOnAxis, PointCount };
 // clang-format on
 
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Read off the table: h, the cone's height, as long as the normal's views.
 double ConeHeight() { return P[BaseLeft].z - P[S].z; }
@@ -119,50 +124,55 @@ double ConeHeight() { return P[BaseLeft].z - P[S].z; }
 // perpendicular to S''N'' and S'N'.
 void Construct() {
     P[S] = {SX, GroundY + BaseRadius + PlanBelow, SZ};
-    P[BaseLeft].x = P[S].x - BaseRadius;
-    P[BaseLeft].z = GroundY;
-    P[BaseRight].x = P[S].x + BaseRadius;
-    P[BaseRight].z = GroundY;
-    const double generator = f.Slope(S, BaseLeft);
-    f.Set(ArcOnGenerator, PointAlong(f.Stored(BaseLeft), generator, AlphaArcRadius, LargerX));
-    f.Set(ArcOnBase, PointAlong(f.Stored(BaseLeft), 0, AlphaArcRadius, LargerX));
+    P[BaseLeft] = Pt3{P[S].x - BaseRadius, P[S].y, GroundY};
+    P[BaseRight] = Pt3{P[S].x + BaseRadius, P[S].y, GroundY};
+    P[BaseCentre] = Pt3{P[S].x, P[S].y, GroundY};
+    P[TickOnAxis] = Pt3{P[S].x, P[S].y, P[S].z + AxisTickBelowS};
+    const double generator = front.Slope(S, BaseLeft);
+    front.Set(ArcOnGenerator, PointAlong(front.Stored(BaseLeft), generator, AlphaArcRadius, LargerX));
+    front.Set(ArcOnBase, PointAlong(front.Stored(BaseLeft), 0, AlphaArcRadius, LargerX));
     const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
-    h.Set(RLeaderBend, P[S].x - (BaseRadius + LeaderPastBase) * cosine, P[S].y + (BaseRadius + LeaderPastBase) * s);
-    f.Set(N, LineMeetsCircle(f.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
+    plan.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
+    plan.Set(RLeaderBend, P[S].x - (BaseRadius + LeaderPastBase) * cosine, P[S].y + (BaseRadius + LeaderPastBase) * s);
+    front.Set(N, LineMeetsCircle(front.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
     P[N].y = P[S].y + BaseRadius;
-    f.Midpoint(TickSN, S, N);
-    const double frontSlopeN = f.Slope(S, N), planSlopeN = h.Slope(S, N);
-    f.Set(FStart, PointAlong(f.Stored(S), -1 / frontSlopeN, FBack, SmallerX));
-    f.Set(FEnd, PointAlong(f.Stored(S), -1 / frontSlopeN, ConeHeight() - FShortOfNormal, LargerX));
-    h.Set(HStart, PointAlong(h.Stored(S), -1 / planSlopeN, HBack, SmallerX));
-    h.Set(HEnd, PointAlong(h.Stored(S), -1 / planSlopeN, BaseRadius + HPastBase, LargerX));
+    front.Midpoint(TickSN, S, N);
+    const double frontSlopeN = front.Slope(S, N), planSlopeN = plan.Slope(S, N);
+    P[FStart].y = P[FEnd].y = P[S].y;
+    front.PointAlong(FStart, S, -1 / frontSlopeN, FBack, SmallerX);
+    front.PointAlong(FEnd, S, -1 / frontSlopeN, ConeHeight() - FShortOfNormal, LargerX);
+    P[HStart].z = P[HEnd].z = P[S].z;
+    plan.PointAlong(HStart, S, -1 / planSlopeN, HBack, SmallerX);
+    plan.PointAlong(HEnd, S, -1 / planSlopeN, BaseRadius + HPastBase, LargerX);
 }
 
 // -------------------------------------------------------------------- steps
 
 void MarksS() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
-    f.Dots({S});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
+    front.Dots({S});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {S, -25, -17, "S''"}}, {&h, {S, -18, -20, "S'"}}};
-const LabelInView AngleAndRadiusNames[] = {{&h, {RLeaderBend, -15, -18, "R"}}};
-const LabelInView AngleAndRadiusNames2[] = {{&f, {BaseLeft, 27, -29, "a"}}};
-const LabelInView NormalFrontNames[] = {{&f, {N, 8, -10, "N''"}}};
-const LabelInView NormalPlanNames[] = {{&h, {N, 8, -10, "N'"}}};
-const LabelInView FrontalThroughSNames[] = {{&f, {FEnd, -10, -55, "f''"}}};
-const LabelInView HorizontalThroughSNames[] = {{&h, {HEnd, -15, 35, "h'"}}};
+const LabelInView GivenNames[] = {{&front, {S, -25, -17, "S''"}}, {&plan, {S, -18, -20, "S'"}}};
+const LabelInView AngleAndRadiusNames[] = {{&plan, {RLeaderBend, -15, -18, "R"}}};
+const LabelInView AngleAndRadiusNames2[] = {{&front, {BaseLeft, 27, -29, "a"}}};
+const LabelInView NormalFrontNames[] = {{&front, {N, 8, -10, "N''"}}};
+const LabelInView NormalPlanNames[] = {{&plan, {N, 8, -10, "N'"}}};
+const LabelInView FrontalThroughSNames[] = {{&front, {FEnd, -10, -55, "f''"}}};
+const LabelInView HorizontalThroughSNames[] = {{&front, {HEnd, 40, -20, "h''"}}, {&plan, {HEnd, -15, 35, "h'"}}};
+const LabelInView FrontalPlanName[] = {{&plan, {FEnd, 20, -22, "f'"}}};
+constexpr TableLabel DimensionName = {S, -75, -40, "R"};  // turned up the dimension line
 
 void Given() {
     Construct();
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
-    f.Path(ThickPen(DarkBlue), {S, BaseLeft, BaseRight, S});
-    h.Circle(h.Stored(S), BaseRadius);
-    h.Line(DashDotPen(Black), Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
-    f.Line(DashDotPen(Black), Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});
-    h.Line(DashDotPen(Black), Pt{P[S].x, P[S].y - BaseRadius - 10}, Pt{P[S].x, P[S].y + BaseRadius + 10});
+    front.Path(ThickPen(DarkBlue), {S, BaseLeft, BaseRight, S});
+    plan.Circle(plan.Stored(S), BaseRadius);
+    plan.Line(DashDotPen(Black), OffsetPoint(BaseLeft, -CentreLinePast, 0), OffsetPoint(BaseRight, CentreLinePast, 0));
+    front.Line(DashDotPen(Black), OffsetPoint(S, 0, -AxisAboveS), OffsetPoint(BaseCentre, 0, CentreLinePast));
+    plan.Line(DashDotPen(Black), OffsetPoint(S, 0, -BaseRadius - CentreLinePast),
+              OffsetPoint(S, 0, BaseRadius + CentreLinePast));
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic, GivenNames);
     Text14_10Page1();
@@ -172,10 +182,11 @@ void Given() {
 void AngleAndRadius() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Arc(f.Stored(BaseLeft), AlphaArcRadius, AlphaArcRadius, f.Stored(ArcOnBase), f.Stored(ArcOnGenerator));
-    h.Line(S, RLeaderBend);
-    h.Tick(RLeaderBend, 0, 0, -20, 0);
-    h.ArrowHead(h.Stored(RArrowTip), -1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    front.Arc(front.Stored(BaseLeft), AlphaArcRadius, AlphaArcRadius, front.Stored(ArcOnBase),
+              front.Stored(ArcOnGenerator));
+    plan.Line(ThinPen(Black), S, RLeaderBend);
+    plan.Tick(RLeaderBend, 0, 0, -LeaderLevel, 0);
+    plan.ArrowHead(plan.Stored(RArrowTip), -1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     LabelsInViews(19, Times, Italic, AngleAndRadiusNames);
     LabelsInViews(21, Symbol, Regular, AngleAndRadiusNames2);
     Text14_10Page2();
@@ -183,57 +194,57 @@ void AngleAndRadius() {
 
 // The normal's frontal view: as long as h, its end R above S''.
 void NormalFront() {
-    f.Line(ThickPen(DarkBlue), S, N);
+    front.Line(ThickPen(DarkBlue), S, N);
     Select(ThinPen(Black));
-    const double dx = P[S].x - DimensionLeft;
-    const Pt top = {dx, P[S].z}, bottom = {dx, P[N].z};
-    f.Line(ThinPen(Black), top, bottom);
-    f.Line(ThinPen(Black), Pt{P[S].x - DimensionLeadersLeft, P[S].z}, f.Stored(S));
-    f.Line(ThinPen(Black), Pt{P[S].x - DimensionLeadersLeft, P[N].z}, f.Stored(N));
-    f.ArrowHead(top, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
-    f.ArrowHead(bottom, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    f.Arc(f.Stored(S), ConeHeight(), ConeHeight(), Pt{P[S].x, P[BaseLeft].z}, f.Stored(N), BoxCut::AtDesignSums);
-    const double tickZ = P[S].z + AxisTickBelowS;
-    f.Line(Pt{P[S].x - 6, tickZ + 3}, Pt{P[S].x + 6, tickZ});
-    f.Tick(TickSN, -6, -5, 6, 5);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, N});
-    f.TurnedLabel(19, Times, Italic, 90.0, f.Stored(S), -75, -40, "R");
+    const double dimensionX = P[S].x - DimensionLeft;
+    const Pt top = {dimensionX, P[S].z}, bottom = {dimensionX, P[N].z};
+    front.Line(ThinPen(Black), top, bottom);
+    front.Line(ThinPen(Black), Pt{P[S].x - DimensionLeadersLeft, P[S].z}, front.Stored(S));
+    front.Line(ThinPen(Black), Pt{P[S].x - DimensionLeadersLeft, P[N].z}, front.Stored(N));
+    front.ArrowHead(top, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(bottom, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    front.Arc(front.Stored(S), ConeHeight(), ConeHeight(), front.Stored(BaseCentre), front.Stored(N),
+              BoxCut::AtDesignSums);
+    front.Tick(TickOnAxis, AxisTick);
+    front.Tick(TickSN, NormalTick);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, N});
+    front.TurnedLabel(19, Times, Italic, 90.0, DimensionName.point, DimensionName.dx, DimensionName.dy,
+                      DimensionName.text);
     LabelsInViews(19, Times, Italic, NormalFrontNames);
     Text14_10Page3();
 }
 
 void NormalPlan() {
-    h.Line(ThickPen(DarkBlue), S, N);
-    TwoViewLink(ThinPen(DarkGreen), f, h, N);
+    plan.Line(ThickPen(DarkBlue), S, N);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, N);
     Select(ThinPen(DarkBlue));
-    h.Dots({S});
-    f.Dots({N});
-    h.Dots({N});
+    plan.Dots({S});
+    front.Dots({N});
+    plan.Dots({N});
     LabelsInViews(19, Times, Italic, NormalPlanNames);
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
 void FrontalThroughS() {
-    const double frontSlopeN = f.Slope(S, N);
-    f.RightAngleSign(SignOnRoots{f.Stored(S), -1 / frontSlopeN, frontSlopeN, SignSide, {SmallerX, LargerX, LargerX}},
-                     SignDot);
-    f.Line(ThickPen(Red), FStart, FEnd);
-    h.Line(ThickPen(Red), Pt{P[FStart].x - FPlanPast, P[S].y}, Pt{P[FEnd].x + FPlanPast, P[S].y});
+    const double frontSlopeN = front.Slope(S, N);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(S), -1 / frontSlopeN, frontSlopeN, SignSide, {SmallerX, LargerX, LargerX}}, SignDot);
+    front.Line(ThickPen(Red), FStart, FEnd);
+    plan.Line(ThickPen(Red), OffsetPoint(FStart, -FPlanPast, 0), OffsetPoint(FEnd, FPlanPast, 0));
     MarksS();
     LabelsInViews(19, Times, Italic, FrontalThroughSNames);
-    h.Labels(19, Times, Italic, {{Pt{P[FEnd].x + 20, P[S].y - 22}, 0, 0, "f'"}});
+    LabelsInViews(19, Times, Italic, FrontalPlanName);
     Text14_10Page4();
 }
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void HorizontalThroughS() {
-    const double planSlopeN = h.Slope(S, N);
-    h.RightAngleSign(SignOnRoots{h.Stored(S), -1 / planSlopeN, planSlopeN, SignSide, {SmallerX, LargerX, LargerX}},
-                     SignDot);
-    h.Line(ThickPen(Red), HStart, HEnd);
-    f.Line(ThickPen(Red), Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + HFrontPast, P[S].z});
+    const double planSlopeN = plan.Slope(S, N);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(S), -1 / planSlopeN, planSlopeN, SignSide, {SmallerX, LargerX, LargerX}}, SignDot);
+    plan.Line(ThickPen(Red), HStart, HEnd);
+    front.Line(ThickPen(Red), OffsetPoint(HStart, 0, 0), OffsetPoint(HEnd, HFrontPast, 0));
     MarksS();
-    f.Labels(19, Times, Italic, {{Pt{P[HEnd].x + 40, P[S].z - 20}, 0, 0, "h''"}});
     LabelsInViews(19, Times, Italic, HorizontalThroughSNames);
 }
 

@@ -36,10 +36,18 @@ constexpr double OX = 245, OHeight = 50, AStartLeftOfO = 50, AStartDepth = 90, A
 // ā'; the parallel to ā' past its start; a' drawn on past its start.
 constexpr double X1PastSphere = 20, X1Half = 170, OLinkDrawn = 280, ExtensionDrawn = 60, DimensionInside = 5;
 constexpr double NewDimensionBack = 30, ParallelPastA = 5, AExtendedDrawn = 80;
+// The axis X from AxisXLeft to past a''s end, its name at AxisXNameX above
+// it; r's leader on the new view bent and ended at these offsets from its
+// dimension's middle; the radius r of the cut circle drawn on outside it,
+// its arrow drawn along a slope just off the level.
+constexpr double AxisXLeft = 10, AxisXPastA = 20, AxisXNameX = 15, AxisXNameDy = -18;
+constexpr Pt RLeaderBend = {10, -50}, RLeaderEnd = {30, -50};
+constexpr double RadiusLineOutside = 30, LevelArrowSlope = 0.01;
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal and new views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);  // the plan, and the new view on the sheet
+const View front(DesignUnits, P, Projection::Front);
 
+// The gap before each run of the fourth page's chain of findings.
 constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
@@ -121,7 +129,7 @@ MORLIN_PAGE("14.13", Page4);
 
 void CentreLinesAbout(Pt centre) {
     const double e = SphereRadius + 15;
-    h.CentreLines(DashDotPen(Black), centre, e, e);
+    plan.CentreLines(DashDotPen(Black), centre, e, e);
 }
 Pt Lowest() { return {P[O].x, P[O].z + SphereRadius}; }
 Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
@@ -129,32 +137,28 @@ Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
 // outline at its lowest and rightmost points), of ā' and of a'; r, the
 // circle the frontally projecting plane through a cuts, from C'' to the
 // outline's rightmost point.
-// Each is read by many steps: kept out of line, since a copy in each step
-// would only make the program larger.
-[[gnu::noinline]] double FrontSlopeOfA() {
-    return (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x);
-}
-[[gnu::noinline]] double NewSlopeOfA() { return h.Slope(LineAEndNew, LineAStartNew); }
-[[gnu::noinline]] double PlanSlopeOfA() { return h.Slope(LineAStart, LineAEnd); }
-[[gnu::noinline]] double CircleRadius() { return std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y); }
+double FrontSlopeOfA() { return Slope(Lowest(), Rightmost()); }
+double NewSlopeOfA() { return plan.Slope(LineAEndNew, LineAStartNew); }
+double PlanSlopeOfA() { return plan.Slope(LineAStart, LineAEnd); }
+double CircleRadius() { return Distance(front.Stored(C), Rightmost()); }
 void FrontalA() {
-    f.Line(ThickPen(DarkBlue), f.Stored(LineAStart), Lowest());
-    f.Line(ThickPen(DarkBlue), Rightmost(), f.Stored(LineAEnd));
-    f.Line(DashedPen(Blue), Lowest(), Rightmost());
+    front.Line(ThickPen(DarkBlue), front.Stored(LineAStart), Lowest());
+    front.Line(ThickPen(DarkBlue), Rightmost(), front.Stored(LineAEnd));
+    front.Line(DashedPen(Blue), Lowest(), Rightmost());
 }
 // The labels of the points, in the order the steps set them.
-const LabelInView LineAAndONames[] = {{&f, {LineAEnd, -40, 7, "a''"}},
-                                      {&h, {LineAEnd, -40, 17, "a'"}},
-                                      {&f, {O, 6, -20, "O''"}}};
-const LabelInView OfOneNames[] = {{&f, {One, -20, -7, "1''"}}, {&h, {One, 0, 3, "1'"}}};
-const LabelInView LineAOnNewViewNames[] = {{&h, {LineAEndNew, -70, 10, "a'"}}};
-const LabelInView ChordMiddleCNames[] = {{&f, {C, -7, -25, "C''"}}};
-const LabelInView CentreOnNewViewNames[] = {{&h, {NewDimensionMiddle, 16, -68, "r"}}};
-const LabelInView CentreOnNewViewIndices[] = {{&h, {CNew, -32, -27, "C' = O'"}}};
-const LabelInView CutCircleNames[] = {{&h, {CutCircleLeft, -16, -18, "r"}}};
-const LabelInView TangencyOnNewViewNames[] = {{&h, {OneNew, -11, 10, "1'"}}};
-const LabelInView SpherePlanNames[] = {{&h, {O, 6, 3, "O'"}}};
-const LabelInView ResultNames[] = {{&h, {O, 6, 3, "O'"}}};
+const LabelInView LineAAndONames[] = {{&front, {LineAEnd, -40, 7, "a''"}},
+                                      {&plan, {LineAEnd, -40, 17, "a'"}},
+                                      {&front, {O, 6, -20, "O''"}}};
+const LabelInView OfOneNames[] = {{&front, {One, -20, -7, "1''"}}, {&plan, {One, 0, 3, "1'"}}};
+const LabelInView LineAOnNewViewNames[] = {{&plan, {LineAEndNew, -70, 10, "a'"}}};
+const LabelInView ChordMiddleCNames[] = {{&front, {C, -7, -25, "C''"}}};
+const LabelInView CentreOnNewViewNames[] = {{&plan, {NewDimensionMiddle, 16, -68, "r"}}};
+const LabelInView CentreOnNewViewIndices[] = {{&plan, {CNew, -32, -27, "C' = O'"}}};
+const LabelInView CutCircleNames[] = {{&plan, {CutCircleLeft, -16, -18, "r"}}};
+const LabelInView TangencyOnNewViewNames[] = {{&plan, {OneNew, -11, 10, "1'"}}};
+const LabelInView SpherePlanNames[] = {{&plan, {O, 6, 3, "O'"}}};
+const LabelInView ResultNames[] = {{&plan, {O, 6, 3, "O'"}}};
 
 void LabelsOfLineAAndO() { LabelsInViews(20, Times, Italic, LineAAndONames); }
 
@@ -167,85 +171,80 @@ void NamesOfOne() { LabelsInViews(16, Times, Regular, OfOneNames); }
 // tangency 1̄ and O' at the distance of Ō' from X1; a''s part hidden by
 // the sphere; 1 back in both views.
 void Construct() {
-    P[O].x = OX;
-    P[O].z = GroundY - SphereRadius - OHeight * Unit;
-    const double frontSlopeA = FrontSlopeOfA();
-    P[LineAStart].x = P[O].x - AStartLeftOfO * Unit;
-    P[LineAStart].z = P[O].z + frontSlopeA * (P[LineAStart].x - P[O].x - SphereRadius);
-    P[LineAStart].y = GroundY + AStartDepth * Unit;
-    P[LineAEnd].z = P[O].z - AEndRise * SphereRadius;
-    P[LineAEnd].x = P[O].x + ((P[LineAEnd].z - P[O].z) - SphereRadius) / frontSlopeA;
-    P[LineAEnd].y = P[LineAStart].y - AEndNearer * Unit;
+    P[O] = Pt3{OX, 0, GroundY - SphereRadius - OHeight * Unit};  // O' is found last
+    const double kf = FrontSlopeOfA(), normalF = -1 / kf;        // a'' and the links of the new view
+    const Pt aStart = PointAtX(Rightmost(), kf, P[O].x - AStartLeftOfO * Unit);
+    P[LineAStart] = Pt3{aStart.x, GroundY + AStartDepth * Unit, aStart.y};
+    const Pt aEnd = PointAtY(Lowest(), kf, P[O].z - AEndRise * SphereRadius);
+    P[LineAEnd] = Pt3{aEnd.x, P[LineAStart].y - AEndNearer * Unit, aEnd.y};
 
-    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), SphereRadius + X1PastSphere, SmallerX));
-    const Crossings x1StartAndEnd = PointsAlong(h.Stored(OOnX1), FrontSlopeOfA(), X1Half);
-    h.Set(X1Start, x1StartAndEnd.a);
-    h.Set(X1End, x1StartAndEnd.b);
-    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
-    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
-    h.Set(LineAStartNew,
-          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeOfA(), P[LineAStart].y - P[LineAEnd].y, SmallerX));
+    plan.Set(OOnX1, PointAlong(front.Stored(O), normalF, SphereRadius + X1PastSphere, SmallerX));  // on O's link
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(OOnX1), kf, X1Half);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
+    plan.Set(LineAEndNew, Meet(front.Stored(LineAEnd), normalF, plan.Stored(OOnX1), kf));
+    plan.Set(LineAStartOnX1, Meet(front.Stored(LineAStart), normalF, plan.Stored(OOnX1), kf));
+    plan.Set(LineAStartNew,
+             PointAlong(plan.Stored(LineAStartOnX1), normalF, P[LineAStart].y - P[LineAEnd].y, SmallerX));
 
-    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), OLinkDrawn, SmallerX));
-    f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeOfA(), f.Stored(LineAStart), FrontSlopeOfA()));
-    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeOfA(), ExtensionDrawn, LargerX));
-    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeOfA(), ExtensionDrawn, LargerX));
-    f.Set(DimensionFrom, P[CExtensionEnd].x - DimensionInside, P[CExtensionEnd].z + DimensionInside / FrontSlopeOfA());
-    f.Set(DimensionTo,
-          Meet(f.Stored(DimensionFrom), FrontSlopeOfA(), f.Stored(RightmostExtensionEnd), -1 / FrontSlopeOfA()));
+    plan.Set(OLinkEnd, PointAlong(front.Stored(O), normalF, OLinkDrawn, SmallerX));
+    front.Set(C, Meet(front.Stored(O), normalF, front.Stored(LineAStart), kf));
+    front.Set(CExtensionEnd, PointAlong(front.Stored(C), normalF, ExtensionDrawn, LargerX));
+    front.Set(RightmostExtensionEnd, PointAlong(Rightmost(), normalF, ExtensionDrawn, LargerX));
+    front.PointAtX(DimensionFrom, CExtensionEnd, normalF, P[CExtensionEnd].x - DimensionInside);
+    front.Set(DimensionTo, Meet(front.Stored(DimensionFrom), kf, front.Stored(RightmostExtensionEnd), normalF));
 
-    h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / NewSlopeOfA(), CircleRadius(), SmallerX));
-    P[ParallelEnd].x = P[LineAStartNew].x - ParallelPastA;
-    P[ParallelEnd].y = LineYAt(P[ParallelAtR].x, P[ParallelAtR].y, NewSlopeOfA(), P[ParallelEnd].x);
-    h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), NewSlopeOfA(), NewDimensionBack, SmallerX));
-    h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), NewSlopeOfA(), NewDimensionBack, SmallerX));
-    h.Midpoint(NewDimensionMiddle, NewDimensionFrom, NewDimensionTo);
-    h.Set(CNew, Meet(h.Stored(ParallelEnd), NewSlopeOfA(), f.Stored(O), -1 / FrontSlopeOfA()));
-    h.Set(CutCircleLeft, P[CNew].x - CircleRadius(), P[CNew].y);
-    h.Set(OneNew, Meet(h.Stored(CNew), -1 / NewSlopeOfA(), h.Stored(LineAEndNew), NewSlopeOfA()));
+    const double kn = NewSlopeOfA(), normalNew = -1 / kn;  // ā' and its normals
+    plan.Set(ParallelAtR, PointAlong(plan.Stored(LineAEndNew), normalNew, CircleRadius(), SmallerX));
+    plan.PointAtX(ParallelEnd, ParallelAtR, kn, P[LineAStartNew].x - ParallelPastA);
+    plan.Set(NewDimensionFrom, PointAlong(plan.Stored(LineAEndNew), kn, NewDimensionBack, SmallerX));
+    plan.Set(NewDimensionTo, PointAlong(plan.Stored(ParallelAtR), kn, NewDimensionBack, SmallerX));
+    plan.Midpoint(NewDimensionMiddle, NewDimensionFrom, NewDimensionTo);
+    plan.Set(CNew, Meet(plan.Stored(ParallelEnd), kn, front.Stored(O), normalF));
+    plan.Set(CutCircleLeft, P[CNew].x - CircleRadius(), P[CNew].y);
+    plan.Set(OneNew, Meet(plan.Stored(CNew), normalNew, plan.Stored(LineAEndNew), kn));
 
-    P[O].y = P[LineAEnd].y + Distance(h, CNew, OOnX1);
-    P[LineAExtended].x = P[LineAStart].x - AExtendedDrawn;
-    P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeOfA(), P[LineAExtended].x);
-    const Crossings hiddenStartAndEnd = LineMeetsCircle(h.Stored(O), SphereRadius, h.Stored(LineAStart),
+    P[O].y = P[LineAEnd].y + Distance(plan, CNew, OOnX1);
+    plan.PointAtX(LineAExtended, LineAStart, PlanSlopeOfA(), P[LineAStart].x - AExtendedDrawn);
+    const Crossings hiddenStartAndEnd = LineMeetsCircle(plan.Stored(O), SphereRadius, plan.Stored(LineAStart),
                                                         PlanSlopeOfA());
-    h.Set(HiddenStart, hiddenStartAndEnd.a);
-    h.Set(HiddenEnd, hiddenStartAndEnd.b);
-    f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeOfA(), h.Stored(OneNew), -1 / FrontSlopeOfA()));
-    P[One].y = P[LineAStart].y + PlanSlopeOfA() * (P[One].x - P[LineAStart].x);
+    plan.Set(HiddenStart, hiddenStartAndEnd.a);
+    plan.Set(HiddenEnd, hiddenStartAndEnd.b);
+    front.Set(One, Meet(front.Stored(LineAStart), kf, plan.Stored(OneNew), normalF));
+    P[One].y = PointAtX(plan.Stored(LineAStart), PlanSlopeOfA(), P[One].x).y;
 }
 
 void Given() {
     Construct();
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     Select(ThickPen(DarkBlue));
-    f.Circle(f.Stored(O), SphereRadius);
+    front.Circle(front.Stored(O), SphereRadius);
     FrontalA();
-    h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    TwoViewLink(ThinPen(DarkGreen), f, h, LineAEnd);
-    CentreLinesAbout(f.Stored(O));
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd, O});
-    h.Dots({LineAEnd});
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, LineAEnd);
+    CentreLinesAbout(front.Stored(O));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd, O});
+    plan.Dots({LineAEnd});
     SelectTextColour(BlackText);
     LabelsOfLineAAndO();
     Text14_13Page1();
 }
 
 void AxisX() {
-    h.Line(ThinPen(Black), Pt{10, P[LineAEnd].y}, Pt{P[LineAEnd].x + 20, P[LineAEnd].y});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd});
-    h.Labels(20, Times, Regular, {{Pt{15, P[LineAEnd].y - 18}, 0, 0, "X"}});
+    plan.Line(ThinPen(Black), Pt{AxisXLeft, P[LineAEnd].y}, Pt{P[LineAEnd].x + AxisXPastA, P[LineAEnd].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd});
+    plan.Labels(20, Times, Regular, {{Pt{AxisXNameX, P[LineAEnd].y + AxisXNameDy}, 0, 0, "X"}});
     Text14_13Page2();
 }
 
 // X1 parallel to a'', where the link line of O meets it.
 void NewAxisX1() {
-    LineBetweenViews(ThinPen(DarkGreen), f, LineAEnd, h, LineAEndNew);
-    h.Line(ThinPen(Black), X1Start, X1End);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
-    f.Dots({LineAEnd});
-    h.TurnedLabel(20, Times, Regular, 50.0, X1Start, -20, -18, "X");
-    h.TurnedLabel(14, Times, Regular, 50.0, X1Start, -1, -21, "1");
+    LineBetweenViews(ThinPen(DarkGreen), front, LineAEnd, plan, LineAEndNew);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
+    front.Dots({LineAEnd});
+    plan.TurnedLabel(20, Times, Regular, 50.0, X1Start, -20, -18, "X");
+    plan.TurnedLabel(14, Times, Regular, 50.0, X1Start, -1, -21, "1");
     Text14_13Page3();
 }
 
@@ -254,28 +253,28 @@ void LineAOnNewView() {
     Select(ThinPen(Green));
     // From the axis X up to a'' and back down to X1: a link across the views.
     const Pt onAxis = {P[LineAStart].x, P[LineAEnd].y};
-    h.Path(ThinPen(Green), {onAxis, f.Stored(LineAStart), h.Stored(LineAStartOnX1)});
-    h.Line(ThinPen(DarkGreen), h.Stored(LineAStart), onAxis);
-    h.Line(ThinPen(DarkGreen), LineAStartOnX1, LineAStartNew);
-    h.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew, LineAStart, LineAStartNew});
-    f.Dots({LineAStart});
-    h.LabelBar(LineAEndNew, -70, -57, 10);
+    plan.Path(ThinPen(Green), {onAxis, front.Stored(LineAStart), plan.Stored(LineAStartOnX1)});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(LineAStart), onAxis);
+    plan.Line(ThinPen(DarkGreen), LineAStartOnX1, LineAStartNew);
+    plan.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew, LineAStart, LineAStartNew});
+    front.Dots({LineAStart});
+    plan.LabelBar(LineAEndNew, -70, -57, 10);
     LabelsInViews(20, Times, Italic, LineAOnNewViewNames);
 }
 
 // C'', the middle of the chord, and the dimension of r.
 void ChordMiddleC() {
-    LineBetweenViews(ThinPen(Green), f, C, h, OLinkEnd);
+    LineBetweenViews(ThinPen(Green), front, C, plan, OLinkEnd);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Line(ThinPen(Black), C, CExtensionEnd);
-    f.Line(ThinPen(Black), Rightmost(), f.Stored(RightmostExtensionEnd));
-    f.Line(ThinPen(Black), DimensionFrom, DimensionTo);
-    f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
-    f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
-    f.TurnedLabel(21, Times, Italic, 50.0, DimensionFrom, -2, -32, "r");
+    front.Line(ThinPen(Black), C, CExtensionEnd);
+    front.Line(ThinPen(Black), Rightmost(), front.Stored(RightmostExtensionEnd));
+    front.Line(ThinPen(Black), DimensionFrom, DimensionTo);
+    front.ArrowHead(front.Stored(DimensionFrom), FrontSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
+    front.ArrowHead(front.Stored(DimensionTo), FrontSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
+    front.TurnedLabel(21, Times, Italic, 50.0, DimensionFrom, -2, -32, "r");
     LabelsInViews(20, Times, Italic, ChordMiddleCNames);
     Text14_13Page4();
 }
@@ -284,14 +283,14 @@ void ChordMiddleC() {
 void CentreOnNewView() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(ThinPen(Black), NewDimensionFrom, NewDimensionTo);
-    h.ArrowHead(h.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
-    h.ArrowHead(h.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
-    h.Path(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
-    h.LabelBar(CNew, -32, -16, -27);
-    h.LabelBar(CNew, 5, 21, -27);
-    h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
+    plan.Line(ThinPen(Black), NewDimensionFrom, NewDimensionTo);
+    plan.ArrowHead(plan.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
+    plan.ArrowHead(plan.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, View::BackTowardsLargerX, View::WholeHead);
+    plan.Path(plan.Stored(NewDimensionMiddle), {{0, 0}, RLeaderBend, RLeaderEnd});
+    plan.LabelBar(CNew, -32, -16, -27);
+    plan.LabelBar(CNew, 5, 21, -27);
+    plan.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
     LabelsInViews(21, Times, Italic, CentreOnNewViewNames);
     LabelsInViews(20, Times, Italic, CentreOnNewViewIndices);
 }
@@ -299,84 +298,84 @@ void CentreOnNewView() {
 // The cut circle in true size.
 void CutCircle() {
     Select(ThickPen(DarkBlue));
-    h.Circle(h.Stored(CNew), CircleRadius());
+    plan.Circle(plan.Stored(CNew), CircleRadius());
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(ThinPen(Black), Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
-    h.ArrowHead(h.Stored(CutCircleLeft), 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
+    plan.Line(ThinPen(Black), Pt{P[CutCircleLeft].x - RadiusLineOutside, P[CNew].y}, plan.Stored(CNew));
+    plan.ArrowHead(plan.Stored(CutCircleLeft), LevelArrowSlope, 9, View::BackTowardsLargerX, View::WholeHead);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
     LabelsInViews(21, Times, Italic, CutCircleNames);
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void TangencyOnNewView() {
-    h.RightAngleSign(
-        SignOnRoots{h.Stored(OneNew), NewSlopeOfA(), -1 / NewSlopeOfA(), 13, {SmallerX, SmallerX, SmallerX}}, 2);
-    h.LabelBar(OneNew, -11, -1, 10);
-    h.Line(ThinPen(Red), CNew, OneNew);
-    h.Dot(OneNew, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(OneNew), NewSlopeOfA(), -1 / NewSlopeOfA(), 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    plan.LabelBar(OneNew, -11, -1, 10);
+    plan.Line(ThinPen(Red), CNew, OneNew);
+    plan.Dot(OneNew, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
     LabelsInViews(16, Times, Regular, TangencyOnNewViewNames);
 }
 
 // O' at the centre's distance from the frontal plane, below X.
 void SpherePlan() {
     const Pt onAxis = {P[O].x, P[LineAEnd].y};
-    LineBetweenViews(ThinPen(Green), f, f.Stored(O), h, onAxis);
-    h.Line(ThinPen(DarkGreen), CNew, OOnX1);
-    h.Line(ThinPen(DarkGreen), onAxis, h.Stored(O));
+    LineBetweenViews(ThinPen(Green), front, front.Stored(O), plan, onAxis);
+    plan.Line(ThinPen(DarkGreen), CNew, OOnX1);
+    plan.Line(ThinPen(DarkGreen), onAxis, plan.Stored(O));
     Select(ThickPen(DarkBlue));
-    h.Circle(h.Stored(O), SphereRadius);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
-    h.Dots({O, CNew});
+    plan.Circle(plan.Stored(O), SphereRadius);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    plan.Dots({O, CNew});
     LabelsInViews(20, Times, Italic, SpherePlanNames);
 }
 
 void CentreLines() {
-    CentreLinesAbout(h.Stored(O));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    CentreLinesAbout(plan.Stored(O));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
 }
 
 // a' redrawn with its hidden part under the sphere.
 void HiddenPartOfA() {
-    h.Line(ThickPen(White), LineAStart, LineAEnd);
-    h.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
-    h.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
-    h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd});
+    plan.Line(ThickPen(White), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
+    plan.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
+    plan.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd});
 }
 
 // The point of tangency carried back to both views.
 void TangencyBack() {
     // From the new view up to 1'' and down to 1': links across the views.
-    h.Path(EmeraldPen, {h.Stored(OneNew), f.Stored(One), h.Stored(One)});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {OneNew, One});
-    f.Dots({One});
+    plan.Path(EmeraldPen, {plan.Stored(OneNew), front.Stored(One), plan.Stored(One)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OneNew, One});
+    front.Dots({One});
     NamesOfOne();
 }
 
 void RadiusToTangency() {
-    f.Line(ThinPen(Red), O, One);
-    h.Line(ThinPen(Red), O, One);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
-    h.Dots({O});
+    front.Line(ThinPen(Red), O, One);
+    plan.Line(ThinPen(Red), O, One);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    plan.Dots({O});
 }
 
 // The solved drawing alone.
 void Result() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    f.Circle(f.Stored(O), SphereRadius);
-    h.Circle(h.Stored(O), SphereRadius);
+    front.Circle(front.Stored(O), SphereRadius);
+    plan.Circle(plan.Stored(O), SphereRadius);
     FrontalA();
-    h.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
-    h.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
-    h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
-    CentreLinesAbout(f.Stored(O));
-    CentreLinesAbout(h.Stored(O));
-    TwoViewLink(ThinPen(Green), f, h, One);
-    f.Dot(One, Red);
-    h.Dots({One});
+    plan.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
+    plan.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
+    plan.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
+    CentreLinesAbout(front.Stored(O));
+    CentreLinesAbout(plan.Stored(O));
+    TwoViewLink(ThinPen(Green), front, plan, One);
+    front.Dot(One, Red);
+    plan.Dots({One});
     LabelsOfLineAAndO();
     LabelsInViews(20, Times, Italic, ResultNames);
     NamesOfOne();

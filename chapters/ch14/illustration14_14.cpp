@@ -10,7 +10,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <cmath>
 
 namespace sphere_inscribed_in_pyramid {
 PointTable<PointCount> P;
@@ -26,11 +25,13 @@ constexpr double GroundY = 290;
 // The design units per unit of the construction.
 constexpr double Unit = 2.3;
 // The givens: the base's corners A, B (right of A) and C (behind B) on the
-// ground, and the apex S above B (x, depth below GroundY, height above it).
+// ground, and the apex S above B (x, depth below GroundY, height above it);
+// the edges AB, BC and BS in units.
+constexpr double EdgeAB = 70, EdgeBC = 83, EdgeBS = 110;
 constexpr Pt3 A0 = {60, GroundY + 35, GroundY};
-constexpr Pt3 B0 = {70 * Unit + A0.x, A0.y, A0.z};
-constexpr Pt3 C0 = {B0.x, 83 * Unit + A0.y, GroundY};
-constexpr Pt3 S0 = {B0.x, 0, A0.z - 110 * Unit};
+constexpr Pt3 B0 = {EdgeAB * Unit + A0.x, A0.y, A0.z};
+constexpr Pt3 C0 = {B0.x, EdgeBC* Unit + A0.y, GroundY};
+constexpr Pt3 S0 = {B0.x, B0.y, A0.z - EdgeBS* Unit};
 // The figure's choices: Γ drawn through the point GammaPast back along x
 // and on along y from B' and GammaDrawn long; X1 from C' XFromC along x;
 // the new view turned so that its axis lies at NewAxisAngle degrees; the
@@ -39,6 +40,17 @@ constexpr Pt3 S0 = {B0.x, 0, A0.z - 110 * Unit};
 // drawn SigmaPast along x left of 1''.
 constexpr double GammaPast = 30, GammaDrawn = 220, XFromC = 37, NewAxisAngle = 10;
 constexpr double NewAxisPast = 60, ArmLength = 100, LambdaPast = 20, SigmaPast = 40;
+// The axis X from AxisXLeft to AxisXPastB past B''; the arcs that mark the
+// bisected angles: at B' (Γ), at the new AC (Λ) and at B'' (Σ); the strokes
+// that mark B''2'' and B̄''2̄'' as the same share; R's leader from
+// RLeaderFrom left of the face SBC, bent and ended at these offsets.
+constexpr double AxisXLeft = 5, AxisXNameX = 10, AxisXPastB = 70;
+constexpr double GammaArcRadius = 12, LambdaArcRadius = 14, SigmaArcRadius = 12;
+constexpr double FrontTickDown = 28;
+constexpr TickStroke FrontTick = {-8, 2, 8, -2}, NewTick = {-8, 0, 8, 0};
+constexpr double RLeaderFrom = 20;
+constexpr Pt RLeaderBend = {15, 50}, RLeaderEnd = {35, 50};
+const TableLabel NameOfR[] = {{OOnFaceSBC, 20, 32, "R"}};
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = Height15Scaled(21, 21.5, 21.5, 21.5, 20.5);
@@ -118,17 +130,19 @@ MORLIN_PAGE("14.14", Page5);
 
 // ---------------------------------------------------------------- drawing
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal and new views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);  // the plan, and the new view on the sheet
+const View front(DesignUnits, P, Projection::Front);
 
 // A plane's letter in the Symbol face and its primes in Times italic.
 void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
-    h.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
-    h.Labels(22, Times, Italic, {{design, primeDx, dy, primes}});
+    plan.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
+    plan.Labels(22, Times, Italic, {{design, primeDx, dy, primes}});
 }
 
-// R, the distance from O to the profile face SBC.
+// R, the distance from O to the profile face SBC; the radius the new view
+// is turned by, about B̄''.
 double Radius() { return P[B].x - P[O].x; }
+double TurnRadius() { return Distance(plan, BNew, C); }
 
 // -------------------------------------------------------------- construction
 // The given pyramid SABC (SB upright, the base in the horizontal plane);
@@ -142,60 +156,58 @@ void Construct() {
     P[B] = B0;
     P[C] = C0;
     P[S] = S0;
-    h.Set(GammaDirection, P[B].x - GammaPast, P[B].y + GammaPast);
-    const double planSlopeAC = h.Slope(A, C);
-    const double gammaPlan = (P[GammaDirection].y - P[B].y) / (P[B].x - P[GammaDirection].x);
-    h.Set(One, Meet(h.Stored(A), planSlopeAC, h.Stored(B), -1 / gammaPlan));
+    plan.Set(GammaDirection, P[B].x - GammaPast, P[B].y + GammaPast);
+    const double planSlopeAC = plan.Slope(A, C);
+    const double gammaSlope = plan.Slope(GammaDirection, B);
+    plan.Set(One, Meet(plan.Stored(A), planSlopeAC, plan.Stored(B), 1 / gammaSlope));
     P[One].z = P[A].z;
-    h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / gammaPlan, GammaDrawn, SmallerX));
-    h.Set(BNew, Meet(h.Stored(C), -1 / planSlopeAC, h.Stored(B), planSlopeAC));
-    h.Set(X1Start, P[C].x - XFromC, P[C].y + XFromC / planSlopeAC);
-    const double turnRadius = std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y);
-    h.Set(ACNew, P[BNew].x + turnRadius * std::cos(Radians(NewAxisAngle)),
-          P[BNew].y + turnRadius * std::sin(Radians(NewAxisAngle)));
-    const double newAxisSlope = h.Slope(BNew, ACNew);
-    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / newAxisSlope, P[B].z - P[S].z, LargerX));
-    h.Set(NewAxisEnd, P[ACNew].x + NewAxisPast, P[ACNew].y + NewAxisPast * newAxisSlope);
-    h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), newAxisSlope, ArmLength, LargerX));
-    const double newSlopeSA = h.Slope(SNew, ACNew);
-    h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), newSlopeSA, ArmLength, LargerX));
-    h.Midpoint(OnBisector, OnNewAxis, OnFaceSA);
-    const double newSlopeLambda = h.Slope(OnBisector, ACNew);
-    h.Set(TwoNew, Meet(h.Stored(BNew), -1 / newAxisSlope, h.Stored(ACNew), newSlopeLambda));
-    P[LambdaEnd].x = P[TwoNew].x - LambdaPast;
-    P[LambdaEnd].y = LineYAt(P[ACNew].x, P[ACNew].y, newSlopeLambda, P[LambdaEnd].x);
-    P[Two].x = P[B].x;
-    P[Two].z = P[B].z - (P[B].z - P[S].z) * (P[TwoNew].y - P[BNew].y) / (P[SNew].y - P[BNew].y);
-    h.Midpoint(TickTwo, BNew, TwoNew);
-    const double frontSlopeOneTwo = f.Slope(Two, One);
-    f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), frontSlopeOneTwo));
-    P[O].y = P[B].y - (P[O].x - P[B].x) * gammaPlan;
-    f.Set(SigmaEnd, P[One].x - SigmaPast, (P[One].x - SigmaPast - P[B].x) + P[B].z);
+    plan.Set(GammaEnd, PointAlong(plan.Stored(B), 1 / gammaSlope, GammaDrawn, SmallerX));
+    plan.Set(BNew, Meet(plan.Stored(C), -1 / planSlopeAC, plan.Stored(B), planSlopeAC));
+    plan.PointAtX(X1Start, C, -1 / planSlopeAC, P[C].x - XFromC);
+    plan.Set(ACNew, PointOnEllipse(plan.Stored(BNew), TurnRadius(), TurnRadius(), NewAxisAngle));  // C turned about B̄''
+    const double newAxisSlope = plan.Slope(BNew, ACNew);
+    plan.Set(SNew, PointAlong(plan.Stored(BNew), -1 / newAxisSlope, P[B].z - P[S].z, LargerX));
+    plan.PointAtX(NewAxisEnd, ACNew, newAxisSlope, P[ACNew].x + NewAxisPast);
+    plan.Set(OnNewAxis, PointAlong(plan.Stored(ACNew), newAxisSlope, ArmLength, LargerX));
+    const double newSlopeSA = plan.Slope(SNew, ACNew);
+    plan.Set(OnFaceSA, PointAlong(plan.Stored(ACNew), newSlopeSA, ArmLength, LargerX));
+    plan.Midpoint(OnBisector, OnNewAxis, OnFaceSA);
+    const double newSlopeLambda = plan.Slope(OnBisector, ACNew);
+    plan.Set(TwoNew, Meet(plan.Stored(BNew), -1 / newAxisSlope, plan.Stored(ACNew), newSlopeLambda));
+    plan.PointAtX(LambdaEnd, ACNew, newSlopeLambda, P[TwoNew].x - LambdaPast);
+    P[Two] = PointAt(P[B], P[S], (P[TwoNew].y - P[BNew].y) / (P[SNew].y - P[BNew].y));  // the same share of BS
+    plan.Midpoint(TickTwo, BNew, TwoNew);
+    P[TickOnBS] = Pt3{P[B].x, P[B].y, P[B].z - FrontTickDown};
+    const double frontSlopeOneTwo = front.Slope(Two, One);
+    front.Set(O, Meet(front.Stored(B), 1, front.Stored(One), frontSlopeOneTwo));
+    P[O].y = PointAtX(plan.Stored(B), gammaSlope, P[O].x).y;  // O' on Γ'
+    front.PointAtX(SigmaEnd, B, 1, P[One].x - SigmaPast);     // Σ'' at 45°
+    P[OOnFaceSBC] = Pt3{P[B].x, P[O].y, P[O].z};
 }
 
 // ------------------------------------------------------------------ steps
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, -19, -20, "A''"}},     {&h, {A, -22, -10, "A'"}},
-                                  {&f, {B, 8, -20, "B'' = C''"}}, {&h, {B, 8, -12, "B' = S'"}},
-                                  {&f, {S, -6, -23, "S''"}},      {&h, {C, 8, -10, "C'"}}};
-const LabelInView BisectorGammaNames[] = {{&h, {One, -20, -6, "1'"}}};
-const LabelInView PointOneFrontNames[] = {{&f, {One, -15, -18, "1''"}}};
-const LabelInView NewViewNames[] = {{&h, {SNew, -12, -22, "S''"}},
-                                    {&h, {BNew, -8, 10, "B''"}},
-                                    {&h, {ACNew, 6, -22, "A'' = C'' ="}}};
-const LabelInView NewViewIndices[] = {{&h, {ACNew, 86, -21, "1''"}}};
-const LabelInView BisectorLambdaNames[] = {{&h, {TwoNew, 8, -11, "2''"}}};
-const LabelInView LineOneTwoNames[] = {{&f, {Two, 8, -10, "2''"}}};
-const LabelInView CentreFrontNames[] = {{&f, {O, -6, -23, "O''"}}};
-const LabelInView CentrePlanNames[] = {{&h, {O, -4, 4, "O'"}}};
+const LabelInView GivenNames[] = {{&front, {A, -19, -20, "A''"}},     {&plan, {A, -22, -10, "A'"}},
+                                  {&front, {B, 8, -20, "B'' = C''"}}, {&plan, {B, 8, -12, "B' = S'"}},
+                                  {&front, {S, -6, -23, "S''"}},      {&plan, {C, 8, -10, "C'"}}};
+const LabelInView BisectorGammaNames[] = {{&plan, {One, -20, -6, "1'"}}};
+const LabelInView PointOneFrontNames[] = {{&front, {One, -15, -18, "1''"}}};
+const LabelInView NewViewNames[] = {{&plan, {SNew, -12, -22, "S''"}},
+                                    {&plan, {BNew, -8, 10, "B''"}},
+                                    {&plan, {ACNew, 6, -22, "A'' = C'' ="}}};
+const LabelInView NewViewIndices[] = {{&plan, {ACNew, 86, -21, "1''"}}};
+const LabelInView BisectorLambdaNames[] = {{&plan, {TwoNew, 8, -11, "2''"}}};
+const LabelInView LineOneTwoNames[] = {{&front, {Two, 8, -10, "2''"}}};
+const LabelInView CentreFrontNames[] = {{&front, {O, -6, -23, "O''"}}};
+const LabelInView CentrePlanNames[] = {{&plan, {O, -4, 4, "O'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
-    f.Path(ThickPen(DarkBlue), {A, B, S, A});
-    h.Path(ThickPen(DarkBlue), {A, B, C, A});
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, S});
-    h.Dots({A, B, C});
+    front.Path(EdgePen, {A, B, S, A});
+    plan.Path(EdgePen, {A, B, C, A});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, S});
+    plan.Dots({A, B, C});
     SelectTextColour(BlackText);
     // The names in turn, front and plan, as the views alternate.
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -203,115 +215,116 @@ void Given() {
 }
 
 void AxisX() {
-    f.Line(ThinPen(Black), f.Stored(A), Pt{5, P[A].z});
-    f.Line(ThinPen(Black), f.Stored(B), Pt{P[B].x + 70, P[A].z});
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    f.Labels(20, Times, Regular, {{Pt{10, P[A].z + 3}, 0, 0, "X"}});
+    front.Line(ThinPen(Black), front.Stored(A), Pt{AxisXLeft, P[A].z});
+    front.Line(ThinPen(Black), front.Stored(B), Pt{P[B].x + AxisXPastB, P[A].z});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Labels(20, Times, Regular, {{Pt{AxisXNameX, P[A].z + 3}, 0, 0, "X"}});
     Text14_14Page2();
 }
 
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void BisectorGamma() {
-    h.Line(ThickPen(DarkBlue), B, GammaEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    h.Dot(One, Red);
+    plan.Line(EdgePen, B, GammaEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    plan.Dot(One, Red);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
-    NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
+    plan.Arc(plan.Stored(B), GammaArcRadius, 0, UprightSlope, SecondToFirst);
+    NameOfPlaneAt(plan.Stored(GammaEnd), -25, -10, "G", -13, "'");
     LabelsInViews(16, Times, Regular, BisectorGammaNames);
     Text14_14Page3();
 }
 
 void PointOneFront() {
-    TwoViewLink(ThinPen(DarkGreen), h, f, One);
-    f.Line(ThickPen(DarkBlue), S, One);
-    f.Dots(ThinPen(Red), NoBrush, {One});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, One);
+    front.Line(EdgePen, S, One);
+    front.Dots(ThinPen(Red), NoBrush, {One});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
     LabelsInViews(16, Times, Regular, PointOneFrontNames);
 }
 
 // X1 perpendicular to A'C' through C'.
 void NewAxisX1() {
-    h.Line(ThinPen(DarkGreen), B, BNew);
+    plan.Line(ThinPen(DarkGreen), B, BNew);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(ThinPen(Black), X1Start, BNew);
-    const double planSlopeAC = h.Slope(A, C);
-    h.RightAngleSign(SignOnRoots{h.Stored(C), planSlopeAC, -1 / planSlopeAC, 13, {SmallerX, SmallerX, SmallerX}}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
-    h.TurnedLabel(20, Times, Regular, 40.0, h.Stored(X1Start), -17, -18, "X");
-    h.TurnedLabel(14, Times, Regular, 40.0, h.Stored(X1Start), 0, -19, "1");
+    plan.Line(ThinPen(Black), X1Start, BNew);
+    const double planSlopeAC = plan.Slope(A, C);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(C), planSlopeAC, -1 / planSlopeAC, 13, {SmallerX, SmallerX, SmallerX}},
+                        2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
+    plan.TurnedLabel(20, Times, Regular, 40.0, plan.Stored(X1Start), -17, -18, "X");
+    plan.TurnedLabel(14, Times, Regular, 40.0, plan.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
 }
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void NewView() {
     Select(ThinPen(DarkGreen));
-    h.Arc(h.Stored(BNew), std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y),
-          std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y), h.Stored(C), h.Stored(ACNew), BoxCut::AtDesignSums);
-    h.Path(ThickPen(DarkBlue), {BNew, ACNew, SNew, BNew});
-    h.Line(ThinPen(Black), ACNew, NewAxisEnd);
-    h.LabelBar(SNew, -12, 6, -22);
-    h.LabelBar(BNew, -7, 11, 10);
-    h.LabelBar(ACNew, 6, 25, -22);
-    h.LabelBar(ACNew, 46, 65, -22);
-    h.LabelBar(ACNew, 86, 98, -21);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {BNew, C, ACNew, SNew});
-    h.TurnedLabel(20, Times, Regular, -10.0, h.Stored(NewAxisEnd), -17, -5, "X");
-    h.TurnedLabel(14, Times, Regular, -10.0, h.Stored(NewAxisEnd), -5, 7, "1");
+    plan.Arc(plan.Stored(BNew), TurnRadius(), TurnRadius(), plan.Stored(C), plan.Stored(ACNew), BoxCut::AtDesignSums);
+    plan.Path(EdgePen, {BNew, ACNew, SNew, BNew});
+    plan.Line(ThinPen(Black), ACNew, NewAxisEnd);
+    plan.LabelBar(SNew, -12, 6, -22);
+    plan.LabelBar(BNew, -7, 11, 10);
+    plan.LabelBar(ACNew, 6, 25, -22);
+    plan.LabelBar(ACNew, 46, 65, -22);
+    plan.LabelBar(ACNew, 86, 98, -21);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {BNew, C, ACNew, SNew});
+    plan.TurnedLabel(20, Times, Regular, -10.0, plan.Stored(NewAxisEnd), -17, -5, "X");
+    plan.TurnedLabel(14, Times, Regular, -10.0, plan.Stored(NewAxisEnd), -5, 7, "1");
     LabelsInViews(20, Times, Italic, NewViewNames);
     LabelsInViews(16, Times, Regular, NewViewIndices);
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void BisectorLambda() {
-    h.Line(ThickPen(DarkBlue), ACNew, LambdaEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {ACNew});
-    h.Dot(TwoNew, Red);
-    h.LabelBar(LambdaEnd, -25, -5, 3);
-    h.LabelBar(TwoNew, 8, 22, -11);
+    plan.Line(EdgePen, ACNew, LambdaEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {ACNew});
+    plan.Dot(TwoNew, Red);
+    plan.LabelBar(LambdaEnd, -25, -5, 3);
+    plan.LabelBar(TwoNew, 8, 22, -11);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(ACNew), 14, h.Slope(SNew, ACNew), h.Slope(BNew, ACNew), SecondToSecond);
-    NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
+    plan.Arc(plan.Stored(ACNew), LambdaArcRadius, plan.Slope(SNew, ACNew), plan.Slope(BNew, ACNew), SecondToSecond);
+    NameOfPlaneAt(plan.Stored(LambdaEnd), -25, 3, "L", -14, "''");
     LabelsInViews(16, Times, Regular, BisectorLambdaNames);
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
 void LineOneTwo() {
-    f.Line(ThickPen(DarkBlue), One, Two);
-    f.Dots(ThinPen(Red), NoBrush, {Two, One});
-    f.Line(ThickPen(Teal), Pt{P[B].x - 8, P[B].z - 26}, Pt{P[B].x + 8, P[B].z - 30});
-    h.Line(ThickPen(Teal), Pt{P[TickTwo].x - 8, P[TickTwo].y}, Pt{P[TickTwo].x + 8, P[TickTwo].y});
+    front.Line(EdgePen, One, Two);
+    front.Dots(ThinPen(Red), NoBrush, {Two, One});
+    Select(AuxPen);
+    front.Tick(TickOnBS, FrontTick);
+    plan.Tick(TickTwo, NewTick);
     LabelsInViews(16, Times, Regular, LineOneTwoNames);
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void CentreFront() {
-    f.Line(ThickPen(DarkBlue), B, SigmaEnd);
-    f.Dots(ThinPen(Red), NoBrush, {O});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Line(EdgePen, B, SigmaEnd);
+    front.Dots(ThinPen(Red), NoBrush, {O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    f.Arc(f.Stored(B), 12, UprightSlope, 0, SecondToSecond);
-    NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
+    front.Arc(front.Stored(B), SigmaArcRadius, UprightSlope, 0, SecondToSecond);
+    NameOfPlaneAt(front.Stored(SigmaEnd), -25, 3, "S", -14, "''");
     LabelsInViews(19, Times, Italic, CentreFrontNames);
     Text14_14Page5();
 }
 
 void CentrePlan() {
-    TwoViewLink(ThinPen(DarkGreen), f, h, O);
-    h.Dot(O, Red);
-    f.Dots({O});
+    TwoViewLink(ThinPen(DarkGreen), front, plan, O);
+    plan.Dot(O, Red);
+    front.Dots({O});
     LabelsInViews(19, Times, Italic, CentrePlanNames);
 }
 
 // R: the distance from O to the profile face SBC.
 void InscribedSphere() {
-    h.Line(ThinPen(Red), h.Stored(O), Pt{P[B].x, P[O].y});
-    h.Path(ThinPen(Black), {Pt{P[B].x - 20, P[O].y}, Pt{P[B].x + 15, P[O].y + 50}, Pt{P[B].x + 35, P[O].y + 50}});
-    Select(ThickPen(Red));
-    f.Circle(f.Stored(O), Radius());
-    h.Circle(h.Stored(O), Radius());
-    h.Labels(19, Times, Italic, {{Pt{P[B].x + 20, P[O].y + 32}, 0, 0, "R"}});
+    plan.Line(ThinPen(Red), O, OOnFaceSBC);
+    plan.Path(ThinPen(Black), plan.Stored(OOnFaceSBC), {{-RLeaderFrom, 0}, RLeaderBend, RLeaderEnd});
+    Select(RadiusPen);
+    front.Circle(front.Stored(O), Radius());
+    plan.Circle(plan.Stored(O), Radius());
+    plan.Labels(19, Times, Italic, NameOfR);
 }
 
 const StepRoutine Steps[] = {Given,          AxisX,      BisectorGamma, PointOneFront, NewAxisX1,      NewView,

@@ -8,7 +8,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <cmath>
+#include <span>
 
 namespace square_on_line {
 PointTable<PointCount> P;
@@ -43,8 +43,8 @@ constexpr double TickShareAB = 0.3, TickShareAL = 0.6;
 constexpr Pen OlivePen = ThickPen(Olive);  // 2'3'
 constexpr Pen WhiteThick = ThickPen(White);
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -127,136 +127,185 @@ MORLIN_PAGE("14.25", Page5);
 
 // Read off the table: b'' ∥ f'' and b' ∥ h'; A''L'' and A'L'; |AB|, the
 // hypotenuse of the right triangle on A'B'.
-double FrontSlopeB() { return f.Slope(K, SigmaEnd); }
-double PlanSlopeB() { return h.Slope(K, SigmaEnd); }
-double FrontSlopeAL() { return f.Slope(A, L); }
-double PlanSlopeAL() { return h.Slope(A, L); }
-double TrueAB() { return std::hypot(P[A].x - P[ABLegEnd].x, P[A].y - P[ABLegEnd].y); }
+double FrontSlopeB() { return front.Slope(K, SigmaEnd); }
+double PlanSlopeB() { return plan.Slope(K, SigmaEnd); }
+double FrontSlopeAL() { return front.Slope(A, L); }
+double PlanSlopeAL() { return plan.Slope(A, L); }
+double TrueAB() { return Distance(plan.Stored(A), plan.Stored(ABLegEnd)); }
 
 // -------------------------------------------------------------- construction
-// The point at distance d from entry p of the horizontal view along k.
-void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    const Crossings bothWays = PointsAlong({P[p].x, P[p].y}, k, d);
-    h.Set(into, a ? bothWays.a : bothWays.b);
-}
-
 // A = b ∩ Σ through Γ ⊥ П2 (1' on h' under B'); Ω ⊥ b through A by f1 (2 on
 // f'') and h1 (3 on h1', at A's height); L = Ω ∩ h on 2'3'; the right
 // triangles on A'B' and A'L' give |AB| on the hypotenuse of the second, and
 // D on A'L'; C from BC ∥ AD, DC ∥ AB.
 void Construct() {
-    P[K] = {LeftX, KTop, AxisY};
-    P[B] = {LeftX + BX * Unit, KTop, AxisY};
-    P[SigmaEnd].x = LeftX + SigmaEndFromK.x * Unit;
-    P[SigmaEnd].z = AxisY - SigmaEndFromK.z * Unit;
-    P[SigmaEnd].y = KTop + SigmaEndFromK.y * Unit;
+    P[K] = Pt3{LeftX, KTop, AxisY};
+    P[B] = Pt3{LeftX + BX * Unit, KTop, AxisY};
+    P[SigmaEnd] = Pt3{LeftX + SigmaEndFromK.x * Unit, KTop + SigmaEndFromK.y * Unit, AxisY - SigmaEndFromK.z * Unit};
+    P[GivenEnd] = Pt3{P[B].x + GivenEndX * Unit, KTop, AxisY};  // the ends of h'' and f'
     const double kf = FrontSlopeB(), kp = PlanSlopeB();
     const double bEndX = P[B].x + BEndX * Unit;
-    f.PointAtX(BEnd, B, kf, bEndX);
-    h.PointAtX(BEnd, B, kp, bEndX);
-    P[GivenEnd].x = P[B].x + GivenEndX * Unit;
-    h.Set(One, P[GivenEnd].x, PointAtX(h.Stored(K), kp, P[B].x).y);
-    h.Set(A, PointAtY(h.Stored(B), kp, P[One].y));
-    f.PointAtX(A, B, kf, P[A].x);
-    f.Meet(Two, K, kf, A, -1 / kf);
-    P[Two].y = P[A].y;
-    P[Three].x = P[A].x - P[B].x + LeftX;
-    f.Set(F1End, (1 + F1Beyond) * P[Two].x - F1Beyond * P[A].x, (1 + F1Beyond) * P[Two].z - F1Beyond * P[A].z);
-    P[H1FrontEnd].x = P[Three].x - LevelPast3;
-    h.Meet(H1OnH, K, kp, A, -1 / kp);
-    h.Set(H1End, (1 + H1Beyond) * P[H1OnH].x - H1Beyond * P[A].x, (1 + H1Beyond) * P[H1OnH].y - H1Beyond * P[A].y);
-    P[F1PlanStart].x = P[Three].x;
-    P[F1PlanEnd].x = P[F1PlanStart].x - LevelPast3;
-    h.PointAtX(Three, A, -1 / kp, P[Three].x);  // on h1', perpendicular to h'
-    P[Three].z = P[A].z;
-    h.Meet(L, K, kp, Three, h.Slope(Two, Three));
-    f.PointAtX(L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
+    front.PointAtX(BEnd, B, kf, bEndX);
+    plan.PointAtX(BEnd, B, kp, bEndX);
+    P[One] = Pt3{P[B].x, PointAtX(plan.Stored(K), kp, P[B].x).y, AxisY};  // 1' on h' under B'
+    plan.Set(A, PointAtY(plan.Stored(B), kp, P[One].y));
+    front.PointAtX(A, B, kf, P[A].x);
+    P[AOnAxis] = Pt3{P[A].x, P[A].y, AxisY};
+    front.Meet(Two, K, kf, A, -1 / kf);
+    P[Two].y = P[A].y;  // 2' on the plan of f1, level with A'
+    front.PointAt(F1End, A, Two, 1 + F1Beyond);
+    plan.Meet(H1OnH, K, kp, A, -1 / kp);
+    plan.PointAt(H1End, A, H1OnH, 1 + H1Beyond);
+    P[Three] = Pt3{P[A].x - P[B].x + LeftX, 0, P[A].z};
+    plan.PointAtX(Three, A, -1 / kp, P[Three].x);  // on h1', perpendicular to h'
+    P[H1FrontEnd] = Pt3{P[Three].x - LevelPast3, 0, P[A].z};
+    P[F1PlanEnd] = Pt3{P[Three].x - LevelPast3, P[A].y, 0};
+    plan.Meet(L, K, kp, Three, plan.Slope(Two, Three));
+    front.PointAtX(L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
+    P[LAtHeightOfA] = Pt3{P[L].x, P[L].y, P[A].z};
     const double frontSlopeAL = FrontSlopeAL(), planSlopeAL = PlanSlopeAL();
-    f.Set(ALFrontEnd, PointsAlong(f.Stored(A), frontSlopeAL, ALReach).a);
-    h.Set(ALPlanEnd, PointAlong(h.Stored(A), planSlopeAL, ALReach, SmallerX));
-    PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / kp, false);
-    h.Midpoint(LegTickAB, B, ABLegEnd);
-    P[LegTickAB].z = (1 - TickShareAB) * AxisY + TickShareAB * P[A].z;
-    h.Midpoint(ABLabelAnchor, A, ABLegEnd);
-    PlanPointAlong(SignBOnLeg, B, SignBOnLegSide, -1 / kp, false);
-    PlanPointAlong(SignBOnAB, B, SignBOnABSide, kp, false);
-    PlanPointAlong(SignBCorner, SignBOnLeg, SignBCornerSide, kp, false);
-    PlanPointAlong(ALLegEnd, L, P[A].z - P[L].z, -1 / planSlopeAL, true);
-    PlanPointAlong(SignLOnLeg, L, SignLSide, -1 / planSlopeAL, true);
-    PlanPointAlong(SignLOnAL, L, SignLSide, planSlopeAL, false);
-    PlanPointAlong(SignLCorner, SignLOnLeg, SignLSide, planSlopeAL, false);
-    h.Set(LegTickAL, PointAt(h.Stored(L), h.Stored(ALLegEnd), TickShareAL));
-    P[LegTickAL].z = (P[A].z + P[L].z) / 2;
-    PlanPointAlong(ABOnHypotenuse, A, TrueAB(), h.Slope(ALLegEnd, A), true);
-    h.Meet(D, A, planSlopeAL, ABOnHypotenuse, -1 / planSlopeAL);
-    f.PointAtX(D, A, frontSlopeAL, P[D].x);
-    f.Meet(C, D, kf, B, frontSlopeAL);  // C'', then C' in the plan, at the same x
-    h.Meet(C, D, kp, B, planSlopeAL);
+    front.Set(ALFrontEnd, PointsAlong(front.Stored(A), frontSlopeAL, ALReach).a);
+    plan.Set(ALPlanEnd, PointAlong(plan.Stored(A), planSlopeAL, ALReach, SmallerX));
+    plan.PointAlong(ABLegEnd, B, -1 / kp, AxisY - P[A].z, LargerX);
+    plan.Midpoint(LegTickAB, B, ABLegEnd);
+    P[FrontTickAB] = PointAt(P[AOnAxis], P[A], TickShareAB);
+    plan.Midpoint(ABLabelAnchor, A, ABLegEnd);
+    plan.PointAlong(SignBOnLeg, B, -1 / kp, SignBOnLegSide, LargerX);
+    plan.PointAlong(SignBOnAB, B, kp, SignBOnABSide, LargerX);
+    plan.PointAlong(SignBCorner, SignBOnLeg, kp, SignBCornerSide, LargerX);
+    plan.PointAlong(ALLegEnd, L, -1 / planSlopeAL, P[A].z - P[L].z, SmallerX);
+    plan.PointAlong(SignLOnLeg, L, -1 / planSlopeAL, SignLSide, SmallerX);
+    plan.PointAlong(SignLOnAL, L, planSlopeAL, SignLSide, LargerX);
+    plan.PointAlong(SignLCorner, SignLOnLeg, planSlopeAL, SignLSide, LargerX);
+    plan.Set(LegTickAL, PointAt(plan.Stored(L), plan.Stored(ALLegEnd), TickShareAL));
+    P[FrontTickAL] = PointAt(P[L], P[LAtHeightOfA], 0.5);
+    plan.PointAlong(ABOnHypotenuse, A, plan.Slope(ALLegEnd, A), TrueAB(), SmallerX);
+    plan.Meet(D, A, planSlopeAL, ABOnHypotenuse, -1 / planSlopeAL);
+    front.PointAtX(D, A, frontSlopeAL, P[D].x);
+    front.Meet(C, D, kf, B, frontSlopeAL);  // C'', then C' in the plan, at the same x
+    plan.Meet(C, D, kp, B, planSlopeAL);
 }
+
+// ------------------------------------------------------------------ labels
+// The names of the given lines and of B as the item opens; B' and h' as the
+// item opens and where they stand when AB is drawn again alone; the names
+// of B once D' is found, moved clear of the white boxes that take back the
+// first ones.
+const TableLabel FrontNameB[] = {{B, -23, 3, "B''"}};
+const LabelInView GivenNames[] = {
+    {&front, {SigmaEnd, -133, 70, "f''"}}, {&plan, {BEnd, 8, -10, "b'"}},     {&front, {BEnd, 8, -10, "b''"}},
+    {&front, {GivenEnd, -15, -22, "h''"}}, {&plan, {GivenEnd, -15, 3, "f'"}},
+};
+const TableLabel OpeningNames[] = {{B, -16, 3, "B'"}, {SigmaEnd, -133, -100, "h'"}};
+const TableLabel AgainNames[] = {{B, -18, 3, "B'"}, {SigmaEnd, -128, -102, "h'"}};
+const LabelInView NamesOfB[] = {{&front, {B, -15, 5, "B''"}}, {&plan, {B, -12, 8, "B'"}}};
+const BoxSides UnderBFront = {-25, 3, -3, 23}, UnderBPlan = {-20, 3, 2, 23};
+
+const TableLabel PlanNameA[] = {{A, 9, -22, "A'"}};
+const TableLabel FrontNameA[] = {{A, 9, -8, "A''"}};
+const TableLabel NameOne[] = {{One, -9, 4, "1'"}};
+// f1 and h1: the letters, and the indices after them.
+const LabelInView NamesOfF1[] = {{&front, {F1End, -25, -10, "f''"}}, {&plan, {F1PlanEnd, -20, -10, "f'"}}};
+const LabelInView IndicesOfF1[] = {{&front, {F1End, -17, 0, "1"}}, {&plan, {F1PlanEnd, -12, 0, "1"}}};
+const LabelInView NamesOfH1[] = {{&plan, {H1End, -25, -10, "h'"}}, {&front, {H1FrontEnd, -25, -10, "h''"}}};
+const LabelInView IndicesOfH1[] = {{&plan, {H1End, -15, 0, "1"}}, {&front, {H1FrontEnd, -15, 0, "1"}}};
+const TableLabel FrontNamesTwoThree[] = {{Two, -2, -22, "2''"}, {Three, -9, -20, "3''"}};
+const TableLabel PlanNamesTwoThree[] = {{Two, -13, -19, "2'"}, {Three, 8, -5, "3'"}};
+const TableLabel PlanNameL[] = {{L, -26, -9, "L'"}};
+const TableLabel FrontNameL[] = {{L, -9, -25, "L''"}};
+// The difference of heights zA - zB over the foot of A'' on the axis: the
+// letters, then their indices.
+const TableLabel HeightLetters[] = {{AOnAxis, 10, -55, "z"}, {AOnAxis, 30, -55, "−z"}};
+const TableLabel HeightIndices[] = {{AOnAxis, 19, -44, "A"}, {AOnAxis, 49, -44, "B"}};
+// |AB| at the end of a leader from the middle of the hypotenuse on A'B'.
+constexpr Pt LeaderBend = {40, -50}, LeaderEnd = {85, -50};
+const TableLabel NameAB[] = {{ABLabelAnchor, 45, -72, "|AB|"}};
+const TableLabel NameDelta[] = {{L, 6, 9, "D"}};
+const TableLabel PlanNameD[] = {{D, 1, 3, "D'"}};
+const TableLabel FrontNameD[] = {{D, 1, -22, "D''"}};
+const LabelInView NamesOfC[] = {{&plan, {C, -22, -12, "C'"}}, {&front, {C, -25, -12, "C''"}}};
+// The strokes across the legs: one across each leg of the triangle on A'B'
+// (in the plan, and on A'''s height in the front), two across each leg equal
+// to Δ.
+constexpr TickStroke PlanTickAB = {-7, -2, 7, 2}, FrontTickOfAB = {-7, -3, 7, 3};
+constexpr TickStroke PlanTicksAL[] = {{-4, 0, 5, 0}, {-6, -3, 3, -3}};
+constexpr TickStroke FrontTicksAL[] = {{-4, -2, 4, 2}, {-4, -6, 4, -2}};
 
 // -------------------------------------------------------------------- steps
 
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B when the
 // item opens, from A after it).
 void GivenLinesFHB(int bFrom) {
-    f.Line(GivenPen, f.Stored(K), Pt{P[GivenEnd].x, AxisY});
-    h.Line(GivenPen, h.Stored(K), Pt{P[GivenEnd].x, KTop});
-    f.Line(GivenPen, K, SigmaEnd);
-    h.Line(GivenPen, K, SigmaEnd);
-    f.Line(GivenPen, bFrom, BEnd);
-    h.Line(GivenPen, bFrom, BEnd);
+    front.Line(GivenPen, K, GivenEnd);
+    plan.Line(GivenPen, K, GivenEnd);
+    front.Line(GivenPen, K, SigmaEnd);
+    plan.Line(GivenPen, K, SigmaEnd);
+    front.Line(GivenPen, bFrom, BEnd);
+    plan.Line(GivenPen, bFrom, BEnd);
 }
 
-void LabelsOfPlaneAndB(bool again) {
+void LabelsOfPlaneAndB(std::span<const TableLabel> planNames) {
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{Pt{P[B].x - 23, AxisY + 3}, 0, 0, "B''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[B].x - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
-    if (again) h.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 128, P[SigmaEnd].y - 102}, 0, 0, "h'"}});
-    else h.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 133, P[SigmaEnd].y - 100}, 0, 0, "h'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 133, P[SigmaEnd].z + 70}, 0, 0, "f''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[BEnd].x + 8, P[BEnd].y - 10}, 0, 0, "b'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[BEnd].x + 8, P[BEnd].z - 10}, 0, 0, "b''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[GivenEnd].x - 15, AxisY - 22}, 0, 0, "h''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[GivenEnd].x - 15, KTop + 3}, 0, 0, "f'"}});
+    front.Labels(20, Times, Italic, FrontNameB);
+    plan.Labels(20, Times, Italic, planNames);
+    LabelsInViews(20, Times, Italic, GivenNames);
 }
 
-void BlueRingsK() { f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(K), h.Stored(K)}); }
+// Each letter of names, then its index of height indexH.
+void NamesWithIndices(std::span<const LabelInView> names, std::span<const LabelInView> indices, double indexH) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        LabelsInViews(20, Times, Italic, names.subspan(i, 1));
+        LabelsInViews(indexH, Times, Regular, indices.subspan(i, 1));
+    }
+}
+
+// Dots at entries in their front and their plan.
+void DotsInBothViews(Pen pen, Brush brush, std::initializer_list<int> points) {
+    for (int i : points) {
+        front.Dots(pen, brush, {i});
+        plan.Dots(pen, brush, {i});
+    }
+}
+
+void BlueRingsK() { DotsInBothViews(ThinPen(DarkBlue), ColorBrush(White), {K}); }
+void RedDotsB() { DotsInBothViews(ThinPen(Red), ColorBrush(Red), {B}); }
+void RedDotsA() { DotsInBothViews(ThinPen(Red), ColorBrush(Red), {A}); }
 
 void Given() {
     Construct();
     SetCaption("    14.25  Построить  квадрат");
     GivenLinesFHB(B);
     BlueRingsK();
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
-    LabelsOfPlaneAndB(false);
+    RedDotsB();
+    LabelsOfPlaneAndB(OpeningNames);
     Text14_25Page1();
 }
 
 void ProjectingPlaneGamma() {
-    f.Line(GammaPen, B, BEnd);
-    h.Line(GammaPen, Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
-    f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, P[One].y});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[B].x, P[One].y}});
-    h.Labels(16, Times, Regular, {{Pt{P[B].x - 9, P[One].y + 4}, 0, 0, "1'"}});
+    front.Line(GammaPen, B, BEnd);
+    plan.Line(GammaPen, Pt{LeftX, P[One].y}, Pt{P[GivenEnd].x, P[One].y});
+    LineBetweenViews(ThickLinkPen, front, B, plan, One);
+    RedDotsB();
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Labels(16, Times, Regular, NameOne);
     Text14_25Page2();
 }
 
 void PlanOfA() {
-    h.Dot(A, Red);
-    h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
+    plan.Dot(A, Red);
+    plan.Labels(20, Times, Italic, PlanNameA);
 }
 
 void FrontOfA() {
-    TwoViewLink(ThickLinkPen, f, h, A);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
-    f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
+    TwoViewLink(ThickLinkPen, front, plan, A);
+    RedDotsA();
+    front.Labels(20, Times, Italic, FrontNameA);
 }
 
 // AB in both views, red.
 void SideAB() {
-    h.Line(ThickPen(Red), B, A);
-    f.Line(ThickPen(Red), B, A);
+    plan.Line(ThickPen(Red), B, A);
+    front.Line(ThickPen(Red), B, A);
 }
 
 void SideABAlone() {
@@ -264,68 +313,68 @@ void SideABAlone() {
     GivenLinesFHB(A);
     SideAB();
     BlueRingsK();
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B), h.Stored(A), f.Stored(A)});
-    LabelsOfPlaneAndB(true);
-    h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
+    RedDotsB();
+    RedDotsA();
+    LabelsOfPlaneAndB(AgainNames);
+    plan.Labels(20, Times, Italic, PlanNameA);
+    front.Labels(20, Times, Italic, FrontNameA);
     Text14_25Page1();
     Text14_25Page2();
 }
 
 void PlaneOmega() {
-    f.Line(GammaPen, A, F1End);
-    h.Line(GammaPen, h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
-    f.Labels(20, Times, Italic, {{Pt{P[F1End].x - 25, P[F1End].z - 10}, 0, 0, "f''"}});
-    f.Labels(16, Times, Regular, {{Pt{P[F1End].x - 17, P[F1End].z}, 0, 0, "1"}});
-    h.Labels(20, Times, Italic, {{Pt{P[F1PlanEnd].x - 20, P[A].y - 10}, 0, 0, "f'"}});
-    h.Labels(16, Times, Regular, {{Pt{P[F1PlanEnd].x - 12, P[A].y}, 0, 0, "1"}});
+    front.Line(GammaPen, A, F1End);
+    plan.Line(GammaPen, A, F1PlanEnd);
+    RedDotsA();
+    NamesWithIndices(NamesOfF1, IndicesOfF1, 16);
     Text14_25Page3();
 }
 
-void H1Frontal() { f.Line(PurpleLevelPen, f.Stored(A), Pt{P[H1FrontEnd].x, P[A].z}); }
+void H1Frontal() { front.Line(PurpleLevelPen, A, H1FrontEnd); }
 
 void HorizontalH1() {
     H1Frontal();
-    h.Line(A, H1End);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
-    h.Labels(20, Times, Italic, {{Pt{P[H1End].x - 25, P[H1End].y - 10}, 0, 0, "h'"}});
-    h.Labels(15, Times, Regular, {{Pt{P[H1End].x - 15, P[H1End].y}, 0, 0, "1"}});
-    f.Labels(20, Times, Italic, {{Pt{P[H1FrontEnd].x - 25, P[A].z - 10}, 0, 0, "h''"}});
-    f.Labels(15, Times, Regular, {{Pt{P[H1FrontEnd].x - 15, P[A].z}, 0, 0, "1"}});
+    plan.Line(PurpleLevelPen, A, H1End);
+    RedDotsA();
+    NamesWithIndices(NamesOfH1, IndicesOfH1, 15);
 }
 
 void PointsTwoThreeFront() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three)});
-    f.Labels(16, Times, Regular, {{Pt{P[Two].x - 2, P[Two].z - 22}, 0, 0, "2''"}});
-    f.Labels(16, Times, Regular, {{Pt{P[Three].x - 9, P[A].z - 20}, 0, 0, "3''"}});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Two, Three});
+    front.Labels(16, Times, Regular, FrontNamesTwoThree);
 }
 
+// The links from 2'' and 3'' down to the plan.
+void LinksTwoThree(Pen pen) {
+    LineBetweenViews(pen, front, Two, plan, Two);
+    LineBetweenViews(pen, front, Three, plan, Three);
+}
+
+void RingsTwoThree() { DotsInBothViews(ThinPen(Red), ColorBrush(White), {Two, Three}); }
+
 void PointsTwoThreePlan() {
-    f.Line(ThickLinkPen, f.Stored(Two), h.Stored(Two));
-    LineBetweenViews(ThickLinkPen, f, f.Stored(Three), h, h.Stored(Three));
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
-    h.Labels(16, Times, Regular, {{Pt{P[Two].x - 13, P[A].y - 19}, 0, 0, "2'"}});
-    h.Labels(16, Times, Regular, {{Pt{P[Three].x + 8, P[Three].y - 5}, 0, 0, "3'"}});
+    LinksTwoThree(ThickLinkPen);
+    RingsTwoThree();
+    RedDotsB();
+    plan.Labels(16, Times, Regular, PlanNamesTwoThree);
 }
 
 void PointLPlan() {
-    h.Line(OlivePen, h.Stored(Two), h.Stored(Three));
-    h.Dot(L, Red);
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Two), h.Stored(Three)});
-    h.Labels(20, Times, Italic, {{Pt{P[L].x - 26, P[L].y - 9}, 0, 0, "L'"}});
+    plan.Line(OlivePen, Two, Three);
+    plan.Dot(L, Red);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two, Three});
+    plan.Labels(20, Times, Italic, PlanNameL);
 }
 
 void PointLFront() {
-    TwoViewLink(ThickLinkPen, h, f, L);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(L), h.Stored(L)});
-    f.Labels(20, Times, Italic, {{Pt{P[L].x - 9, P[L].z - 25}, 0, 0, "L''"}});
+    TwoViewLink(ThickLinkPen, plan, front, L);
+    DotsInBothViews(ThinPen(Red), ColorBrush(Red), {L});
+    front.Labels(20, Times, Italic, FrontNameL);
 }
 
 void LinesAlongAL() {
-    h.Line(ThickPen(Red), A, ALPlanEnd);
-    f.Line(ThickPen(Red), f.Stored(A), Pt{P[ALFrontEnd].x, P[ALFrontEnd].z});
+    plan.Line(ThickPen(Red), A, ALPlanEnd);
+    front.Line(ThickPen(Red), A, ALFrontEnd);
 }
 
 void LineAL() {
@@ -334,89 +383,82 @@ void LineAL() {
 }
 
 void HeightDifference() {
-    TwoViewLink(WhiteThick, h, f, L);
-    f.Line(WhiteThick, f.Stored(Two), h.Stored(Two));
-    LineBetweenViews(WhiteThick, f, f.Stored(Three), h, h.Stored(Three));
+    TwoViewLink(WhiteThick, plan, front, L);
+    LinksTwoThree(WhiteThick);
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
-    f.Line(GivenPen, K, SigmaEnd);
-    h.Line(GivenPen, K, SigmaEnd);
-    h.Line(PurpleLevelPen, A, H1End);
-    h.Line(OlivePen, h.Stored(Two), h.Stored(Three));
+    front.Line(GivenPen, K, SigmaEnd);
+    plan.Line(GivenPen, K, SigmaEnd);
+    plan.Line(PurpleLevelPen, A, H1End);
+    plan.Line(OlivePen, Two, Three);
     SideAB();
     LinesAlongAL();
     H1Frontal();
-    f.Line(GivenPen, f.Stored(K), Pt{P[GivenEnd].x, AxisY});
-    h.Line(GivenPen, h.Stored(K), Pt{P[GivenEnd].x, KTop});
-    h.Line(GammaPen, h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
-    f.Line(LegPen, f.Stored(A), Pt{P[A].x, AxisY});
-    f.Dots(ThinPen(Red), ColorBrush(Red),
-           {f.Stored(L), h.Stored(L), f.Stored(B), h.Stored(B), h.Stored(A), f.Stored(A)});
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
+    front.Line(GivenPen, K, GivenEnd);
+    plan.Line(GivenPen, K, GivenEnd);
+    plan.Line(GammaPen, A, F1PlanEnd);
+    front.Line(LegPen, A, AOnAxis);
+    DotsInBothViews(ThinPen(Red), ColorBrush(Red), {L, B, A});
+    RingsTwoThree();
     BlueRingsK();
-    h.Labels(21, Times, Italic, {{Pt{P[A].x + 10, AxisY - 55}, 0, 0, "z"}});
-    h.Labels(21, Times, Italic, {{Pt{P[A].x + 30, AxisY - 55}, 0, 0, "−z"}});
-    h.Labels(15, Times, Italic, {{Pt{P[A].x + 19, AxisY - 44}, 0, 0, "A"}});
-    h.Labels(15, Times, Italic, {{Pt{P[A].x + 49, AxisY - 44}, 0, 0, "B"}});
+    front.Labels(21, Times, Italic, HeightLetters);
+    front.Labels(15, Times, Italic, HeightIndices);
 }
 
 void TrueLengthAB() {
-    h.Line(LegPen, B, ABLegEnd);
-    h.Line(ThickPen(Red), A, ABLegEnd);
-    h.Line(ThinPen(Black), Pt{P[LegTickAB].x - 7, P[LegTickAB].y - 2}, Pt{P[LegTickAB].x + 7, P[LegTickAB].y + 2});
-    f.Line(ThinPen(Black), Pt{P[A].x - 7, P[LegTickAB].z - 3}, Pt{P[A].x + 7, P[LegTickAB].z + 3});
-    h.Path(ThinPen(Black), {SignBOnLeg, SignBCorner, SignBOnAB});
-    h.Path(ThinPen(Black), {h.Stored(ABLabelAnchor), Pt{P[ABLabelAnchor].x + 40, P[ABLabelAnchor].y - 50},
-                            Pt{P[ABLabelAnchor].x + 85, P[ABLabelAnchor].y - 50}});
-    h.Dot(B, Red);
-    h.Labels(20, Times, Italic, {{Pt{P[ABLabelAnchor].x + 45, P[ABLabelAnchor].y - 72}, 0, 0, "|AB|"}});
+    plan.Line(LegPen, B, ABLegEnd);
+    plan.Line(ThickPen(Red), A, ABLegEnd);
+    Select(ThinPen(Black));
+    plan.Tick(LegTickAB, PlanTickAB);
+    front.Tick(FrontTickAB, FrontTickOfAB);
+    plan.Path(ThinPen(Black), {SignBOnLeg, SignBCorner, SignBOnAB});
+    plan.Path(ThinPen(Black), plan.Stored(ABLabelAnchor), {{0, 0}, LeaderBend, LeaderEnd});
+    plan.Dot(B, Red);
+    plan.Labels(20, Times, Italic, NameAB);
 }
 
 void DeltaOfAL() {
-    f.Line(LegPen, f.Stored(L), Pt{P[L].x, P[A].z});
-    f.Dot(L, Red);
-    f.Labels(20, Symbol, Regular, {{Pt{P[L].x + 6, P[L].z + 9}, 0, 0, "D"}});
+    front.Line(LegPen, L, LAtHeightOfA);
+    front.Dot(L, Red);
+    front.Labels(20, Symbol, Regular, NameDelta);
 }
 
 void TrueLengthAL() {
-    h.Line(LegPen, L, ALLegEnd);
-    h.Line(ThickPen(Red), A, ALLegEnd);
-    h.Dot(L, Red);
-    h.Line(ThinPen(Black), Pt{P[LegTickAL].x - 4, P[LegTickAL].y}, Pt{P[LegTickAL].x + 5, P[LegTickAL].y});
-    h.Line(ThinPen(Black), Pt{P[LegTickAL].x - 6, P[LegTickAL].y - 3}, Pt{P[LegTickAL].x + 3, P[LegTickAL].y - 3});
-    f.Line(ThinPen(Black), Pt{P[L].x - 4, P[LegTickAL].z - 2}, Pt{P[L].x + 4, P[LegTickAL].z + 2});
-    f.Line(ThinPen(Black), Pt{P[L].x - 4, P[LegTickAL].z - 6}, Pt{P[L].x + 4, P[LegTickAL].z - 2});
-    h.Path(ThinPen(Black), {SignLOnLeg, SignLCorner, SignLOnAL});
+    plan.Line(LegPen, L, ALLegEnd);
+    plan.Line(ThickPen(Red), A, ALLegEnd);
+    plan.Dot(L, Red);
+    Select(ThinPen(Black));
+    for (const TickStroke& s : PlanTicksAL) plan.Tick(LegTickAL, s);
+    for (const TickStroke& s : FrontTicksAL) front.Tick(FrontTickAL, s);
+    plan.Path(ThinPen(Black), {SignLOnLeg, SignLCorner, SignLOnAL});
 }
 
 void LengthABOnAL() {
-    h.Line(ThickPen(Red), A, ABOnHypotenuse);
+    plan.Line(ThickPen(Red), A, ABOnHypotenuse);
     Select(ThinPen(Red));
     const double trueAB = TrueAB();
-    h.Arc(h.Stored(A), trueAB, trueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(A), trueAB, trueAB, plan.Stored(ABLegEnd), plan.Stored(ABOnHypotenuse), BoxCut::AtDesignSums);
 }
 
 void PointDPlan() {
-    h.Line(LegPen, ABOnHypotenuse, D);
-    h.Dot(D, Red);
-    WhiteRect(P[B].x - 25, AxisY + 3, P[B].x - 3, AxisY + 23);
-    WhiteRect(P[B].x - 20, KTop + 3, P[B].x + 2, KTop + 23);
-    h.Labels(20, Times, Italic, {{Pt{P[D].x + 1, P[D].y + 3}, 0, 0, "D'"}});
-    h.Labels(20, Times, Italic, {{Pt{P[B].x - 15, AxisY + 5}, 0, 0, "B''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[B].x - 12, KTop + 8}, 0, 0, "B'"}});
+    plan.Line(LegPen, ABOnHypotenuse, D);
+    plan.Dot(D, Red);
+    front.WhiteBox(B, UnderBFront);
+    plan.WhiteBox(B, UnderBPlan);
+    plan.Labels(20, Times, Italic, PlanNameD);
+    LabelsInViews(20, Times, Italic, NamesOfB);
 }
 
 void PointDFront() {
-    TwoViewLink(ThickLinkPen, h, f, D);
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(D), f.Stored(D)});
-    f.Labels(20, Times, Italic, {{Pt{P[D].x + 1, P[D].z - 22}, 0, 0, "D''"}});
+    TwoViewLink(ThickLinkPen, plan, front, D);
+    DotsInBothViews(ThinPen(Red), ColorBrush(White), {D});
+    front.Labels(20, Times, Italic, FrontNameD);
 }
 
 void VertexC() {
-    f.Path(ThickPen(Red), {D, C, B});
-    h.Path(ThickPen(Red), {D, C, B});
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(C), h.Stored(C), h.Stored(D), f.Stored(D)});
-    h.Labels(20, Times, Italic, {{Pt{P[C].x - 22, P[C].y - 12}, 0, 0, "C'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[C].x - 25, P[C].z - 12}, 0, 0, "C''"}});
+    front.Path(ThickPen(Red), {D, C, B});
+    plan.Path(ThickPen(Red), {D, C, B});
+    DotsInBothViews(ThinPen(Red), ColorBrush(White), {C, D});
+    LabelsInViews(20, Times, Italic, NamesOfC);
     Text14_25Page5();
 }
 

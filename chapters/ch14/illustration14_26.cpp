@@ -10,7 +10,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <cmath>
+#include <span>
 
 namespace square_by_changes {
 PointTable<PointCount> P;
@@ -23,36 +23,36 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 93, LeftX = 100;
 
-// The axis X runs at the height of 1 (h'' lies on it).
-
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the new views
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
-
-constexpr double Unit = 1.25;
+constexpr double Unit = 1.25;  // design units of a unit of the construction
 // The given points in units: A'' on the ground at LeftX, A' below A'';
 // C right of A, higher, and deeper in the plan; 1 left of C, below the
 // ground, its plan below its front; h'' to right of C.
 constexpr double ADepth = 100, CRight = 100, CRise = 50, CDepth = 30, OneLeftOfC = 20, OneDrop = 20, OneDepth = 20,
                  HPastC = 40;
-// The direction of R's leader from O on the second new plane.
-const double LeaderAngle = Radians(70);
+// The direction of R's leader from O on the second new plane, in degrees
+// up from the level.
+constexpr double LeaderDegrees = 70;
 // How far lines are drawn, in design units: X1 from left of A' and below
 // C', to right of C; h̄'' from 1̄ (in units); X2 from its point past C̄''
 // and either side of it; R's leader bent past the circle; the level line
-// either side of O on the second new plane.  As shares of the way: Γ past
-// Ō from 2̄; m's leader on 2̿3̿ from 2̿.
+// either side of O on the second new plane; the axis X from left of A'' to
+// right of h''; the link from O'' stops this far above O'.  As shares of
+// the way: Γ past Ō from 2̄; m's leader on 2̿3̿ from 2̿.
 constexpr Pt X1StartFromA = {-50, 28};
 constexpr double X1PastC = 20, HNewDrawn = 60, X2PastC = 30, X2Half = 100, RLeaderPast = 30, LevelHalf = 80;
+constexpr double XBeforeA = 60, XPastH = 30, OLinkStopsAbove = 25;
 constexpr double GammaPast = 2.5, MLeaderOnM = 0.7;
-
-// R, the circle's radius: half the diagonal AC on the first new plane.
-double Radius() { return std::hypot(P[CNew].x - P[ANew].x, P[CNew].y - P[ANew].y) / 2; }
 
 constexpr Pen SecondLink = ThinPen(DarkGreen);
 constexpr Pen H1Pen = ThickPen(Olive);
 constexpr Pen MPen = ThickPen(Purple);
 constexpr Pen LevelLine = DashDotPen(Black);
 constexpr Pen ThinRedCirclePen = ThinPen(Red);
+constexpr Pen LeaderPen = ThinPen(Black);
+
+// The axis X runs at the height of 1 (h'' lies on it).
+const View plan(DesignUnits, P, Projection::Plan);  // the plan, and the new views on the sheet
+const View front(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -140,72 +140,8 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.26", Page4);
 
-// A label at a design place in Times (italic 3 or normal 0), with a bar
-// from its x + bar0 to x + bar1 at its own y when bar1 > 0; the turn
-// in degrees anticlockwise.
-void TextAtDesign(double height, FontStyle style, Pt at, const char* text, double degrees = 0) {
-    SelectTextColour(BlackText);
-    h.TurnedLabel(height, Times, style, degrees, at, 0, 0, text);
-}
-// The same with a bar over it from design x at.x + bar0 to at.x + bar1.
-void BarredTextAtDesign(double height, FontStyle style, Pt at, const char* text, double bar0, double bar1) {
-    TextAtDesign(height, style, at, text);
-    h.Line(ThinPen(Black), Pt{at.x + bar0, at.y}, Pt{at.x + bar1, at.y});
-}
-
-Pt AxisAt(int i) { return {P[i].x, P[One].z}; }   // the foot on the axis X
-Pt ThreeFront() { return {P[Three].x, P[A].z}; }  // 3'', at the height of A
-
-void GivenLinesACH() {
-    f.Line(GivenPen, A, C);
-    h.Line(GivenPen, A, C);
-    f.Line(GivenPen, f.Stored(One), Pt{P[HEnd].x, P[One].z});
-    h.Line(GivenPen, One, HEnd);
-}
-
-void TicksOnFrontAB() {
-    Select(TickPen);
-    f.Tick(TickAO, 0, -6, 0, 6);
-    f.Tick(TickOC, 0, -6, 0, 6);
-}
-
-void AxesX12() {
-    f.Line(ThinPen(Black), Pt{P[A].x - 60, P[One].z}, Pt{P[HEnd].x + 30, P[One].z});
-    h.Line(ThinPen(Black), X1Start, X1End);
-}
-
-void NamesOfX12() {
-    TextAtDesign(19, Regular, {P[A].x - 60, P[One].z + 3}, "X");
-    TextAtDesign(19, Regular, {P[X1Start].x - 18, P[X1Start].y - 15}, "X", -20.0);
-    TextAtDesign(15, Regular, {P[X1Start].x - 9, P[X1Start].y - 3}, "1", -20.0);
-}
-
-void LabelsOfACH() {
-    TextAtDesign(20, Italic, {P[A].x - 22, P[A].y - 12}, "A'");
-    TextAtDesign(20, Italic, {P[C].x + 10, P[C].y - 8}, "C'");
-    TextAtDesign(20, Italic, {P[A].x - 22, P[A].z - 12}, "A''");
-    TextAtDesign(20, Italic, {P[C].x + 8, P[C].z - 10}, "C''");
-    TextAtDesign(20, Italic, {P[HEnd].x + 5, P[HEnd].y - 10}, "h'");
-    TextAtDesign(20, Italic, {P[HEnd].x + 5, P[HEnd].z - 20}, "h''");
-}
-
-void LabelsOfO() {
-    TextAtDesign(19, Italic, {P[O].x - 3, P[O].z - 23}, "O''");
-    TextAtDesign(19, Italic, {P[O].x - 8, P[O].y - 22}, "O'");
-}
-
-// The labels of the first new plane with their bars.
-void NewPlaneLabels() {
-    BarredTextAtDesign(20, Italic, {P[ANew].x - 25, P[ANew].y - 12}, "A''", 0, 18);
-    BarredTextAtDesign(20, Italic, {P[CNew].x - 15, P[CNew].y + 8}, "C''", 0, 18);
-    BarredTextAtDesign(20, Italic, {P[HNewEnd].x + 5, P[HNewEnd].y - 20}, "h''", 0, 18);
-    BarredTextAtDesign(19, Italic, {P[ONew].x - 30, P[ONew].y - 2}, "O''", 0, 18);
-}
-
-void NewPlaneLines() {
-    h.Line(GivenPen, ANew, CNew);
-    h.Line(GivenPen, OneNew, HNewEnd);
-}
+// R, the circle's radius: half the diagonal AC on the first new plane.
+double Radius() { return Distance(plan, ANew, CNew) / 2; }
 
 // -------------------------------------------------------------- construction
 // The given diagonal AC and the horizontal h of Σ through 1; O halfway on
@@ -216,136 +152,232 @@ void NewPlaneLines() {
 // ⊥ Ā''C̄'' and the second new view, where Γ is in true shape: m meets the
 // circle of radius |OA| about O in B, carried back; D opposite B about O.
 void Construct() {
-    P[A].x = LeftX;
-    P[A].z = GroundY;
-    P[A].y = P[A].z + ADepth * Unit;
-    P[C].x = P[A].x + CRight * Unit;
-    P[C].z = P[A].z - CRise * Unit;
-    P[C].y = P[A].y + CDepth * Unit;
-    const double planSlopeAC = (P[A].y - P[C].y) / (P[A].x - P[C].x);
-    P[One].x = P[C].x - OneLeftOfC * Unit;
-    P[One].z = P[A].z + OneDrop * Unit;
-    P[One].y = P[One].z + OneDepth * Unit;
-    P[HEnd].x = P[C].x + HPastC * Unit;
-    P[HEnd].z = P[One].z;
-    h.PointAtX(HEnd, One, planSlopeAC, P[HEnd].x);
-    f.Midpoint(O, A, C);
-    h.Midpoint(O, A, C);
-    f.Midpoint(TickAO, A, O);
-    f.Midpoint(TickOC, O, C);
-    h.Set(X1Start, P[A].x + X1StartFromA.x, P[C].y + X1StartFromA.y);
-    P[X1End].x = P[C].x + X1PastC;
-    h.PointAtX(X1End, X1Start, planSlopeAC, P[X1End].x);
-    h.Meet(OneNew, One, -1 / planSlopeAC, X1Start, planSlopeAC);  // 1 on the new plane
-    P[HNewEnd].x = P[OneNew].x + HNewDrawn * Unit;
-    h.PointAtX(HNewEnd, OneNew, planSlopeAC, P[HNewEnd].x);
-    h.Meet(AOnX1, A, -1 / planSlopeAC, X1Start, planSlopeAC);
-    h.Meet(COnX1, C, -1 / planSlopeAC, X1Start, planSlopeAC);
-    h.PointAlong(ANew, AOnX1, -1 / planSlopeAC, P[One].z - P[A].z, SmallerX);
-    h.PointAlong(CNew, COnX1, -1 / planSlopeAC, P[One].z - P[C].z, SmallerX);
-    h.Midpoint(ONew, ANew, CNew);
-    const double newSlopeAC = h.Slope(ANew, CNew);
-    h.Meet(TwoNew, ONew, -1 / newSlopeAC, AOnX1, planSlopeAC);  // 2 on the new plane
-    h.PointAt(GammaEnd, TwoNew, ONew, GammaPast);
-    h.Meet(ThreeNew, ANew, planSlopeAC, ONew, -1 / newSlopeAC);  // 3 on the new plane
-    h.Midpoint(HOneLeader, ANew, ThreeNew);
-    h.Meet(Two, TwoNew, -1 / planSlopeAC, One, planSlopeAC);    // 2'
-    h.Meet(Three, ThreeNew, -1 / planSlopeAC, A, planSlopeAC);  // 3'
-    h.PointAlong(COnX2, CNew, newSlopeAC, X2PastC, LargerX);
-    h.PointAlong(X2Start, COnX2, -1 / newSlopeAC, X2Half, SmallerX);
-    h.PointAlong(X2End, COnX2, -1 / newSlopeAC, X2Half, LargerX);
-    const double spanAToX1 = std::hypot(P[AOnX1].x - P[A].x, P[AOnX1].y - P[A].y);
-    h.PointAlong(OSecond, COnX2, newSlopeAC, spanAToX1, LargerX);  // O on the second new plane
+    P[A] = Pt3{LeftX, GroundY + ADepth * Unit, GroundY};
+    P[C] = Pt3{P[A].x + CRight * Unit, P[A].y + CDepth * Unit, P[A].z - CRise * Unit};
+    const double planSlopeAC = plan.Slope(A, C);
+    const double oneZ = P[A].z + OneDrop * Unit;
+    P[One] = Pt3{P[C].x - OneLeftOfC * Unit, oneZ + OneDepth * Unit, oneZ};
+    P[HEnd] = Pt3{P[C].x + HPastC * Unit, 0, P[One].z};
+    plan.PointAtX(HEnd, One, planSlopeAC, P[HEnd].x);  // h' ∥ A'C'
+    P[XStart] = Pt3{P[A].x - XBeforeA, 0, P[One].z};
+    P[XEnd] = Pt3{P[HEnd].x + XPastH, 0, P[One].z};
+    front.Midpoint(O, A, C);
+    plan.Midpoint(O, A, C);
+    front.Midpoint(TickAO, A, O);
+    front.Midpoint(TickOC, O, C);
+    plan.Set(X1Start, P[A].x + X1StartFromA.x, P[C].y + X1StartFromA.y);
+    plan.PointAtX(X1End, X1Start, planSlopeAC, P[C].x + X1PastC);
+    plan.Meet(OneNew, One, -1 / planSlopeAC, X1Start, planSlopeAC);  // 1 on the new plane
+    plan.PointAtX(HNewEnd, OneNew, planSlopeAC, P[OneNew].x + HNewDrawn * Unit);
+    plan.Meet(AOnX1, A, -1 / planSlopeAC, X1Start, planSlopeAC);
+    plan.Meet(COnX1, C, -1 / planSlopeAC, X1Start, planSlopeAC);
+    plan.PointAlong(ANew, AOnX1, -1 / planSlopeAC, P[One].z - P[A].z, SmallerX);
+    plan.PointAlong(CNew, COnX1, -1 / planSlopeAC, P[One].z - P[C].z, SmallerX);
+    plan.Midpoint(ONew, ANew, CNew);
+    const double newSlopeAC = plan.Slope(ANew, CNew);
+    plan.Meet(TwoNew, ONew, -1 / newSlopeAC, AOnX1, planSlopeAC);  // 2 on the new plane
+    plan.PointAt(GammaEnd, TwoNew, ONew, GammaPast);
+    plan.Meet(ThreeNew, ANew, planSlopeAC, ONew, -1 / newSlopeAC);  // 3 on the new plane
+    plan.Midpoint(HOneLeader, ANew, ThreeNew);
+    plan.Meet(Two, TwoNew, -1 / planSlopeAC, One, planSlopeAC);    // 2' on h'
+    P[Two].z = P[One].z;                                           // 2'' on h''
+    plan.Meet(Three, ThreeNew, -1 / planSlopeAC, A, planSlopeAC);  // 3' on h1'
+    P[Three].z = P[A].z;                                           // 3'' on h1'', at A's height
+    plan.PointAlong(COnX2, CNew, newSlopeAC, X2PastC, LargerX);
+    plan.PointAlong(X2Start, COnX2, -1 / newSlopeAC, X2Half, SmallerX);
+    plan.PointAlong(X2End, COnX2, -1 / newSlopeAC, X2Half, LargerX);
+    plan.PointAlong(OSecond, COnX2, newSlopeAC, Distance(plan, A, AOnX1), LargerX);  // O on the second new plane
     const double r = Radius();
-    const double a = LeaderAngle;
-    h.Set(RArrowTip, P[OSecond].x + r * std::cos(a), P[OSecond].y - r * std::sin(a));
-    h.Set(RLeaderBend, P[OSecond].x + (r + RLeaderPast) * std::cos(a), P[OSecond].y - (r + RLeaderPast) * std::sin(a));
-    const double spanTwoToX2 = std::hypot(P[TwoNew].x - P[Two].x, P[TwoNew].y - P[Two].y);
-    h.Meet(TwoOnX2, TwoNew, newSlopeAC, X2End, -1 / newSlopeAC);
-    h.PointAlong(TwoSecond, TwoOnX2, newSlopeAC, spanTwoToX2, LargerX);  // 2 on the second new plane
-    h.PointAlong(LevelStart, OSecond, -1 / newSlopeAC, LevelHalf, SmallerX);
-    h.PointAlong(LevelEnd, OSecond, -1 / newSlopeAC, LevelHalf, LargerX);
-    h.Meet(ThreeOnX2, ThreeNew, newSlopeAC, X2End, -1 / newSlopeAC);
-    h.Meet(ThreeSecond, ThreeNew, newSlopeAC, LevelEnd, -1 / newSlopeAC);  // 3 on the second new plane
-    const double secondSlopeM = h.Slope(TwoSecond, ThreeSecond);
-    h.Meet(MEnd, TwoSecond, secondSlopeM, ThreeOnX2, -1 / newSlopeAC);
-    h.PointAt(MLeader, TwoSecond, ThreeSecond, MLeaderOnM);
-    h.Set(BSecond, LineMeetsCircle({P[OSecond].x, P[OSecond].y}, r, {P[TwoSecond].x, P[TwoSecond].y}, secondSlopeM)
-                       .b);  // B on the second new plane: the vertex below A
-    h.Meet(BOnX2, BSecond, newSlopeAC, ONew, -1 / newSlopeAC);
-    const double planSlopeM = (P[Two].y - P[Three].y) / (P[Two].x - P[Three].x);
-    const double frontSlopeM = (P[One].z - P[A].z) / (P[Two].x - P[Three].x);
-    h.Meet(B, BOnX2, -1 / planSlopeAC, Three, planSlopeM);  // B'
-    P[B].z = P[A].z + (P[B].x - P[Three].x) * frontSlopeM;  // B''
-    P[D].x = 2 * P[O].x - P[B].x;
-    P[D].z = 2 * P[O].z - P[B].z;
-    P[D].y = 2 * P[O].y - P[B].y;
+    // R's leader: along the radius at LeaderDegrees up from the level (the
+    // design y runs down), to the circle, then past it.
+    plan.Set(RArrowTip, PointOnEllipse(plan.Stored(OSecond), r, -r, LeaderDegrees));
+    plan.Set(RLeaderBend, PointOnEllipse(plan.Stored(OSecond), r + RLeaderPast, -(r + RLeaderPast), LeaderDegrees));
+    plan.Meet(TwoOnX2, TwoNew, newSlopeAC, X2End, -1 / newSlopeAC);
+    plan.PointAlong(TwoSecond, TwoOnX2, newSlopeAC, Distance(plan, Two, TwoNew), LargerX);  // 2 on the second new plane
+    plan.PointAlong(LevelStart, OSecond, -1 / newSlopeAC, LevelHalf, SmallerX);
+    plan.PointAlong(LevelEnd, OSecond, -1 / newSlopeAC, LevelHalf, LargerX);
+    plan.Meet(ThreeOnX2, ThreeNew, newSlopeAC, X2End, -1 / newSlopeAC);
+    plan.Meet(ThreeSecond, ThreeNew, newSlopeAC, LevelEnd, -1 / newSlopeAC);  // 3 on the second new plane
+    const double secondSlopeM = plan.Slope(TwoSecond, ThreeSecond);
+    plan.Meet(MEnd, TwoSecond, secondSlopeM, ThreeOnX2, -1 / newSlopeAC);
+    plan.PointAt(MLeader, TwoSecond, ThreeSecond, MLeaderOnM);
+    // B on the second new plane: the vertex below A.
+    plan.Set(BSecond, LineMeetsCircle(plan.Stored(OSecond), r, plan.Stored(TwoSecond), secondSlopeM).b);
+    plan.Meet(BOnX2, BSecond, newSlopeAC, ONew, -1 / newSlopeAC);
+    plan.Meet(B, BOnX2, -1 / planSlopeAC, Three, plan.Slope(Three, Two));  // B' on m'
+    front.PointAtX(B, Three, front.Slope(Three, Two), P[B].x);             // B'' on m''
+    P[D] = 2 * P[O] - P[B];                                                // D opposite B about O
 }
 
+// ------------------------------------------------------------------ labels
+// Each name in the views' Times, in rows of one height and style: the names
+// of the plan and the front; the names on the new planes with their bars
+// (from the name's place plus BarFrom to plus BarTo, at its top); the names
+// of the axes, turned as the axes run.
+void Names(double height, FontStyle style, std::span<const LabelInView> names, double degrees = 0) {
+    SelectTextColour(BlackText);
+    for (const LabelInView& n : names)
+        n.view->TurnedLabel(height, Times, style, degrees, n.label.point, n.label.dx, n.label.dy, n.label.text);
+}
+void BarredNames(double height, FontStyle style, std::span<const LabelInView> names, double barTo, double barFrom = 0) {
+    for (const LabelInView& n : names) {
+        Names(height, style, {&n, 1});
+        n.view->LabelBar(n.label.point, n.label.dx + barFrom, n.label.dx + barTo, n.label.dy);
+    }
+}
+
+const LabelInView NamesOfACH[] = {
+    {&plan, {A, -22, -12, "A'"}}, {&plan, {C, 10, -8, "C'"}},    {&front, {A, -22, -12, "A''"}},
+    {&front, {C, 8, -10, "C''"}}, {&plan, {HEnd, 5, -10, "h'"}}, {&front, {HEnd, 5, -20, "h''"}},
+};
+const LabelInView NamesOfOne[] = {{&plan, {One, 5, -15, "1'"}}, {&front, {One, 5, -20, "1''"}}};
+const LabelInView NamesOfO[] = {{&front, {O, -3, -23, "O''"}}, {&plan, {O, -8, -22, "O'"}}};
+const LabelInView NameOfX[] = {{&front, {XStart, 0, 3, "X"}}};
+constexpr double X1Turn = -20, X2Turn = 41;
+const LabelInView NameOfX1[] = {{&plan, {X1Start, -18, -15, "X"}}};
+const LabelInView IndexOfX1[] = {{&plan, {X1Start, -9, -3, "1"}}};
+const LabelInView NameOfX2[] = {{&plan, {X2Start, -20, 5, "X"}}};
+const LabelInView IndexOfX2[] = {{&plan, {X2Start, -2, 5, "2"}}};
+const LabelInView NewPlaneNames[] = {{&plan, {ANew, -25, -12, "A''"}},
+                                     {&plan, {CNew, -15, 8, "C''"}},
+                                     {&plan, {HNewEnd, 5, -20, "h''"}}};
+const LabelInView NewNameOfO[] = {{&plan, {ONew, -30, -2, "O''"}}};
+const LabelInView NewNameOfOne[] = {{&plan, {OneNew, 9, -15, "1''"}}};
+const LabelInView NewNameOfTwo[] = {{&plan, {TwoNew, 10, -15, "2''"}}};
+const TableLabel NameOfGamma[] = {{GammaEnd, -18, -5, "G"}};
+// h̄1'' at the end of a leader from the middle of Ā''3̄''.
+constexpr Pt H1LeaderBend = {-40, 50}, H1LeaderEnd = {-67, 50};
+const LabelInView NewNameOfH1[] = {{&plan, {HOneLeader, -60, 25, "h''"}}};
+const LabelInView NewIndexOfH1[] = {{&plan, {HOneLeader, -50, 35, "1"}}};
+const LabelInView NewNameOfThree[] = {{&plan, {ThreeNew, -3, 12, "3''"}}};
+const LabelInView NamesOfTwo[] = {{&plan, {Two, 3, 5, "2'"}}, {&front, {Two, 6, -19, "2''"}}};
+// 3' and 3'' at the ends of leaders.
+constexpr Pt ThreeLeaderBend = {50, -40}, ThreeLeaderEnd = {68, -40};
+constexpr Pt FrontThreeLeaderBend = {50, -25}, FrontThreeLeaderEnd = {68, -25};
+const LabelInView PlanNameOfThree[] = {{&plan, {Three, 55, -57, "3'"}}};
+const LabelInView FrontNameOfThree[] = {{&front, {Three, 55, -42, "3''"}}};
+const LabelInView SecondNameOfO[] = {{&plan, {OSecond, -5, 8, "O'"}}};
+// R's leader runs on level past its bend, under "R = |OA| = |O''A''|", whose
+// second O and A carry bars.
+constexpr double RLeaderLevel = 136;
+const LabelInView NameOfR[] = {{&plan, {RLeaderBend, 3, -22, "R = |OA| = |O''A''|"}}};
+constexpr double RBarsDy = -22, RBarOFrom = 88, RBarOTo = 105, RBarAFrom = 110, RBarATo = 127;
+const LabelInView SecondNameOfTwo[] = {{&plan, {TwoSecond, 9, -8, "2'"}}};
+const LabelInView SecondNameOfThree[] = {{&plan, {ThreeSecond, -5, 10, "3'"}}};
+// m̿' at the end of a leader from m̿.
+constexpr Pt MLeaderBend = {20, -30}, MLeaderEnd = {40, -30};
+const LabelInView SecondNameOfM[] = {{&plan, {MLeader, 25, -51, "m'"}}};
+const LabelInView SecondNameOfB[] = {{&plan, {BSecond, -25, 0, "B'"}}};
+const LabelInView PlanNameOfB[] = {{&plan, {B, 8, -10, "B'"}}};
+const LabelInView FrontNameOfB[] = {{&front, {B, 8, -19, "B''"}}};
+const LabelInView FrontNameOfD[] = {{&front, {D, -25, -12, "D''"}}};
+const LabelInView PlanNameOfD[] = {{&plan, {D, -25, -5, "D'"}}};
+
 // ------------------------------------------------------------------ steps
+Pt AxisAt(int i) { return {P[i].x, P[One].z}; }  // the foot on the axis X
+
+void GivenLinesACH() {
+    front.Line(GivenPen, A, C);
+    plan.Line(GivenPen, A, C);
+    front.Line(GivenPen, One, HEnd);
+    plan.Line(GivenPen, One, HEnd);
+}
+
+void TicksOnFrontAB() {
+    Select(TickPen);
+    front.Tick(TickAO, 0, -6, 0, 6);
+    front.Tick(TickOC, 0, -6, 0, 6);
+}
+
+void AxesX12() {
+    front.Line(ThinPen(Black), XStart, XEnd);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+}
+
+void NamesOfX12() {
+    Names(19, Regular, NameOfX);
+    Names(19, Regular, NameOfX1, X1Turn);
+    Names(15, Regular, IndexOfX1, X1Turn);
+}
+
+void NewPlaneLabels() {
+    BarredNames(20, Italic, NewPlaneNames, 18);
+    BarredNames(19, Italic, NewNameOfO, 18);
+}
+
+void NewPlaneLines() {
+    plan.Line(GivenPen, ANew, CNew);
+    plan.Line(GivenPen, OneNew, HNewEnd);
+}
+
+// A leader from entry i of view to its bend and on to its end, each a
+// design offset from the entry.
+void Leader(const View& view, int i, Pt bend, Pt end) { view.Path(LeaderPen, view.Stored(i), {{0, 0}, bend, end}); }
+
 void Given() {
     Construct();
     SetCaption("    14.26  Построить  квадрат");
     GivenLinesACH();
-    TwoViewLink(LinkPen, h, f, One);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), f.Stored(One), h.Stored(One)}, 3);
-    LabelsOfACH();
-    TextAtDesign(15, Regular, {P[One].x + 5, P[One].y - 15}, "1'");
-    TextAtDesign(15, Regular, {P[One].x + 5, P[One].z - 20}, "1''");
+    TwoViewLink(LinkPen, plan, front, One);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), front.Stored(One), plan.Stored(One)},
+               3);
+    Names(20, Italic, NamesOfACH);
+    Names(15, Regular, NamesOfOne);
     Text14_26Page1();
 }
 
 void MidpointOOfAC() {
     TicksOnFrontAB();
-    f.Line(ThickLinkPen, f.Stored(O), Pt{P[O].x, P[O].y - 25});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
-    LabelsOfO();
+    front.Line(ThickLinkPen, front.Stored(O), Pt{P[O].x, P[O].y - OLinkStopsAbove});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
+    Names(19, Italic, NamesOfO);
     Text14_26Page2();
 }
 
 void NewFrontalAxis() {
     AxesX12();
-    f.Line(GivenPen, f.Stored(One), Pt{P[HEnd].x, P[One].z});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Line(GivenPen, One, HEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     NamesOfX12();
     Text14_26Page3();
 }
 
 void NewFrontalView() {
-    f.Line(ThickLinkPen, f.Stored(A), AxisAt(A));
-    h.Line(ThickLinkPen, AOnX1, ANew);
-    f.Line(ThickLinkPen, f.Stored(C), AxisAt(C));
-    h.Line(ThickLinkPen, COnX1, CNew);
-    h.Line(ThickLinkPen, O, ONew);
-    h.Path(LinkPen, {AxisAt(A), h.Stored(A), h.Stored(AOnX1)});
-    h.Path(LinkPen, {AxisAt(C), h.Stored(C), h.Stored(COnX1)});
-    h.Line(LinkPen, One, OneNew);
+    front.Line(ThickLinkPen, front.Stored(A), AxisAt(A));
+    plan.Line(ThickLinkPen, AOnX1, ANew);
+    front.Line(ThickLinkPen, front.Stored(C), AxisAt(C));
+    plan.Line(ThickLinkPen, COnX1, CNew);
+    plan.Line(ThickLinkPen, O, ONew);
+    plan.Path(LinkPen, {AxisAt(A), plan.Stored(A), plan.Stored(AOnX1)});
+    plan.Path(LinkPen, {AxisAt(C), plan.Stored(C), plan.Stored(COnX1)});
+    plan.Line(LinkPen, One, OneNew);
     NewPlaneLines();
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), f.Stored(One), h.Stored(One), h.Stored(OneNew),
-            h.Stored(ANew), h.Stored(CNew)},
-           3);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O, ONew});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), front.Stored(One), plan.Stored(One),
+                plan.Stored(OneNew), plan.Stored(ANew), plan.Stored(CNew)},
+               3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O, ONew});
     NewPlaneLabels();
-    BarredTextAtDesign(15, Regular, {P[OneNew].x + 9, P[OneNew].y - 15}, "1''", 0, 10);
+    BarredNames(15, Regular, NewNameOfOne, 10);
 }
 
 void GivenWithNewView() {
     ClearScreen();
     AxesX12();
     NewPlaneLabels();
-    f.Path(LinkPen, {f.Stored(One), h.Stored(One), h.Stored(OneNew)});
+    front.Path(LinkPen, {front.Stored(One), plan.Stored(One), plan.Stored(OneNew)});
     NewPlaneLines();
     GivenLinesACH();
     NewPlaneLines();
     TicksOnFrontAB();
-    TwoViewLink(LinkPen, h, f, One);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), h.Stored(ANew), h.Stored(CNew)}, 3);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O), h.Stored(ONew)});
-    LabelsOfACH();
-    LabelsOfO();
+    TwoViewLink(LinkPen, plan, front, One);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), plan.Stored(ANew), plan.Stored(CNew)},
+               3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O), plan.Stored(ONew)});
+    Names(20, Italic, NamesOfACH);
+    Names(19, Italic, NamesOfO);
     NamesOfX12();
     Text14_26Page1();
     Text14_26Page2();
@@ -353,145 +385,144 @@ void GivenWithNewView() {
 }
 
 void PlaneGammaAsEdge() {
-    const double newSlopeAC = h.Slope(ANew, CNew);
-    h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / newSlopeAC, SmallerX}, {newSlopeAC, LargerX}, SignAtONew, 13), 2);
-    BarredTextAtDesign(16, Regular, {P[TwoNew].x + 10, P[TwoNew].y - 15}, "2''", 0, 15);
-    h.Line(GammaPen, TwoNew, GammaEnd);
-    h.Dot(ONew, Red);
-    h.Dots(ThinPen(Red), ColorBrush(White), {TwoNew});
+    const double newSlopeAC = plan.Slope(ANew, CNew);
+    plan.RightAngleSign(
+        CornersIntoTable(plan, ONew, {-1 / newSlopeAC, SmallerX}, {newSlopeAC, LargerX}, SignAtONew, 13), 2);
+    BarredNames(16, Regular, NewNameOfTwo, 15);
+    plan.Line(GammaPen, TwoNew, GammaEnd);
+    plan.Dot(ONew, Red);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TwoNew});
     SelectTextColour(BlackText);
-    h.Labels(19, Symbol, Regular, {{Pt{P[GammaEnd].x - 18, P[GammaEnd].y - 5}, 0, 0, "G"}});
+    plan.Labels(19, Symbol, Regular, NameOfGamma);
 }
 
 void HorizontalH1ToPoint3() {
-    h.Path(ThinPen(Black), {h.Stored(HOneLeader), Pt{P[HOneLeader].x - 40, P[HOneLeader].y + 50},
-                            Pt{P[HOneLeader].x - 67, P[HOneLeader].y + 50}});
-    BarredTextAtDesign(20, Italic, {P[HOneLeader].x - 60, P[HOneLeader].y + 25}, "h''", 0, 18);
-    TextAtDesign(15, Regular, {P[HOneLeader].x - 50, P[HOneLeader].y + 35}, "1");
-    BarredTextAtDesign(16, Regular, {P[ThreeNew].x - 3, P[ThreeNew].y + 12}, "3''", 0, 13);
-    h.Line(H1Pen, ANew, ThreeNew);
-    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeNew});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
+    Leader(plan, HOneLeader, H1LeaderBend, H1LeaderEnd);
+    BarredNames(20, Italic, NewNameOfH1, 18);
+    Names(15, Regular, NewIndexOfH1);
+    BarredNames(16, Regular, NewNameOfThree, 13);
+    plan.Line(H1Pen, ANew, ThreeNew);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {ThreeNew});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
 }
 
 void PointTwoInPlan() {
-    h.Path(ThickLinkPen, {h.Stored(TwoNew), h.Stored(Two), Pt{P[Two].x, P[One].z}});
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(TwoNew), h.Stored(Two), Pt{P[Two].x, P[One].z}});
-    TextAtDesign(16, Regular, {P[Two].x + 3, P[Two].y + 5}, "2'");
-    TextAtDesign(16, Regular, {P[Two].x + 6, P[One].z - 19}, "2''");
+    plan.Path(ThickLinkPen, {plan.Stored(TwoNew), plan.Stored(Two), front.Stored(Two)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(TwoNew), plan.Stored(Two), front.Stored(Two)});
+    Names(16, Regular, NamesOfTwo);
 }
 
 void PointThreeInPlan() {
-    h.Path(ThinPen(Black),
-           {h.Stored(Three), Pt{P[Three].x + 50, P[Three].y - 40}, Pt{P[Three].x + 68, P[Three].y - 40}});
-    h.Line(ThickLinkPen, ThreeNew, Three);
-    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeNew, Three});
-    TextAtDesign(16, Regular, {P[Three].x + 55, P[Three].y - 57}, "3'");
+    Leader(plan, Three, ThreeLeaderBend, ThreeLeaderEnd);
+    plan.Line(ThickLinkPen, ThreeNew, Three);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {ThreeNew, Three});
+    Names(16, Regular, PlanNameOfThree);
 }
 
 void FrontalOfH1() {
-    f.Path(ThinPen(Black), {ThreeFront(), Pt{P[Three].x + 50, P[A].z - 25}, Pt{P[Three].x + 68, P[A].z - 25}});
-    h.Line(ThickLinkPen, h.Stored(Three), ThreeFront());
-    f.Line(H1Pen, f.Stored(A), ThreeFront());
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.Stored(Three)});
-    TextAtDesign(16, Regular, {P[Three].x + 55, P[A].z - 42}, "3''");
+    Leader(front, Three, FrontThreeLeaderBend, FrontThreeLeaderEnd);
+    TwoViewLink(ThickLinkPen, plan, front, Three);
+    front.Line(H1Pen, A, Three);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Three), plan.Stored(Three)});
+    Names(16, Regular, FrontNameOfThree);
 }
 
 void LineMOfGammaAndSigma() {
-    h.Line(MPen, Two, Three);
-    f.Line(MPen, Pt{P[Two].x, P[One].z}, ThreeFront());
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Two), h.Stored(Three), Pt{P[Two].x, P[One].z}, ThreeFront()}, 3);
+    plan.Line(MPen, Two, Three);
+    front.Line(MPen, Two, Three);
+    plan.Dots(ThinPen(Red), ColorBrush(White),
+              {plan.Stored(Two), plan.Stored(Three), front.Stored(Two), front.Stored(Three)}, 3);
 }
 
 void SecondNewAxis() {
-    h.Line(ThinPen(Black), X2Start, X2End);
-    BarredTextAtDesign(19, Italic, {P[OSecond].x - 5, P[OSecond].y + 8}, "O'", 2, 18);
-    h.Line(ThickLinkPen, COnX2, OSecond);
-    h.Dot(OSecond, Red);
-    TextAtDesign(19, Regular, {P[X2Start].x - 20, P[X2Start].y + 5}, "X", 41.0);
-    TextAtDesign(14, Regular, {P[X2Start].x - 2, P[X2Start].y + 5}, "2", 41.0);
+    plan.Line(ThinPen(Black), X2Start, X2End);
+    BarredNames(19, Italic, SecondNameOfO, 18, 2);
+    plan.Line(ThickLinkPen, COnX2, OSecond);
+    plan.Dot(OSecond, Red);
+    Names(19, Regular, NameOfX2, X2Turn);
+    Names(14, Regular, IndexOfX2, X2Turn);
     Text14_26Page4();
 }
 
 void CircleOfRadiusOA() {
-    const double a = LeaderAngle;
-    h.Path(ThinPen(Black), {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 136, P[RLeaderBend].y}});
+    plan.Path(LeaderPen, {plan.Stored(RArrowTip), plan.Stored(RLeaderBend),
+                          Pt{P[RLeaderBend].x + RLeaderLevel, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    h.ArrowHead(h.Stored(RArrowTip), -std::tan(a), 12, View::BackTowardsLargerX, View::WholeHead);
-    const double y = P[RLeaderBend].y - 22;
-    h.Line(Pt{P[RLeaderBend].x + 88, y}, Pt{P[RLeaderBend].x + 105, y});
-    h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});
+    plan.ArrowHead(plan.Stored(RArrowTip), plan.Slope(OSecond, RArrowTip), 12, View::BackTowardsLargerX,
+                   View::WholeHead);
+    plan.LabelBar(RLeaderBend, RBarOFrom, RBarOTo, RBarsDy);
+    plan.LabelBar(RLeaderBend, RBarAFrom, RBarATo, RBarsDy);
     Select(ThinRedCirclePen);
-    h.Circle(h.Stored(OSecond), Radius());
-    TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O''A''|");
+    plan.Circle(plan.Stored(OSecond), Radius());
+    Names(19, Italic, NameOfR);
 }
 
 void PointTwoOnSecondPlane() {
-    h.Line(SecondLink, TwoNew, TwoOnX2);
-    h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
-    h.Dots(ThinPen(Red), ColorBrush(White), {TwoSecond, TwoNew});
-    BarredTextAtDesign(16, Regular, {P[TwoSecond].x + 9, P[TwoSecond].y - 8}, "2'", 0, 11);
+    plan.Line(SecondLink, TwoNew, TwoOnX2);
+    plan.Line(ThickLinkPen, TwoOnX2, TwoSecond);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TwoSecond, TwoNew});
+    BarredNames(16, Regular, SecondNameOfTwo, 11);
 }
 
 void PointThreeOnSecondPlane() {
-    h.Line(LevelLine, LevelStart, LevelEnd);
-    h.Line(SecondLink, ThreeNew, ThreeOnX2);
-    h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
-    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, ThreeNew});
-    h.Dot(OSecond, Red);
-    BarredTextAtDesign(16, Regular, {P[ThreeSecond].x - 5, P[ThreeSecond].y + 10}, "3'", 0, 11);
+    plan.Line(LevelLine, LevelStart, LevelEnd);
+    plan.Line(SecondLink, ThreeNew, ThreeOnX2);
+    plan.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, ThreeNew});
+    plan.Dot(OSecond, Red);
+    BarredNames(16, Regular, SecondNameOfThree, 11);
 }
 
 void LineMOnSecondPlane() {
-    h.Line(MPen, TwoSecond, MEnd);
-    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, TwoSecond});
-    h.Path(ThinPen(Black),
-           {h.Stored(MLeader), Pt{P[MLeader].x + 20, P[MLeader].y - 30}, Pt{P[MLeader].x + 40, P[MLeader].y - 30}});
-    BarredTextAtDesign(20, Italic, {P[MLeader].x + 25, P[MLeader].y - 51}, "m'", 0, 16);
+    plan.Line(MPen, TwoSecond, MEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, TwoSecond});
+    Leader(plan, MLeader, MLeaderBend, MLeaderEnd);
+    BarredNames(20, Italic, SecondNameOfM, 16);
 }
 
 void VertexBOnCircle() {
-    h.Dot(BSecond, Red);
-    BarredTextAtDesign(20, Italic, {P[BSecond].x - 25, P[BSecond].y}, "B'", 0, 17);
+    plan.Dot(BSecond, Red);
+    BarredNames(20, Italic, SecondNameOfB, 17);
 }
 
 void VertexBOnFirstNewPlane() {
-    h.Line(ThickLinkPen, BSecond, BOnX2);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {BSecond, BOnX2});
+    plan.Line(ThickLinkPen, BSecond, BOnX2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {BSecond, BOnX2});
 }
 
 void PlanOfB() {
-    h.Line(ThickLinkPen, BOnX2, B);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {B, BOnX2});
-    TextAtDesign(20, Italic, {P[B].x + 8, P[B].y - 10}, "B'");
+    plan.Line(ThickLinkPen, BOnX2, B);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {B, BOnX2});
+    Names(20, Italic, PlanNameOfB);
 }
 
 void FrontalOfB() {
-    TwoViewLink(ThickLinkPen, h, f, B);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(B), f.Stored(B)});
-    TextAtDesign(20, Italic, {P[B].x + 8, P[B].z - 19}, "B''");
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(B), front.Stored(B)});
+    Names(20, Italic, FrontNameOfB);
 }
 
 void FrontalOfDiagonalBD() {
-    f.Line(GivenPen, B, D);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {B, D, O});
-    TextAtDesign(20, Italic, {P[D].x - 25, P[D].z - 12}, "D''");
+    front.Line(GivenPen, B, D);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B, D, O});
+    Names(20, Italic, FrontNameOfD);
 }
 
 void PlanOfDiagonalBD() {
     Select(ThickLinkPen);
-    f.Tick(D, 0, 0, 0, 30);
-    h.Tick(D, 0, -30, 0, 0);
-    h.Line(GivenPen, B, D);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(D), h.Stored(B), h.Stored(D), h.Stored(O)});
-    TextAtDesign(20, Italic, {P[D].x - 25, P[D].y - 5}, "D'");
+    front.Tick(D, 0, 0, 0, 30);
+    plan.Tick(D, 0, -30, 0, 0);
+    plan.Line(GivenPen, B, D);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(D), plan.Stored(B), plan.Stored(D), plan.Stored(O)});
+    Names(20, Italic, PlanNameOfD);
 }
 
 void SquareABCD() {
-    f.Path(SquarePen, {B, C, D, A, B});
-    h.Path(SquarePen, {B, C, D, A, B});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
+    front.Path(SquarePen, {B, C, D, A, B});
+    plan.Path(SquarePen, {B, C, D, A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C)});
 }
 
 const StepRoutine Steps[] = {Given,
