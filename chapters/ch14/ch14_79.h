@@ -405,6 +405,7 @@ enum Point : int {
     LineAPlanStart,
     FFrontEnd,
     HPlanEnd,
+    HOnA,
     TwoOnH,
     OneOnF,
     A,
