@@ -186,9 +186,9 @@ void Outline() {
     for (const BreakCurve& curve : frontBreaks) front.Bezier(curve.data(), int(curve.size()));
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Regular, {{{P[Gen1End].x, P[Gen1End].z}, -35, 5, "Ф"}});
+    front.Labels(20, Times, Regular, {{Gen1End, -35, 5, "Ф"}});
     plan.Labels(20, Times, Regular, {{{c, d - 22}, 0, 0, "Ф"}});
-    front.Labels(20, Times, Italic, {{{P[Gen1End].x, P[Gen1End].z}, -23, 5, "''"}});
+    front.Labels(20, Times, Italic, {{Gen1End, -23, 5, "''"}});
     plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
 }
 
@@ -205,7 +205,7 @@ void EllipseAndAxis() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Italic, {{{P[A].x + 25, P[A].z - 10}, 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{A, 25, -10, "m''"}});
     plan.Labels(20, Times, Italic, {{{P[A].x + 8, P[D].y + 10}, 0, 0, "m'"}});
 }
 
