@@ -214,15 +214,19 @@ ProblemPoints Points();
 // drawn of those generators; the ends of n'' on the cone's right and left
 // generators, its centre and the end of the cone's section through it.
 namespace two_surfaces_sphere {
-// The entries after NSectionEnd keep one coordinate only: the PointY of
-// NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
-// PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart
-// and GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's
-// axis.
+// 14.85's points in space (x, the plan's y, the front's z), read by the
+// tests: the cone's base ends A and BaseRight and apex S, B and m's centre
+// O, the ends of the cone's circle k through O and the foot of k''s leader,
+// the minor axis C, D of m, the sphere's contacts and the cylinder's
+// outline generators, n's ends and centre, the ends of the cone's section
+// through that centre, n's minor axis, the cylinder's plan outline (its
+// ends and where it passes O' and n''s centre), the cylinder's axis and the
+// common sphere's centre.
 // clang-format off
-enum Point : int { A, BaseRight, S, B, O, KLeft, KRight, ContactA, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
-             NRight, NLeft, NCentre, NSectionEnd, NMinorUpper, NMinorLower, CylinderAxisLeft, CylinderAxisRight,
-             SphereCentre, PointCount };
+enum Point : int { A, BaseRight, S, B, O, KRight, KLeft, KLeaderFoot, C, D, ContactA, GenAStart, GenAEnd, ContactB,
+             GenBEnd, GenBStart, NRight, NLeft, NCentre, NSectionRight, NSectionLeft, NMinorUpper, NMinorLower,
+             OutlineUpperStart, OutlineUpperEnd, OutlineLowerStart, OutlineLowerEnd, MOutlineUpper, MOutlineLower,
+             CylinderAxisLeft, CylinderAxisRight, SphereCentre, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -337,9 +341,12 @@ enum Point : int {
     ATurned,
     MLeft,
     MRight,
+    MCentre,
+    MBack,
     IPlanStart,
     IPlanEnd,
     One,
+    FPlanEnd,
     IFrontStart,
     IFrontEnd,
     FLeader,
@@ -398,6 +405,7 @@ enum Point : int {
     LineAPlanStart,
     FFrontEnd,
     HPlanEnd,
+    HOnA,
     TwoOnH,
     OneOnF,
     A,

@@ -331,12 +331,12 @@ enum Point : int {
 // direction), A and B turned, the vertex of the sign of the angles at O2r
 // with the end of its arm and of its arc, the points of A's and of B's
 // direction on the circle of radius R about C and those points turned, and
-// M, which sets the direction of the sign's arm.
+// M, which sets the direction of the sign's arm; the top of i''.
 namespace rhombus_in_cylinder {
 // clang-format off
 enum Point : int {
     O1, O2, T2, T3, T4, T5, PointP, A, C, B, O2r, ChordOnAxis, ChordOnX,
-    Ar, Br, SignVertex, SignArmEnd, SignArcEnd, AOnCircle, ATurnedOnCircle, BOnCircle, BTurnedOnCircle, M,
+    Ar, Br, SignVertex, SignArmEnd, SignArcEnd, AOnCircle, ATurnedOnCircle, BOnCircle, BTurnedOnCircle, M, ITop,
     PointCount,
 };
 // clang-format on

@@ -119,9 +119,9 @@ void GivenSphereAndLineF() {
 
 void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{{P[O].x, P[O].z}, -24, -19, "O''"}});
-    h.Labels(19, Times, Italic, {{{P[O].x, P[O].y}, -22, -19, "O'"}});
-    v.Labels(19, Times, Italic, {{{P[A].x, P[A].z}, -9, -21, "A''"}, {{P[F2].x, P[F2].z}, -50, 0, "f''"}});
+    v.Labels(19, Times, Italic, {{O, -24, -19, "O''"}});
+    h.Labels(19, Times, Italic, {{O, -22, -19, "O'"}});
+    v.Labels(19, Times, Italic, {{A, -9, -21, "A''"}, {F2, -50, 0, "f''"}});
     h.Labels(19, Times, Italic, {{{P[F2].x - 15, P[O].y - 23}, 0, 0, "f'"}});
     v.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere + 20, P[O].z - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
     h.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere + 5, P[O].y + RadiusOfSphere - 22}, 0, 0, "Ф'"}});

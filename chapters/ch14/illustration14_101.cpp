@@ -292,11 +292,11 @@ void PlaneThroughFour() {
     v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
     h.Labels(19, Times, Italic, {{{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H1e].x - 45, P[M4].z - 12}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{P[H1e].x, P[H1e].y}, -23, -10, "h'"}});
+    h.Labels(19, Times, Italic, {{H1e, -23, -10, "h'"}});
     v.Labels(15, Times, Regular, {{F1e, -13, -2, "1"}});
     h.Labels(15, Times, Regular, {{{P[F1e].x - 10, P[M4].y + 13}, 0, 0, "1"}});
     v.Labels(15, Times, Regular, {{{P[H1e].x - 35, P[M4].z - 2}, 0, 0, "1"}});
-    h.Labels(15, Times, Regular, {{{P[H1e].x, P[H1e].y}, -13, 0, "1"}});
+    h.Labels(15, Times, Regular, {{H1e, -13, 0, "1"}});
 }
 
 // 5 where f1 meets SA's frontal view, 6 where h1 does.

@@ -170,7 +170,7 @@ void Given() {
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
     h.Labels(19, Times, Italic, {{{kEnd.x - 10, P[J].y + 12}, 0, 0, "k'"}});
-    v.Labels(20, Times, Regular, {{{P[S].x, P[S].z}, -55, 40, "Ф''"}});
+    v.Labels(20, Times, Regular, {{S, -55, 40, "Ф''"}});
     h.Labels(20, Times, Regular, {{{P[O].x + R - 27, P[O].y + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }

@@ -46,6 +46,16 @@ constexpr double CentreOverhang = 5, HeightLineRight = 5, HeightLineLeft = 10;
 // arcs that mark α (one) and β (two) about O.
 constexpr double FPlanStart = 20, HFrontOverhang = 10, PlanShelf = 50, FrontShelf = 57;
 constexpr double AlphaArc = 25, BetaArcs[] = {30, 37};
+// The leaders' bends and ends from their points: of |O'A'|, |O''A''| and
+// Δz from the legs' midpoints, of N' and N''.
+constexpr Pt PlanLegBend = {30, 30}, PlanLegEnd = {80, 30}, FrontLegBend = {40, -30}, FrontLegEnd = {100, -30};
+constexpr Pt HeightBend = {-30, 30}, HeightEnd = {-60, 30};
+constexpr Pt NPlanBend = {60, -30}, NPlanLeaderEnd = {82, -30}, NFrontBend = {60, 30}, NFrontLeaderEnd = {88, 30};
+// Δz turned upright beside each of A's two heights, HeightNameLeft left
+// of O'': its Δ and its z at these heights below O''.
+constexpr double HeightNameLeft = 22, DeltaBelowO[] = {65, -35}, ZBelowO[] = {50, -50};
+// The sphere's names left of its outlines, half a radius above O.
+constexpr double FrontNameLeft = 15, PlanNameLeft = 12;
 // The arrowheads of the leaders and of Δz (the latter on the upright, at
 // the kit's UprightSlope), and the right-angle signs' sides.
 constexpr double ArrowLength = 9, SignSide = 11;
@@ -54,9 +64,11 @@ PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of the triangles
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-// The lengths the triangles give: |O'A'| (λ1) and |O''A''| (λ2).
+// The lengths the triangles give: |O'A'| (λ1), |O''A''| (λ2) and the
+// height Δz of A over O, the leg at α.
 double PlanLength() { return Distance(h.Stored(Pa), h.Stored(A0)); }
 double FrontLength() { return Distance(h.Stored(Pb), h.Stored(A0)); }
+double HeightOfA() { return Distance(h.Stored(O0), h.Stored(Pa)); }
 // The half-axis along x of the great circle's ellipse in the plan.
 double GreatCircleHalfAxis() { return P[NOnOutline].x - P[O].x; }
 
@@ -85,10 +97,10 @@ void Construct() {
     v.Set(FrontLeaderTip, P[O].x - lambda2 * cos30, P[O].z + lambda2 * sin30);
     v.Set(FrontLeaderElbow, P[O].x - (lambda2 + LeaderReach) * cos30, P[O].z + (lambda2 + LeaderReach) * sin30);
 
-    // A: Δz above O (Δz = |O'A'|, as α is 45 degrees), on the circle
-    // (O'', λ2) at that height, on (O', λ1) at that x; the second height
-    // below O'' and the second depth above O' give the other solutions.
-    const double rise = lambda1, depth = ClampedRoot(2 * lambda1 * lambda1 - lambda2 * lambda2);
+    // A: Δz above O, on the circle (O'', λ2) at that height, on (O', λ1)
+    // at that x; the second height below O'' and the second depth above O'
+    // give the other solutions.
+    const double rise = HeightOfA(), depth = ClampedRoot(2 * lambda1 * lambda1 - lambda2 * lambda2);
     P[A] = {P[O].x - ClampedRoot(lambda2 * lambda2 - rise * rise), P[O].y + depth, P[O].z - rise};
     v.Set(ALower, P[A].x, P[O].z + rise);
     h.Set(AUpper, P[A].x, P[O].y - depth);
@@ -96,9 +108,9 @@ void Construct() {
     // n = AO carried past O to its end, its names nearer A.
     const double frontSlopeN = v.Slope(A, O);
     // The end is A mirrored in O and carried on by NBeyond of the mirror's
-    // distance from A: the figure is drawn from this blend of the two.
-    P[NEnd].x = (1 + NBeyond) * (2 * P[O].x - P[A].x) - NBeyond * P[A].x;
-    P[NEnd].y = (1 + NBeyond) * (2 * P[O].y - P[A].y) - NBeyond * P[A].y;
+    // distance from A (its height read off n'' at its x); the names stand
+    // NNameBeyond of the way from the end to O beyond O.
+    P[NEnd] = (1 + NBeyond) * (2.0 * P[O] - P[A]) - NBeyond * P[A];
     P[NEnd].z = PointAtX(v.Stored(O), frontSlopeN, P[NEnd].x).y;
     P[NName] = (1 + NNameBeyond) * P[O] - NNameBeyond * P[NEnd];
 
@@ -115,6 +127,8 @@ void Construct() {
     v.Set(F2, PointAlong(v.Stored(N), -1 / frontSlopeN, FOn, LargerX));
     h.Set(H1, PointAlong(h.Stored(N), -1 / planSlopeN, HBack, SmallerX));
     h.Set(H2, PointAlong(h.Stored(N), -1 / planSlopeN, HOn, LargerX));
+    for (int end : {F1, F2}) P[end].y = P[N].y;
+    for (int end : {H1, H2}) P[end].z = P[N].z;
 }
 
 // ------------------------------------------------------------- steps
@@ -135,8 +149,8 @@ void Given() {
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
     h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
-    v.Labels(19, Times, Regular, {{{P[O].x - r - 15, P[O].z - 0.5 * r}, 0, 0, "Ф''"}});
-    h.Labels(19, Times, Regular, {{{P[O].x - r - 12, P[O].y - 0.5 * r}, 0, 0, "Ф'"}});
+    v.Labels(19, Times, Regular, {{O, -r - FrontNameLeft, -0.5 * r, "Ф''"}});
+    h.Labels(19, Times, Regular, {{O, -r - PlanNameLeft, -0.5 * r, "Ф'"}});
     Text14_103Page1();
 }
 
@@ -166,9 +180,9 @@ void ProjectionLengths() {
     const double alphaLeg = h.Slope(O0, Pa), betaLeg = h.Slope(O0, Pb);
     h.RightAngleSign(SignOnRoots{h.Stored(Pa), alphaLeg, -1 / alphaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(Pb), betaLeg, -1 / betaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    h.Path(ThinPen(Black), h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
-    h.Path(ThinPen(Black), h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
-    h.Path(ThinPen(Black), h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
+    h.Path(ThinPen(Black), h.Stored(Ma), {{0, 0}, PlanLegBend, PlanLegEnd});
+    h.Path(ThinPen(Black), h.Stored(Mb), {{0, 0}, FrontLegBend, FrontLegEnd});
+    h.Path(ThinPen(Black), h.Stored(Mz), {{0, 0}, HeightBend, HeightEnd});
     h.Line(ThickPen(Teal), Pa, A0);
     h.Line(ThickPen(Teal), Pb, A0);
     h.Labels(19, Times, Italic, {{Ma, 33, 10, "|O'A'|"}, {Mb, 43, -50, "|O''A''|"}});
@@ -206,8 +220,10 @@ void PointA() {
     v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
     v.Dots({A}, 3);
     // Δz beside each of the two heights, turned upright.
-    for (double dz : {65.0, -35.0}) v.TurnedLabel(20, Symbol, Regular, 90.0, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "D");
-    for (double dz : {50.0, -50.0}) v.TurnedLabel(20, Times, Regular, 90.0, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "z");
+    for (double dz : DeltaBelowO)
+        v.TurnedLabel(20, Symbol, Regular, 90.0, Pt{P[O].x - HeightNameLeft, P[O].z + dz}, 0, 0, "D");
+    for (double dz : ZBelowO)
+        v.TurnedLabel(20, Times, Regular, 90.0, Pt{P[O].x - HeightNameLeft, P[O].z + dz}, 0, 0, "z");
 }
 
 void LinkOfA() {
@@ -246,14 +262,14 @@ void NormalN() {
     v.Labels(20, Times, Italic, {{NName, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{NName, -15, -15, "n'"}});
     GreatCircleInPlan(LinkPen, ThinPen(DarkBlue));
-    h.Path(ThinPen(Black), h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
+    h.Path(ThinPen(Black), h.Stored(N), {{0, 0}, NPlanBend, NPlanLeaderEnd});
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
 }
 
 void PointN() {
     TwoViewLink(LinkPen, h, v, N);
-    v.Path(ThinPen(Black), v.Stored(N), {{0, 0}, {60, 30}, {88, 30}});
+    v.Path(ThinPen(Black), v.Stored(N), {{0, 0}, NFrontBend, NFrontLeaderEnd});
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
@@ -271,14 +287,14 @@ void TangentPlane() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, SphereRadius);
     v.Line(F1, F2);
-    h.Line(Pt{P[O].x - FPlanStart, P[N].y}, Pt{P[F2].x, P[N].y});
+    h.Line(Pt{P[O].x - FPlanStart, P[N].y}, h.Stored(F2));
     h.Line(H1, H2);
-    v.Line(Pt{P[H1].x, P[N].z}, Pt{P[H2].x + HFrontOverhang, P[N].z});
+    v.Line(v.Stored(H1), v.Stored(H2) + Pt{HFrontOverhang, 0});
     h.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     v.Dots({N}, 3);
     v.Labels(19, Times, Italic, {{F2, -10, -20, "f''"}});
-    h.Labels(19, Times, Italic, {{{P[F2].x - 20, P[N].y + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{P[H2].x - 10, P[N].z - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{F2, -20, 3, "f'"}});
+    v.Labels(19, Times, Italic, {{H2, -10, -20, "h''"}});
     h.Labels(19, Times, Italic, {{H2, 10, -8, "h'"}});
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The ends of a and b; B on a and A on b, one over the other where a''
 // and b'' cross; the midpoint C of AB; the ends of a1' and b1'; the
 // midpoints of CB and CA, where the halves of A'B' carry their ticks.
@@ -37,6 +36,12 @@ constexpr Pt3 AEnd0 = {AStart0.x + 100 * Unit, AStart0.y - 35 * Unit, AStart0.z 
 constexpr Pt3 BStart0 = {AEnd0.x - 30 * Unit, AxisY + 80 * Unit, AEnd0.z - 10 * Unit};
 constexpr Pt3 BEnd0 = {AEnd0.x + 20 * Unit, AxisY + 18 * Unit, AxisY - 10 * Unit};
 constexpr double A1Back = 180, A1On = 65, B1Back = 160, B1On = 110;
+// The axis x from AxisFromX to AxisPastB past b's end, its name at
+// XName; the projecting line AB drawn ABPastA below A'; the ticks on the
+// halves of A'B' from and to these offsets of their midpoints.
+constexpr double AxisFromX = 10, AxisPastB = 30, ABPastA = 40;
+constexpr Pt XName = {15, AxisY + 3};
+constexpr Pt TickFrom = {-6, -2}, TickTo = {6, 2};
 
 // a' and b' in the plan, the directions of a1' and b1' through C'.
 double SlopeA1() { return h.Slope(AStart, AEnd); }
@@ -69,8 +74,6 @@ void Construct() {
 }
 
 // ------------------------------------------------------------- steps
-
-
 void Given() {
     Construct();
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
@@ -78,13 +81,13 @@ void Given() {
     v.Line(ThickPen(DarkBlue), BStart, BEnd);
     h.Line(ThickPen(DarkBlue), AStart, AEnd);
     h.Line(ThickPen(DarkBlue), BStart, BEnd);
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[BEnd].x + 30, AxisY});
+    h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[BEnd].x + AxisPastB, AxisY});
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{{P[AStart].x + 20, P[AStart].z - 35}, 0, 0, "a''"}});
-    h.Labels(19, Times, Italic, {{{P[AStart].x + 20, P[AStart].y - 30}, 0, 0, "a'"}});
-    v.Labels(19, Times, Italic, {{{P[BEnd].x - 18, P[BEnd].z - 45}, 0, 0, "b''"}});
-    h.Labels(19, Times, Italic, {{{P[BStart].x + 14, P[BStart].y - 10}, 0, 0, "b'"}});
-    h.Labels(20, Times, Regular, {{{15, AxisY + 3}, 0, 0, "X"}});
+    v.Labels(19, Times, Italic, {{AStart, 20, -35, "a''"}});
+    h.Labels(19, Times, Italic, {{AStart, 20, -30, "a'"}});
+    v.Labels(19, Times, Italic, {{BEnd, -18, -45, "b''"}});
+    h.Labels(19, Times, Italic, {{BStart, 14, -10, "b'"}});
+    h.Labels(20, Times, Regular, {{XName, 0, 0, "X"}});
     Text14_111Page1();
 }
 
@@ -96,38 +99,31 @@ void FrontalCrossing() {
 
 void LinkToPlan() {
     LineBetweenViews(LinkPen, v, v.Stored(B), h, Pt{P[B].x, AxisY});
-    h.Line(ThickPen(Red), Pt{P[B].x, AxisY}, Pt{P[B].x, P[A].y + 40});
+    h.Line(ThickPen(Red), Pt{P[B].x, AxisY}, h.Stored(A) + Pt{0, ABPastA});
     v.Dots(ThinPen(Red), ColorBrush(White), {B}, 3);
 }
 
 void PlansOfAB() {
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(B), h.Stored(A)}, 3);
-    h.Labels(19, Times, Italic, {{{P[B].x - 22, P[B].y - 15}, 0, 0, "B'"}, {{P[A].x + 10, P[A].y - 8}, 0, 0, "A'"}});
-    v.Labels(19, Times, Italic, {{{P[B].x + 35, P[B].z - 8}, 0, 0, "= B''"}});
+    h.Labels(19, Times, Italic, {{B, -22, -15, "B'"}, {A, 10, -8, "A'"}});
+    v.Labels(19, Times, Italic, {{B, 35, -8, "= B''"}});
 }
 
 void MidpointC() {
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    for (int t : {TickOnCB, TickOnCA}) h.Line(ThinPen(Black), Pt{P[t].x - 6, P[t].y - 2}, Pt{P[t].x + 6, P[t].y + 2});
-    h.Labels(19, Times, Italic, {{{P[C].x - 22, P[C].y - 15}, 0, 0, "C'"}});
-    v.Labels(19, Times, Italic, {{{P[B].x + 70, P[B].z - 8}, 0, 0, "= C''"}});
+    for (int t : {TickOnCB, TickOnCA}) h.Line(ThinPen(Black), h.Stored(t) + TickFrom, h.Stored(t) + TickTo);
+    h.Labels(19, Times, Italic, {{C, -22, -15, "C'"}});
+    v.Labels(19, Times, Italic, {{B, 70, -8, "= C''"}});
 }
 
 void ParallelsThroughC() {
     h.Line(ThickPen(DarkBlue), A1Start, A1End);
     h.Line(ThickPen(DarkBlue), B1Start, B1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    h.Labels(
-        19, Times, Italic,
-        {{{P[A1Start].x + 20, P[A1Start].y - 7}, 0, 0, "a'"}, {{P[B1Start].x + 10, P[B1Start].y - 5}, 0, 0, "b'"}});
-    v.Labels(19, Times, Italic,
-             {{{P[AStart].x - 15, P[AStart].z - 35}, 0, 0, "a''"},
-              {{P[AStart].x + 5, P[AStart].z - 35}, 0, 0, "="},
-              {{P[BEnd].x + 2, P[BEnd].z - 45}, 0, 0, "= b''"}});
-    h.Labels(14, Times, Regular,
-             {{{P[A1Start].x + 30, P[A1Start].y + 4}, 0, 0, "1"}, {{P[B1Start].x + 20, P[B1Start].y + 5}, 0, 0, "1"}});
-    v.Labels(14, Times, Regular,
-             {{{P[AStart].x - 5, P[AStart].z - 26}, 0, 0, "1"}, {{P[BEnd].x + 26, P[BEnd].z - 35}, 0, 0, "1"}});
+    h.Labels(19, Times, Italic, {{A1Start, 20, -7, "a'"}, {B1Start, 10, -5, "b'"}});
+    v.Labels(19, Times, Italic, {{AStart, -15, -35, "a''"}, {AStart, 5, -35, "="}, {BEnd, 2, -45, "= b''"}});
+    h.Labels(14, Times, Regular, {{A1Start, 30, 4, "1"}, {B1Start, 20, 5, "1"}});
+    v.Labels(14, Times, Regular, {{AStart, -5, -26, "1"}, {BEnd, 26, -35, "1"}});
 }
 
 const StepRoutine Steps[] = {Given, FrontalCrossing, LinkToPlan, PlansOfAB, MidpointC, ParallelsThroughC};

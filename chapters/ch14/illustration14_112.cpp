@@ -31,22 +31,43 @@ const View v(DesignUnits, P, Projection::Front);  // frontal view
 // on the turned axis, its arm SignArm long, its arc SignArc.
 constexpr double Unit = 2, R = 30 * Unit, TriangleUnit = 2.6, TriangleX = 320, TriangleAxisY = 120;
 constexpr double SignRun = 75, SignArm = 42, SignArc = 25;
-// The given points (x, depth below the axis, height above it): the base's
-// centre O1 on the axis, the top's centre O2; the triangle's A on its own
-// axis line, C and B above it.
-constexpr Pt3 O10 = {LeftX, AxisY + R + 8 * Unit, AxisY};
-constexpr Pt3 O20 = {O10.x + 60 * Unit, O10.y + 80 * Unit, O10.z - 70 * Unit};
-constexpr Pt3 A0 = {TriangleX + 20 * TriangleUnit, TriangleAxisY + 50 * TriangleUnit, TriangleAxisY};
-constexpr Pt3 C0 = {A0.x + 20 * TriangleUnit, TriangleAxisY + 5 * TriangleUnit, TriangleAxisY - 10 * TriangleUnit};
-constexpr Pt3 B0 = {C0.x + 7 * TriangleUnit, TriangleAxisY + 13 * TriangleUnit, TriangleAxisY - 35 * TriangleUnit};
+// The given points (x, depth below the axis, height above it as a smaller
+// z), in units: the base's centre O1 on the axis O1Depth deep; the top's
+// centre O2 from O1; the triangle's A from the corner of its axis line, C
+// across from A, B across from C, each of them in depth and height from
+// that corner.
+constexpr double O1Depth = 8;
+constexpr Pt3 O2FromO1 = {60, 80, -70};
+constexpr Pt3 AFromCorner = {20, 50, 0}, CPlace = {20, 5, -10}, BPlace = {7, 13, -35};
+constexpr Pt3 TriangleCorner = {TriangleX, TriangleAxisY, TriangleAxisY};
+// A triangle's corner across by place.x from the one before (at x) and at
+// the depth and height place.y, place.z from the corner of its axis line.
+constexpr Pt3 TrianglePoint(double x, Pt3 place) {
+    return {x + place.x * TriangleUnit, TriangleCorner.y + place.y * TriangleUnit,
+            TriangleCorner.z + place.z * TriangleUnit};
+}
+constexpr Pt3 O10 = {LeftX, AxisY + R + O1Depth* Unit, AxisY};
+constexpr Pt3 O20 = {O10.x + O2FromO1.x * Unit, O10.y + O2FromO1.y* Unit, O10.z + O2FromO1.z* Unit};
+constexpr Pt3 A0 = TrianglePoint(TriangleX, AFromCorner);
+constexpr Pt3 C0 = TrianglePoint(A0.x, CPlace);
+constexpr Pt3 B0 = TrianglePoint(C0.x, BPlace);
+// How far lines reach: the axis x from AxisFromX to past the top's
+// circle, the triangle's axis line TriangleAxisPast B, the centre lines
+// CentreLinePast the circles, i'' ITopAboveO2 above O2'', the level arm of
+// the sections' sign SignLevelArm, the section's line through C
+// SectionLineRun.
+constexpr double AxisFromX = 10, TriangleAxisPast = 20, CentreLinePast = 5, ITopAboveO2 = 30;
+constexpr double SignLevelArm = 50, SectionLineRun = 50;
+// The bars over the turned O2's names, from and to these offsets of O2r.
+constexpr Pt FrontBarFrom = {-15, -24}, FrontBarTo = {5, -24}, PlanBarFrom = {8, -24}, PlanBarTo = {26, -24};
 
 // The cylinder's axis O1'O2' in the plan, its length |O1'O2'|, the chord
 // of φ on a circle of radius R, the turned axis O1''O2'' in the frontal
 // view.
 double AxisSlope() { return h.Slope(O1, O2); }
-double Arm() { return std::hypot(P[O2].x - P[O1].x, P[O2].y - P[O1].y); }
-double Chord() { return std::hypot(P[ChordOnAxis].x - P[ChordOnX].x, P[ChordOnAxis].y - P[ChordOnX].y); }
-double TurnedRise() { return (P[O2].z - P[O1].z) / (P[O2r].x - P[O1].x); }
+double Arm() { return Distance(h.Stored(O2), h.Stored(O1)); }
+double Chord() { return Distance(h.Stored(ChordOnAxis), h.Stored(ChordOnX)); }
+double TurnedRise() { return v.Slope(O1, O2r); }
 
 constexpr Pen RedCentre = DashDotPen(Red);
 
@@ -56,7 +77,7 @@ void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     const double k = h.Slope(C, i);
     h.Set(u, PointAlong(h.Stored(C), k, R, largerX));
     h.Set(x, CircleMeetsCircle({P[C].x, P[C].y}, R, {P[u].x, P[u].y}, Chord()).b);
-    const double length = std::hypot(P[i].x - P[C].x, P[i].y - P[C].y);
+    const double length = Distance(h.Stored(i), h.Stored(C));
     h.Set(into, PointAlong(h.Stored(C), h.Slope(C, x), length, LargerX));
     P[into].z = P[i].z;
 }
@@ -80,9 +101,8 @@ void Construct() {
 
     // The cylinder turned about i through O1 until its axis is frontal;
     // the triangle turned about the vertical through C by the same angle.
-    P[O2r].x = P[O1].x + Arm();
-    P[O2r].z = P[O2].z;
-    P[O2r].y = P[O1].y;
+    P[O2r] = {P[O1].x + Arm(), P[O1].y, P[O2].z};
+    P[ITop] = {P[O1].x, P[O1].y, P[O2].z - ITopAboveO2};
     h.Set(ChordOnAxis, PointAlong(h.Stored(O1), axisSlope, R, LargerX));
     h.Set(ChordOnX, P[O1].x + R, P[O1].y);
     TurnAboutC(A, Ar, AOnCircle, ATurnedOnCircle, SmallerX);
@@ -91,11 +111,10 @@ void Construct() {
     // The sign of the angle α of the two families of circular sections.
     P[SignVertex].x = P[O2r].x + SignRun;
     P[SignVertex].z = P[O2].z + SignRun * TurnedRise();
-    const double toAxis = std::hypot(P[SignVertex].x - P[O2r].x, P[SignVertex].z - P[O2].z);
+    const double toAxis = Distance(v.Stored(SignVertex), v.Stored(O2r));
     const Pt level{P[SignVertex].x - toAxis, P[SignVertex].z};
-    const double toLevel = std::hypot(level.x - P[O2r].x, level.y - P[O2].z);
-    const Crossings common = CircleMeetsCircle({P[SignVertex].x, P[SignVertex].z}, toAxis, {P[O2r].x, P[O2].z},
-                                               toLevel);
+    const double toLevel = Distance(level, v.Stored(O2r));
+    const Crossings common = CircleMeetsCircle(v.Stored(SignVertex), toAxis, v.Stored(O2r), toLevel);
     v.Set(M, common.b);
     const double armSlope = v.Slope(SignVertex, M);
     v.Set(SignArmEnd, PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, SignArm).a);
@@ -106,8 +125,8 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[O2].x + R, AxisY});
-    h.Line(ThinPen(Black), Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + 20, TriangleAxisY});
+    h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[O2].x + R, AxisY});
+    h.Line(ThinPen(Black), Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + TriangleAxisPast, TriangleAxisY});
     v.Path(ThickPen(DarkBlue), {Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z},
                                 Pt{P[O2].x - R, P[O2].z}, Pt{P[O1].x - R, P[O1].z}});
     h.Arc(h.Stored(O1), R, R, h.Stored(T3), h.Stored(T2));
@@ -121,7 +140,7 @@ void Given() {
     v.Line(CentreLine, O1, O2);
     h.Line(CentreLine, O1, O2);
     for (int o : {O1, O2}) {
-        h.CentreLines(h.Stored(o), R + 5, R + 5);
+        h.CentreLines(h.Stored(o), R + CentreLinePast, R + CentreLinePast);
     }
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Dots({O1, O2}, 3);
@@ -155,33 +174,34 @@ void CylinderTurned() {
     h.Line(Pt{P[O1].x, P[O1].y - R}, Pt{P[O2r].x, P[O1].y - R});
     h.Line(Pt{P[O1].x, P[O1].y + R}, Pt{P[O2r].x, P[O1].y + R});
     v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O2r].x - R, P[O2].z}, Pt{P[O2r].x + R, P[O2].z}, Pt{P[O1].x + R, P[O1].z}});
-    v.Line(RedCentre, v.Stored(O1), Pt{P[O1].x, P[O2].z - 30});
+    v.Line(RedCentre, O1, ITop);
     v.Line(CentreLine, O1, O2r);
-    h.Line(CentreLine, Pt{P[O1].x - R - 5, P[O1].y}, Pt{P[O2r].x + R + 5, P[O1].y});
-    h.Line(CentreLine, Pt{P[O2r].x, P[O1].y - R - 5}, Pt{P[O2r].x, P[O1].y + R + 5});
+    const double reach = R + CentreLinePast;
+    h.Line(CentreLine, Pt{P[O1].x - reach, P[O1].y}, Pt{P[O2r].x + reach, P[O1].y});
+    h.Line(CentreLine, Pt{P[O2r].x, P[O1].y - reach}, Pt{P[O2r].x, P[O1].y + reach});
     Select(ThinPen(Red));
     const double arm = Arm();
     h.Arc(h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
     Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, 3);
     h.Dots({O1, O2r, O2}, 3);
-    v.Line(ThinPen(Black), Pt{P[O2r].x - 15, P[O2].z - 24}, Pt{P[O2r].x + 5, P[O2].z - 24});
-    h.Line(ThinPen(Black), Pt{P[O2r].x + 8, P[O1].y - 24}, Pt{P[O2r].x + 26, P[O1].y - 24});
-    v.Labels(19, Times, Italic, {{{P[O2r].x - 15, P[O2].z - 25}, 0, 0, "O''"}});
-    h.Labels(19, Times, Italic, {{{P[O2r].x + 8, P[O1].y - 24}, 0, 0, "O'"}});
-    v.Labels(19, Times, Italic, {{{P[O1].x - 21, P[O2].z - 20}, 0, 0, "i''"}});
-    v.Labels(14, Times, Regular, {{{P[O2r].x - 3, P[O2].z - 16}, 0, 0, "2"}});
-    h.Labels(14, Times, Regular, {{{P[O2r].x + 20, P[O1].y - 15}, 0, 0, "2"}});
-    h.Labels(20, Symbol, Regular, {{{P[O2].x + 65, P[O2].y - 80}, 0, 0, "j"}});
+    v.Line(ThinPen(Black), v.Stored(O2r) + FrontBarFrom, v.Stored(O2r) + FrontBarTo);
+    h.Line(ThinPen(Black), h.Stored(O2r) + PlanBarFrom, h.Stored(O2r) + PlanBarTo);
+    v.Labels(19, Times, Italic, {{O2r, -15, -25, "O''"}});
+    h.Labels(19, Times, Italic, {{O2r, 8, -24, "O'"}});
+    v.Labels(19, Times, Italic, {{ITop, -21, 10, "i''"}});
+    v.Labels(14, Times, Regular, {{O2r, -3, -16, "2"}});
+    h.Labels(14, Times, Regular, {{O2r, 20, -15, "2"}});
+    h.Labels(20, Symbol, Regular, {{O2, 65, -80, "j"}});
     Text14_112Page2();
 }
 
 void TriangleTurned() {
     Select(ThinPen(Red));
-    h.Arc(h.Stored(C), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y),
-          h.Stored(A), h.Stored(Ar));
-    h.Arc(h.Stored(C), std::hypot(P[B].x - P[C].x, P[B].y - P[C].y), std::hypot(P[B].x - P[C].x, P[B].y - P[C].y),
-          h.Stored(B), h.Stored(Br));
+    for (const auto& [corner, turned] : {std::pair{A, Ar}, {B, Br}}) {
+        const double r = Distance(h.Stored(corner), h.Stored(C));
+        h.Arc(h.Stored(C), r, r, h.Stored(corner), h.Stored(turned));
+    }
     h.Path(ThickPen(Teal), {C, Ar, Br, C});
     v.Path(ThickPen(Teal), {C, Ar, Br, C});
     Select(ThinPen(DarkBlue));
@@ -195,18 +215,18 @@ void CircularSections() {
     v.Line(CentreLine, O1, SignVertex);
     Select(ThinPen(Black));
     v.Arc(v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z}, v.Stored(SignArcEnd));
-    v.Line(ThickPen(Teal), v.Stored(SignVertex), Pt{P[SignVertex].x - 50, P[SignVertex].z});
+    v.Line(ThickPen(Teal), v.Stored(SignVertex), v.Stored(SignVertex) - Pt{SignLevelArm, 0});
     v.Line(ThickPen(Teal), SignVertex, SignArmEnd);
     v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular,
-             {{{P[SignVertex].x - 38, P[SignVertex].z - 2}, 0, 0, "a"},
-              {{P[SignVertex].x - 25, P[SignVertex].z + 16}, 0, 0, "a"},
-              {{P[SignVertex].x - 45, P[SignVertex].z - 20}, 0, 0, "G"},
-              {{P[SignVertex].x - 8, P[SignVertex].z + 25}, 0, 0, "W"}});
+             {{SignVertex, -38, -2, "a"},
+              {SignVertex, -25, 16, "a"},
+              {SignVertex, -45, -20, "G"},
+              {SignVertex, -8, 25, "W"}});
     Text14_112Page3();
 }
 
-void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), Pt{P[C].x + 50, P[C].z}); }
+void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), v.Stored(C) + Pt{SectionLineRun, 0}); }
 
 // clang-format off
 constexpr StepRoutine Drawn[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC,

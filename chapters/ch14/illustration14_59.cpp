@@ -124,10 +124,10 @@ void PlaneThroughE() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
     front.Dot(E, Red);
     plan.Dots({E});
-    front.Labels(20, Times, Italic, {{{P[FEnd].x, P[FEnd].z}, 30, 24, "f''"}});
+    front.Labels(20, Times, Italic, {{FEnd, 30, 24, "f''"}});
     plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[E].y}, -38, 3, "f'"}});
     front.Labels(20, Times, Italic, {{{P[HEnd].x, P[E].z}, 2, -22, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[HEnd].x, P[HEnd].y}, -7, 15, "h'"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -7, 15, "h'"}});
 }
 
 // 1 and 2: where f' and h' cross A'B'.

@@ -40,7 +40,8 @@ constexpr double OnAShare = 0.55;
 constexpr double X1PastF = 80, X1ReachBack = 115, X1ReachOn = 130, AxisStartX = 10, AxisPastA = 30;
 // The moved axis X1 from this x at the height of X, Ā' this far along it.
 constexpr double MovedAxisX = 440, NewAAlongMovedAxis = 80;
-// P̄' this share along ā' from its end, where it meets the parabola.
+// The figure places P̄', where ā' meets the parabola as it is drawn, this
+// share along ā' from its end.
 constexpr double PShareOnA = 0.175;
 // Σ̄' drawn from Ā past F̄ and from F̄ past Ā, ā' from 4̄ past its point on
 // a, at these shares of the way; the ticks of the vertex's two halves at
@@ -53,6 +54,10 @@ constexpr Pen CurvePen = ThickPen(Purple);
 double FrontSlopeF() { return front.Slope(F0, F1); }
 // Σ̄', from the new A to the new f: the directrix.
 double DirectrixSlope() { return plan.Slope(NewA, NewF); }
+// The foot of a point of the new view on the moved axis, and of a plan
+// point on X.
+Pt OnMovedAxis(int i) { return {Table[i].x, Table[Shifted].y}; }
+Pt OnAxisX(int i) { return {Table[i].x, AxisY}; }
 
 // -------------------------------------------------------------- construction
 // f, f1, a and A given.  On Π4 (X1 ⊥ f'', moved off to the right at the
@@ -62,16 +67,15 @@ double DirectrixSlope() { return plan.Slope(NewA, NewF); }
 // between the focus and Σ̄'; where ā' meets the parabola is P̄', carried
 // back to a' and a''.
 void Construct() {
-    Table[F0].x = LeftX, Table[F0].y = AxisY + FDepth * Unit, Table[F0].z = AxisY - FRise * Unit;
-    Table[F1].x = Table[F0].x + FRight * Unit, Table[F1].y = Table[F0].y, Table[F1].z = Table[F0].z - FRiseOn * Unit;
-    Table[G2].x = Table[F0].x, Table[G2].y = Table[F0].y + FDeeper * Unit, Table[G2].z = Table[F0].z;
-    Table[G3].x = Table[F1].x, Table[G3].y = Table[G2].y, Table[G3].z = Table[F1].z;
-    Table[A4].x = Table[F0].x + AStartRight * Unit, Table[A4].y = AxisY,
-    Table[A4].z = Table[F1].z - AStartAboveF * Unit;
-    Table[A5].x = Table[F1].x - AEndLeftOfF * Unit, Table[A5].y = Table[G2].y + AEndDeeper * Unit,
-    Table[A5].z = Table[A4].z + AEndDrop * Unit;
-    Table[PA].x = Table[F1].x + PointARightOfF * Unit, Table[PA].y = Table[F0].y - PointANearer * Unit,
-    Table[PA].z = Table[F0].z - PointARise * Unit;
+    const Pt3 f0 = {LeftX, AxisY + FDepth * Unit, AxisY - FRise * Unit};
+    const Pt3 f1 = {f0.x + FRight * Unit, f0.y, f0.z - FRiseOn * Unit};
+    Table[F0] = f0;
+    Table[F1] = f1;
+    Table[G2] = {f0.x, f0.y + FDeeper * Unit, f0.z};
+    Table[G3] = {f1.x, Table[G2].y, f1.z};
+    Table[A4] = {f0.x + AStartRight * Unit, AxisY, f1.z - AStartAboveF * Unit};
+    Table[A5] = {f1.x - AEndLeftOfF * Unit, Table[G2].y + AEndDeeper * Unit, Table[A4].z + AEndDrop * Unit};
+    Table[PA] = {f1.x + PointARightOfF * Unit, f0.y - PointANearer * Unit, f0.z - PointARise * Unit};
     // X1 and the feet of the links to it, parallel to f''.
     const double frontSlopeF = FrontSlopeF(), normal = -1 / frontSlopeF;
     front.Set(Axis1, PointAlong(front.Stored(F1), frontSlopeF, X1PastF, LargerX));
@@ -86,17 +90,17 @@ void Construct() {
     // The moved axis, the feet along it at their distances from A's foot,
     // the depths below X below it.
     plan.Set(Shifted, MovedAxisX, AxisY);
-    Table[NewA].x = Table[Shifted].x + NewAAlongMovedAxis;
-    Table[NewF].x = Table[NewA].x + Distance(plan, Axis1, FootA);
-    Table[NewOnA].x = Table[NewA].x + Distance(plan, OnAFoot, FootA);
-    Table[New4].x = Table[NewA].x + Distance(plan, Foot4, FootA);
-    const double depth0 = Table[A4].y;
-    Table[NewA].y = Table[Shifted].y + Table[PA].y - depth0;
-    Table[NewF].y = Table[Shifted].y + Table[F0].y - depth0;
-    Table[Focus].x = Table[NewF].x;
-    Table[Focus].y = Table[Shifted].y + Table[G2].y - depth0;
-    Table[NewOnA].y = Table[Shifted].y + Table[OnA].y - depth0;
-    Table[New4].y = Table[Shifted].y;
+    const double newAX = Table[Shifted].x + NewAAlongMovedAxis;
+    // A point of the new view: its foot `along` past Ā''s on the moved
+    // axis, its depth below it that of `depthOf` below X (A4 lies on X).
+    const auto layOff = [](int into, double x, int depthOf) {
+        plan.Set(into, x, Table[Shifted].y + Table[depthOf].y - Table[A4].y);
+    };
+    layOff(NewA, newAX, PA);
+    layOff(NewF, newAX + Distance(plan, Axis1, FootA), F0);
+    layOff(Focus, Table[NewF].x, G2);
+    layOff(NewOnA, newAX + Distance(plan, OnAFoot, FootA), OnA);
+    layOff(New4, newAX + Distance(plan, Foot4, FootA), A4);
     plan.PointAt(SigmaLo, NewF, NewA, SigmaPastF);
     plan.PointAt(SigmaHi, NewA, NewF, SigmaPastA);
     plan.PointAt(AEnd, New4, NewOnA, APastPoint);
@@ -109,9 +113,8 @@ void Construct() {
     plan.PointAt(FocusTick, Focus, Vertex, FocusTickShare);
     // P̄', and P' on a' at its depth, P'' on a''.
     plan.PointAt(NewP, AEnd, New4, PShareOnA);
-    Table[P].y = Table[NewP].y;
-    Table[P].x = (Table[P].y - Table[A4].y) / plan.Slope(A4, A5) + Table[A4].x;
-    Table[P].z = (Table[P].x - Table[A4].x) * front.Slope(A4, A5) + Table[A4].z;
+    plan.Set(P, PointAtY(plan.Stored(A4), plan.Slope(A4, A5), Table[NewP].y));
+    front.PointAtX(P, A4, front.Slope(A4, A5), Table[P].x);
 }
 
 // -------------------------------------------------------------------- steps
@@ -127,12 +130,8 @@ void Given() {
     LineBetweenViews(LinkPen, front, F0, plan, G2);
     TwoViewLink(LinkPen, front, plan, PA);
     TwoViewLink(LinkPen, front, plan, A4);
-    front.Dots(DotPen, NoBrush, {PA});
-    plan.Dots({PA});
-    front.Dots({F0});
-    plan.Dots({F0, G2});
-    front.Dots({A4});
-    plan.Dots({A4});
+    front.Dots(DotPen, NoBrush, {PA, F0, A4});
+    plan.Dots(DotPen, NoBrush, {PA, F0, G2, A4});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{F1, -185, 21, "f'' = f''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
     plan.Labels(20, Times, Italic, {{F1, -50, -25, "f'"}, {G2, 40, 3, "f'"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
@@ -159,7 +158,7 @@ void LinksToX1() {
     LineBetweenViews(LinkPen, front, A4, plan, Foot4);
     plan.Path(LinkPen, {plan.Stored(OnA), front.Stored(OnA), plan.Stored(OnAFoot)});
     front.Dots(DotPen, NoBrush, {PA, A4, OnA});
-    plan.Dots({OnA, Foot4});
+    plan.Dots(DotPen, NoBrush, {OnA, Foot4});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Axis1, FootA, OnAFoot}, 2);
 }
 
@@ -174,25 +173,19 @@ void MovedAxis() {
 
 // The feet laid off along the moved axis at their distances from A's.
 void FeetOnMovedAxis() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {Pt{Table[NewA].x, Table[Shifted].y}, Pt{Table[NewF].x, Table[Shifted].y},
-               Pt{Table[NewOnA].x, Table[Shifted].y}},
-              2);
-    plan.Dots(DotPen, ColorBrush(White), {Pt{Table[New4].x, Table[Shifted].y}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnMovedAxis(NewA), OnMovedAxis(NewF), OnMovedAxis(NewOnA)}, 2);
+    plan.Dots(DotPen, ColorBrush(White), {OnMovedAxis(New4)});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
 void NewView() {
-    plan.Line(DepthPen, Pt{Table[NewA].x, Table[Shifted].y}, plan.Stored(NewA));
-    LineBetweenViews(DepthPen, plan, plan.Stored(PA), front, Pt{Table[PA].x, AxisY});
-    plan.Line(DepthPen, Pt{Table[NewF].x, Table[Shifted].y}, plan.Stored(Focus));
-    LineBetweenViews(DepthPen, plan, plan.Stored(G2), front, Pt{Table[F0].x, AxisY});
-    LineBetweenViews(DepthPen, plan, plan.Stored(OnA), front, Pt{Table[OnA].x, AxisY});
-    plan.Line(DepthPen, Pt{Table[NewOnA].x, Table[Shifted].y}, plan.Stored(NewOnA));
-    plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {Pt{Table[NewA].x, Table[Shifted].y}, Pt{Table[NewF].x, Table[Shifted].y},
-               Pt{Table[NewOnA].x, Table[Shifted].y}},
-              2);
+    plan.Line(DepthPen, OnMovedAxis(NewA), plan.Stored(NewA));
+    LineBetweenViews(DepthPen, plan, plan.Stored(PA), front, OnAxisX(PA));
+    plan.Line(DepthPen, OnMovedAxis(NewF), plan.Stored(Focus));
+    LineBetweenViews(DepthPen, plan, plan.Stored(G2), front, OnAxisX(F0));
+    LineBetweenViews(DepthPen, plan, plan.Stored(OnA), front, OnAxisX(OnA));
+    plan.Line(DepthPen, OnMovedAxis(NewOnA), plan.Stored(NewOnA));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnMovedAxis(NewA), OnMovedAxis(NewF), OnMovedAxis(NewOnA)}, 2);
     plan.Line(GivenPen, SigmaLo, SigmaHi);
     plan.Line(GivenPen, AEnd, New4);
     plan.Dots(DotPen, ColorBrush(White), {NewA, PA, NewF, F0, G2, OnA, NewOnA, New4});
@@ -257,7 +250,7 @@ void PlanOfP() {
 void FrontOfP() {
     TwoViewLink(LinkPen, plan, front, P);
     front.Dots(ThinPen(Red), NoBrush, {P});
-    plan.Dots({P});
+    plan.Dots(ThinPen(Red), NoBrush, {P});
     front.Labels(20, Times, Italic, {{P, 7, 4, "P''"}});
 }
 

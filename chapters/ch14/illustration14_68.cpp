@@ -222,7 +222,7 @@ void NewAxisX1() {
     front.Line(SignPen, Pt{10, P[O].z}, Pt{P[O].x + SphereRadius() + AxisXPastSphere, P[O].z});
     front.Dot(O, Red);
     front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
-    view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 5, -12, "X"}});
+    view.Labels(20, Times, Regular, {{X1Hi, 5, -12, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
     view.Labels(20, Symbol, Regular, {{Three, -33, -60, "G"}});
     view.Labels(20, Times, Italic, {{Three, -24, -60, "'"}});

@@ -154,7 +154,7 @@ void NewAxisX1() {
     plan.Line(SignPen, X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
-    plan.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, -25, -10, "X"}});
+    plan.Labels(20, Times, Regular, {{X1Lo, -25, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
 }

@@ -241,8 +241,8 @@ void PlaneThroughO() {
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{{P[L].x + 5, P[O].z - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[HEnd].x, P[HEnd].y}, 10, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[FEnd].x, P[FEnd].z}, -7, -25, "f''"}});
+    plan.Labels(20, Times, Italic, {{HEnd, 10, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{FEnd, -7, -25, "f''"}});
     plan.Labels(20, Times, Italic, {{{P[L].x - 80, P[O].y + 3}, 0, 0, "f'"}});
     Text14_79Page2();
 }

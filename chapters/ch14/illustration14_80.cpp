@@ -151,7 +151,7 @@ void LineB() {
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     front.Labels(20, Times, Italic, {{{P[LineAPoint].x - 23, P[One].z - 12}, 0, 0, "b''"}});
-    plan.Labels(20, Times, Italic, {{{P[BPlanEnd].x, P[BPlanEnd].y}, 5, -18, "b'"}});
+    plan.Labels(20, Times, Italic, {{BPlanEnd, 5, -18, "b'"}});
     Text14_80Page2();
 }
 

@@ -29,6 +29,9 @@ constexpr double AxisReach = 155, OAxisGap = 35;
 // Each outline generator runs from GeneratorBack of its length before its
 // point on m to as far past its tangent point.
 constexpr double GeneratorBack = 0.2;
+// The stubs of the given points' link lines, StubLength long; the plan's
+// outlines run OutlinePast beyond A' and C'.
+constexpr double StubLength = 25, OutlinePast = 40;
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -77,20 +80,17 @@ MORLIN_PAGE("14.84", Page2);
 void Construct() {
     P[A] = {LeftX, AxisY + AxisDepth, AxisY};
     P[C] = {P[A].x + AxisRun, P[A].y, AxisY - AxisRise};
-    P[B].x = (P[A].x + P[C].x) / 2;
-    P[B].y = P[A].y + Radius;
-    P[B].z = (P[A].z + P[C].z) / 2;
-    front.Set(O, front.Stored(B));
-    P[D].x = P[B].x;
-    P[D].y = P[A].y - Radius;
-    P[D].z = P[B].z;
+    front.Midpoint(B, A, C);
+    P[O] = Pt3{P[B].x, P[A].y, P[B].z};
+    P[B].y = P[O].y + Radius;
+    P[D] = Pt3{P[O].x, P[O].y - Radius, P[O].z};
 
     // The outline: the tangents to Σ'' through A'' and C''.
     const double back = 1 + GeneratorBack;
-    front.Set(T1, EllipseTangentsFromPoint({P[O].x, P[O].z}, Radius, Radius, {P[A].x, P[A].z}).b);
+    front.Set(T1, EllipseTangentsFromPoint(front.Stored(O), Radius, Radius, front.Stored(A)).b);
     front.Set(Gen1Start, back * P[A].x - GeneratorBack * P[T1].x, back * P[A].z - GeneratorBack * P[T1].z);
     front.Set(Gen1End, PointAt(front.Stored(Gen1Start), front.Stored(T1), 2));
-    front.Set(T2, EllipseTangentsFromPoint({P[O].x, P[O].z}, Radius, Radius, {P[C].x, P[C].z}).a);
+    front.Set(T2, EllipseTangentsFromPoint(front.Stored(O), Radius, Radius, front.Stored(C)).a);
     front.Set(Gen2Start, back * P[C].x - GeneratorBack * P[T2].x, back * P[C].z - GeneratorBack * P[T2].z);
     front.Set(Gen2End, PointAt(front.Stored(Gen2Start), front.Stored(T2), 2));
 
@@ -102,10 +102,9 @@ void Construct() {
 }
 
 // ------------------------------------------------------------- steps
-// The upper (frontal) or lower (plan) stub of the link line of entry i,
-// 25 units long.
-void StubDown(int i) { front.Line(front.Stored(i), Pt{P[i].x, P[i].z + 25}); }
-void StubUp(int i) { plan.Line(Pt{P[i].x, P[i].y - 25}, plan.Stored(i)); }
+// The upper (frontal) or lower (plan) stub of the link line of entry i.
+void StubDown(int i) { front.Line(front.Stored(i), front.Stored(i) + Pt{0, StubLength}); }
+void StubUp(int i) { plan.Line(plan.Stored(i) - Pt{0, StubLength}, plan.Stored(i)); }
 
 void Given() {
     Construct();
@@ -127,9 +126,9 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    plan.Ellipse(Pt{P[B].x, P[A].y}, Radius, Radius);
-    plan.Labels(20, Symbol, Regular, {{{P[B].x + 45, P[A].y - 35}, 0, 0, "S"}});
-    plan.Labels(20, Times, Italic, {{{P[B].x + 55, P[A].y - 35}, 0, 0, "'"}});
+    plan.Ellipse(plan.Stored(O), Radius, Radius);
+    plan.Labels(20, Symbol, Regular, {{O, 45, -35, "S"}});
+    plan.Labels(20, Times, Italic, {{O, 55, -35, "'"}});
     Text14_84Page2();
 }
 
@@ -143,26 +142,15 @@ void SphereFront() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Outline() {
-    const double a = P[A].x, c = P[C].x, d = P[D].y, m = P[A].y, b = P[B].y;
+    const double a = P[A].x - OutlinePast, c = P[C].x + OutlinePast, d = P[D].y, m = P[A].y, b = P[B].y;
     const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start),
              e4 = front.Stored(Gen2End);
     // The break curves, seven corners each: the plan's at the ends of its
     // outlines, the frontal view's at the ends of the generators.
     using BreakCurve = std::array<Pt, 7>;
-    const BreakCurve planBreaks[] = {{{{a - 40, d},
-                                       {a - 10, d + 20},
-                                       {a - 20, d + 30},
-                                       {a - 35, m},
-                                       {a - 45, m + 20},
-                                       {a - 20, m + 30},
-                                       {a - 40, b}}},
-                                     {{{c + 40, d},
-                                       {c + 15, d + 20},
-                                       {c + 10, d + 30},
-                                       {c + 35, m},
-                                       {c + 45, m + 20},
-                                       {c + 20, m + 30},
-                                       {c + 40, b}}}};
+    const BreakCurve planBreaks[] = {
+        {{{a, d}, {a + 30, d + 20}, {a + 20, d + 30}, {a + 5, m}, {a - 5, m + 20}, {a + 20, m + 30}, {a, b}}},
+        {{{c, d}, {c - 25, d + 20}, {c - 30, d + 30}, {c - 5, m}, {c + 5, m + 20}, {c - 20, m + 30}, {c, b}}}};
     const BreakCurve frontBreaks[] = {{{e1,
                                         {e1.x + 10, e1.y + 20},
                                         {e1.x + 25, e1.y + 30},
@@ -177,8 +165,8 @@ void Outline() {
                                         {e3.x - 25, e3.y - 15},
                                         {e3.x - 5, e3.y - 10},
                                         e3}}};
-    plan.Line(EdgePen, Pt{a - 40, d}, Pt{c + 40, d});
-    plan.Line(EdgePen, Pt{a - 40, b}, Pt{c + 40, b});
+    plan.Line(EdgePen, Pt{a, d}, Pt{c, d});
+    plan.Line(EdgePen, Pt{a, b}, Pt{c, b});
     front.Line(EdgePen, Gen1Start, Gen1End);
     front.Line(EdgePen, Gen2Start, Gen2End);
     Select(MarkPen);
@@ -186,15 +174,15 @@ void Outline() {
     for (const BreakCurve& curve : frontBreaks) front.Bezier(curve.data(), int(curve.size()));
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Regular, {{{P[Gen1End].x, P[Gen1End].z}, -35, 5, "Ф"}});
-    plan.Labels(20, Times, Regular, {{{c, d - 22}, 0, 0, "Ф"}});
-    front.Labels(20, Times, Italic, {{{P[Gen1End].x, P[Gen1End].z}, -23, 5, "''"}});
-    plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
+    front.Labels(20, Times, Regular, {{Gen1End, -35, 5, "Ф"}});
+    plan.Labels(20, Times, Regular, {{D, P[C].x - P[D].x, -22, "Ф"}});
+    front.Labels(20, Times, Italic, {{Gen1End, -23, 5, "''"}});
+    plan.Labels(20, Times, Italic, {{D, P[C].x - P[D].x + 12, -22, "'"}});
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void EllipseAndAxis() {
-    const Pt centre = {P[B].x, P[A].y};
+    const Pt centre = plan.Stored(O);
     Select(EdgePen);
     plan.Arc(centre, HalfAxis(), Radius, plan.Stored(D), plan.Stored(B));
     front.Line(A, C);
@@ -205,8 +193,8 @@ void EllipseAndAxis() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Italic, {{{P[A].x + 25, P[A].z - 10}, 0, 0, "m''"}});
-    plan.Labels(20, Times, Italic, {{{P[A].x + 8, P[D].y + 10}, 0, 0, "m'"}});
+    front.Labels(20, Times, Italic, {{A, 25, -10, "m''"}});
+    plan.Labels(20, Times, Italic, {{D, P[A].x - P[D].x + 8, 10, "m'"}});
 }
 
 const StepRoutine Steps[] = {Given, SpherePlan, SphereFront, Outline, EllipseAndAxis};

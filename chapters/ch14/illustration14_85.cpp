@@ -6,15 +6,17 @@
 // redraw shows both surfaces with their hidden parts and the sphere about
 // which both are described (Monge's theorem on three quadrics).
 //
-// The point table P holds the frontal view (x, z) in design units; the plan
-// lies on the centre line PlanAxisY, and a few entries keep only a plan y or
-// a frontal z (see the enum).
+// The point table P holds each point in space in design units: x, the
+// plan's y as y, the front's as z.  The cone's axis, A, B and every point
+// of their plane stand in the plan on its centre line PlanAxisY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
-#include <array>
 #include <cmath>
+#include <iterator>
+
 #include "kit/drawing.h"
+#include "kit/view_links.h"
 
 namespace {
 
@@ -31,25 +33,39 @@ constexpr double Radius = 20 * Unit, ConeHeight = 2.4, PlanAxisY = AxisY + Radiu
 // the way A'' to its contact at the shares AStartReach and AEndReach, from
 // B'' at BStartReach and BEndReach.
 constexpr double BOnGenerator = 0.6, AStartReach = -0.75, AEndReach = 2.95, BStartReach = -1, BEndReach = 2.5;
-PointTable<PointCount> P;
+// How far the centre lines reach: the cone's axis above S'' and below the
+// plan's base circle, the plan's centre line left of A' and right of the
+// base (in the finished drawing past the cylinder's outline both ways).
+constexpr double AxisAboveS = 3, AxisBelowPlan = 10, CentreLinePastA = 10, CentreLinePastBase = 5;
+constexpr double CentreLinePastCylinder = 10;
+// The leaders of k: in the front from the circle's right end up to its
+// name; in the plan level from k's point at KLeaderAt degrees below its
+// right end, KLeaderLength long.
+constexpr Pt KLeaderStart = {-15, 0}, KLeaderBend = {20, -20}, KLeaderEnd = {40, -20};
+constexpr double KLeaderAt = 10, KLeaderLength = 70;
+// The strokes of the cross at the common sphere's centre, along the cone's
+// generators, each half this long.
+constexpr double CrossHalf = 15;
+// The figure sets the dot of n''s nearer minor end a unit above it.
+constexpr Pt NLowerDotShift = {0, -1};
 
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+constexpr Pen SpherePen = ThinPen(Red);
 
 // Measures the steps read off the table.
 double FrontSlopeM() { return front.Slope(BaseRight, S); }        // the right generator, m'' from B'' to A''
-double CircleK() { return P[KLeft].x - P[S].x; }                  // the circle k of the cone through O
+double CircleK() { return P[KRight].x - P[S].x; }                 // the circle k of the cone through O
 double BaseOffset() { return P[O].x - P[A].x; }                   // O'' from the base's left end: m''s major semi-axis
-double CircleN() { return P[NSectionEnd].x - P[S].x; }            // the cone's section through n's centre
+double CircleN() { return P[NSectionRight].x - P[S].x; }          // the cone's section through n's centre
 double MajorN() { return P[NLeft].x - P[NCentre].x; }             // the major semi-axis of n'
 double FrontSlopeN() { return front.Slope(GenAStart, GenAEnd); }  // n'', and the cylinder's axis parallel to it
-// The minor semi-axes of m' (C'D', on k') and of n' (on the cone's section
-// through n's centre): the sphere's radius R is m''s.
-// Each is read by many steps: kept out of line, since a copy in each step
-// would only make the program larger.
-[[gnu::noinline]] double MinorM() { return ClampedRoot(CircleK() * CircleK() - (P[S].x - P[O].x) * (P[S].x - P[O].x)); }
-[[gnu::noinline]] double MinorN() {
-    return ClampedRoot(CircleN() * CircleN() - (P[S].x - P[NCentre].x) * (P[S].x - P[NCentre].x));
-}
+// The minor semi-axes of m' (C'D', the half chord of k' at O') and of n'
+// (of the cone's section through n's centre): the sphere's radius R is m''s.
+double MinorM() { return HalfChordAt(CircleK(), P[S].x - P[O].x); }
+double MinorN() { return HalfChordAt(CircleN(), P[S].x - P[NCentre].x); }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -103,22 +119,10 @@ const SetLine Page3Runs[] = {
 const PageDescription Page3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("14.85", Page3);
 
-// ------------------------------------------------------------- figures
-// Half the ellipse about the design point (x, y) of radii a, b,
-// counter-clockwise from the design point p to the point q.
-void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) { front.Arc(Pt{x, y}, a, b, p, q); }
-
-// The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
-void ConeNames() {
-    front.Labels(20, Times, Italic,
-                 {{{P[S].x - 25, P[S].z + 20}, 0, 0, "''"}, {{P[BaseRight].x + 8, PlanAxisY + 30}, 0, 0, "'"}});
-    front.Labels(20, Symbol, Regular,
-                 {{{P[S].x - 35, P[S].z + 20}, 0, 0, "S"}, {{P[BaseRight].x - 2, PlanAxisY + 30}, 0, 0, "S"}});
-}
-
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
+    for (int i = 0; i < PointCount; ++i) P[i].y = PlanAxisY;  // the plane of symmetry
     front.Set(A, LeftX, AxisY);
     front.Set(BaseRight, P[A].x + 2 * Radius, AxisY);
     front.Set(S, P[A].x + Radius, AxisY - ConeHeight * Radius);
@@ -126,14 +130,18 @@ void Construct() {
     const double frontSlopeM = FrontSlopeM();
     // The centre O of m.
     front.Midpoint(O, A, B);
-    // The horizontal circle k of the cone through O.
-    P[KLeft].x = (P[O].z - P[S].z) / frontSlopeM + P[S].x;
-    P[KRight].x = 2 * P[S].x - P[KLeft].x;
+    // The horizontal circle k of the cone through O, and the foot of k''s
+    // leader on it in the plan.
+    front.Set(KRight, PointAtY(front.Stored(S), frontSlopeM, P[O].z));
+    front.Set(KLeft, MirrorInUpright(front.Stored(KRight), P[S].x));
+    plan.Set(KLeaderFoot, PointOnEllipse(plan.Stored(S), CircleK(), CircleK(), KLeaderAt));
     // The minor axis C'D' of m' on k'.
     const double minorM = MinorM();
+    P[D] = {P[O].x, PlanAxisY - minorM, P[O].z};
+    P[C] = {P[O].x, PlanAxisY + minorM, P[O].z};
     // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
-    front.Set(ContactA, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[A].x, P[A].z}).a);
-    front.Set(ContactB, EllipseTangentsFromPoint({P[O].x, P[O].z}, minorM, minorM, {P[B].x, P[B].z}).b);
+    front.Set(ContactA, EllipseTangentsFromPoint(front.Stored(O), minorM, minorM, front.Stored(A)).a);
+    front.Set(ContactB, EllipseTangentsFromPoint(front.Stored(O), minorM, minorM, front.Stored(B)).b);
     front.PointAt(GenAStart, A, ContactA, AStartReach);
     front.PointAt(GenAEnd, A, ContactA, AEndReach);
     front.PointAt(GenBEnd, B, ContactB, BEndReach);
@@ -144,104 +152,132 @@ void Construct() {
     front.Meet(NRight, S, frontSlopeM, GenAStart, frontSlopeN);
     front.Meet(NLeft, S, generator, GenBEnd, frontSlopeN);
     // The horizontal section of the cone through the centre of n.
-    front.Set(NCentre, Midpoint(front.Stored(NRight), front.Stored(NLeft)));
-    P[NSectionEnd].x = (P[NCentre].z - P[S].z) / frontSlopeM + P[S].x;
-    // The minor axis of n'.
+    front.Midpoint(NCentre, NRight, NLeft);
+    front.Set(NSectionRight, PointAtY(front.Stored(S), frontSlopeM, P[NCentre].z));
+    front.Set(NSectionLeft, MirrorInUpright(front.Stored(NSectionRight), P[S].x));
+    // The minor axis of n', and the cylinder's plan outline through its ends
+    // (from GenAStart's x to GenAEnd's, past O' and n''s centre).
     const double minorN = MinorN();
-    P[NMinorUpper].y = PlanAxisY - minorN;
-    P[NMinorLower].y = PlanAxisY + minorN;
+    P[NMinorUpper] = {P[NCentre].x, PlanAxisY - minorN, P[NCentre].z};
+    P[NMinorLower] = {P[NCentre].x, PlanAxisY + minorN, P[NCentre].z};
+    plan.Set(OutlineUpperStart, P[GenAStart].x, P[NMinorUpper].y);
+    plan.Set(OutlineLowerStart, P[GenAStart].x, P[NMinorLower].y);
+    plan.Set(OutlineUpperEnd, P[GenAEnd].x, P[NMinorUpper].y);
+    plan.Set(OutlineLowerEnd, P[GenAEnd].x, P[NMinorLower].y);
+    plan.Set(MOutlineUpper, P[O].x, P[NMinorUpper].y);
+    plan.Set(MOutlineLower, P[O].x, P[NMinorLower].y);
     // The cylinder's axis, parallel to n''.
-    P[CylinderAxisLeft].z = P[O].z + (P[GenAStart].x - P[O].x) * frontSlopeN;
-    P[CylinderAxisRight].z = P[O].z + (P[GenAEnd].x - P[O].x) * frontSlopeN;
+    front.Set(CylinderAxisLeft, PointAtX(front.Stored(O), frontSlopeN, P[GenAStart].x));
+    front.Set(CylinderAxisRight, PointAtX(front.Stored(O), frontSlopeN, P[GenAEnd].x));
     // The sphere of radius R on the cone's axis about which both are described.
-    P[SphereCentre].z = P[O].z + (P[S].x - P[O].x) * frontSlopeN;
+    front.Set(SphereCentre, PointAtX(front.Stored(O), frontSlopeN, P[S].x));
 }
 
+// ------------------------------------------------------------- labels
+// The names of the points, each set by its view, in the order the steps
+// add them; the finished drawing sets its own (S'', m'' and n' elsewhere
+// than the steps do, in Result).
+const LabelInView GivenNames[] = {{&front, {S, -7, -23, "S''"}},
+                                  {&plan, {S, 7, -22, "S'"}},
+                                  {&front, {B, -35, 2, "m''"}}};
+// The cone's name Σ with its primes, in the front left of S'', in the plan
+// below the base's right end.
+const LabelInView ConePrimes[] = {{&front, {S, -25, 20, "''"}}, {&plan, {BaseRight, 8, 30, "'"}}};
+const LabelInView ConeSigns[] = {{&front, {S, -35, 20, "S"}}, {&plan, {BaseRight, -2, 30, "S"}}};
+const LabelInView EndNames[] = {{&front, {A, -19, -20, "A''"}},
+                                {&front, {B, 6, -22, "B''"}},
+                                {&plan, {A, -20, 3, "A'"}},
+                                {&plan, {B, 5, 3, "B'"}}};
+const LabelInView CentreNames[] = {{&front, {O, 7, 2, "O''"}}, {&plan, {O, 7, 2, "O'"}}};
+const LabelInView KFrontName[] = {{&front, {KRight, 25, -40, "k''"}}};
+const LabelInView KPlanName[] = {{&plan, {KLeaderFoot, 55, -20, "k'"}}};
+const LabelInView MinorAxisNames[] = {{&plan, {D, 5, -22, "D'"}}, {&plan, {C, -8, 4, "C'"}}};
+const LabelInView MPlanName[] = {{&plan, {D, -60, 24, "m'"}}};
+const LabelInView RadiusName[] = {{&plan, {O, 7, -40, "R"}}};
+const LabelInView CylinderFrontName[] = {{&front, {GenBEnd, 25, -25, "Ф''"}}};
+const LabelInView NFrontName[] = {{&front, {NLeft, 7, 23, "n''"}}};
+const LabelInView NPlanName[] = {{&plan, {O, 7, 27, "n'"}}};
+const LabelInView CylinderPlanName[] = {{&plan, {OutlineUpperStart, 15, -23, "Ф'"}}};
+const LabelInView ResultCylinderNames[] = {CylinderPlanName[0], CylinderFrontName[0]};
+
+void Names(double h, FontStyle style, std::span<const LabelInView> names) { LabelsInViews(h, Times, style, names); }
+void ConeNames() {
+    LabelsInViews(20, Times, Italic, ConePrimes);
+    LabelsInViews(20, Symbol, Regular, ConeSigns);
+}
+
+// --------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
     Construct();
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(EdgePen, A, B);
-    front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
-    front.Line(AxisPen, Pt{P[S].x, P[S].z - 3}, Pt{P[S].x, PlanAxisY + Radius + 10});
-    front.Line(AxisPen, Pt{P[A].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 5, PlanAxisY});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
+    plan.Ellipse(EdgePen, plan.Stored(S), Radius, Radius);
+    LineBetweenViews(AxisPen, front, front.Stored(S) - Pt{0, AxisAboveS}, plan,
+                     plan.Stored(S) + Pt{0, Radius + AxisBelowPlan});
+    plan.Line(AxisPen, plan.Stored(A) - Pt{CentreLinePastA, 0}, plan.Stored(BaseRight) + Pt{CentreLinePastBase, 0});
+    plan.Dots(MarkPen, ColorBrush(DarkBlue), {S});
     SelectTextColour(BlackText);
-    front.Labels(
-        20, Times, Italic,
-        {{{P[S].x, P[S].z}, -7, -23, "S''"}, {{P[S].x, PlanAxisY}, 7, -22, "S'"}, {{P[B].x, P[B].z}, -35, 2, "m''"}});
+    Names(20, Italic, GivenNames);
     ConeNames();
     Text14_85Page1();
 }
 
 void SectionEnds() {
-    front.Line(LinkPen, front.Stored(B), Pt{P[B].x, PlanAxisY});
-    front.Line(LinkPen, front.Stored(A), Pt{P[A].x, PlanAxisY});
-    front.Dots(MarkPen, ColorBrush(White), {Pt{P[A].x, PlanAxisY}});
+    LineBetweenViews(LinkPen, front, B, plan, B);
+    LineBetweenViews(LinkPen, front, A, plan, A);
+    plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, NoBrush, {A});
-    front.Dots(MarkPen, NoBrush, {Pt{P[B].x, PlanAxisY}});
+    plan.Dots(MarkPen, NoBrush, {B});
     front.Dots(MarkPen, NoBrush, {B});
-    front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
-    front.Labels(20, Times, Italic, {{{P[A].x, PlanAxisY}, -20, 3, "A'"}, {{P[B].x, PlanAxisY}, 5, 3, "B'"}});
+    Names(20, Italic, EndNames);
     Text14_85Page2();
 }
 
 // The centre O of m.
 void CentreO() {
-    front.Line(LinkPen, front.Stored(O), Pt{P[O].x, PlanAxisY});
-    front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}});
+    LineBetweenViews(LinkPen, front, O, plan, O);
+    plan.Dots(MarkPen, NoBrush, {O});
     front.Dots(MarkPen, NoBrush, {O});
-    front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
-    front.Labels(19, Times, Italic, {{{P[O].x, PlanAxisY}, 7, 2, "O'"}});
+    Names(19, Italic, CentreNames);
 }
 
 // The horizontal circle k of the cone through O.
 void CircleKFront() {
-    const double kLeft = P[KLeft].x, y = P[O].z;
-    front.Path(SignPen, {Pt{kLeft - 15, y}, Pt{kLeft + 20, y - 20}, Pt{kLeft + 40, y - 20}});
-    front.Line(CirclePen, Pt{kLeft, y}, Pt{P[KRight].x, y});
+    front.Path(SignPen, front.Stored(KRight), {KLeaderStart, KLeaderBend, KLeaderEnd});
+    front.Line(CirclePen, KRight, KLeft);
     front.Dots(MarkPen, NoBrush, {O});
-    front.Labels(20, Times, Italic, {{{kLeft + 25, y - 40}, 0, 0, "k''"}});
+    Names(20, Italic, KFrontName);
 }
 
 void CircleKPlan() {
-    const double a = Radians(10);
-    const Pt leaderOnK = {P[S].x + CircleK() * std::cos(a), PlanAxisY + CircleK() * std::sin(a)};
-    front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
-    front.Line(LinkPen, Pt{P[KLeft].x, P[O].z}, Pt{P[KLeft].x, PlanAxisY});
-    Select(CirclePen);
-    front.Ellipse(Pt{P[S].x, PlanAxisY}, CircleK(), CircleK());
-    front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
+    plan.Line(SignPen, plan.Stored(KLeaderFoot), plan.Stored(KLeaderFoot) + Pt{KLeaderLength, 0});
+    LineBetweenViews(LinkPen, front, KRight, plan, KRight);
+    plan.Ellipse(CirclePen, plan.Stored(S), CircleK(), CircleK());
+    Names(20, Italic, KPlanName);
 }
 
 // The minor axis C'D' of m' on k'.
 void MinorAxisOfM() {
-    const double minorM = MinorM();
-    const Pt dPlan{P[O].x, PlanAxisY - minorM}, cPlan{P[O].x, PlanAxisY + minorM}, oPlan{P[O].x, PlanAxisY};
-    front.Line(ThickPen(White), dPlan, oPlan);
-    front.Line(AxisPen, dPlan, cPlan);
-    front.Dots(MarkPen, NoBrush, {dPlan, cPlan, oPlan});
-    front.Labels(19, Times, Italic, {{dPlan, 5, -22, "D'"}, {cPlan, -8, 4, "C'"}});
+    plan.Line(ErasePen, D, O);
+    plan.Line(AxisPen, D, C);
+    plan.Dots(MarkPen, NoBrush, {D, C, O});
+    Names(19, Italic, MinorAxisNames);
 }
 
 void EllipseM() {
-    const double minorM = MinorM();
-    Select(EdgePen);
-    front.Ellipse(Pt{P[O].x, PlanAxisY}, BaseOffset(), minorM);
-    front.Dots(
-        MarkPen, NoBrush,
-        {Pt{P[O].x, PlanAxisY - minorM}, Pt{P[O].x, PlanAxisY + minorM}, Pt{P[A].x, PlanAxisY}, Pt{P[B].x, PlanAxisY}});
-    front.Labels(20, Times, Italic, {{{P[O].x - 60, PlanAxisY - minorM + 24}, 0, 0, "m'"}});
+    plan.Ellipse(EdgePen, plan.Stored(O), BaseOffset(), MinorM());
+    plan.Dots(MarkPen, NoBrush, {D, C, A, B});
+    Names(20, Italic, MPlanName);
 }
 
 // The sphere of radius R about O.
 void SphereAboutO() {
     const double minorM = MinorM();
-    Select(ThickPen(Red));
-    front.Circle(O, minorM);
-    front.Line(Pt{P[O].x, PlanAxisY}, Pt{P[O].x, PlanAxisY - minorM});
-    front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}, Pt{P[O].x, PlanAxisY - minorM}});
-    front.Labels(20, Times, Italic, {{{P[O].x + 7, PlanAxisY - 40}, 0, 0, "R"}});
+    front.Ellipse(RadiusPen, front.Stored(O), minorM, minorM);
+    plan.Line(RadiusPen, O, D);
+    plan.Dots(MarkPen, NoBrush, {O, D});
+    Names(20, Italic, RadiusName);
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
@@ -249,164 +285,166 @@ void CylinderOutlineFront() {
     front.Line(EdgePen, GenAStart, GenAEnd);
     front.Line(EdgePen, GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
-    front.Dots(ThinPen(Red), NoBrush, {ContactA, ContactB}, 2);
-    front.Labels(20, Times, Regular, {{GenBEnd, 25, -25, "Ф''"}});
+    front.Dots(SpherePen, NoBrush, {ContactA, ContactB}, 2);
+    Names(20, Regular, CylinderFrontName);
 }
 
 // n'': where the cylinder's generators meet the cone's.
 void SectionNFront() {
     front.Line(EdgePen, NRight, NLeft);
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    front.Labels(20, Times, Italic, {{NLeft, 7, 23, "n''"}});
+    Names(20, Italic, NFrontName);
 }
 
 void LinksOfN() {
-    front.Line(LinkPen, front.Stored(NRight), Pt{P[NRight].x, PlanAxisY});
-    front.Line(LinkPen, front.Stored(NLeft), Pt{P[NLeft].x, PlanAxisY});
+    LineBetweenViews(LinkPen, front, NRight, plan, NRight);
+    LineBetweenViews(LinkPen, front, NLeft, plan, NLeft);
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    front.Dots(MarkPen, NoBrush, {Pt{P[NRight].x, PlanAxisY}, Pt{P[NLeft].x, PlanAxisY}});
+    plan.Dots(MarkPen, NoBrush, {NRight, NLeft});
 }
 
 // The horizontal section of the cone through the centre of n.
 void ConeSectionThroughN() {
-    front.Line(SectionPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{2 * P[S].x - P[NSectionEnd].x, P[NCentre].z});
-    front.Line(LinkPen, front.Stored(NCentre), Pt{P[NCentre].x, PlanAxisY});
+    front.Line(SectionPen, NSectionRight, NSectionLeft);
+    LineBetweenViews(LinkPen, front, NCentre, plan, NCentre);
     front.Dots(MarkPen, NoBrush, {NCentre});
-    front.Dots(MarkPen, NoBrush, {Pt{P[NCentre].x, PlanAxisY}});
+    plan.Dots(MarkPen, NoBrush, {NCentre});
 }
 
 void ConeSectionPlan() {
-    front.Line(LinkPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{P[NSectionEnd].x, PlanAxisY});
-    Select(SectionPen);
-    front.Ellipse(Pt{P[S].x, PlanAxisY}, CircleN(), CircleN());
+    LineBetweenViews(LinkPen, front, NSectionRight, plan, NSectionRight);
+    plan.Ellipse(SectionPen, plan.Stored(S), CircleN(), CircleN());
+}
+
+// The ends of n''s minor axis, the dot of the nearer one where the figure
+// sets it.
+void NMinorEndDots() {
+    plan.Dots(MarkPen, NoBrush, {plan.Stored(NMinorUpper), plan.Stored(NMinorLower) + NLowerDotShift});
 }
 
 // The minor axis of n'.
 void MinorAxisOfN() {
-    front.Line(ThickPen(White), Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, PlanAxisY});
-    front.Line(AxisPen, Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y});
-    front.Dots(
-        MarkPen, NoBrush,
-        {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[NCentre].x, PlanAxisY}});
+    plan.Line(ErasePen, NMinorUpper, NCentre);
+    plan.Line(AxisPen, NMinorUpper, NMinorLower);
+    NMinorEndDots();
+    plan.Dots(MarkPen, NoBrush, {NCentre});
 }
 
 void EllipseN() {
-    Select(EdgePen);
-    front.Ellipse(Pt{P[NCentre].x, PlanAxisY}, std::fabs(MajorN()), MinorN());
-    front.Dots(MarkPen, NoBrush,
-               {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[NRight].x, PlanAxisY},
-                Pt{P[NLeft].x, PlanAxisY}});
-    front.Labels(20, Times, Italic, {{{P[O].x + 7, PlanAxisY + 27}, 0, 0, "n'"}});
+    plan.Ellipse(EdgePen, plan.Stored(NCentre), std::fabs(MajorN()), MinorN());
+    NMinorEndDots();
+    plan.Dots(MarkPen, NoBrush, {NRight, NLeft});
+    Names(20, Italic, NPlanName);
 }
 
 // The cylinder's plan outline.
 void CylinderOutlinePlan() {
-    const double minorM = MinorM();
-    front.Line(EdgePen, Pt{P[GenAEnd].x, P[NMinorUpper].y}, Pt{P[GenAStart].x, P[NMinorUpper].y});
-    front.Line(EdgePen, Pt{P[GenAEnd].x, P[NMinorLower].y}, Pt{P[GenAStart].x, P[NMinorLower].y});
-    front.Dots(MarkPen, NoBrush,
-               {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1},
-                Pt{P[O].x, PlanAxisY - minorM}, Pt{P[O].x, PlanAxisY + minorM}});
-    front.Labels(20, Times, Regular, {{{P[GenAStart].x + 15, P[NMinorUpper].y - 23}, 0, 0, "Ф'"}});
+    plan.Line(EdgePen, OutlineUpperEnd, OutlineUpperStart);
+    plan.Line(EdgePen, OutlineLowerEnd, OutlineLowerStart);
+    NMinorEndDots();
+    plan.Dots(MarkPen, NoBrush, {D, C});
+    Names(20, Regular, CylinderPlanName);
 }
+
+// -------------------------------------------------- the finished drawing
+// The break lines where the drawing cuts the cylinder off: a curve of seven
+// corners from one outline's end to the other's, the second to fourth
+// corners at offsets from the first end, the fifth and sixth from the last.
+struct BreakLine {
+    const View* view;
+    int from, to;
+    Pt nearFrom[3], nearTo[2];
+};
+const BreakLine BreakLines[] = {
+    {&plan, OutlineUpperStart, OutlineLowerStart, {{-10, 20}, {-20, 40}, {-5, 70}}, {{10, -30}, {5, -10}}},
+    {&plan, OutlineUpperEnd, OutlineLowerEnd, {{15, 20}, {10, 40}, {-5, 70}}, {{-10, -30}, {-5, -15}}},
+    {&front, GenBEnd, GenAStart, {{10, 20}, {25, 40}, {20, 70}}, {{10, -40}, {5, -20}}},
+    {&front, GenBStart, GenAEnd, {{-10, 20}, {-25, 40}, {-20, 70}}, {{-10, -35}, {-5, -15}}},
+};
+void DrawBreakLine(const BreakLine& line) {
+    const Pt from = line.view->Stored(line.from), to = line.view->Stored(line.to);
+    const Pt corners[] = {from,
+                          from + line.nearFrom[0],
+                          from + line.nearFrom[1],
+                          from + line.nearFrom[2],
+                          to + line.nearTo[0],
+                          to + line.nearTo[1],
+                          to};
+    Select(MarkPen);
+    line.view->Bezier(corners, static_cast<int>(std::size(corners)));
+}
+
+// Half an ellipse of the plan about entry `centre`, counter-clockwise from
+// entry `from` to entry `to`.
+void HalfEllipse(Pen pen, int centre, double a, double b, int from, int to) {
+    Select(pen);
+    plan.Arc(plan.Stored(centre), a, b, plan.Stored(from), plan.Stored(to));
+}
+
+// The finished drawing's names: n' in the plan left of n''s right end by
+// ResultNLeftOfEnd, as high as m' (its place is read off the table in
+// Result), m'' below B''.
+constexpr double ResultNLeftOfEnd = 35;
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Result() {
-    const double minorM = MinorM();
-    const double minorN = MinorN();
-    const double minorUpperY = P[NMinorUpper].y, minorLowerY = P[NMinorLower].y, axisY = PlanAxisY;
-    const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
-             bStart = front.Stored(GenBStart);
-    // The four break curves, seven corners each.
-    const Pt curves[28] = {{aStart.x, minorUpperY},
-                           {aStart.x - 10, minorUpperY + 20},
-                           {aStart.x - 20, minorUpperY + 40},
-                           {aStart.x - 5, minorUpperY + 70},
-                           {aStart.x + 10, minorLowerY - 30},
-                           {aStart.x + 5, minorLowerY - 10},
-                           {aStart.x, minorLowerY},
-                           {aEnd.x, minorUpperY},
-                           {aEnd.x + 15, minorUpperY + 20},
-                           {aEnd.x + 10, minorUpperY + 40},
-                           {aEnd.x - 5, minorUpperY + 70},
-                           {aEnd.x - 10, minorLowerY - 30},
-                           {aEnd.x - 5, minorLowerY - 15},
-                           {aEnd.x, minorLowerY},
-                           bEnd,
-                           {bEnd.x + 10, bEnd.y + 20},
-                           {bEnd.x + 25, bEnd.y + 40},
-                           {bEnd.x + 20, bEnd.y + 70},
-                           {aStart.x + 10, aStart.y - 40},
-                           {aStart.x + 5, aStart.y - 20},
-                           aStart,
-                           bStart,
-                           {bStart.x - 10, bStart.y + 20},
-                           {bStart.x - 25, bStart.y + 40},
-                           {bStart.x - 20, bStart.y + 70},
-                           {aEnd.x - 10, aEnd.y - 35},
-                           {aEnd.x - 5, aEnd.y - 15},
-                           aEnd};
     ClearScreen();
-    const double ox = P[O].x, nx = P[NCentre].x;
-    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, PlanAxisY - minorM},
-             mBottom = {ox, PlanAxisY + minorM};
+    const double minorM = MinorM(), minorN = MinorN(), majorN = std::fabs(MajorN());
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
     front.Path(EdgePen, {B, S, NLeft});
     front.Line(EdgePen, A, B);
     front.Line(EdgePen, NRight, NLeft);
-    front.Line(EdgePen, Pt{aStart.x, minorUpperY}, Pt{ox, minorUpperY});
-    front.Line(EdgePen, Pt{aEnd.x, minorUpperY}, Pt{nx, minorUpperY});
-    front.Line(EdgePen, Pt{aStart.x, minorLowerY}, Pt{ox, minorLowerY});
-    front.Line(EdgePen, Pt{aEnd.x, minorLowerY}, Pt{nx, minorLowerY});
+    plan.Line(EdgePen, OutlineUpperStart, MOutlineUpper);
+    plan.Line(EdgePen, OutlineUpperEnd, NMinorUpper);
+    plan.Line(EdgePen, OutlineLowerStart, MOutlineLower);
+    plan.Line(EdgePen, OutlineLowerEnd, NMinorLower);
     front.Line(EdgePen, GenAStart, A);
     front.Line(EdgePen, NRight, GenAEnd);
     front.Line(EdgePen, GenBStart, B);
     front.Line(EdgePen, NLeft, GenBEnd);
-    front.Ellipse(Pt{P[S].x, axisY}, Radius, Radius);
-    HalfEllipseArc(nx, axisY, std::fabs(MajorN()), minorN, nTop, nBottom);
-    HalfEllipseArc(ox, axisY, BaseOffset(), minorM, mBottom, mTop);
+    plan.Ellipse(EdgePen, plan.Stored(S), Radius, Radius);
+    HalfEllipse(EdgePen, NCentre, majorN, minorN, NMinorUpper, NMinorLower);
+    HalfEllipse(EdgePen, O, BaseOffset(), minorM, C, D);
     // The axes and centre lines.
-    front.Line(AxisPen, front.Stored(S), Pt{P[S].x, axisY + Radius + 10});
-    front.Line(AxisPen, Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
-    front.Line(AxisPen, Pt{aStart.x, P[CylinderAxisLeft].z}, Pt{aEnd.x, P[CylinderAxisRight].z});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
+    LineBetweenViews(AxisPen, front, front.Stored(S), plan, plan.Stored(S) + Pt{0, Radius + AxisBelowPlan});
+    plan.Line(AxisPen, plan.Stored(GenAStart) - Pt{CentreLinePastCylinder, 0},
+              plan.Stored(GenAEnd) + Pt{CentreLinePastCylinder, 0});
+    front.Line(AxisPen, CylinderAxisLeft, CylinderAxisRight);
+    plan.Dots(MarkPen, ColorBrush(DarkBlue), {S});
     // The hidden lines.
-    Select(DashedPen(Blue));
-    HalfEllipseArc(nx, axisY, std::fabs(MajorN()), minorN, nBottom, nTop);
-    HalfEllipseArc(ox, axisY, BaseOffset(), minorM, mTop, mBottom);
-    front.Line(NRight, A);
-    front.Line(NLeft, B);
-    front.Line(A, NLeft);
-    front.Line(B, NRight);
-    front.Line(Pt{ox, minorUpperY}, Pt{nx, minorUpperY});
-    front.Line(Pt{ox, minorLowerY}, Pt{nx, minorLowerY});
-    Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) front.Bezier(&curves[first], 7);
-    front.Labels(20, Times, Italic,
-                 {{front.Stored(S), -7, -22, "S''"},
-                  {{P[S].x, PlanAxisY}, 7, -22, "S'"},
-                  {{P[NRight].x - 35, PlanAxisY - minorM + 24}, 0, 0, "n'"},
-                  {front.Stored(NLeft), 7, 23, "n''"},
-                  {{ox - 60, PlanAxisY - minorM + 24}, 0, 0, "m'"},
-                  {front.Stored(B), -25, 25, "m''"}});
-    front.Labels(20, Times, Regular,
-                 {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{P[GenBEnd].x, P[GenBEnd].z}, 25, -25, "Ф''"}});
+    HalfEllipse(HiddenPen, NCentre, majorN, minorN, NMinorLower, NMinorUpper);
+    HalfEllipse(HiddenPen, O, BaseOffset(), minorM, D, C);
+    front.Line(HiddenPen, NRight, A);
+    front.Line(HiddenPen, NLeft, B);
+    front.Line(HiddenPen, A, NLeft);
+    front.Line(HiddenPen, B, NRight);
+    plan.Line(HiddenPen, MOutlineUpper, NMinorUpper);
+    plan.Line(HiddenPen, MOutlineLower, NMinorLower);
+    for (const BreakLine& line : BreakLines) DrawBreakLine(line);
+    const LabelInView names[] = {{&front, {S, -7, -22, "S''"}},
+                                 GivenNames[1],
+                                 {&plan, {D, P[NRight].x - P[O].x - ResultNLeftOfEnd, MPlanName[0].label.dy, "n'"}},
+                                 NFrontName[0],
+                                 MPlanName[0],
+                                 {&front, {B, -25, 25, "m''"}}};
+    Names(20, Italic, names);
+    Names(20, Regular, ResultCylinderNames);
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();
     Text14_85Page3();
 }
 
-// The sphere of radius R on the cone's axis about which both are described.
+// The sphere of radius R on the cone's axis about which both are described,
+// its centre marked by a cross along the cone's generators.
 void InscribedSphere() {
     const double minorM = MinorM();
-    const Pt sphereCentre = {P[S].x, P[SphereCentre].z};
-    Select(ThinPen(Red));
-    front.Ellipse(sphereCentre, minorM, minorM);
+    const Pt sphereCentre = front.Stored(SphereCentre);
+    front.Ellipse(SpherePen, sphereCentre, minorM, minorM);
     for (double k : {FrontSlopeM(), -FrontSlopeM()}) {
-        const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
-        front.Line(crossStroke.a, crossStroke.b);
+        const Crossings crossStroke = PointsAlong(sphereCentre, k, CrossHalf);
+        front.Line(SpherePen, crossStroke.a, crossStroke.b);
     }
 }
 

@@ -25,6 +25,13 @@ constexpr double Radius = 18 * Unit;
 constexpr double PlanAxisY = AxisY + Radius + 4 * Unit;  // the plan's centre line
 constexpr double ApexHeight = 1.5, ABeyond = 2 * Unit, ABelow = 8 * Unit, NShare = 0.44, NHeight = 0.95;
 constexpr double HBack = 80, HOn = 190;
+// The cone's axis runs AxisPast beyond S'' and the plan's circle, the
+// plan's centre line CentreLinePast beyond the base.
+constexpr double AxisPast = 2, CentreLinePast = 10;
+// The white box that clears N'''s first name for f'''s stroke, its sides
+// from N'', the stroke StrokeRun long.
+const BoxSides NNameBox = {11, -8, 33, 12};
+constexpr double StrokeRun = 50;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -74,32 +81,26 @@ MORLIN_PAGE("14.88", Page2);
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    P[BaseLeft].x = LeftX;
-    P[BaseLeft].z = AxisY;
-    P[BaseRight].x = P[BaseLeft].x + 2 * Radius;
-    P[BaseRight].z = P[BaseLeft].z;
-    P[S].x = P[BaseLeft].x + Radius;
-    P[S].y = PlanAxisY;
-    P[S].z = P[BaseLeft].z - ApexHeight * Radius;
-    P[A].x = P[S].x + Radius + ABeyond;
-    P[A].y = PlanAxisY + Radius + ABelow;
-    P[N].x = (1 - NShare) * P[S].x + NShare * P[A].x;
-    P[N].y = (1 - NShare) * PlanAxisY + NShare * P[A].y;
-    P[N].z = P[BaseLeft].z - NHeight * Radius;
+    P[BaseLeft] = {LeftX, PlanAxisY, AxisY};
+    P[BaseRight] = {LeftX + 2 * Radius, PlanAxisY, AxisY};
+    P[S] = {LeftX + Radius, PlanAxisY, AxisY - ApexHeight * Radius};
+    plan.Set(A, P[S].x + Radius + ABeyond, PlanAxisY + Radius + ABelow);
+    plan.PointAt(N, S, A, NShare);
+    P[N].z = AxisY - NHeight * Radius;
 
     // The generator k on N'A' through S', its foot 1 on the base, and the
     // horizontal h tangent to the base there.
     const double planSlopeNA = PlanSlopeNA();
     plan.Set(One, PointAlong(plan.Stored(S), planSlopeNA, Radius, LargerX));
-    P[One].z = P[BaseLeft].z;
+    P[One].z = AxisY;
     plan.Set(HStart, PointAlong(plan.Stored(One), -1 / planSlopeNA, HBack, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / planSlopeNA, HOn, LargerX));
+    for (int end : {HStart, HEnd}) P[end].z = AxisY;
 
     // The frontal f through S meets h at 2; A'' on the perpendicular from
     // N'' to f''.
-    P[Two].x = Meet({P[One].x, P[One].y}, -1 / planSlopeNA, {0, PlanAxisY}, 0).x;
-    P[Two].y = PlanAxisY;
-    P[Two].z = P[BaseLeft].z;
+    plan.Meet(Two, One, -1 / planSlopeNA, S, 0);
+    P[Two].z = AxisY;
     const double frontSlopeF = FrontSlopeF();
     front.PointAtX(A, N, -1 / frontSlopeF, P[A].x);
     front.Meet(FootOnF, S, frontSlopeF, N, -1 / frontSlopeF);
@@ -112,8 +113,9 @@ void Given() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
-    LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, PlanAxisY + Radius + 2});
-    plan.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    LineBetweenViews(AxisPen, front, front.Stored(S) - Pt{0, AxisPast}, plan,
+                     plan.Stored(S) + Pt{0, Radius + AxisPast});
+    plan.Line(AxisPen, plan.Stored(BaseLeft) - Pt{CentreLinePast, 0}, plan.Stored(BaseRight) + Pt{CentreLinePast, 0});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -123,7 +125,7 @@ void Given() {
     front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
     plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
     front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{P[BaseLeft].x + 30, PlanAxisY + Radius - 24}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{BaseLeft, 30, Radius - 24, "Ф'"}});
     Text14_88Page1();
 }
 
@@ -148,11 +150,10 @@ void TangentHorizontal() {
 void FrontOfGenerator() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(AuxPen, S, One);
-    front.Line(AuxPen, front.Stored(One), Pt{P[HEnd].x, P[BaseLeft].z});
+    front.Line(AuxPen, One, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(20, Times, Italic,
-                 {{{P[HEnd].x - 5, P[BaseLeft].z + 3}, 0, 0, "h''"}, {{P[S].x, P[S].z}, 25, 113, "k''"}});
+    front.Labels(20, Times, Italic, {{HEnd, -5, 3, "h''"}, {S, 25, 113, "k''"}});
     front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
 }
 
@@ -160,19 +161,16 @@ void FrontOfGenerator() {
 void FrontalThroughS() {
     plan.Line(AuxPen, plan.Stored(S), Pt{P[HEnd].x, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    plan.Labels(20, Times, Italic, {{{P[One].x + 10, PlanAxisY + 3}, 0, 0, "f'"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[One].x, PlanAxisY}, 10, 3, "f'"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
 // f'': the label of N'' moves above the new stroke from N''.
 void FrontOfFrontal() {
-    const Pt n = front.Stored(N);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    front.RectangleAbout(front.Stored(N), 11, -8, 33, 12);
+    front.WhiteBox(N, NNameBox);
     TwoViewLink(LinkPen, plan, front, Two);
     front.Line(AuxPen, S, Two);
-    front.Line(SignPen, {n, 0, 0}, {n, 50, 0});
+    front.Line(SignPen, front.Stored(N), front.Stored(N) + Pt{StrokeRun, 0});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, Times, Italic, {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}});

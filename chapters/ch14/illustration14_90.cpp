@@ -100,8 +100,7 @@ void Construct() {
     const double halfChord = HalfChord();
     const double threeFromCentre = Distance(plan, CircleCentre, ThreeNew);
     const double fourFromCentre = Distance(plan, CircleCentre, FourNew);
-    const double s1 = ClampedRoot(halfChord * halfChord - threeFromCentre * threeFromCentre);
-    const double s3 = ClampedRoot(halfChord * halfChord - fourFromCentre * fourFromCentre);
+    const double s1 = HalfChordAt(halfChord, threeFromCentre), s3 = HalfChordAt(halfChord, fourFromCentre);
     P[C1True].x = P[C2True].x = OX - threeFromCentre;
     P[C1True].y = P[O].y - s1;
     P[C2True].y = P[O].y + s1;
@@ -169,6 +168,8 @@ MORLIN_PAGE("14.90", Page2);
 // ------------------------------------------------------------- figures
 Pt OnSigma(double x) { return {x, SigmaY}; }
 Pt OnX2(double x) { return {x, X2Y}; }
+// The names of 3 and 4 on X2, their bars' left ends, from their points there.
+constexpr Pt ThreeNameOnX2 = {-10, 7}, FourNameOnX2 = {-5, 7};
 
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
@@ -180,22 +181,17 @@ void Given() {
     front.Line(EdgePen, One, Two);
     plan.Line(EdgePen, One, HEnd);
     front.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Dots({A});
-    front.Dots({B});
-    plan.Dots({B});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots(MarkPen, ColorBrush(White), {B});
+    plan.Dots(MarkPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{{P[A].x, P[A].z}, -25, -12, "A''"},
-                  {{P[B].x, P[B].z}, 8, -12, "B''"},
-                  {{P[Two].x, P[Two].z}, 10, -12, "f''"},
-                  {{P[HFEnd].x + 10, P[One].z - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic,
-                {{{P[A].x, P[A].y}, -23, -10, "A'"},
-                 {{P[B].x, P[B].y}, -20, -15, "B'"},
-                 {{P[HFEnd].x - 5, P[One].y + 4}, 0, 0, "f'"},
-                 {{P[HEnd].x, P[HEnd].y}, -15, -60, "h'"},
-                 {{P[HFEnd].x + 23, SigmaY + 4}, 0, 0, "''"}});
-    plan.Labels(20, Symbol, Regular, {{{P[HFEnd].x + 10, SigmaY + 4}, 0, 0, "S"}});
+    front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}, {B, 8, -12, "B''"}, {Two, 10, -12, "f''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[HFEnd].x, P[One].z}, 10, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{A, -23, -10, "A'"}, {B, -20, -15, "B'"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[HFEnd].x, P[One].y}, -5, 4, "f'"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -15, -60, "h'"}});
+    plan.Labels(20, Times, Italic, {{OnSigma(P[HFEnd].x), 23, 4, "''"}});
+    plan.Labels(20, Symbol, Regular, {{OnSigma(P[HFEnd].x), 10, 4, "S"}});
     Text14_90Page1();
 }
 
@@ -212,7 +208,7 @@ void RadiiOfGivenSpheres() {
 // The radius R added below Σ''.
 void RadiusBelowSigma() {
     for (int i : {A, B}) plan.Line(ThickPen(Red), Pt{P[i].x, SigmaY + DrawnR}, OnSigma(P[i].x));
-    plan.Labels(19, Times, Italic, {{{P[A].x - 19, SigmaY + 10}, 0, 0, "R"}});
+    plan.Labels(19, Times, Italic, {{OnSigma(P[A].x), -19, 10, "R"}});
 }
 
 // A'B' perpendicular to h'.
@@ -229,7 +225,8 @@ void SegmentABPlan() {
 // The axis X1 parallel to A'B'.
 void NewAxisX1() {
     plan.Line(SignPen, X1Start, X1End);
-    plan.Labels(20, Times, Regular, {{{15, SigmaY + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -26, -10, "X"}});
+    plan.Labels(20, Times, Regular, {{OnSigma(15), 0, 3, "X"}});
+    plan.Labels(20, Times, Regular, {{X1Start, -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
 }
 
@@ -317,11 +314,12 @@ void CommonCircleInTrueSize() {
     plan.Line(ThickPen(Purple), OnX2(OX - HalfChord()), OnX2(OX + HalfChord()));
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(P[C1True].x), OnX2(P[C3True].x)});
-    plan.LabelBar(Pt{P[C1True].x - 10, 537}, 0, 12, 0);
-    plan.LabelBar(Pt{P[C3True].x - 5, 537}, 0, 12, 0);
-    plan.Labels(20, Times, Regular, {{{505, 533}, 0, 0, "X"}});
-    plan.Labels(14, Times, Regular, {{{519, 543}, 0, 0, "2"}});
-    plan.Labels(16, Times, Regular, {{{P[C1True].x - 10, 537}, 0, 0, "3''"}, {{P[C3True].x - 5, 537}, 0, 0, "4''"}});
+    const Pt threeName = OnX2(P[C1True].x) + ThreeNameOnX2, fourName = OnX2(P[C3True].x) + FourNameOnX2;
+    plan.LabelBar(threeName, 0, 12, 0);
+    plan.LabelBar(fourName, 0, 12, 0);
+    plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
+    plan.Labels(14, Times, Regular, {{X2Start, 19, 13, "2"}});
+    plan.Labels(16, Times, Regular, {{threeName, 0, 0, "3''"}, {fourName, 0, 0, "4''"}});
 }
 
 void CircleOnX2() {

@@ -28,9 +28,16 @@ constexpr double AxisY = 190, LeftX = 100, Unit = 1.5;
 constexpr double Radius = 100 * Unit, OLeft = 100 * Unit, ODepth = 30 * Unit;
 constexpr double AHeight = 0.75, ATurnedRight = 0.42;
 constexpr double IPlanReach = 130, IFrontBack = 60, IFrontOn = 135;
-// f''s leader at FLeaderShare of the way from A'' towards 1'' (across) and
-// O'' (up), FLeaderRest the rest of that way.
-constexpr double FLeaderShare = 0.55, FLeaderRest = 0.45;
+// f''s leader from FLeaderShare of the way from A'' to 1''; f' drawn
+// from A' to the x of m''s right end.
+constexpr double FLeaderShare = 0.55;
+// The centre lines reach CentreLinePast beyond the sphere's outline; the
+// base's axis is cleared for i''s right-angle sign from O' to SignClear's
+// far corner (and as far above O').
+constexpr double CentreLinePast = 5;
+constexpr Pt SignClear = {20, 5};
+// f''s leader: its bend and end from its start, its name past the start.
+constexpr Pt FLeaderBend = {30, -30}, FLeaderEnd = {50, -30};
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -84,27 +91,29 @@ MORLIN_PAGE("14.91", Page2);
 void Construct() {
     const double r = Radius;
     P[O] = {LeftX + OLeft, AxisY + r + ODepth, AxisY};
-    P[A].x = P[O].x - r / 2;
-    P[A].z = P[O].z - AHeight * r;
-    P[ATurned].x = P[O].x + ATurnedRight * r;
-    P[ATurned].z = P[O].z;
-    // Ā' on the near half of the base circle; A' on the parallel m.
-    P[ATurned].y = P[O].y + ClampedRoot(Radius * Radius - (P[ATurned].x - P[O].x) * (P[ATurned].x - P[O].x));
-    P[MLeft].x = P[O].x - ClampedRoot(Radius * Radius - (P[A].z - P[O].z) * (P[A].z - P[O].z));
-    P[MRight].x = 2 * P[O].x - P[MLeft].x;
+    // Ā on the near half of the base circle.
+    const double aTurnedX = P[O].x + ATurnedRight * r;
+    P[ATurned] = {aTurnedX, P[O].y + HalfChordAt(Radius, aTurnedX - P[O].x), P[O].z};
+    // The parallel m of the sphere at A's height: its ends in the front,
+    // its centre on the axis, its back point in the plan; A' on m'.
+    const double aX = P[O].x - r / 2, aZ = P[O].z - AHeight * r;
+    P[MCentre] = {P[O].x, P[O].y, aZ};
+    P[MLeft] = {P[O].x - HalfChordAt(Radius, aZ - P[O].z), P[O].y, aZ};
+    front.Set(MRight, MirrorInUpright(front.Stored(MLeft), P[O].x));
+    P[MRight].y = P[O].y;
     const double m = ParallelRadius();
-    P[A].y = P[O].y + ClampedRoot(m * m - (P[A].x - P[O].x) * (P[A].x - P[O].x));
+    P[MBack] = {P[O].x, P[O].y - m, aZ};
+    P[A] = {aX, P[O].y + HalfChordAt(m, aX - P[O].x), aZ};
 
     // i' square to the horizontal O'Ā'; the frontal f of Σ through A meets
     // O'Ā' at 1; i'' square to f''.
     const double planSlopeH = PlanSlopeOATurned();
     plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / planSlopeH, IPlanReach, SmallerX));
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / planSlopeH, IPlanReach, LargerX));
-    P[One].x = (P[A].y - P[O].y) / planSlopeH + P[O].x;
-    P[One].y = P[A].y;
+    plan.Set(One, PointAtY(plan.Stored(O), planSlopeH, P[A].y));
     P[One].z = P[O].z;
-    // The leader of f'' starts 0.55 of the way from A'' to 1''.
-    front.Set(FLeader, FLeaderRest * P[A].x + FLeaderShare * P[One].x, FLeaderRest * P[A].z + FLeaderShare * P[O].z);
+    plan.Set(FPlanEnd, P[MRight].x, P[A].y);
+    front.PointAt(FLeader, A, One, FLeaderShare);
     const double frontSlopeF = FrontSlopeF();
     front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / frontSlopeF, IFrontBack, SmallerX));
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeF, IFrontOn, LargerX));
@@ -118,12 +127,13 @@ void Given() {
     const double r = Radius;
     Select(EdgePen);
     plan.Circle(O, r);
-    front.Arc(front.Stored(O), r, r, Pt{P[O].x + r, P[O].z}, Pt{P[O].x - r, P[O].z});
-    LineBetweenViews(AxisPen, front, Pt{P[O].x, P[O].z - r - 5}, plan, Pt{P[O].x, P[O].y + r + 5});
-    front.Line(AxisPen, Pt{P[O].x - r - 5, P[O].z}, Pt{P[O].x + r + 5, P[O].z});
-    plan.Line(AxisPen, Pt{P[O].x - r - 5, P[O].y}, Pt{P[O].x + r + 5, P[O].y});
+    front.Arc(front.Stored(O), r, r, front.Stored(O) + Pt{r, 0}, front.Stored(O) - Pt{r, 0});
+    const double reach = r + CentreLinePast;
+    LineBetweenViews(AxisPen, front, front.Stored(O) - Pt{0, reach}, plan, plan.Stored(O) + Pt{0, reach});
+    front.Line(AxisPen, front.Stored(O) - Pt{reach, 0}, front.Stored(O) + Pt{reach, 0});
+    plan.Line(AxisPen, plan.Stored(O) - Pt{reach, 0}, plan.Stored(O) + Pt{reach, 0});
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    front.Dots({O, A, ATurned});
+    front.Dots(MarkPen, ColorBrush(White), {O, A, ATurned});
     front.LabelBar(ATurned, 2, 20, -21);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
@@ -135,7 +145,7 @@ void Given() {
 void TurnedPointPlan() {
     TwoViewLink(LinkPen, front, plan, ATurned);
     front.Dots(MarkPen, ColorBrush(White), {ATurned});
-    plan.Dots({ATurned});
+    plan.Dots(MarkPen, ColorBrush(White), {ATurned});
     plan.LabelBar(ATurned, 2, 18, 6);
     plan.Labels(19, Times, Italic, {{ATurned, 2, 6, "A'"}});
     Text14_91Page2();
@@ -143,24 +153,23 @@ void TurnedPointPlan() {
 
 // The parallel m of the sphere through A.
 void ParallelMFront() {
-    front.Line(ParallelPen, Pt{P[MLeft].x, P[A].z}, Pt{P[MRight].x, P[A].z});
+    front.Line(ParallelPen, MLeft, MRight);
     front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{{P[O].x + 30, P[A].z - 21}, 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{MCentre, 30, -21, "m''"}});
 }
 
 void ParallelMPlan() {
-    LineBetweenViews(LinkPen, front, Pt{P[MLeft].x, P[A].z}, plan, Pt{P[MLeft].x, P[O].y});
-    const double m = ParallelRadius();
+    LineBetweenViews(LinkPen, front, MLeft, plan, MLeft);
     Select(ParallelPen);
-    plan.Circle(O, m);
-    plan.Labels(20, Times, Italic, {{{P[O].x - 50, P[O].y - m - 12}, 0, 0, "m'"}});
+    plan.Circle(O, ParallelRadius());
+    plan.Labels(20, Times, Italic, {{MBack, -50, -12, "m'"}});
 }
 
 // A' on m'.
 void PlanOfA() {
     TwoViewLink(LinkPen, front, plan, A);
     front.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Dots({A});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Labels(20, Times, Italic, {{A, -22, -8, "A'"}});
 }
 
@@ -168,19 +177,13 @@ void PlanOfA() {
 void PlaneSigma() {
     front.Path(EdgePen, {A, ATurned, O, A});
     plan.Path(EdgePen, {A, ATurned, O, A});
-    front.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Dots({A});
-    front.Dots({ATurned});
-    plan.Dots({ATurned});
-    front.Dots({O});
-    plan.Dots({O});
+    front.Dots(MarkPen, ColorBrush(White), {A, ATurned, O});
+    plan.Dots(MarkPen, ColorBrush(White), {A, ATurned, O});
 }
 
 // i' perpendicular to the horizontal O'Ā'.
 void AxisPlan() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    plan.Rectangle(Pt{P[O].x, P[O].y - 5}, Pt{P[O].x + 20, P[O].y + 5});
+    plan.WhiteBox(plan.Stored(O) - Pt{0, SignClear.y}, plan.Stored(O) + SignClear);
     const double slopeH = PlanSlopeOATurned();
     plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / slopeH, slopeH, 11, {LargerX, LargerX, LargerX}}, 2);
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
@@ -191,20 +194,19 @@ void AxisPlan() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void FrontalPlan() {
-    plan.Line(EdgePen, plan.Stored(A), Pt{P[MRight].x, P[A].y});
+    plan.Line(EdgePen, A, FPlanEnd);
     plan.Dots(MarkPen, ColorBrush(White), {A, One});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
-    plan.Labels(20, Times, Italic, {{{P[MRight].x - 5, P[A].y + 3}, 0, 0, "f'"}});
+    plan.Labels(20, Times, Italic, {{FPlanEnd, -5, 3, "f'"}});
 }
 
 void FrontalFront() {
     TwoViewLink(LinkPen, plan, front, One);
-    const Pt fLeader = front.Stored(FLeader);
-    front.Path(SignPen, fLeader, {{0, 0}, {30, -30}, {50, -30}});
+    front.Path(SignPen, front.Stored(FLeader), {{0, 0}, FLeaderBend, FLeaderEnd});
     front.Line(EdgePen, A, One);
     front.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Dots({One});
-    front.Dots({One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
+    front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
     front.Labels(20, Times, Italic, {{FLeader, 35, -55, "f''"}});
 }

@@ -33,6 +33,10 @@ constexpr double SigmaReach = 90, Sigma1FReach = 100, Sigma1HReach = 95, MNewRea
 // and NOff; its run to its end in multiples of R; Φ's new axis drawn
 // PhiAxisPast beyond the distance.
 constexpr double NLeft = 5, NOff = 2 * Unit, NRight = 1.3, NNearer = 3.1, NRise = 2, PhiAxisPast = 10;
+// Φ's radius marked from O'' at RadiusMarkAt degrees below the level, its
+// leader RadiusLeaderPast beyond Φ's outline and on level RadiusShelf;
+// while the construction stands, f1' stops F1PlanShort before its end.
+constexpr double RadiusMarkAt = 25, RadiusLeaderPast = 20, RadiusShelf = 50, F1PlanShort = 5;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -109,8 +113,7 @@ void Construct() {
     plan.PointAtX(One, O, planSlopeN, P[One].x);
     plan.Meet(OneOnX1, One, -1 / planSlopeN, ONew, planSlopeN);
     plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / planSlopeN, P[O].z - P[One].z, LargerX));
-    plan.Set(MNewEnd, P[ONew].x + MNewReach * (P[OneNew].x - P[ONew].x),
-             P[ONew].y + MNewReach * (P[OneNew].y - P[ONew].y));
+    plan.PointAt(MNewEnd, ONew, OneNew, MNewReach);
     plan.Set(ANew, PointAlong(plan.Stored(ONew), plan.Slope(ONew, OneNew), DistantR, LargerX));
 
     // A back on m, A1 symmetric about O.
@@ -128,6 +131,11 @@ void Construct() {
     front.Set(F1End, PointAlong(front.Stored(A1), -1 / frontSlopeN, Sigma1FReach, LargerX));
     plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / planSlopeN, Sigma1HReach, SmallerX));
     plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / planSlopeN, Sigma1HReach, LargerX));
+    // f of each plane at the depth of its point, h at its height.
+    for (int end : {FStart, FEnd}) P[end].y = P[A].y;
+    for (int end : {HStart, HEnd}) P[end].z = P[A].z;
+    for (int end : {F1Start, F1End}) P[end].y = P[A1].y;
+    for (int end : {H1Start, H1End}) P[end].z = P[A1].z;
 }
 
 // ------------------------------------------------------------- steps
@@ -163,36 +171,41 @@ void LineN() {
 void GivenLinkAndMarks() {
     TwoViewLink(LinkPen, front, plan, NStart);
     front.Dots(MarkPen, ColorBrush(White), {NStart});
-    plan.Dots({NStart});
+    plan.Dots(MarkPen, ColorBrush(White), {NStart});
 }
 
-// The lines h and f of both planes in their pens (or all in one pen).
-void PlaneLines(Pen fPen, Pen hPen, bool final) {
-    front.Line(fPen, FStart, FEnd);
-    plan.Line(fPen, Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
-    plan.Line(hPen, HStart, HEnd);
-    front.Line(hPen, Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
-    front.Line(fPen, F1Start, F1End);
-    plan.Line(fPen, Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - (final ? 0 : 5), P[A1].y});
-    plan.Line(hPen, H1Start, H1End);
-    front.Line(hPen, Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
+// A plane's frontal f and horizontal h by their ends.
+struct PlaneLinesOf {
+    int fStart, fEnd, hStart, hEnd;
+};
+constexpr PlaneLinesOf Sigma = {FStart, FEnd, HStart, HEnd}, Sigma1 = {F1Start, F1End, H1Start, H1End};
+// The lines f and h of one plane in their pens, f' fPlanShort short of its
+// end.
+void PlaneLines(const PlaneLinesOf& plane, Pen fPen, Pen hPen, double fPlanShort) {
+    front.Line(fPen, plane.fStart, plane.fEnd);
+    plan.Line(fPen, plan.Stored(plane.fStart), plan.Stored(plane.fEnd) - Pt{fPlanShort, 0});
+    plan.Line(hPen, plane.hStart, plane.hEnd);
+    front.Line(hPen, plane.hStart, plane.hEnd);
 }
-// The names of h and f of the second plane, through the point 1.
+// The names of h and f of each plane, those of the second with the index 1.
+void FirstPlaneLabels() {
+    front.Labels(20, Times, Italic, {{HStart, 5, -21, "h''"}});
+    plan.Labels(20, Times, Italic, {{HStart, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{FStart, -17, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{FEnd, -5, -25, "f'"}});
+}
 void SecondPlaneLabels() {
-    front.Labels(20, Times, Italic, {{{P[H1Start].x - 19, P[A1].z - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[H1Start].x, P[H1Start].y}, -19, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[F1End].x, P[F1End].z}, 10, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{{P[F1Start].x - 19, P[A1].y - 12}, 0, 0, "f'"}});
-    front.Labels(14, Times, Regular, {{{P[H1Start].x - 9, P[A1].z - 3}, 0, 0, "1"}});
-    plan.Labels(14, Times, Regular, {{{P[H1Start].x, P[H1Start].y}, -9, -3, "1"}});
-    front.Labels(14, Times, Regular, {{{P[F1End].x, P[F1End].z}, 18, -4, "1"}});
-    plan.Labels(14, Times, Regular, {{{P[F1Start].x - 9, P[A1].y - 2}, 0, 0, "1"}});
+    front.Labels(20, Times, Italic, {{H1Start, -19, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{H1Start, -19, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{F1End, 10, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{F1Start, -19, -12, "f'"}});
+    front.Labels(14, Times, Regular, {{H1Start, -9, -3, "1"}});
+    plan.Labels(14, Times, Regular, {{H1Start, -9, -3, "1"}});
+    front.Labels(14, Times, Regular, {{F1End, 18, -4, "1"}});
+    plan.Labels(14, Times, Regular, {{F1Start, -9, -2, "1"}});
 }
 void LabelsOfPlanesHF() {
-    front.Labels(20, Times, Italic, {{{P[HStart].x + 5, P[A].z - 21}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[HStart].x, P[HStart].y}, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[FStart].x, P[FStart].z}, -17, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{{P[FEnd].x - 5, P[A].y - 25}, 0, 0, "f'"}});
+    FirstPlaneLabels();
     SecondPlaneLabels();
 }
 
@@ -213,20 +226,18 @@ void Given() {
 
 // The sphere Φ of radius R + d, with its radius marked.
 void SphereOfRadiusRPlusD() {
-    const double a = Radians(25);
-    const Pt d1 = {P[O].x + DistantR * std::cos(a), P[O].z + DistantR * std::sin(a)};
-    const Pt d2 = {P[O].x + (DistantR + 20) * std::cos(a), P[O].z + (DistantR + 20) * std::sin(a)};
-    Select(SignPen);
+    const Pt o = front.Stored(O);
+    const Pt d1 = PointOnEllipse(o, DistantR, DistantR, RadiusMarkAt);
+    const Pt d2 = PointOnEllipse(o, DistantR + RadiusLeaderPast, DistantR + RadiusLeaderPast, RadiusMarkAt);
     Select(ColorBrush(Black));
-    front.Path(SignPen, {front.Stored(O), d2});
-    plan.PathTo(Pt{d2.x + 50, d2.y});
-    plan.ArrowHead(d1, std::tan(a), 10, View::BackTowardsSmallerX, View::WholeHead);
+    front.Path(SignPen, {o, d2, d2 + Pt{RadiusShelf, 0}});
+    front.ArrowHead(d1, std::tan(Radians(RadiusMarkAt)), 10, View::BackTowardsSmallerX, View::WholeHead);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);
-    front.Labels(20, Times, Regular, {{{P[O].x - DistantR - 10, P[NEnd].z + 80}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{P[O].x - DistantR - 5, P[NEnd].y + 40}, 0, 0, "Ф'"}});
-    plan.Labels(20, Times, Italic, {{{d2.x + 5, d2.y - 20}, 0, 0, "R + d"}});
+    front.Labels(20, Times, Regular, {{Pt{P[O].x - DistantR, P[NEnd].z}, -10, 80, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{Pt{P[O].x - DistantR, P[NEnd].y}, -5, 40, "Ф'"}});
+    front.Labels(20, Times, Italic, {{d2, 5, -20, "R + d"}});
     Text14_93Page2();
 }
 
@@ -264,7 +275,7 @@ void LineMOnNewView() {
     front.Line(ThickPen(DarkGreen), front.Stored(One), Pt{P[One].x, P[O].z});
     plan.Line(SpherePen, ONew, MNewEnd);
     front.Dots(MarkPen, ColorBrush(White), {One});
-    plan.Dots({One, OneNew});
+    plan.Dots(MarkPen, ColorBrush(White), {One, OneNew});
     plan.LabelBar(OneNew, -2, 10, 7);
     plan.LabelBar(MNewEnd, -4, 17, -22);
     front.Labels(16, Times, Regular, {{One, -20, -2, "1''"}});
@@ -300,7 +311,7 @@ void FrontsOfAA1() {
     front.Path(SignPen, front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     front.Path(SignPen, front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
     plan.Dots(ThinPen(Red), NoBrush, {A1, A});
-    front.Dots({A1, A});
+    front.Dots(ThinPen(Red), NoBrush, {A1, A});
     front.Labels(19, Times, Italic, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
     front.Labels(14, Times, Regular, {{A1, -55, 37, "1"}});
 }
@@ -310,16 +321,10 @@ void PlaneSigma() {
     Select(SignPen);
     SquareCorner(front.Stored(A), FrontSlopeN(), FrontCorner);
     SquareCorner(plan.Stored(A), PlanSlopeN(), PlanCorner);
-    front.Line(RedFrontalPen, FStart, FEnd);
-    plan.Line(RedFrontalPen, Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
-    plan.Line(HorizontalPen, HStart, HEnd);
-    front.Line(HorizontalPen, Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
+    PlaneLines(Sigma, RedFrontalPen, HorizontalPen, 0);
     front.Dots(ThinPen(Red), NoBrush, {A});
-    plan.Dots({A});
-    front.Labels(20, Times, Italic, {{{P[HStart].x + 5, P[A].z - 21}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[HStart].x, P[HStart].y}, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[FStart].x, P[FStart].z}, -17, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{{P[FEnd].x - 5, P[A].y - 25}, 0, 0, "f'"}});
+    plan.Dots(ThinPen(Red), NoBrush, {A});
+    FirstPlaneLabels();
 }
 
 // The plane Σ1 through A1.
@@ -327,12 +332,9 @@ void PlaneSigma1() {
     Select(SignPen);
     SquareCorner(front.Stored(A1), FrontSlopeN(), FrontCorner);
     SquareCorner(plan.Stored(A1), PlanSlopeN(), PlanCorner);
-    front.Line(RedFrontalPen, F1Start, F1End);
-    plan.Line(RedFrontalPen, Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - 5, P[A1].y});
-    plan.Line(HorizontalPen, H1Start, H1End);
-    front.Line(HorizontalPen, Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
+    PlaneLines(Sigma1, RedFrontalPen, HorizontalPen, F1PlanShort);
     front.Dots(ThinPen(Red), NoBrush, {A1});
-    plan.Dots({A1});
+    plan.Dots(ThinPen(Red), NoBrush, {A1});
     SecondPlaneLabels();
 }
 
@@ -341,13 +343,12 @@ void Result() {
     ClearScreen();
     GivenSphere();
     LineN();
-    PlaneLines(EdgePen, EdgePen, true);
+    PlaneLines(Sigma, EdgePen, EdgePen, 0);
+    PlaneLines(Sigma1, EdgePen, EdgePen, 0);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
-    front.Dots(ThinPen(Red), NoBrush, {A});
-    plan.Dots({A});
-    front.Dots({A1});
-    plan.Dots({A1});
+    front.Dots(ThinPen(Red), NoBrush, {A, A1});
+    plan.Dots(ThinPen(Red), NoBrush, {A, A1});
     front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
     plan.Labels(19, Times, Italic, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
     front.Labels(20, Times, Italic, {{NEnd, -15, 30, "n''"}});

@@ -22,12 +22,26 @@ using namespace sphere_and_line;
 // frontal start, its end and its plan start off O in units and radii.
 constexpr double AxisY = 230, LeftX = 170, Unit = 4.9;
 constexpr double R = 20 * Unit, OFrontGap = 25, OPlanGap = 20;
-// f'' and h' from O each way; the half-axis of m'' reaches MPastK past K''.
-constexpr double FReach = 150, HReach = 180, MPastK = 1;
-// The line a: the start of a'' left of and below O'' by AStart (and R), its
-// end AEndRight right of O (in R) and AEnd above O'' and nearer than O';
-// the start of a' APlanBelow (in R) below O'.
-constexpr double AStart = 8 * Unit, AEndRight = 1.6, AEnd = 8 * Unit, AEndNearer = 2 * Unit, APlanBelow = 1.8;
+// f'' and h' from O, f' and h'' on past their ends by FPlanPast and
+// HFrontPast.
+constexpr double FReach = 150, HReach = 180, FPlanPast = 150, HFrontPast = 130;
+// The line a, every length in design units: the start of a'' left of O''
+// by AStart and below it by R + AStart, its end AEndRight right of O, AEnd
+// below O'' and AEndNearer nearer than O'; the start of a' APlanBelow
+// below O'.
+constexpr double AStart = 8 * Unit, AEndRight = 1.6 * R, AEnd = 8 * Unit, AEndNearer = 2 * Unit;
+constexpr double APlanBelow = 1.8 * R;
+// The figure draws m'' MWidening wider than K'' gives its half-axis, and
+// finds B'' on the ellipse it draws.
+constexpr double MWidening = 1;
+// Leaders and names: B''s leader (its bend and end from B'), the name m''
+// MNameInside right of the ellipse's left end and MNameAbove above O'',
+// the sphere's names SphereNameBelowTop below the top of its outlines.
+constexpr Pt BLeaderBend = {-30, 38}, BLeaderEnd = {-50, 38};
+constexpr double MNameInside = 9, MNameAbove = 30, SphereNameBelowTop = 18;
+// The names of A, in the steps and in the answer alike.
+constexpr TableLabel APlanName = {A, 9, -14, "A'"}, AFrontName = {A, 9, -6, "A''"};
+constexpr Pen KPen = ThinPen(Red);  // K, the great circle's contour point
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -37,7 +51,7 @@ const View front(DesignUnits, P, Projection::Front);
 // half-axis.
 double FrontSlopeA() { return front.Slope(LineAFrontStart, LineAEnd); }
 double PlanSlopeA() { return plan.Slope(LineAPlanStart, LineAEnd); }
-double HalfAxis() { return P[K].x - P[O].x + MPastK; }
+double HalfAxis() { return P[K].x - P[O].x + MWidening; }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -69,22 +83,23 @@ MORLIN_PAGE("14.95", Page2);
 // Every point from the givens, in the order the steps show them.
 void Construct() {
     const double r = R;
-    P[O].x = LeftX;
-    P[O].z = AxisY - r - OFrontGap;
-    P[O].y = AxisY + r + OPlanGap;
-    P[LineAFrontStart].x = P[O].x - AStart;
-    P[LineAFrontStart].z = P[O].z + r + AStart;
-    P[LineAEnd].x = P[O].x + AEndRight * r;
-    P[LineAEnd].z = P[O].z + AEnd;
-    P[LineAEnd].y = P[O].y - AEndNearer;
-    P[LineAPlanStart].x = P[O].x;
-    P[LineAPlanStart].y = P[O].y + APlanBelow * r;
+    P[O] = {LeftX, AxisY + r + OPlanGap, AxisY - r - OFrontGap};
+    // a by its end and the starts its two views draw it from, each a point
+    // of a in space.
+    P[LineAEnd] = {P[O].x + AEndRight, P[O].y - AEndNearer, P[O].z + AEnd};
+    front.Set(LineAFrontStart, P[O].x - AStart, P[O].z + r + AStart);
+    plan.Set(LineAPlanStart, P[O].x, P[O].y + APlanBelow);
     const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
+    plan.PointAtX(LineAFrontStart, LineAEnd, planSlopeA, P[LineAFrontStart].x);
+    front.PointAtX(LineAPlanStart, LineAEnd, frontSlopeA, P[LineAPlanStart].x);
 
     // The plane through O square to a (h' ⊥ a', f'' ⊥ a''); the
     // frontal-projecting plane through a cuts h in 2 and f in 1.
     front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeA, FReach, LargerX));
+    P[FFrontEnd].y = P[O].y;
     plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / planSlopeA, HReach, LargerX));
+    P[HPlanEnd].z = P[O].z;
+    plan.Meet(HOnA, O, -1 / planSlopeA, LineAEnd, planSlopeA);
     front.Meet(TwoOnH, O, 0, LineAFrontStart, frontSlopeA);
     plan.PointAtX(TwoOnH, O, -1 / planSlopeA, P[TwoOnH].x);
     front.Meet(OneOnF, O, -1 / frontSlopeA, LineAFrontStart, frontSlopeA);
@@ -92,7 +107,7 @@ void Construct() {
 
     // A where 1'2' meets a'.
     plan.Meet(A, TwoOnH, plan.Slope(OneOnF, TwoOnH), LineAPlanStart, planSlopeA);
-    P[A].z = P[LineAFrontStart].z + frontSlopeA * (P[A].x - P[LineAFrontStart].x);
+    front.PointAtX(A, LineAFrontStart, frontSlopeA, P[A].x);
 
     // K: the contour point of the great circle m of the vertical plane OA;
     // B where O''A'' meets m''.
@@ -100,7 +115,7 @@ void Construct() {
     plan.Set(K, PointAlong(plan.Stored(O), planSlopeOA, R, LargerX));
     P[K].z = P[O].z;
     front.Set(B, LineMeetsEllipse({P[O].x, P[O].z}, HalfAxis(), R, {P[O].x, P[O].z}, front.Slope(O, A)).b);
-    P[B].y = P[O].y + planSlopeOA * (P[B].x - P[O].x);
+    plan.PointAtX(B, O, planSlopeOA, P[B].x);
 }
 
 // ------------------------------------------------------------- steps
@@ -116,8 +131,8 @@ void GivenSphereAndLineA() {
 void LabelsOfSphereAndA() {
     front.Labels(20, Times, Italic, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
     plan.Labels(20, Times, Italic, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
-    front.Labels(20, Times, Regular, {{{P[O].x - R, P[O].z - R + 18}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{P[O].x - R, P[O].y - R + 18}, 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{O, -R, SphereNameBelowTop - R, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{O, -R, SphereNameBelowTop - R, "Ф'"}});
 }
 
 void Given() {
@@ -134,16 +149,16 @@ void PlaneThroughO() {
     const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
     front.RightAngleSign(
         SignOnRoots{front.Stored(OneOnF), -1 / frontSlopeA, frontSlopeA, 11, {LargerX, LargerX, LargerX}}, 2);
-    const Pt foot = Meet(plan.Stored(O), -1 / planSlopeA, plan.Stored(LineAEnd), planSlopeA);
-    plan.RightAngleSign(SignOnRoots{foot, -1 / planSlopeA, planSlopeA, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(HOnA), -1 / planSlopeA, planSlopeA, 11, {LargerX, SmallerX, SmallerX}},
+                        2);
     front.Line(TealFrontalPen, O, FFrontEnd);
-    plan.Line(TealFrontalPen, plan.Stored(O), Pt{P[FFrontEnd].x + 150, P[O].y});
+    plan.Line(TealFrontalPen, plan.Stored(O), plan.Stored(FFrontEnd) + Pt{FPlanPast, 0});
     plan.Line(HorizontalPen, O, HPlanEnd);
-    front.Line(HorizontalPen, front.Stored(O), Pt{P[HPlanEnd].x + 130, P[O].z});
-    front.Labels(20, Times, Italic, {{{P[HPlanEnd].x + 50, P[O].z - 21}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[HPlanEnd].x, P[HPlanEnd].y}, -30, -10, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, 8, 60, "f''"}});
-    plan.Labels(20, Times, Italic, {{{P[FFrontEnd].x + 130, P[O].y + 3}, 0, 0, "f'"}});
+    front.Line(HorizontalPen, front.Stored(O), front.Stored(HPlanEnd) + Pt{HFrontPast, 0});
+    front.Labels(20, Times, Italic, {{HPlanEnd, 50, -21, "h''"}});
+    plan.Labels(20, Times, Italic, {{HPlanEnd, -30, -10, "h'"}});
+    front.Labels(20, Times, Italic, {{O, 8, 60, "f''"}});
+    plan.Labels(20, Times, Italic, {{FFrontEnd, 130, 3, "f'"}});
     Text14_95Page2();
 }
 
@@ -159,7 +174,7 @@ void PointsOneTwoPlan() {
     TwoViewLink(LinkPen, front, plan, OneOnF);
     plan.Line(HorizontalPen, HPlanEnd, TwoOnH);
     front.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
-    plan.Dots({TwoOnH, OneOnF});
+    plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
     plan.Labels(16, Times, Regular, {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}});
 }
 
@@ -167,42 +182,42 @@ void PointsOneTwoPlan() {
 void PlanOfA() {
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF, A});
-    plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
+    plan.Labels(20, Times, Italic, {APlanName});
 }
 
 void FrontOfA() {
     TwoViewLink(LinkPen, plan, front, A);
     plan.Dots(MarkPen, NoBrush, {A});
-    front.Dots({A});
-    front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}});
+    front.Dots(MarkPen, NoBrush, {A});
+    front.Labels(20, Times, Italic, {AFrontName});
 }
 
 void SegmentOA() {
     front.Line(EdgePen, O, A);
     plan.Line(EdgePen, O, A);
     plan.Dots(MarkPen, NoBrush, {A});
-    front.Dots({A});
+    front.Dots(MarkPen, NoBrush, {A});
 }
 
 // K: the contour point of the great circle m of the vertical plane OA.
-void ContourPointK() { plan.Dots(ThinPen(Red), NoBrush, {K}); }
+void ContourPointK() { plan.Dots(KPen, NoBrush, {K}); }
 
 void LinkOfK() {
     TwoViewLink(LinkPen, plan, front, K);
-    front.Dots(ThinPen(Red), NoBrush, {K});
-    plan.Dots({K});
+    front.Dots(KPen, NoBrush, {K});
+    plan.Dots(KPen, NoBrush, {K});
 }
 
 // m'' as an ellipse: the half in front solid, the other dashed.
 void GreatCircleM() {
     const double halfAxis = HalfAxis();
-    const Pt top = {P[O].x, P[O].z - R}, bottom = {P[O].x, P[O].z + R};
+    const Pt top = front.Stored(O) - Pt{0, R}, bottom = front.Stored(O) + Pt{0, R};
     Select(EdgePen);
     front.Arc(front.Stored(O), halfAxis, R, bottom, top);
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     front.Arc(front.Stored(O), halfAxis, R, top, bottom);
-    front.Dots(ThinPen(Red), NoBrush, {K});
-    front.Labels(20, Times, Italic, {{{P[O].x - halfAxis + 9, P[O].z - 30}, 0, 0, "m''"}});
+    front.Dots(KPen, NoBrush, {K});
+    front.Labels(20, Times, Italic, {{O, MNameInside - halfAxis, -MNameAbove, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
@@ -213,10 +228,9 @@ void PointBFront() {
 
 void PointBPlan() {
     TwoViewLink(LinkPen, plan, front, B);
-    const Pt b = plan.Stored(B);
-    plan.Path(SignPen, b, {{0, 0}, {-30, 38}, {-50, 38}});
+    plan.Path(SignPen, plan.Stored(B), {{0, 0}, BLeaderBend, BLeaderEnd});
     front.Dots(MarkPen, NoBrush, {B});
-    plan.Dots({B});
+    plan.Dots(MarkPen, NoBrush, {B});
     plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});
 }
 
@@ -225,11 +239,12 @@ void Answer() {
     ClearScreen();
     GivenSphereAndLineA();
     front.Dots(MarkPen, NoBrush, {B});
-    plan.Dots({B, A});
-    front.Dots({A});
+    plan.Dots(MarkPen, NoBrush, {B, A});
+    front.Dots(MarkPen, NoBrush, {A});
     LabelsOfSphereAndA();
-    plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}, {B, -20, -12, "B'"}});
-    front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}, {B, -26, -12, "B''"}});
+    // With no leader, the answer names B above-left of its points.
+    plan.Labels(20, Times, Italic, {APlanName, {B, -20, -12, "B'"}});
+    front.Labels(20, Times, Italic, {AFrontName, {B, -26, -12, "B''"}});
     Text14_95Page1();
     Text14_95Page2();
 }
