@@ -463,7 +463,10 @@ constexpr int BaseSampleCount = 2 * BaseHalfSamples + 1;
 // the picture keeps its samples.  The base runs visible from the first
 // sample to GeneratorEnd1Sample and from GeneratorEnd2Sample to the last,
 // hidden between them.
-constexpr int TouchCSample = 346, TouchDSample = 724, TouchBSample = 76, TouchASample = 575;
+constexpr int TouchCSample = 346;
+constexpr int TouchDSample = 724;
+constexpr int TouchBSample = 76;
+constexpr int TouchASample = 575;
 constexpr int GeneratorEnd1Sample = 425;
 constexpr int GeneratorEnd2Sample = 761;
 // The base's samples where the tangents touch and the generators end.
