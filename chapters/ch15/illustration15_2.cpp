@@ -14,6 +14,19 @@
 namespace {
 
 constexpr Brush PlaneBrush = TanBrush;
+// Pens and brushes by role (LinkPen and RayPlaneBrush are the chapter's):
+// the picture's horizon and base line and the ticks of equal lengths, the
+// given lines and their perspectives, the construction lines, the visual
+// rays, the leaders to the labels, the white edge of a ray plane; a
+// point's dot open (white), the principal, distance and eye points filled.
+constexpr Pen PictureLinePen = ThickPen(Black);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Pen RayPen = ThinPen(Red);
+constexpr Pen LeaderPen = ThinPen(Black);
+constexpr Pen PlaneEdgePen = ThinPen(White);
+constexpr Brush OpenDot = ColorBrush(White);
+constexpr Brush VanishingDot = ColorBrush(DarkBlue);
 
 // The left end of the base line k in the pictures of scenes 2 and 3.
 constexpr double PictureLeft = 30;
@@ -90,13 +103,14 @@ using GeneralLine::Points;
 }  // namespace HorizontalLine
 
 // Scene 3: lines in particular positions, AB and CD parallel to the picture,
-// CD also to the object plane, E' the foot of EF perpendicular to it; scene
+// CD also to the object plane, E' the foot of EF perpendicular to it, F'
+// and E'1 = F'1 plumb above E'; scene
 // 4 reads A', B' and the y of A'1 from its table.
 namespace ParticularLines {
 using namespace Picture;
 // clang-format off
 enum : int {
-    CImage = PicturePointCount, DImage, CImage1, DImage1, EImage,
+    CImage = PicturePointCount, DImage, CImage1, DImage1, EImage, FImage, EImage1,
     PointCount
 };
 // clang-format on
@@ -245,18 +259,20 @@ void BuildScene2() {
     d.PointAtX(LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);                      // L'
 }
 
-// Scene 2 at HorizontalLineInPicture: a horizontal line, and the line n
-// perpendicular to the picture.
-void ChangeScene2() {
+// Scene 2 at HorizontalLineInPicture: a horizontal line, A' and B' left
+// of the general line's, and the line n perpendicular to the picture.
+void BuildHorizontalLine() {
     using namespace HorizontalLine;
-    d.Set(AImage, Points[AImage].x - HorizontalShiftLeft, Points[HorizonLeft].y - HorizontalAAboveH);  // A'
-    d.Set(BImage, Points[BImage].x - HorizontalShiftLeft, Points[HorizonLeft].y - HorizontalBAboveH);  // B'
-    MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Points[HorizonLeft].y);                      // L' = L'1
-    d.Set(BImage1, Points[BImage].x, Points[LImage].y + HorizontalB1BelowL);                           // B'1
-    d.PointAtX(AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);                          // A'1
-    d.Set(NImage1, Points[BaseRight].x - NLeftOfBaseEnd, Points[BaseLeft].y);                          // N'1
-    d.Set(P, Points[LImage].x + PRightOfL, Points[HorizonLeft].y);                                     // P
-    d.Set(NImage, Points[NImage1].x, Points[HorizonLeft].y - NAboveH);                                 // N'
+    const double generalAX = Points[HorizonLeft].x + GeneralAFromHorizon.x;
+    const double generalBX = generalAX + GeneralBRightOfA;
+    d.Set(AImage, generalAX - HorizontalShiftLeft, Points[HorizonLeft].y - HorizontalAAboveH);  // A'
+    d.Set(BImage, generalBX - HorizontalShiftLeft, Points[HorizonLeft].y - HorizontalBAboveH);  // B'
+    MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Points[HorizonLeft].y);               // L' = L'1
+    d.Set(BImage1, Points[BImage].x, Points[LImage].y + HorizontalB1BelowL);                    // B'1
+    d.PointAtX(AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);                   // A'1
+    d.Set(NImage1, Points[BaseRight].x - NLeftOfBaseEnd, Points[BaseLeft].y);                   // N'1
+    d.Set(P, Points[LImage].x + PRightOfL, Points[HorizonLeft].y);                              // P
+    d.Set(NImage, Points[NImage1].x, Points[HorizonLeft].y - NAboveH);                          // N'
 }
 
 // Scene 3's picture: k from the picture's left end at y 400, 370 long, h
@@ -264,12 +280,12 @@ void ChangeScene2() {
 // height from h (below h positive): A' 40 right of h's start and 60 above
 // h, B' 90 right of A' and 30 below; A'1 and B'1 70 below h; C' 40 right of
 // B' and 30 above h, D' 100 right of C'; C'1 and D'1 45 below h; E' 40
-// right of D'1 and 80 above h.
+// right of D'1 and 80 above h; F' 100 and E'1 = F'1 40 above k.
 constexpr double Scene3BaseY = 400, Scene3Width = 370, Scene3EyeHeight = 180;
 constexpr Pt ParticularAFromHorizon = {40, -60};
 constexpr double ParticularBRightOfA = 90, ParticularBBelowH = 30, ParticularAB1BelowH = 70;
 constexpr double ParticularCRightOfB = 40, ParticularCAboveH = 30, ParticularDRightOfC = 100, ParticularCD1BelowH = 45;
-constexpr double ParticularERightOfD = 40, ParticularEAboveH = 80;
+constexpr double ParticularERightOfD = 40, ParticularEAboveH = 80, ParticularFAboveK = 100, ParticularE1AboveK = 40;
 
 // Scene 3: lines in particular positions.
 void BuildScene3() {
@@ -288,6 +304,8 @@ void BuildScene3() {
     d.Set(CImage1, Points[CImage].x, h + ParticularCD1BelowH);                      // C'1
     d.Set(DImage1, Points[DImage].x, Points[CImage1].y);                            // D'1
     d.Set(EImage, Points[DImage1].x + ParticularERightOfD, h - ParticularEAboveH);  // E'
+    d.Set(FImage, Points[EImage].x, Points[BaseLeft].y - ParticularFAboveK);        // F'
+    d.Set(EImage1, Points[EImage].x, Points[BaseLeft].y - ParticularE1AboveK);      // E'1 = F'1
 }
 
 // Scene 4, in units of its scale: the apparatus from (440, 450), S1 at (22,
@@ -320,35 +338,35 @@ void RayPlaneThroughAB() {
     using namespace LineInSpace;
     SetCaption("    15.2  Перспектива  прямой  линии");
     BuildScene1();
-    Select(ThinPen(White));
+    Select(PlaneEdgePen);
     Select(RayPlaneBrush);
     d.Polygon({S, A, B});
     d.Polygon({S, A1, B1});
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     Select(PlaneBrush);
     d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
     d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
     d.Line(PlaneOrigin, PlaneDepthEnd);
     d.Line(S1, A1);
     d.Line(S1, B1);
-    Select(ThinPen(Red));
+    Select(RayPen);
     for (int i : {A, B, A1, B1}) d.Line(S, i);
-    Select(EmeraldPen);
+    Select(LinkPen);
     d.Line(A, A1);
     d.Line(B, B1);
     d.Line(A1OnBase, AImage);
     d.Line(B1OnBase, BImage);
     d.Path({S, S1, P1, P, S});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, A, B, A1, B1, P1, P});
-    Select(ThickPen(DarkBlue));
+    d.Dots(LinePen, VanishingDot, {S, S1, A, B, A1, B1, P1, P});
+    Select(OutlinePen);
     d.Line(HorizonStart, HorizonEnd);
     d.Line(A, B);
     d.Line(A1, B1);
     d.Line(BaseStart, BaseEnd);
     d.Line(AImage1, BImage1);
     d.Line(AImage, BImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, BImage1, AImage, BImage}, 2);
-    d.Path(ThinPen(Black), d.Stored(BImage), {{0, 0}, {10, -20}, {27, -20}});
+    d.Dots(LinePen, OpenDot, {AImage1, BImage1, AImage, BImage}, 2);
+    d.Path(LeaderPen, d.Stored(BImage), {{0, 0}, {10, -20}, {27, -20}});
     d.Path(d.Stored(AImage1), {{0, 0}, {-15, 45}, {-35, 45}});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
@@ -379,15 +397,15 @@ void RayPlaneThroughAB() {
 
 void PerspectiveAndSecondaryProjection() {
     using namespace LineInSpace;
-    Select(ThickPen(Black));
+    Select(PictureLinePen);
     d.Line(ViewHorizonLeft, ViewHorizonRight);
     d.Line(ViewBaseLeft, ViewBaseRight);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(ViewAImage, ViewBImage);
     d.Line(ViewAImage1, ViewBImage1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ViewAImage, ViewBImage, ViewAImage1, ViewBImage1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ViewP, ViewD, D});
-    Select(ThickPen(Black));
+    d.Dots(LinePen, OpenDot, {ViewAImage, ViewBImage, ViewAImage1, ViewBImage1});
+    d.Dots(LinePen, VanishingDot, {ViewP, ViewD, D});
+    Select(PictureLinePen);
     d.Tick(TickOnSP, -3, -5, 3, 5);
     d.Tick(TickOnPD, -3, 5, 3, -5);
     d.Tick(ViewTickOnPD, -3, 4, 3, -4);
@@ -407,12 +425,12 @@ void PerspectiveAndSecondaryProjection() {
 
 void VanishingPoint() {
     using namespace LineInSpace;
-    d.Line(EmeraldPen, ViewLImage1, ViewLImage);
-    Select(ThinPen(DarkBlue));
+    d.Line(LinkPen, ViewLImage1, ViewLImage);
+    Select(LinePen);
     d.Line(ViewAImage1, ViewLImage1);
     d.Line(ViewAImage, ViewLImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ViewLImage1, ViewLImage}, 2);
-    d.Dots({ViewAImage, ViewBImage, ViewAImage1});
+    d.Dots(LinePen, OpenDot, {ViewLImage1, ViewLImage}, 2);
+    d.Dots(LinePen, OpenDot, {ViewAImage, ViewBImage, ViewAImage1});
     d.Labels(19, Times, Italic, {{ViewLImage1, -10, 4, "L'"}, {ViewLImage, -20, -10, "L'"}});
     d.Labels(13, Times, Regular, {{ViewLImage1, 0, 14, "1"}});
     Text15_2Page2();
@@ -420,12 +438,12 @@ void VanishingPoint() {
 
 void OriginPoint() {
     using namespace LineInSpace;
-    d.Line(EmeraldPen, ViewNImage1, ViewNImage);
-    Select(ThinPen(DarkBlue));
+    d.Line(LinkPen, ViewNImage1, ViewNImage);
+    Select(LinePen);
     d.Line(ViewBImage1, ViewNImage1);
     d.Line(ViewBImage, ViewNImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ViewNImage1, ViewNImage}, 2);
-    d.Dots({ViewBImage, ViewBImage1});
+    d.Dots(LinePen, OpenDot, {ViewNImage1, ViewNImage}, 2);
+    d.Dots(LinePen, OpenDot, {ViewBImage, ViewBImage1});
     d.Labels(19, Times, Italic, {{ViewNImage1, -8, 4, "N'"}, {ViewNImage, -5, -25, "N'"}});
     d.Labels(13, Times, Regular, {{ViewNImage1, 2, 14, "1"}});
     Text15_2Page3();
@@ -435,79 +453,75 @@ void OriginPoint() {
 void PictureLines(const View& d, double labelDx) {
     using namespace Picture;
     BaseLineAndHorizon(d);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(AImage, BImage);
     d.Line(AImage1, BImage1);
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic, {{BaseLeft, labelDx, 3, "k"}, {HorizonLeft, labelDx, 3, "h"}});
 }
 
+// The names of A'B' and of A'1B'1 in scene 2, and their indices.
+constexpr TableLabel Scene2LineNames[] = {{Picture::AImage, 0, -22, "A'"},
+                                          {Picture::BImage, -20, -3, "B'"},
+                                          {Picture::AImage1, 7, -8, "A'"},
+                                          {Picture::BImage1, -4, 4, "B'"}};
+constexpr TableLabel Scene2LineIndices[] = {{Picture::AImage1, 17, 2, "1"}, {Picture::BImage1, 6, 14, "1"}};
+
 void LineInGeneralPosition() {
     using namespace GeneralLine;
     BuildScene2();
     ClearScreen();
     PictureLines(d, 10);
-    Select(EmeraldPen);
+    Select(LinkPen);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
     d.Line(NImage1, NImage);
     d.Line(LImage1, LImage);
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     d.Line(BImage, LImage);
     d.Line(AImage, NImage);
     d.Line(AImage1, NImage1);
     d.Line(BImage1, LImage1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AImage, BImage, AImage1, BImage1, MImage, NImage1, LImage1, NImage, LImage}, 2);
+    d.Dots(LinePen, OpenDot, {AImage, BImage, AImage1, BImage1, MImage, NImage1, LImage1, NImage, LImage}, 2);
+    d.Labels(19, Times, Italic, Scene2LineNames);
     d.Labels(19, Times, Italic,
-             {{AImage, 0, -22, "A'"},
-              {BImage, -20, -3, "B'"},
-              {AImage1, 7, -8, "A'"},
-              {BImage1, -4, 4, "B'"},
-              {NImage, -5, -21, "N'"},
+             {{NImage, -5, -21, "N'"},
               {NImage1, -6, 3, "N'"},
               {LImage, 8, -8, "L'"},
               {LImage1, -6, -25, "L'"},
               {MImage, 14, -8, "M' = M'"}});
-    d.Labels(13, Times, Regular,
-             {{AImage1, 17, 2, "1"},
-              {BImage1, 6, 14, "1"},
-              {NImage1, 4, 13, "1"},
-              {LImage1, 4, -15, "1"},
-              {MImage, 65, 2, "1"}});
+    d.Labels(13, Times, Regular, Scene2LineIndices);
+    d.Labels(13, Times, Regular, {{NImage1, 4, 13, "1"}, {LImage1, 4, -15, "1"}, {MImage, 65, 2, "1"}});
     Text15_2Page4();
 }
 
 void HorizontalLineInPicture() {
     using namespace HorizontalLine;
-    ChangeScene2();
+    BuildHorizontalLine();
     WhiteToBottomEdge(0, 0, Points[BaseRight].x);
     PictureLines(d, 5);
-    Select(EmeraldPen);
+    Select(LinkPen);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     d.Line(BImage, LImage);
     d.Line(BImage1, LImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, BImage, AImage1, BImage1, LImage}, 2);
-    d.Labels(19, Times, Italic,
-             {{AImage, 0, -22, "A'"},
-              {BImage, -20, -3, "B'"},
-              {AImage1, 7, -8, "A'"},
-              {BImage1, -4, 4, "B'"},
-              {LImage, -2, 3, "L' = L'"}});
-    d.Labels(13, Times, Regular, {{AImage1, 17, 2, "1"}, {BImage1, 6, 14, "1"}, {LImage, 40, 13, "1"}});
+    d.Dots(LinePen, OpenDot, {AImage, BImage, AImage1, BImage1, LImage}, 2);
+    d.Labels(19, Times, Italic, Scene2LineNames);
+    d.Labels(19, Times, Italic, {{LImage, -2, 3, "L' = L'"}});
+    d.Labels(13, Times, Regular, Scene2LineIndices);
+    d.Labels(13, Times, Regular, {{LImage, 40, 13, "1"}});
     Text15_2Page5();
 }
 
 void PerpendicularToPicture() {
     using namespace HorizontalLine;
-    d.Line(EmeraldPen, NImage1, NImage);
-    Select(ThickPen(DarkBlue));
+    d.Line(LinkPen, NImage1, NImage);
+    Select(OutlinePen);
     d.Line(NImage1, P);
     d.Line(NImage, P);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NImage1, NImage}, 2);
-    d.Dots({P});
+    d.Dots(LinePen, OpenDot, {NImage1, NImage}, 2);
+    d.Dots(LinePen, OpenDot, {P});
     d.Labels(
         19, Times, Italic,
         {{P, 40, -62, "n'"}, {P, 35, 85, "n'"}, {P, -4, -22, "P"}, {NImage, -7, -21, "N'"}, {NImage1, -6, 3, "N'"}});
@@ -519,20 +533,19 @@ void LinesInParticularPositions() {
     using namespace ParticularLines;
     BuildScene3();
     ClearScreen();
-    const Pt f{Points[EImage].x, Points[BaseLeft].y - 100};  // F'
-    const Pt e1{Points[EImage].x, Points[BaseLeft].y - 40};  // E'1 = F'1
+    const Pt f = d.Stored(FImage), e1 = d.Stored(EImage1);
     PictureLines(d, 5);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(CImage, DImage);
     d.Line(CImage1, DImage1);
     d.Line(d.Stored(EImage), f);
-    Select(EmeraldPen);
+    Select(LinkPen);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
     d.Line(CImage, CImage1);
     d.Line(DImage, DImage1);
     d.Line(e1, f);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+    d.Dots(LinePen, OpenDot,
            {d.Stored(AImage), d.Stored(BImage), d.Stored(AImage1), d.Stored(BImage1), d.Stored(CImage),
             d.Stored(DImage), d.Stored(CImage1), d.Stored(DImage1), d.Stored(EImage), f},
            2);
@@ -577,34 +590,34 @@ void SegmentParallelToPicture() {
     using namespace RatioSegment;
     BuildScene4();
     const Pt t1{Points[TImageOnScene3].x, Scene3AImage1Y()};  // T'1 on scene 3
-    Select(ThinPen(White));
+    Select(PlaneEdgePen);
     Select(RayPlaneBrush);
     d.Polygon({S, A, B});
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     Select(PlaneBrush);
     d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
     d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
-    Select(EmeraldPen);
+    Select(LinkPen);
     d.Line(S, S1);
     d.Line(A1, A);
     d.Line(B1, B);
     d.Line(A1OnBase, AImage);
     d.Line(B1OnBase, BImage);
     d.Line(d.Stored(TImageOnScene3), t1);
-    Select(ThinPen(Red));
+    Select(RayPen);
     d.Line(S, A);
     d.Line(S, B);
     d.Line(S, T);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(BaseStart, BaseEnd);
     d.Line(A1, B1);
     d.Line(A, B);
     d.Line(AImage, BImage);
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     d.Line(PlaneOrigin, PlaneDepthEnd);
     d.Line(S1, A1);
     d.Line(S1, B1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+    d.Dots(LinePen, OpenDot,
            {d.Stored(S), d.Stored(S1), d.Stored(A1), d.Stored(B1), d.Stored(A), d.Stored(B), d.Stored(AImage),
             d.Stored(BImage), d.Stored(TImage), d.Stored(T), d.Stored(TImageOnScene3), t1},
            2);

@@ -30,6 +30,20 @@ constexpr Cell ACell = {4, 0};
 constexpr int BCellColumn = 1, BRowsFarther = 3;
 constexpr double ARightOfCentre = 30, BUnitsLeft = 4, BUnitsHigher = 5, XEndMarkBeyond = 2;
 
+// Pens and brushes by role: the horizon and the base line, the axes, the
+// grid's lines, the marks of the scales and the found points, B's
+// coordinate polyline and its traces, and the white that wipes a line;
+// the diagonals of A's cell are drawn in the marks' red.
+constexpr Pen PictureLinePen = ThinPen(Black);
+constexpr Pen AxisPen = ThickPen(DarkBlue);
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Brush VanishingBrush = ColorBrush(DarkBlue);
+constexpr Pen MarkPen = ThinPen(Red);
+constexpr Brush MarkBrush = ColorBrush(Red);
+constexpr Pen CoordinatePen = ThickPen(Red);
+constexpr Pen TracePen = DottedPen(Red);
+constexpr Pen ErasePen = ThinPen(White);
+
 // The construction's points: its single points, then its families of
 // numbered entries, each k-th entry (from 0) the point k + 1 units along
 // its scale: HeightEntry and Width the marks of the scales on Z and X,
@@ -52,6 +66,27 @@ const View d(CentredMarks, Points, Projection::Plan);
 
 // Entry into: where the line through P towards entry j meets the level y.
 void FromPAtLevel(int into, int j, double y) { MeetLevel(d, into, P, d.Slope(P, j), y); }
+
+// The entries of a cell's corners, near and far, left and right.
+struct CellEntries {
+    int nearLeft, nearRight, farLeft, farRight;
+};
+constexpr CellEntries ACorners = {NearL, NearR, FarL, FarR};
+constexpr CellEntries BCorners = {Cell2NL, Cell2NR, Cell2FL, Cell2FR};
+// A cell's corners: the depth lines of its column's edges meet the rows'
+// levels of its near and far edges.
+void CellCorners(CellEntries into, Cell cell) {
+    const double nearY = Points[Diag(cell.row)].y, farY = Points[Diag(cell.row + 1)].y;
+    FromPAtLevel(into.nearLeft, Width(cell.column), nearY);
+    FromPAtLevel(into.nearRight, Width(cell.column + 1), nearY);
+    FromPAtLevel(into.farLeft, Width(cell.column), farY);
+    FromPAtLevel(into.farRight, Width(cell.column + 1), farY);
+}
+// The centre of a cell: where its diagonals meet.
+void CellCentre(int into, CellEntries cell) {
+    d.Meet(into, cell.nearLeft, d.Slope(cell.nearLeft, cell.farRight), cell.nearRight,
+           d.Slope(cell.nearRight, cell.farLeft));
+}
 
 void ComputeAxonometry() {
     d.Set(P, PX, HorizonY);
@@ -81,13 +116,10 @@ void ComputeAxonometry() {
     d.Midpoint(HalfPD, P, D);
     d.Set(HalfPDPrime, Points[P].x, HorizonY - (Points[D].x - Points[P].x) / 2);
     // A's cell: its near and far corners, left and right.
-    FromPAtLevel(NearL, Width(ACell.column), Points[Diag(ACell.row)].y);
-    FromPAtLevel(NearR, Width(ACell.column + 1), Points[Diag(ACell.row)].y);
-    FromPAtLevel(FarL, Width(ACell.column), Points[Diag(ACell.row + 1)].y);
-    FromPAtLevel(FarR, Width(ACell.column + 1), Points[Diag(ACell.row + 1)].y);
+    CellCorners(ACorners, ACell);
     d.Set(NearMid, Midpoint(d.Stored(NearL), d.Stored(NearR)).x, Points[NearL].y);
     d.Set(FarMid, Midpoint(d.Stored(FarL), d.Stored(FarR)).x, Points[FarL].y);
-    d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
+    CellCentre(Centre, ACorners);
     FromPAtLevel(MidL, Width(ACell.column), Points[Centre].y);
     FromPAtLevel(MidR, Width(ACell.column + 1), Points[Centre].y);
     d.Set(A, Points[Centre].x + ARightOfCentre, Points[Centre].y);
@@ -95,11 +127,8 @@ void ComputeAxonometry() {
     d.Set(LeftOfA, Points[A].x - BUnitsLeft * unit, Points[A].y);
     // The cell where B's depth is read off.
     constexpr int bRow = ACell.row + BRowsFarther;
-    FromPAtLevel(Cell2NL, Width(BCellColumn), Points[Diag(bRow)].y);
-    FromPAtLevel(Cell2NR, Width(BCellColumn + 1), Points[Diag(bRow)].y);
-    FromPAtLevel(Cell2FL, Width(BCellColumn), Points[Diag(bRow + 1)].y);
-    FromPAtLevel(Cell2FR, Width(BCellColumn + 1), Points[Diag(bRow + 1)].y);
-    d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
+    CellCorners(BCorners, {BCellColumn, bRow});
+    CellCentre(Centre2, BCorners);
     FromPAtLevel(FootB, LeftOfA, Points[Centre2].y);
     FromPAtLevel(WallB, O, Points[Centre2].y);
     const double heightUnit = Points[WallB].y - PointAtX(d.Stored(P), d.Slope(P, HeightEntry(0)), Points[WallB].x).y;
@@ -153,7 +182,7 @@ void LettersPDhk() { d.Labels(LetterHeight, Times, Italic, PictureLetters); }
 
 // ------------------------------------------------------------- marks
 void Scales() {
-    for (int k = 0; k < Units; ++k) d.Dots(ThinPen(Red), ColorBrush(Red), {HeightEntry(k), Width(k)}, MarkRadius);
+    for (int k = 0; k < Units; ++k) d.Dots(MarkPen, MarkBrush, {HeightEntry(k), Width(k)}, MarkRadius);
 }
 
 // ------------------------------------------------------------- steps
@@ -161,29 +190,29 @@ void PictureAndHorizon() {
     SetCaption("    15.26    Центральная  аксонометрия");
     ComputeAxonometry();
     SelectTextColour(BlackText);
-    d.Line(ThinPen(Black), HLeft, HRight);
+    d.Line(PictureLinePen, HLeft, HRight);
     d.Line(KLeft, KRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, VanishingDotRadius);
+    d.Dots(LinePen, VanishingBrush, {P, D}, VanishingDotRadius);
     LettersPDhk();
     Text15_26Page1();
 }
 
 void AxisZAndDepthToP() {
-    d.Line(ThickPen(DarkBlue), O, ZTop);
+    d.Line(AxisPen, O, ZTop);
     d.Line(O, P);
-    d.Line(ThinPen(DarkBlue), ZTop, P);
+    d.Line(LinePen, ZTop, P);
 }
 
 void AxisXAndScales() {
-    d.Line(ThickPen(DarkBlue), O, XEnd);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
+    d.Line(AxisPen, O, XEnd);
+    d.Dots(MarkPen, MarkBrush, {O}, MarkRadius);
     Scales();
     ScaleNumerals();
 }
 
 void DepthLinesToP() {
-    d.Line(ThinPen(White), ZTop, P);
-    Select(ThinPen(DarkBlue));
+    d.Line(ErasePen, ZTop, P);
+    Select(LinePen);
     for (int k = 0; k < Units; ++k) {
         d.Line(HeightEntry(k), P);
         d.Line(Width(k), P);
@@ -192,65 +221,65 @@ void DepthLinesToP() {
 }
 
 void DiagonalToD() {
-    d.Line(ThinPen(DarkBlue), O, D);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
+    d.Line(LinePen, O, D);
+    d.Dots(MarkPen, MarkBrush, {O}, MarkRadius);
 }
 
 void DiagonalCrossings() {
-    for (int k = 0; k < Units; ++k) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(k)}, MarkRadius);
+    for (int k = 0; k < Units; ++k) d.Dots(MarkPen, MarkBrush, {Diag(k)}, MarkRadius);
 }
 
 void DepthRows() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int k = 0; k < Units; ++k) d.Line(RightEntry(k), Depth(k));
-    for (int k = 0; k < Units; ++k) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(k)}, MarkRadius);
+    DiagonalCrossings();
 }
 
 void GridAndAxisY() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int k = 0; k < Units; ++k) d.Line(Depth(k), TopEntry(k));
-    d.Line(ThickPen(DarkBlue), O, YNear);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
+    d.Line(AxisPen, O, YNear);
+    d.Dots(MarkPen, MarkBrush, {O}, MarkRadius);
     LettersXYZ();
 }
 
 void HeightLinesWiped() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     for (int k = 0; k < Units - 1; ++k) {
         d.Line(HeightEntry(k), P);
         d.Line(Width(k), P);
     }
     d.Line(HorizonNear, HorizonO);
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int k = 0; k < Units - 1; ++k) {
         d.Line(HeightEntry(k), WallEntry(k));
         d.Line(Width(k), Floor(k));
     }
-    d.Line(ThinPen(Black), HorizonNear, HorizonFar);
-    d.Line(ThickPen(DarkBlue), O, P);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(Units - 1), O}, MarkRadius);
+    d.Line(PictureLinePen, HorizonNear, HorizonFar);
+    d.Line(AxisPen, O, P);
+    d.Dots(MarkPen, MarkBrush, {Diag(Units - 1), O}, MarkRadius);
 }
 
 void DistancePointDPrime() {
     WhiteToRightEdge(0, 0, 130);
-    Select(ThinPen(Black));
+    Select(PictureLinePen);
     d.Tick(HalfPD, HalfStrokeOnH.x, HalfStrokeOnH.y, -HalfStrokeOnH.x, -HalfStrokeOnH.y);
     d.Tick(HalfPDPrime, HalfStrokeOnUpright.x, HalfStrokeOnUpright.y, -HalfStrokeOnUpright.x, -HalfStrokeOnUpright.y);
-    d.Line(ThinPen(DarkBlue), OffsetPoint(P, 0, DPrimeLineBelowP), OffsetPoint(DPrime, 0, 0));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, VanishingDotRadius);
+    d.Line(LinePen, OffsetPoint(P, 0, DPrimeLineBelowP), OffsetPoint(DPrime, 0, 0));
+    d.Dots(LinePen, VanishingBrush, {DPrime}, VanishingDotRadius);
     d.Labels(LetterHeight, Times, Italic, DPrimeName);
     Text15_26Page2();
 }
 
 void DiagonalToDPrime() {
-    d.Line(DPrime, O);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, MarkRadius);
+    d.Line(LinePen, DPrime, O);
+    d.Dots(MarkPen, MarkBrush, {O}, MarkRadius);
 }
 
 void CellDiagonals() {
-    d.Line(NearL, FarR);
+    d.Line(MarkPen, NearL, FarR);
     d.Line(NearR, FarL);
-    d.Line(ThinPen(DarkBlue), NearMid, FarMid);
+    d.Line(LinePen, NearMid, FarMid);
     d.Line(MidL, MidR);
     Text15_26Page3();
 }
@@ -258,12 +287,12 @@ void CellDiagonals() {
 void PointA() {
     ClearScreen();
     SelectTextColour(BlackText);
-    d.Line(ThinPen(Black), HLeft, HorizonO);
+    d.Line(PictureLinePen, HLeft, HorizonO);
     d.Line(HRight, HorizonFar);
     d.Line(KLeft, O);
     d.Line(KRight, XEnd2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, VanishingDotRadius);
-    Select(ThinPen(DarkBlue));
+    d.Dots(LinePen, VanishingBrush, {P, D}, VanishingDotRadius);
+    Select(LinePen);
     for (int k = 0; k < Units - 1; ++k) {
         d.Line(HeightEntry(k), WallEntry(k));
         d.Line(Width(k), Floor(k));
@@ -274,10 +303,10 @@ void PointA() {
     }
     d.Line(P, Width(Units - 1));
     d.Line(P, HeightEntry(Units - 1));
-    d.Line(ThickPen(DarkBlue), YNear, P);
+    d.Line(AxisPen, YNear, P);
     d.Line(O, ZTop);
     d.Line(O, XEnd);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A}, MarkRadius);
+    d.Dots(MarkPen, MarkBrush, {A}, MarkRadius);
     LettersPDhk();
     d.Labels(LetterHeight, Times, Italic, AName);
     LettersXYZ();
@@ -290,20 +319,20 @@ void PointA() {
 }
 
 void FourUnitsLeft() {
-    d.Line(ThickPen(Red), A, LeftOfA);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {LeftOfA}, MarkRadius);
+    d.Line(CoordinatePen, A, LeftOfA);
+    d.Dots(MarkPen, MarkBrush, {LeftOfA}, MarkRadius);
 }
 
 void ThreeUnitsFarther() {
-    d.Dots({FootB}, MarkRadius);
-    d.Line(ThickPen(Red), LeftOfA, FootB);
-    d.Line(DottedPen(Red), FootB, P);
+    d.Dots(MarkPen, MarkBrush, {FootB}, MarkRadius);
+    d.Line(CoordinatePen, LeftOfA, FootB);
+    d.Line(TracePen, FootB, P);
 }
 
 void FiveUnitsHigher() {
-    d.Path(DottedPen(Red), {FootB, WallB, WallAtB, B});
-    d.Line(ThickPen(Red), B, FootB);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, MarkRadius);
+    d.Path(TracePen, {FootB, WallB, WallAtB, B});
+    d.Line(CoordinatePen, B, FootB);
+    d.Dots(MarkPen, MarkBrush, {B}, MarkRadius);
     d.Labels(LetterHeight, Times, Italic, BName);
 }
 

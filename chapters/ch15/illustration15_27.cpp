@@ -16,10 +16,28 @@ namespace {
 
 constexpr double R = 2.5;  // the radius of a point mark
 
+// Pens and brushes by role: construction lines, given outlines, the
+// horizon and the picture base, the lengths found true (red), the points
+// and marks a step points out, the vertical through P of the square, the
+// cone's hidden base and its axis, the white that wipes; a point's dot is
+// open (white), a vanishing point's filled.
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen BaseLinePen = ThickPen(Black);
+constexpr Pen FoundPen = ThickPen(Red);
+constexpr Pen HighlightPen = ThinPen(Red);
+constexpr Pen VerticalPen = ThinPen(DarkGreen);
+constexpr Pen AxisPen = DashDotPen(Black);
+constexpr Pen ErasePen = ThinPen(White);
+constexpr Pen ThickErasePen = ThickPen(White);
+constexpr Brush OpenDot = ColorBrush(White);
+constexpr Brush VanishingDot = ColorBrush(DarkBlue);
+
 // The right part of the text band, where each new page of the right
 // column goes (blanked also while the text is hidden), right of the column
-// rule; below 800x600, where the pages have no shift and their lines start
-// at the column's margin left of the rule, from that margin.
+// rule; on a window smaller than the design, where the pages stand
+// unshifted and their lines start at the column's margin left of the
+// rule, from that margin.
 void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150); }
 
 // ------------------------------------------ the quadrilateral and its plan
@@ -138,13 +156,13 @@ Pt PointP() { return AtLevelOf(Table, P1, HorizonStart); }
 // plan filled pale green.
 void GivenQuadrilateral() {
     const bool square = SquareTask();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(Table, HorizonEnd, HorizonStart));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VanishL, VanishF}, R);
+    d.Line(BaseLinePen, d.Stored(HorizonStart), AtLevelOf(Table, HorizonEnd, HorizonStart));
+    d.Dots(LinePen, VanishingDot, {VanishL, VanishF}, R);
     d.Line(A, VanishL);
     d.Line(B, VanishL);
     d.Line(B, VanishF);
     d.Line(C, VanishF);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(PaleGreenBrush);
     d.Polygon({A, B, C, E});
     d.Polygon({A1, B1, C1, E1});
@@ -180,8 +198,8 @@ void SquareGiven() {
 
 void HorizonPoint1() {
     if (!SquareTask()) WhiteToRightEdge(0, 0, 130);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenDot);
     d.Line(E, One);
     d.Line(C, One);
     d.Dots({One}, R);
@@ -192,10 +210,10 @@ void HorizonPoint1() {
 }
 
 void SideBCMoved() {
-    d.Line(ThickPen(DarkBlue), BMoved, CMoved);
-    Select(ThinPen(DarkBlue));
+    d.Line(OutlinePen, BMoved, CMoved);
+    Select(LinePen);
     d.PathTo(OneMoved);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BMoved, CMoved, OneMoved}, R);
+    d.Dots(LinePen, OpenDot, {BMoved, CMoved, OneMoved}, R);
     d.Labels(16, Times, Italic, {{BMoved, -15, -17, "B"}, {CMoved, 2, -18, "C"}});
     d.Labels(15, Times, Regular, {{OneMoved, -3, -18, "1"}});
     if (SquareTask()) return;
@@ -204,55 +222,55 @@ void SideBCMoved() {
 }
 
 void PointsKAnd2() {
-    d.Path(ThinPen(DarkBlue), {K, Two, OneMoved});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneMoved, Two, K, BMoved}, R);
+    d.Path(LinePen, {K, Two, OneMoved});
+    d.Dots(LinePen, OpenDot, {OneMoved, Two, K, BMoved}, R);
     d.Labels(16, Times, Italic, {{K, -13, 4, "K"}});
     d.Labels(15, Times, Regular, {{Two, -12, -17, "2"}});
 }
 
 void Point3() {
-    d.Line(ThinPen(DarkBlue), K, Three);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, CMoved, Three}, R);
+    d.Line(LinePen, K, Three);
+    d.Dots(LinePen, OpenDot, {K, CMoved, Three}, R);
     d.Labels(15, Times, Regular, {{Three, 2, -17, "3"}});
 }
 
 void TrueRatio() {
-    d.Line(ThickPen(DarkBlue), Two, Three);
-    d.Line(ThickPen(Red), OneMoved, Three);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneMoved, Two, Three}, R);
+    d.Line(OutlinePen, Two, Three);
+    d.Line(FoundPen, OneMoved, Three);
+    d.Dots(LinePen, OpenDot, {OneMoved, Two, Three}, R);
 }
 
 void PlanRatio() {
-    d.Line(ThickPen(DarkBlue), B1, PlanThree);
-    d.Line(ThickPen(Red), PlanThree, PlanOne);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, PlanThree, PlanOne}, R);
+    d.Line(OutlinePen, B1, PlanThree);
+    d.Line(FoundPen, PlanThree, PlanOne);
+    d.Dots(LinePen, OpenDot, {B1, PlanThree, PlanOne}, R);
     d.Labels(15, Times, Regular, {{PlanOne, 2, -17, "1"}, {PlanThree, 2, -17, "3"}});
 }
 
 void PlanLine3C() {
-    d.Line(ThinPen(DarkBlue), PlanThree, C1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanThree, C1}, R);
+    d.Line(LinePen, PlanThree, C1);
+    d.Dots(LinePen, OpenDot, {PlanThree, C1}, R);
 }
 
 void PlanPoint1Prime() {
-    d.Line(ThickPen(Red), C1, PlanOnePrime);
-    d.Line(ThinPen(DarkBlue), PlanOne, PlanOnePrime);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOne, PlanOnePrime, C1}, R);
+    d.Line(FoundPen, C1, PlanOnePrime);
+    d.Line(LinePen, PlanOne, PlanOnePrime);
+    d.Dots(LinePen, OpenDot, {PlanOne, PlanOnePrime, C1}, R);
     if (SquareTask()) d.Labels(15, Times, Regular, {{PlanOnePrime, 8, -9, "1'"}});
     else d.Labels(15, Times, Regular, {{PlanOnePrime, -8, -18, "1'"}});
 }
 
 void PlanFrontal() {
-    d.Line(ThinPen(DarkBlue), FrontalStart, FrontalEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1, PlanOnePrime}, R);
+    d.Line(LinePen, FrontalStart, FrontalEnd);
+    d.Dots(LinePen, OpenDot, {E1, PlanOnePrime}, R);
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page6();
 }
 
 void Points4And5() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenDot);
     d.Line(d.Stored(A), PointFive());
     d.Line(d.Stored(C), PointFour());
     d.Line(PointFive(), d.Stored(E));
@@ -264,8 +282,8 @@ void Points4And5() {
 }
 
 void CopiedE() {
-    Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), CopyE, CopyOnePrime);
+    Select(OpenDot);
+    d.Line(LinePen, CopyE, CopyOnePrime);
     d.Line(d.Stored(CopyE), AtLevelOf(Table, CopyOne, CopyE));
     d.Dots({CopyE, CopyOnePrime, CopyOne}, R);
     d.Labels(15, Times, Regular, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
@@ -273,38 +291,44 @@ void CopiedE() {
 }
 
 void CopiedPoints4And5() {
-    Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), d.Stored(CopyE), AtLevelOf(Table, CopyFive, CopyE));
+    Select(OpenDot);
+    d.Line(LinePen, d.Stored(CopyE), AtLevelOf(Table, CopyFive, CopyE));
     d.Dots({d.Stored(CopyE), AtLevelOf(Table, CopyFive, CopyE), AtLevelOf(Table, CopyFour, CopyE)}, R);
     d.Labels(15, Times, Regular, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
 void CopiedPoint1Ordinate() {
-    d.Line(ThinPen(DarkBlue), CopyOne, CopyOnePrime);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyOne, CopyOnePrime}, R);
+    d.Line(LinePen, CopyOne, CopyOnePrime);
+    d.Dots(LinePen, OpenDot, {CopyOne, CopyOnePrime}, R);
 }
 
 void CopiedPrimes4And5() {
-    d.Line(ThinPen(DarkBlue), CopyFour, CopyFourPrime);
+    d.Line(LinePen, CopyFour, CopyFourPrime);
     d.Line(CopyFive, CopyFivePrime);
     d.Line(CopyE, CopyFivePrime);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, CopyE}, R);
+    d.Dots(LinePen, OpenDot, {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, CopyE}, R);
     d.Labels(15, Times, Regular, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
 }
 
-// The mark of 4' in the plan: moved (2, 1) in the first task.
-OffsetPoint MarkFourPrime() { return SquareTask() ? OffsetPoint(FourPrime, 0, 0) : OffsetPoint(FourPrime, 2, 1); }
+// The figure sets the marks of 4' and 6' (in the first task), of 6' again
+// beside 7', and of 7' and 8' a little off the points found.
+constexpr Pt FourPrimeMarkOff = {2, 1}, SixPrimeMarkOff = {1, 0}, SevenPrimeMarkOff = {0, 1},
+             EightPrimeMarkOff = {0, 1};
+OffsetPoint MarkOff(int i, Pt off) { return OffsetPoint(i, off.x, off.y); }
+OffsetPoint MarkFourPrime() {
+    return SquareTask() ? OffsetPoint(FourPrime, 0, 0) : MarkOff(FourPrime, FourPrimeMarkOff);
+}
 
 void PlanPoints4And5() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), OffsetPoint(FivePrime, 0, 0)}, R);
+    d.Dots(LinePen, OpenDot, {MarkFourPrime(), OffsetPoint(FivePrime, 0, 0)}, R);
     if (SquareTask()) d.Labels(15, Times, Regular, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -5, "5'"}});
     else d.Labels(15, Times, Regular, {{FourPrime, 1, -17, "4'"}, {FivePrime, -3, -20, "5'"}});
 }
 
 void PlanViewpointS1() {
-    d.Line(ThinPen(DarkBlue), A1, S1);
+    d.Line(LinePen, A1, S1);
     d.Line(C1, S1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+    d.Dots(LinePen, OpenDot,
            {OffsetPoint(C1, 0, 0), MarkFourPrime(), OffsetPoint(FivePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
     d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
     d.Labels(13, Times, Regular, {{S1, -10, 0, "1"}});
@@ -313,31 +337,30 @@ void PlanViewpointS1() {
     Text15_27Page8();
 }
 
-// The mark of 6': moved (1, 0) in the first task.
-OffsetPoint MarkSixPrime() { return SquareTask() ? OffsetPoint(SixPrime, 0, 0) : OffsetPoint(SixPrime, 1, 0); }
+OffsetPoint MarkSixPrime() { return SquareTask() ? OffsetPoint(SixPrime, 0, 0) : MarkOff(SixPrime, SixPrimeMarkOff); }
 
 void PlanPoint6() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
+    d.Dots(HighlightPen, OpenDot, {MarkSixPrime()}, R);
+    d.Dots(LinePen, OpenDot, {PointFour(), PointFive()}, R);
     d.Labels(15, Times, Regular, {{SixPrime, -3, -18, "6'"}});
 }
 
 void PlanPoint7() {
-    d.Line(ThinPen(DarkBlue), SixPrime, SevenPrime);
-    d.Dots(ThinPen(Red), ColorBrush(White), {OffsetPoint(SixPrime, 1, 0)}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(SevenPrime, 0, 1)}, R);
+    d.Line(LinePen, SixPrime, SevenPrime);
+    d.Dots(HighlightPen, OpenDot, {MarkOff(SixPrime, SixPrimeMarkOff)}, R);
+    d.Dots(LinePen, OpenDot, {MarkOff(SevenPrime, SevenPrimeMarkOff)}, R);
     d.Labels(15, Times, Regular, {{SevenPrime, -5, 5, "7'"}});
 }
 
 void PlanBase() {
-    d.Line(ThickPen(Black), PlanBaseStart, PlanBaseEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SevenPrime}, R);
+    d.Line(BaseLinePen, PlanBaseStart, PlanBaseEnd);
+    d.Dots(LinePen, OpenDot, {SevenPrime}, R);
     d.Labels(18, Times, Italic, {{PlanBaseStart, -8, 3, "k"}});
 }
 
 void PlanPoint8() {
-    d.Line(ThinPen(DarkBlue), E1, EightPrime);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OffsetPoint(EightPrime, 0, 1)}, R);
+    d.Line(LinePen, E1, EightPrime);
+    d.Dots(LinePen, OpenDot, {MarkOff(EightPrime, EightPrimeMarkOff)}, R);
     d.Labels(15, Times, Regular, {{EightPrime, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
     if (SquareTask()) return;
     BlankRightPart();
@@ -345,33 +368,33 @@ void PlanPoint8() {
 }
 
 void Point9() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
+    d.Dots(HighlightPen, OpenDot, {PointNine()}, R);
     d.Labels(15, Times, Regular, {{PointNine(), 4, 2, "9"}});
 }
 
 void Point8() {
-    d.Path(ThinPen(DarkBlue), {d.Stored(E), d.Stored(Eight), PointNine()});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
-    d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
+    d.Path(LinePen, {d.Stored(E), d.Stored(Eight), PointNine()});
+    d.Dots(LinePen, OpenDot, {Eight}, R);
+    d.Dots(HighlightPen, OpenDot, {PointNine()}, R);
     d.Labels(15, Times, Regular, {{Eight, 0, 2, "8"}});
 }
 
 void PlanPoint9() {
-    d.Line(ThinPen(DarkBlue), S1, NinePrime);
+    d.Line(LinePen, S1, NinePrime);
     if (SquareTask()) {
-        d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EightPrime, S1}, R);
-        d.Dots(ThinPen(Red), ColorBrush(White), {NinePrime}, R);
+        d.Dots(LinePen, OpenDot, {EightPrime, S1}, R);
+        d.Dots(HighlightPen, OpenDot, {NinePrime}, R);
         d.Labels(15, Times, Regular, {{NinePrime, -2, 4, "9'"}});
     } else {
-        d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {OffsetPoint(EightPrime, 0, 1), OffsetPoint(NinePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
+        d.Dots(LinePen, OpenDot,
+               {MarkOff(EightPrime, EightPrimeMarkOff), OffsetPoint(NinePrime, 0, 0), OffsetPoint(S1, 0, 0)}, R);
         d.Labels(15, Times, Regular, {{NinePrime, -2, 2, "9'"}});
     }
 }
 
 void PictureBase() {
-    d.Line(ThickPen(Black), AtLevelOf(Table, HorizonStart, Eight), AtLevelOf(Table, VanishF, Eight));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
+    d.Line(BaseLinePen, AtLevelOf(Table, HorizonStart, Eight), AtLevelOf(Table, VanishF, Eight));
+    d.Dots(LinePen, OpenDot, {Eight}, R);
     d.Labels(18, Times, Italic, {{AtLevelOf(Table, HorizonStart, Eight), 2, -18, "k"}});
     if (SquareTask()) return;
     BlankRightPart();
@@ -379,8 +402,8 @@ void PictureBase() {
 }
 
 void PlanPrincipalPoint() {
-    d.Line(ThinPen(DarkBlue), S1, P1Plan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1Plan}, R);
+    d.Line(LinePen, S1, P1Plan);
+    d.Dots(LinePen, OpenDot, {S1, P1Plan}, R);
     if (SquareTask()) {
         d.Labels(18, Times, Italic, {{P1Plan, -10, -27, "P"}});
         d.Labels(13, Times, Regular, {{P1Plan, -1, -17, "1"}});
@@ -391,7 +414,7 @@ void PlanPrincipalPoint() {
 }
 
 void PrincipalPointP1() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, R);
+    d.Dots(LinePen, OpenDot, {P1}, R);
     if (SquareTask()) {
         d.Labels(18, Times, Italic, {{P1, -15, 3, "P"}});
         d.Labels(13, Times, Regular, {{P1, -6, 13, "1"}});
@@ -404,12 +427,12 @@ void PrincipalPointP1() {
 void PrincipalPoint() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        d.Line(ThinPen(DarkGreen), OffsetPoint(PointP(), 0, 0), OffsetPoint(PointP(), 0, 30));
+        d.Line(VerticalPen, OffsetPoint(PointP(), 0, 0), OffsetPoint(PointP(), 0, 30));
         d.Line(OffsetPoint(P1, 0, 0), OffsetPoint(P1, 0, -12));
     } else {
-        d.Line(ThinPen(DarkBlue), d.Stored(P1), PointP());
+        d.Line(LinePen, d.Stored(P1), PointP());
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.Stored(P1)}, R);
+    d.Dots(LinePen, OpenDot, {PointP(), d.Stored(P1)}, R);
     if (SquareTask()) d.Labels(18, Times, Italic, {{PointP(), -2, -22, "P"}});
     else d.Labels(18, Times, Italic, {{PointP(), 2, -20, "P"}});
 }
@@ -426,27 +449,36 @@ const View d(CentredMarks, Table, Projection::Plan);
 
 // The cone's base: an ellipse of semi-axes a and b (the scene's scale
 // times its sizes) about Centre, its axis towards AxisEnd, sampled at
-// BaseSampleCount points in whole design units.
+// BaseSampleCount points.
 constexpr double ConeSceneScale = 1.2;
 constexpr double BaseSemiAxisA = 60 * ConeSceneScale;
 constexpr double BaseSemiAxisB = 45 * ConeSceneScale;
 constexpr int BaseHalfSamples = 500;
 constexpr int BaseSampleCount = 2 * BaseHalfSamples + 1;
-// The samples where the generators of the outline end: the base runs
-// visible from the first sample to the first of them and from the second
-// to the last, hidden between them.
+// The figure's samples of the base (of BaseSampleCount, counted as
+// EllipsePoints counts them) where the tangent c through P touches it, the
+// tangent d, the level tangents b and a, and where the generators of the
+// outline end: the figure takes them near the tangencies, a few samples off
+// the sample whose ray turns furthest (345, 739, 74, 574 and 433, 804), and
+// the picture keeps its samples.  The base runs visible from the first
+// sample to GeneratorEnd1Sample and from GeneratorEnd2Sample to the last,
+// hidden between them.
+constexpr int TouchCSample = 346;
+constexpr int TouchDSample = 724;
+constexpr int TouchBSample = 76;
+constexpr int TouchASample = 575;
 constexpr int GeneratorEnd1Sample = 425;
 constexpr int GeneratorEnd2Sample = 761;
 // The base's samples where the tangents touch and the generators end.
 struct EllipsePoint {
-    int slot, point;
+    int slot, sample;
 };
-const EllipsePoint Touching[] = {{TouchC, 346},
-                                 {TouchD, 724},
-                                 {TouchB, 76},
-                                 {TouchA, 575},
-                                 {GeneratorEnd1, GeneratorEnd1Sample},
-                                 {GeneratorEnd2, GeneratorEnd2Sample}};
+constexpr EllipsePoint Touching[] = {{TouchC, TouchCSample},
+                                     {TouchD, TouchDSample},
+                                     {TouchB, TouchBSample},
+                                     {TouchA, TouchASample},
+                                     {GeneratorEnd1, GeneratorEnd1Sample},
+                                     {GeneratorEnd2, GeneratorEnd2Sample}};
 
 // The scene's layout: the horizon from ConeHorizonStart ConeHorizonLength
 // long, P PAlong along it; the base's centre CentreFromHorizon (times the
@@ -476,7 +508,7 @@ void ComputeConeScene() {
     d.Set(Centre, ConeHorizonStart.x + CentreFromHorizon.x * s, ConeHorizonStart.y + CentreFromHorizon.y * s);
     d.Set(AxisEnd, d.Stored(Centre) + AxisEndFromCentre);
     const std::vector<POINT> base = ConeBase();
-    for (const EllipsePoint& e : Touching) d.Set(e.slot, base[e.point].x, base[e.point].y);
+    for (const EllipsePoint& e : Touching) d.Set(e.slot, base[e.sample].x, base[e.sample].y);
     // The trapezium of the tangents: a, b horizontal, c, d through P.
     const double tangentCSlope = d.Slope(P, TouchC);
     const double tangentDSlope = d.Slope(P, TouchD);
@@ -527,10 +559,10 @@ Pt Point1() { return AtLevelOf(Table, OneAndHeight, CBeyond); }  // point 1 on t
 void ConeGiven() {
     ComputeConeScene();
     ClearScreen();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), AtLevelOf(Table, HorizonEnd, HorizonStart));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
+    d.Line(BaseLinePen, d.Stored(HorizonStart), AtLevelOf(Table, HorizonEnd, HorizonStart));
+    d.Dots(LinePen, VanishingDot, {P}, R);
     for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) d.Tick(i, 0, -5, 0, 5);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     DrawPointPathScaled(ConeBase());
     d.Line(RadiusBarStart, RadiusBarEnd);
     d.Line(HeightBarStart, HeightBarEnd);
@@ -543,8 +575,8 @@ void ConeGiven() {
 }
 
 void TangentTrapezium() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenDot);
     d.Line(P, ConeE);
     d.Line(P, ConeC);
     d.Line(OffsetPoint(ConeE, 0, 0), OffsetPoint(ConeC, 60, 0));
@@ -556,17 +588,17 @@ void TangentTrapezium() {
 }
 
 void ConeDiagonals() {
-    d.Line(ThinPen(DarkBlue), ConeE, D);
+    d.Line(LinePen, ConeE, D);
     d.Line(ConeA, ConeC);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeC, ConeA, BaseCentre, ConeE, ConeB}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
+    d.Dots(LinePen, OpenDot, {ConeC, ConeA, BaseCentre, ConeE, ConeB}, R);
+    d.Dots(LinePen, VanishingDot, {D}, R);
     d.Labels(18, Times, Italic, {{D, -2, -20, "D"}});
     d.Labels(17, Times, Italic, {{BaseCentre, -3, 5, "0"}});
 }
 
 void ConeSquarePlan() {
-    Select(ColorBrush(White));
-    d.Path(ThinPen(DarkBlue), {PlanE, PlanA, PlanB, PlanC, PlanE});
+    Select(OpenDot);
+    d.Path(LinePen, {PlanE, PlanA, PlanB, PlanC, PlanE});
     d.Dots({PlanE, PlanA, PlanB, PlanC}, R);
     d.Labels(17, Times, Italic,
              {{PlanA, -18, -10, "A'"}, {PlanB, 7, -10, "B'"}, {PlanC, 2, 3, "C'"}, {PlanE, 3, 3, "E'"}});
@@ -582,47 +614,47 @@ void EqualTicks() {
 }
 
 void ConePlanViewpoint() {
-    Select(ThickPen(Black));
+    Select(BaseLinePen);
     d.Line(OffsetPoint(PlanP(), 0, 0), OffsetPoint(PlanP(), -30, 0));
     d.Line(OffsetPoint(PlanE, 0, 0), OffsetPoint(PlanC, 70, 0));
-    d.Line(ThinPen(Red), d.Stored(PlanE), PlanP());
+    d.Line(HighlightPen, d.Stored(PlanE), PlanP());
     d.Line(PointU(), d.Stored(ConeE));
     EqualTicks();
-    d.Line(ThinPen(DarkBlue), OffsetPoint(PlanP(), 0, 0), OffsetPoint(PlanP(), -20, 0));
+    d.Line(LinePen, OffsetPoint(PlanP(), 0, 0), OffsetPoint(PlanP(), -20, 0));
     d.Line(d.Stored(P), PointU());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, ConeE, PlanC}, R);
+    d.Dots(LinePen, OpenDot, {PlanE, ConeE, PlanC}, R);
     d.Line(PlanP(), d.Stored(PlanS));
     d.Tick(PlanS, 5, -68, -5, -72);
     d.Tick(P, 72, 5, 68, -5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP(), d.Stored(PlanS)}, R);
+    d.Dots(LinePen, VanishingDot, {PlanP(), d.Stored(PlanS)}, R);
     d.LabelBar(PlanP(), -5, 5, -21);
     d.Labels(18, Times, Italic, {{PlanP(), -5, -21, "P"}, {d.Stored(PlanS), -25, -12, "S"}, {PlanP(), -30, -20, "k"}});
     d.Labels(13, Times, Regular, {{PlanS, -15, -4, "1"}});
 }
 
 void ConePlanRays() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenDot);
     d.Line(PlanS, PlanE);
     d.Line(PlanS, PlanC);
     d.Dots({PlanE, PlanC}, R);
 }
 
 void ConePlanDiameter() {
-    d.Line(ThinPen(DarkBlue), PlanE, PlanE1);
+    d.Line(LinePen, PlanE, PlanE1);
     d.Line(PlanC, PlanC1);
     d.Line(PlanE1, PlanC1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, PlanC, PlanE1, PlanC1}, R);
+    d.Dots(LinePen, OpenDot, {PlanE, PlanC, PlanE1, PlanC1}, R);
     d.Labels(17, Times, Italic, {{PlanE1, 3, 3, "E"}, {PlanC1, 2, 3, "C"}, {PlanE1, 80, -20, "2R"}});
     d.Labels(13, Times, Regular, {{PlanE1, 13, 11, "1"}, {PlanC1, 12, 11, "1"}});
 }
 
 void ConePlanCentre() {
-    d.Line(ThinPen(DarkBlue), AtLevelOf(Table, PlanO, PlanE1), d.Stored(PlanO));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanO}, R);
-    Select(ThinPen(White));
+    d.Line(LinePen, AtLevelOf(Table, PlanO, PlanE1), d.Stored(PlanO));
+    d.Dots(LinePen, OpenDot, {PlanO}, R);
+    Select(ErasePen);
     EqualTicks();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, PlanC}, R);
+    d.Dots(LinePen, OpenDot, {PlanE, PlanC}, R);
     d.Labels(17, Times, Italic, {{PlanO, 8, -6, "O"}});
     d.Labels(13, Times, Regular, {{PlanO, 18, 2, "1"}});
     BlankRightPart();
@@ -631,33 +663,33 @@ void ConePlanCentre() {
 
 void ConePlanPoint1() {
     const Pt plan1 = AtLevelOf(Table, Plan1, PlanE);
-    d.Line(ThinPen(DarkBlue), d.Stored(PlanO), plan1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, d.Stored(PlanO), d.Stored(PlanE1)}, R);
+    d.Line(LinePen, d.Stored(PlanO), plan1);
+    d.Dots(LinePen, OpenDot, {plan1, d.Stored(PlanO), d.Stored(PlanE1)}, R);
     d.Labels(16, Times, Regular, {{plan1, -3, 3, "1"}});
     d.Labels(13, Times, Regular, {{plan1, 5, 10, "1"}});
 }
 
 void ConeDiameterBeyond() {
-    d.Line(ThinPen(DarkBlue), ConeE, EBeyond);
+    d.Line(LinePen, ConeE, EBeyond);
     d.Line(ConeC, CBeyond);
     d.Line(EBeyond, CBeyond);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeE, ConeC, EBeyond, CBeyond}, R);
+    d.Dots(LinePen, OpenDot, {ConeE, ConeC, EBeyond, CBeyond}, R);
     d.Labels(17, Times, Italic, {{EBeyond, 80, -20, "2R"}});
 }
 
 void ConePictureBase() {
-    d.Line(ThinPen(DarkBlue), PointU(), BaseP());
-    d.Line(ThickPen(Black), OffsetPoint(AtLevelOf(Table, HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EBeyond, CBeyond}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
+    d.Line(LinePen, PointU(), BaseP());
+    d.Line(BaseLinePen, OffsetPoint(AtLevelOf(Table, HorizonStart, CBeyond), 0, 0), OffsetPoint(CBeyond, 30, 0));
+    d.Dots(LinePen, OpenDot, {EBeyond, CBeyond}, R);
+    d.Dots(LinePen, VanishingDot, {BaseP()}, R);
     d.LabelBar(BaseP(), -8, 2, 7);
     d.Labels(17, Times, Italic, {{BaseP(), -8, 7, "P"}});
     d.Labels(18, Times, Italic, {{AtLevelOf(Table, HorizonStart, CBeyond), -2, -20, "k"}});
 }
 
 void ConePoint1() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenDot);
     d.Line(d.Stored(ConeE), Point1());
     d.Line(d.Stored(EBeyond), AtLevelOf(Table, HorizonStart, EBeyond));
     d.Dots({d.Stored(EBeyond), d.Stored(ConeE), Point1()}, R);
@@ -665,42 +697,42 @@ void ConePoint1() {
 }
 
 void ConeTrueHeight() {
-    d.Line(ThickPen(Red), Point1(), d.Stored(OneAndHeight));
+    d.Line(FoundPen, Point1(), d.Stored(OneAndHeight));
     d.Line(HeightBarStart, HeightBarEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1()}, R);
+    d.Dots(LinePen, OpenDot, {Point1()}, R);
 }
 
-void ConeHeightToD() { d.Line(ThinPen(DarkBlue), OneAndHeight, D); }
+void ConeHeightToD() { d.Line(LinePen, OneAndHeight, D); }
 
 void ConeAxis() {
-    d.Line(ThickPen(Red), d.Stored(BaseCentre), ConeApex());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1(), d.Stored(BaseCentre), ConeApex()}, R);
+    d.Line(FoundPen, d.Stored(BaseCentre), ConeApex());
+    d.Dots(LinePen, OpenDot, {Point1(), d.Stored(BaseCentre), ConeApex()}, R);
 }
 
 void ConeGenerators() {
-    d.Line(ThickPen(Red), ConeApex(), d.Stored(GeneratorEnd1));
+    d.Line(FoundPen, ConeApex(), d.Stored(GeneratorEnd1));
     d.Line(ConeApex(), d.Stored(GeneratorEnd2));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex()}, R);
+    d.Dots(LinePen, OpenDot, {ConeApex()}, R);
 }
 
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void ConeAsSeen() {
-    d.Line(ThickPen(White), ConeApex(), d.Stored(GeneratorEnd1));
+    d.Line(ThickErasePen, ConeApex(), d.Stored(GeneratorEnd1));
     d.Line(ConeApex(), d.Stored(GeneratorEnd2));
     d.Line(ConeApex(), d.Stored(BaseCentre));
     const std::vector<POINT> base = ConeBase();
     DrawPointPathScaled(base);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     DrawPointPathScaled(base.data(), GeneratorEnd1Sample + 1);
     DrawPointPathScaled(&base[GeneratorEnd2Sample], BaseSampleCount - GeneratorEnd2Sample);
     d.Line(ConeApex(), d.Stored(GeneratorEnd1));
     d.Line(ConeApex(), d.Stored(GeneratorEnd2));
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     DrawPointPathScaled(&base[GeneratorEnd1Sample], GeneratorEnd2Sample - GeneratorEnd1Sample + 1);
-    d.Line(DashDotPen(Black), ConeApex(), d.Stored(BaseCentre));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex(), d.Stored(BaseCentre)}, R);
+    d.Line(AxisPen, ConeApex(), d.Stored(BaseCentre));
+    d.Dots(LinePen, OpenDot, {ConeApex(), d.Stored(BaseCentre)}, R);
 }
 
 }  // namespace Cone

@@ -14,9 +14,24 @@ namespace {
 
 constexpr double R = 2.5;                         // the radius of every point mark
 constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
+// Pens and brushes by role: the horizon, the base lines and dimension
+// lines, the given and found lines, the construction lines, case 7's
+// hypotenuse 1-2, the verticals of case 8, the white edge of a plane and
+// the white that wipes; a point's dot open (white), a vanishing point's
+// filled.
+constexpr Pen HorizonPen = ThickPen(Black);
+constexpr Pen BaseLinePen = ThinPen(Black);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Pen HypotenusePen = ThickPen(Teal);
+constexpr Pen VerticalPen = ThinPen(DarkGreen);
+constexpr Pen PlaneEdgePen = ThinPen(White);
+constexpr Pen ErasePen = ThinPen(White);
+constexpr Brush OpenDot = ColorBrush(White);
+constexpr Brush VanishingDot = ColorBrush(DarkBlue);
 
 // Each case keeps its points in a table of its own (cases 4 and 5 one,
-// cases 6 and 7 one).
+// Cases4And5, cases 6 and 7 one, Cases6And7).
 
 // Case 1: the principal point P, the distance points D and D̄ on the
 // horizon, the vertical line a from LineTop down to the height LineBottom
@@ -46,20 +61,20 @@ const View d(CentredMarks, Table, Projection::Plan);
 // corners of case 5's plane through it; M, the vertex of case 4's second
 // angle; C and K's lines' ends on n (COnN, KOnN) and K.  LabelLevel, the
 // height of case 3's first perpendicular's end, places the labels a, b, m.
-namespace Case4 {
+namespace Cases4And5 {
 enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, M, COnN, K, KOnN, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
 double LabelLevel() { return Case3::Table[Case3::Perp1End].y; }
-}  // namespace Case4
+}  // namespace Cases4And5
 // Cases 6 and 7, the horizon lower: P, D and D̄ on it, the line l through
 // L, the vertical distance points U and Ū on it, the points A and K of the
 // plane, N; case 7's ends 1 and 2 of the angle's sides and its vertex M.
-namespace Case6 {
+namespace Cases6And7 {
 enum : int { P, D, DBar, L, U, UBar, A, K, N, One, M, Two, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-}  // namespace Case6
+}  // namespace Cases6And7
 // Case 8 (its enum in the chapter's header): D and U; the
 // segment AB, E, F and C; the points of n (only a y, at F's x): the rays
 // NRay0-NRay5, the plane's corners, the line to NLineEnd through
@@ -72,10 +87,10 @@ const View d(CentredMarks, Table, Projection::Plan);
 }  // namespace Case8
 
 // A plane of a figure: the polygon through design corners of a case's
-// view filled with the palette brush, outlined in ThinPen(White); both stay
+// view filled with the palette brush, outlined in PlaneEdgePen; both stay
 // selected.
 void PlaneFill(const View& v, Brush brush, std::initializer_list<Pt> corners) {
-    v.Polygon(ThinPen(White), brush, corners);
+    v.Polygon(PlaneEdgePen, brush, corners);
 }
 
 // The window's free points, for the labels every case sets alike, marked
@@ -128,8 +143,8 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    d.Line(ThickPen(DarkBlue), d.Stored(LineTop), AtLevelOf(Table, LineTop, LineBottom));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    d.Line(OutlinePen, d.Stored(LineTop), AtLevelOf(Table, LineTop, LineBottom));
+    d.Dots(LinePen, OpenDot, {A}, R);
 }
 
 // The eight points of the horizon the lines through A vanish at.
@@ -140,7 +155,7 @@ void Case1Given() {
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LineAcross(HorizonPen, Table[P].y);
     VerticalLine();
     HorizonLabel(Table[P].y);
     const double xa = Table[A].x, yh = Table[P].y;
@@ -152,12 +167,12 @@ void Case1Given() {
 void Case1Plane() {
     using namespace Case1;
     PlaneFill(d, PlaneBrush22, {d.Stored(A), d.Stored(PlaneLeft), d.Stored(PlaneRight)});
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LineAcross(HorizonPen, Table[P].y);
     VerticalLine();
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (double x : HorizonPoints1) d.Line(d.Stored(A), Pt{x, Table[P].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
-    for (double x : HorizonPoints1) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{x, Table[P].y}}, R);
+    d.Dots(LinePen, OpenDot, {A}, R);
+    for (double x : HorizonPoints1) d.Dots(LinePen, OpenDot, {Pt{x, Table[P].y}}, R);
     const double yh = Table[P].y;
     d.Labels(20, Symbol, Regular, {{{0, 0}, 630, yh + 20, "S ^"}});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
@@ -195,10 +210,10 @@ void Case2Given() {
     using namespace Case2;
     ComputeCase2();
     ClearScreen();
-    d.LineAcross(ThickPen(Black), Table[P].y);
-    d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    d.LineAcross(HorizonPen, Table[P].y);
+    d.Line(OutlinePen, LineStart, LineEnd);
+    d.Dots(LinePen, VanishingDot, {P}, R);
+    d.Dots(LinePen, OpenDot, {A}, R);
     HorizonLabel(Table[P].y);
     d.Labels(18, Times, Italic, {{P, -15, -22, "P"}, {A, 4, 5, "A"}, {LineEnd, -30, -24, "a"}});
     LabelWithIndex(d.Stored(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
@@ -208,7 +223,7 @@ void Case2Given() {
 // The vanishing line n of the planes perpendicular to a.
 void LineN() {
     using namespace Case2;
-    d.Line(ThickPen(DarkBlue), AtLevelOf(Table, P, NTop), AtLevelOf(Table, P, NBottom));
+    d.Line(OutlinePen, AtLevelOf(Table, P, NTop), AtLevelOf(Table, P, NBottom));
 }
 
 void Case2LineN() {
@@ -227,16 +242,16 @@ constexpr double LineMissingAOnN = 345;
 void Case2Plane() {
     using namespace Case2;
     PlaneFill(d, PlaneBrush22, {d.Stored(PlaneTop), d.Stored(PlaneAtA), d.Stored(PlaneBottom)});
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LineAcross(HorizonPen, Table[P].y);
     LineN();
-    d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
-    Select(ThinPen(DarkBlue));
+    d.Line(OutlinePen, LineStart, LineEnd);
+    d.Dots(LinePen, VanishingDot, {P}, R);
+    Select(LinePen);
     for (double y : NPoints2) d.Line(d.Stored(A), Pt{Table[P].x, y});
     const Pt a = LineMissingAStart, b = Pt{Table[P].x, LineMissingAOnN};
     d.Line(a, b);
-    for (double y : NPoints2) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{Table[P].x, y}}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {b, d.Stored(A)}, R);
+    for (double y : NPoints2) d.Dots(LinePen, OpenDot, {Pt{Table[P].x, y}}, R);
+    d.Dots(LinePen, OpenDot, {b, d.Stored(A)}, R);
     const double yh = Table[P].y;
     d.Labels(18, Times, Italic, {{{0, 0}, 514, yh + 20, "a"}});
     // Under it: the planes of the lines perpendicular to a are
@@ -277,11 +292,11 @@ void Case3Given() {
     using namespace Case3;
     ComputeCase3();
     ClearScreen();
-    d.LineAcross(ThickPen(Black), Table[P].y);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
-    d.Line(ThickPen(DarkBlue), LineStart, P);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    d.LineAcross(HorizonPen, Table[P].y);
+    d.Dots(LinePen, VanishingDot, {P}, R);
+    d.Line(OutlinePen, LineStart, P);
+    Select(LinePen);
+    Select(OpenDot);
     d.Dot(LabelPlace(A, 1, 0), R);
     HorizonLabel(Table[P].y);
     const double xp = Table[P].x, yh = Table[P].y;
@@ -293,11 +308,11 @@ void Case3Given() {
 
 void Case3Perpendiculars() {
     using namespace Case3;
-    Select(ThinPen(White));
+    Select(PlaneEdgePen);
     Select(PlaneBrush22);
     d.Rectangle(d.Stored(PlaneTopLeft), d.Stored(PlaneBottomRight));
-    d.Line(ThickPen(DarkBlue), LineStart, P);
-    Select(ThinPen(DarkBlue));
+    d.Line(OutlinePen, LineStart, P);
+    Select(LinePen);
     const Pt a = d.Stored(A);
     d.Line(OffsetPoint(AtLevelOf(Table, PlaneTopLeft, A), 5, 0),
            OffsetPoint(AtLevelOf(Table, PlaneBottomRight, A), -5, 0));
@@ -306,7 +321,7 @@ void Case3Perpendiculars() {
     d.Line(Perp1Start, Perp1End);
     d.Line(Perp2Start, Perp2End);
     d.Line(Perp3Start, Perp3End);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
+    d.Dots(LinePen, OpenDot, {a}, R);
     d.Labels(18, Times, Italic, {{A, 7, 7, "A"}});
     const double x6 = Table[PlaneBottomRight].x, y3 = Table[LineStart].y;
     d.Labels(20, Symbol, Regular, {{{0, 0}, x6 + 10, y3 + 14, "S ^"}});
@@ -329,7 +344,7 @@ constexpr Pt MFromDBarAtA = {70, -20}, KFromD5 = {38, -100};
 constexpr double COnNAboveH = 40, KOnNBelowH = 175;
 
 void ComputeCase4() {
-    using namespace Case4;
+    using namespace Cases4And5;
     ComputeCase3();
     const Pt p = Case3::d.Stored(Case3::P);
     d.Set(P, p);
@@ -349,15 +364,15 @@ void ComputeCase4() {
 }
 
 void Case4Given() {
-    using namespace Case4;
+    using namespace Cases4And5;
     // The labels a, b, m are set from case 3's first perpendicular's end.
     ComputeCase4();
     ClearScreen();
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LineAcross(HorizonPen, Table[P].y);
     d.LabelBar(DBar, 5, 18, -22);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar}, R);
-    d.Path(ThickPen(DarkBlue), {D, A, DBar});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    d.Dots(LinePen, VanishingDot, {P, D, DBar}, R);
+    d.Path(OutlinePen, {D, A, DBar});
+    d.Dots(LinePen, OpenDot, {A}, R);
     HorizonLabel(Table[P].y);
     d.Labels(18, Times, Italic,
              {{d.Stored(P), -3, -22, "P"},
@@ -375,9 +390,9 @@ void Case4Given() {
 constexpr InkRoom RelationRoom{3};
 
 void Case4AngleAtM() {
-    using namespace Case4;
-    d.Path(ThickPen(DarkBlue), {D, M, DBar});
-    Select(ThinPen(DarkBlue));
+    using namespace Cases4And5;
+    d.Path(OutlinePen, {D, M, DBar});
+    Select(LinePen);
     d.Dot(M, R);
     d.Labels(18, Times, Italic,
              {{d.Stored(M), 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
@@ -395,21 +410,21 @@ void Case4AngleAtM() {
 // A moved up left to A5, the plane through it by the corners Plane0-3.
 
 void Case5Labels() {
-    using namespace Case4;
+    using namespace Cases4And5;
     HorizonLabel(Table[P].y);
     d.Labels(18, Times, Italic, {{P, -3, -22, "P"}, {D, -12, -22, "D"}, {DBar, 5, -22, "D"}});
 }
 
-void Case4AngleAtA() {
-    using namespace Case4;
+void Case5PlaneThroughA() {
+    using namespace Cases4And5;
     ClearScreen();
     Select(PlaneBrush22);
     d.Polygon({Plane0, Plane1, Plane2, Plane3});
-    d.Line(ThickPen(DarkBlue), Plane0, Plane1);
-    d.Line(ThickPen(DarkBlue), D, A5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DBar, P, D}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5}, R);
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.Line(OutlinePen, Plane0, Plane1);
+    d.Line(OutlinePen, D, A5);
+    d.Dots(LinePen, VanishingDot, {DBar, P, D}, R);
+    d.Dots(LinePen, OpenDot, {A5}, R);
+    d.LineAcross(HorizonPen, Table[P].y);
     d.LabelBar(DBar, 5, 18, -22);
     Case5Labels();
     d.Labels(18, Times, Italic,
@@ -423,37 +438,37 @@ void Case4AngleAtA() {
 
 // A point of n (the vertical through D̄) at design height y.
 Pt OnN(double y) {
-    using namespace Case4;
+    using namespace Cases4And5;
     return Pt{Table[DBar].x, y};
 }
 
-void Case4Sides() {
-    using namespace Case4;
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+void Case5LinesToN() {
+    using namespace Cases4And5;
+    Select(LinePen);
+    Select(OpenDot);
     const double yh = Table[P].y;
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
     for (double y : ys) d.Line(d.Stored(A5), OnN(y));
     d.Line(Pt{Table[A5].x - 20, yh - 110}, OnN(yh + 140));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5}, R);
-    for (double y : ys) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(y)}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(yh + 140)}, R);
+    d.Dots(LinePen, OpenDot, {A5}, R);
+    for (double y : ys) d.Dots(LinePen, OpenDot, {OnN(y)}, R);
+    d.Dots(LinePen, OpenDot, {OnN(yh + 140)}, R);
     Text15_32Page6();
 }
 
 void Case5PlaneThroughC() {
-    using namespace Case4;
-    d.Path(ThickPen(DarkBlue), {D, B, COnN});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, COnN}, R);
+    using namespace Cases4And5;
+    d.Path(OutlinePen, {D, B, COnN});
+    d.Dots(LinePen, OpenDot, {B, COnN}, R);
     d.Labels(18, Times, Italic,
              {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {AtLevelOf(Table, A5, P), 53, -80, "c"}});
     Text15_32Page7();
 }
 
 void Case5PlaneThroughK() {
-    using namespace Case4;
-    d.Path(ThickPen(DarkBlue), {D, K, KOnN});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, KOnN}, R);
+    using namespace Cases4And5;
+    d.Path(OutlinePen, {D, K, KOnN});
+    d.Dots(LinePen, OpenDot, {K, KOnN}, R);
     d.Labels(18, Times, Italic, {{K, -19, -8, "K"}});
     Text15_32Page8();
 }
@@ -467,28 +482,28 @@ constexpr double HorizonLower6 = 50, LRightOfDBar = 50, UFromH = 155, ARightOfL6
 constexpr Pt KFromDBar6 = {250, -100}, NFromUBar6 = {-290, -70};
 
 void ComputeCase6() {
-    using namespace Case6;
-    const Pt p = Case4::d.Stored(Case4::P);
+    using namespace Cases6And7;
+    const Pt p = Cases4And5::d.Stored(Cases4And5::P);
     d.Set(P, p.x, p.y + HorizonLower6);
-    d.Set(D, Case4::Table[Case4::D].x, Table[P].y);
-    d.Set(DBar, Case4::Table[Case4::DBar].x, Table[P].y);
+    d.Set(D, Cases4And5::Table[Cases4And5::D].x, Table[P].y);
+    d.Set(DBar, Cases4And5::Table[Cases4And5::DBar].x, Table[P].y);
     d.Set(L, Table[DBar].x + LRightOfDBar, Table[P].y);
     d.Set(U, Table[L].x, Table[P].y - UFromH);
     d.Set(UBar, Table[L].x, Table[P].y + UFromH);
-    d.Set(A, Table[L].x + ARightOfL6, Case4::Table[Case4::A5].y);
+    d.Set(A, Table[L].x + ARightOfL6, Cases4And5::Table[Cases4And5::A5].y);
     d.Set(K, Table[DBar].x + KFromDBar6.x, Table[DBar].y + KFromDBar6.y);
     d.Set(N, Table[UBar].x + NFromUBar6.x, Table[UBar].y + NFromUBar6.y);
 }
 
 void Case6Frame() {
-    using namespace Case6;
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    using namespace Cases6And7;
+    d.LineAcross(HorizonPen, Table[P].y);
     d.LabelBar(UBar, -20, -7, -20);
     d.LabelBar(DBar, 5, 18, -22);
 }
 
 void Case6Labels(double pdx) {
-    using namespace Case6;
+    using namespace Cases6And7;
     HorizonLabel(Table[P].y);
     d.Labels(18, Times, Italic,
              {{P, pdx, -22, "P"},
@@ -500,21 +515,21 @@ void Case6Labels(double pdx) {
 }
 
 void LineL() {
-    using namespace Case6;
-    d.Line(ThickPen(DarkBlue), Pt{Table[U].x, Table[U].y - 20}, Pt{Table[UBar].x, Table[UBar].y + 20});
+    using namespace Cases6And7;
+    d.Line(OutlinePen, Pt{Table[U].x, Table[U].y - 20}, Pt{Table[UBar].x, Table[UBar].y + 20});
 }
 
 void Case6Given() {
-    using namespace Case6;
+    using namespace Cases6And7;
     ComputeCase6();
     ClearScreen();
     Select(PlaneBrush22);
     d.Rectangle(Pt{Table[U].x, Table[U].y - 15}, Pt{Table[A].x + 40, Table[UBar].y + 15});
     Case6Frame();
     LineL();
-    d.Path(ThickPen(DarkBlue), {U, A, UBar});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar, U, UBar, L}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    d.Path(OutlinePen, {U, A, UBar});
+    d.Dots(LinePen, VanishingDot, {P, D, DBar, U, UBar, L}, R);
+    d.Dots(LinePen, OpenDot, {A}, R);
     Case6Labels(8);
     d.Labels(18, Times, Italic, {{L, 8, -90, "l"}, {A, 8, -5, "A"}, {A, -75, 30, "a"}, {A, -80, -155, "b"}});
     LabelWithIndex(AtLevelOf(Table, A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
@@ -522,31 +537,31 @@ void Case6Given() {
 }
 
 void Case6PointK() {
-    using namespace Case6;
+    using namespace Cases6And7;
     ClearScreen();
     Case6Frame();
     LineL();
-    d.Path(ThickPen(DarkBlue), {U, K, UBar});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar, U, UBar, L}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, R);
+    d.Path(OutlinePen, {U, K, UBar});
+    d.Dots(LinePen, VanishingDot, {P, D, DBar, U, UBar, L}, R);
+    d.Dots(LinePen, OpenDot, {K}, R);
     Case6Labels(-8);
     d.Labels(18, Times, Italic, {{K, 8, -5, "K"}});
     Text15_32Page10();
 }
 
 void Case6PointN() {
-    using namespace Case6;
-    Select(ThinPen(White));
+    using namespace Cases6And7;
+    Select(PlaneEdgePen);
     Select(PlaneBrush22);
     d.Rectangle(AtWindowEdge(Pt{0, Table[UBar].y - 100}, WindowEdge::Left),
                 AtWindowEdge(Pt{0, Table[UBar].y}, WindowEdge::Right));
     LineL();
-    d.LineAcross(ThickPen(DarkBlue), Table[UBar].y);
-    Select(ThickPen(DarkBlue));
+    d.LineAcross(OutlinePen, Table[UBar].y);
+    Select(OutlinePen);
     d.Line(K, UBar);
     d.Line(U, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {UBar}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, N}, R);
+    d.Dots(LinePen, VanishingDot, {UBar}, R);
+    d.Dots(LinePen, OpenDot, {K, N}, R);
     d.LabelBar(UBar, -21, -6, -20);
     d.Labels(18, Times, Italic,
              {{d.Stored(UBar), -23, -20, "U"},
@@ -560,20 +575,20 @@ void Case6PointN() {
 }
 
 void Case6Angle() {
-    using namespace Case6;
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    using namespace Cases6And7;
+    Select(LinePen);
+    Select(OpenDot);
     const double yu = Table[UBar].y, xp = Table[P].x;
     const Pt ends[] = {Pt{xp - 200, yu}, Pt{xp - 70, yu}, Pt{xp + 20, yu}, Pt{Table[L].x - 50, yu}};
     for (Pt end : ends) d.Line(d.Stored(N), end);
     const Pt a = Pt{xp - 120, yu};
     d.Line(a, Pt{Table[UBar].x - 20, yu - 90});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, R);
-    for (Pt end : ends) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {end}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
+    d.Dots(LinePen, OpenDot, {N}, R);
+    for (Pt end : ends) d.Dots(LinePen, OpenDot, {end}, R);
+    d.Dots(LinePen, OpenDot, {a}, R);
     const Pt b = Pt{xp + 60, yu};
-    d.Line(ThickPen(DarkBlue), d.Stored(N), b);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(N), b}, R);
+    d.Line(OutlinePen, d.Stored(N), b);
+    d.Dots(LinePen, OpenDot, {d.Stored(N), b}, R);
     Text15_32Page12();
 }
 
@@ -588,19 +603,19 @@ constexpr Pt MFromH7 = {450, 80};
 
 // The ends 1 and 2 and the vertex M, in case 6's table.
 void ComputeCase7() {
-    using namespace Case6;
+    using namespace Cases6And7;
     d.Set(One, OneX7, Table[U].y);
     d.Set(M, MFromH7.x, Table[P].y + MFromH7.y);
     d.Set(Two, TwoX7, Table[UBar].y);
 }
 
 void Case7Given() {
-    using namespace Case6;
+    using namespace Cases6And7;
     ComputeCase7();
     ClearScreen();
-    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LineAcross(HorizonPen, Table[P].y);
     d.LabelBar(DBar, 2, 15, -22);
-    Select(ThinPen(Black));
+    Select(BaseLinePen);
     d.Line(Pt{DimensionX, Table[UBar].y}, Pt{DimensionX, Table[P].y});
     d.Line(Pt{DimensionX, Table[U].y}, Pt{DimensionX, Table[P].y});
     // The arrowheads take their tips in design units.
@@ -608,11 +623,11 @@ void Case7Given() {
     DrawCircleNeedle(DimensionX, Table[P].y, 12, 900, 0);
     DrawCircleNeedle(DimensionX, Table[UBar].y, 12, 900, 0);
     DrawCircleNeedle(DimensionX, Table[P].y, 12, 900, 1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar}, R);
-    d.LineAcross(ThickPen(DarkBlue), Table[U].y);
-    d.LineAcross(ThickPen(DarkBlue), Table[UBar].y);
-    d.Path(ThickPen(DarkBlue), {One, M, Two});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two, M}, R);
+    d.Dots(LinePen, VanishingDot, {P, D, DBar}, R);
+    d.LineAcross(OutlinePen, Table[U].y);
+    d.LineAcross(OutlinePen, Table[UBar].y);
+    d.Path(OutlinePen, {One, M, Two});
+    d.Dots(LinePen, OpenDot, {One, Two, M}, R);
     HorizonLabel(Table[P].y);
     d.Labels(18, Times, Italic,
              {{d.Stored(P), -8, -22, "P"},
@@ -626,12 +641,12 @@ void Case7Given() {
 }
 
 void Case7Angle() {
-    using namespace Case6;
+    using namespace Cases6And7;
     PlaneFill(d, PlaneBrush22, {d.Stored(One), d.Stored(M), d.Stored(Two)});
-    d.Line(ThickPen(Teal), One, Two);
-    d.Path(ThickPen(DarkBlue), {One, M, Two});
-    d.LineAcross(ThickPen(Black), Table[P].y);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two, M}, R);
+    d.Line(HypotenusePen, One, Two);
+    d.Path(OutlinePen, {One, M, Two});
+    d.LineAcross(HorizonPen, Table[P].y);
+    d.Dots(LinePen, OpenDot, {One, Two, M}, R);
 }
 
 // ------------------------------- case 8: a right angle on a segment AB
@@ -678,7 +693,7 @@ void ComputeCase8() {
 }
 
 // Lines of this case end at design x 600.
-void ShortLine(double y) { Case8::d.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
+void ShortLine(double y) { Case8::d.Line(BaseLinePen, Pt{0, y}, Pt{600, y}); }
 Pt Case8D() { return Case8::d.Stored(Case8::D); }
 Pt Case8U() { return Case8::d.Stored(Case8::U); }
 Pt OnN8(int i) {
@@ -691,9 +706,9 @@ void Case8Given() {
     ComputeCase8();
     ClearScreen();
     ShortLine(Table[P].y);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P), Case8D()}, R);
-    d.Line(ThickPen(DarkBlue), A, B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, R);
+    d.Dots(LinePen, VanishingDot, {d.Stored(P), Case8D()}, R);
+    d.Line(OutlinePen, A, B);
+    d.Dots(LinePen, OpenDot, {A, B}, R);
     d.Labels(18, Times, Italic,
              {{{0, 0}, 10, Table[P].y + 4, "h"},
               {d.Stored(P), 8, -22, "P"},
@@ -705,54 +720,54 @@ void Case8Given() {
 
 void Case8SegmentBE() {
     using namespace Case8;
-    d.Line(ThinPen(DarkBlue), B, E);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, E}, R);
+    d.Line(LinePen, B, E);
+    d.Dots(LinePen, OpenDot, {B, E}, R);
     d.Labels(18, Times, Italic, {{E, -12, -22, "E"}});
     Text15_32Page15();
 }
 
 void Case8VerticalDistancePoint() {
     using namespace Case8;
-    d.Line(ThinPen(DarkGreen), d.Stored(P), Case8U());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
+    d.Line(VerticalPen, d.Stored(P), Case8U());
+    d.Dots(LinePen, VanishingDot, {Case8U()}, R);
     d.Labels(18, Times, Italic, {{Case8U(), -22, -8, "U"}});
 }
 
 void Case8LineEU() {
     using namespace Case8;
-    d.Line(ThinPen(DarkBlue), d.Stored(E), Case8U());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E}, R);
+    d.Line(LinePen, d.Stored(E), Case8U());
+    d.Dots(LinePen, OpenDot, {E}, R);
 }
 
 void Case8LineUF() {
     using namespace Case8;
-    d.Line(ThinPen(DarkBlue), Case8U(), d.Stored(F));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, R);
+    d.Line(LinePen, Case8U(), d.Stored(F));
+    d.Dots(LinePen, OpenDot, {F}, R);
     d.Labels(18, Times, Italic, {{F, 7, -22, "F"}});
 }
 
 void Case8LineFA() {
     using namespace Case8;
-    d.Line(ThinPen(DarkBlue), F, A);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, A}, R);
+    d.Line(LinePen, F, A);
+    d.Dots(LinePen, OpenDot, {F, A}, R);
 }
 
 void Case8SideAC() {
     using namespace Case8;
-    d.Line(ThickPen(DarkBlue), A, C);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C}, R);
+    d.Line(OutlinePen, A, C);
+    d.Dots(LinePen, OpenDot, {A, C}, R);
     d.Labels(18, Times, Italic, {{C, 2, -1, "C"}});
 }
 
 void LineN8() {
     using namespace Case8;
-    d.Line(ThickPen(DarkBlue), OffsetPoint(F, 0, 180), OffsetPoint(F, 0, -180));
+    d.Line(OutlinePen, OffsetPoint(F, 0, 180), OffsetPoint(F, 0, -180));
 }
 
 void Case8LineN() {
     using namespace Case8;
     LineN8();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, R);
+    d.Dots(LinePen, OpenDot, {F}, R);
     d.Labels(18, Times, Italic, {{F, 8, 150, "n"}});
 }
 
@@ -761,16 +776,16 @@ void Case8Plane() {
     PlaneFill(d, PlaneBrush22, {d.Stored(A), OnN8(NPlaneTop), OnN8(NPlaneBottom)});
     ShortLine(Table[P].y);
     LineN8();
-    d.Line(ThickPen(DarkBlue), A, C);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    d.Line(OutlinePen, A, C);
+    Select(LinePen);
+    Select(OpenDot);
     d.Line(Case8U(), d.Stored(F));
     d.Line(C, F);
     for (int i : {NRay0, NRay1, NRay2, NRay3, NRay4, NRay5}) d.Line(d.Stored(A), OnN8(i));
     d.Line(OnN8(NLine), d.Stored(NLineEnd));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), d.Stored(A), d.Stored(C), d.Stored(F)}, R);
-    for (int i : {NRay0, NRay1, NRay2, NRay3, NRay4, NRay5}) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A), OnN8(NLine), d.Stored(NLineMark)}, R);
+    d.Dots(LinePen, OpenDot, {Case8D(), Case8U(), d.Stored(A), d.Stored(C), d.Stored(F)}, R);
+    for (int i : {NRay0, NRay1, NRay2, NRay3, NRay4, NRay5}) d.Dots(LinePen, OpenDot, {OnN8(i)}, R);
+    d.Dots(LinePen, OpenDot, {d.Stored(A), OnN8(NLine), d.Stored(NLineMark)}, R);
     d.Labels(18, Times, Italic, {{d.Stored(C), 2, -1, "C"}, {OnN8(NPlaneBottom), -48, 30, "AB"}});
     d.Labels(18, Symbol, Regular, {{OnN8(NPlaneBottom), -80, 30, "S ^"}});
 }
@@ -778,8 +793,8 @@ void Case8Plane() {
 void Case8BaseMark() {
     using namespace Case8;
     ShortLine(Base1);
-    d.Line(ThinPen(DarkBlue), A, T);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    d.Line(LinePen, A, T);
+    d.Dots(LinePen, OpenDot, {A}, R);
     d.Labels(18, Times, Italic, {{{0, 0}, 10, Base1 - 20, "k"}});
 }
 
@@ -788,13 +803,13 @@ void Case8BaseMark() {
 // parallel to the object plane.
 void Case8Wiped() {
     using namespace Case8;
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Rectangle(Pt{0, Base1 - 20}, Pt{30, Base1});
     d.Line(Pt{0, Base1}, Pt{600, Base1});
     d.Line(A, T);
     d.Dot(AtLevelOf(Table, T, Base1Level), R);
-    d.Line(ThinPen(DarkGreen), d.Stored(A), AtLevelOf(Table, A, ADrop));
-    d.Line(ThinPen(DarkBlue), E, T2);
+    d.Line(VerticalPen, d.Stored(A), AtLevelOf(Table, A, ADrop));
+    d.Line(LinePen, E, T2);
     ShortLine(Base2);
     d.Labels(18, Times, Italic, {{{0, 0}, 10, Base2 - 20, "k"}});
 }
@@ -809,8 +824,8 @@ const StepRoutine Steps[] = {Case1Given,
                              Case3Perpendiculars,
                              Case4Given,
                              Case4AngleAtM,
-                             Case4AngleAtA,
-                             Case4Sides,
+                             Case5PlaneThroughA,
+                             Case5LinesToN,
                              Case5PlaneThroughC,
                              Case5PlaneThroughK,
                              Case6Given,

@@ -6,7 +6,19 @@
 // parallel to an ascending line through a point.
 #include "chapters/ch15/ch15_1.h"
 
+#include <span>
+
 namespace {
+
+// Pens and brushes by role (LinkPen is the chapter's): the horizon, the
+// lines constructed, the arc of the angle α; a given point's dot filled,
+// a found point's open.
+constexpr Pen HorizonPen = ThickPen(Black);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen ArcPen = ThinPen(Black);
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Brush GivenDot = ColorBrush(DarkBlue);
+constexpr Brush OpenDot = ColorBrush(White);
 
 // ------------------------------------------------------------- problem 1
 // The givens, in design units of the picture: the base k and the horizon h
@@ -84,47 +96,55 @@ enum Stage : int {
     StageCount
 };
 
-// The labels of problem 1 by the stage that adds them: the primed form and
-// the form without primes of FigureWithoutPrimes, at one design place, with
-// the place of the subscript "1" (none where sx is 0) and of the unprimed
-// one.
+// The labels of problem 1 by the stage that adds them, each at a design
+// offset from its point (a line's name from a point of the line): the
+// primed form and the form without primes of FigureWithoutPrimes at one
+// place, the subscript "1" (where the name has one) at its own offset, and
+// the unprimed name's subscript at its own offset across.
 struct PointName {
     Stage stage;
-    double h, x, y;
+    double h;
+    int at;
+    Pt name;
     const char *primed, *plain;
-    double sx, sy, plainSx;
+    bool indexed = false;
+    Pt index = {0, 0};
+    double plainIndexDx = 0;
 };
 const PointName Names[] = {
-    {GivenStage, 19, 20, 481, "k", "k", 0, 0, 0},
-    {GivenStage, 19, 20, 231, "h", "h", 0, 0, 0},
-    {GivenStage, 19, 70, 408, "A'", "A", 0, 0, 0},
-    {GivenStage, 19, 88, 464, "A'", "A", 98, 474, 98},
-    {GivenStage, 19, 37, 176, "B'", "B", 0, 0, 0},
-    {GivenStage, 19, 35, 415, "B'", "B", 45, 425, 45},
-    {GivenStage, 19, 300, 434, "C' = C'", "C = C", 350, 444, 342},
-    {GivenStage, 19, 407, 339, "E'", "E", 0, 0, 0},
-    {GivenStage, 19, 405, 405, "E'", "E", 415, 415, 415},
-    {HorizontalStage, 20, 178, 227, "L'", "L", 0, 0, 0},
-    {HorizontalStage, 20, 100, 360, "a'", "a", 0, 0, 0},
-    {HorizontalStage, 20, 130, 370, "a'", "a", 140, 380, 140},
-    {ParallelToBaseStage, 20, 165, 395, "f'", "f", 0, 0, 0},
-    {ParallelToBaseStage, 20, 165, 463, "f'", "f", 173, 473, 173},
-    {ParallelToFirstStage, 20, 90, 197, "b'", "b", 0, 0, 0},
-    {ParallelToFirstStage, 20, 70, 335, "b'", "b", 80, 345, 80},
-    {VerticalStage, 20, 317, 200, "c'", "c", 0, 0, 0},
-    {AlphaStage, 20, 250, 348, "d'", "d", 0, 0, 0},
-    {AlphaStage, 20, 250, 433, "d'", "d", 260, 443, 260},
-    {ParallelToAlphaStage, 20, 350, 281, "e'", "e", 0, 0, 0},
-    {ParallelToAlphaStage, 20, 350, 403, "e'", "e", 360, 413, 360},
-    {TraceStage, 19, 435, 404, "N' = N'", "N = N", 480, 414, 476},
+    {GivenStage, 19, BaseLeft, {10, -19}, "k", "k"},
+    {GivenStage, 19, HorizonLeft, {10, -19}, "h", "h"},
+    {GivenStage, 19, AImage, {-20, -12}, "A'", "A"},
+    {GivenStage, 19, AImage1, {-2, 4}, "A'", "A", true, {8, 14}, 8},
+    {GivenStage, 19, BImage, {-3, -24}, "B'", "B"},
+    {GivenStage, 19, BImage1, {-5, 5}, "B'", "B", true, {5, 15}, 5},
+    {GivenStage, 19, CImage, {-10, 4}, "C' = C'", "C = C", true, {40, 14}, 32},
+    {GivenStage, 19, EImage, {-3, -26}, "E'", "E"},
+    {GivenStage, 19, EImage1, {-5, 5}, "E'", "E", true, {5, 15}, 5},
+    {HorizontalStage, 20, LImage, {-2, -23}, "L'", "L"},
+    {HorizontalStage, 20, AImage, {10, -60}, "a'", "a"},
+    {HorizontalStage, 20, AImage1, {40, -90}, "a'", "a", true, {50, -80}, 50},
+    {ParallelToBaseStage, 20, FImageEnd, {-55, -25}, "f'", "f"},
+    {ParallelToBaseStage, 20, FImage1End, {-55, 3}, "f'", "f", true, {-47, 13}, -47},
+    {ParallelToFirstStage, 20, BImage, {50, -3}, "b'", "b"},
+    {ParallelToFirstStage, 20, BImage1, {30, -75}, "b'", "b", true, {40, -65}, 40},
+    {VerticalStage, 20, CImageTop, {7, 40}, "c'", "c"},
+    {AlphaStage, 20, DImageEnd, {40, 18}, "d'", "d"},
+    {AlphaStage, 20, DImage1End, {40, 3}, "d'", "d", true, {50, 13}, 50},
+    {ParallelToAlphaStage, 20, EImageEnd, {30, 6}, "e'", "e"},
+    {ParallelToAlphaStage, 20, EImage1End, {30, 3}, "e'", "e", true, {40, 13}, 40},
+    {TraceStage, 19, NImage, {-10, 4}, "N' = N'", "N = N", true, {35, 14}, 31},
 };
 // The name α of d's angle, set with the figure without primes too.
-constexpr Pt AlphaNamePlace = {273, 405};
+constexpr Pt AlphaNameFromC = {-37, -25};
 
-// One label of Names, primed or plain.
+// One label of Names, primed or plain, each at its place of the sheet.
 void PointNameOf(const PointName& n, bool plain) {
-    d.Labels(plain ? 19 : n.h, Times, Italic, {FreeLabel{{n.x, n.y}, 0, 0, plain ? n.plain : n.primed}});
-    if (n.sx != 0) d.Labels(13, Times, Regular, {FreeLabel{{plain ? n.plainSx : n.sx, n.sy}, 0, 0, "1"}});
+    const Pt at = d.Stored(n.at);
+    d.Labels(plain ? 19 : n.h, Times, Italic, {FreeLabel{at + n.name, 0, 0, plain ? n.plain : n.primed}});
+    if (!n.indexed) return;
+    const Pt index = at + Pt{plain ? n.plainIndexDx : n.index.x, n.index.y};
+    d.Labels(13, Times, Regular, {FreeLabel{index, 0, 0, "1"}});
 }
 
 // The names a stage adds, primed.
@@ -133,49 +153,49 @@ void PointNamesOf(Stage stage) {
         if (n.stage == stage) PointNameOf(n, false);
 }
 
-void AlphaName() { d.Labels(19, Symbol, Regular, {FreeLabel{AlphaNamePlace, 0, 0, "a"}}); }
+void AlphaName() { d.Labels(19, Symbol, Regular, {FreeLabel{d.Stored(CImage) + AlphaNameFromC, 0, 0, "a"}}); }
 
 // The lines each stage adds, once.
 void LinesOf(Stage stage) {
     switch (stage) {
     case GivenStage:
         BaseLineAndHorizon(d);
-        Select(EmeraldPen);
+        Select(LinkPen);
         d.Line(AImage1, AImage);
         d.Line(EImage1, EImage);
         d.Line(BImage1, LinkStubLow);
         d.Line(BImage, LinkStubHigh);
         break;
     case HorizontalStage:
-        Select(ThickPen(DarkBlue));
+        Select(OutlinePen);
         d.Line(AImage, LImage);
         d.Line(AImage1, LImage);
         break;
     case ParallelToBaseStage:
-        Select(ThickPen(DarkBlue));
+        Select(OutlinePen);
         d.Line(AImage, FImageEnd);
         d.Line(AImage1, FImage1End);
         break;
     case ParallelToFirstStage:
-        Select(ThickPen(DarkBlue));
+        Select(OutlinePen);
         d.Line(BImage, LImage);
         d.Line(BImage1, LImage);
         break;
-    case VerticalStage: d.Line(ThickPen(DarkBlue), CImage, CImageTop); break;
+    case VerticalStage: d.Line(OutlinePen, CImage, CImageTop); break;
     case AlphaStage:
-        Select(ThinPen(Black));
+        Select(ArcPen);
         d.Arc(d.Stored(CImage), AlphaArcRadius, AlphaSlope, 0, SecondToSecond);
-        Select(ThickPen(DarkBlue));
+        Select(OutlinePen);
         d.Line(CImage, DImageEnd);
         d.Line(CImage, DImage1End);
         break;
     case ParallelToAlphaStage:
-        Select(ThickPen(DarkBlue));
+        Select(OutlinePen);
         d.Line(EImage, EImageEnd);
         d.Line(EImage1, EImage1End);
         break;
     case TraceStage:
-        Select(ThickPen(DarkBlue));
+        Select(OutlinePen);
         d.Line(EImage, NImage);
         d.Line(EImage1, NImage);
         break;
@@ -187,7 +207,7 @@ void LinesOf(Stage stage) {
 // its names.
 void StageStep(Stage stage, std::initializer_list<int> points) {
     LinesOf(stage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
+    d.Dots(LinePen, OpenDot, points);
     PointNamesOf(stage);
 }
 
@@ -198,7 +218,7 @@ void GivenPointsOfProblem1() {
     SetCaption("    15.5  Примеры построения прямых");
     Construct();
     LinesOf(GivenStage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, AImage, BImage1, BImage, CImage, EImage1, EImage});
+    d.Dots(LinePen, GivenDot, {AImage1, AImage, BImage1, BImage, CImage, EImage1, EImage});
     SelectTextColour(BlackText);
     PointNamesOf(GivenStage);
     Text15_5Page1();
@@ -248,8 +268,7 @@ void FigureWithoutPrimes() {
     using namespace Problem1;
     ClearScreen();
     for (int stage = GivenStage; stage < StageCount; ++stage) LinesOf(static_cast<Stage>(stage));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AImage1, AImage, LImage, BImage1, BImage, CImage, EImage1, EImage, NImage});
+    d.Dots(LinePen, OpenDot, {AImage1, AImage, LImage, BImage1, BImage, CImage, EImage1, EImage, NImage});
     SelectTextColour(BlackText);
     for (const PointName& n : Names) PointNameOf(n, true);
     AlphaName();
@@ -297,20 +316,27 @@ void Construct() {
     d.Set(AImage1, GivenA1);
 }
 
-// The names, a free place each: h, a' and a'1, A' and A'1, L' and L'1, then
-// the subscripts "1" of a'1, A'1 and L'1; those of b' and b'1 (the
-// parallel through A), then b'1's subscript.
-const FreeLabel GivenNames[] = {{{20, 280}, 0, 0, "h"}, {{298, 220}, 0, 0, "a"}, {{282, 405}, 0, 0, "a"},
-                                {{68, 335}, 0, 0, "A"}, {{57, 414}, 0, 0, "A"},  {{400, 113}, 0, 0, "L"},
-                                {{394, 304}, 0, 0, "L"}};
-const FreeLabel GivenSubscripts[] = {{{292, 415}, 0, 0, "1"}, {{68, 424}, 0, 0, "1"}, {{405, 314}, 0, 0, "1"}};
-const FreeLabel ParallelNames[] = {{{180, 233}, 0, 0, "b"}, {{180, 340}, 0, 0, "b"}};
-const FreeLabel ParallelSubscripts[] = {{{190, 350}, 0, 0, "1"}};
+// The names, each at a design offset from a point (a line's name from a
+// point of the line), set at its place of the sheet: h, a' and a'1, A' and
+// A'1, L' and L'1, then the subscripts "1" of a'1, A'1 and L'1; those of b'
+// and b'1 (the parallel through A), then b'1's subscript.
+struct PlacedName {
+    int at;
+    Pt offset;
+    const char* text;
+};
+constexpr PlacedName GivenNames[] = {
+    {HorizonLeft, {10, -20}, "h"}, {LImage, {-92, 100}, "a"}, {LImage1, {-108, 105}, "a"}, {AImage, {8, -5}, "A"},
+    {AImage1, {-3, 4}, "A"},       {LImage, {10, -7}, "L"},   {LImage1, {4, 4}, "L"}};
+constexpr PlacedName GivenSubscripts[] = {{LImage1, {-98, 115}, "1"},
+                                          {AImage1, {8, 14}, "1"},
+                                          {LImage1, {15, 14}, "1"}};
+constexpr PlacedName ParallelNames[] = {{AImage, {120, -107}, "b"}, {AImage1, {120, -70}, "b"}};
+constexpr PlacedName ParallelSubscripts[] = {{AImage1, {130, -60}, "1"}};
 
-// Labels at free places in one font.
-template <int N>
-void NamesAt(double h, FontStyle style, const FreeLabel (&labels)[N]) {
-    for (const FreeLabel& l : labels) d.Labels(h, Times, style, {l});
+// Names in one font.
+void NamesAt(double h, FontStyle style, std::span<const PlacedName> names) {
+    for (const PlacedName& n : names) d.Labels(h, Times, style, {FreeLabel{d.Stored(n.at) + n.offset, 0, 0, n.text}});
 }
 
 }  // namespace Problem2
@@ -319,15 +345,15 @@ void GivenAscendingLine() {
     using namespace Problem2;
     Construct();
     ClearScreen();
-    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
-    Select(ThickPen(DarkBlue));
+    d.Line(HorizonPen, HorizonLeft, HorizonRight);
+    Select(OutlinePen);
     d.Line(AImage1LineStart, LImage1);
     d.Line(AImageLineStart, LImage);
-    Select(EmeraldPen);
+    Select(LinkPen);
     d.Line(LImage, LImage1);
     d.Line(AImage, AImage1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage, AImage1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1, LImage});
+    d.Dots(LinePen, GivenDot, {AImage, AImage1});
+    d.Dots(LinePen, OpenDot, {LImage1, LImage});
     SelectTextColour(BlackText);
     NamesAt(20, Italic, GivenNames);
     NamesAt(13, Regular, GivenSubscripts);
@@ -336,10 +362,10 @@ void GivenAscendingLine() {
 
 void ParallelToAscendingLine() {
     using namespace Problem2;
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(AImage, LImage);
     d.Line(AImage1, LImage1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, AImage1, LImage1, LImage});
+    d.Dots(LinePen, OpenDot, {AImage, AImage1, LImage1, LImage});
     NamesAt(20, Italic, ParallelNames);
     NamesAt(13, Regular, ParallelSubscripts);
     Text15_5Page7();

@@ -4,13 +4,26 @@
 
 namespace {
 
+// The pages' shift across, by the window's height; the remark's colour.
 constexpr Banded Shift = Bands12(InPixels(10), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated();
-constexpr COLORREF RemarkRed = CrimsonText;
+constexpr TextColour RemarkRed = CrimsonText;
+// A page of 15.5: its set lines, black, in Times of 19 (20 on larger
+// windows), moved across by Shift.
+constexpr PageDescription Page15_5(PageItems<SetLine> lines) {
+    return {.height = Height12Scaled(19, 19, 20, 19),
+            .colour = BlackText,
+            .lines = {},
+            .shift = Shift,
+            .setsTextFontHeight = true,
+            .runStyle = Fonts15(19, 20),
+            .setLines = lines};
+}
 
-// A rule of ThinPen(DarkBlue) above a solution, from design (x, y) to the window's
-// right edge and beyond, shifted as the page's lines.
+// A rule above a solution, from design (x, y) to the window's right edge
+// and beyond, shifted as the page's lines.
+constexpr Pen RulePen = ThinPen(DarkBlue);
 void SolutionRule(double x, double y) {
-    Select(ThinPen(DarkBlue));
+    Select(RulePen);
     View(DesignUnits).ShiftedWithPage(Shift).Line(Pt{x, y}, Pt{800, y});
 }
 
@@ -48,13 +61,7 @@ const SetLine Page1Runs[] = {
     {495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Letter, " e.")}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = Page15_5(Page1Runs);
 MORLIN_PAGE("15.5", Page1);
 
 // clang-format off
@@ -70,13 +77,7 @@ const SetLine Page2Runs[] = {
     {511, 335, BlackText, {{RunFont::Body, 0, "нии горизонта;"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page2Runs};
+const PageDescription Page2 = Page15_5(Page2Runs);
 MORLIN_PAGE("15.5", Page2);
 
 // clang-format off
@@ -89,13 +90,7 @@ const SetLine Page3Runs[] = {
     {511, 395, BlackText, {{RunFont::Body, 0, "точку схода;"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page3Runs};
+const PageDescription Page3 = Page15_5(Page3Runs);
 MORLIN_PAGE("15.5", Page3);
 
 // clang-format off
@@ -110,13 +105,7 @@ const SetLine Page4Runs[] = {
     {511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Symbol, " a;", -1)}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page4Runs};
+const PageDescription Page4 = Page15_5(Page4Runs);
 MORLIN_PAGE("15.5", Page4);
 
 // The remark that primes are left out, printed after both problems: the
@@ -150,13 +139,7 @@ const SetLine Page6Runs[] = {
                           {RunFont::Letter, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page6Runs};
+const PageDescription Page6 = Page15_5(Page6Runs);
 MORLIN_PAGE("15.5", Page6);
 
 // clang-format off
@@ -172,13 +155,7 @@ const SetLine Page7Runs[] = {
                            {RunFont::Letter, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page7Runs};
+const PageDescription Page7 = Page15_5(Page7Runs);
 MORLIN_PAGE("15.5", Page7);
 
 // The remark again, in Times of 20, at the page's own places.

@@ -2,71 +2,80 @@
 // beside it, in two views, by ray sections.  From ConeAndPrism to
 // Point3OnLowerFace: the cone's shadow on the horizontal plane and its own
 // shadow, and the point 3 where the shadow passes onto the prism's lower
-// face.  From SectionCircleAtEdge10 to CastShadowOnPrism: horizontal planes
-// through the prism's edges cut the cone in circles; the tangents to them
+// face.  From LeftEdgeSection to CastShadowOnPrism: horizontal planes
+// through the prism's left and top left edges cut the cone in circles; the tangents to them
 // parallel to the shadow's contour give the break points 4-7; the shadows
 // are painted in the plan.  From Point3CarriedUp to FrontShadowPainted: the
-// break points carried up to the front view.  From ShadowOfVertex7 to
-// PrismShadowPainted: the prism's own cast shadow.  FinishedDrawing: the
+// break points carried up to the front view.  From ShadowOfNearRightVertex
+// to PrismShadowPainted: the prism's own cast shadow.  FinishedDrawing: the
 // finished drawing alone with all three pages.
 #include "chapters/ch16/ch16_6.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <span>
 
 namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Brush OpenDot = ColorBrush(White);
 
-// Entries by the numbers of the construction: P0 the left end of the axis
-// X (y 225), P1, P2 the light sign, P3 = C' and P4 (P4.x the base's left
-// end, P4.y the apex height), P5 (P5.x the base's right end), P6 the
-// centre of the near hexagon P7-P12 in the front view, P13, P14 the cone's
-// right contour at the heights of P10 and P11, P15-P18 the near base in
-// plan and P19-P22 the far one, P25 = C*1, P27 = 1' and P26 = 2', P28 and
-// P31 (their x) with P29, P30, P32, P33 on the two section circles, P34 =
-// 3', P36 = 7', P37 = 4', P38 = 6', P39 = 5', P35 and P40-P46 the other
-// meetings, P50-P54 the shadows of the prism's vertices, P60-P62 the
-// corners of the prism's shadow.
+// The figure's points, each one entry seen in the plan (x, y) and the front
+// (x, z), both in the sheet's design coordinates, the axis X at the height
+// of AxisStart in both.  The axis's ends and the light's sign (its tip on
+// the axis, its end s' in the plan and s'' in the front); the cone: its
+// apex C over the base's centre, the base's left and right ends.  The
+// hexagonal prism lying on the ground, its near base seen true in the front
+// view about HexCentre: its corners right, low right, low left, left, top
+// left and top right; the edges from the left and the top left corners
+// meet the cone's right contour behind it; the far base's corners (its low
+// left one plumb under its top left).  C*, the apex's shadow on the ground,
+// and the base's points 1 and 2 where the shadow's contours from C* touch
+// it.  The cone's sections at the heights of the prism's left and top left
+// edges: each circle's left end in the front view and its points where the
+// tangents parallel to C*-2 and C*-1 touch it.  The break points 3 to 7 of
+// the shadow and the other meetings of the contours and tangents with the
+// prism's edges in the plan; where the shadow 7''-6'' on the prism meets the
+// cone's right contour; the shadows on the ground of the prism's vertices
+// and the corners of the prism's shadow.
 // clang-format off
 enum : int {
-    P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22,
-    P25, P26, P27, P28, P29, P30, P31, P32, P33, P34, P35, P36, P37, P38, P39, P40, P41, P42, P43, P44, P45,
-    P46, P50, P51, P52, P53, P54, P60, P61, P62, PointCount,
+    AxisStart, AxisEnd, SignTip, SignEnd,
+    Apex, BaseLeft, BaseRight,
+    HexCentre, NearRight, NearLowRight, NearLowLeft, NearLeft, NearTopLeft, NearTopRight,
+    LeftEdgeOnCone, TopLeftEdgeOnCone,
+    FarLeft, FarTopLeft, FarLowLeft, FarTopRight, FarRight,
+    ApexShadow, Tangent2, Tangent1,
+    LeftSectionLeft, LeftSectionTouch2, LeftSectionTouch1, TopSectionLeft, TopSectionTouch2, TopSectionTouch1,
+    Break3, Contour2OnLowLeftEdge, Break7, Break4, Break6, Break5,
+    Tangent2OnTopRightEdge, Tangent1OnTopRightEdge, Contour1OnLeftEdge, Contour2OnLeftEdge,
+    Contour1OnRightEdge, Contour2OnRightEdge,
+    ShadowMeetsContour,
+    ShadowOfNearRight, ShadowOfNearTopRight, ShadowOfFarLeft, ShadowOfFarTopLeft, ShadowOfFarTopRight,
+    EdgeShadowOnContour1, EdgeShadowOnContour2, BaseShadowOnRightEdge,
+    PointCount,
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(CentredMarks, P, Projection::Plan);
-
-
-// The drawing's scale and the cone's base radius; the radii of the cone's
-// sections by the horizontal planes through the prism's edges P10 and P11
-// (design units).
-constexpr double ConeScale = 1.2, Radius = 50 * ConeScale;
-double SectionRadius10() { return P[P3].x - P[P28].x; }
-double SectionRadius11() { return P[P3].x - P[P31].x; }
-
-// The point at the x of entry i and the y of entry `level`.
-Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
-Pt ApexFront() { return Plumb(P3, P4); }
-// The shadow on the horizontal plane of a point with the front view (x,
-// yFront) and the plan (x, yPlan).
-void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
-    const double sx = x + (P[P0].y - yFront);
-    d.Set(into, sx, yPlan - (sx - x));
-}
+const View plan(CentredMarks, P, Projection::Plan), front(CentredMarks, P, Projection::Front);
 
 // The givens (the figure's measures at the scale ConeScale): the axis X
-// from P0, the light's sign from P0 to its tip P1 and its end P2; the
-// cone's base centre P3 clear of P0 by a radius and this much, this many
-// radii before the axis in plan, its apex this many radii high.  The
-// hexagonal prism lying on the plane: its hexagon's side this share of
-// the cone's radius, its axis this far right of the cone's; in plan its
-// near base's P15 before the axis, its far base's P16 further, and P19
-// on its edges' line left of the cone's centre (half way from the axis to
-// the centre in plan).
+// from AxisStartPoint to AxisEndX, the light's sign from its tip
+// SignTipRight right of the axis's start to its end above the start in the
+// front view and below it in the plan; the cone's base radius, its centre
+// clear of the axis's start by a radius and this much, this many radii
+// before the axis in plan, its apex this many radii high.  The hexagonal
+// prism lying on the plane: its hexagon's side this share of the cone's
+// radius, its axis this far right of the cone's; in plan its near base's
+// right corner before the axis, its low right corner further, and its far
+// left corner left of the cone's centre (half way from the axis to the
+// centre in plan).
+constexpr double ConeScale = 1.2, Radius = 50 * ConeScale;
 constexpr Pt AxisStartPoint = {15, 225};
-constexpr double SignTipRight = 35, SignTipAbove = 30, SignEndBelow = 30;
+constexpr double AxisEndX = 455;
+constexpr double SignTipRight = 35, SignEndAbove = 30, SignEndBelow = 30;
 constexpr double ConeClearOfStart = 45 * ConeScale, ConeBeforeAxis = 4.25, ConeHeight = 3.5;
 constexpr double HexSideShare = 0.8, PrismRightOfCone = 170 * ConeScale;
 // The regular hexagon: its half-height is the side times the cosine of
@@ -74,275 +83,329 @@ constexpr double HexSideShare = 0.8, PrismRightOfCone = 170 * ConeScale;
 // cosine of HexSlantDegrees.
 constexpr double HexHalfHeightDegrees = 30, HexSlantDegrees = 60;
 constexpr double NearBaseBeforeAxis = 200 * ConeScale, FarBaseFurther = 10 * ConeScale;
-constexpr double P19LeftOfCone = 15 * ConeScale;
+constexpr double FarLeftLeftOfCone = 15 * ConeScale;
+// The drawing's measures: the cone's centre lines run this far past its
+// base, its axis this far below the axis X and above the apex; the marks'
+// radius.
+constexpr double CentreLineOverhang = 5, ConeAxisBelowX = 20, ConeAxisAboveApex = 5, DotRadius = 2.5;
 
-void ComputeConeAndPrism() {
+// The radii of the cone's sections by the horizontal planes through the
+// prism's left and top left edges.
+double LeftSectionRadius() { return P[Apex].x - P[LeftSectionLeft].x; }
+double TopSectionRadius() { return P[Apex].x - P[TopSectionLeft].x; }
+
+// Entry `into` the shadow on the ground of entry `of`.
+void ShadowOnGround(int into, int of) { P[into] = ShadowOnHorizontal(P[of], P[AxisStart].y); }
+
+void Construct() {
     const double hex = HexSideShare * Radius;
-    d.Set(P0, AxisStartPoint);
-    d.Set(P1, P[P0].x + SignTipRight, P[P0].y - SignTipAbove);
-    d.Set(P2, P[P0].x, P[P0].y + SignEndBelow);
-    d.Set(P3, P[P0].x + Radius + ConeClearOfStart, P[P0].y + ConeBeforeAxis * Radius);
-    d.Set(P4, P[P3].x - Radius, P[P0].y - ConeHeight * Radius);
-    d.Set(P5, P[P3].x + Radius, P[P0].y);
-    // the hexagon's corners
-    d.Set(P6, P[P3].x + PrismRightOfCone, P[P0].y - hex * std::cos(Radians(HexHalfHeightDegrees)));
-    d.Set(P7, P[P6].x + hex, P[P6].y);
-    d.Set(P8, P[P6].x + hex * std::cos(Radians(HexSlantDegrees)), P[P0].y);
-    d.Set(P9, 2 * P[P6].x - P[P8].x, P[P0].y);
-    d.Set(P10, P[P6].x - hex, P[P6].y);
-    d.Set(P11, P[P9].x, 2 * P[P6].y - P[P9].y);
-    d.Set(P12, P[P8].x, P[P11].y);
-    const double contour = (P[P4].y - P[P0].y) / (P[P3].x - P[P5].x);
-    d.Meet(P13, P5, contour, P10, 0);
-    d.Meet(P14, P5, contour, P11, 0);
-    d.Set(P15, P[P7].x, P[P0].y + NearBaseBeforeAxis);
-    d.Set(P16, P[P8].x, P[P15].y + FarBaseFurther);
-    // The slopes in plan of the prism's base and of its edges, and of the
-    // shadow's contours 2'-C*1 and 1'-C*1.
-    const double baseSlope = d.Slope(P16, P15);
-    d.PointAtX(P17, P15, baseSlope, P[P9].x);
-    d.PointAtX(P18, P15, baseSlope, P[P10].x);
-    d.Set(P19, P[P3].x - P19LeftOfCone, (P[P3].y + P[P0].y) / 2);
-    const double edgeSlope = d.Slope(P19, P18);
-    d.Meet(P22, P15, edgeSlope, P19, baseSlope);
-    d.Meet(P21, P16, edgeSlope, P19, baseSlope);
-    d.Meet(P20, P17, edgeSlope, P19, baseSlope);
-    const double cx = P[P3].x + (P[P0].y - P[P4].y);
-    d.Set(P25, cx, P[P3].y - (cx - P[P3].x));
-    const Crossings tangentPoints = CircleTangentsFromPoint({P[P3].x, P[P3].y}, Radius, {P[P25].x, P[P25].y});
-    d.Set(P27, tangentPoints.a);
-    d.Set(P26, tangentPoints.b);
-    const double slope2CStar = d.Slope(P25, P26), slope1CStar = d.Slope(P25, P27);
-    // The sections by the horizontal planes through the edges P10 and P11:
-    // circles of the cone's radius at those heights, and on each the
-    // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
-    d.Set(P28, 2 * P[P3].x - P[P13].x, P[P10].y);
-    const Crossings tangent2OnSection10 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope2CStar, SectionRadius10());
-    d.Set(P29, tangent2OnSection10.a);
-    const Crossings tangent1OnSection10 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope1CStar, SectionRadius10());
-    d.Set(P30, tangent1OnSection10.b);
-    d.Set(P31, 2 * P[P3].x - P[P14].x, P[P11].y);
-    const Crossings tangent2OnSection11 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope2CStar, SectionRadius11());
-    d.Set(P32, tangent2OnSection11.a);
-    const Crossings tangent1OnSection11 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope1CStar, SectionRadius11());
-    d.Set(P33, tangent1OnSection11.b);
-    d.Meet(P34, P27, slope1CStar, P20, edgeSlope);
-    d.Meet(P35, P26, slope2CStar, P20, edgeSlope);
-    d.Meet(P36, P29, slope2CStar, P19, edgeSlope);
-    d.Meet(P37, P30, slope1CStar, P19, edgeSlope);
-    d.Meet(P38, P32, slope2CStar, P20, edgeSlope);
-    d.Meet(P39, P33, slope1CStar, P20, edgeSlope);
-    d.Meet(P40, P32, slope2CStar, P21, edgeSlope);
-    d.Meet(P41, P33, slope1CStar, P21, edgeSlope);
-    d.Meet(P42, P27, slope1CStar, P19, edgeSlope);
-    d.Meet(P43, P26, slope2CStar, P19, edgeSlope);
-    d.Meet(P44, P27, slope1CStar, P15, edgeSlope);
-    d.Meet(P45, P26, slope2CStar, P15, edgeSlope);
+    const double axis = AxisStartPoint.y;
+    P[AxisStart] = {AxisStartPoint.x, axis, axis};
+    P[AxisEnd] = {AxisEndX, axis, axis};
+    P[SignTip] = {AxisStartPoint.x + SignTipRight, axis, axis};
+    P[SignEnd] = {AxisStartPoint.x, axis + SignEndBelow, axis - SignEndAbove};
+    P[Apex] = {AxisStartPoint.x + Radius + ConeClearOfStart, axis + ConeBeforeAxis * Radius,
+               axis - ConeHeight * Radius};
+    P[BaseLeft] = {P[Apex].x - Radius, P[Apex].y, axis};
+    P[BaseRight] = {P[Apex].x + Radius, P[Apex].y, axis};
+    // the near base's hexagon in the front view
+    front.Set(HexCentre, P[Apex].x + PrismRightOfCone, axis - hex * std::cos(Radians(HexHalfHeightDegrees)));
+    front.Set(NearRight, P[HexCentre].x + hex, P[HexCentre].z);
+    front.Set(NearLowRight, P[HexCentre].x + hex * std::cos(Radians(HexSlantDegrees)), axis);
+    front.Set(NearLowLeft, 2 * P[HexCentre].x - P[NearLowRight].x, axis);
+    front.Set(NearLeft, P[HexCentre].x - hex, P[HexCentre].z);
+    front.Set(NearTopLeft, P[NearLowLeft].x, 2 * P[HexCentre].z - P[NearLowLeft].z);
+    front.Set(NearTopRight, P[NearLowRight].x, P[NearTopLeft].z);
+    const double contour = front.Slope(BaseRight, Apex);
+    front.Meet(LeftEdgeOnCone, BaseRight, contour, NearLeft, 0);
+    front.Meet(TopLeftEdgeOnCone, BaseRight, contour, NearTopLeft, 0);
+    // the near base in plan, and the far base along the edges
+    plan.Set(NearRight, P[NearRight].x, axis + NearBaseBeforeAxis);
+    plan.Set(NearLowRight, P[NearLowRight].x, P[NearRight].y + FarBaseFurther);
+    P[NearTopRight].y = P[NearLowRight].y;
+    const double baseSlope = plan.Slope(NearLowRight, NearRight);
+    plan.PointAtX(NearLowLeft, NearRight, baseSlope, P[NearLowLeft].x);
+    P[NearTopLeft].y = P[NearLowLeft].y;
+    plan.PointAtX(NearLeft, NearRight, baseSlope, P[NearLeft].x);
+    P[FarLeft] = {P[Apex].x - FarLeftLeftOfCone, (P[Apex].y + axis) / 2, P[NearLeft].z};
+    const double edgeSlope = plan.Slope(FarLeft, NearLeft);
+    plan.Meet(FarRight, NearRight, edgeSlope, FarLeft, baseSlope);
+    plan.Meet(FarTopRight, NearTopRight, edgeSlope, FarLeft, baseSlope);
+    plan.Meet(FarTopLeft, NearTopLeft, edgeSlope, FarLeft, baseSlope);
+    P[FarRight].z = P[NearRight].z;
+    P[FarTopRight].z = P[NearTopRight].z;
+    P[FarTopLeft].z = P[NearTopLeft].z;
+    P[FarLowLeft] = {P[FarTopLeft].x, P[FarTopLeft].y, axis};
+    // C*, and the contours of the shadow from it touching the base at 1 and 2
+    ShadowOnGround(ApexShadow, Apex);
+    const Crossings tangentPoints = CircleTangentsFromPoint(plan.Stored(Apex), Radius, plan.Stored(ApexShadow));
+    P[Tangent1] = FromProjection(tangentPoints.a, Projection::Plan, axis);
+    P[Tangent2] = FromProjection(tangentPoints.b, Projection::Plan, axis);
+    const double slope2CStar = plan.Slope(ApexShadow, Tangent2), slope1CStar = plan.Slope(ApexShadow, Tangent1);
+    // The sections by the horizontal planes through the left and top left
+    // edges: circles of the cone's radius at those heights, and on each the
+    // contact points of the tangents parallel to 2'-C* and 1'-C*.
+    front.Set(LeftSectionLeft, 2 * P[Apex].x - P[LeftEdgeOnCone].x, P[NearLeft].z);
+    front.Set(TopSectionLeft, 2 * P[Apex].x - P[TopLeftEdgeOnCone].x, P[NearTopLeft].z);
+    const auto touch = [&](int into, double slope, double r, bool first, int level) {
+        const Crossings c = PointsAlong(plan.Stored(Apex), -1 / slope, r);
+        P[into] = FromProjection(first ? c.a : c.b, Projection::Plan, P[level].z);
+    };
+    touch(LeftSectionTouch2, slope2CStar, LeftSectionRadius(), true, NearLeft);
+    touch(LeftSectionTouch1, slope1CStar, LeftSectionRadius(), false, NearLeft);
+    touch(TopSectionTouch2, slope2CStar, TopSectionRadius(), true, NearTopLeft);
+    touch(TopSectionTouch1, slope1CStar, TopSectionRadius(), false, NearTopLeft);
+    // Where the contours and the sections' tangents meet the prism's edges
+    // in plan, each break point at the height of its edge.
+    const auto onEdge = [&](int into, int from, double slope, int edge, double z) {
+        plan.Meet(into, from, slope, edge, edgeSlope);
+        P[into].z = z;
+    };
+    onEdge(Break3, Tangent1, slope1CStar, FarTopLeft, axis);
+    onEdge(Contour2OnLowLeftEdge, Tangent2, slope2CStar, FarTopLeft, axis);
+    onEdge(Break7, LeftSectionTouch2, slope2CStar, FarLeft, P[NearLeft].z);
+    onEdge(Break4, LeftSectionTouch1, slope1CStar, FarLeft, P[NearLeft].z);
+    onEdge(Break6, TopSectionTouch2, slope2CStar, FarTopLeft, P[NearTopLeft].z);
+    onEdge(Break5, TopSectionTouch1, slope1CStar, FarTopLeft, P[NearTopLeft].z);
+    onEdge(Tangent2OnTopRightEdge, TopSectionTouch2, slope2CStar, FarTopRight, P[NearTopLeft].z);
+    onEdge(Tangent1OnTopRightEdge, TopSectionTouch1, slope1CStar, FarTopRight, P[NearTopLeft].z);
+    onEdge(Contour1OnLeftEdge, Tangent1, slope1CStar, FarLeft, axis);
+    onEdge(Contour2OnLeftEdge, Tangent2, slope2CStar, FarLeft, axis);
+    onEdge(Contour1OnRightEdge, Tangent1, slope1CStar, NearRight, axis);
+    onEdge(Contour2OnRightEdge, Tangent2, slope2CStar, NearRight, axis);
     // 7''-6'' in the front view meets the cone's right contour.
-    const Pt seven = {P[P36].x, P[P10].y};
-    const Pt m = ::Meet(seven, (P[P10].y - P[P11].y) / (P[P36].x - P[P38].x), d.Stored(P5), contour);
-    d.Set(P46, m);
-    ShadowOnPlan(P50, P[P7].x, P[P7].y, P[P15].y);
-    ShadowOnPlan(P51, P[P12].x, P[P12].y, P[P16].y);
-    ShadowOnPlan(P52, P[P19].x, P[P10].y, P[P19].y);
-    ShadowOnPlan(P53, P[P20].x, P[P11].y, P[P20].y);
-    ShadowOnPlan(P54, P[P21].x, P[P11].y, P[P21].y);
-    d.Meet(P60, P51, edgeSlope, P27, slope1CStar);
-    d.Meet(P61, P51, edgeSlope, P26, slope2CStar);
-    d.Meet(P62, P16, d.Slope(P16, P50), P15, edgeSlope);
+    front.Meet(ShadowMeetsContour, Break7, front.Slope(Break6, Break7), BaseRight, contour);
+    // the shadows of the prism's vertices and the corners of its shadow
+    ShadowOnGround(ShadowOfNearRight, NearRight);
+    ShadowOnGround(ShadowOfNearTopRight, NearTopRight);
+    ShadowOnGround(ShadowOfFarLeft, FarLeft);
+    ShadowOnGround(ShadowOfFarTopLeft, FarTopLeft);
+    ShadowOnGround(ShadowOfFarTopRight, FarTopRight);
+    plan.Meet(EdgeShadowOnContour1, ShadowOfNearTopRight, edgeSlope, Tangent1, slope1CStar);
+    plan.Meet(EdgeShadowOnContour2, ShadowOfNearTopRight, edgeSlope, Tangent2, slope2CStar);
+    plan.Meet(BaseShadowOnRightEdge, NearLowRight, plan.Slope(NearLowRight, ShadowOfNearRight), NearRight, edgeSlope);
 }
 
-// The front views of the break points: 3'' on the axis, 4'' and 7'' at the
-// height of P10, 5'' and 6'' at that of P11.
-Pt FrontOfBreak(int plan, int level) { return Plumb(plan, level); }
-Pt Break3Front() { return Plumb(P34, P0); }
-Pt Break4Front() { return FrontOfBreak(P37, P10); }
-Pt Break5Front() { return FrontOfBreak(P39, P11); }
-Pt Break6Front() { return FrontOfBreak(P38, P11); }
-Pt Break7Front() { return FrontOfBreak(P36, P10); }
+// ------------------------------------------------------------ labels
+// The names of the cone and of the sign (Times italic of NameHeight), of C*
+// and its indices, the numbers of the points in the plan (their first n
+// found so far) and in the front view (Times of NumberHeight).
+constexpr double NameHeight = 18, StarIndexHeight = 13, NumberHeight = 16;
+const LabelInView MainNames[] = {{&front, {Apex, -27, -7, "C''"}},
+                                 {&plan, {Apex, -20, 3, "C'"}},
+                                 {&front, {SignEnd, 2, -17, "s''"}},
+                                 {&plan, {SignEnd, 2, -2, "s'"}}};
+const LabelInView StarNames[] = {{&front, {ApexShadow, -7, -24, "C*"}}, {&plan, {ApexShadow, 7, -7, "C*"}}};
+const LabelInView StarIndices[] = {{&front, {ApexShadow, 4, -15, "2"}}, {&plan, {ApexShadow, 17, 3, "1"}}};
+constexpr TableLabel PlanNumberLabels[] = {{Tangent1, 8, -6, "1'"}, {Tangent2, -17, -10, "2'"}, {Break3, 10, -10, "3'"},
+                                           {Break4, 15, 28, "4'"},  {Break5, 6, -10, "5'"},     {Break6, 3, -20, "6'"},
+                                           {Break7, -35, -17, "7'"}};
+constexpr TableLabel FrontBaseNumbers[] = {{Tangent1, -17, 3, "1''"}, {Tangent2, -17, 3, "2''"}};
+// The front numbers of the breaks 3 to 7; over the painted front shadow
+// the figure writes 4'' again a unit further left.
+constexpr TableLabel FrontBreakNumbers[] = {{Break3, 4, -18, "3''"},
+                                            {Break4, -14, -17, "4''"},
+                                            {Break5, -2, -18, "5''"},
+                                            {Break6, -10, -18, "6''"},
+                                            {Break7, -17, -17, "7''"}};
+constexpr TableLabel Break4FrontNumberOverShadow = {Break4, -15, -17, "4''"};
 
-void CircleAboutApexPlan(double r) { d.Circle(P3, r); }
-void BasePie() { d.Pie(d.Stored(P3), Radius, d.Stored(P27), d.Stored(P26), BoxCut::AtDesignSums); }
-void ConePlanCentres() {
-    d.Line(CentrePen, Pt{P[P3].x, P[P3].y + Radius + 5}, Pt{P[P3].x, P[P3].y - Radius - 5});
-    d.Line(Pt{P[P4].x - 5, P[P3].y}, Pt{P[P5].x + 5, P[P3].y});
-}
-void ConeAxisAndCentreLines() {
-    ConePlanCentres();
-    d.Line(Pt{P[P3].x, P[P0].y + 20}, Pt{P[P3].x, P[P4].y - 5});
-}
-void RaySign() {
-    d.Line(SignPen, Plumb(P1, P0), Plumb(P2, P1));
-    d.Line(Plumb(P1, P0), d.Stored(P2));
-}
-void Hexagon() {
-    Select(ColorBrush(White));
-    d.Polygon({P7, P8, P9, P10, P11, P12});
-}
-void FrontEdges() {
-    d.Line(Plumb(P9, P0), Plumb(P5, P0));
-    d.Line(P10, P13);
-    d.Line(P11, P14);
-}
-void ConeFront() { d.Path({Plumb(P4, P0), ApexFront(), Plumb(P5, P0), Plumb(P4, P0)}); }
 void MainLabels() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{ApexFront(), -27, -7, "C''"},
-              {d.Stored(P3), -20, 3, "C'"},
-              {Plumb(P2, P1), 2, -17, "s''"},
-              {d.Stored(P2), 2, -2, "s'"}});
+    LabelsInViews(NameHeight, Times, Italic, MainNames);
 }
 void StarLabels() {
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{Pt{P[P25].x, P[P0].y}, -7, -24, "C*"}, {d.Stored(P25), 7, -7, "C*"}});
-    SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{Pt{P[P25].x, P[P0].y}, 4, -15, "2"}, {d.Stored(P25), 17, 3, "1"}});
+    LabelsInViews(NameHeight, Times, Italic, StarNames);
+    LabelsInViews(StarIndexHeight, Times, Regular, StarIndices);
 }
-// The numbers of the points in the plan and in the front view found so
-// far, written again where a painted shadow or an erased line went over
-// them.
-void PlanNumbers(int upTo) {
+// The numbers of the points in the plan found so far, written again where
+// a painted shadow or an erased line went over them.
+void PlanNumbers(std::size_t found) {
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{P27, 8, -6, "1'"}, {P26, -17, -10, "2'"}});
-    if (upTo >= 3) {
-        SelectTextColour(BlackText);
-        d.Labels(16, Times, Regular, {{P34, 10, -10, "3'"}});
-    }
-    if (upTo >= 4) {
-        SelectTextColour(BlackText);
-        d.Labels(16, Times, Regular, {{P37, 15, 28, "4'"}});
-    }
-    if (upTo >= 7) {
-        SelectTextColour(BlackText);
-        d.Labels(16, Times, Regular, {{P39, 6, -10, "5'"}, {P38, 3, -20, "6'"}, {P36, -35, -17, "7'"}});
-    }
+    plan.Labels(NumberHeight, Times, Regular, std::span(PlanNumberLabels).first(found));
 }
-void FrontBaseNumbers() {
+void FrontBaseNumberLabels() {
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Pt{P[P27].x, P[P0].y}, -17, 3, "1''"}, {Pt{P[P26].x, P[P0].y}, -17, 3, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, FrontBaseNumbers);
+}
+// The front number of break point k (3 to 7).
+void FrontBreakNumber(int k) {
+    SelectTextColour(BlackText);
+    front.Labels(NumberHeight, Times, Regular, std::span(FrontBreakNumbers).subspan(k - 3, 1));
+}
+
+// ------------------------------------------------------------ drawing
+// Marks at entries of one view: open dots.
+void Marks(const View& v, std::initializer_list<int> points) { v.Dots(BuildPen, OpenDot, points, DotRadius); }
+
+void CircleAboutApexPlan(double r) { plan.Circle(Apex, r); }
+void BasePie() {
+    plan.Pie(plan.Stored(Apex), Radius, plan.Stored(Tangent1), plan.Stored(Tangent2), BoxCut::AtDesignSums);
+}
+void ConePlanCentres() {
+    plan.Line(CentrePen, Pt{P[Apex].x, P[Apex].y + Radius + CentreLineOverhang},
+              Pt{P[Apex].x, P[Apex].y - Radius - CentreLineOverhang});
+    plan.Line(Pt{P[BaseLeft].x - CentreLineOverhang, P[Apex].y}, Pt{P[BaseRight].x + CentreLineOverhang, P[Apex].y});
+}
+void ConeAxisAndCentreLines() {
+    ConePlanCentres();
+    front.Line(Pt{P[Apex].x, P[AxisStart].z + ConeAxisBelowX}, Pt{P[Apex].x, P[Apex].z - ConeAxisAboveApex});
+}
+void RaySign() {
+    front.Line(SignPen, SignTip, SignEnd);
+    plan.Line(SignTip, SignEnd);
+}
+void Hexagon() {
+    Select(OpenDot);
+    front.Polygon({NearRight, NearLowRight, NearLowLeft, NearLeft, NearTopLeft, NearTopRight});
+}
+void FrontEdges() {
+    front.Line(NearLowLeft, BaseRight);
+    front.Line(NearLeft, LeftEdgeOnCone);
+    front.Line(NearTopLeft, TopLeftEdgeOnCone);
+}
+void ConeFront() { front.Path({BaseLeft, Apex, BaseRight, BaseLeft}); }
+// The leaders from 4' and 7' to their numbers.
+void LeaderTo4() {
+    Select(AxisPen);
+    plan.Path(plan.Stored(Break4), {{0, 0}, {10, 45}, {30, 45}});
+}
+void LeaderTo7() {
+    Select(AxisPen);
+    plan.Tick(Break7, 0, 0, -40, 0);
 }
 void LeaderLines() {
-    Select(AxisPen);
-    d.Path(d.Stored(P37), {{0, 0}, {10, 45}, {30, 45}});
-    d.Tick(d.Stored(P36), 0, 0, -40, 0);
+    LeaderTo4();
+    LeaderTo7();
 }
 
 void ConeAndPrism() {
     SetCaption("    16.10   Тень  конуса  на  призме");
-    ComputeConeAndPrism();
-    Select(ColorBrush(White));
-    d.Line(AxisPen, d.Stored(P0), Pt{455, P[P0].y});
+    Construct();
+    Select(OpenDot);
+    front.Line(AxisPen, AxisStart, AxisEnd);
     RaySign();
     Select(OutlinePen);
     CircleAboutApexPlan(Radius);
     ConeFront();
     Hexagon();
     FrontEdges();
-    d.Path({P15, P16, P17, P18});
-    d.Path({P18, P19, P22, P15});
-    d.Line(P16, P21);
-    d.Line(P17, P20);
-    d.Path(HiddenPen, {Plumb(P20, P0), Plumb(P19, P10), Plumb(P20, P11), Plumb(P14, P11)});
-    d.Line(Plumb(P19, P10), d.Stored(P13));
+    plan.Path({NearRight, NearTopRight, NearTopLeft, NearLeft});
+    plan.Path({NearLeft, FarLeft, FarRight, NearRight});
+    plan.Line(NearTopRight, FarTopRight);
+    plan.Line(NearTopLeft, FarTopLeft);
+    front.Path(HiddenPen, {FarLowLeft, FarLeft, FarTopLeft, TopLeftEdgeOnCone});
+    front.Line(FarLeft, LeftEdgeOnCone);
     ConeAxisAndCentreLines();
-    d.Dots(BuildPen, ColorBrush(White), {ApexFront(), d.Stored(P3)}, 2.5);
+    Marks(front, {Apex});
+    Marks(plan, {Apex});
     MainLabels();
     Text16_10Page1();
 }
 void ShadowOfApex() {
-    d.Line(LinkPen, Plumb(P25, P0), d.Stored(P25));
-    d.Line(RayPen, ApexFront(), Plumb(P25, P0));
-    d.Line(P3, P25);
-    d.Dots(BuildPen, NoBrush, {Plumb(P25, P0), d.Stored(P25), ApexFront(), d.Stored(P3)}, 2.5);
+    TwoViewLink(LinkPen, front, plan, ApexShadow);
+    front.Line(RayPen, Apex, ApexShadow);
+    plan.Line(Apex, ApexShadow);
+    Marks(front, {ApexShadow});
+    Marks(plan, {ApexShadow});
+    Marks(front, {Apex});
+    Marks(plan, {Apex});
     StarLabels();
 }
 void ShadowTangents() {
-    d.Line(BuildPen, P25, P26);
-    d.Line(P25, P27);
-    d.Dots(BuildPen, NoBrush, {P25, P26, P27}, 2.5);
+    plan.Line(BuildPen, ApexShadow, Tangent2);
+    plan.Line(ApexShadow, Tangent1);
+    Marks(plan, {ApexShadow, Tangent2, Tangent1});
     PlanNumbers(2);
 }
 void ShadowContour() {
-    d.Line(P26, P3);
-    d.Line(P27, P3);
-    d.Dots(BuildPen, NoBrush, {P26, P27, P3}, 2.5);
+    plan.Line(Tangent2, Apex);
+    plan.Line(Tangent1, Apex);
+    Marks(plan, {Tangent2, Tangent1, Apex});
 }
 void Links1And2(Pen pen) {
-    d.Line(pen, d.Stored(P26), Plumb(P26, P0));
-    d.Line(d.Stored(P27), Plumb(P27, P0));
+    TwoViewLink(pen, plan, front, Tangent2);
+    TwoViewLink(pen, plan, front, Tangent1);
 }
 void TangentPointsLinked() {
     Links1And2(LinkPen);
-    d.Line(HiddenPen, Plumb(P26, P0), ApexFront());
-    d.Line(BuildPen, Plumb(P27, P0), ApexFront());
-    d.Dots(BuildPen, NoBrush, {d.Stored(P27), Plumb(P27, P0), d.Stored(P26), Plumb(P26, P0), ApexFront()}, 2.5);
-    FrontBaseNumbers();
+    front.Line(HiddenPen, Tangent2, Apex);
+    front.Line(BuildPen, Tangent1, Apex);
+    Marks(plan, {Tangent1});
+    Marks(front, {Tangent1});
+    Marks(plan, {Tangent2});
+    Marks(front, {Tangent2, Apex});
+    FrontBaseNumberLabels();
 }
 // LinksWiped: the two links painted out; the numbers beside them are written
 // again so that no letter keeps a white cut.
 void LinksWiped() {
     Links1And2(ErasePen);
     PlanNumbers(2);
-    FrontBaseNumbers();
+    FrontBaseNumberLabels();
 }
 void OwnShadowsOfCone() {
     Select(AxisPen);
     Select(OwnBrush);
     BasePie();
-    d.Polygon({ApexFront(), Plumb(P5, P0), Plumb(P27, P0)});
+    front.Polygon({Apex, BaseRight, Tangent1});
 }
 void OwnShadowOfCone() {
     OwnShadowsOfCone();
-    d.Line(RayPen, P3, P25);
+    plan.Line(RayPen, Apex, ApexShadow);
     ConePlanCentres();
-    d.Line(OutlinePen, ApexFront(), Plumb(P5, P0));
-    d.Dots(BuildPen, ColorBrush(White),
-           {d.Stored(P3), d.Stored(P26), d.Stored(P27), ApexFront(), d.Stored(P25), Plumb(P27, P0)}, 2.5);
+    front.Line(OutlinePen, Apex, BaseRight);
+    Marks(plan, {Apex, Tangent2, Tangent1});
+    Marks(front, {Apex});
+    Marks(plan, {ApexShadow});
+    Marks(front, {Tangent1});
 }
 void Point3OnLowerFace() {
-    d.Dots({P34, P35}, 2.5);
+    Marks(plan, {Break3, Contour2OnLowLeftEdge});
     PlanNumbers(3);
     Text16_10Page2();
 }
-void SectionCircleAtEdge10() {
-    d.Line(SectionCirclePen, d.Stored(P13), Plumb(P28, P10));
-    CircleAboutApexPlan(SectionRadius10());
-    d.Dots(BuildPen, NoBrush, {P29, P30}, 2.5);
+void LeftEdgeSection() {
+    front.Line(SectionCirclePen, LeftEdgeOnCone, LeftSectionLeft);
+    CircleAboutApexPlan(LeftSectionRadius());
+    Marks(plan, {LeftSectionTouch2, LeftSectionTouch1});
 }
-void TangentsAtEdge10() {
-    d.Line(SectionPen, P29, P36);
-    d.Line(P30, P37);
-    d.Line(DottedPen(Blue), P35, P36);
-    d.Line(P34, P37);
-    Select(AxisPen);
-    d.Path(d.Stored(P37), {{0, 0}, {10, 45}, {30, 45}});
-    d.Dots(BuildPen, NoBrush, {P34, P35, P29, P30, P36, P37}, 2.5);
+void TangentsAtLeftEdge() {
+    plan.Line(SectionPen, LeftSectionTouch2, Break7);
+    plan.Line(LeftSectionTouch1, Break4);
+    plan.Line(DottedPen(Blue), Contour2OnLowLeftEdge, Break7);
+    plan.Line(Break3, Break4);
+    LeaderTo4();
+    Marks(plan, {Break3, Contour2OnLowLeftEdge, LeftSectionTouch2, LeftSectionTouch1, Break7, Break4});
     PlanNumbers(4);
 }
-void SectionCircleAtEdge11() {
-    d.Line(SectionCirclePen, d.Stored(P14), Plumb(P31, P11));
-    CircleAboutApexPlan(SectionRadius11());
-    d.Dots(BuildPen, NoBrush, {P32, P33}, 2.5);
+void TopLeftEdgeSection() {
+    front.Line(SectionCirclePen, TopLeftEdgeOnCone, TopSectionLeft);
+    CircleAboutApexPlan(TopSectionRadius());
+    Marks(plan, {TopSectionTouch2, TopSectionTouch1});
 }
-void TangentsAtEdge11() {
-    d.Line(SectionPen, P32, P40);
-    d.Line(P33, P41);
-    Select(AxisPen);
-    d.Tick(d.Stored(P36), 0, 0, -40, 0);
-    d.Line(BuildPen, P36, P38);
-    d.Line(P37, P39);
-    d.Dots(BuildPen, NoBrush, {P32, P33, P38, P39, P40, P41, P36}, 2.5);
+void TangentsAtTopLeftEdge() {
+    plan.Line(SectionPen, TopSectionTouch2, Tangent2OnTopRightEdge);
+    plan.Line(TopSectionTouch1, Tangent1OnTopRightEdge);
+    LeaderTo7();
+    plan.Line(BuildPen, Break7, Break6);
+    plan.Line(Break4, Break5);
+    Marks(plan,
+          {TopSectionTouch2, TopSectionTouch1, Break6, Break5, Tangent2OnTopRightEdge, Tangent1OnTopRightEdge, Break7});
     PlanNumbers(7);
 }
-void FacePolygon() { d.Polygon({P15, P16, P21, P22}); }
+void FacePolygon() { plan.Polygon({NearRight, NearTopRight, FarTopRight, FarRight}); }
 void OwnShadowPainted() {
     Select(AxisPen);
     Select(OwnBrush);
     FacePolygon();
-    d.Dots(BuildPen, ColorBrush(White), {P40, P41}, 2.5);
+    Marks(plan, {Tangent2OnTopRightEdge, Tangent1OnTopRightEdge});
 }
-void PlanShadow() { d.Polygon({P26, P27, P42, P37, P39, P41, P40, P38, P36, P43}); }
+void PlanShadow() {
+    plan.Polygon({Tangent2, Tangent1, Contour1OnLeftEdge, Break4, Break5, Tangent1OnTopRightEdge,
+                  Tangent2OnTopRightEdge, Break6, Break7, Contour2OnLeftEdge});
+}
 void CastShadowOnGround() {
     Select(AxisPen);
     Select(CastBrush);
@@ -350,152 +413,135 @@ void CastShadowOnGround() {
     Select(OwnBrush);
     BasePie();
     Select(OutlinePen);
-    d.Arc(d.Stored(P3), Radius, Radius, d.Stored(P27), d.Stored(P26), BoxCut::AtDesignSums);
-    d.Line(P19, P18);
-    d.Line(P20, P17);
-    d.Line(P21, P16);
-    d.Line(P22, P15);
+    plan.Arc(plan.Stored(Apex), Radius, Radius, plan.Stored(Tangent1), plan.Stored(Tangent2), BoxCut::AtDesignSums);
+    plan.Line(FarLeft, NearLeft);
+    plan.Line(FarTopLeft, NearTopLeft);
+    plan.Line(FarTopRight, NearTopRight);
+    plan.Line(FarRight, NearRight);
     Select(SectionCirclePen);
-    CircleAboutApexPlan(SectionRadius10());
-    CircleAboutApexPlan(SectionRadius11());
-    d.Line(RayPen, P3, P25);
+    CircleAboutApexPlan(LeftSectionRadius());
+    CircleAboutApexPlan(TopSectionRadius());
+    plan.Line(RayPen, Apex, ApexShadow);
     ConePlanCentres();
-    d.Line(SectionPen, P32, P40);
-    d.Line(P33, P41);
-    d.Line(P29, P36);
-    d.Line(P30, P37);
+    plan.Line(SectionPen, TopSectionTouch2, Tangent2OnTopRightEdge);
+    plan.Line(TopSectionTouch1, Tangent1OnTopRightEdge);
+    plan.Line(LeftSectionTouch2, Break7);
+    plan.Line(LeftSectionTouch1, Break4);
     LeaderLines();
-    d.Dots(BuildPen, ColorBrush(White),
-           {P32, P33, P38, P39, P40, P41, P34, P35, P29, P30, P36, P37, P29, P30, P3, P26, P27}, 2.5);
+    Marks(plan,
+          {TopSectionTouch2, TopSectionTouch1, Break6, Break5, Tangent2OnTopRightEdge, Tangent1OnTopRightEdge, Break3,
+           Contour2OnLowLeftEdge, LeftSectionTouch2, LeftSectionTouch1, Break7, Break4, Apex, Tangent2, Tangent1});
     PlanNumbers(7);
 }
-void BeyondTriangle() { d.Polygon({P44, P25, P45}); }
+void BeyondTriangle() { plan.Polygon({Contour1OnRightEdge, ApexShadow, Contour2OnRightEdge}); }
 void CastShadowOnPrism() {
     Select(AxisPen);
     Select(CastBrush);
     BeyondTriangle();
-    d.Line(OutlinePen, P22, P15);
-    d.Line(RayPen, P3, P25);
-    d.Dots(BuildPen, ColorBrush(White), {P25, P3}, 2.5);
+    plan.Line(OutlinePen, FarRight, NearRight);
+    plan.Line(RayPen, Apex, ApexShadow);
+    Marks(plan, {ApexShadow, Apex});
     StarLabels();
 }
-void Point3CarriedUp() {
+// A break point carried up from the plan by its link, `above` the plan's
+// mark and `below` the front's (Point3CarriedUp to Point7CarriedUp), and
+// its front number.
+void CarryUp(int point, int k, double above, double below) {
     Select(LinkPen);
-    d.Tick(d.Stored(P34), 0, 0, 0, -25);
-    d.Tick(Break3Front(), 0, 0, 0, 20);
-    d.Dots(BuildPen, NoBrush, {d.Stored(P34), Break3Front()}, 2.5);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{Break3Front(), 4, -18, "3''"}});
+    plan.Tick(point, 0, 0, 0, -above);
+    front.Tick(point, 0, 0, 0, below);
+    Marks(front, {point});
+    Marks(plan, {point});
+    FrontBreakNumber(k);
 }
-// A break point carried up from the plan by its link (Point4CarriedUp to
-// Point7CarriedUp).
-void CarryUp(int plan, Pt front, double above, double below) {
-    Select(LinkPen);
-    d.Tick(d.Stored(plan), 0, 0, 0, -above);
-    d.Tick(front, 0, 0, 0, below);
-    d.Dots(BuildPen, NoBrush, {front, d.Stored(plan)}, 2.5);
-}
-void Point4CarriedUp() {
-    CarryUp(P37, Break4Front(), 75, 20);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{Break4Front(), -14, -17, "4''"}});
-}
-void Point5CarriedUp() {
-    CarryUp(P39, Break5Front(), 50, 26);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{Break5Front(), -2, -18, "5''"}});
-}
-void Point6CarriedUp() {
-    CarryUp(P38, Break6Front(), 50, 20);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{Break6Front(), -10, -18, "6''"}});
-}
-void Point7CarriedUp() {
-    CarryUp(P36, Break7Front(), 50, 20);
-    SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {FreeLabel{Break7Front(), -17, -17, "7''"}});
-}
+void Point3CarriedUp() { CarryUp(Break3, 3, 25, 20); }
+void Point4CarriedUp() { CarryUp(Break4, 4, 75, 20); }
+void Point5CarriedUp() { CarryUp(Break5, 5, 50, 26); }
+void Point6CarriedUp() { CarryUp(Break6, 6, 50, 20); }
+void Point7CarriedUp() { CarryUp(Break7, 7, 50, 20); }
 void ShadowInFrontView() {
-    d.Line(Break7Front(), Break6Front());
-    d.Path({Break5Front(), Break4Front(), Break3Front()});
-    d.Dots({Break7Front(), Break6Front(), Break5Front(), Break4Front(), Break3Front()}, 2.5);
+    front.Line(BuildPen, Break7, Break6);
+    front.Path({Break5, Break4, Break3});
+    Marks(front, {Break7, Break6, Break5, Break4, Break3});
 }
-void FrontShadow() {
-    d.Polygon({Break3Front(), Break4Front(), Break5Front(), Break6Front(), d.Stored(P46), Plumb(P5, P0)});
-}
+void FrontShadow() { front.Polygon({Break3, Break4, Break5, Break6, ShadowMeetsContour, BaseRight}); }
 void FrontShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     FrontShadow();
-    d.Line(OutlinePen, Plumb(P9, P0), Plumb(P5, P0));
-    d.Line(P10, P13);
+    front.Line(OutlinePen, NearLowLeft, BaseRight);
+    front.Line(NearLeft, LeftEdgeOnCone);
     Select(LinkPen);
-    d.Tick(Break6Front(), 0, 0, 0, 20);
-    d.Dots(BuildPen, ColorBrush(White), {Break7Front(), Break6Front(), Break5Front(), Break4Front(), Break3Front()},
-           2.5);
+    front.Tick(Break6, 0, 0, 0, 20);
+    Marks(front, {Break7, Break6, Break5, Break4, Break3});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular,
-             {{Break3Front(), 4, -18, "3''"},
-              {Break5Front(), -2, -18, "5''"},
-              {Break6Front(), -10, -18, "6''"},
-              {Break7Front(), -17, -17, "7''"},
-              {Break4Front(), -15, -17, "4''"}});
+    front.Labels(NumberHeight, Times, Regular,
+                 {FrontBreakNumbers[0], FrontBreakNumbers[2], FrontBreakNumbers[3], FrontBreakNumbers[4],
+                  Break4FrontNumberOverShadow});
 }
-// The shadow of a vertex of the prism by its two rays (ShadowOfVertex7 to
-// ShadowOfVertex21).
-void VertexShadow(int shadow, Pt front, int plan) {
-    d.Line(LinkPen, Plumb(shadow, P0), d.Stored(shadow));
-    d.Line(RayPen, front, Plumb(shadow, P0));
-    d.Line(plan, shadow);
+// The shadow of a vertex of the prism by its two rays (ShadowOfNearRightVertex
+// to ShadowOfFarTopRightVertex), and the line to it from the shadow before.
+void VertexShadow(int shadow, int vertex, int from) {
+    TwoViewLink(LinkPen, front, plan, shadow);
+    front.Line(RayPen, vertex, shadow);
+    plan.Line(vertex, shadow);
+    plan.Line(BuildPen, from, shadow);
 }
-void ShadowOfVertex7() {
-    VertexShadow(P50, d.Stored(P7), P15);
-    d.Line(BuildPen, P16, P50);
-    d.Dots(BuildPen, NoBrush, {Plumb(P50, P0), d.Stored(P50)}, 2.5);
+void ShadowOfNearRightVertex() {
+    VertexShadow(ShadowOfNearRight, NearRight, NearLowRight);
+    Marks(front, {ShadowOfNearRight});
+    Marks(plan, {ShadowOfNearRight});
     Text16_10Page3();
 }
-void ShadowOfVertex12() {
-    VertexShadow(P51, d.Stored(P12), P16);
-    d.Line(BuildPen, P50, P51);
-    d.Dots(BuildPen, NoBrush, {d.Stored(P50), Plumb(P51, P0), d.Stored(P51)}, 2.5);
+void ShadowOfNearTopRightVertex() {
+    VertexShadow(ShadowOfNearTopRight, NearTopRight, ShadowOfNearRight);
+    Marks(plan, {ShadowOfNearRight});
+    Marks(front, {ShadowOfNearTopRight});
+    Marks(plan, {ShadowOfNearTopRight});
 }
-void ShadowOfVertex19() {
-    VertexShadow(P52, Plumb(P19, P10), P19);
-    d.Line(BuildPen, P20, P52);
-    d.Dots(BuildPen, NoBrush, {Plumb(P52, P0), d.Stored(P52)}, 2.5);
+void ShadowOfFarLeftVertex() {
+    VertexShadow(ShadowOfFarLeft, FarLeft, FarTopLeft);
+    Marks(front, {ShadowOfFarLeft});
+    Marks(plan, {ShadowOfFarLeft});
 }
-void ShadowOfVertex20() {
-    VertexShadow(P53, Plumb(P20, P11), P20);
-    d.Line(BuildPen, P52, P53);
-    d.Dots(BuildPen, NoBrush, {d.Stored(P52), Plumb(P53, P0), d.Stored(P53)}, 2.5);
+void ShadowOfFarTopLeftVertex() {
+    VertexShadow(ShadowOfFarTopLeft, FarTopLeft, ShadowOfFarLeft);
+    Marks(plan, {ShadowOfFarLeft});
+    Marks(front, {ShadowOfFarTopLeft});
+    Marks(plan, {ShadowOfFarTopLeft});
 }
-void ShadowOfVertex21() {
-    VertexShadow(P54, Plumb(P21, P11), P21);
-    d.Line(BuildPen, P53, P54);
-    d.Dots(BuildPen, NoBrush, {d.Stored(P53), Plumb(P54, P0), d.Stored(P54)}, 2.5);
+void ShadowOfFarTopRightVertex() {
+    VertexShadow(ShadowOfFarTopRight, FarTopRight, ShadowOfFarTopLeft);
+    Marks(plan, {ShadowOfFarTopLeft});
+    Marks(front, {ShadowOfFarTopRight});
+    Marks(plan, {ShadowOfFarTopRight});
 }
 void PrismShadowClosed() {
-    d.Line(P54, P51);
-    d.Dots({P51, P54}, 2.5);
+    plan.Line(BuildPen, ShadowOfFarTopRight, ShadowOfNearTopRight);
+    Marks(plan, {ShadowOfNearTopRight, ShadowOfFarTopRight});
 }
-void PrismShadow() { d.Polygon({P62, P50, P51, P60, P25, P61, P54, P53, P52, P20, P22}); }
+void PrismShadow() {
+    plan.Polygon({BaseShadowOnRightEdge, ShadowOfNearRight, ShadowOfNearTopRight, EdgeShadowOnContour1, ApexShadow,
+                  EdgeShadowOnContour2, ShadowOfFarTopRight, ShadowOfFarTopLeft, ShadowOfFarLeft, FarTopLeft,
+                  FarRight});
+}
 void PrismShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     PrismShadow();
-    d.Path(OutlinePen, {P15, P22});
-    d.Line(P18, P15);
-    d.Line(P19, P22);
-    d.Line(RayPen, P3, P25);
-    d.Line(P21, P54);
-    d.Line(P20, P53);
-    d.Line(P19, P52);
-    d.Line(P16, P51);
-    d.Line(P15, P50);
-    d.Line(LinkPen, Plumb(P50, P0), d.Stored(P50));
-    d.Dots(BuildPen, ColorBrush(White), {P50, P52, P53, P51, P54}, 2.5);
+    plan.Path(OutlinePen, {NearRight, FarRight});
+    plan.Line(NearLeft, NearRight);
+    plan.Line(FarLeft, FarRight);
+    plan.Line(RayPen, Apex, ApexShadow);
+    plan.Line(FarTopRight, ShadowOfFarTopRight);
+    plan.Line(FarTopLeft, ShadowOfFarTopLeft);
+    plan.Line(FarLeft, ShadowOfFarLeft);
+    plan.Line(NearTopRight, ShadowOfNearTopRight);
+    plan.Line(NearRight, ShadowOfNearRight);
+    TwoViewLink(LinkPen, front, plan, ShadowOfNearRight);
+    Marks(plan, {ShadowOfNearRight, ShadowOfFarLeft, ShadowOfFarTopLeft, ShadowOfNearTopRight, ShadowOfFarTopRight});
     StarLabels();
-    PlanNumbers(7);
+    PlanNumbers(std::size(PlanNumberLabels));
 }
 // The finished drawing alone, with its three pages.
 void FinishedDrawing() {
@@ -505,20 +551,20 @@ void FinishedDrawing() {
     PrismShadow();
     FrontShadow();
     PlanShadow();
-    d.Line(d.Stored(P0), Pt{455, P[P0].y});
+    front.Line(AxisStart, AxisEnd);
     Select(OwnBrush);
     BasePie();
     FacePolygon();
-    d.Polygon({ApexFront(), Plumb(P5, P0), Plumb(P27, P0)});
+    front.Polygon({Apex, BaseRight, Tangent1});
     Select(OutlinePen);
-    Select(ColorBrush(White));
+    Select(OpenDot);
     CircleAboutApexPlan(Radius);
-    d.Line(P15, P22);
-    d.Line(P16, P21);
-    d.Line(P17, P20);
-    d.Line(P18, P19);
-    d.Line(P18, P15);
-    d.Line(P19, P22);
+    plan.Line(NearRight, FarRight);
+    plan.Line(NearTopRight, FarTopRight);
+    plan.Line(NearTopLeft, FarTopLeft);
+    plan.Line(NearLeft, FarLeft);
+    plan.Line(NearLeft, NearRight);
+    plan.Line(FarLeft, FarRight);
     ConeFront();
     Hexagon();
     FrontEdges();
@@ -531,14 +577,36 @@ void FinishedDrawing() {
 }
 
 const StepRoutine Steps[] = {
-    ConeAndPrism,          ShadowOfApex,       ShadowTangents,        ShadowContour,
-    TangentPointsLinked,   LinksWiped,         OwnShadowOfCone,       Point3OnLowerFace,
-    SectionCircleAtEdge10, TangentsAtEdge10,   SectionCircleAtEdge11, TangentsAtEdge11,
-    OwnShadowPainted,      CastShadowOnGround, CastShadowOnPrism,     Point3CarriedUp,
-    Point4CarriedUp,       Point5CarriedUp,    Point6CarriedUp,       Point7CarriedUp,
-    ShadowInFrontView,     FrontShadowPainted, ShadowOfVertex7,       ShadowOfVertex12,
-    ShadowOfVertex19,      ShadowOfVertex20,   ShadowOfVertex21,      PrismShadowClosed,
-    PrismShadowPainted,    FinishedDrawing,
+    ConeAndPrism,
+    ShadowOfApex,
+    ShadowTangents,
+    ShadowContour,
+    TangentPointsLinked,
+    LinksWiped,
+    OwnShadowOfCone,
+    Point3OnLowerFace,
+    LeftEdgeSection,
+    TangentsAtLeftEdge,
+    TopLeftEdgeSection,
+    TangentsAtTopLeftEdge,
+    OwnShadowPainted,
+    CastShadowOnGround,
+    CastShadowOnPrism,
+    Point3CarriedUp,
+    Point4CarriedUp,
+    Point5CarriedUp,
+    Point6CarriedUp,
+    Point7CarriedUp,
+    ShadowInFrontView,
+    FrontShadowPainted,
+    ShadowOfNearRightVertex,
+    ShadowOfNearTopRightVertex,
+    ShadowOfFarLeftVertex,
+    ShadowOfFarTopLeftVertex,
+    ShadowOfFarTopRightVertex,
+    PrismShadowClosed,
+    PrismShadowPainted,
+    FinishedDrawing,
 };
 
 }  // namespace

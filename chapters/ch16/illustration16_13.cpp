@@ -25,6 +25,13 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Pen SignPen = ThickPen(Red);
+// The found points' marks, red discs; the marks' radius.
+constexpr Pen FoundPen = ThinPen(Red);
+constexpr Brush FoundBrush = ColorBrush(Red);
+constexpr double DotRadius = 2.5;
+// The names: of the light's sign (Times italic), of a point (italic), of
+// a numbered point (upright) and the index of a shadow.
+constexpr double SignNameHeight = 18, NameHeight = 17, NumberHeight = 16, IndexHeight = 13;
 
 // The givens (design units, measures at the chapter's Scale): the axis X
 // from its start; the light's sign s (its foot on the axis, s' and the
@@ -41,7 +48,7 @@ constexpr Pen SignPen = ThickPen(Red);
 // marks of 1 and 2 and the contour's last points.
 constexpr const char* Title = "    16.13   Тень  шара  на  призме";
 constexpr double Axis = 210;
-constexpr double AxisStartX = 15;
+constexpr double AxisStartX = 15, AxisEndX = 450;
 constexpr double SignFootX = 50;
 constexpr Pt SignPlan = {20, 240};
 constexpr double SignFrontZ = 180;
@@ -261,7 +268,7 @@ void ComputeContour() {
 
 // ------------------------------------------------------ recurring figures
 
-void AxisLine() { plan.Line(AxisPen, plan.Stored(Start), Pt{450, Axis}); }
+void AxisLine() { plan.Line(AxisPen, plan.Stored(Start), Pt{AxisEndX, Axis}); }
 
 void SignLines() {
     front.Line(SignPen, SignFoot, Sign);
@@ -271,12 +278,18 @@ void SignLines() {
 constexpr LabelInView SignNames[] = {{&front, {Sign, 2, -17, "s''"}}, {&plan, {Sign, 2, -2, "s'"}}};
 void SignLabels() {
     SelectTextColour(BlackText);
-    LabelsInViews(18, Times, Italic, SignNames);
+    LabelsInViews(SignNameHeight, Times, Italic, SignNames);
 }
 
 void CentreLinesOfSpheres() {
     const double r = SphereRadius;
     for (const View* v : {&front, &plan}) v->CentreLines(CentrePen, v->Stored(O), r, r);
+}
+
+// Found points marked in both views: their plans, then their fronts.
+void FoundMarks(std::initializer_list<int> plans, std::initializer_list<int> fronts) {
+    plan.Dots(FoundPen, FoundBrush, plans, DotRadius);
+    front.Dots(FoundPen, FoundBrush, fronts, DotRadius);
 }
 
 void PrismOutline() {
@@ -378,8 +391,8 @@ constexpr TableLabel CInGivenScene = {C, -4, 4, "C''"};
 constexpr TableLabel CInRedrawnScene = {C, 6, -17, "C''"};
 void PrismLabels(const TableLabel& cFront) {
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, PrismPlanNames);
-    front.Labels(17, Times, Italic,
+    plan.Labels(NameHeight, Times, Italic, PrismPlanNames);
+    front.Labels(NameHeight, Times, Italic,
                  {{A, -4, -20, "A''"}, {B, -14, -18, "B''"}, cFront, {D, -16, -18, "D''"}, {E, -4, -20, "E''"}});
 }
 
@@ -387,7 +400,6 @@ void PrismLabels(const TableLabel& cFront) {
 // point's name (17 high, italic; a numbered point's 16 high) and the index
 // of a shadow (13 high) after it.  Where a scene sets a name again at
 // another place, that scene's table.
-constexpr double NameHeight = 17, IndexHeight = 13;
 constexpr IndexedNameOf AStarName = {AStar, -2, 3, "A*", "1", 8, 13};
 constexpr IndexedNameOf EStarName = {EStar, -2, 5, "E*", "1", 8, 15};
 constexpr TableLabel NAndLPlanNames[] = {{N, -9, 5, "N'"}, {L, -6, 7, "L'"}};
@@ -425,16 +437,13 @@ void SceneWithLStar() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {plan.Stored(One), plan.Stored(Two), front.Stored(One), front.Stored(Two), front.Stored(LStar),
-               plan.Stored(LStar), plan.Stored(L), front.Stored(L)},
-              2.5);
+    FoundMarks({One, Two, LStar, L}, {One, Two, LStar, L});
     SignLabels();
     PrismLabels(CInRedrawnScene);
     SelectTextColour(BlackText);
-    LabelsInViews(17, Times, Italic, LAndLStarRedrawn);
-    LabelsInViews(16, Times, Regular, Points1And2Redrawn);
-    LabelsInViews(13, Times, Regular, LStarIndicesRedrawn);
+    LabelsInViews(NameHeight, Times, Italic, LAndLStarRedrawn);
+    LabelsInViews(NumberHeight, Times, Regular, Points1And2Redrawn);
+    LabelsInViews(IndexHeight, Times, Regular, LStarIndicesRedrawn);
 }
 
 // ------------------------------------------------------------------ steps
@@ -448,13 +457,10 @@ void SphereAndPrism() {
     Select(OutlinePen);
     front.Circle(O, SphereRadius);
     plan.Circle(O, SphereRadius);
-    front.Path({D, E, A, B});
-    front.Path({A, C, D});
-    plan.Path({F, C, B, D, F});
-    plan.Line(A, E);
+    PrismOutline();
     CentreLinesOfSpheres();
-    front.Dots(BuildPen, ColorBrush(White), {B, A, C, D, E}, 2.5);
-    plan.Dots({D, E, F, C, A, B}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {B, A, C, D, E}, DotRadius);
+    plan.Dots({D, E, F, C, A, B}, DotRadius);
     SelectTextColour(BlackText);
     SignLabels();
     PrismLabels(CInGivenScene);
@@ -464,8 +470,8 @@ void SphereAndPrism() {
 // The prism's own shadows.
 void PrismOwnShadow() {
     PrismOwnShadows();
-    front.Dots(BuildPen, ColorBrush(White), {B, A, C}, 2.5);
-    plan.Dots({E, F, C, A}, 2.5);
+    front.Dots(BuildPen, ColorBrush(White), {B, A, C}, DotRadius);
+    plan.Dots({E, F, C, A}, DotRadius);
 }
 
 // The sphere's own shadow in both views.
@@ -480,7 +486,7 @@ void ShadowOfA() {
     front.Line(RayPen, A, AStar);
     plan.Line(RayPen, A, AStar);
     LineBetweenViews(LinkPen, plan, AStar, front, AStar);
-    plan.Dots(BuildPen, ColorBrush(White), {AStar, A}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, A}, DotRadius);
     SelectTextColour(BlackText);
     plan.IndexedNames(NameHeight, IndexHeight, {AStarName});
 }
@@ -488,7 +494,7 @@ void ShadowOfA() {
 void ShadowOfE() {
     plan.Line(RayPen, E, EStar);
     plan.Line(BuildPen, AStar, EStar);
-    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E}, DotRadius);
     SelectTextColour(BlackText);
     plan.IndexedNames(NameHeight, IndexHeight, {EStarName});
 }
@@ -496,7 +502,7 @@ void ShadowOfE() {
 void PrismShadowEdges() {
     plan.Line(BuildPen, F, EStar);
     plan.Line(B, AStar);
-    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B}, DotRadius);
 }
 
 void PrismShadowOnPlane() {
@@ -504,7 +510,7 @@ void PrismShadowOnPlane() {
     plan.Line(RayPen, E, EStar);
     plan.Line(A, AStar);
     plan.Path(OutlinePen, {F, C, B});
-    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B, E, A}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F, B, E, A}, DotRadius);
     SelectTextColour(BlackText);
     plan.IndexedNames(NameHeight, IndexHeight, {EStarName});
 }
@@ -514,7 +520,7 @@ void PrismShadowOnPlane() {
 void ExtremeRaysNAndL() {
     plan.Dots(RayPen, ColorBrush(Red), {N, L}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, NAndLPlanNames);
+    plan.Labels(NameHeight, Times, Italic, NAndLPlanNames);
 }
 
 void PointNLinked() {
@@ -523,9 +529,9 @@ void PointNLinked() {
     front.Line({N, 0, 0}, {N, 0, 30});
     plan.Line({L, 0, 0}, {L, 0, -50});
     front.Line({L, 0, 0}, {L, 0, 30});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(N), plan.Stored(L), front.Stored(L), front.Stored(N)}, 2.5);
+    FoundMarks({N, L}, {L, N});
     SelectTextColour(BlackText);
-    front.Labels(17, Times, Italic, NAndLFrontNames);
+    front.Labels(NameHeight, Times, Italic, NAndLFrontNames);
 }
 
 void ShadowOfN() {
@@ -539,10 +545,11 @@ void ShadowOfN() {
     plan.Line(OStar, LImag);
     front.Line(O, OStar);
     plan.Line(N, OStar);
-    plan.Dots(BuildPen, ColorBrush(White), {OnDrawnEllipse(LImag), OnDrawnEllipse(NStar), OnDrawnEllipse(OStar)}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {OnDrawnEllipse(LImag), OnDrawnEllipse(NStar), OnDrawnEllipse(OStar)},
+              DotRadius);
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic, ShadowsOfNAndLNames);
-    plan.Labels(13, Times, Regular, ShadowsOfNAndLIndices);
+    plan.Labels(NameHeight, Times, Italic, ShadowsOfNAndLNames);
+    plan.Labels(IndexHeight, Times, Regular, ShadowsOfNAndLIndices);
 }
 
 void ShadowEllipseAxes() {
@@ -554,14 +561,14 @@ void ShadowEllipseAxes() {
     plan.Dots(BuildPen, ColorBrush(White),
               {OnDrawnEllipse(Minor1), OnDrawnEllipse(Minor2), OnDrawnEllipse(OStar), OnDrawnEllipse(LImag),
                OnDrawnEllipse(NStar)},
-              2.5);
+              DotRadius);
 }
 
 void SphereShadowOnPlane() {
     SphereCastShadow();
     plan.Line(RayPen, N, OStar);
     plan.Line(LinkPen, {NStar, 0, 0}, {NStar, 0, -50});
-    plan.Dots(BuildPen, ColorBrush(White), {OnDrawnEllipse(NStar), OnDrawnEllipse(OStar)}, 2.5);
+    plan.Dots(BuildPen, ColorBrush(White), {OnDrawnEllipse(NStar), OnDrawnEllipse(OStar)}, DotRadius);
     Text16_13Page2();
 }
 
@@ -569,9 +576,9 @@ void SphereShadowOnPlane() {
 // shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Points1And2() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two}, 2.5);
+    plan.Dots(FoundPen, FoundBrush, {One, Two}, DotRadius);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, Points1And2PlanNames);
+    plan.Labels(NumberHeight, Times, Regular, Points1And2PlanNames);
 }
 
 void Points1And2Linked() {
@@ -580,16 +587,15 @@ void Points1And2Linked() {
     front.Line({One, 0, 0}, {One, 0, 50});
     plan.Line({Two, 0, 0}, {Two, 0, -40});
     front.Line({Two, 0, 0}, {Two, 0, 40});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), plan.Stored(Two), front.Stored(One), front.Stored(Two)},
-              2.5);
+    FoundMarks({One, Two}, {One, Two});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, Points1And2FrontNames);
+    front.Labels(NumberHeight, Times, Regular, Points1And2FrontNames);
 }
 
 void Points3And4() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Three, Four}, 2.5);
+    plan.Dots(FoundPen, FoundBrush, {Three, Four}, DotRadius);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, Points3And4PlanNames);
+    plan.Labels(NumberHeight, Times, Regular, Points3And4PlanNames);
 }
 
 void RayPlaneThroughCentre() {
@@ -599,21 +605,20 @@ void RayPlaneThroughCentre() {
     plan.Line({Four, 0, 0}, {Four, 0, -50});
     front.Line({Four, 0, 0}, {Four, 0, 50});
     front.Line(BuildPen, Three, Four);
-    plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {plan.Stored(Three), plan.Stored(Four), front.Stored(Three), front.Stored(Four)}, 2.5);
+    FoundMarks({Three, Four}, {Three, Four});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, Points3And4FrontNames);
+    front.Labels(NumberHeight, Times, Regular, Points3And4FrontNames);
 }
 
 void ShadowOfLOnFace() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {LStar}, 2.5);
+    front.Dots(FoundPen, FoundBrush, {LStar}, DotRadius);
     SelectTextColour(BlackText);
     front.IndexedNames(NameHeight, IndexHeight, {LStarOnFaceName});
 }
 
 void LStarLinked() {
-    plan.Line(LinkPen, front.Stored(LStar), plan.Stored(LStar));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(LStar), plan.Stored(LStar)}, 2.5);
+    TwoViewLink(LinkPen, front, plan, LStar);
+    FoundMarks({LStar}, {LStar});
     SelectTextColour(BlackText);
     plan.IndexedNames(NameHeight, IndexHeight, {LStarPlanName});
 }
@@ -638,45 +643,45 @@ Pt SectionOnEA(const MShadow& m) { return {m.onEdgeEA.x, P[E].z}; }
 void PointMOnTerminator() {
     const MShadow m = PassM();
     scaled.Line(LinkPen, m.plan, m.front);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {m.plan, m.front}, 2.5);
+    scaled.Dots(FoundPen, FoundBrush, {m.plan, m.front}, DotRadius);
 }
 
 void RayOfMToEdges() {
     const MShadow m = PassM();
     scaled.Line(RayPen, m.plan, m.onEdgeEA);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {m.onEdgeDB, m.onEdgeEA}, 2.5);
+    scaled.Dots(FoundPen, FoundBrush, {m.onEdgeDB, m.onEdgeEA}, DotRadius);
 }
 
 void SectionLinked() {
     const MShadow m = PassM();
     scaled.Line(LinkPen, m.onEdgeDB, SectionOnAxis(m));
     scaled.Line(m.onEdgeEA, SectionOnEA(m));
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {m.onEdgeDB, m.onEdgeEA, SectionOnAxis(m), SectionOnEA(m)}, 2.5);
+    scaled.Dots(FoundPen, FoundBrush, {m.onEdgeDB, m.onEdgeEA, SectionOnAxis(m), SectionOnEA(m)}, DotRadius);
 }
 
 void SectionOfFace() {
     const MShadow m = PassM();
     scaled.Line(BuildPen, SectionOnAxis(m), SectionOnEA(m));
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(m), SectionOnEA(m)}, 2.5);
+    scaled.Dots(FoundPen, FoundBrush, {SectionOnAxis(m), SectionOnEA(m)}, DotRadius);
 }
 
 void ShadowOfMOnFace() {
     const MShadow m = PassM();
     plan.Line(RayPen, m.front, m.star2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {m.star2}, 2.5);
+    plan.Dots(FoundPen, FoundBrush, {m.star2}, DotRadius);
 }
 
 void MStarLinked() {
     const MShadow m = PassM();
     plan.Line(LinkPen, m.star2, m.star1);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
+    plan.Dots(FoundPen, FoundBrush, {m.star2, m.star1}, DotRadius);
 }
 
 // The shadows of M on the face, M*2 and M*1, of the passes up to `last`.
 void PassShadowDots(int last) {
     for (int pass = 0; pass <= last; ++pass) {
         const MShadow m = ShadowOfPass(pass);
-        plan.Dots(ThinPen(Red), ColorBrush(Red), {m.star2, m.star1}, 2.5);
+        plan.Dots(FoundPen, FoundBrush, {m.star2, m.star1}, DotRadius);
     }
 }
 
@@ -726,17 +731,15 @@ void ShadowOnFacePainted() {
     front.Line(D, C);
     front.Line(RayPen, L, LStar);
     plan.Line(L, LStar);
-    plan.Dots(RayPen, ColorBrush(Red),
-              {front.Stored(LStar), plan.Stored(LStar), front.Stored(Two), front.Stored(One), plan.Stored(Two),
-               plan.Stored(One)},
-              2.5);
+    FoundMarks({LStar, Two, One}, {LStar, Two, One});
     for (int pass = 0; pass < MPasses; ++pass) {
         const MShadow m = ShadowOfPass(pass);
-        plan.Dots(RayPen, ColorBrush(Red), {m.star2, m.star1}, 2.5);
+        front.Dots(FoundPen, FoundBrush, {m.star2}, DotRadius);
+        plan.Dots(FoundPen, FoundBrush, {m.star1}, DotRadius);
     }
     SelectTextColour(BlackText);
-    LabelsInViews(17, Times, Italic, LStarPainted);
-    LabelsInViews(13, Times, Regular, LStarIndicesPainted);
+    LabelsInViews(NameHeight, Times, Italic, LStarPainted);
+    LabelsInViews(IndexHeight, Times, Regular, LStarIndicesPainted);
 }
 
 // The construction up to L* and the scene redrawn for the points M; the
