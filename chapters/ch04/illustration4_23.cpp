@@ -391,6 +391,8 @@ void DepthDifferenceOfAB() {
     Text4_23Page3(0);
 }
 
+const LabelInView TrueLengthOfABNames[] = {{&front, {DepthLegEndAtB, 50, -15, "|AB|"}}};
+
 void TrueLengthOfAB() {
     const double slopeABFront = front.Slope(B, A);
     front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
@@ -405,7 +407,7 @@ void TrueLengthOfAB() {
     front.Line(ThickPen(Olive), A, DepthLegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{DepthLegEndAtB, 50, -15, "|AB|"}});
+    LabelsInViews(20, Times, Italic, TrueLengthOfABNames);
 }
 
 void DepthDifferenceOfAC() {
@@ -416,6 +418,8 @@ void DepthDifferenceOfAC() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
+
+const LabelInView TrueLengthOfACNames[] = {{&front, {TrueACLabelPoint, -47, -122, "|AC|"}}};
 
 void TrueLengthOfAC() {
     const double slopeACFront = SlopeACFront();
@@ -435,13 +439,15 @@ void TrueLengthOfAC() {
     front.Path(ThinPen(Black), {labelPoint, labelPoint + Pt{-50, -100}, labelPoint + Pt{-2, -100}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "|AC|"}});
+    LabelsInViews(20, Times, Italic, TrueLengthOfACNames);
 }
+
+const LabelInView ABLaidOffOnACNames[] = {{&front, {BOnTrueAC, -80, -63, "|AB|"}}};
 
 void ABLaidOffOnAC() {
     front.Line(ThickPen(Olive), A, BOnTrueAC);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "|AB|"}});
+    LabelsInViews(20, Times, Italic, ABLaidOffOnACNames);
 }
 
 void PointKOnFrontal() {
@@ -509,6 +515,8 @@ void BisectorAlone() {
     Text4_23Page4(0);
 }
 
+const LabelInView HorizontalThroughBNames[] = {{&plan, {H, -5, 4, "h'"}}};
+
 void HorizontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThinPen(DarkBlue), B, H);
@@ -517,8 +525,10 @@ void HorizontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     LabelsInViews(NumberHeight, Times, Regular, NumbersOf1);
     front.Labels(20, Times, Italic, {{Pt{P[H].x - 10, P[B].z}, 0, -22, "h''"}});
-    plan.Labels(20, Times, Italic, {{H, -5, 4, "h'"}});
+    LabelsInViews(20, Times, Italic, HorizontalThroughBNames);
 }
+
+const LabelInView FrontalThroughBNames[] = {{&front, {F, -10, 3, "f''"}}};
 
 void FrontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P2);
@@ -528,7 +538,7 @@ void FrontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     LabelsInViews(NumberHeight, Times, Regular, NumbersOf2);
     plan.Labels(20, Times, Italic, {{Pt{P[F].x - 10, P[B].y}, 0, 4, "f'"}});
-    front.Labels(20, Times, Italic, {{F, -10, 3, "f''"}});
+    LabelsInViews(20, Times, Italic, FrontalThroughBNames);
 }
 
 void PerpendicularOnFrontal() {

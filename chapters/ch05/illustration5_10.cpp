@@ -268,6 +268,11 @@ void ConstructMoves() {
     Points[L].z = Points[L1].z;
 }
 
+const LabelInView GivenNames[] = {{&front, {A, -24, -12, "A''"}}, {&front, {B, -8, 4, "B''"}},
+                                  {&front, {C, 6, -10, "C''"}},   {&front, {S, 6, -16, "S''"}},
+                                  {&plan, {A, -20, -10, "A'"}},   {&plan, {B, -6, 4, "B'"}},
+                                  {&plan, {C, 6, -8, "C'"}},      {&plan, {S, 6, -4, "S'"}}};
+
 void Given() {
     SetCaption("   5.10  Сложные  перемещения");
     Construct();
@@ -276,10 +281,11 @@ void Given() {
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -24, -12, "A''"}, {B, -8, 4, "B''"}, {C, 6, -10, "C''"}, {S, 6, -16, "S''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -10, "A'"}, {B, -6, 4, "B'"}, {C, 6, -8, "C'"}, {S, 6, -4, "S'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     plan.Labels(20, Times, Regular, {FreeLabel{Pt{7, AxisY - 20}, 0, 0, "X"}});
 }
+
+const LabelInView HorizontalOfBaseLetters[] = {{&front, {K, -4, -21, "K''"}}, {&plan, {K, -6, 3, "K'"}}};
 
 void HorizontalOfBase() {
     Select(HorizontalPen);
@@ -293,16 +299,18 @@ void HorizontalOfBase() {
     plan.Dots(MarkPen, MarkFill, {K}, 2);
     front.Labels(20, Times, Italic, {FreeLabel{FrontEndOfH(), -4, -22, "h''"}});
     plan.Labels(20, Times, Italic, {FreeLabel{PlanEndOfH(), -18, -14, "h'"}});
-    front.Labels(16, Times, Regular, {{K, -4, -21, "K''"}});
-    plan.Labels(16, Times, Regular, {{K, -6, 3, "K'"}});
+    LabelsInViews(16, Times, Regular, HorizontalOfBaseLetters);
     Text5_10Page2();
 }
+
+const LabelInView NewAxisLetters[] = {{&plan, {X1End, 4, -8, "X"}}};
+const LabelInView NewAxisIndices[] = {{&plan, {X1End, 20, 2, "1"}}};
 
 void NewAxis() {
     Select(ThickAxisPen);
     plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
-    plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, 20, 2, "1"}});
+    LabelsInViews(20, Times, Regular, NewAxisLetters);
+    LabelsInViews(15, Times, Regular, NewAxisIndices);
 }
 
 void LinksToNewAxis() {
@@ -349,6 +357,9 @@ void FootInNewView() {
     SubLabel(front, L1, -22, 2, "L''", "1");
 }
 
+const LabelInView SecondNewAxisLetters[] = {{&plan, {B2, 85, -22, "X"}}};
+const LabelInView SecondNewAxisIndices[] = {{&plan, {B2, 101, -12, "2"}}};
+
 // X2 laid out on a free part of the drawing: the true lengths of A''1C''1,
 // A''1B''1 and A''1L''1 from A2 along it (S2 stands over the foot of the
 // height, so its x is where L2 lies on X2).
@@ -365,8 +376,8 @@ void SecondNewAxis() {
         SubLabel(plan, n.i, n.dx, -25, n.text, "1");
         plan.LabelBar(n.i, n.dx + 1, n.dx + 1 + 20, -25);
     }
-    plan.Labels(20, Times, Regular, {{B2, 85, -22, "X"}});
-    plan.Labels(15, Times, Regular, {{B2, 101, -12, "2"}});
+    LabelsInViews(20, Times, Regular, SecondNewAxisLetters);
+    LabelsInViews(15, Times, Regular, SecondNewAxisIndices);
     Text5_10Page3();
 }
 
@@ -419,6 +430,9 @@ constexpr double StrokesOnLinkOfL = 0.48, ArcArrowOnChord = 0.6, ArrowUpLinkOfL1
                  ArrowAlongHeightOfL = 0.7;
 constexpr Pt ArcArrowOffChord = {1, 14};
 
+const LabelInView FootCarriedBackNames[] = {{&plan, {L, -20, -6, "L'"}}};
+const LabelInView FootCarriedBackIndices[] = {{&plan, {L1, -13, -18, "5"}}, {&plan, {Five, 0, -21, "5"}}};
+
 // L''1 turned back with X1 to the point 5 on it; L' where the perpendicular
 // from S' to X1 meets the link from 5.
 void FootCarriedBack() {
@@ -437,13 +451,15 @@ void FootCarriedBack() {
     plan.Dots(MarkPen, MarkFill, {L1}, 2);
     plan.Dots(MarkPen, MarkFill, {Five}, 2);
     plan.Dots(FoundPen, FoundFill, {L}, 2);
-    plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
-    plan.Labels(16, Times, Regular, {{L1, -13, -18, "5"}, {Five, 0, -21, "5"}});
+    LabelsInViews(20, Times, Italic, FootCarriedBackNames);
+    LabelsInViews(16, Times, Regular, FootCarriedBackIndices);
     plan.LabelBar(L1, -13, -13 + 9, -18);
     Text5_10Page4();
 }
 
 void HeightInPlan() { plan.Line(EdgePen, L, S); }
+
+const LabelInView FrontOfFootNames[] = {{&front, {L, -24, -6, "L''"}}};
 
 void FrontOfFoot() {
     Select(ThinLinkPen);
@@ -452,13 +468,15 @@ void FrontOfFoot() {
     Arrow(PointAt(plan.Stored(L), front.Stored(L), ArrowUpLinkOfL), Pt{-4, 15}, Pt{4, 16});
     Arrow(PointAt(front.Stored(L), front.Stored(L1), ArrowAlongHeightOfL), Pt{14, -4}, Pt{14, 4});
     front.Dots(FoundPen, FoundFill, {L}, 2);
-    front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
+    LabelsInViews(20, Times, Italic, FrontOfFootNames);
 }
 
 void HeightInFront() { front.Line(EdgePen, L, S); }
 
 // The faces' greys in the answer, lightest first.
 constexpr FillColour LightFace{248, 245, 245}, MiddleFace{235, 231, 231}, DarkFace{220, 217, 217};
+
+const LabelInView AnswerNames[] = {{&front, {L, -24, -6, "L''"}}, {&plan, {L, -20, -6, "L'"}}};
 
 void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
@@ -490,8 +508,7 @@ void Answer() {
     front.Dots(FoundPen, FoundFill, {S2}, 2);
     front.Dots(FoundPen, FoundFill, {L}, 2);
     plan.Dots(FoundPen, FoundFill, {L}, 2);
-    front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
-    plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
+    LabelsInViews(20, Times, Italic, AnswerNames);
     SubLabel(front, S2, 4, -22, "S'", "2");
     SubLabel(front, C1, 6, -14, "C''", "1");
     SubLabel(front, L1, -22, 2, "L''", "1");

@@ -168,15 +168,20 @@ void Given() {
     Text5_15Page1();
 }
 
+const LabelInView NewAxisLetters[] = {{&plan, {X1End, -25, -3, "X"}}};
+const LabelInView NewAxisIndices[] = {{&plan, {X1End, -9, 6, "1"}}};
+
 void NewAxis() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     plan.RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0()), 2);
-    plan.Labels(21, Times, Regular, {{X1End, -25, -3, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, -9, 6, "1"}});
+    LabelsInViews(21, Times, Regular, NewAxisLetters);
+    LabelsInViews(15, Times, Regular, NewAxisIndices);
     Text5_15Page2();
 }
+
+const LabelInView PointLOfSNames[] = {{&front, {L, -10, -24, "L''"}}, {&plan, {L, 8, -22, "L'"}}};
 
 void PointLOfS() {
     TwoViewLink(ThinPen(Green), front, plan, L);
@@ -185,9 +190,11 @@ void PointLOfS() {
     Select(ColorBrush(Red));
     MovedOnScreen(front, {0, 1}).Dot(L, 3);
     plan.Dots({L}, 3);
-    front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
-    plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});
+    LabelsInViews(20, Times, Italic, PointLOfSNames);
 }
+
+const LabelInView NewViewOfLNames[] = {{&plan, {L1, -10, 5, "L''"}}};
+const LabelInView NewViewOfLIndices[] = {{&plan, {L1, 2, 14, "1"}}};
 
 void NewViewOfL() {
     plan.Line(ThinPen(Green), L, LOnX1);
@@ -200,8 +207,8 @@ void NewViewOfL() {
     front.Line(front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
     front.Dots(ThinPen(Red), ColorBrush(Red), {L}, 3);
     plan.Dots({L, L1}, 3);
-    plan.Labels(20, Times, Italic, {{L1, -10, 5, "L''"}});
-    plan.Labels(16, Times, Regular, {{L1, 2, 14, "1"}});
+    LabelsInViews(20, Times, Italic, NewViewOfLNames);
+    LabelsInViews(16, Times, Regular, NewViewOfLIndices);
 }
 
 void PlaneSOnEdge() {
@@ -212,19 +219,23 @@ void PlaneSOnEdge() {
     TraceLabel(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
+const LabelInView ParallelAtDistanceDNames[] = {{&plan, {EdgeFoot, 5, 25, "d"}}};
+
 void ParallelAtDistanceD() {
     plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge()), 2);
     plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
     const Pt end = plan.Stored(WEdgeEnd);
     plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
-    plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
+    LabelsInViews(22, Times, Italic, ParallelAtDistanceDNames);
     TraceLabel(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
+const LabelInView PointDNames[] = {{&plan, {D, -2, 3, "D"}}};
+
 void PointD() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
-    plan.Labels(21, Times, Italic, {{D, -2, 3, "D"}});
+    LabelsInViews(21, Times, Italic, PointDNames);
 }
 
 void HorizontalTraceOfW() {

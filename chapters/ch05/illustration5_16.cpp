@@ -81,6 +81,11 @@ void Construct() {
     P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);
 }
 
+const LabelInView DrawGivenNames[] = {{&front, {A, -18, -18, "A''"}}, {&front, {B, 5, -17, "B''"}},
+                                      {&front, {C, 5, -18, "C''"}},   {&plan, {A, -8, -20, "A'"}},
+                                      {&plan, {B, 5, -20, "B'"}},     {&plan, {C, 7, -11, "C'"}},
+                                      {&front, {D, -26, -13, "D''"}}, {&plan, {D, -26, -13, "D'"}}};
+
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
     plan.ProjectionAxis(AxisY, AxisRight);
@@ -92,10 +97,7 @@ void DrawGiven() {
     front.Dots({D});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     front.Dots({A, B, C});
-    front.Labels(20, Times, Italic, {{A, -18, -18, "A''"}, {B, 5, -17, "B''"}, {C, 5, -18, "C''"}});
-    plan.Labels(20, Times, Italic, {{A, -8, -20, "A'"}, {B, 5, -20, "B'"}, {C, 7, -11, "C'"}});
-    front.Labels(20, Times, Italic, {{D, -26, -13, "D''"}});
-    plan.Labels(20, Times, Italic, {{D, -26, -13, "D'"}});
+    LabelsInViews(20, Times, Italic, DrawGivenNames);
 }
 void HorizontalName() { TraceLabel(plan, HTraceEnd, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15); }
 void FrontalName() { TraceLabel(front, FTraceTop, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15); }
@@ -154,14 +156,19 @@ void Given() {
     Text5_16Page1();
 }
 
+const LabelInView HorizontalInFrontNumbers[] = {{&front, {One, 2, -18, "1''"}}};
+
 void HorizontalInFront() {
     front.Line(ThickPen(Olive), front.Stored(A), Pt{P[C].x + HFrontPastC, P[A].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     front.Labels(21, Times, Italic, {{Pt{P[C].x + HNamePastC, P[A].z}, 0, -10, "h''"}});
-    front.Labels(16, Times, Regular, {{One, 2, -18, "1''"}});
+    LabelsInViews(16, Times, Regular, HorizontalInFrontNumbers);
     Text5_16Page2();
 }
+
+const LabelInView HorizontalInPlanNumbers[] = {{&plan, {One, 5, -16, "1'"}}};
+const LabelInView HorizontalInPlanNames[] = {{&plan, {HOnX1, -40, -50, "h'"}}};
 
 void HorizontalInPlan() {
     plan.Line(ThickPen(Olive), A, HOnX1);
@@ -169,9 +176,12 @@ void HorizontalInPlan() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
-    plan.Labels(21, Times, Italic, {{HOnX1, -40, -50, "h'"}});
+    LabelsInViews(16, Times, Regular, HorizontalInPlanNumbers);
+    LabelsInViews(21, Times, Italic, HorizontalInPlanNames);
 }
+
+const LabelInView NewAxisLetters[] = {{&plan, {X1Start, 10, -3, "X"}}};
+const LabelInView NewAxisIndices[] = {{&plan, {X1Start, 24, 7, "1"}}};
 
 void NewAxis() {
     Select(ThinPen(Black));
@@ -180,8 +190,8 @@ void NewAxis() {
     // The sign's dot, a unit right of its diagonal's middle.
     plan.Dots({Midpoint(plan.Stored(SignCorner), plan.Stored(HOnX1)) + Pt{1, 0}}, 2);
     plan.Line(X1Start, X1End);
-    plan.Labels(21, Times, Regular, {{X1Start, 10, -3, "X"}});
-    plan.Labels(15, Times, Italic, {{X1Start, 24, 7, "1"}});
+    LabelsInViews(21, Times, Regular, NewAxisLetters);
+    LabelsInViews(15, Times, Italic, NewAxisIndices);
 }
 
 void LinksToNewAxis() {
@@ -192,6 +202,15 @@ void LinksToNewAxis() {
     plan.Dot(D, DarkBlue);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
 }
+
+const LabelInView TriangleOnEdgeNames[] = {{&plan, {A1, 4, -22, "A''"}},
+                                           {&plan, {B1, 6, -18, "B''"}},
+                                           {&plan, {C1, -8, -22, "C''"}},
+                                           {&plan, {D1, -5, 4, "D''"}}};
+const LabelInView TriangleOnEdgeIndices[] = {{&plan, {A1, 16, -12, "1"}},
+                                             {&plan, {B1, 18, -8, "1"}},
+                                             {&plan, {D1, 9, 14, "1"}},
+                                             {&plan, {C1, 5, -13, "1"}}};
 
 void TriangleOnEdge() {
     Select(ThickPen(Magenta));
@@ -204,9 +223,8 @@ void TriangleOnEdge() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
     front.Dots({A, B, C});
     plan.Dot(D1, DarkBlue);
-    plan.Labels(20, Times, Italic,
-                {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
-    plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
+    LabelsInViews(20, Times, Italic, TriangleOnEdgeNames);
+    LabelsInViews(15, Times, Regular, TriangleOnEdgeIndices);
 }
 
 void ParallelThroughD() { plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd); }

@@ -117,10 +117,9 @@ void TraceLabelsOfTwo() {
     plan.Labels(24, Symbol, Regular,
                 {{sf, -22, -30, "(S)"}, {sh, -9, 1, "(S)"}, {wf, 18, -30, "(W)"}, {wh, 36, -24, "(W)"}});
 }
-void LLabels() {
-    front.Labels(21, Times, Italic, {{L, -8, 5, "L''"}});
-    plan.Labels(21, Times, Italic, {{L, -8, -24, "L'"}});
-}
+const LabelInView LLabelsNames[] = {{&front, {L, -8, 5, "L''"}}, {&plan, {L, -8, -24, "L'"}}};
+
+void LLabels() { LabelsInViews(21, Times, Italic, LLabelsNames); }
 void NMLabels(bool frontal) {
     if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N'"}, {M, -3, 4, "M'"}});
     else front.Labels(21, Times, Italic, {{N, 6, -3, "N''"}, {M, -19, 5, "M''"}});
@@ -209,6 +208,8 @@ void PointL() {
     Text5_22Page2();
 }
 
+const LabelInView PerpendicularNNames[] = {{&front, {NFrontTip, 5, -19, "n''"}}, {&plan, {NPlanTip, 5, -3, "n'"}}};
+
 void PerpendicularN() {
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
     Select(ThickPen(Red));
@@ -219,9 +220,10 @@ void PerpendicularN() {
            {false, true, true, 0, -1, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S), slopeH0S,
            {false, true, true, 0, 0, 1, 1});
-    front.Labels(21, Times, Italic, {{NFrontTip, 5, -19, "n''"}});
-    plan.Labels(21, Times, Italic, {{NPlanTip, 5, -3, "n'"}});
+    LabelsInViews(21, Times, Italic, PerpendicularNNames);
 }
+
+const LabelInView PerpendicularMNames[] = {{&front, {MFrontTip, -20, -18, "m''"}}, {&plan, {MPlanTip, -20, 2, "m'"}}};
 
 void PerpendicularM() {
     const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
@@ -233,8 +235,7 @@ void PerpendicularM() {
            {true, true, true, 1, 0, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W), slopeH0W,
            {true, false, false, 0, 1, 1, 0});
-    front.Labels(21, Times, Italic, {{MFrontTip, -20, -18, "m''"}});
-    plan.Labels(21, Times, Italic, {{MPlanTip, -20, 2, "m'"}});
+    LabelsInViews(21, Times, Italic, PerpendicularMNames);
 }
 
 void FrontalMNInPlan() {
@@ -284,21 +285,27 @@ void TriangleLMN() {
     Text5_22Page2();
 }
 
+const LabelInView TurnCentreInFrontNames[] = {{&front, {O, 2, -24, "O''"}}};
+
 void TurnCentreInFront() {
     front.Line(ThinPen(Red), L, O);
     front.Dot(O, Red);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     SignAt(front, front.Stored(O), SlopeMN(), {true, false, false, 0, 0, 0, 0});
-    front.Labels(20, Times, Italic, {{O, 2, -24, "O''"}});
+    LabelsInViews(20, Times, Italic, TurnCentreInFrontNames);
 }
+
+const LabelInView TurnCentreInPlanNames[] = {{&plan, {O, -2, 3, "O'"}}};
 
 void TurnCentreInPlan() {
     plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
     plan.Line(ThinPen(Red), L, O);
     plan.Dot(O, Red);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Labels(20, Times, Italic, {{O, -2, 3, "O'"}});
+    LabelsInViews(20, Times, Italic, TurnCentreInPlanNames);
 }
+
+const LabelInView DifferenceOfYNames[] = {{&plan, {N, 92, -50, "y"}}};
 
 void DifferenceOfY() {
     const Pt n = plan.Stored(N);
@@ -309,7 +316,7 @@ void DifferenceOfY() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
     Select(ThinPen(Black));
     plan.TriangleSign(n + Pt{75, -35}, 11);
-    plan.Labels(22, Times, Italic, {{N, 92, -50, "y"}});
+    LabelsInViews(22, Times, Italic, DifferenceOfYNames);
 }
 
 void RightTriangleOfRadius() {
@@ -322,10 +329,14 @@ void RightTriangleOfRadius() {
     front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
 }
 
+const LabelInView TurnRadiusRNames[] = {{&front, {YLegEnd, -40, -40, "R"}}};
+
 void TurnRadiusR() {
     front.Line(ThinPen(Red), O, YLegEnd);
-    front.Labels(21, Times, Italic, {{YLegEnd, -40, -40, "R"}});
+    LabelsInViews(21, Times, Italic, TurnRadiusRNames);
 }
+
+const LabelInView TurnedLNames[] = {{&front, {LTurned, -3, -23, "L"}}};
 
 void TurnedL() {
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
@@ -339,13 +350,15 @@ void TurnedL() {
     front.Line(lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
     front.Line(midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
     front.Line(midTurnedRadius + Pt{-6, 3}, midTurnedRadius + Pt{6, -3});
-    front.Labels(21, Times, Italic, {{LTurned, -3, -23, "L"}});
+    LabelsInViews(21, Times, Italic, TurnedLNames);
 }
 
 void TurnedTriangle() {
     front.Path(ThickPen(Red), {M, LTurned, N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned, N, M});
 }
+
+const LabelInView AngleBetweenPerpendicularsSigns[] = {{&front, {LTurned, -70, 15, "a"}}};
 
 void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
@@ -354,7 +367,7 @@ void AngleBetweenPerpendiculars() {
     front.Line(LTurned, AngleSideEnd);
     front.Arc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
-    front.Labels(21, Symbol, Regular, {{LTurned, -70, 15, "a"}});
+    LabelsInViews(21, Symbol, Regular, AngleBetweenPerpendicularsSigns);
 }
 
 // clang-format off
