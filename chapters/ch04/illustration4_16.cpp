@@ -135,6 +135,11 @@ void Text4_16Page3() { PrintPage(Page3); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&front, {Test::P1, 20, -10, "a''"}},
+                                  {&plan, {Test::P1, 20, -10, "a'"}},
+                                  {&front, {Test::Q1, 27, 0, "b''"}},
+                                  {&plan, {Test::Q1, 30, 0, "b'"}}};
+
 void Given() {
     using namespace Test;
     SetCaption("   4.16  Тест  на  перпендикулярность");
@@ -151,12 +156,11 @@ void Given() {
     // The crossing's rings, a unit right of K (and below K').
     for (const Pt ring : {front.Stored(K) + Pt{1, 0}, plan.Stored(K) + Pt{1, 1}}) front.Dot(ring, 3);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{P1, 20, -10, "a''"}});
-    plan.Labels(21, Times, Italic, {{P1, 20, -10, "a'"}});
-    front.Labels(21, Times, Italic, {{Q1, 27, 0, "b''"}});
-    plan.Labels(21, Times, Italic, {{Q1, 30, 0, "b'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text4_16Page1();
 }
+
+const LabelInView PointANames[] = {{&front, {Test::A, 9, -5, "A''"}}, {&plan, {Test::A, 9, -3, "A'"}}};
 
 void PointA() {
     using namespace Test;
@@ -164,8 +168,7 @@ void PointA() {
     TwoViewLink(front, plan, A);
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {A});
-    front.Labels(21, Times, Italic, {{A, 9, -5, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, 9, -3, "A'"}});
+    LabelsInViews(21, Times, Italic, PointANames);
     Text4_16Page2();
 }
 
@@ -199,6 +202,11 @@ void HorizontalThroughA() {
     front.Labels(21, Times, Italic, {{{m.x, P[A].z}, -20, -23, "h''"}});
 }
 
+const LabelInView LineOneTwoOfThePlaneNumbers[] = {{&front, {Test::Two, 6, 0, "2''"}},
+                                                   {&front, {Test::One, -8, -21, "1''"}},
+                                                   {&plan, {Test::Two, 5, -19, "2'"}},
+                                                   {&plan, {Test::One, -8, 5, "1'"}}};
+
 void LineOneTwoOfThePlane() {
     using namespace Test;
     LinkOf(One);
@@ -209,9 +217,10 @@ void LineOneTwoOfThePlane() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Dots(ThinPen(Red), ColorBrush(White), {Two, One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {Two});
-    front.Labels(16, Times, Regular, {{Two, 6, 0, "2''"}, {One, -8, -21, "1''"}});
-    plan.Labels(16, Times, Regular, {{Two, 5, -19, "2'"}, {One, -8, 5, "1'"}});
+    LabelsInViews(16, Times, Regular, LineOneTwoOfThePlaneNumbers);
 }
+
+const LabelInView PointSNames[] = {{&front, {Test::S, -4, -25, "S''"}}};
 
 void PointS() {
     using namespace Test;
@@ -219,7 +228,7 @@ void PointS() {
     // S' where a' meets the line 1'2', off the link line of S''.
     front.Dots(ThinPen(Red), ColorBrush(White), {S});
     plan.Dots(ThinPen(Red), ColorBrush(White), {sPoint + Pt{0, 1}});
-    front.Labels(21, Times, Italic, {{S, -4, -25, "S''"}});
+    LabelsInViews(21, Times, Italic, PointSNames);
     plan.Labels(21, Times, Italic, {{sPoint, -40, -18, "(?)S'"}});
     Text4_16Page3();
 }

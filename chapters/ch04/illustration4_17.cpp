@@ -190,6 +190,9 @@ void PlanProjectionOfLineA() {
     Text4_17Page2();
 }
 
+const LabelInView HorizontalH1Names[] = {{&plan, {Pair::H1End, 18, -8, "h'"}}, {&front, {Pair::H1End, 5, -26, "h''"}}};
+const LabelInView HorizontalH1Indices[] = {{&plan, {Pair::H1End, 28, 2, "1"}}, {&front, {Pair::H1End, 16, -17, "1"}}};
+
 void HorizontalH1() {
     using namespace Pair;
     const double m = SlopeM1M2Plan();
@@ -200,12 +203,13 @@ void HorizontalH1() {
     front.Line(A, H1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(21, Times, Italic, {{H1End, 18, -8, "h'"}});
-    front.Labels(21, Times, Italic, {{H1End, 5, -26, "h''"}});
-    plan.Labels(15, Times, Regular, {{H1End, 28, 2, "1"}});
-    front.Labels(15, Times, Regular, {{H1End, 16, -17, "1"}});
+    LabelsInViews(21, Times, Italic, HorizontalH1Names);
+    LabelsInViews(15, Times, Regular, HorizontalH1Indices);
     Text4_17Page3();
 }
+
+const LabelInView FrontalF1Names[] = {{&front, {Pair::One, 30, 8, "f''"}}, {&plan, {Pair::One, 30, 3, "f'"}}};
+const LabelInView FrontalF1Indices[] = {{&front, {Pair::One, 37, 19, "1"}}, {&plan, {Pair::One, 37, 14, "1"}}};
 
 void FrontalF1() {
     using namespace Pair;
@@ -217,11 +221,12 @@ void FrontalF1() {
     plan.Line(A, One);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(21, Times, Italic, {{One, 30, 8, "f''"}});
-    plan.Labels(21, Times, Italic, {{One, 30, 3, "f'"}});
-    front.Labels(15, Times, Regular, {{One, 37, 19, "1"}});
-    plan.Labels(15, Times, Regular, {{One, 37, 14, "1"}});
+    LabelsInViews(21, Times, Italic, FrontalF1Names);
+    LabelsInViews(15, Times, Regular, FrontalF1Indices);
 }
+
+const LabelInView LineOneTwoAndBNames[] = {{&plan, {Pair::B, 10, -20, "B'"}}};
+const LabelInView LineOneTwoAndBNumbers[] = {{&plan, {Pair::One, -15, 3, "1'"}}, {&plan, {Pair::Two, -5, 7, "2'"}}};
 
 void LineOneTwoAndB() {
     using namespace Pair;
@@ -230,10 +235,13 @@ void LineOneTwoAndB() {
     // The dots of B' and 2' a unit right of their points.
     plan.Dots(ThinPen(Teal), ColorBrush(White),
               {plan.Stored(One), plan.Stored(B) + Pt{1, 0}, plan.Stored(Two) + Pt{1, 0}});
-    plan.Labels(21, Times, Italic, {{B, 10, -20, "B'"}});
-    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}, {Two, -5, 7, "2'"}});
+    LabelsInViews(21, Times, Italic, LineOneTwoAndBNames);
+    LabelsInViews(16, Times, Regular, LineOneTwoAndBNumbers);
     Text4_17Page4();
 }
+
+const LabelInView LinksOfOneTwoNumbers[] = {{&front, {Pair::One, -22, -2, "1''"}},
+                                            {&front, {Pair::Two, -18, 4, "2''"}}};
 
 void LinksOfOneTwo() {
     using namespace Pair;
@@ -242,7 +250,7 @@ void LinksOfOneTwo() {
     TwoViewLink(plan, front, Two);
     front.Dots(ThinPen(Teal), ColorBrush(White), {One, Two});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {plan.Stored(One), plan.Stored(Two) + Pt{1, 0}});
-    front.Labels(16, Times, Regular, {{One, -22, -2, "1''"}, {Two, -18, 4, "2''"}});
+    LabelsInViews(16, Times, Regular, LinksOfOneTwoNumbers);
 }
 
 void LineOneTwoOnFrontal() {
@@ -251,13 +259,15 @@ void LineOneTwoOnFrontal() {
     front.Dots(ThinPen(Teal), ColorBrush(White), {One});
 }
 
+const LabelInView BOnFrontalNames[] = {{&front, {Pair::B, 10, -10, "B''"}}};
+
 void BOnFrontal() {
     using namespace Pair;
     Select(LinkPen);
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B) + Pt{1, 0}});
-    front.Labels(21, Times, Italic, {{B, 10, -10, "B''"}});
+    LabelsInViews(21, Times, Italic, BOnFrontalNames);
 }
 
 void FrontalProjectionOfLineA() {

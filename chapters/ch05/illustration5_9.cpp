@@ -333,13 +333,17 @@ void GivenPointAndFrontal() {
                  {front.Stored(FStart), 20, -12, "f''"}});
 }
 
+const LabelInView NewAxisNormalToFrontalLetters[] = {{&AboutFrontal::front, {AboutFrontal::X1Start, 15, -7, "X"}}};
+
 void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
     front.Line(ThinPen(Black), X1Start, X1End);
     front.LabelBar(X1Start, 14, 30, -7);
-    front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
+    LabelsInViews(20, Times, Regular, NewAxisNormalToFrontalLetters);
     Text5_9Page2();
 }
+
+const LabelInView FrontalAsPointNames[] = {{&AboutFrontal::plan, {AboutFrontal::FNew, -7, -29, "f'"}}};
 
 void FrontalAsPoint() {
     using namespace AboutFrontal;
@@ -357,8 +361,10 @@ void FrontalAsPoint() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     SignAtNormal(front, front.Stored(X1OnF), slopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     plan.LabelBar(FNew, -8, 10, -30);
-    plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f'"}});
+    LabelsInViews(20, Times, Italic, FrontalAsPointNames);
 }
+
+const LabelInView NewViewOfANames[] = {{&AboutFrontal::plan, {AboutFrontal::ANew, -2, 5, "A'"}}};
 
 void NewViewOfA() {
     using namespace AboutFrontal;
@@ -381,8 +387,12 @@ void NewViewOfA() {
     RedDots(plan, {ANew, A});
     RedDots(front, {A});
     plan.LabelBar(ANew, 0, 15, 6);
-    plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
+    LabelsInViews(20, Times, Italic, NewViewOfANames);
 }
+
+const LabelInView TurnedAInNewViewNames[] = {{&AboutFrontal::plan, {AboutFrontal::A1New, 9, -11, "A'"}}};
+const LabelInView TurnedAInNewViewIndices[] = {{&AboutFrontal::plan, {AboutFrontal::A1New, 21, -1, "1"}}};
+const LabelInView TurnedAInNewViewSigns[] = {{&AboutFrontal::plan, {AboutFrontal::FNew, 17, 10, "j"}}};
 
 void TurnedAInNewView() {
     using namespace AboutFrontal;
@@ -398,11 +408,14 @@ void TurnedAInNewView() {
     RedDots(plan, {A1New, ANew});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     plan.LabelBar(A1New, 11, 26, -10);
-    plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
-    plan.Labels(14, Times, Regular, {{A1New, 21, -1, "1"}});
+    LabelsInViews(20, Times, Italic, TurnedAInNewViewNames);
+    LabelsInViews(14, Times, Regular, TurnedAInNewViewIndices);
     SelectTextColour(RedText);
-    plan.Labels(23, Symbol, Regular, {{FNew, 17, 10, "j"}});
+    LabelsInViews(23, Symbol, Regular, TurnedAInNewViewSigns);
 }
+
+const LabelInView FrontOfTurnedANames[] = {{&AboutFrontal::front, {AboutFrontal::A1, -26, -8, "A''"}}};
+const LabelInView FrontOfTurnedAIndices[] = {{&AboutFrontal::front, {AboutFrontal::A1, -14, 2, "1"}}};
 
 void FrontOfTurnedA() {
     using namespace AboutFrontal;
@@ -414,9 +427,12 @@ void FrontOfTurnedA() {
     RedDots(front, {A1, A});
     Arrow(front, PointAt(front.Stored(A1), front.Stored(A1OnX1), 0.6), slopeF, true, 0);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
-    front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
+    LabelsInViews(20, Times, Italic, FrontOfTurnedANames);
+    LabelsInViews(14, Times, Regular, FrontOfTurnedAIndices);
 }
+
+const LabelInView PlanOfTurnedANames[] = {{&AboutFrontal::plan, {AboutFrontal::A1, 9, -11, "A'"}}};
+const LabelInView PlanOfTurnedAIndices[] = {{&AboutFrontal::plan, {AboutFrontal::A1, 21, -1, "1"}}};
 
 void PlanOfTurnedA() {
     using namespace AboutFrontal;
@@ -435,8 +451,8 @@ void PlanOfTurnedA() {
     RedDots(plan, {A1});
     RedDots(front, {A1});
     RedDots(plan, {A1New});
-    plan.Labels(20, Times, Italic, {{A1, 9, -11, "A'"}});
-    plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
+    LabelsInViews(20, Times, Italic, PlanOfTurnedANames);
+    LabelsInViews(14, Times, Regular, PlanOfTurnedAIndices);
 }
 
 void GivenSegmentAndLine() {
@@ -453,12 +469,18 @@ void GivenSegmentAndLine() {
     Text5_9Page4();
 }
 
+const LabelInView FirstNewAxisLetters[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::X1Start, -5, -26, "X"}}};
+
 void FirstNewAxis() {
     using namespace AboutGeneralLine;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.LabelBar(X1Start, -5, 8, -26);
-    plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
+    LabelsInViews(20, Times, Regular, FirstNewAxisLetters);
 }
+
+const LabelInView NewFrontalViewNames[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::NStartView1, 12, -6, "n''"}}};
+const LabelInView NewFrontalViewNames2[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::AView1, -15, 6, "A''"}},
+                                            {&AboutGeneralLine::plan, {AboutGeneralLine::BView1, -26, -6, "B''"}}};
 
 void NewFrontalView() {
     using namespace AboutGeneralLine;
@@ -480,16 +502,18 @@ void NewFrontalView() {
     plan.LabelBar(NStartView1, 12, 30, -6);
     plan.LabelBar(BView1, -26, -10, -6);
     plan.LabelBar(AView1, -13, 3, 6);
-    plan.Labels(20, Times, Italic, {{NStartView1, 12, -6, "n''"}});
-    plan.Labels(19, Times, Italic, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
+    LabelsInViews(20, Times, Italic, NewFrontalViewNames);
+    LabelsInViews(19, Times, Italic, NewFrontalViewNames2);
 }
+
+const LabelInView SecondNewAxisLetters[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::X2End, -2, -25, "X"}}};
 
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.LabelBar(X2End, -2, 11, -25);
     plan.LabelBar(X2End, -2, 11, -28);
-    plan.Labels(20, Times, Regular, {{X2End, -2, -25, "X"}});
+    LabelsInViews(20, Times, Regular, SecondNewAxisLetters);
 }
 
 // The mark of n's point view, a unit right of it.
@@ -497,6 +521,10 @@ void NPointMark() {
     using namespace AboutGeneralLine;
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(NView2) + Pt{1, 0}}, 3);
 }
+
+const LabelInView LineNAsPointNames[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::NView2, -21, -6, "n'"}}};
+const LabelInView LineNAsPointNames2[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::AView2, -3, -20, "A'"}},
+                                          {&AboutGeneralLine::plan, {AboutGeneralLine::BView2, -3, -22, "B'"}}};
 
 void LineNAsPoint() {
     using namespace AboutGeneralLine;
@@ -515,8 +543,8 @@ void LineNAsPoint() {
     for (double dy : {-5.0, -8.0}) plan.LabelBar(NView2, -21, -10, dy);
     for (double dy : {-19.0, -22.0}) plan.LabelBar(AView2, -1, 11, dy);
     for (double dy : {-21.0, -24.0}) plan.LabelBar(BView2, -1, 11, dy);
-    plan.Labels(20, Times, Italic, {{NView2, -21, -6, "n'"}});
-    plan.Labels(19, Times, Italic, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
+    LabelsInViews(20, Times, Italic, LineNAsPointNames);
+    LabelsInViews(19, Times, Italic, LineNAsPointNames2);
 }
 
 // Where the arrows on the links of the turned A and B sit in the first new
@@ -529,6 +557,15 @@ Pt B1ArrowOnLink() {
     using namespace AboutGeneralLine;
     return PointAt(plan.Stored(B1View1), plan.Stored(B1View2), 0.35);
 }
+
+const LabelInView TurnedSegmentInSecondViewNames[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View2, 2, -19, "A'"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View2, -1, -20, "B'"}}};
+const LabelInView TurnedSegmentInSecondViewIndices[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View2, 13, -9, "1"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View2, 9, -10, "1"}}};
+const LabelInView TurnedSegmentInSecondViewSigns[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::NView2, -20, -135, "j"}}};
 
 void TurnedSegmentInSecondView() {
     using namespace AboutGeneralLine;
@@ -553,11 +590,18 @@ void TurnedSegmentInSecondView() {
     plan.Tick(midA1B1, -8, 2, 9, -2);
     for (double dy : {-19.0, -22.0}) plan.LabelBar(A1View2, 4, 17, dy);
     for (double dy : {-20.0, -23.0}) plan.LabelBar(B1View2, 1, 15, dy);
-    plan.Labels(19, Times, Italic, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
-    plan.Labels(14, Times, Regular, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
+    LabelsInViews(19, Times, Italic, TurnedSegmentInSecondViewNames);
+    LabelsInViews(14, Times, Regular, TurnedSegmentInSecondViewIndices);
     SelectTextColour(RedText);
-    plan.Labels(21, Symbol, Italic, {{NView2, -20, -135, "j"}});
+    LabelsInViews(21, Symbol, Italic, TurnedSegmentInSecondViewSigns);
 }
+
+const LabelInView TurnedSegmentInFirstViewNames[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View1, 12, -8, "A''"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View1, 10, -7, "B''"}}};
+const LabelInView TurnedSegmentInFirstViewIndices[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View1, 23, 2, "1"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View1, 20, 3, "1"}}};
 
 void TurnedSegmentInFirstView() {
     using namespace AboutGeneralLine;
@@ -580,8 +624,8 @@ void TurnedSegmentInFirstView() {
     plan.LabelBar(A1View1, 14, 30, -8);
     plan.LabelBar(B1View1, 11, 28, -7);
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
-    plan.Labels(14, Times, Regular, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
+    LabelsInViews(19, Times, Italic, TurnedSegmentInFirstViewNames);
+    LabelsInViews(14, Times, Regular, TurnedSegmentInFirstViewIndices);
 }
 
 // Where the arrows on the links of the turned A and B sit between the first
