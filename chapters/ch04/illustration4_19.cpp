@@ -68,7 +68,7 @@ void Construct() {
     Points[K].z = Points[H1].z;
     const double slopeH = PlanSlopeOfH();
     Points[S].x = Points[H2].x - SBeforeH2;
-    Points[S].y = LineYAt(Points[H1].x, Points[H1].y, slopeH, Points[S].x);
+    plan.PointAtX(S, H1, slopeH, Points[S].x);
     const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / slopeH, Points[P].x - Points[A].x);
     plan.Set(T, tCrossings.b);
     plan.Set(E, Meet(plan.Stored(T), slopeH, {0, MEndY}, 0));

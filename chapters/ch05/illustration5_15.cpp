@@ -55,18 +55,18 @@ void Construct() {
     P[DStart].z = P[DEnd].z = DHeight;
     const double slopeF0 = SlopeF0(), slopeH0 = SlopeH0();
     P[L].x = P[STracesMeet].x + LPastMeet;
-    P[L].z = LineYAt(P[STracesMeet].x, AxisY, slopeF0, P[L].x);
+    front.PointAtX(L, STracesMeet, slopeF0, P[L].x);
     P[L].y = AxisY;
     P[X1Start].x = P[SHTraceEnd].x + X1Reach;
-    P[X1Start].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1Start].x);
+    plan.PointAtX(X1Start, SHTraceEnd, -1 / slopeH0, P[X1Start].x);
     P[X1End].x = P[SHTraceEnd].x - X1Reach;
-    P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1End].x);
+    plan.PointAtX(X1End, SHTraceEnd, -1 / slopeH0, P[X1End].x);
     plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / slopeH0, plan.Stored(L), slopeH0));
     plan.PointAlong(L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
     front.Set(MidLHeight, Midpoint(Pt{P[L].x, AxisY}, front.Stored(L)));
     const double slopeEdge = SlopeEdge();
     P[SEdgeEnd].x = P[SHTraceEnd].x + SEdgeReach;
-    P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, slopeEdge, P[SEdgeEnd].x);
+    plan.PointAtX(SEdgeEnd, SHTraceEnd, slopeEdge, P[SEdgeEnd].x);
     plan.Set(EdgeFoot, PointAt(plan.Stored(SHTraceEnd), plan.Stored(SEdgeEnd), EdgeFootShare));
     plan.PointAlong(DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
     plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
@@ -74,7 +74,7 @@ void Construct() {
     P[WTracesMeet].x = PointAtY(plan.Stored(D), slopeH0, AxisY).x;
     P[WTracesMeet].y = P[WTracesMeet].z = AxisY;
     P[WFTraceTop].x = P[WTracesMeet].x + WFTraceReach;
-    P[WFTraceTop].z = LineYAt(P[WTracesMeet].x, AxisY, slopeF0, P[WFTraceTop].x);
+    front.PointAtX(WFTraceTop, WTracesMeet, slopeF0, P[WFTraceTop].x);
 }
 
 // The trace names: a frontal one ("f''", "0" and the plane) about the end

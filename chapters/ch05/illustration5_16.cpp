@@ -52,15 +52,15 @@ void Construct() {
     plan.PointAtX(One, B, slopeBCPlan, P[One].x);
     const double slopeH = PlanSlopeOfH();
     P[HOnX1].x = P[C].x + HPastC;
-    P[HOnX1].y = LineYAt(P[A].x, P[A].y, slopeH, P[HOnX1].x);
+    plan.PointAtX(HOnX1, A, slopeH, P[HOnX1].x);
 
     plan.PointAlong(SignSide, HOnX1, slopeH, RightAngleSide, SmallerX);
     plan.PointAlong(SignOtherSide, HOnX1, -1 / slopeH, RightAngleSide, LargerX);
     plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
     P[X1Start].x = P[HOnX1].x - X1HalfLength;
-    P[X1Start].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1Start].x);
+    plan.PointAtX(X1Start, HOnX1, -1 / slopeH, P[X1Start].x);
     P[X1End].x = P[HOnX1].x + X1HalfLength;
-    P[X1End].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1End].x);
+    plan.PointAtX(X1End, HOnX1, -1 / slopeH, P[X1End].x);
 
     plan.Meet(DOnX1, D, slopeH, HOnX1, -1 / slopeH);
     plan.Meet(BOnX1, B, slopeH, HOnX1, -1 / slopeH);
@@ -73,12 +73,12 @@ void Construct() {
     const double slopeEdge = plan.Slope(B1, C1);
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / slopeH);
     P[SEdgeEnd].x = P[B1].x;
-    P[SEdgeEnd].y = LineYAt(P[D1].x, P[D1].y, slopeEdge, P[SEdgeEnd].x);
+    plan.PointAtX(SEdgeEnd, D1, slopeEdge, P[SEdgeEnd].x);
     plan.Set(TracesMeet, PointAtY(plan.Stored(HTraceEnd), slopeH, AxisY));
     P[TracesMeet].z = AxisY;
     const double slopeABFront = front.Slope(B, A);
     P[FTraceTop].x = FTraceTopX;
-    P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);
+    front.PointAtX(FTraceTop, TracesMeet, slopeABFront, P[FTraceTop].x);
 }
 
 const LabelInView DrawGivenNames[] = {{&front, {A, -18, -18, "A''"}}, {&front, {B, 5, -17, "B''"}},
