@@ -36,6 +36,14 @@ constexpr double FrontalTurnRadius = 60;
 // The axis X's ends and the centre of both turns.
 constexpr Pt XStartGiven = {500, 340}, XEndGiven = {780, 340};
 constexpr Pt3 GivenCentre = {640, 440, 260};
+// The axis of the first turn shows in front as i'' from UprightAxisTopZ
+// down to X; that of the second in the plan as i' from X down to
+// AcrossAxisEndY.  Each turn runs through the frames below TurnLimit (the
+// loop angle, in radians).
+constexpr double UprightAxisTopZ = 210, AcrossAxisEndY = 480, TurnLimit = 11.7;
+// Where the axes of the turns meet X, the top of i'' and the end of i'.
+constexpr Pt AxisOnX = {GivenCentre.x, XStartGiven.y};
+constexpr Pt UprightAxisTop = {GivenCentre.x, UprightAxisTopZ}, AcrossAxisEnd = {GivenCentre.x, AcrossAxisEndY};
 static void Construct() {
     plan.Set(XStart, XStartGiven);
     plan.Set(XEnd, XEndGiven);
@@ -350,10 +358,15 @@ void LabelsOfA(bool second, Pt a, Pt b) {
 }
 void TwoViewAxisLabels(bool second) {
     if (!second)
-        d.Labels(20, Times, Italic, {{{640, 440}, 7, -2, "i'"}, {{640, 210}, 7, -4, "i''"}, {{500, 340}, 4, -24, "X"}});
+        d.Labels(20, Times, Italic,
+                 {{TwoViews::plan.Stored(TwoViews::Centre), 7, -2, "i'"},
+                  {TwoViews::UprightAxisTop, 7, -4, "i''"},
+                  {TwoViews::XStartGiven, 4, -24, "X"}});
     else
         d.Labels(20, Times, Italic,
-                 {{{640, 480}, 7, -24, "i'"}, {{640, 260}, 7, -4, "i''"}, {{500, 340}, 4, -24, "X"}});
+                 {{TwoViews::AcrossAxisEnd, 7, -24, "i'"},
+                  {TwoViews::front.Stored(TwoViews::Centre), 7, -4, "i''"},
+                  {TwoViews::XStartGiven, 4, -24, "X"}});
 }
 
 // One animation in the two-view drawing: the point of the true-size circle
@@ -369,11 +382,11 @@ void TwoViewAnimation(bool second, Pt c, double r, double oy, double limit) {
         d.Circle(c, r);
         d.Line({c.x - r, oy}, {c.x + r, oy});
         if (!second) {
-            d.Line(DashDotAxisPen, {640, 210}, {640, 340});
-            d.Dots(ThinPen(Black), ColorBrush(Black), {{640, 440}}, 2);
+            d.Line(DashDotAxisPen, TwoViews::UprightAxisTop, TwoViews::AxisOnX);
+            d.Dots(ThinPen(Black), ColorBrush(Black), {TwoViews::plan.Stored(TwoViews::Centre)}, 2);
         } else {
-            d.Line(DashDotAxisPen, {640, 480}, {640, 340});
-            d.Dots(ThinPen(Black), ColorBrush(Black), {{640, 260}}, 2);
+            d.Line(DashDotAxisPen, TwoViews::AcrossAxisEnd, TwoViews::AxisOnX);
+            d.Dots(ThinPen(Black), ColorBrush(Black), {TwoViews::front.Stored(TwoViews::Centre)}, 2);
         }
         d.Line(ThinPen(DarkGreen), p, {p.x, oy});
         TwoViewX(second ? ThickPen(Black) : ThinPen(Black));
@@ -639,7 +652,7 @@ void TwoViewsOfVerticalTurn() {
     Construct();
     constexpr double TurnRadius = UprightTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
-    d.Line(DashDotAxisPen, {640, 210}, {640, 340});
+    d.Line(DashDotAxisPen, UprightAxisTop, AxisOnX);
     TwoViewX(ThinPen(Black));
     plan.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
@@ -657,7 +670,7 @@ void TwoViewsTurning() {
     const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-26, -6, -4, 18});
     ClearBox(ThinPen(White), ColorBrush(White), aFront, {-14, -26, 12, -5});
-    TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, P[Centre].z, 11.7);
+    TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, P[Centre].z, TurnLimit);
 }
 
 // --------------------- scene 2: the turn about an axis across the frontal
@@ -755,7 +768,7 @@ void TwoViewsOfFrontalTurn() {
     constexpr double TurnRadius = FrontalTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     TwoViewX(ThickPen(Black));
-    d.Line(DashDotAxisPen, {640, 480}, {640, 340});
+    d.Line(DashDotAxisPen, AcrossAxisEnd, AxisOnX);
     front.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
     d.Circle(front.Stored(Centre), TurnRadius);
@@ -772,7 +785,7 @@ void TwoViewsTurningAboutFrontalAxis() {
     const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-28, -22, -4, 2});
     ClearBox(ThinPen(White), ColorBrush(White), aPlan, {-24, 0, -2, 24});
-    TwoViewAnimation(true, front.Stored(Centre), TurnRadius, P[Centre].y, 11.7);
+    TwoViewAnimation(true, front.Stored(Centre), TurnRadius, P[Centre].y, TurnLimit);
 }
 
 // ------------------------------------ scene 3: the true length of AB
