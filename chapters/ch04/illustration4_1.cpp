@@ -96,9 +96,8 @@ constexpr double MeasureLineReach = 260;
 // ------------------------------------------------------------------- steps
 // Both projections of a case's AB and their marks.
 void BothProjections(const View& plan, const View& front) {
-    Select(ThickPen(Violet));
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(ThickPen(Violet), A, B);
+    plan.Line(ThickPen(Violet), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots({A, B});
 }
@@ -336,15 +335,12 @@ const LabelInView PartsOnEitherSideOfLNames[] = {{&plan, {L, -2, 5, "L'"}}, {&fr
 // wiped in white and drawn again in its two parts.
 void PartsOnEitherSideOfL() {
     TwoViewLink(ThinPen(Green), plan, front, L);
-    Select(ThickPen(White));
-    front.Line(A, B);
-    plan.Line(A, B);
-    Select(ThickPen(Violet));
-    front.Line(A, L);
-    plan.Line(A, L);
-    Select(DashedPen(Blue));
-    front.Line(B, L);
-    plan.Line(B, L);
+    front.Line(ThickPen(White), A, B);
+    plan.Line(ThickPen(White), A, B);
+    front.Line(ThickPen(Violet), A, L);
+    plan.Line(ThickPen(Violet), A, L);
+    front.Line(DashedPen(Blue), B, L);
+    plan.Line(DashedPen(Blue), B, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L});
     plan.Dots({A, B, L});
     SelectTextColour(BlackText);

@@ -348,9 +348,8 @@ void PlaneByItsTraces() {
     const View &plan = Traces::plan, &front = Traces::front;
     ClearScreen();
     front.ProjectionAxis(AxisY, TracesAxisRight);
-    Select(PlanePen);
-    front.Line(TracesMeet, FTraceEnd);
-    plan.Line(TracesMeet, HTraceEnd);
+    front.Line(PlanePen, TracesMeet, FTraceEnd);
+    plan.Line(PlanePen, TracesMeet, HTraceEnd);
     plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(BlackText);
@@ -372,9 +371,8 @@ void PerpendicularToTheTraces() {
     const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
     RedRightAngleSign(plan, plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide);
     RedRightAngleSign(front, front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide);
-    Select(PerpendicularPen);
-    plan.Line(GivenA, PlanPerpendicularEnd);
-    front.Line(GivenA, FrontPerpendicularEnd);
+    plan.Line(PerpendicularPen, GivenA, PlanPerpendicularEnd);
+    front.Line(PerpendicularPen, GivenA, FrontPerpendicularEnd);
     plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(RedText);

@@ -95,12 +95,10 @@ void HollowMarks(std::initializer_list<int> points) {
 // the level lines (the frontal once it is drawn), which are drawn again.
 void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
-    Select(ThickPen(DarkBlue));
-    front.Line(A, C);
-    plan.Line(A, C);
-    Select(ThickPen(Teal));
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(ThickPen(DarkBlue), A, C);
+    plan.Line(ThickPen(DarkBlue), A, C);
+    front.Line(ThickPen(Teal), A, HEnd);
+    plan.Line(ThickPen(Teal), A, HEnd);
     Select(ThickPen(Olive));
     if (frontalDrawn) {
         plan.Line(C, FEnd);
@@ -156,8 +154,7 @@ void Given() {
 const LabelInView HorizontalOnFrontalNames[] = {{&front, {HEnd, 0, 0, "h''"}}};
 
 void HorizontalOnFrontal() {
-    Select(ThickPen(Teal));
-    front.Line(A, HEnd);
+    front.Line(ThickPen(Teal), A, HEnd);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, HorizontalOnFrontalNames);
 }
@@ -230,8 +227,7 @@ void PerpendicularOnPlan() {
 
 void FrontallyProjectingPlane() {
     const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF(), AxisY};
-    Select(ThickPen(Red));
-    front.Line(front.Stored(FrontEnd), onAxis);
+    front.Line(ThickPen(Red), front.Stored(FrontEnd), onAxis);
     front.PathTo(onAxis + Pt{0, 30});
 }
 
@@ -275,9 +271,8 @@ void SegmentMN() {
     WhiteToBottomEdge(0, 0, 400);
     front.ProjectionAxis(AxisY, 400);
     TriangleViews();
-    Select(ThickPen(DarkBlue));
-    front.Line(M, N);
-    plan.Line(M, N);
+    front.Line(ThickPen(DarkBlue), M, N);
+    plan.Line(ThickPen(DarkBlue), M, N);
     HollowMarks({N});
     GivenMarks();
     LabelsOfABCAndM(20);
@@ -287,9 +282,8 @@ void SegmentMN() {
 void HeightDifference() {
     // The leg of the height difference 35 units right of M''.
     const double legX = P[M].x + 35;
-    Select(EmeraldPen);
-    front.Line(front.Stored(M), Pt{legX, P[M].z});
-    front.Line(front.Stored(N), Pt{legX, P[N].z});
+    front.Line(EmeraldPen, front.Stored(M), Pt{legX, P[M].z});
+    front.Line(EmeraldPen, front.Stored(N), Pt{legX, P[N].z});
     front.Line(ThickPen(Magenta), Pt{legX, P[N].z}, Pt{legX, P[M].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));

@@ -225,11 +225,10 @@ void MidpointsOnPlan() {
 
 void Medians() {
     using namespace Gravity;
-    Select(ThickPen(Magenta));
-    front.Line(C, P1);
-    plan.Line(C, P1);
-    front.Line(A, P2);
-    plan.Line(A, P2);
+    front.Line(ThickPen(Magenta), C, P1);
+    plan.Line(ThickPen(Magenta), C, P1);
+    front.Line(ThickPen(Magenta), A, P2);
+    plan.Line(ThickPen(Magenta), A, P2);
     Select(BoxFrontBrush);
     MidpointDots();
     VertexDots();
@@ -343,9 +342,8 @@ const LabelInView NormalThroughNNames[] = {{&front, {Gravity::N, 8, -19, "N''"}}
 void NormalThroughN() {
     using namespace Gravity;
     ClearAndBase();
-    Select(ThickPen(DarkBlue));
-    plan.Line(NormalPlanLeft, NormalPlanRight);
-    front.Line(NormalFrontLeft, NormalFrontRight);
+    plan.Line(ThickPen(DarkBlue), NormalPlanLeft, NormalPlanRight);
+    front.Line(ThickPen(DarkBlue), NormalFrontLeft, NormalFrontRight);
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     VertexDots();
@@ -359,9 +357,8 @@ void HiddenPartOnFrontal() {
     using namespace Gravity;
     const Pt foot = Meet(front.Stored(N), -1 / SlopeF(), front.Stored(B), SlopeBCFront());
     front.Line(ThickPen(White), NormalFrontLeft, NormalFrontRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(NormalFrontLeft, N);
-    front.Line(foot, front.Stored(NormalFrontRight));
+    front.Line(ThickPen(DarkBlue), NormalFrontLeft, N);
+    front.Line(ThickPen(DarkBlue), foot, front.Stored(NormalFrontRight));
     front.Line(DashedPen(Blue), foot, front.Stored(N));
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }
@@ -370,9 +367,8 @@ void HiddenPartOnPlan() {
     using namespace Gravity;
     const Pt foot = Meet(plan.Stored(N), -1 / SlopeH(), plan.Stored(A), SlopeABPlan());
     plan.Line(ThickPen(White), NormalPlanLeft, NormalPlanRight);
-    Select(ThickPen(DarkBlue));
-    plan.Line(NormalPlanRight, N);
-    plan.Line(plan.Stored(NormalPlanLeft), foot);
+    plan.Line(ThickPen(DarkBlue), NormalPlanRight, N);
+    plan.Line(ThickPen(DarkBlue), plan.Stored(NormalPlanLeft), foot);
     plan.Line(DashedPen(Blue), foot, plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }

@@ -146,11 +146,10 @@ void Given() {
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
     LinkOf(K);
-    Select(ThickPen(DarkBlue));
-    front.Line(P1, P2);
-    front.Line(Q1, Q2);
-    plan.Line(P1, P2);
-    plan.Line(Q1, Q2);
+    front.Line(ThickPen(DarkBlue), P1, P2);
+    front.Line(ThickPen(DarkBlue), Q1, Q2);
+    plan.Line(ThickPen(DarkBlue), P1, P2);
+    plan.Line(ThickPen(DarkBlue), Q1, Q2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // The crossing's rings, a unit right of K (and below K').
@@ -177,9 +176,8 @@ void FrontalThroughA() {
     const double b = SlopeBFront();
     const Pt foot = Meet(front.Stored(A), -1 / b, front.Stored(Q1), b);
     front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
-    Select(ThickPen(Red));
-    front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), {P[FEnd].x, P[A].y});
+    front.Line(ThickPen(Red), A, FEnd);
+    plan.Line(ThickPen(Red), plan.Stored(A), {P[FEnd].x, P[A].y});
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {A});
     const Pt m = {0.4 * P[A].x + 0.6 * P[FEnd].x, 0.4 * P[A].z + 0.6 * P[FEnd].z};
@@ -192,9 +190,8 @@ void HorizontalThroughA() {
     const double b = SlopeBPlan();
     const Pt foot = Meet(plan.Stored(A), -1 / b, plan.Stored(Q1), b);
     plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
-    Select(ThickPen(Red));
-    plan.Line(A, One);
-    front.Line(A, One);
+    plan.Line(ThickPen(Red), A, One);
+    front.Line(ThickPen(Red), A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {A});
     const Pt m = {0.4 * P[A].x + 0.6 * P[One].x, 0.4 * P[A].y + 0.6 * P[One].y};
@@ -211,9 +208,8 @@ void LineOneTwoOfThePlane() {
     using namespace Test;
     LinkOf(One);
     LinkOf(Two);
-    Select(ThickPen(Red));
-    plan.Line(One, Two);
-    front.Line(One, Two);
+    plan.Line(ThickPen(Red), One, Two);
+    front.Line(ThickPen(Red), One, Two);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Dots(ThinPen(Red), ColorBrush(White), {Two, One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {Two});

@@ -64,11 +64,10 @@ void Construct() {
 void GivenLinesMH() {
     using namespace Pair;
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
-    front.Line(H1, H2);
-    plan.Line(H1, H2);
+    front.Line(ThickPen(DarkBlue), M1, M2);
+    plan.Line(ThickPen(DarkBlue), M1, M2);
+    front.Line(ThickPen(DarkBlue), H1, H2);
+    plan.Line(ThickPen(DarkBlue), H1, H2);
 }
 
 // The names of the given A, m and h in both views, and of the answer a by
@@ -198,9 +197,8 @@ void HorizontalH1() {
     const double m = SlopeM1M2Plan();
     const Pt foot = Meet(plan.Stored(A), -1 / m, plan.Stored(M1), m);
     plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13}, 2);
-    Select(ThickPen(Teal));
-    plan.Line(A, H1End);
-    front.Line(A, H1End);
+    plan.Line(ThickPen(Teal), A, H1End);
+    front.Line(ThickPen(Teal), A, H1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(21, Times, Italic, HorizontalH1Names);
@@ -216,9 +214,8 @@ void FrontalF1() {
     const double m = SlopeM1M2Front();
     const Pt foot = Meet(front.Stored(A), -1 / m, front.Stored(M1), m);
     front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13, 0, 1}, 2);
-    Select(ThickPen(Teal));
-    front.Line(A, One);
-    plan.Line(A, One);
+    front.Line(ThickPen(Teal), A, One);
+    plan.Line(ThickPen(Teal), A, One);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(21, Times, Italic, FrontalF1Names);
@@ -230,8 +227,7 @@ const LabelInView LineOneTwoAndBNumbers[] = {{&plan, {Pair::One, -15, 3, "1'"}},
 
 void LineOneTwoAndB() {
     using namespace Pair;
-    Select(ThickPen(Teal));
-    plan.Line(One, B);
+    plan.Line(ThickPen(Teal), One, B);
     // The dots of B' and 2' a unit right of their points.
     plan.Dots(ThinPen(Teal), ColorBrush(White),
               {plan.Stored(One), plan.Stored(B) + Pt{1, 0}, plan.Stored(Two) + Pt{1, 0}});
@@ -281,9 +277,8 @@ void FinishedLineA() {
     using namespace Pair;
     WhiteToBottomEdge(0, 0, AxisRight);
     GivenLinesMH();
-    Select(ThickPen(Red));
-    front.Line(A, LineAEnd);
-    plan.Line(A, LineAEnd);
+    front.Line(ThickPen(Red), A, LineAEnd);
+    plan.Line(ThickPen(Red), A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsOfAAndLinesMH();

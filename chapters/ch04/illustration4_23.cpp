@@ -156,11 +156,10 @@ constexpr TableLabel NameOfMInPlan[] = {{M, -15, 4, "M'"}};
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
-    Select(ThickPen(DarkBlue));
-    plan.Path({B, A, C});
-    front.Path({B, A, C});
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
+    plan.Path(ThickPen(DarkBlue), {B, A, C});
+    front.Path(ThickPen(DarkBlue), {B, A, C});
+    front.Line(ThickPen(DarkBlue), M1, M2);
+    plan.Line(ThickPen(DarkBlue), M1, M2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
 }

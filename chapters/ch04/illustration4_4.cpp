@@ -125,9 +125,8 @@ void Given() {
     SetCaption("   4.4  Построить  квадрат");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(HStart, HEnd);
-    plan.Line(HStart, HEnd);
+    front.Line(ThickPen(DarkBlue), HStart, HEnd);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
@@ -194,9 +193,8 @@ const LabelInView SideBCOnPlanNames[] = {{&plan, {Square::C, -22, 7, "C'"}}};
 void SideBCOnPlan() {
     using namespace Square;
     plan.Line(ThickPen(White), HStart, HEnd);
-    Select(ThickPen(DarkBlue));
-    plan.Line(HStart, B);
-    plan.Line(HEnd, C);
+    plan.Line(ThickPen(DarkBlue), HStart, B);
+    plan.Line(ThickPen(DarkBlue), HEnd, C);
     plan.Line(ThickPen(Teal), B, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     TrueLengthLabel(plan, B, 20, 60);
@@ -243,9 +241,8 @@ void FinishedSquare() {
     using namespace Square;
     WhiteToBottomEdge(0, 0, AxisRight);
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(HStart, HEnd);
-    plan.Line(HStart, HEnd);
+    front.Line(ThickPen(DarkBlue), HStart, HEnd);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C, D});
     front.Polygon({A, B, C, D});

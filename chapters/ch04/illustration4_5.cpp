@@ -97,8 +97,7 @@ void GivenLength() {
 // A leader from the point q of the horizontal view up to the right, and
 // the length it names above it.
 void LeaderWithText(int q, const char* text) {
-    Select(ThinPen(Black));
-    plan.Path({plan.Stored(q), plan.Stored(q) + LeaderBend, plan.Stored(q) + LeaderEnd});
+    plan.Path(ThinPen(Black), {plan.Stored(q), plan.Stored(q) + LeaderBend, plan.Stored(q) + LeaderEnd});
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{q, LeaderName.x, LeaderName.y, text}});
 }
@@ -163,9 +162,8 @@ void Given() {
     using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
     Construct();
-    Select(ThickPen(Violet));
-    front.Line(LineStart, LineEnd);
-    plan.Line(LineStart, LineEnd);
+    front.Line(ThickPen(Violet), LineStart, LineEnd);
+    plan.Line(ThickPen(Violet), LineStart, LineEnd);
     GivenLength();
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, GivenNames);
@@ -248,9 +246,8 @@ void BOnPlan() {
     using namespace Along;
     plan.Line(ThickPen(Magenta), BOnTrueAC, B);
     plan.Line(ThickPen(White), LineStart, LineEnd);
-    Select(ThickPen(DarkBlue));
-    plan.Line(LineStart, A);
-    plan.Line(LineEnd, B);
+    plan.Line(ThickPen(DarkBlue), LineStart, A);
+    plan.Line(ThickPen(DarkBlue), LineEnd, B);
     plan.Line(ThickPen(Red), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC, B, C, A});
     SelectTextColour(BlackText);
@@ -272,12 +269,10 @@ void BOnFrontal() {
 void SegmentAB() {
     using namespace Along;
     front.Line(ThickPen(White), LineStart, LineEnd);
-    Select(ThickPen(DarkBlue));
-    front.Line(LineStart, A);
-    front.Line(LineEnd, B);
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    front.Line(A, B);
+    front.Line(ThickPen(DarkBlue), LineStart, A);
+    front.Line(ThickPen(DarkBlue), LineEnd, B);
+    plan.Line(ThickPen(Red), A, B);
+    front.Line(ThickPen(Red), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
 }
 
@@ -292,15 +287,13 @@ const LabelInView FinishedSegmentNames[] = {{&plan, {Along::LineStart, -22, -15,
 void FinishedSegment() {
     using namespace Along;
     WhiteToBottomEdge(0, 0, PageLeft);
-    Select(ThickPen(Violet));
-    front.Line(LineStart, A);
-    plan.Line(LineStart, A);
-    front.Line(LineEnd, B);
-    plan.Line(LineEnd, B);
+    front.Line(ThickPen(Violet), LineStart, A);
+    plan.Line(ThickPen(Violet), LineStart, A);
+    front.Line(ThickPen(Violet), LineEnd, B);
+    plan.Line(ThickPen(Violet), LineEnd, B);
     GivenLength();
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(ThickPen(Red), A, B);
+    front.Line(ThickPen(Red), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});

@@ -101,9 +101,8 @@ void Edges() {
     for (int i : {A, B, C}) plan.Line(S, i);
     plan.Line(A, B);
     plan.Line(A, C);
-    Select(HiddenPen);
-    plan.Line(C, B);
-    front.Line(A, C);
+    plan.Line(HiddenPen, C, B);
+    front.Line(HiddenPen, A, C);
 }
 
 // ------------------------------------------------------------- text pages
@@ -288,13 +287,11 @@ void Given() {
 const LabelInView HorizontalOfBaseLetters[] = {{&front, {K, -4, -21, "K''"}}, {&plan, {K, -6, 3, "K'"}}};
 
 void HorizontalOfBase() {
-    Select(HorizontalPen);
-    front.Line(front.Stored(C), FrontEndOfH());
-    plan.Line(plan.Stored(C), PlanEndOfH());
+    front.Line(HorizontalPen, front.Stored(C), FrontEndOfH());
+    plan.Line(HorizontalPen, plan.Stored(C), PlanEndOfH());
     TwoViewLink(TransferPen, plan, front, K);
-    Select(EdgePen);
-    plan.Line(S, C);
-    plan.Line(A, C);
+    plan.Line(EdgePen, S, C);
+    plan.Line(EdgePen, A, C);
     front.Dots(MarkPen, MarkFill, {K}, 2);
     plan.Dots(MarkPen, MarkFill, {K}, 2);
     front.Labels(20, Times, Italic, {FreeLabel{FrontEndOfH(), -4, -22, "h''"}});
@@ -307,8 +304,7 @@ const LabelInView NewAxisLetters[] = {{&plan, {X1End, 4, -8, "X"}}};
 const LabelInView NewAxisIndices[] = {{&plan, {X1End, 20, 2, "1"}}};
 
 void NewAxis() {
-    Select(ThickAxisPen);
-    plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
+    plan.Path(ThickAxisPen, {plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
     LabelsInViews(20, Times, Regular, NewAxisLetters);
     LabelsInViews(15, Times, Regular, NewAxisIndices);
 }
@@ -337,8 +333,7 @@ void NewAxisTurnedOntoX() {
 }
 
 void NewFrontalView() {
-    Select(EdgePen);
-    front.Path({A1, S1, B1, A1});
+    front.Path(EdgePen, {A1, S1, B1, A1});
     front.Line(HiddenPen, C1, S1);
     for (const Carried& v : Vertices) {
         TwoViewLink(ThinLinkPen, plan, front, v.turned);
@@ -399,8 +394,7 @@ void TrueShapeOfBase() {
     Strokes(OnSecondLink(A2, 0.5), 3, true);
     Strokes(OnSecondLink(C2, 0.38), 1, true);
     Strokes(OnSecondLink(B2, 0.5), 2, true);
-    Select(EdgePen);
-    front.Path({A2, C2, B2, A2});
+    front.Path(EdgePen, {A2, C2, B2, A2});
     SubLabel(front, A2, -22, -14, "A'", "2");
     SubLabel(front, C2, 4, -20, "C'", "2");
     SubLabel(front, B2, 6, -8, "B'", "2");
@@ -462,8 +456,7 @@ void HeightInPlan() { plan.Line(EdgePen, L, S); }
 const LabelInView FrontOfFootNames[] = {{&front, {L, -24, -6, "L''"}}};
 
 void FrontOfFoot() {
-    Select(ThinLinkPen);
-    front.Line(L1, L);
+    front.Line(ThinLinkPen, L1, L);
     TwoViewLink(plan, front, L);
     Arrow(PointAt(plan.Stored(L), front.Stored(L), ArrowUpLinkOfL), Pt{-4, 15}, Pt{4, 16});
     Arrow(PointAt(front.Stored(L), front.Stored(L1), ArrowAlongHeightOfL), Pt{14, -4}, Pt{14, 4});
@@ -485,14 +478,12 @@ void Answer() {
     FilledFaces(LightFace, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
     FilledFaces(MiddleFace, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
     FilledFaces(DarkFace, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
-    Select(EdgePen);
-    front.Line(L, S);
-    plan.Line(L, S);
-    front.Line(S1, L1);
-    Select(HiddenPen);
-    plan.Line(C, B);
-    front.Line(A, C);
-    front.Line(C1, S1);
+    front.Line(EdgePen, L, S);
+    plan.Line(EdgePen, L, S);
+    front.Line(EdgePen, S1, L1);
+    plan.Line(HiddenPen, C, B);
+    front.Line(HiddenPen, A, C);
+    front.Line(HiddenPen, C1, S1);
     Select(CarryPen);
     TwoViewLink(plan, front, S2);
     plan.Line(L, Five);
@@ -502,9 +493,8 @@ void Answer() {
     plan.Line(B, BOnX1);
     front.Line(A, A1);
     TwoViewLink(plan, front, K);
-    Select(HorizontalPen);
-    front.Line(front.Stored(C), FrontEndOfH());
-    plan.Line(plan.Stored(C), PlanEndOfH());
+    front.Line(HorizontalPen, front.Stored(C), FrontEndOfH());
+    plan.Line(HorizontalPen, plan.Stored(C), PlanEndOfH());
     front.Dots(FoundPen, FoundFill, {S2}, 2);
     front.Dots(FoundPen, FoundFill, {L}, 2);
     plan.Dots(FoundPen, FoundFill, {L}, 2);

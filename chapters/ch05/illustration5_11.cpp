@@ -159,9 +159,8 @@ void Given() {
     SetCaption("   5.11  Расстояние  от  точки  до  прямой");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
-    Select(LinePen);
-    front.Line(AfStart, AfEnd);
-    plan.Line(AhStart, AhEnd);
+    front.Line(LinePen, AfStart, AfEnd);
+    plan.Line(LinePen, AhStart, AhEnd);
     MarkPoint(front, A, ColorBrush(DarkBlue));
     MarkPoint(plan, A, ColorBrush(DarkBlue));
     SelectTextColour(BlackText);
@@ -174,8 +173,7 @@ const LabelInView FirstNewAxisLetters[] = {{&plan, {X1Start, -10, 2, "X"}}};
 const LabelInView FirstNewAxisIndices[] = {{&plan, {X1Start, 3, 12, "1"}}};
 
 void FirstNewAxis() {
-    Select(AxisPen);
-    plan.Line(X1Start, X1End);
+    plan.Line(AxisPen, X1Start, X1End);
     LabelsInViews(21, Times, Regular, FirstNewAxisLetters);
     LabelsInViews(16, Times, Regular, FirstNewAxisIndices);
 }
@@ -194,8 +192,7 @@ void NewFrontalView() {
         TwoViewLink(front, plan, f[0]);
         plan.PathTo(f[1]);
     }
-    Select(LinePen);
-    plan.Line(NewLineStart, NewLineEnd);
+    plan.Line(LinePen, NewLineStart, NewLineEnd);
     MarkPoint(plan, NewA, ColorBrush(DarkBlue));
     MarkPoint(front, A, ColorBrush(DarkBlue));
     MarkPoint(plan, A, ColorBrush(DarkBlue));
@@ -226,8 +223,7 @@ const LabelInView SecondNewAxisLetters[] = {{&plan, {X2Start, 4, -12, "X"}}};
 const LabelInView SecondNewAxisIndices[] = {{&plan, {X2Start, 17, -2, "2"}}};
 
 void SecondNewAxis() {
-    Select(AxisPen);
-    plan.Line(X2End, X2Start);
+    plan.Line(AxisPen, X2End, X2Start);
     LabelsInViews(21, Times, Regular, SecondNewAxisLetters);
     LabelsInViews(16, Times, Regular, SecondNewAxisIndices);
 }
@@ -236,9 +232,8 @@ const LabelInView PointViewOfANames[] = {{&plan, {A2, 8, -6, "A'"}}, {&plan, {Po
 const LabelInView PointViewOfAIndices[] = {{&plan, {A2, 19, 4, "2"}}, {&plan, {PointViewA, 18, -8, "2"}}};
 
 void PointViewOfA() {
-    Select(ThickLinkPen);
-    plan.Line(NewP2, PointViewA);
-    plan.Line(NewA, A2);
+    plan.Line(ThickLinkPen, NewP2, PointViewA);
+    plan.Line(ThickLinkPen, NewA, A2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {NewP2}, 2);
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
@@ -257,8 +252,7 @@ void PointViewOfA() {
 const LabelInView DistanceDNames[] = {{&plan, {A2, -40, -40, "d"}}};
 
 void DistanceD() {
-    Select(DistancePen);
-    plan.Line(PointViewA, A2);
+    plan.Line(DistancePen, PointViewA, A2);
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     LabelsInViews(23, Times, Italic, DistanceDNames);

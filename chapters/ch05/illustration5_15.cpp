@@ -89,13 +89,11 @@ void HorizontalName(Pt end, const char* plane) {
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(SFTraceTop, STracesMeet);
+    front.Line(ThickPen(DarkBlue), SFTraceTop, STracesMeet);
     plan.PathTo(SHTraceEnd);
-    Select(ThickPen(Teal));
-    front.Line(DStart, DEnd);
-    front.Line(Pt{P[DStart].x, 25}, Pt{P[DStart].x, 36});
-    front.Line(Pt{P[DEnd].x, 25}, Pt{P[DEnd].x, 36});
+    front.Line(ThickPen(Teal), DStart, DEnd);
+    front.Line(ThickPen(Teal), Pt{P[DStart].x, 25}, Pt{P[DStart].x, 36});
+    front.Line(ThickPen(Teal), Pt{P[DEnd].x, 25}, Pt{P[DEnd].x, 36});
     FrontalName(front.Stored(SFTraceTop), "(S)");
     HorizontalName(plan.Stored(SHTraceEnd), "(S)");
     plan.Labels(21, Times, Regular, {{Pt{7, 208}, 0, 0, "X"}});
@@ -254,9 +252,8 @@ void Answer() {
     WhiteToBottomEdge(0, 0, 400);
     WhiteToBottomRight(0, 300);
     DrawGiven();
-    Select(ThickPen(DarkBlue));
-    front.Line(WTracesMeet, WFTraceTop);
-    plan.Line(D, WTracesMeet);
+    front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
+    plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
     HorizontalName(plan.Stored(D), "(W)");
     FrontalName(front.Stored(WFTraceTop), "(W)");
     Text5_15Page1();

@@ -195,10 +195,9 @@ void NewAxis() {
 }
 
 void LinksToNewAxis() {
-    Select(ThinPen(Green));
-    plan.Line(D, DOnX1);
-    plan.Line(B, BOnX1);
-    plan.Line(C, COnX1);
+    plan.Line(ThinPen(Green), D, DOnX1);
+    plan.Line(ThinPen(Green), B, BOnX1);
+    plan.Line(ThinPen(Green), C, COnX1);
     plan.Dot(D, DarkBlue);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
 }
@@ -213,11 +212,10 @@ const LabelInView TriangleOnEdgeIndices[] = {{&plan, {A1, 16, -12, "1"}},
                                              {&plan, {C1, 5, -13, "1"}}};
 
 void TriangleOnEdge() {
-    Select(ThickPen(Magenta));
-    plan.Line(DOnX1, D1);
-    plan.Line(BOnX1, B1);
-    plan.Line(COnX1, C1);
-    plan.Line(HOnX1, A1);
+    plan.Line(ThickPen(Magenta), DOnX1, D1);
+    plan.Line(ThickPen(Magenta), BOnX1, B1);
+    plan.Line(ThickPen(Magenta), COnX1, C1);
+    plan.Line(ThickPen(Magenta), HOnX1, A1);
     for (int i : {D, B, C, A}) front.Line(front.Stored(i), Pt{P[i].x, AxisY});
     plan.Line(ThickPen(DarkBlue), B1, C1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
@@ -235,16 +233,14 @@ void HorizontalTraceOfS() {
 }
 
 void FrontalTraceOfS() {
-    Select(ThickPen(DarkBlue));
-    front.Line(TracesMeet, FTraceTop);
+    front.Line(ThickPen(DarkBlue), TracesMeet, FTraceTop);
     FrontalName();
 }
 
 void Answer() {
     ClearScreen();
     DrawGiven();
-    Select(ThickPen(DarkBlue));
-    plan.Line(HTraceEnd, TracesMeet);
+    plan.Line(ThickPen(DarkBlue), HTraceEnd, TracesMeet);
     front.PathTo(FTraceTop);
     plan.Dot(D, DarkBlue);
     front.Dots({D});

@@ -193,8 +193,7 @@ void Given() {
     Select(BoxFrontBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    Select(DashedPen(Blue));
-    front.Path({D, E, F, D});
+    front.Path(DashedPen(Blue), {D, E, F, D});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     plan.Labels(21, Times, Regular, {{Pt{10, 264}, 0, 0, "X"}});
@@ -206,9 +205,8 @@ const LabelInView HorizontalOfABCNumbers[] = {{&front, {One, -2, -20, "1''"}}, {
 
 void HorizontalOfABC() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    Select(ThickPen(Teal));
-    front.Line(HEnd, C);
-    plan.Line(HEnd, C);
+    front.Line(ThickPen(Teal), HEnd, C);
+    plan.Line(ThickPen(Teal), HEnd, C);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     front.Labels(20, Times, Italic, {{Pt{P[One].x - 75, P[C].z - 22}, 0, 0, "h''"}});
@@ -228,14 +226,12 @@ void NewAxis() {
 const LabelInView NewViewsOfAAndCNames[] = {{&plan, {C1, -2, 5, "C''"}}, {&plan, {A1, -2, 5, "A''"}}};
 
 void NewViewsOfAAndC() {
-    Select(EmeraldPen);
-    plan.Path({Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
-    plan.Path({Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
-    Select(ThickPen(Olive));
-    front.Line(Pt{P[C].x, AxisY}, front.Stored(C));
-    front.Line(Pt{P[A].x, AxisY}, front.Stored(A));
-    plan.Line(COnX1, C1);
-    plan.Line(AOnX1, A1);
+    plan.Path(EmeraldPen, {Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
+    plan.Path(EmeraldPen, {Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
+    front.Line(ThickPen(Olive), Pt{P[C].x, AxisY}, front.Stored(C));
+    front.Line(ThickPen(Olive), Pt{P[A].x, AxisY}, front.Stored(A));
+    plan.Line(ThickPen(Olive), COnX1, C1);
+    plan.Line(ThickPen(Olive), AOnX1, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     LabelsInViews(20, Times, Italic, NewViewsOfAAndCNames);
     plan.LabelBar(C1, 0, 23, 6);
@@ -256,8 +252,7 @@ void PlaneSOnEdge() {
 
 void NewViewsOfDEF() {
     for (const Carried& c : DEF) {
-        Select(EmeraldPen);
-        plan.Path({Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
+        plan.Path(EmeraldPen, {Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
     }
     Select(ThickPen(DarkGreen));
     for (const Carried& c : DEF) {

@@ -91,9 +91,8 @@ void BoxTriangles() {
     front.Polygon({A, B, C});
 }
 void GivenLine() {
-    Select(ThickPen(DarkBlue));
-    front.Line(M, L);
-    plan.Line(M, L);
+    front.Line(ThickPen(DarkBlue), M, L);
+    plan.Line(ThickPen(DarkBlue), M, L);
 }
 void TriangleCircles() {
     for (int i : {A, B, C}) {
@@ -107,9 +106,8 @@ void TriangleLabels(double cDy, double cDx) {
     plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C'"}});
 }
 void Perpendiculars() {
-    Select(ThickPen(Red));
-    front.Line(M, PerpFrontEnd);
-    plan.Line(M, PerpPlanEnd);
+    front.Line(ThickPen(Red), M, PerpFrontEnd);
+    plan.Line(ThickPen(Red), M, PerpPlanEnd);
 }
 // The labels of the perpendicular m and of M in both views.
 // The names of the perpendicular m by its far ends and of M, per view.
@@ -232,9 +230,8 @@ const LabelInView HorizontalOfABCNames[] = {{&front, {One, -44, -22, "h''"}}, {&
 const LabelInView HorizontalOfABCNumbers[] = {{&front, {One, -13, -18, "1''"}}, {&plan, {One, -13, -16, "1'"}}};
 
 void HorizontalOfABC() {
-    Select(ThickPen(Teal));
-    front.Line(front.Stored(C), Pt{P[One].x - 50, P[C].z});
-    plan.Line(C, One);
+    front.Line(ThickPen(Teal), front.Stored(C), Pt{P[One].x - 50, P[C].z});
+    plan.Line(ThickPen(Teal), C, One);
     TwoViewLink(ThinPen(Green), plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
@@ -261,9 +258,8 @@ const LabelInView FrontalOfABCNames[] = {{&front, {Two, -60, 48, "f''"}}, {&plan
 const LabelInView FrontalOfABCNumbers[] = {{&front, {Two, -3, -20, "2''"}}, {&plan, {Two, 4, -18, "2'"}}};
 
 void FrontalOfABC() {
-    Select(ThickPen(Olive));
-    front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
+    front.Line(ThickPen(Olive), A, FEnd);
+    plan.Line(ThickPen(Olive), plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
     TwoViewLink(ThinPen(Green), plan, front, Two);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
@@ -301,9 +297,8 @@ const LabelInView HorizontalLNNames[] = {{&front, {L, -16, -22, "L''"}},
                                          {&plan, {N, -24, -22, "N'"}}};
 
 void HorizontalLN() {
-    Select(DashDotPen(Red));
-    front.Line(L, N);
-    plan.Line(L, N);
+    front.Line(DashDotPen(Red), L, N);
+    plan.Line(DashDotPen(Red), L, N);
     TwoViewLink(ThinPen(Green), plan, front, N);
     OpenPoint(plan, M);
     OpenPoint(front, M);
@@ -316,9 +311,8 @@ void HorizontalLN() {
 }
 
 void TriangleLMN() {
-    Select(ThickPen(White));
-    front.Line(M, PerpFrontEnd);
-    plan.Line(M, PerpPlanEnd);
+    front.Line(ThickPen(White), M, PerpFrontEnd);
+    plan.Line(ThickPen(White), M, PerpPlanEnd);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.RectangleAbout(plan.Stored(PerpPlanEnd), -22, -17, 8, 13);
@@ -332,12 +326,10 @@ void TriangleLMN() {
     Select(MistBrush);
     plan.Polygon({M, L, N});
     front.Polygon({M, L, N});
-    Select(DashDotPen(Red));
-    front.Line(L, N);
-    plan.Line(L, N);
-    Select(ThickPen(Red));
-    front.Line(M, N);
-    plan.Line(M, N);
+    front.Line(DashDotPen(Red), L, N);
+    plan.Line(DashDotPen(Red), L, N);
+    front.Line(ThickPen(Red), M, N);
+    plan.Line(ThickPen(Red), M, N);
     GivenLine();
     OpenPoint(plan, N, ThinPen(Red));
     OpenPoint(front, N, ThinPen(Red));
@@ -431,8 +423,7 @@ const LabelInView AngleAlphaSigns[] = {{&plan, {AngleSideEnd, 7, -9, "a"}}};
 void AngleAlpha() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
-    Select(ThinPen(Black));
-    plan.Line(MTurned, AngleSideEnd);
+    plan.Line(ThinPen(Black), MTurned, AngleSideEnd);
     plan.Arc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
     plan.RightAngleSign(SignAtFoot(plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
     Select(ThinPen(DarkBlue));

@@ -260,9 +260,8 @@ void RabattedHorizontalTrace() {
     // Equal ticks on XB' and on XB̄.
     const Pt toB = Midpoint(plan.Stored(TracesMeet), plan.Stored(B));
     const Pt toBRabatted = Midpoint(plan.Stored(TracesMeet), plan.Stored(BRabatted));
-    Select(TickPen);
-    plan.Line(toB + Pt{-8, 4}, toB + Pt{8, -4});
-    plan.Line(toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
+    plan.Line(TickPen, toB + Pt{-8, 4}, toB + Pt{8, -4});
+    plan.Line(TickPen, toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
     plan.LabelBar(HTraceRabattedEnd, -15, -3, -30);
     LabelsInViews(21, Times, Italic, RabattedHorizontalTraceNames);
     LabelsInViews(15, Times, Regular, RabattedHorizontalTraceIndices);
@@ -389,9 +388,8 @@ void TriangleDots() {
 }
 
 void TriangleABC() {
-    Select(FigurePen);
-    front.Path({A, B, C, A});
-    plan.Path({A, B, C, A});
+    front.Path(FigurePen, {A, B, C, A});
+    plan.Path(FigurePen, {A, B, C, A});
     front.Dots(DotPen, DotFill, {A, B, C});
     plan.Dots(DotPen, DotFill, {A, B, C});
 }
@@ -408,9 +406,8 @@ void LinksAndConstruction() {
     TwoViewLink(plan, front, One);
     plan.Line(RabatmentPen, OnAxis(B), PointAt(OnAxis(B), plan.Stored(BRabatted), RabatmentLineShown));
     plan.Arc(plan.Stored(TracesMeet), RadiusB(), SlopeH0(), SlopeF0(), FirstToFirst);
-    Select(FrontalPen);
-    front.Line(One, FEnd);
-    plan.Line(One, FEnd);
+    front.Line(FrontalPen, One, FEnd);
+    plan.Line(FrontalPen, One, FEnd);
     plan.Dots(DotPen, DotFill, {One});
     front.Dots(DotPen, DotFill, {One});
     TriangleDots();

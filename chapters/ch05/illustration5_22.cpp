@@ -105,9 +105,8 @@ void MarkInBoth(int i) {
 }
 
 void TracesOfTwoPlanes() {
-    Select(ThickPen(DarkBlue));
-    plan.Path({front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
-    plan.Path({front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
+    plan.Path(ThickPen(DarkBlue), {front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
+    plan.Path(ThickPen(DarkBlue), {front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
 }
 void TraceLabelsOfTwo() {
     const Pt sf = front.Stored(SFTraceTop), sh = plan.Stored(SHTraceEnd), wf = front.Stored(WFTraceTop),
@@ -212,9 +211,8 @@ const LabelInView PerpendicularNNames[] = {{&front, {NFrontTip, 5, -19, "n''"}},
 
 void PerpendicularN() {
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
-    Select(ThickPen(Red));
-    front.Line(L, NFrontTip);
-    plan.Line(L, NPlanTip);
+    front.Line(ThickPen(Red), L, NFrontTip);
+    plan.Line(ThickPen(Red), L, NPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S), slopeF0S,
            {false, true, true, 0, -1, 0, 0});
@@ -227,9 +225,8 @@ const LabelInView PerpendicularMNames[] = {{&front, {MFrontTip, -20, -18, "m''"}
 
 void PerpendicularM() {
     const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
-    Select(ThickPen(Red));
-    front.Line(L, MFrontTip);
-    plan.Line(L, MPlanTip);
+    front.Line(ThickPen(Red), L, MFrontTip);
+    plan.Line(ThickPen(Red), L, MPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W), slopeF0W,
            {true, true, true, 1, 0, 0, 0});
@@ -264,14 +261,12 @@ void TriangleLMN() {
     plan.Polygon({L, M, N});
     front.Polygon({L, M, N});
     TracesOfTwoPlanes();
-    Select(DashDotPen(Red));
-    plan.Line(N, M);
-    front.Line(N, M);
-    Select(ThickPen(Red));
-    plan.Line(L, M);
-    plan.Line(N, L);
-    front.Line(L, M);
-    front.Line(N, L);
+    plan.Line(DashDotPen(Red), N, M);
+    front.Line(DashDotPen(Red), N, M);
+    plan.Line(ThickPen(Red), L, M);
+    plan.Line(ThickPen(Red), N, L);
+    front.Line(ThickPen(Red), L, M);
+    front.Line(ThickPen(Red), N, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
@@ -309,9 +304,8 @@ const LabelInView DifferenceOfYNames[] = {{&plan, {N, 92, -50, "y"}}};
 
 void DifferenceOfY() {
     const Pt n = plan.Stored(N);
-    Select(ThinPen(DarkGreen));
-    plan.Line(plan.Stored(L), Pt{P[N].x + 70, P[L].y});
-    plan.Line(n, n + Pt{70, 0});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(L), Pt{P[N].x + 70, P[L].y});
+    plan.Line(ThinPen(DarkGreen), n, n + Pt{70, 0});
     plan.Line(ThickPen(Magenta), n + Pt{65, 0}, Pt{P[N].x + 65, P[L].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
     Select(ThinPen(Black));
@@ -323,8 +317,7 @@ void RightTriangleOfRadius() {
     const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
     front.Line(ThickPen(Magenta), L, YLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Select(ThinPen(Black));
-    front.Path({middle, middle + Pt{30, 30}, middle + Pt{60, 30}});
+    front.Path(ThinPen(Black), {middle, middle + Pt{30, 30}, middle + Pt{60, 30}});
     front.TriangleSign(middle + Pt{35, 23}, 11);
     front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
 }
@@ -346,10 +339,9 @@ void TurnedL() {
     front.Line(O, LTurned);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     // The bar over the turned L and the equal-length strokes on both radii.
-    Select(ThinPen(Black));
-    front.Line(lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
-    front.Line(midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
-    front.Line(midTurnedRadius + Pt{-6, 3}, midTurnedRadius + Pt{6, -3});
+    front.Line(ThinPen(Black), lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
+    front.Line(ThinPen(Black), midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
+    front.Line(ThinPen(Black), midTurnedRadius + Pt{-6, 3}, midTurnedRadius + Pt{6, -3});
     LabelsInViews(21, Times, Italic, TurnedLNames);
 }
 
@@ -363,8 +355,7 @@ const LabelInView AngleBetweenPerpendicularsSigns[] = {{&front, {LTurned, -70, 1
 void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
     const double slopeToM = front.Slope(LTurned, M);
-    Select(ThinPen(Black));
-    front.Line(LTurned, AngleSideEnd);
+    front.Line(ThinPen(Black), LTurned, AngleSideEnd);
     front.Arc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     LabelsInViews(21, Symbol, Regular, AngleBetweenPerpendicularsSigns);

@@ -196,8 +196,7 @@ void Given() {
     FilledFaces(FaceSAC, {{plan, {A, C, S}}});
     FilledFaces(FaceSBC, {{plan, {B, C, S}}, {front, {B, C, S}}});
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(EdgePen);
-    front.Line(FTraceTop, FTraceOnSA);
+    front.Line(EdgePen, FTraceTop, FTraceOnSA);
     PlaneTraces(FTraceOnSC);
     front.Line(HiddenEdgePen, FTraceOnSC, FTraceOnSA);
     plan.Dots(DotPen, DotFill, {S, A, B, C}, 2);
@@ -237,15 +236,13 @@ const LabelInView NewFrontalViewIndices[] = {{&front, {ANew, -3, -19, "1"}},
                                              {&front, {SNew, 21, 1, "1"}}};
 
 void NewFrontalView() {
-    Select(NewLinkPen);
-    plan.Line(S, SOnX1);
+    plan.Line(NewLinkPen, S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
     Select(EdgePen);
     FilledFaces(FaceSAC, {{front, {ANew, CNew, SNew}}});
     front.Line(HiddenEdgePen, SNew, BNew);
-    Select(HeightPen);
-    front.Line(plan.Stored(SOnX1), front.Stored(SNew));
-    front.Line(Pt{P[S].x, AxisY}, front.Stored(S));
+    front.Line(HeightPen, plan.Stored(SOnX1), front.Stored(SNew));
+    front.Line(HeightPen, Pt{P[S].x, AxisY}, front.Stored(S));
     plan.Dots(DotPen, DotFill, {S, A, B, C}, 2);
     front.Dots(DotPen, DotFill, {S, SNew}, 2);
     front.Dots(DotPen, DotFill, {ANew, BNew, CNew}, 2);
@@ -294,8 +291,7 @@ void SectionInNewView() {
 void SectionInPlan() {
     Select(NewLinkPen);
     for (const Edge& e : Edges) plan.Line(front.Stored(e.sectionNew), plan.Stored(e.section));
-    Select(EdgePen);
-    plan.Path({Section1, Section2, Section3, Section1});
+    plan.Path(EdgePen, {Section1, Section2, Section3, Section1});
     for (const Edge& e : Edges) {
         front.Dots(DotPen, DotFill, {e.sectionNew});
         plan.Dots(DotPen, DotFill, {e.section});
@@ -306,8 +302,7 @@ void SectionInPlan() {
 void SectionInFront() {
     Select(NewLinkPen);
     for (const Edge& e : Edges) TwoViewLink(front, plan, e.section);
-    Select(EdgePen);
-    front.Path({Section1, Section2, Section3});
+    front.Path(EdgePen, {Section1, Section2, Section3});
     front.Line(HiddenEdgePen, Section3, Section1);
     for (const Edge& e : Edges) {
         front.Dots(DotPen, DotFill, {e.section});

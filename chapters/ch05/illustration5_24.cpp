@@ -269,10 +269,9 @@ void SecondNewAxis() {
 
 void LinksToSecondAxis() {
     const double slopeAB1 = plan.Slope(A1, B1);
-    Select(ThinPen(Green));
-    plan.Line(C1, COnX2);
-    plan.Line(D1, DOnX2);
-    plan.Line(B1, X2OnAB);
+    plan.Line(ThinPen(Green), C1, COnX2);
+    plan.Line(ThinPen(Green), D1, DOnX2);
+    plan.Line(ThinPen(Green), B1, X2OnAB);
     RightSign(X2OnAB, slopeAB1, {SmallerX, SmallerX, SmallerX});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
 }
@@ -286,16 +285,14 @@ const LabelInView EdgeViewsOfFacesIndices[] = {{&plan, {A2, -1, -16, "2"}},
                                                {&plan, {C2, 21, 3, "2"}}};
 
 void EdgeViewsOfFaces() {
-    Select(ThickPen(DarkGreen));
-    plan.Line(C2, COnX2);
-    plan.Line(D2, DOnX2);
-    plan.Line(A2, X2OnAB);
-    plan.Line(A, AOnX1);
-    plan.Line(C, COnX1);
-    plan.Line(D, DOnX1);
-    Select(ThickPen(DarkBlue));
-    plan.Line(C2, A2);
-    plan.Line(D2, A2);
+    plan.Line(ThickPen(DarkGreen), C2, COnX2);
+    plan.Line(ThickPen(DarkGreen), D2, DOnX2);
+    plan.Line(ThickPen(DarkGreen), A2, X2OnAB);
+    plan.Line(ThickPen(DarkGreen), A, AOnX1);
+    plan.Line(ThickPen(DarkGreen), C, COnX1);
+    plan.Line(ThickPen(DarkGreen), D, DOnX1);
+    plan.Line(ThickPen(DarkBlue), C2, A2);
+    plan.Line(ThickPen(DarkBlue), D2, A2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.

@@ -60,11 +60,10 @@ void MarkInBoth(Pen pen, int i) {
 // The four lines m through A, each between two end points symmetric
 // about A.
 void LinesM() {
-    Select(ThickPen(Teal));
-    plan.Line(EndTwo, MirrorOfTwo);
-    front.Line(EndOne, MirrorOfOne);
-    plan.Line(MirrorOfOne, EndOne);
-    front.Line(MirrorOfTwo, EndTwo);
+    plan.Line(ThickPen(Teal), EndTwo, MirrorOfTwo);
+    front.Line(ThickPen(Teal), EndOne, MirrorOfOne);
+    plan.Line(ThickPen(Teal), MirrorOfOne, EndOne);
+    front.Line(ThickPen(Teal), MirrorOfTwo, EndTwo);
 }
 const LabelInView LineLabelsNames[] = {{&plan, {MirrorOfOne, -5, -50, "m'"}},
                                        {&plan, {MirrorOfTwo, -19, -50, "m'"}},
@@ -258,9 +257,8 @@ void Given() {
     plan.Dot(A, Red);
     front.Dots({A});
     front.Line(ThickPen(DarkBlue), GivenA, GivenB);
-    Select(ThinPen(DarkBlue));
-    front.Line(GivenA, GivenAlphaEnd);
-    front.Line(GivenA, GivenBetaEnd);
+    front.Line(ThinPen(DarkBlue), GivenA, GivenAlphaEnd);
+    front.Line(ThinPen(DarkBlue), GivenA, GivenBetaEnd);
     plan.ProjectionAxis(AxisY, AxisRight);
     const Pt givenA = front.Stored(GivenA);
     front.Arc(givenA, 30, 0, SlopeAlpha(), FirstToFirst);
@@ -286,12 +284,10 @@ const LabelInView SegmentsAtAlphaAndBetaSigns[] = {{&front, {A, 28, -6, "a"}}, {
 void SegmentsAtAlphaAndBeta() {
     const double slopeBeta = SlopeBeta();
     const double slopeAlpha = SlopeAlpha();
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, B1);
-    front.Line(A, B1);
-    Select(ThickPen(Red));
-    front.Line(A, B2);
-    plan.Line(A, B2);
+    plan.Line(ThickPen(DarkBlue), A, B1);
+    front.Line(ThickPen(DarkBlue), A, B1);
+    front.Line(ThickPen(Red), A, B2);
+    plan.Line(ThickPen(Red), A, B2);
     // The brush in force: white after the first page's degree sign,
     // the red one of Given while the text is hidden.
     MarkInBoth(ThinPen(Red), A);

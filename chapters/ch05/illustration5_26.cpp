@@ -216,21 +216,18 @@ const LabelInView TurnedBAndCLetters[] = {{&front, {BTurned, 10, -18, "B''"}}, {
 
 void TurnedBAndC() {
     const Pt bTurned = front.Stored(BTurned), cTurned = front.Stored(CTurned);
-    Select(ThickPen(Teal));
-    front.Line(B, BTurned);
-    front.Line(C, CTurned);
+    front.Line(ThickPen(Teal), B, BTurned);
+    front.Line(ThickPen(Teal), C, CTurned);
     MarkAt(front, {BTurned, CTurned, B, C});
-    Select(ThinPen(Black));
-    front.Line(bTurned + BTurnedBarFrom, bTurned + BTurnedBarTo);
-    front.Line(cTurned + CTurnedBarFrom, cTurned + CTurnedBarTo);
+    front.Line(ThinPen(Black), bTurned + BTurnedBarFrom, bTurned + BTurnedBarTo);
+    front.Line(ThinPen(Black), cTurned + CTurnedBarFrom, cTurned + CTurnedBarTo);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Regular, TurnedBAndCLetters);
 }
 
 void TurnedTriangle() {
-    Select(ThickPen(Teal));
-    front.Line(A, BTurned);
-    front.Line(A, CTurned);
+    front.Line(ThickPen(Teal), A, BTurned);
+    front.Line(ThickPen(Teal), A, CTurned);
     MarkAt(front, {BTurned, CTurned, A});
 }
 

@@ -110,9 +110,8 @@ void Given() {
     SetCaption("   5.28  Найти  угол  между  прямыми");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Path({AEnd, A, One});
-    plan.Path({AEnd, A, One});
+    front.Path(ThickPen(DarkBlue), {AEnd, A, One});
+    plan.Path(ThickPen(DarkBlue), {AEnd, A, One});
     PointRing(ThinPen(DarkBlue), plan, A);
     PointRing(ThinPen(DarkBlue), front, A);
     SelectTextColour(BlackText);
@@ -209,9 +208,8 @@ void TurnedLines() {
     const Pt a = plan.Stored(A);
     plan.WhiteBox(a + WipedFrom, a + WipedTo);
     plan.Path(ThinPen(Black), {a, a + LeaderBend, a + LeaderEnd});
-    Select(ThickPen(DarkBlue));
-    plan.Line(ATurned, Two);
-    plan.Line(ATurned, One);
+    plan.Line(ThickPen(DarkBlue), ATurned, Two);
+    plan.Line(ThickPen(DarkBlue), ATurned, One);
     PointRing(ThinPen(DarkBlue), plan, ATurned);
     PointRing(ThinPen(DarkBlue), plan, A);
     PointRing(ThinPen(Red), plan, Two);

@@ -126,9 +126,8 @@ void Given() {
 }
 
 void HorizontalA1() {
-    Select(ThickPen(DarkBlue));
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(ThickPen(DarkBlue), A, HEnd);
+    plan.Line(ThickPen(DarkBlue), A, HEnd);
     TwoViewLink(EmeraldPen, front, plan, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
@@ -166,10 +165,9 @@ const LabelInView EdgeViewAndInclinationIndices[] = {{&front, {A1, 15, 5, "1"}},
                                                      {&front, {C1, 16, 8, "1"}}};
 
 void EdgeViewAndInclination() {
-    Select(ThinPen(Red));
-    front.Line(B, B1);
-    front.Line(C, C1);
-    front.Line(HEnd, A1);
+    front.Line(ThinPen(Red), B, B1);
+    front.Line(ThinPen(Red), C, C1);
+    front.Line(ThinPen(Red), HEnd, A1);
     Select(EmeraldPen);
     TwoViewLink(plan, front, B1);
     TwoViewLink(plan, front, C1);
@@ -177,8 +175,7 @@ void EdgeViewAndInclination() {
     front.Line(ThickPen(DarkBlue), B1, C1);
     VertexDots(plan, {B1, C1});
     VertexDots(front, {B1, C1, One1});
-    Select(ThinPen(Black));
-    front.Line(front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{AlphaSide, 0});
+    front.Line(ThinPen(Black), front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{AlphaSide, 0});
     front.Arc(front.Stored(AlphaVertex), AlphaArc, 0, EdgeSlope(), FirstToFirst);
     LabelsInViews(21, Symbol, Regular, EdgeViewAndInclinationSigns);
     LabelsInViews(19, Times, Italic, EdgeViewAndInclinationNames);
@@ -208,10 +205,9 @@ const LabelInView TrueSizeIndices[] = {{&plan, {A2, 20, 0, "2"}},
 
 void TrueSize() {
     FillTriangle(plan, C2, B2, A2);
-    Select(ThinPen(Red));
-    plan.Line(B1, B2);
-    plan.Line(C1, C2);
-    plan.Line(A1, A2);
+    plan.Line(ThinPen(Red), B1, B2);
+    plan.Line(ThinPen(Red), C1, C2);
+    plan.Line(ThinPen(Red), A1, A2);
     Select(EmeraldPen);
     for (int i : {B2, C2, A2}) TwoViewLink(plan, front, i);
     Select(TanBrush);

@@ -402,9 +402,8 @@ void TwoViewAnimation(bool second, Pt c, double r, double oy, double limit) {
 // ------------------------------------------------------ scene 3 pictures
 void Scene3Given() {
     using namespace TrueLength;
-    Select(ThickPen(DarkBlue));
-    plan.Line(B, A);
-    front.Line(B, A);
+    plan.Line(ThickPen(DarkBlue), B, A);
+    front.Line(ThickPen(DarkBlue), B, A);
 }
 void Scene3X(Pen pen = ThinPen(Black)) { TrueLength::front.ProjectionAxis(TrueLength::AxisY, 400, pen); }
 // The axis through A, from A'' down to X, and the leader of its name.
@@ -815,29 +814,25 @@ void SegmentTurnedToFrontal() {
         const double px = P[B].x + k * stepX;
         const double py = P[A].y - HalfChordAt(radius, px - P[A].x);
         const Pt bPlan{px, py}, bFront{px, P[B].z};
-        Select(ThickPen(Teal));
-        plan.Line(plan.Stored(A), bPlan);
-        front.Line(front.Stored(A), bFront);
+        plan.Line(ThickPen(Teal), plan.Stored(A), bPlan);
+        front.Line(ThickPen(Teal), front.Stored(A), bFront);
         Scene3Given();
-        Select(ThickPen(Magenta));
-        front.Line(front.Stored(B), bFront);
+        front.Line(ThickPen(Magenta), front.Stored(B), bFront);
         plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
         d.Line(ThickPen(Green), bPlan, bFront);
         Scene3X(ThickPen(Black));
         Scene3FirstAxis();
         Sleep(30);
-        Select(ThickPen(White));
-        plan.Line(plan.Stored(A), bPlan);
-        front.Line(front.Stored(A), bFront);
-        d.Line(bPlan, bFront);
+        plan.Line(ThickPen(White), plan.Stored(A), bPlan);
+        front.Line(ThickPen(White), front.Stored(A), bFront);
+        d.Line(ThickPen(White), bPlan, bFront);
         plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
     }
     // The last erase took parts of the lines it crossed: draw the
     // picture's lines again.
     Scene3Given();
-    Select(ThickPen(Teal));
-    plan.Line(A, B1);
-    front.Line(A, B1);
+    plan.Line(ThickPen(Teal), A, B1);
+    front.Line(ThickPen(Teal), A, B1);
     front.Line(ThickPen(Magenta), B, B1);
     Scene3FirstArc();
     Scene3X(ThickPen(Black));
@@ -861,12 +856,10 @@ void SegmentTurnedToProjecting() {
         const double px = P[A].x + k * stepX;
         const double py = P[B1].z - HalfChordAt(radius, px - P[B1].x);
         const Pt aFront{px, py}, aPlan{px, P[A].y};
-        Select(ThickPen(Red));
-        front.Line(front.Stored(B1), aFront);
-        plan.Line(plan.Stored(B1), aPlan);
-        Select(ThickPen(Teal));
-        front.Line(B1, A);
-        plan.Line(B1, A);
+        front.Line(ThickPen(Red), front.Stored(B1), aFront);
+        plan.Line(ThickPen(Red), plan.Stored(B1), aPlan);
+        front.Line(ThickPen(Teal), B1, A);
+        plan.Line(ThickPen(Teal), B1, A);
         d.Line(ThickPen(Green), aFront, aPlan);
         Scene3X(ThickPen(Black));
         Select(ThickPen(Magenta));
@@ -874,16 +867,14 @@ void SegmentTurnedToProjecting() {
         Scene3FirstArc();
         front.Line(ThickPen(Magenta), B, B1);
         Sleep(30);
-        Select(ThickPen(White));
-        front.Line(front.Stored(B1), aFront);
-        plan.Line(plan.Stored(B1), aPlan);
-        d.Line(aFront, aPlan);
+        front.Line(ThickPen(White), front.Stored(B1), aFront);
+        plan.Line(ThickPen(White), plan.Stored(B1), aPlan);
+        d.Line(ThickPen(White), aFront, aPlan);
         front.Arc(front.Stored(B1), radius, radius, aFront, front.Stored(A));
     }
     Scene3Given();
-    Select(ThickPen(Teal));
-    front.Line(B1, A);
-    plan.Line(B1, A);
+    front.Line(ThickPen(Teal), B1, A);
+    plan.Line(ThickPen(Teal), B1, A);
     front.Line(ThickPen(Magenta), B, B1);
     Scene3FirstArc();
     Select(ThickPen(Magenta));
@@ -945,9 +936,8 @@ void HorizontalOfTriangle() {
     Sleep(800);
     TwoViewLink(ThinPen(White), front, plan, L);
     front.Line(Pi1Pen, front.Stored(L), front.Stored(L) + Pt{0, 53});
-    Select(ThickPen(DarkBlue));
-    front.Line(C, B);
-    front.Line(C, A);
+    front.Line(ThickPen(DarkBlue), C, B);
+    front.Line(ThickPen(DarkBlue), C, A);
     // The erased link crossed X and h'': both are drawn again.
     Scene4X();
     front.Line(ThinPen(DarkBlue), A, HEnd);
@@ -984,9 +974,8 @@ void TurnedTriangleInFront() {
     using namespace TrueShape;
     TwoViewLink(ThinPen(Green), plan, front, C1);
     TwoViewLink(ThinPen(Green), plan, front, B1);
-    Select(ThinPen(Magenta));
-    front.Line(C, C1);
-    front.Line(B, B1);
+    front.Line(ThinPen(Magenta), C, C1);
+    front.Line(ThinPen(Magenta), B, B1);
     front.Line(ThickPen(DarkBlue), C1, B1);
     IndexedLabel(front, {C1, -34, 2, "C''"}, "1");
     IndexedLabel(front, {B1, 4, -24, "B''"}, "1");
@@ -995,9 +984,8 @@ void TurnedTriangleInFront() {
     TwoViewLink(ThinPen(White), plan, front, B1);
     // The erased links crossed X, the paths and the arcs.
     Scene4X();
-    Select(ThinPen(Magenta));
-    front.Line(C, C1);
-    front.Line(B, B1);
+    front.Line(ThinPen(Magenta), C, C1);
+    front.Line(ThinPen(Magenta), B, B1);
     front.Line(ThickPen(DarkBlue), C1, B1);
     FillTriangle(plan, A, C1, B1);
     plan.Line(ThinPen(DarkBlue), A, L1);
@@ -1023,9 +1011,8 @@ void TrueShapeInPlan() {
     FillTriangle(plan, A2, C2, B1);
     TwoViewLink(ThinPen(Green), front, plan, A2);
     TwoViewLink(ThinPen(Green), front, plan, C2);
-    Select(ThinPen(Magenta));
-    plan.Line(A, A2);
-    plan.Line(C1, C2);
+    plan.Line(ThinPen(Magenta), A, A2);
+    plan.Line(ThinPen(Magenta), C1, C2);
     const double radius = SecondTurnRadius(C1);
     front.Arc(front.Stored(B1), radius, radius, front.Stored(C1), front.Stored(C2));
     IndexedLabel(plan, {A2, -6, 4, "A'"}, "2");
@@ -1044,16 +1031,13 @@ void TrueShapeAndInclination() {
     // The erased links crossed X, the paths and the arcs of the second
     // rotation and the edges of the true shape: all are drawn again.
     Scene4X();
-    Select(ThinPen(Magenta));
-    plan.Line(A, A2);
-    plan.Line(C1, C2);
+    plan.Line(ThinPen(Magenta), A, A2);
+    plan.Line(ThinPen(Magenta), C1, C2);
     Scene4SecondArcs();
-    Select(ThickPen(DarkBlue));
-    plan.Line(A2, C2);
-    plan.Line(A2, B1);
+    plan.Line(ThickPen(DarkBlue), A2, C2);
+    plan.Line(ThickPen(DarkBlue), A2, B1);
     front.Line(ThickPen(DarkBlue), B1, C2);
-    Select(ThinPen(Black));
-    front.Line(front.Stored(C1), front.Stored(C1) + Pt{28, 0});
+    front.Line(ThinPen(Black), front.Stored(C1), front.Stored(C1) + Pt{28, 0});
     front.Arc(front.Stored(C1), 17, 0, slopeB1C1, FirstToFirst);
     front.Labels(20, Symbol, Regular, {{C1, 19, -24, "a"}});
 }

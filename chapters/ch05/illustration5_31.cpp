@@ -183,12 +183,10 @@ const LabelInView SegmentsAtAlpha1AndBeta1Indices[] = {{&front, {FrontalEnd, 69,
                                                        {&plan, {HorizontalEnd, 78, 13, "1"}}};
 
 void SegmentsAtAlpha1AndBeta1() {
-    Select(ThickPen(Red));
-    front.Line(A, FrontalEnd);
-    plan.Line(A, HorizontalEnd);
-    Select(ThinPen(Red));
-    front.Line(FrontalEnd, FrontalTurned);
-    plan.Line(HorizontalEnd, HorizontalTurned);
+    front.Line(ThickPen(Red), A, FrontalEnd);
+    plan.Line(ThickPen(Red), A, HorizontalEnd);
+    front.Line(ThinPen(Red), FrontalEnd, FrontalTurned);
+    plan.Line(ThinPen(Red), HorizontalEnd, HorizontalTurned);
     Select(ThinPen(Black));
     front.Arc(front.Stored(FrontalEnd), Alpha1Arc, 0, SlopeAlpha1(), FirstToFirst);
     plan.Arc(plan.Stored(HorizontalEnd), Beta1Arc, SlopeBeta1(), 0, FirstToFirst);
@@ -226,9 +224,8 @@ const LabelInView NormalNNames[] = {{&front, {FrontLeaderFoot, -45, -70, "n''"}}
                                     {&plan, {PlanLeaderFoot, -68, 30, "n'"}}};
 
 void NormalN() {
-    Select(ThickPen(DarkBlue));
-    front.Line(A, One);
-    plan.Line(A, One);
+    front.Line(ThickPen(DarkBlue), A, One);
+    plan.Line(ThickPen(DarkBlue), A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     Select(ThinPen(Black));
@@ -241,9 +238,8 @@ void NormalN() {
 const LabelInView FrontalFNames[] = {{&front, {B, -40, -57, "f''"}}, {&plan, {B, -50, 3, "f'"}}};
 
 void FrontalF() {
-    Select(ThickPen(DarkBlue));
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     front.RightAngleSign(RightAngleCornersAt(front.Stored(A), SlopeNFront(), SignSide), 2);
     LabelsInViews(20, Times, Italic, FrontalFNames);
 }
@@ -252,9 +248,8 @@ const LabelInView HorizontalHNames[] = {{&plan, {C, -70, 35, "h'"}}, {&front, {C
 
 void HorizontalH() {
     plan.RightAngleSign(RightAngleCornersAt(plan.Stored(A), SlopeNPlan(), SignSide), 2);
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, C);
-    front.Line(A, C);
+    plan.Line(ThickPen(DarkBlue), A, C);
+    front.Line(ThickPen(DarkBlue), A, C);
     LabelsInViews(20, Times, Italic, HorizontalHNames);
 }
 

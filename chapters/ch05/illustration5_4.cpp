@@ -381,9 +381,8 @@ const LabelInView HeightDifferenceZNames[] = {{&LevelLineTurn::front, {LevelLine
 void HeightDifferenceZ() {
     using namespace LevelLineTurn;
     const double legX = P[HEnd].x + 20;
-    Select(LinkPen);
-    front.Line(front.Stored(C), Pt{legX, P[C].z});
-    front.Line(front.Stored(HEnd), Pt{legX, P[A].z});
+    front.Line(LinkPen, front.Stored(C), Pt{legX, P[C].z});
+    front.Line(LinkPen, front.Stored(HEnd), Pt{legX, P[A].z});
     front.Line(ThickPen(DarkGreen), Pt{legX, P[C].z}, Pt{legX, P[A].z});
     OpenPoint(front, C);
     Select(ThinPen(Black));
@@ -431,8 +430,7 @@ void TurnedC() {
 
 void PathOfB() {
     using namespace LevelLineTurn;
-    Select(AxisLinePen);
-    plan.Path({BFootOnH, B, B1, BPathEnd});
+    plan.Path(AxisLinePen, {BFootOnH, B, B1, BPathEnd});
     OpenPoint(plan, B);
     plan.RightAngleSign(CornersTowards(plan, BFootOnH, B, A, 1), 2);
 }
@@ -441,8 +439,7 @@ const LabelInView TurnedBNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::B1, 5
 
 void TurnedB() {
     using namespace LevelLineTurn;
-    Select(ThickPen(Teal));
-    plan.Path({C1, Fixed1, B1, LineThrough1End});
+    plan.Path(ThickPen(Teal), {C1, Fixed1, B1, LineThrough1End});
     OpenPoint(plan, C1, ThinPen(Teal));
     OpenPoint(plan, B1, ThinPen(Teal));
     OpenPoint(plan, Fixed1);
@@ -452,9 +449,8 @@ void TurnedB() {
 
 void TurnedTriangle() {
     using namespace LevelLineTurn;
-    Select(ThickPen(Teal));
-    plan.Line(C1, A);
-    plan.Line(B1, A);
+    plan.Line(ThickPen(Teal), C1, A);
+    plan.Line(ThickPen(Teal), B1, A);
     OpenPoint(plan, C1, ThinPen(Teal));
     OpenPoint(plan, B1, ThinPen(Teal));
     OpenPoint(plan, A);
@@ -471,11 +467,10 @@ void TriangleInTrueShape() {
     Face(plan, FacePen, SecondCreamBrush, {A, B, Fixed1});
     Face(plan, PaleCreamPen, BoxTopBrush, {A, ACMeetsB1C1, Fixed1});
     plan.Line(ThinPen(DarkBlue), A, HEnd);
-    Select(ThickPen(Teal));
-    front.Line(A, C1);
-    plan.Line(C1, B1);
-    plan.Line(C1, A);
-    plan.Line(B1, A);
+    front.Line(ThickPen(Teal), A, C1);
+    plan.Line(ThickPen(Teal), C1, B1);
+    plan.Line(ThickPen(Teal), C1, A);
+    plan.Line(ThickPen(Teal), B1, A);
     plan.Line(DashedPen(Blue), A, ACMeetsB1C1);
     for (int i : {A, B, C}) OpenPoint(plan, i);
     for (int i : {A, B, C}) OpenPoint(front, i);
@@ -520,9 +515,8 @@ void GivenParallelogram() {
 
 void PathsOfBAndC() {
     using namespace FrontalTurn;
-    Select(AxisLinePen);
-    front.Line(B, BPathEnd);
-    front.Line(C, CPathEnd);
+    front.Line(AxisLinePen, B, BPathEnd);
+    front.Line(AxisLinePen, C, CPathEnd);
     RotationArrow(B, BPathEnd);
     RotationArrow(C, CPathEnd);
     OpenPoint(front, B);
@@ -547,9 +541,8 @@ void TurnedParallelogramByRadius() {
     Select(ThinPen(Red));
     front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     front.Arc(front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
-    Select(FacePen);
-    front.Line(A, B1);
-    front.Line(D, C1);
+    front.Line(FacePen, A, B1);
+    front.Line(FacePen, D, C1);
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     front.Labels(20, Times, Italic,
                  {{front.Stored(B1), -13, -28, "B''"},

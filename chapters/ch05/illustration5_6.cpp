@@ -345,9 +345,8 @@ void PointAOfPlane() {
 
 void HorizontalThroughA() {
     using namespace ByHorizontal;
-    Select(ThickPen(Magenta));
-    front.Line(Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
-    plan.Line(One, HEnd);
+    front.Line(ThickPen(Magenta), Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
+    plan.Line(ThickPen(Magenta), One, HEnd);
     Select(ThickPen(Green));
     TwoViewLink(front, plan, One);
     TwoViewLink(front, plan, A);

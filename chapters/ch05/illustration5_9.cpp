@@ -267,11 +267,10 @@ void TaskRule(double ruleX) { AboutFrontal::plan.Line(ThinPen(DarkBlue), Pt{rule
 void DrawGiven2(double axisEnd) {
     using namespace AboutGeneralLine;
     plan.ProjectionAxis(LineAxisY, axisEnd);
-    Select(ThickPen(DarkBlue));
-    plan.Line(NStart, NEnd);
-    front.Line(NStart, NEnd);
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(ThickPen(DarkBlue), NStart, NEnd);
+    front.Line(ThickPen(DarkBlue), NStart, NEnd);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
     OpenDots(plan, {A, B});
     OpenDots(front, {A, B});
     SelectTextColour(BlackText);
@@ -318,9 +317,8 @@ void GivenPointAndFrontal() {
     SetCaption("   5.9  Сложные  перемещения");
     BuildAboutFrontal();
     plan.ProjectionAxis(FrontalAxisY, 350);
-    Select(ThickPen(DarkBlue));
-    plan.Line(FStart, FEnd);
-    front.Line(FStart, FEnd);
+    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
+    front.Line(ThickPen(DarkBlue), FStart, FEnd);
     RedDots(plan, {A});
     RedDots(front, {A});
     Text5_9Page1();
@@ -350,12 +348,10 @@ void FrontalAsPoint() {
     const double slopeF = SlopeF();
     const Pt fOnX{P[FStart].x, FrontalAxisY};
     const Pt middleOfNew = Midpoint(front.Stored(X1OnF), plan.Stored(FNew));
-    Select(ThickPen(Green));
-    front.Line(FEnd, X1OnF);
-    front.Line(front.Stored(FStart), fOnX);
-    Select(ThickPen(Magenta));
-    plan.Line(fOnX, plan.Stored(FStart));
-    plan.Line(front.Stored(X1OnF), plan.Stored(FNew));
+    front.Line(ThickPen(Green), FEnd, X1OnF);
+    front.Line(ThickPen(Green), front.Stored(FStart), fOnX);
+    plan.Line(ThickPen(Magenta), fOnX, plan.Stored(FStart));
+    plan.Line(ThickPen(Magenta), front.Stored(X1OnF), plan.Stored(FNew));
     plan.Tick(Midpoint(fOnX, plan.Stored(FStart)), -9, -2, 9, 2);
     plan.Tick(middleOfNew, -9, -4, 9, 4);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
@@ -373,13 +369,11 @@ void NewViewOfA() {
     const Pt arrowTip = PointAt(front.Stored(A), front.Stored(AOnX1), 0.6);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
     const Pt middleOfDepth = Midpoint(plan.Stored(A), aOnX);
-    Select(ThickPen(Green));
-    front.Line(A, AOnX1);
-    front.Line(front.Stored(A), aOnX);
+    front.Line(ThickPen(Green), A, AOnX1);
+    front.Line(ThickPen(Green), front.Stored(A), aOnX);
     Arrow(front, arrowTip, slopeF, false, 1);
-    Select(ThickPen(Magenta));
-    plan.Line(aOnX, plan.Stored(A));
-    plan.Line(front.Stored(AOnX1), plan.Stored(ANew));
+    plan.Line(ThickPen(Magenta), aOnX, plan.Stored(A));
+    plan.Line(ThickPen(Magenta), front.Stored(AOnX1), plan.Stored(ANew));
     plan.Tick(middleOfDepth, -9, 1, 9, 5);
     plan.Tick(middleOfDepth, -9, -5, 9, -1);
     plan.Tick(middleOfTurn, -6, -6, 12, 2);
@@ -441,9 +435,8 @@ void PlanOfTurnedA() {
     const Pt onNewLink = PointAt(plan.Stored(A1New), front.Stored(A1OnX1), 0.75);
     front.Line(EmeraldPen, front.Stored(A1), a1OnX);
     plan.Line(ThickPen(White), plan.Stored(A1New), front.Stored(A1OnX1));
-    Select(ThickPen(Magenta));
-    plan.Line(a1OnX, plan.Stored(A1));
-    plan.Line(plan.Stored(A1New), front.Stored(A1OnX1));
+    plan.Line(ThickPen(Magenta), a1OnX, plan.Stored(A1));
+    plan.Line(ThickPen(Magenta), plan.Stored(A1New), front.Stored(A1OnX1));
     for (double d : {3.0, -2.0, -7.0}) plan.Tick(middleOfDepth, -9, d, 9, d + 4);
     plan.Tick(onNewLink, -6, -6, 12, 2);
     plan.Tick(onNewLink, -12, -2, 6, 6);
@@ -486,16 +479,13 @@ void NewFrontalView() {
     using namespace AboutGeneralLine;
     for (const FirstViews& p : GivenPoints) {
         const Pt onX{P[p.given].x, LineAxisY};
-        Select(ThinPen(DarkGreen));
-        plan.Line(plan.Stored(p.given), onX);
-        plan.Line(p.given, p.onX1);
-        Select(ThinPen(Magenta));
-        plan.Line(p.onX1, p.view1);
-        plan.Line(onX, front.Stored(p.given));
+        plan.Line(ThinPen(DarkGreen), plan.Stored(p.given), onX);
+        plan.Line(ThinPen(DarkGreen), p.given, p.onX1);
+        plan.Line(ThinPen(Magenta), p.onX1, p.view1);
+        plan.Line(ThinPen(Magenta), onX, front.Stored(p.given));
     }
-    Select(ThickPen(DarkBlue));
-    plan.Line(NStartView1, NEndView1);
-    plan.Line(AView1, BView1);
+    plan.Line(ThickPen(DarkBlue), NStartView1, NEndView1);
+    plan.Line(ThickPen(DarkBlue), AView1, BView1);
     OpenDots(plan, {A, B});
     OpenDots(front, {A, B});
     OpenDots(plan, {AView1, BView1});
@@ -528,14 +518,12 @@ const LabelInView LineNAsPointNames2[] = {{&AboutGeneralLine::plan, {AboutGenera
 
 void LineNAsPoint() {
     using namespace AboutGeneralLine;
-    Select(EmeraldPen);
-    plan.Line(AView1, AOnX2);
-    plan.Line(BView1, BOnX2);
-    plan.Line(NEndView1, X2OnN);
-    Select(ThinPen(Red));
-    plan.Line(AOnX2, AView2);
-    plan.Line(BOnX2, BView2);
-    plan.Line(X2OnN, NView2);
+    plan.Line(EmeraldPen, AView1, AOnX2);
+    plan.Line(EmeraldPen, BView1, BOnX2);
+    plan.Line(EmeraldPen, NEndView1, X2OnN);
+    plan.Line(ThinPen(Red), AOnX2, AView2);
+    plan.Line(ThinPen(Red), BOnX2, BView2);
+    plan.Line(ThinPen(Red), X2OnN, NView2);
     for (const FirstViews& p : GivenPoints) plan.Line(p.given, p.onX1);
     NPointMark();
     plan.Line(ThickPen(DarkBlue), AView2, BView2);
@@ -607,17 +595,15 @@ void TurnedSegmentInFirstView() {
     using namespace AboutGeneralLine;
     const double slopeN1 = SlopeN1();
     plan.Line(ThickPen(Teal), A1View1, B1View1);
-    Select(EmeraldPen);
-    plan.Line(A1View2, A1View1);
-    plan.Line(B1View2, B1View1);
+    plan.Line(EmeraldPen, A1View2, A1View1);
+    plan.Line(EmeraldPen, B1View2, B1View1);
     for (const Pt tip : {A1ArrowOnLink(), B1ArrowOnLink()}) {
         plan.Tick(tip, 0, 0, 3, -13);
         plan.Tick(tip, 1, 0, 10, -9);
     }
     plan.Line(A1View2, B1View2);
-    Select(ThinPen(Red));
-    plan.Line(A1View1, AView1);
-    plan.Line(B1View1, BView1);
+    plan.Line(ThinPen(Red), A1View1, AView1);
+    plan.Line(ThinPen(Red), B1View1, BView1);
     OpenDots(plan, {A1View1, B1View1, A1View2, B1View2}, ThinPen(Teal));
     SignAtNormal(plan, plan.Stored(AFootOnN), slopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
     SignAtNormal(plan, plan.Stored(BFootOnN), slopeN1, SmallerX, 11, SignDot::BetweenEnds);
@@ -641,16 +627,14 @@ Pt B1Arrow() {
 
 void PlanOfTurnedSegment() {
     using namespace AboutGeneralLine;
-    Select(ThinPen(DarkGreen));
-    plan.Line(A1OnX1, A1View1);
-    plan.Line(B1OnX1, B1View1);
+    plan.Line(ThinPen(DarkGreen), A1OnX1, A1View1);
+    plan.Line(ThinPen(DarkGreen), B1OnX1, B1View1);
     ArrowDown(A1Arrow());
     ArrowDown(B1Arrow());
-    Select(ThinPen(DarkRed));
-    plan.Line(B1View2, B1OnX2);
-    plan.Line(A1View2, A1OnX2);
-    plan.Line(A1OnX1, A1);
-    plan.Line(B1OnX1, B1);
+    plan.Line(ThinPen(DarkRed), B1View2, B1OnX2);
+    plan.Line(ThinPen(DarkRed), A1View2, A1OnX2);
+    plan.Line(ThinPen(DarkRed), A1OnX1, A1);
+    plan.Line(ThinPen(DarkRed), B1OnX1, B1);
     plan.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1, A1View1, B1View1}, ThinPen(Teal));
     plan.Labels(TurnedNameHeight, Times, Italic, TurnedNamesInPlan);
@@ -660,14 +644,12 @@ void PlanOfTurnedSegment() {
 void FrontOfTurnedSegment() {
     using namespace AboutGeneralLine;
     const Pt a1OnX{P[A1].x, LineAxisY}, b1OnX{P[B1].x, LineAxisY};
-    Select(EmeraldPen);
-    plan.Line(plan.Stored(A1), a1OnX);
-    plan.Line(plan.Stored(B1), b1OnX);
-    Select(ThinPen(Magenta));
-    plan.Line(a1OnX, front.Stored(A1));
-    plan.Line(b1OnX, front.Stored(B1));
-    plan.Line(A1OnX1, A1View1);
-    plan.Line(B1OnX1, B1View1);
+    plan.Line(EmeraldPen, plan.Stored(A1), a1OnX);
+    plan.Line(EmeraldPen, plan.Stored(B1), b1OnX);
+    plan.Line(ThinPen(Magenta), a1OnX, front.Stored(A1));
+    plan.Line(ThinPen(Magenta), b1OnX, front.Stored(B1));
+    plan.Line(ThinPen(Magenta), A1OnX1, A1View1);
+    plan.Line(ThinPen(Magenta), B1OnX1, B1View1);
     ArrowDown(A1Arrow());
     ArrowDown(B1Arrow());
     ArrowUp(Pt{P[A1].x, 0.5 * LineAxisY + 0.5 * P[A1].z});
@@ -685,9 +667,8 @@ void Answer() {
     // part keeps the text GivenSegmentAndLine printed).
     ClearUpToPage(440, 0);
     DrawGiven2(300);
-    Select(ThickPen(Teal));
-    front.Line(A1, B1);
-    plan.Line(A1, B1);
+    front.Line(ThickPen(Teal), A1, B1);
+    plan.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1}, ThinPen(Teal));
     OpenDots(front, {A1, B1}, ThinPen(Teal));
     TurnedLabels();
