@@ -128,6 +128,16 @@ void TickedSegment() {
     HollowBoth(plan, front, B);
 }
 
+// The names drawing k of question 2 sets, its case's tables.
+const TableLabel Q2Drawing1FrontNames[] = {{SegmentAB::A, 5, -22, "A''"}, {SegmentAB::B, -20, -22, "B''"}};
+const TableLabel Q2Drawing1PlanNames[] = {{SegmentAB::A, 5, 0, "A'"}, {SegmentAB::B, -20, 0, "B'"}};
+const TableLabel Q2Drawing2FrontNames[] = {{SegmentAB::A, 6, -12, "A''"}, {SegmentAB::B, 6, -12, "B''"}};
+const TableLabel Q2Drawing2PlanNames[] = {{SegmentAB::A, 8, -4, "A' = B'"}};
+const TableLabel Q2Drawing3FrontNames[] = {{SegmentAB::A, 6, -12, "A''"}, {SegmentAB::B, 6, -12, "B''"}};
+const TableLabel Q2Drawing3PlanNames[] = {{SegmentAB::A, 6, -12, "A'"}, {SegmentAB::B, 6, -12, "B'"}};
+const TableLabel Q2Drawing4FrontNames[] = {{SegmentAB::A, 5, -20, "A''"}, {SegmentAB::B, -10, -24, "B''"}};
+const TableLabel Q2Drawing4PlanNames[] = {{SegmentAB::A, 5, -4, "A'"}, {SegmentAB::B, -22, -12, "B'"}};
+
 void Q2(int k) {
     using namespace SegmentAB;
     UseSlot(k);
@@ -136,8 +146,8 @@ void Q2(int k) {
         PlacePoint(plan, front, A, 180, 65, 20);
         PlacePoint(plan, front, B, 60, 65, 70);
         TickedSegment();
-        front.Labels(20, Times, Italic, {{A, 5, -22, "A''"}, {B, -20, -22, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 5, 0, "A'"}, {B, -20, 0, "B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing1FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing1PlanNames);
         break;
     case 2:
         PlacePoint(plan, front, A, 120, 85, 30);
@@ -146,8 +156,8 @@ void Q2(int k) {
         SlotAxis();
         Hollow(front, {A, B});
         plan.Dots(ThinPen(Black), ColorBrush(Black), {A}, 2);
-        front.Labels(20, Times, Italic, {{A, 6, -12, "A''"}, {B, 6, -12, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 8, -4, "A' = B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing2PlanNames);
         break;
     case 3:
         PlacePoint(plan, front, A, 120, 85, 70);
@@ -157,15 +167,15 @@ void Q2(int k) {
         SlotAxis();
         HollowBoth(plan, front, A);
         HollowBoth(plan, front, B);
-        front.Labels(20, Times, Italic, {{A, 6, -12, "A''"}, {B, 6, -12, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 6, -12, "A'"}, {B, 6, -12, "B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing3PlanNames);
         break;
     case 4:
         PlacePoint(plan, front, A, 170, 30, 80);
         PlacePoint(plan, front, B, 40, 80, 30);
         TickedSegment();
-        front.Labels(20, Times, Italic, {{A, 5, -20, "A''"}, {B, -10, -24, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 5, -4, "A'"}, {B, -22, -12, "B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing4FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing4PlanNames);
         break;
     }
 }
@@ -192,6 +202,21 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LevelLinesMN
 
+// The names drawing k of question 3 sets, its case's tables.
+const TableLabel Q3Drawing1FrontNames[] = {{TwoLinesAB::ARight, 2, -20, "a''"}};
+const TableLabel Q3Drawing1PlanNames[] = {{TwoLinesAB::ARight, 2, -10, "a'"}};
+const TableLabel Q3Drawing1FrontNames2[] = {{TwoLinesAB::BRight, -6, 0, "b''"}};
+const TableLabel Q3Drawing1PlanNames2[] = {{TwoLinesAB::BRight, 2, -18, "b'"}};
+const TableLabel Q3Drawing2FrontNames[] = {{UprightLinesMN::MTop, 5, -8, "m''"}};
+const TableLabel Q3Drawing2PlanNames[] = {{UprightLinesMN::MTop, 6, -4, "m'"}};
+const TableLabel Q3Drawing2FrontNames2[] = {{UprightLinesMN::NTop, 5, -8, "n''"}};
+const TableLabel Q3Drawing2PlanNames2[] = {{UprightLinesMN::NTop, 6, -4, "n'"}};
+const TableLabel Q3Drawing3FrontNames[] = {{LevelLinesMN::MLeft, 0, -22, "m''"}};
+const TableLabel Q3Drawing3PlanNames[] = {{LevelLinesMN::MRight, -20, 0, "m'"}};
+const TableLabel Q3Drawing3FrontNames2[] = {{LevelLinesMN::NLeft, 0, -22, "n''"}};
+const TableLabel Q3Drawing3PlanNames2[] = {{LevelLinesMN::NRight, -18, 2, "n'"}};
+const TableLabel Q3Drawing4FrontNames[] = {{TwoLinesAB::ARight, -10, 2, "a''"}, {TwoLinesAB::BRight, 4, -12, "b''"}};
+
 void Q3(int k) {
     UseSlot(k);
     switch (k) {
@@ -206,10 +231,10 @@ void Q3(int k) {
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{ARight, 2, -20, "a''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 2, -10, "a'"}});
-        front.Labels(20, Times, Italic, {{BRight, -6, 0, "b''"}});
-        plan.Labels(20, Times, Italic, {{BRight, 2, -18, "b'"}});
+        front.Labels(20, Times, Italic, Q3Drawing1FrontNames);
+        plan.Labels(20, Times, Italic, Q3Drawing1PlanNames);
+        front.Labels(20, Times, Italic, Q3Drawing1FrontNames2);
+        plan.Labels(20, Times, Italic, Q3Drawing1PlanNames2);
         break;
     }
     case 2: {
@@ -220,10 +245,10 @@ void Q3(int k) {
         Box.Line(ObjectPen, front.Stored(NTop), Up(150, 0));
         SlotAxis();
         plan.Dots(ThinPen(Black), ColorBrush(Black), {MTop, NTop}, 2);
-        front.Labels(20, Times, Italic, {{MTop, 5, -8, "m''"}});
-        plan.Labels(20, Times, Italic, {{MTop, 6, -4, "m'"}});
-        front.Labels(20, Times, Italic, {{NTop, 5, -8, "n''"}});
-        plan.Labels(20, Times, Italic, {{NTop, 6, -4, "n'"}});
+        front.Labels(20, Times, Italic, Q3Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q3Drawing2PlanNames);
+        front.Labels(20, Times, Italic, Q3Drawing2FrontNames2);
+        plan.Labels(20, Times, Italic, Q3Drawing2PlanNames2);
         break;
     }
     case 3: {
@@ -237,10 +262,10 @@ void Q3(int k) {
         front.Line(ObjectPen, NLeft, NRight);
         plan.Line(ObjectPen, NLeft, NRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{MLeft, 0, -22, "m''"}});
-        plan.Labels(20, Times, Italic, {{MRight, -20, 0, "m'"}});
-        front.Labels(20, Times, Italic, {{NLeft, 0, -22, "n''"}});
-        plan.Labels(20, Times, Italic, {{NRight, -18, 2, "n'"}});
+        front.Labels(20, Times, Italic, Q3Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q3Drawing3PlanNames);
+        front.Labels(20, Times, Italic, Q3Drawing3FrontNames2);
+        plan.Labels(20, Times, Italic, Q3Drawing3PlanNames2);
         break;
     }
     case 4: {
@@ -253,7 +278,7 @@ void Q3(int k) {
         front.Line(ObjectPen, BLeft, BRight);
         Box.Line(ObjectPen, Down(40, 30), Down(210, 85));
         SlotAxis();
-        front.Labels(20, Times, Italic, {{ARight, -10, 2, "a''"}, {BRight, 4, -12, "b''"}});
+        front.Labels(20, Times, Italic, Q3Drawing4FrontNames);
         Name(Down(210, 85), -60, -4, "a' = b'", 20);
         break;
     }
@@ -276,6 +301,15 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LinesAAndB
 
+// The names drawing k of question 4 sets, its case's tables.
+const TableLabel Q4Drawing1FrontNames[] = {{HorizontalHAndB::HLeft, -10, -22, "h''"}};
+const TableLabel Q4Drawing1PlanNames[] = {{HorizontalHAndB::HLeft, -18, -12, "h'"}};
+const TableLabel Q4Drawing1PlanNames2[] = {{HorizontalHAndB::BEnd, 4, -4, "b'"}};
+const TableLabel Q4Drawing3FrontNames[] = {{LinesAAndB::ARight, 2, -18, "a''"}};
+const TableLabel Q4Drawing3PlanNames[] = {{LinesAAndB::ARight, 2, -12, "a'"}};
+const TableLabel Q4Drawing3FrontNames2[] = {{LinesAAndB::BEnd, 2, -4, "b''"}};
+const TableLabel Q4Drawing3PlanNames2[] = {{LinesAAndB::BEnd, 2, -18, "b'"}};
+
 void Q4(int k) {
     UseSlot(k);
     ShortAxis();
@@ -296,10 +330,10 @@ void Q4(int k) {
         LinkTicks(plan, front, K, 15);
         HollowBoth(plan, front, K, ColorBrush(White), 3);
         RightAngleTowards(plan.Stored(K), plan.Stored(HRight), plan.Stored(BEnd));
-        front.Labels(21, Times, Italic, {{HLeft, -10, -22, "h''"}});
-        plan.Labels(21, Times, Italic, {{HLeft, -18, -12, "h'"}});
+        front.Labels(21, Times, Italic, Q4Drawing1FrontNames);
+        plan.Labels(21, Times, Italic, Q4Drawing1PlanNames);
         Name(Up(161, 65), 2, -14, "b''", 21);
-        plan.Labels(21, Times, Italic, {{BEnd, 4, -4, "b'"}});
+        plan.Labels(21, Times, Italic, Q4Drawing1PlanNames2);
         break;
     }
     case 2: {
@@ -334,10 +368,10 @@ void Q4(int k) {
         HollowBoth(plan, front, Crossing, ColorBrush(White), 3);
         RightAngleTowards(plan.Stored(Crossing), plan.Stored(ARight), plan.Stored(BEnd));
         RightAngleTowards(front.Stored(Crossing), front.Stored(ARight), front.Stored(BEnd), true);
-        front.Labels(21, Times, Italic, {{ARight, 2, -18, "a''"}});
-        plan.Labels(21, Times, Italic, {{ARight, 2, -12, "a'"}});
-        front.Labels(21, Times, Italic, {{BEnd, 2, -4, "b''"}});
-        plan.Labels(21, Times, Italic, {{BEnd, 2, -18, "b'"}});
+        front.Labels(21, Times, Italic, Q4Drawing3FrontNames);
+        plan.Labels(21, Times, Italic, Q4Drawing3PlanNames);
+        front.Labels(21, Times, Italic, Q4Drawing3FrontNames2);
+        plan.Labels(21, Times, Italic, Q4Drawing3PlanNames2);
         break;
     }
     case 4: {
@@ -379,6 +413,24 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LineMAndPlaneAB
 
+// The names drawing k of question 5 sets, its case's tables.
+const TableLabel Q5Drawing1FrontNames[] = {{LineAAndTracedPlane::LineAEnd, -20, -12, "a''"}};
+const TableLabel Q5Drawing1PlanNames[] = {{LineAAndTracedPlane::LineAEnd, -18, -6, "a'"}};
+const TableLabel Q5Drawing3FrontNames[] = {{LineAAndTriangle::LineAStart, 4, -16, "a''"}};
+const TableLabel Q5Drawing3PlanNames[] = {{LineAAndTriangle::LineAStart, 4, -6, "a'"}};
+const TableLabel Q5Drawing3FrontNames2[] = {{LineAAndTriangle::A, -20, -10, "A''"},
+                                            {LineAAndTriangle::B, 2, -22, "B''"},
+                                            {LineAAndTriangle::C, 4, -14, "C''"}};
+const TableLabel Q5Drawing3PlanNames2[] = {{LineAAndTriangle::A, -20, -6, "A'"},
+                                           {LineAAndTriangle::B, 2, 0, "B'"},
+                                           {LineAAndTriangle::C, 4, -14, "C'"}};
+const TableLabel Q5Drawing4FrontNames[] = {{LineMAndPlaneAB::ARight, -36, -8, "a''"},
+                                           {LineMAndPlaneAB::BRight, 2, -14, "b''"}};
+const TableLabel Q5Drawing4PlanNames[] = {{LineMAndPlaneAB::ALeft, -18, -4, "a'"},
+                                          {LineMAndPlaneAB::BLeft, -18, -4, "b'"}};
+const TableLabel Q5Drawing4FrontNames2[] = {{LineMAndPlaneAB::MEnd, -12, -22, "m''"}};
+const TableLabel Q5Drawing4PlanNames2[] = {{LineMAndPlaneAB::MStart, 4, -8, "m'"}};
+
 void Q5(int k) {
     UseSlot(k);
     switch (k) {
@@ -399,8 +451,8 @@ void Q5(int k) {
         foot = PerpendicularFoot(plan.Stored(LineAStart), origin, slopeH);
         RightAngleTowards(foot, hTraceEnd, plan.Stored(LineAStart));
         SlotAxis();
-        front.Labels(21, Times, Italic, {{LineAEnd, -20, -12, "a''"}});
-        plan.Labels(21, Times, Italic, {{LineAEnd, -18, -6, "a'"}});
+        front.Labels(21, Times, Italic, Q5Drawing1FrontNames);
+        plan.Labels(21, Times, Italic, Q5Drawing1PlanNames);
         TraceName(fTraceEnd, 4, -2, "f", nullptr);
         TraceName(hTraceEnd, 8, -18, "h", nullptr);
         break;
@@ -446,10 +498,10 @@ void Q5(int k) {
             TwoViewLink(ThinPen(Black), front, plan, C);
         }
         for (int i : {A, B, C}) HollowBoth(plan, front, i);
-        front.Labels(21, Times, Italic, {{LineAStart, 4, -16, "a''"}});
-        plan.Labels(21, Times, Italic, {{LineAStart, 4, -6, "a'"}});
-        front.Labels(21, Times, Italic, {{A, -20, -10, "A''"}, {B, 2, -22, "B''"}, {C, 4, -14, "C''"}});
-        plan.Labels(21, Times, Italic, {{A, -20, -6, "A'"}, {B, 2, 0, "B'"}, {C, 4, -14, "C'"}});
+        front.Labels(21, Times, Italic, Q5Drawing3FrontNames);
+        plan.Labels(21, Times, Italic, Q5Drawing3PlanNames);
+        front.Labels(21, Times, Italic, Q5Drawing3FrontNames2);
+        plan.Labels(21, Times, Italic, Q5Drawing3PlanNames2);
         break;
     }
     case 4: {
@@ -476,10 +528,10 @@ void Q5(int k) {
         foot = PerpendicularFoot(plan.Stored(MStart), plan.Stored(ALeft), slopeH);
         RightAngleTowards(foot, plan.Stored(ARight), plan.Stored(MStart));
         SlotAxis();
-        front.Labels(21, Times, Italic, {{ARight, -36, -8, "a''"}, {BRight, 2, -14, "b''"}});
-        plan.Labels(21, Times, Italic, {{ALeft, -18, -4, "a'"}, {BLeft, -18, -4, "b'"}});
-        front.Labels(21, Times, Italic, {{MEnd, -12, -22, "m''"}});
-        plan.Labels(21, Times, Italic, {{MStart, 4, -8, "m'"}});
+        front.Labels(21, Times, Italic, Q5Drawing4FrontNames);
+        plan.Labels(21, Times, Italic, Q5Drawing4PlanNames);
+        front.Labels(21, Times, Italic, Q5Drawing4FrontNames2);
+        plan.Labels(21, Times, Italic, Q5Drawing4PlanNames2);
         break;
     }
     }
@@ -505,6 +557,17 @@ enum : int { FLeft, FRight, PointCount };
 PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace FrontalF
+
+// The names drawing k of question 6 sets, its case's tables.
+const TableLabel Q6Drawing2FrontNames[] = {{TwoLinesAB::ARight, -18, -20, "a''"},
+                                           {TwoLinesAB::BRight, -14, -22, "b''"}};
+const TableLabel Q6Drawing2PlanNames[] = {{TwoLinesAB::ARight, 2, -12, "a'"}, {TwoLinesAB::BRight, -4, -22, "b'"}};
+const TableLabel Q6Drawing3FrontNames[] = {{FrontalAndHorizontal::FEnd, 2, -14, "f''"},
+                                           {FrontalAndHorizontal::HEnd, -14, -22, "h''"}};
+const TableLabel Q6Drawing3PlanNames[] = {{FrontalAndHorizontal::FEnd, -10, -22, "f'"},
+                                          {FrontalAndHorizontal::HEnd, 2, -14, "h'"}};
+const TableLabel Q6Drawing4FrontNames[] = {{FrontalF::FRight, -4, -24, "f''"}};
+const TableLabel Q6Drawing4PlanNames[] = {{FrontalF::FRight, -12, -22, "f'"}};
 
 void Q6(int k) {
     UseSlot(k);
@@ -533,8 +596,8 @@ void Q6(int k) {
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
-        front.Labels(20, Times, Italic, {{ARight, -18, -20, "a''"}, {BRight, -14, -22, "b''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 2, -12, "a'"}, {BRight, -4, -22, "b'"}});
+        front.Labels(20, Times, Italic, Q6Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q6Drawing2PlanNames);
         break;
     }
     case 3: {
@@ -549,8 +612,8 @@ void Q6(int k) {
         SlotAxis();
         TwoViewLink(ThinPen(Black), front, plan, Vertex);
         HollowBoth(plan, front, Vertex, DoneButtonBrush);
-        front.Labels(20, Times, Italic, {{FEnd, 2, -14, "f''"}, {HEnd, -14, -22, "h''"}});
-        plan.Labels(20, Times, Italic, {{FEnd, -10, -22, "f'"}, {HEnd, 2, -14, "h'"}});
+        front.Labels(20, Times, Italic, Q6Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q6Drawing3PlanNames);
         break;
     }
     case 4: {
@@ -562,8 +625,8 @@ void Q6(int k) {
         front.Line(ObjectPen, FLeft, FRight);
         plan.Line(ObjectPen, FLeft, FRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{FRight, -4, -24, "f''"}});
-        plan.Labels(20, Times, Italic, {{FRight, -12, -22, "f'"}});
+        front.Labels(20, Times, Italic, Q6Drawing4FrontNames);
+        plan.Labels(20, Times, Italic, Q6Drawing4PlanNames);
         Name(Up(160, 85), 6, -4, "n''", 20);
         Name(Down(160, 40), 6, -8, "n'", 20);
         break;
@@ -601,6 +664,29 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace PointPAndHorizontalH
 
+// The names drawing k of question 7 sets, its case's tables.
+const TableLabel Q7Drawing1FrontNames[] = {{PointOnLineA::ARight, 2, -16, "a''"}};
+const TableLabel Q7Drawing1PlanNames[] = {{PointOnLineA::ARight, 2, -10, "a'"}};
+const TableLabel Q7Drawing1PlanIndices[] = {{PointOnLineA::Point1, 5, 2, "1'"}};
+const TableLabel Q7Drawing2FrontNames[] = {{PointP::P, -26, -12, "P''"}};
+const TableLabel Q7Drawing2PlanNames[] = {{PointP::P, -18, -4, "P'"}};
+const TableLabel Q7Drawing3FrontNames[] = {{PointPAndLineA::P, 5, -18, "P''"}};
+const TableLabel Q7Drawing3PlanNames[] = {{PointPAndLineA::P, 5, -4, "P'"}};
+const TableLabel Q7Drawing3FrontNames2[] = {{PointPAndLineA::ARight, 4, -6, "a''"}};
+const TableLabel Q7Drawing3PlanNames2[] = {{PointPAndLineA::ARight, 4, -6, "a'"}};
+const TableLabel Q7Drawing3FrontIndices[] = {{PointPAndLineA::Point1, -16, -18, "1''"},
+                                             {PointPAndLineA::Point2, -14, 2, "2''"}};
+const TableLabel Q7Drawing3PlanIndices[] = {{PointPAndLineA::Point1, 4, 0, "1'"},
+                                            {PointPAndLineA::Point2, -4, 2, "2'"},
+                                            {PointPAndLineA::Point3, 4, -2, "3'"}};
+const TableLabel Q7Drawing3FrontIndices2[] = {{PointPAndLineA::Point3, -16, -4, "3''"}};
+const TableLabel Q7Drawing4FrontNames[] = {{PointPAndHorizontalH::P, 5, -18, "P''"}};
+const TableLabel Q7Drawing4PlanNames[] = {{PointPAndHorizontalH::P, 5, -18, "P'"}};
+const TableLabel Q7Drawing4FrontNames2[] = {{PointPAndHorizontalH::HRight, -4, -22, "h''"}};
+const TableLabel Q7Drawing4PlanNames2[] = {{PointPAndHorizontalH::HRight, 4, -10, "h'"}};
+const TableLabel Q7Drawing4FrontIndices[] = {{PointPAndHorizontalH::Point1, -14, 2, "1''"}};
+const TableLabel Q7Drawing4PlanIndices[] = {{PointPAndHorizontalH::Point1, -14, 0, "1'"}};
+
 void Q7(int k) {
     UseSlot(k);
     switch (k) {
@@ -619,9 +705,9 @@ void Q7(int k) {
         Hollow(plan, {Point1}, ColorBrush(White), 3);
         Name(pFront, -10, -24, "P''", 20);
         Name(pPlan, 5, -20, "P'", 20);
-        front.Labels(20, Times, Italic, {{ARight, 2, -16, "a''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 2, -10, "a'"}});
-        plan.Labels(16, Times, Regular, {{Point1, 5, 2, "1'"}});
+        front.Labels(20, Times, Italic, Q7Drawing1FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing1PlanNames);
+        plan.Labels(16, Times, Regular, Q7Drawing1PlanIndices);
         break;
     }
     case 2: {
@@ -632,8 +718,8 @@ void Q7(int k) {
         Box.Line(ThickPen(DarkGreen), plan.Stored(P), Down(120, 40));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {front.Stored(P), plan.Stored(P)}, 2);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{P, -26, -12, "P''"}});
-        plan.Labels(20, Times, Italic, {{P, -18, -4, "P'"}});
+        front.Labels(20, Times, Italic, Q7Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing2PlanNames);
         Name(Up(120, 80), 6, -4, "a''", 20);
         Name(Down(120, 40), 6, -8, "a'", 20);
         break;
@@ -689,13 +775,13 @@ void Q7(int k) {
         front.Line(ThinPen(Black), P, Point3);
         Box.Dots(ThinPen(Black), ColorBrush(Black), {pFront, pPlan}, 2);
         for (int i : {Point1, Point2, Point3}) HollowBoth(plan, front, i, ColorBrush(White), 3);
-        front.Labels(20, Times, Italic, {{P, 5, -18, "P''"}});
-        plan.Labels(20, Times, Italic, {{P, 5, -4, "P'"}});
-        front.Labels(20, Times, Italic, {{ARight, 4, -6, "a''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 4, -6, "a'"}});
-        front.Labels(15, Times, Regular, {{Point1, -16, -18, "1''"}, {Point2, -14, 2, "2''"}});
-        plan.Labels(15, Times, Regular, {{Point1, 4, 0, "1'"}, {Point2, -4, 2, "2'"}, {Point3, 4, -2, "3'"}});
-        front.Labels(15, Times, Regular, {{Point3, -16, -4, "3''"}});
+        front.Labels(20, Times, Italic, Q7Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing3PlanNames);
+        front.Labels(20, Times, Italic, Q7Drawing3FrontNames2);
+        plan.Labels(20, Times, Italic, Q7Drawing3PlanNames2);
+        front.Labels(15, Times, Regular, Q7Drawing3FrontIndices);
+        plan.Labels(15, Times, Regular, Q7Drawing3PlanIndices);
+        front.Labels(15, Times, Regular, Q7Drawing3FrontIndices2);
         break;
     }
     case 4: {
@@ -712,12 +798,12 @@ void Q7(int k) {
         TwoViewLink(ThinPen(Black), front, plan, Point1);
         Box.Dots(ThinPen(Black), ColorBrush(Black), {plan.Stored(P), front.Stored(P)}, 2);
         HollowBoth(plan, front, Point1, ColorBrush(White), 3);
-        front.Labels(20, Times, Italic, {{P, 5, -18, "P''"}});
-        plan.Labels(20, Times, Italic, {{P, 5, -18, "P'"}});
-        front.Labels(20, Times, Italic, {{HRight, -4, -22, "h''"}});
-        plan.Labels(20, Times, Italic, {{HRight, 4, -10, "h'"}});
-        front.Labels(16, Times, Regular, {{Point1, -14, 2, "1''"}});
-        plan.Labels(16, Times, Regular, {{Point1, -14, 0, "1'"}});
+        front.Labels(20, Times, Italic, Q7Drawing4FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing4PlanNames);
+        front.Labels(20, Times, Italic, Q7Drawing4FrontNames2);
+        plan.Labels(20, Times, Italic, Q7Drawing4PlanNames2);
+        front.Labels(16, Times, Regular, Q7Drawing4FrontIndices);
+        plan.Labels(16, Times, Regular, Q7Drawing4PlanIndices);
         break;
     }
     }
