@@ -8,6 +8,7 @@
 // is drawn.
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -39,6 +40,15 @@ Pt Down(double x, double d) { return {BoxLeft + x, AxisY + d}; }
 void PlacePoint(const View& plan, const View& front, int i, double x, double h, double d) {
     front.Set(i, SlotX(x), AxisY - h);
     plan.Set(i, SlotX(x), AxisY + d);
+}
+// A drawing's points as its table gives them: each entry x units from the
+// box's left edge, h above the axis and d below it.
+struct BoxPoint {
+    int point;
+    double x, h, d;
+};
+void PlacePoints(const View& plan, const View& front, std::span<const BoxPoint> points) {
+    for (const BoxPoint& p : points) PlacePoint(plan, front, p.point, p.x, p.h, p.d);
 }
 
 void SlotAxis(double from = 10, double to = -10) {
@@ -138,20 +148,25 @@ const TableLabel Q2Drawing3PlanNames[] = {{SegmentAB::A, 6, -12, "A'"}, {Segment
 const TableLabel Q2Drawing4FrontNames[] = {{SegmentAB::A, 5, -20, "A''"}, {SegmentAB::B, -10, -24, "B''"}};
 const TableLabel Q2Drawing4PlanNames[] = {{SegmentAB::A, 5, -4, "A'"}, {SegmentAB::B, -22, -12, "B'"}};
 
+// The points of drawing k of question 2: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q2Drawing1Points[] = {{SegmentAB::A, 180, 65, 20}, {SegmentAB::B, 60, 65, 70}};
+constexpr BoxPoint Q2Drawing2Points[] = {{SegmentAB::A, 120, 85, 30}, {SegmentAB::B, 120, 10, 30}};
+constexpr BoxPoint Q2Drawing3Points[] = {{SegmentAB::A, 120, 85, 70}, {SegmentAB::B, 120, 10, 30}};
+constexpr BoxPoint Q2Drawing4Points[] = {{SegmentAB::A, 170, 30, 80}, {SegmentAB::B, 40, 80, 30}};
+
 void Q2(int k) {
     using namespace SegmentAB;
     UseSlot(k);
     switch (k) {
     case 1:
-        PlacePoint(plan, front, A, 180, 65, 20);
-        PlacePoint(plan, front, B, 60, 65, 70);
+        PlacePoints(plan, front, Q2Drawing1Points);
         TickedSegment();
         front.Labels(20, Times, Italic, Q2Drawing1FrontNames);
         plan.Labels(20, Times, Italic, Q2Drawing1PlanNames);
         break;
     case 2:
-        PlacePoint(plan, front, A, 120, 85, 30);
-        PlacePoint(plan, front, B, 120, 10, 30);
+        PlacePoints(plan, front, Q2Drawing2Points);
         front.Line(ObjectPen, A, B);
         SlotAxis();
         Hollow(front, {A, B});
@@ -160,8 +175,7 @@ void Q2(int k) {
         plan.Labels(20, Times, Italic, Q2Drawing2PlanNames);
         break;
     case 3:
-        PlacePoint(plan, front, A, 120, 85, 70);
-        PlacePoint(plan, front, B, 120, 10, 30);
+        PlacePoints(plan, front, Q2Drawing3Points);
         front.Line(ObjectPen, A, B);
         plan.Line(ObjectPen, A, B);
         SlotAxis();
@@ -171,8 +185,7 @@ void Q2(int k) {
         plan.Labels(20, Times, Italic, Q2Drawing3PlanNames);
         break;
     case 4:
-        PlacePoint(plan, front, A, 170, 30, 80);
-        PlacePoint(plan, front, B, 40, 80, 30);
+        PlacePoints(plan, front, Q2Drawing4Points);
         TickedSegment();
         front.Labels(20, Times, Italic, Q2Drawing4FrontNames);
         plan.Labels(20, Times, Italic, Q2Drawing4PlanNames);
@@ -217,15 +230,28 @@ const TableLabel Q3Drawing3FrontNames2[] = {{LevelLinesMN::NLeft, 0, -22, "n''"}
 const TableLabel Q3Drawing3PlanNames2[] = {{LevelLinesMN::NRight, -18, 2, "n'"}};
 const TableLabel Q3Drawing4FrontNames[] = {{TwoLinesAB::ARight, -10, 2, "a''"}, {TwoLinesAB::BRight, 4, -12, "b''"}};
 
+// The points of drawing k of question 3: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q3Drawing1Points[] = {{TwoLinesAB::ALeft, 40, 30, 45},
+                                         {TwoLinesAB::ARight, 200, 80, 85},
+                                         {TwoLinesAB::BLeft, 30, 80, 15},
+                                         {TwoLinesAB::BRight, 210, 30, 60}};
+constexpr BoxPoint Q3Drawing2Points[] = {{UprightLinesMN::MTop, 70, 85, 20}, {UprightLinesMN::NTop, 150, 85, 75}};
+constexpr BoxPoint Q3Drawing3Points[] = {{LevelLinesMN::MLeft, 25, 25, 40},
+                                         {LevelLinesMN::MRight, 185, 25, 80},
+                                         {LevelLinesMN::NLeft, 55, 75, 10},
+                                         {LevelLinesMN::NRight, 215, 75, 50}};
+constexpr BoxPoint Q3Drawing4Points[] = {{TwoLinesAB::ALeft, 60, 15, 30},
+                                         {TwoLinesAB::ARight, 210, 50, 85},
+                                         {TwoLinesAB::BLeft, 40, 45, 30},
+                                         {TwoLinesAB::BRight, 190, 80, 85}};
+
 void Q3(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace TwoLinesAB;
-        PlacePoint(plan, front, ALeft, 40, 30, 45);
-        PlacePoint(plan, front, ARight, 200, 80, 85);
-        PlacePoint(plan, front, BLeft, 30, 80, 15);
-        PlacePoint(plan, front, BRight, 210, 30, 60);
+        PlacePoints(plan, front, Q3Drawing1Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
@@ -239,8 +265,7 @@ void Q3(int k) {
     }
     case 2: {
         using namespace UprightLinesMN;
-        PlacePoint(plan, front, MTop, 70, 85, 20);
-        PlacePoint(plan, front, NTop, 150, 85, 75);
+        PlacePoints(plan, front, Q3Drawing2Points);
         Box.Line(ObjectPen, front.Stored(MTop), Up(70, 0));
         Box.Line(ObjectPen, front.Stored(NTop), Up(150, 0));
         SlotAxis();
@@ -253,10 +278,7 @@ void Q3(int k) {
     }
     case 3: {
         using namespace LevelLinesMN;
-        PlacePoint(plan, front, MLeft, 25, 25, 40);
-        PlacePoint(plan, front, MRight, 185, 25, 80);
-        PlacePoint(plan, front, NLeft, 55, 75, 10);
-        PlacePoint(plan, front, NRight, 215, 75, 50);
+        PlacePoints(plan, front, Q3Drawing3Points);
         front.Line(ObjectPen, MLeft, MRight);
         plan.Line(ObjectPen, MLeft, MRight);
         front.Line(ObjectPen, NLeft, NRight);
@@ -270,10 +292,7 @@ void Q3(int k) {
     }
     case 4: {
         using namespace TwoLinesAB;
-        PlacePoint(plan, front, ALeft, 60, 15, 30);
-        PlacePoint(plan, front, ARight, 210, 50, 85);
-        PlacePoint(plan, front, BLeft, 40, 45, 30);
-        PlacePoint(plan, front, BRight, 190, 80, 85);
+        PlacePoints(plan, front, Q3Drawing4Points);
         front.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         Box.Line(ObjectPen, Down(40, 30), Down(210, 85));
@@ -310,20 +329,25 @@ const TableLabel Q4Drawing3PlanNames[] = {{LinesAAndB::ARight, 2, -12, "a'"}};
 const TableLabel Q4Drawing3FrontNames2[] = {{LinesAAndB::BEnd, 2, -4, "b''"}};
 const TableLabel Q4Drawing3PlanNames2[] = {{LinesAAndB::BEnd, 2, -18, "b'"}};
 
+// The points of drawing k of question 4: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q4Drawing1Points[] = {{HorizontalHAndB::HLeft, 50, 39, 91}, {HorizontalHAndB::HRight, 180, 39, 6}};
+constexpr BoxPoint Q4Drawing1Points2[] = {{HorizontalHAndB::BEnd, 141, 65, 0}};
+constexpr BoxPoint Q4Drawing3Points[] = {{LinesAAndB::ALeft, 45, 7, 40}, {LinesAAndB::ARight, 175, 87, 92}};
+
 void Q4(int k) {
     UseSlot(k);
     ShortAxis();
     switch (k) {
     case 1: {
         using namespace HorizontalHAndB;
-        PlacePoint(plan, front, HLeft, 50, 39, 91);
-        PlacePoint(plan, front, HRight, 180, 39, 6);
+        PlacePoints(plan, front, Q4Drawing1Points);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
         front.Midpoint(K, HLeft, HRight);
         plan.Midpoint(K, HLeft, HRight);
         const double slopeH = plan.Slope(HLeft, HRight);
-        PlacePoint(plan, front, BEnd, 141, 65, 0);
+        PlacePoints(plan, front, Q4Drawing1Points2);
         plan.PointAtX(BEnd, K, -1 / slopeH, SlotX(141));
         plan.Line(ObjectPen, K, BEnd);
         Box.Line(ObjectPen, front.Stored(K), Up(161, 65));
@@ -350,8 +374,7 @@ void Q4(int k) {
     }
     case 3: {
         using namespace LinesAAndB;
-        PlacePoint(plan, front, ALeft, 45, 7, 40);
-        PlacePoint(plan, front, ARight, 175, 87, 92);
+        PlacePoints(plan, front, Q4Drawing3Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         // The crossing 0.35 of the way from the right end to the left one.
@@ -431,6 +454,21 @@ const TableLabel Q5Drawing4PlanNames[] = {{LineMAndPlaneAB::ALeft, -18, -4, "a'"
 const TableLabel Q5Drawing4FrontNames2[] = {{LineMAndPlaneAB::MEnd, -12, -22, "m''"}};
 const TableLabel Q5Drawing4PlanNames2[] = {{LineMAndPlaneAB::MStart, 4, -8, "m'"}};
 
+// The points of drawing k of question 5: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q5Drawing1Points[] = {{LineAAndTracedPlane::LineAStart, 160, 75, 80}};
+constexpr BoxPoint Q5Drawing3Points[] = {{LineAAndTriangle::A, 60, 30, 10},
+                                         {LineAAndTriangle::B, 190, 30, 80},
+                                         {LineAAndTriangle::C, 160, 70, 10}};
+constexpr BoxPoint Q5Drawing3Points2[] = {{LineAAndTriangle::A, 35, 30, 55},
+                                          {LineAAndTriangle::B, 100, 85, 85},
+                                          {LineAAndTriangle::C, 175, 15, 10}};
+constexpr BoxPoint Q5Drawing4Points[] = {{LineMAndPlaneAB::ALeft, 40, 20, 65},
+                                         {LineMAndPlaneAB::ARight, 160, 90, 20},
+                                         {LineMAndPlaneAB::BLeft, 90, 5, 80},
+                                         {LineMAndPlaneAB::BRight, 210, 75, 35}};
+constexpr BoxPoint Q5Drawing4Points2[] = {{LineMAndPlaneAB::MStart, 150, 5, 90}};
+
 void Q5(int k) {
     UseSlot(k);
     switch (k) {
@@ -441,7 +479,7 @@ void Q5(int k) {
         Box.Line(ObjectPen, origin, hTraceEnd);
         const double slopeF = Slope(origin, fTraceEnd);
         const double slopeH = Slope(origin, hTraceEnd);
-        PlacePoint(plan, front, LineAStart, 160, 75, 80);
+        PlacePoints(plan, front, Q5Drawing1Points);
         front.PointAtX(LineAEnd, LineAStart, -1 / slopeF, SlotX(110));
         plan.PointAtX(LineAEnd, LineAStart, -1 / slopeH, SlotX(110));
         front.Line(ObjectPen, LineAStart, LineAEnd);
@@ -461,13 +499,9 @@ void Q5(int k) {
     case 3: {
         using namespace LineAAndTriangle;
         if (k == 2) {
-            PlacePoint(plan, front, A, 60, 30, 10);
-            PlacePoint(plan, front, B, 190, 30, 80);
-            PlacePoint(plan, front, C, 160, 70, 10);
+            PlacePoints(plan, front, Q5Drawing3Points);
         } else {
-            PlacePoint(plan, front, A, 35, 30, 55);
-            PlacePoint(plan, front, B, 100, 85, 85);
-            PlacePoint(plan, front, C, 175, 15, 10);
+            PlacePoints(plan, front, Q5Drawing3Points2);
         }
         Face(front, {A, B, C}, ObjectPen, DoneButtonBrush);
         Face(plan, {A, B, C}, ObjectPen, DoneButtonBrush);
@@ -506,10 +540,7 @@ void Q5(int k) {
     }
     case 4: {
         using namespace LineMAndPlaneAB;
-        PlacePoint(plan, front, ALeft, 40, 20, 65);
-        PlacePoint(plan, front, ARight, 160, 90, 20);
-        PlacePoint(plan, front, BLeft, 90, 5, 80);
-        PlacePoint(plan, front, BRight, 210, 75, 35);
+        PlacePoints(plan, front, Q5Drawing4Points);
         Face(front, {ALeft, ARight, BRight, BLeft}, ObjectPen, DoneButtonBrush);
         Face(plan, {ALeft, ARight, BRight, BLeft}, ObjectPen, DoneButtonBrush);
         front.Line(ObjectPen, ALeft, ARight);
@@ -518,7 +549,7 @@ void Q5(int k) {
         plan.Line(ObjectPen, BLeft, BRight);
         const double slopeF = front.Slope(ALeft, ARight);
         const double slopeH = plan.Slope(ALeft, ARight);
-        PlacePoint(plan, front, MStart, 150, 5, 90);
+        PlacePoints(plan, front, Q5Drawing4Points2);
         front.PointAtX(MEnd, MStart, -1 / slopeF, SlotX(120));
         plan.PointAtX(MEnd, MStart, -1 / slopeH, SlotX(120));
         front.Line(ObjectPen, MStart, MEnd);
@@ -569,12 +600,24 @@ const TableLabel Q6Drawing3PlanNames[] = {{FrontalAndHorizontal::FEnd, -10, -22,
 const TableLabel Q6Drawing4FrontNames[] = {{FrontalF::FRight, -4, -24, "f''"}};
 const TableLabel Q6Drawing4PlanNames[] = {{FrontalF::FRight, -12, -22, "f'"}};
 
+// The points of drawing k of question 6: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q6Drawing1Points[] = {{LinesFromVertex::Vertex, 70, 45, 20}};
+constexpr BoxPoint Q6Drawing2Points[] = {{TwoLinesAB::ALeft, 30, -10, 35},
+                                         {TwoLinesAB::ARight, 180, 80, 35},
+                                         {TwoLinesAB::BLeft, 45, 15, 75},
+                                         {TwoLinesAB::BRight, 210, 50, 75}};
+constexpr BoxPoint Q6Drawing3Points[] = {{FrontalAndHorizontal::Vertex, 40, 20, 20},
+                                         {FrontalAndHorizontal::FEnd, 160, 80, 20},
+                                         {FrontalAndHorizontal::HEnd, 190, 20, 80}};
+constexpr BoxPoint Q6Drawing4Points[] = {{FrontalF::FLeft, 50, 20, 60}, {FrontalF::FRight, 200, 70, 60}};
+
 void Q6(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace LinesFromVertex;
-        PlacePoint(plan, front, Vertex, 70, 45, 20);
+        PlacePoints(plan, front, Q6Drawing1Points);
         Box.Line(ObjectPen, front.Stored(Vertex), Up(160, 85));
         Box.Line(ObjectPen, front.Stored(Vertex), Up(180, 15));
         Box.Line(ObjectPen, plan.Stored(Vertex), Down(180, 80));
@@ -588,10 +631,7 @@ void Q6(int k) {
     }
     case 2: {
         using namespace TwoLinesAB;
-        PlacePoint(plan, front, ALeft, 30, -10, 35);
-        PlacePoint(plan, front, ARight, 180, 80, 35);
-        PlacePoint(plan, front, BLeft, 45, 15, 75);
-        PlacePoint(plan, front, BRight, 210, 50, 75);
+        PlacePoints(plan, front, Q6Drawing2Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
@@ -602,9 +642,7 @@ void Q6(int k) {
     }
     case 3: {
         using namespace FrontalAndHorizontal;
-        PlacePoint(plan, front, Vertex, 40, 20, 20);
-        PlacePoint(plan, front, FEnd, 160, 80, 20);
-        PlacePoint(plan, front, HEnd, 190, 20, 80);
+        PlacePoints(plan, front, Q6Drawing3Points);
         front.Line(ObjectPen, Vertex, FEnd);
         plan.Line(ObjectPen, Vertex, FEnd);
         front.Line(ObjectPen, Vertex, HEnd);
@@ -620,8 +658,7 @@ void Q6(int k) {
         using namespace FrontalF;
         Box.Line(ObjectPen, Up(160, 85), Up(160, 0));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(160, 40)}, 2);
-        PlacePoint(plan, front, FLeft, 50, 20, 60);
-        PlacePoint(plan, front, FRight, 200, 70, 60);
+        PlacePoints(plan, front, Q6Drawing4Points);
         front.Line(ObjectPen, FLeft, FRight);
         plan.Line(ObjectPen, FLeft, FRight);
         SlotAxis();
@@ -687,13 +724,23 @@ const TableLabel Q7Drawing4PlanNames2[] = {{PointPAndHorizontalH::HRight, 4, -10
 const TableLabel Q7Drawing4FrontIndices[] = {{PointPAndHorizontalH::Point1, -14, 2, "1''"}};
 const TableLabel Q7Drawing4PlanIndices[] = {{PointPAndHorizontalH::Point1, -14, 0, "1'"}};
 
+// The points of drawing k of question 7: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q7Drawing1Points[] = {{PointOnLineA::ALeft, 40, 30, 35}, {PointOnLineA::ARight, 190, 80, 75}};
+constexpr BoxPoint Q7Drawing2Points[] = {{PointP::P, 100, 50, 70}};
+constexpr BoxPoint Q7Drawing3Points[] = {{PointPAndLineA::ALeft, 80, 85, 85},
+                                         {PointPAndLineA::ARight, 150, 10, 20},
+                                         {PointPAndLineA::P, 160, 55, 77}};
+constexpr BoxPoint Q7Drawing4Points[] = {{PointPAndHorizontalH::HLeft, 40, 40, 25},
+                                         {PointPAndHorizontalH::HRight, 180, 40, 80},
+                                         {PointPAndHorizontalH::P, 130, 70, 10}};
+
 void Q7(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace PointOnLineA;
-        PlacePoint(plan, front, ALeft, 40, 30, 35);
-        PlacePoint(plan, front, ARight, 190, 80, 75);
+        PlacePoints(plan, front, Q7Drawing1Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         // The point 1, 0.3 of the way from the left end.
@@ -714,7 +761,7 @@ void Q7(int k) {
         using namespace PointP;
         Box.Line(ObjectPen, Up(120, 80), Up(120, 0));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(120, 40)}, 2);
-        PlacePoint(plan, front, P, 100, 50, 70);
+        PlacePoints(plan, front, Q7Drawing2Points);
         Box.Line(ThickPen(DarkGreen), plan.Stored(P), Down(120, 40));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {front.Stored(P), plan.Stored(P)}, 2);
         SlotAxis();
@@ -726,9 +773,7 @@ void Q7(int k) {
     }
     case 3: {
         using namespace PointPAndLineA;
-        PlacePoint(plan, front, ALeft, 80, 85, 85);
-        PlacePoint(plan, front, ARight, 150, 10, 20);
-        PlacePoint(plan, front, P, 160, 55, 77);
+        PlacePoints(plan, front, Q7Drawing3Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         const double ka2 = front.Slope(ALeft, ARight);
@@ -786,9 +831,7 @@ void Q7(int k) {
     }
     case 4: {
         using namespace PointPAndHorizontalH;
-        PlacePoint(plan, front, HLeft, 40, 40, 25);
-        PlacePoint(plan, front, HRight, 180, 40, 80);
-        PlacePoint(plan, front, P, 130, 70, 10);
+        PlacePoints(plan, front, Q7Drawing4Points);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
         const Pt foot = PerpendicularFoot(plan.Stored(P), plan.Stored(HLeft), plan.Slope(HLeft, HRight));
@@ -843,6 +886,20 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace ParallelogramsSAndQ
 
+// The points of drawing k of question 8: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q8Drawing2Points[] = {{TrianglesSAndQ::SVertex, 70, 20, 10},
+                                         {TrianglesSAndQ::SHorizontalEnd, 200, 20, 80},
+                                         {TrianglesSAndQ::SFrontalEnd, 170, 65, 10},
+                                         {TrianglesSAndQ::NormalStart, 90, 90, 90},
+                                         {TrianglesSAndQ::QApex, 40, 70, 20}};
+constexpr BoxPoint Q8Drawing3Points[] = {{TriangleSAndTracedQ::SVertex, 150, 40, 10},
+                                         {TriangleSAndTracedQ::SHorizontalEnd, 210, 40, 0}};
+constexpr BoxPoint Q8Drawing3Points2[] = {{TriangleSAndTracedQ::SFrontalEnd, 190, 0, 10}};
+constexpr BoxPoint Q8Drawing4Points[] = {{ParallelogramsSAndQ::SSideStart, 40, 20, 65},
+                                         {ParallelogramsSAndQ::SSideEnd, 160, 90, 20}};
+constexpr BoxPoint Q8Drawing4Points2[] = {{ParallelogramsSAndQ::QSideStart, 140, 5, 90}};
+
 void Q8(int k) {
     UseSlot(k);
     SlotAxis();
@@ -865,11 +922,7 @@ void Q8(int k) {
     }
     case 2: {
         using namespace TrianglesSAndQ;
-        PlacePoint(plan, front, SVertex, 70, 20, 10);
-        PlacePoint(plan, front, SHorizontalEnd, 200, 20, 80);
-        PlacePoint(plan, front, SFrontalEnd, 170, 65, 10);
-        PlacePoint(plan, front, NormalStart, 90, 90, 90);
-        PlacePoint(plan, front, QApex, 40, 70, 20);
+        PlacePoints(plan, front, Q8Drawing2Points);
         const double slopeF = front.Slope(SVertex, SFrontalEnd);
         const double slopeH = plan.Slope(SVertex, SHorizontalEnd);
         front.PointAtX(NormalEnd, NormalStart, -1 / slopeF, SlotX(90 + 28));
@@ -893,10 +946,9 @@ void Q8(int k) {
         Box.Line(ObjectPen, origin, hQEnd);
         const double kf = Slope(origin, fQEnd);
         const double kh = Slope(origin, hQEnd);
-        PlacePoint(plan, front, SVertex, 150, 40, 10);
-        PlacePoint(plan, front, SHorizontalEnd, 210, 40, 0);
+        PlacePoints(plan, front, Q8Drawing3Points);
         plan.PointAtX(SHorizontalEnd, SVertex, -1 / kh, SlotX(210));
-        PlacePoint(plan, front, SFrontalEnd, 190, 0, 10);
+        PlacePoints(plan, front, Q8Drawing3Points2);
         front.PointAtX(SFrontalEnd, SVertex, -1 / kf, SlotX(190));
         Face(front, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
         Face(plan, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
@@ -909,13 +961,12 @@ void Q8(int k) {
     }
     case 4: {
         using namespace ParallelogramsSAndQ;
-        PlacePoint(plan, front, SSideStart, 40, 20, 65);
-        PlacePoint(plan, front, SSideEnd, 160, 90, 20);
+        PlacePoints(plan, front, Q8Drawing4Points);
         PlacePoint(plan, front, SOppositeStart, 90, 5, 80);  // the side's start moved by (50, -15, 15)
         PlacePoint(plan, front, SOppositeEnd, 210, 75, 35);  // its end moved the same
         const double slopeF = front.Slope(SSideStart, SSideEnd);
         const double slopeH = plan.Slope(SSideStart, SSideEnd);
-        PlacePoint(plan, front, QSideStart, 140, 5, 90);
+        PlacePoints(plan, front, Q8Drawing4Points2);
         front.PointAtX(QSideEnd, QSideStart, -1 / slopeF, SlotX(110));
         plan.PointAtX(QSideEnd, QSideStart, -1 / slopeH, SlotX(110));
         // Q's opposite side is its first side moved 35 units to the right.
