@@ -415,10 +415,14 @@ void Scene3FirstAxis() {
 // The shelf of the leader, drawn on from its end, and the axis's name.
 void Scene3FirstAxisShelf() { d.PathTo({60, TrueLength::P[TrueLength::A].z + 30}); }
 void Scene3FirstAxisName() { IndexedLabel({{70, TrueLength::P[TrueLength::A].z}, 0, 4, "i''"}, "1", 22, 15); }
+const LabelInView Scene3GivenNames[] = {{&TrueLength::plan, {TrueLength::B, -26, -10, "B'"}},
+                                        {&TrueLength::plan, {TrueLength::A, -24, -2, "A'"}},
+                                        {&TrueLength::front, {TrueLength::B, -30, -12, "B''"}},
+                                        {&TrueLength::front, {TrueLength::A, -30, -14, "A''"}}};
+
 void Scene3GivenLabels() {
     using namespace TrueLength;
-    plan.Labels(21, Times, Italic, {{B, -26, -10, "B'"}, {A, -24, -2, "A'"}});
-    front.Labels(21, Times, Italic, {{B, -30, -12, "B''"}, {A, -30, -14, "A''"}});
+    LabelsInViews(21, Times, Italic, Scene3GivenNames);
 }
 void Scene3FirstArc() {
     using namespace TrueLength;
@@ -578,6 +582,8 @@ void PlanesAndAxisI() {
     Scene1LeaderOfI();
 }
 
+const LabelInView PointAAndItsAxisNames[] = {{&UprightAxis::front, {UprightAxis::A, -20, -12, "A"}}};
+
 void PointAAndItsAxis() {
     using namespace UprightAxis;
     front.Line(ThinPen(DarkGreen), Centre, AxisFront);
@@ -586,7 +592,7 @@ void PointAAndItsAxis() {
     Scene1LeaderOfFrontView();
     Scene1LeaderOfPlan();
     d.Labels(22, Times, Italic, {{{250, 190}, 0, 0, "i''"}, {{320, 408}, 0, 0, "i'"}});
-    front.Labels(20, Times, Italic, {{A, -20, -12, "A"}});
+    LabelsInViews(20, Times, Italic, PointAAndItsAxisNames);
     Sleep(600);
     front.Line(OverPi2Pen, Centre, AxisFront);
     Scene1RotationCircle();
@@ -672,6 +678,8 @@ void TwoViewsTurning() {
     TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, P[Centre].z, TurnLimit);
 }
 
+const LabelInView PlanesForFrontalAxisNames[] = {{&FrontalAxis::front, {FrontalAxis::A, 6, -8, "A"}}};
+
 // --------------------- scene 2: the turn about an axis across the frontal
 void PlanesForFrontalAxis() {
     using namespace FrontalAxis;
@@ -694,7 +702,7 @@ void PlanesForFrontalAxis() {
     SelectTextColour(BlackText);
     PiLabels();
     d.Labels(22, Times, Italic, {{{340, 298}, 0, 0, "i"}});
-    front.Labels(20, Times, Italic, {{A, 6, -8, "A"}});
+    LabelsInViews(20, Times, Italic, PlanesForFrontalAxisNames);
     Scene2LeaderOfI();
 }
 
@@ -895,13 +903,16 @@ void SegmentTurnedToProjecting() {
     IndexedLabel(front, {A2, 8, -10, "A''"}, "2", 21, 16);
 }
 
+const LabelInView TrueLengthAndInclinationNames[] = {{&TrueLength::front, {TrueLength::B1, -80, -100, "|AB|"}}};
+const LabelInView TrueLengthAndInclinationSigns[] = {{&TrueLength::front, {TrueLength::B1, -46, -27, "a"}}};
+
 void TrueLengthAndInclination() {
     using namespace TrueLength;
     const double slopeTrue = front.Slope(B1, A);
     Select(ThinPen(Black));
     front.Arc(front.Stored(B1), 30, slopeTrue, 0, SecondToSecond);
-    front.Labels(21, Times, Italic, {{B1, -80, -100, "|AB|"}});
-    front.Labels(21, Symbol, Regular, {{B1, -46, -27, "a"}});
+    LabelsInViews(21, Times, Italic, TrueLengthAndInclinationNames);
+    LabelsInViews(21, Symbol, Regular, TrueLengthAndInclinationSigns);
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
@@ -911,6 +922,11 @@ constexpr double NameOfLHeight = 18;
 constexpr TableLabel NameOfLInPlan[] = {{TrueShape::L, 3, 3, "L'"}};
 constexpr TableLabel NameOfLInFront[] = {{TrueShape::L, 3, 3, "L''"}};
 
+const LabelInView GivenTriangleNames[] = {
+    {&TrueShape::plan, {TrueShape::A, 6, -4, "A'"}},     {&TrueShape::plan, {TrueShape::B, -8, 4, "B'"}},
+    {&TrueShape::plan, {TrueShape::C, -26, -6, "C'"}},   {&TrueShape::front, {TrueShape::A, 6, -10, "A''"}},
+    {&TrueShape::front, {TrueShape::B, -8, -26, "B''"}}, {&TrueShape::front, {TrueShape::C, -30, -6, "C''"}}};
+
 void GivenTriangle() {
     using namespace TrueShape;
     Construct();
@@ -919,17 +935,18 @@ void GivenTriangle() {
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, 6, -4, "A'"}, {B, -8, 4, "B'"}, {C, -26, -6, "C'"}});
-    front.Labels(21, Times, Italic, {{A, 6, -10, "A''"}, {B, -8, -26, "B''"}, {C, -30, -6, "C''"}});
+    LabelsInViews(21, Times, Italic, GivenTriangleNames);
 }
+
+const LabelInView HorizontalOfTriangleNames[] = {{&TrueShape::plan, {TrueShape::HEnd, -20, -24, "h'"}},
+                                                 {&TrueShape::front, {TrueShape::HEnd, -24, -24, "h''"}}};
 
 void HorizontalOfTriangle() {
     using namespace TrueShape;
     front.Line(ThinPen(DarkBlue), A, HEnd);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     TwoViewLink(ThinPen(Green), front, plan, L);
-    plan.Labels(21, Times, Italic, {{HEnd, -20, -24, "h'"}});
-    front.Labels(21, Times, Italic, {{HEnd, -24, -24, "h''"}});
+    LabelsInViews(21, Times, Italic, HorizontalOfTriangleNames);
     plan.Labels(NameOfLHeight, Times, Italic, NameOfLInPlan);
     front.Labels(NameOfLHeight, Times, Italic, NameOfLInFront);
     Text5_3Page5();
@@ -1021,6 +1038,8 @@ void TrueShapeInPlan() {
     IndexedLabel(plan, {C2, 6, -22, "C'"}, "2");
 }
 
+const LabelInView TrueShapeAndInclinationSigns[] = {{&TrueShape::front, {TrueShape::C1, 19, -24, "a"}}};
+
 void TrueShapeAndInclination() {
     using namespace TrueShape;
     const double slopeB1C1 = front.Slope(C1, B1);
@@ -1039,7 +1058,7 @@ void TrueShapeAndInclination() {
     front.Line(ThickPen(DarkBlue), B1, C2);
     front.Line(ThinPen(Black), front.Stored(C1), front.Stored(C1) + Pt{28, 0});
     front.Arc(front.Stored(C1), 17, 0, slopeB1C1, FirstToFirst);
-    front.Labels(20, Symbol, Regular, {{C1, 19, -24, "a"}});
+    LabelsInViews(20, Symbol, Regular, TrueShapeAndInclinationSigns);
 }
 
 // clang-format off
