@@ -36,6 +36,14 @@ constexpr double SOnXGiven = 50, WOnXGiven = 480;
 constexpr Pt3 GivenL = {220, 375, 255};
 constexpr double NFrontLength = 200, NPlanLength = 180, MFrontLength = 295, MPlanLength = 290, NOnM = 0.7;
 constexpr double AngleSide = 80;
+// The marks of the turn's radius: O's link from O'' reaches OLinkPast below
+// it; the depth difference y of L and N is laid off DepthLegRightOfN to the
+// right of N' between links DepthLinkReach long; its sign Δ stands at
+// DepthSignFromN of N', the sign at the leg laid off at L'' on the leader
+// from the leg's middle (LegLeaderBend, LegLeaderEnd) at LegSignFromMiddle.
+constexpr double OLinkPast = 20, DepthLegRightOfN = 65, DepthLinkReach = 70, DeltaSignSize = 11;
+constexpr Pt DepthSignFromN = {75, -35};
+constexpr Pt LegLeaderBend = {30, 30}, LegLeaderEnd = {60, 30}, LegSignFromMiddle = {35, 23};
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
@@ -293,7 +301,7 @@ void TurnCentreInFront() {
 const LabelInView TurnCentreInPlanNames[] = {{&plan, {O, -2, 3, "O'"}}};
 
 void TurnCentreInPlan() {
-    plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
+    plan.Line(EmeraldPen, front.Stored(O) + Pt{0, OLinkPast}, plan.Stored(O));
     plan.Line(ThinPen(Red), L, O);
     plan.Dot(O, Red);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
@@ -304,12 +312,12 @@ const LabelInView DifferenceOfYNames[] = {{&plan, {N, 92, -50, "y"}}};
 
 void DifferenceOfY() {
     const Pt n = plan.Stored(N);
-    plan.Line(ThinPen(DarkGreen), plan.Stored(L), Pt{P[N].x + 70, P[L].y});
-    plan.Line(ThinPen(DarkGreen), n, n + Pt{70, 0});
-    plan.Line(ThickPen(Magenta), n + Pt{65, 0}, Pt{P[N].x + 65, P[L].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(L), Pt{P[N].x + DepthLinkReach, P[L].y});
+    plan.Line(ThinPen(DarkGreen), n, n + Pt{DepthLinkReach, 0});
+    plan.Line(ThickPen(Magenta), n + Pt{DepthLegRightOfN, 0}, Pt{P[N].x + DepthLegRightOfN, P[L].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
     Select(ThinPen(Black));
-    plan.TriangleSign(n + Pt{75, -35}, 11);
+    plan.TriangleSign(n + DepthSignFromN, DeltaSignSize);
     LabelsInViews(22, Times, Italic, DifferenceOfYNames);
 }
 
@@ -317,8 +325,8 @@ void RightTriangleOfRadius() {
     const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
     front.Line(ThickPen(Magenta), L, YLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Path(ThinPen(Black), {middle, middle + Pt{30, 30}, middle + Pt{60, 30}});
-    front.TriangleSign(middle + Pt{35, 23}, 11);
+    front.Path(ThinPen(Black), {middle, middle + LegLeaderBend, middle + LegLeaderEnd});
+    front.TriangleSign(middle + LegSignFromMiddle, DeltaSignSize);
     front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
 }
 
