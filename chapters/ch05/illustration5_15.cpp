@@ -212,8 +212,7 @@ void NewViewOfL() {
 void PlaneSOnEdge() {
     plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
-    const Pt end = plan.Stored(SEdgeEnd);
-    plan.Line(ThinPen(Black), end + Pt{-20, 10}, end + Pt{0, 10});
+    plan.LabelBar(SEdgeEnd, -20, 0, 10);
     TraceLabel(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
@@ -223,8 +222,7 @@ void ParallelAtDistanceD() {
     plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge()), 2);
     plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
-    const Pt end = plan.Stored(WEdgeEnd);
-    plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
+    plan.LabelBar(WEdgeEnd, -20, 0, 8);
     LabelsInViews(22, Times, Italic, ParallelAtDistanceDNames);
     TraceLabel(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
