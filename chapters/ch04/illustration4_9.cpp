@@ -228,7 +228,7 @@ MORLIN_PAGE("4.9", Page5);
 // The statement and the solution leave the height the first example's
 // labels read.
 void PrintPageSettingLabelHeight(const PageDescription& page) {
-    if (PrintPage(page)) TextFontHeight = static_cast<short>(HeightAbove165(21.5, 20.5).Height());
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 }  // namespace

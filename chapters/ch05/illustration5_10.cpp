@@ -149,7 +149,7 @@ const TextLine Page4Black[] = {
 void ClearPageArea() { WhiteToBottomRight(397, 312); }
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,

@@ -124,7 +124,7 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,

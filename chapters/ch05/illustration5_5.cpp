@@ -353,7 +353,7 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {HeightAbove165(21.5, 20.5), BlackText, Page1Lines};
+const PageDescription Page1 = {PageBody, BlackText, Page1Lines};
 MORLIN_PAGE("5.5", Page1);
 
 }  // namespace
