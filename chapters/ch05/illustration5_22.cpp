@@ -124,9 +124,9 @@ void TraceLabelsOfTwo() {
     plan.Labels(24, Symbol, Regular,
                 {{sf, -22, -30, "(S)"}, {sh, -9, 1, "(S)"}, {wf, 18, -30, "(W)"}, {wh, 36, -24, "(W)"}});
 }
-const LabelInView LLabelsNames[] = {{&front, {L, -8, 5, "L''"}}, {&plan, {L, -8, -24, "L'"}}};
+const LabelInView LNames[] = {{&front, {L, -8, 5, "L''"}}, {&plan, {L, -8, -24, "L'"}}};
 
-void LLabels() { LabelsInViews(21, Times, Italic, LLabelsNames); }
+void LLabels() { LabelsInViews(21, Times, Italic, LNames); }
 void NMLabels(bool frontal) {
     if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N'"}, {M, -3, 4, "M'"}});
     else front.Labels(21, Times, Italic, {{N, 6, -3, "N''"}, {M, -19, 5, "M''"}});

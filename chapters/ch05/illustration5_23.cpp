@@ -76,31 +76,31 @@ const Edge Edges[] = {{A, ANew, Section1New, Section1},
                       {B, BNew, Section2New, Section2},
                       {C, CNew, Section3New, Section3}};
 
-const LabelInView BaseLabelsNames[] = {{&front, {A, -15, -19, "A''"}}, {&front, {B, -5, 3, "B''"}},
-                                       {&front, {C, 4, -19, "C''"}},   {&plan, {A, -17, -12, "A'"}},
-                                       {&plan, {B, 0, 0, "B'"}},       {&plan, {C, 5, -12, "C'"}}};
+const LabelInView BaseNames[] = {{&front, {A, -15, -19, "A''"}}, {&front, {B, -5, 3, "B''"}},
+                                 {&front, {C, 4, -19, "C''"}},   {&plan, {A, -17, -12, "A'"}},
+                                 {&plan, {B, 0, 0, "B'"}},       {&plan, {C, 5, -12, "C'"}}};
 
-void BaseLabels() { LabelsInViews(19, Times, Italic, BaseLabelsNames); }
-const LabelInView TraceLabelsNames[] = {{&front, {FTraceTop, -50, -2, "f"}}, {&plan, {HTraceEnd, 40, -66, "h"}}};
-const LabelInView TraceLabelsIndices[] = {{&front, {FTraceTop, -42, 8, "0"}}, {&plan, {HTraceEnd, 52, -55, "0"}}};
+void BaseLabels() { LabelsInViews(19, Times, Italic, BaseNames); }
+const LabelInView TraceNames[] = {{&front, {FTraceTop, -50, -2, "f"}}, {&plan, {HTraceEnd, 40, -66, "h"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceTop, -42, 8, "0"}}, {&plan, {HTraceEnd, 52, -55, "0"}}};
 const LabelInView TraceLabelsSigns[] = {{&front, {FTraceTop, -32, -5, "(S)"}}, {&plan, {HTraceEnd, 61, -69, "(S)"}}};
 
 void TraceLabels() {
-    LabelsInViews(21, Times, Italic, TraceLabelsNames);
-    LabelsInViews(15, Times, Regular, TraceLabelsIndices);
+    LabelsInViews(21, Times, Italic, TraceNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
     LabelsInViews(24, Symbol, Regular, TraceLabelsSigns);
 }
-const LabelInView PlanSectionLabelsNumbers[] = {{&plan, {Section1, 3, -18, "1'"}},
-                                                {&plan, {Section2, -15, 0, "2'"}},
-                                                {&plan, {Section3, -13, -13, "3'"}}};
+const LabelInView PlanSectionNumbers[] = {{&plan, {Section1, 3, -18, "1'"}},
+                                          {&plan, {Section2, -15, 0, "2'"}},
+                                          {&plan, {Section3, -13, -13, "3'"}}};
 
 // The names of the section's points 1, 2, 3 in the plan and in the front view.
-void PlanSectionLabels() { LabelsInViews(16, Times, Regular, PlanSectionLabelsNumbers); }
-const LabelInView FrontSectionLabelsNumbers[] = {{&front, {Section1, 8, -12, "1''"}},
-                                                 {&front, {Section2, -17, 0, "2''"}},
-                                                 {&front, {Section3, -18, 0, "3''"}}};
+void PlanSectionLabels() { LabelsInViews(16, Times, Regular, PlanSectionNumbers); }
+const LabelInView FrontSectionNumbers[] = {{&front, {Section1, 8, -12, "1''"}},
+                                           {&front, {Section2, -17, 0, "2''"}},
+                                           {&front, {Section3, -18, 0, "3''"}}};
 
-void FrontSectionLabels() { LabelsInViews(16, Times, Regular, FrontSectionLabelsNumbers); }
+void FrontSectionLabels() { LabelsInViews(16, Times, Regular, FrontSectionNumbers); }
 // -------------------------------------------------------------- construction
 // The traces' crossings with the edges in the front; X1 perpendicular to
 // h0' at its end; the new views of S, the base and K (each height laid off

@@ -65,18 +65,18 @@ void LinesM() {
     plan.Line(ThickPen(Teal), MirrorOfOne, EndOne);
     front.Line(ThickPen(Teal), MirrorOfTwo, EndTwo);
 }
-const LabelInView LineLabelsNames[] = {{&plan, {MirrorOfOne, -5, -50, "m'"}},
-                                       {&plan, {MirrorOfTwo, -19, -50, "m'"}},
-                                       {&front, {MirrorOfOne, -5, 19, "m''"}},
-                                       {&front, {MirrorOfTwo, -27, 19, "m''"}}};
-const LabelInView LineLabelsIndices[] = {{&plan, {MirrorOfOne, 11, -40, "1"}},
-                                         {&plan, {MirrorOfTwo, -3, -40, "2"}},
-                                         {&front, {MirrorOfOne, 11, 29, "1"}},
-                                         {&front, {MirrorOfTwo, -11, 29, "2"}}};
+const LabelInView LineNames[] = {{&plan, {MirrorOfOne, -5, -50, "m'"}},
+                                 {&plan, {MirrorOfTwo, -19, -50, "m'"}},
+                                 {&front, {MirrorOfOne, -5, 19, "m''"}},
+                                 {&front, {MirrorOfTwo, -27, 19, "m''"}}};
+const LabelInView LineIndices[] = {{&plan, {MirrorOfOne, 11, -40, "1"}},
+                                   {&plan, {MirrorOfTwo, -3, -40, "2"}},
+                                   {&front, {MirrorOfOne, 11, 29, "1"}},
+                                   {&front, {MirrorOfTwo, -11, 29, "2"}}};
 
 void LineLabels() {
-    LabelsInViews(22, Times, Italic, LineLabelsNames);
-    LabelsInViews(15, Times, Regular, LineLabelsIndices);
+    LabelsInViews(22, Times, Italic, LineNames);
+    LabelsInViews(15, Times, Regular, LineIndices);
 }
 
 // ------------------------------------------------------------- text pages

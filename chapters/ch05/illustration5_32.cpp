@@ -185,13 +185,13 @@ void FoundDots(const View& v, std::initializer_list<int> points) {
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
 
-const LabelInView GivenLabelsNames[] = {{&front, {A, -2, 1, "A''"}},
-                                        {&plan, {A, 8, -10, "A'"}},
-                                        {&front, {MEnd, -30, -5, "m''"}},
-                                        {&plan, {MEnd, -30, -7, "m'"}}};
+const LabelInView GivenNames[] = {{&front, {A, -2, 1, "A''"}},
+                                  {&plan, {A, 8, -10, "A'"}},
+                                  {&front, {MEnd, -30, -5, "m''"}},
+                                  {&plan, {MEnd, -30, -7, "m'"}}};
 
 // The names of A and m in both views.
-void GivenLabels() { LabelsInViews(NameHeight, Times, Italic, GivenLabelsNames); }
+void GivenLabels() { LabelsInViews(NameHeight, Times, Italic, GivenNames); }
 
 // Where the names of B and C stand off their points, the same for both
 // ends: in the plan (left of them), in the second new view and in the first
