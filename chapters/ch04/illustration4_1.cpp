@@ -96,9 +96,8 @@ constexpr double MeasureLineReach = 260;
 // ------------------------------------------------------------------- steps
 // Both projections of a case's AB and their marks.
 void BothProjections(const View& plan, const View& front) {
-    Select(ThickPen(Violet));
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(ThickPen(Violet), A, B);
+    plan.Line(ThickPen(Violet), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots({A, B});
 }
@@ -219,6 +218,11 @@ namespace {
 
 // ------------------------------------------------------------- first case
 namespace FirstSegment {
+const LabelInView GivenNames[] = {{&plan, {A, -5, -23, "A'"}},
+                                  {&plan, {B, 5, 5, "B'"}},
+                                  {&front, {A, -17, 3, "A''"}},
+                                  {&front, {B, 5, -23, "B''"}}};
+
 void Given() {
     SetCaption("   4.1  Способ  прямоугольного  треугольника");
     Construct();
@@ -227,8 +231,7 @@ void Given() {
     BothProjections(plan, front);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Regular, {{{12, 255}, 0, 0, "X"}});
-    plan.Labels(21, Times, Italic, {{A, -5, -23, "A'"}, {B, 5, 5, "B'"}});
-    front.Labels(21, Times, Italic, {{A, -17, 3, "A''"}, {B, 5, -23, "B''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text4_1Page1();
 }
 
@@ -244,13 +247,15 @@ void DepthLeg() {
     d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, -12}, "y");
 }
 
+const LabelInView TrueLengthAndBetaSigns[] = {{&front, {A, 18, -43, "b"}}};
+
 void TrueLengthAndBeta() {
     front.Line(ThickPen(Teal), A, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -55, -5);
     Select(ThinPen(Black));
     d.Arc(front.Stored(A), 25, front.Slope(A, B), front.Slope(A, DepthLegEnd), FirstToFirst);
-    front.Labels(21, Symbol, Italic, {{A, 18, -43, "b"}});
+    LabelsInViews(21, Symbol, Italic, TrueLengthAndBetaSigns);
     AngleFormula("b =", 21, 40, "2");
 }
 
@@ -266,24 +271,30 @@ void HeightLeg() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
+const LabelInView TrueLengthAndAlphaSigns[] = {{&plan, {B, -45, -35, "a"}}};
+
 void TrueLengthAndAlpha() {
     plan.Line(ThickPen(Teal), B, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
     d.Arc(plan.Stored(B), 30, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     TrueLength(plan.Stored(HeightLegEnd), plan.Stored(B), -45, 5);
-    plan.Labels(22, Symbol, Italic, {{B, -45, -35, "a"}});
+    LabelsInViews(22, Symbol, Italic, TrueLengthAndAlphaSigns);
     AngleFormula("a =", 22, 520, "1");
 }
 }  // namespace FirstSegment
 
 // ------------------------------------------------------------ second case
 namespace SecondSegment {
+const LabelInView GivenNames[] = {{&plan, {A, -5, -23, "A'"}},
+                                  {&plan, {B, 10, -5, "B'"}},
+                                  {&front, {A, -5, -23, "A''"}},
+                                  {&front, {B, 10, -5, "B''"}}};
+
 void Given() {
     NewCase(plan, front);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -5, -23, "A'"}, {B, 10, -5, "B'"}});
-    front.Labels(21, Times, Italic, {{A, -5, -23, "A''"}, {B, 10, -5, "B''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
 }
 
 void DepthDifferenceOnPlan() {
@@ -307,31 +318,33 @@ void TrueLengthOnFrontal() {
 
 // ------------------------------------------------------------- third case
 namespace CrossingSegment {
+const LabelInView GivenNames[] = {{&plan, {A, -12, 5, "A'"}},
+                                  {&plan, {B, 5, -22, "B'"}},
+                                  {&front, {A, -5, -23, "A''"}},
+                                  {&front, {B, -5, 5, "B''"}}};
+
 void Given() {
     NewCase(plan, front);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -12, 5, "A'"}, {B, 5, -22, "B'"}});
-    front.Labels(21, Times, Italic, {{A, -5, -23, "A''"}, {B, -5, 5, "B''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
 }
+
+const LabelInView PartsOnEitherSideOfLNames[] = {{&plan, {L, -2, 5, "L'"}}, {&front, {L, -2, -25, "L''"}}};
 
 // The part of AB behind the frontal plane, from L to B, turns dashed: AB is
 // wiped in white and drawn again in its two parts.
 void PartsOnEitherSideOfL() {
     TwoViewLink(ThinPen(Green), plan, front, L);
-    Select(ThickPen(White));
-    front.Line(A, B);
-    plan.Line(A, B);
-    Select(ThickPen(Violet));
-    front.Line(A, L);
-    plan.Line(A, L);
-    Select(DashedPen(Blue));
-    front.Line(B, L);
-    plan.Line(B, L);
+    front.Line(ThickPen(White), A, B);
+    plan.Line(ThickPen(White), A, B);
+    front.Line(ThickPen(Violet), A, L);
+    plan.Line(ThickPen(Violet), A, L);
+    front.Line(DashedPen(Blue), B, L);
+    plan.Line(DashedPen(Blue), B, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L});
     plan.Dots({A, B, L});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{L, -2, 5, "L'"}});
-    front.Labels(21, Times, Italic, {{L, -2, -25, "L''"}});
+    LabelsInViews(21, Times, Italic, PartsOnEitherSideOfLNames);
     Text4_1Page2();
 }
 
@@ -354,13 +367,15 @@ void HeightSumLeg() {
     d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{4, -5}, "z");
 }
 
+const LabelInView TrueLengthAndAlphaSigns[] = {{&plan, {B, -30, 65, "a"}}};
+
 void TrueLengthAndAlpha() {
     plan.Line(ThickPen(Teal), B, HeightLegEnd);
     Select(ThinPen(Black));
     d.Arc(plan.Stored(B), 70, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     TrueLength(plan.Stored(B), plan.Stored(HeightLegEnd), 5, 75);
-    plan.Labels(22, Symbol, Italic, {{B, -30, 65, "a"}});
+    LabelsInViews(22, Symbol, Italic, TrueLengthAndAlphaSigns);
 }
 }  // namespace CrossingSegment
 

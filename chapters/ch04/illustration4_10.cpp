@@ -314,9 +314,8 @@ void Given() {
 
 // ------------------------------------------------------------- alpha
 void HorizontalOfABC() {
-    Select(HorizontalPen);
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(HorizontalPen, A, HEnd);
+    plan.Line(HorizontalPen, A, HEnd);
     Select(EmeraldPen);
     TwoViewLink(plan, front, One);
     PointMarks({A, One});
@@ -344,9 +343,8 @@ void LineOfFallOnFrontal() {
 }
 
 void HeightDifference() {
-    Select(EmeraldPen);
-    front.Line(M, MeasureM);
-    front.Line(N, MeasureN);
+    front.Line(EmeraldPen, M, MeasureM);
+    front.Line(EmeraldPen, N, MeasureN);
     front.Line(LegPen, MeasureM, MeasureN);
     front.Dots(PointPen, PointBrush, {M, N});
     const Pt measure = front.Stored(MeasureM);
@@ -372,10 +370,9 @@ void AlphaAlone() {
     plan.ProjectionAxis(AxisY, PageLeft);
     ViewTriangles();
     plan.Line(HorizontalPen, A, HEnd);
-    Select(SlopeLinePen);
-    plan.Line(M, N);
-    front.Line(M, N);
-    plan.Line(N, HeightLegEnd);
+    plan.Line(SlopeLinePen, M, N);
+    front.Line(SlopeLinePen, M, N);
+    plan.Line(SlopeLinePen, N, HeightLegEnd);
     plan.Line(LegPen, M, HeightLegEnd);
     PointMarks({M, N});
     plan.Dots({One});
@@ -391,9 +388,8 @@ void AlphaAlone() {
 
 // -------------------------------------------------------------- beta
 void FrontalOfABC() {
-    Select(FrontalPen);
-    plan.Line(A, FEnd);
-    front.Line(A, FEnd);
+    plan.Line(FrontalPen, A, FEnd);
+    front.Line(FrontalPen, A, FEnd);
     Select(EmeraldPen);
     TwoViewLink(plan, front, Two);
     front.Dots(PointPen, PointBrush, {A});
@@ -424,9 +420,8 @@ void LineOfSlopeToFrontalOnPlan() {
 }
 
 void DepthDifference() {
-    Select(EmeraldPen);
-    plan.Line(L, MeasureL);
-    plan.Line(K, MeasureK);
+    plan.Line(EmeraldPen, L, MeasureL);
+    plan.Line(EmeraldPen, K, MeasureK);
     plan.Line(LegPen, MeasureL, MeasureK);
     plan.Dots(PointPen, PointBrush, {L, K});
     const Pt measure = plan.Stored(MeasureL);
@@ -456,16 +451,14 @@ void BothAngles() {
     ViewTriangles();
     plan.Line(HorizontalPen, A, HEnd);
     front.Line(FrontalPen, A, FEnd);
-    Select(SlopeLinePen);
-    plan.Line(M, N);
-    front.Line(M, N);
-    plan.Line(N, HeightLegEnd);
-    plan.Line(L, K);
-    front.Line(L, K);
-    front.Line(L, DepthLegEnd);
-    Select(LegPen);
-    plan.Line(M, HeightLegEnd);
-    front.Line(K, DepthLegEnd);
+    plan.Line(SlopeLinePen, M, N);
+    front.Line(SlopeLinePen, M, N);
+    plan.Line(SlopeLinePen, N, HeightLegEnd);
+    plan.Line(SlopeLinePen, L, K);
+    front.Line(SlopeLinePen, L, K);
+    front.Line(SlopeLinePen, L, DepthLegEnd);
+    plan.Line(LegPen, M, HeightLegEnd);
+    front.Line(LegPen, K, DepthLegEnd);
     PointMarks({M, N});
     plan.Dots({One});
     front.Dots({Two});

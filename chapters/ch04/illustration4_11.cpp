@@ -283,12 +283,17 @@ void Given() {
     Text4_11Page2();
 }
 
+const LabelInView FrontalOnPlanNames[] = {{&plan, {FEnd, 5, -10, "f'"}}};
+
 void FrontalOnPlan() {
     plan.Line(FrontalPen, A, FEnd);
     plan.Dots(MarkPen, MarkBrush, {A});
-    plan.Labels(LineNameHeight, Times, Italic, {{FEnd, 5, -10, "f'"}});
+    LabelsInViews(LineNameHeight, Times, Italic, FrontalOnPlanNames);
     Text4_11Page3();
 }
+
+const LabelInView FrontalOnFrontalNames[] = {{&front, {FEnd, 5, -10, "f''"}}};
+const LabelInView FrontalOnFrontalNumbers[] = {{&front, {One, 6, -17, "1''"}}, {&plan, {One, 7, -17, "1'"}}};
 
 void FrontalOnFrontal() {
     TwoViewLink(EmeraldPen, plan, front, One);
@@ -296,17 +301,21 @@ void FrontalOnFrontal() {
     plan.Dots(MarkPen, MarkBrush, {One});
     front.Dots({One, A});
     SelectTextColour(BlackText);
-    front.Labels(LineNameHeight, Times, Italic, {{FEnd, 5, -10, "f''"}});
-    front.Labels(NumberHeight, Times, Regular, {{One, 6, -17, "1''"}});
-    plan.Labels(NumberHeight, Times, Regular, {{One, 7, -17, "1'"}});
+    LabelsInViews(LineNameHeight, Times, Italic, FrontalOnFrontalNames);
+    LabelsInViews(NumberHeight, Times, Regular, FrontalOnFrontalNumbers);
 }
+
+const LabelInView HorizontalOnFrontalNames[] = {{&front, {HEnd, 5, -10, "h''"}}};
 
 void HorizontalOnFrontal() {
     front.Line(HorizontalPen, A, HEnd);
     front.Dots(MarkPen, MarkBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(LineNameHeight, Times, Italic, {{HEnd, 5, -10, "h''"}});
+    LabelsInViews(LineNameHeight, Times, Italic, HorizontalOnFrontalNames);
 }
+
+const LabelInView HorizontalOnPlanNames[] = {{&plan, {HEnd, 5, -10, "h'"}}};
+const LabelInView HorizontalOnPlanNumbers[] = {{&front, {Two, 6, -17, "2''"}}, {&plan, {Two, 8, -3, "2'"}}};
 
 void HorizontalOnPlan() {
     TwoViewLink(EmeraldPen, front, plan, Two);
@@ -314,9 +323,8 @@ void HorizontalOnPlan() {
     front.Dots(MarkPen, MarkBrush, {Two});
     plan.Dots({Two, A});
     SelectTextColour(BlackText);
-    plan.Labels(LineNameHeight, Times, Italic, {{HEnd, 5, -10, "h'"}});
-    front.Labels(NumberHeight, Times, Regular, {{Two, 6, -17, "2''"}});
-    plan.Labels(NumberHeight, Times, Regular, {{Two, 8, -3, "2'"}});
+    LabelsInViews(LineNameHeight, Times, Italic, HorizontalOnPlanNames);
+    LabelsInViews(NumberHeight, Times, Regular, HorizontalOnPlanNumbers);
 }
 
 // The perpendicular a in one view, square to the line of slope k through
@@ -340,9 +348,8 @@ void PlaneByItsTraces() {
     const View &plan = Traces::plan, &front = Traces::front;
     ClearScreen();
     front.ProjectionAxis(AxisY, TracesAxisRight);
-    Select(PlanePen);
-    front.Line(TracesMeet, FTraceEnd);
-    plan.Line(TracesMeet, HTraceEnd);
+    front.Line(PlanePen, TracesMeet, FTraceEnd);
+    plan.Line(PlanePen, TracesMeet, HTraceEnd);
     plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(BlackText);
@@ -364,9 +371,8 @@ void PerpendicularToTheTraces() {
     const double planTrace = SlopePlanTrace(), frontTrace = SlopeFrontTrace();
     RedRightAngleSign(plan, plan.Stored(PlanFoot), {-1 / planTrace, 1}, {planTrace, 1}, TraceSignSide);
     RedRightAngleSign(front, front.Stored(FrontFoot), {-1 / frontTrace, 1}, {frontTrace, 1}, TraceSignSide);
-    Select(PerpendicularPen);
-    plan.Line(GivenA, PlanPerpendicularEnd);
-    front.Line(GivenA, FrontPerpendicularEnd);
+    plan.Line(PerpendicularPen, GivenA, PlanPerpendicularEnd);
+    front.Line(PerpendicularPen, GivenA, FrontPerpendicularEnd);
     plan.Dots(MarkPen, MarkBrush, {GivenA});
     front.Dots({GivenA});
     SelectTextColour(RedText);

@@ -129,18 +129,15 @@ void MarksOf(int i) {
 // frontal once it is drawn): they are drawn again.
 void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
-    Select(PlanePen);
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
-    front.Line(A, C);
-    plan.Line(A, C);
-    Select(HorizontalPen);
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(PlanePen, M1, M2);
+    plan.Line(PlanePen, M1, M2);
+    front.Line(PlanePen, A, C);
+    plan.Line(PlanePen, A, C);
+    front.Line(HorizontalPen, A, HEnd);
+    plan.Line(HorizontalPen, A, HEnd);
     if (frontalDrawn) {
-        Select(FrontalPen);
-        front.Line(C, FEnd);
-        plan.Line(C, FEnd);
+        front.Line(FrontalPen, C, FEnd);
+        plan.Line(FrontalPen, C, FEnd);
     }
     for (int i : {A, C}) MarksOf(i);
 }
@@ -230,9 +227,8 @@ void Given() {
 }
 
 void HorizontalOfABC() {
-    Select(HorizontalPen);
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(HorizontalPen, A, HEnd);
+    plan.Line(HorizontalPen, A, HEnd);
     TwoViewLink(EmeraldPen, front, plan, One);
     MarksOf1();
     plan.Dots(PointPen, PointBrush, {A});
@@ -250,9 +246,8 @@ void LinkOfPointOneGoes() {
 }
 
 void FrontalOfABC() {
-    Select(FrontalPen);
-    front.Line(C, FEnd);
-    plan.Line(C, FEnd);
+    front.Line(FrontalPen, C, FEnd);
+    plan.Line(FrontalPen, C, FEnd);
     TwoViewLink(EmeraldPen, plan, front, Two);
     MarksOf2();
     MarksOf(C);
@@ -285,9 +280,8 @@ void PerpendicularN() {
         SignOfSlopeVectors{front.Stored(FootOnFrontal), {-1 / f, -1}, {f, 1}, SignSide, FrontSignDot.x, FrontSignDot.y},
         2);
     plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(FootOnHorizontal), {-1 / h, 1}, {h, -1}, SignSide}, 2);
-    Select(PerpendicularPen);
-    front.Line(NFrontOn, NFrontBack);
-    plan.Line(NPlanOn, NPlanBack);
+    front.Line(PerpendicularPen, NFrontOn, NFrontBack);
+    plan.Line(PerpendicularPen, NPlanOn, NPlanBack);
     MarksOf(K);
     SelectTextColour(BlackText);
     plan.Labels(NameHeight, Times, Italic, NInPlan);

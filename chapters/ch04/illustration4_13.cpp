@@ -95,12 +95,10 @@ void HollowMarks(std::initializer_list<int> points) {
 // the level lines (the frontal once it is drawn), which are drawn again.
 void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
-    Select(ThickPen(DarkBlue));
-    front.Line(A, C);
-    plan.Line(A, C);
-    Select(ThickPen(Teal));
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(ThickPen(DarkBlue), A, C);
+    plan.Line(ThickPen(DarkBlue), A, C);
+    front.Line(ThickPen(Teal), A, HEnd);
+    plan.Line(ThickPen(Teal), A, HEnd);
     Select(ThickPen(Olive));
     if (frontalDrawn) {
         plan.Line(C, FEnd);
@@ -153,48 +151,57 @@ void Given() {
     Text4_13Page1();
 }
 
+const LabelInView HorizontalOnFrontalNames[] = {{&front, {HEnd, 0, 0, "h''"}}};
+
 void HorizontalOnFrontal() {
-    Select(ThickPen(Teal));
-    front.Line(A, HEnd);
+    front.Line(ThickPen(Teal), A, HEnd);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{HEnd, 0, 0, "h''"}});
+    LabelsInViews(21, Times, Italic, HorizontalOnFrontalNames);
 }
+
+const LabelInView LinkOfPointOneNumbers[] = {{&front, {One, 2, -20, "1''"}}, {&plan, {One, -7, 6, "1'"}}};
 
 void LinkOfPointOne() {
     TwoViewLink(LinkPen, front, plan, One);
     MarksOf1();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(16, Times, Regular, {{One, 2, -20, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -7, 6, "1'"}});
+    LabelsInViews(16, Times, Regular, LinkOfPointOneNumbers);
 }
+
+const LabelInView HorizontalOnPlanNames[] = {{&plan, {HEnd, 0, 0, "h'"}}};
 
 void HorizontalOnPlan() {
     plan.Line(ThickPen(Teal), A, HEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, plan.Stored(A)});
-    plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
+    LabelsInViews(21, Times, Italic, HorizontalOnPlanNames);
     Sleep(500);
     RemoveLink(One, OnAC1, false);
     MarksOf1();
     HollowMarks({A});
 }
 
+const LabelInView FrontalOnPlanNames[] = {{&plan, {FEnd, -20, -10, "f'"}}};
+
 void FrontalOnPlan() {
     plan.Line(ThickPen(Olive), C, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Labels(19, Times, Italic, {{FEnd, -20, -10, "f'"}});
+    LabelsInViews(19, Times, Italic, FrontalOnPlanNames);
 }
+
+const LabelInView LinkOfPointTwoNumbers[] = {{&front, {Two, -3, -23, "2''"}}, {&plan, {Two, -10, 4, "2'"}}};
 
 void LinkOfPointTwo() {
     TwoViewLink(LinkPen, plan, front, Two);
     HollowMarks({Two});
-    front.Labels(16, Times, Regular, {{Two, -3, -23, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, -10, 4, "2'"}});
+    LabelsInViews(16, Times, Regular, LinkOfPointTwoNumbers);
 }
+
+const LabelInView FrontalOnFrontalNames[] = {{&front, {FEnd, -20, -10, "f''"}}};
 
 void FrontalOnFrontal() {
     front.Line(ThickPen(Olive), C, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, C});
-    front.Labels(19, Times, Italic, {{FEnd, -20, -10, "f''"}});
+    LabelsInViews(19, Times, Italic, FrontalOnFrontalNames);
     Sleep(500);
     RemoveLink(Two, OnAC2, true);
     MarksOf1();
@@ -220,63 +227,71 @@ void PerpendicularOnPlan() {
 
 void FrontallyProjectingPlane() {
     const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF(), AxisY};
-    Select(ThickPen(Red));
-    front.Line(front.Stored(FrontEnd), onAxis);
+    front.Line(ThickPen(Red), front.Stored(FrontEnd), onAxis);
     front.PathTo(onAxis + Pt{0, 30});
 }
 
+const LabelInView PointsThreeFourOnFrontalNumbers[] = {{&front, {P3, 10, -7, "3''"}}, {&front, {P4, -9, -21, "4''"}}};
+
 void PointsThreeFourOnFrontal() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[P3].x + 1, P[P3].z + 1}, front.Stored(P4)});
-    front.Labels(16, Times, Regular, {{P3, 10, -7, "3''"}, {P4, -9, -21, "4''"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourOnFrontalNumbers);
 }
+
+const LabelInView PointsThreeFourOnPlanNumbers[] = {{&plan, {P3, -6, 4, "3'"}}, {&plan, {P4, 5, -17, "4'"}}};
 
 void PointsThreeFourOnPlan() {
     TwoViewLink(LinkPen, front, plan, P3);
     TwoViewLink(LinkPen, front, plan, P4);
     plan.Dots(ThinPen(Red), ColorBrush(Red),
               {Pt{P[P3].x, P[P3].y + 1}, plan.Stored(P4), Pt{P[P3].x + 1, P[P3].z + 1}, front.Stored(P4)});
-    plan.Labels(16, Times, Regular, {{P3, -6, 4, "3'"}, {P4, 5, -17, "4'"}});
+    LabelsInViews(16, Times, Regular, PointsThreeFourOnPlanNumbers);
 }
 
 void LineThreeFour() { plan.Line(ThickPen(Red), P4, P3); }
 
+const LabelInView FootOnPlanNames[] = {{&plan, {N, -25, -8, "N'"}}};
+
 void FootOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].y + 1}});
-    plan.Labels(19, Times, Italic, {{N, -25, -8, "N'"}});
+    LabelsInViews(19, Times, Italic, FootOnPlanNames);
 }
+
+const LabelInView FootOnFrontalNames[] = {{&front, {N, -25, -15, "N''"}}};
 
 void FootOnFrontal() {
     front.Line(LinkPen, Pt{P[N].x + 1, P[N].y}, Pt{P[N].x + 1, P[N].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].z + 1}});
-    front.Labels(19, Times, Italic, {{N, -25, -15, "N''"}});
+    LabelsInViews(19, Times, Italic, FootOnFrontalNames);
 }
+
+const LabelInView SegmentMNNames[] = {{&plan, {N, -25, -15, "N'"}}, {&front, {N, -25, -15, "N''"}}};
 
 void SegmentMN() {
     WhiteToBottomEdge(0, 0, 400);
     front.ProjectionAxis(AxisY, 400);
     TriangleViews();
-    Select(ThickPen(DarkBlue));
-    front.Line(M, N);
-    plan.Line(M, N);
+    front.Line(ThickPen(DarkBlue), M, N);
+    plan.Line(ThickPen(DarkBlue), M, N);
     HollowMarks({N});
     GivenMarks();
     LabelsOfABCAndM(20);
-    plan.Labels(20, Times, Italic, {{N, -25, -15, "N'"}});
-    front.Labels(20, Times, Italic, {{N, -25, -15, "N''"}});
+    LabelsInViews(20, Times, Italic, SegmentMNNames);
 }
 
 void HeightDifference() {
     // The leg of the height difference 35 units right of M''.
     const double legX = P[M].x + 35;
-    Select(EmeraldPen);
-    front.Line(front.Stored(M), Pt{legX, P[M].z});
-    front.Line(front.Stored(N), Pt{legX, P[N].z});
+    front.Line(EmeraldPen, front.Stored(M), Pt{legX, P[M].z});
+    front.Line(EmeraldPen, front.Stored(N), Pt{legX, P[N].z});
     front.Line(ThickPen(Magenta), Pt{legX, P[N].z}, Pt{legX, P[M].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
     front.TriangleSign(Pt{P[M].x - 2, P[N].z - 45}, 10);
     front.Labels(22, Times, Italic, {{Pt{P[M].x, P[N].z}, 13, -60, "z"}});
 }
+
+const LabelInView HeightLegNames[] = {{&plan, {M, 53, 5, "z"}}};
 
 void HeightLeg() {
     const double mn = SlopeMN();
@@ -285,13 +300,15 @@ void HeightLeg() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / mn, mn, 1, -1, 11, 0, 1, 1}, 2);
     Select(ThinPen(Black));
     plan.TriangleSign(plan.Stored(M) + Pt{38, 20}, 10);
-    plan.Labels(22, Times, Italic, {{M, 53, 5, "z"}});
+    LabelsInViews(22, Times, Italic, HeightLegNames);
 }
+
+const LabelInView TrueLengthMNNames[] = {{&plan, {N, 100, -35, "|MN|"}}};
 
 void TrueLengthMN() {
     plan.Line(ThickPen(DarkRed), N, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(22, Times, Italic, {{N, 100, -35, "|MN|"}});
+    LabelsInViews(22, Times, Italic, TrueLengthMNNames);
 }
 
 // clang-format off

@@ -112,11 +112,14 @@ void VertexDots() {
     }
 }
 
+const LabelInView VertexNames[] = {{&plan, {Gravity::A, -16, -20, "A'"}},   {&plan, {Gravity::B, 6, -6, "B'"}},
+                                   {&plan, {Gravity::C, 8, -13, "C'"}},     {&front, {Gravity::A, -27, -6, "A''"}},
+                                   {&front, {Gravity::B, -17, -20, "B''"}}, {&front, {Gravity::C, 8, -10, "C''"}}};
+
 void VertexLabels() {
     using namespace Gravity;
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{A, -16, -20, "A'"}, {B, 6, -6, "B'"}, {C, 8, -13, "C'"}});
-    front.Labels(22, Times, Italic, {{A, -27, -6, "A''"}, {B, -17, -20, "B''"}, {C, 8, -10, "C''"}});
+    LabelsInViews(22, Times, Italic, VertexNames);
 }
 
 void ClearAndBase() {
@@ -190,6 +193,9 @@ void Given() {
     Text4_15Page1();
 }
 
+const LabelInView MidpointsOnFrontalNumbers[] = {{&front, {Gravity::P1, -15, -17, "1''"}},
+                                                 {&front, {Gravity::P2, 10, -12, "2''"}}};
+
 void MidpointsOnFrontal() {
     using namespace Gravity;
     front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
@@ -200,9 +206,12 @@ void MidpointsOnFrontal() {
         front.Tick(t, -10, 0, 6, -6);
         front.Tick(t, -5, 6, 11, 0);
     }
-    front.Labels(16, Times, Regular, {{P1, -15, -17, "1''"}, {P2, 10, -12, "2''"}});
+    LabelsInViews(16, Times, Regular, MidpointsOnFrontalNumbers);
     Text4_15Page2();
 }
+
+const LabelInView MidpointsOnPlanNumbers[] = {{&plan, {Gravity::P1, -20, -5, "1'"}},
+                                              {&plan, {Gravity::P2, 10, -5, "2'"}}};
 
 void MidpointsOnPlan() {
     using namespace Gravity;
@@ -211,20 +220,22 @@ void MidpointsOnPlan() {
     TwoViewLink(front, plan, P2);
     Select(BoxFrontBrush);
     MidpointDots();
-    plan.Labels(16, Times, Regular, {{P1, -20, -5, "1'"}, {P2, 10, -5, "2'"}});
+    LabelsInViews(16, Times, Regular, MidpointsOnPlanNumbers);
 }
 
 void Medians() {
     using namespace Gravity;
-    Select(ThickPen(Magenta));
-    front.Line(C, P1);
-    plan.Line(C, P1);
-    front.Line(A, P2);
-    plan.Line(A, P2);
+    front.Line(ThickPen(Magenta), C, P1);
+    plan.Line(ThickPen(Magenta), C, P1);
+    front.Line(ThickPen(Magenta), A, P2);
+    plan.Line(ThickPen(Magenta), A, P2);
     Select(BoxFrontBrush);
     MidpointDots();
     VertexDots();
 }
+
+const LabelInView CentreOfGravityNNames[] = {{&front, {Gravity::N, -5, -22, "N''"}},
+                                             {&plan, {Gravity::N, -10, 5, "N'"}}};
 
 void CentreOfGravityN() {
     using namespace Gravity;
@@ -233,9 +244,11 @@ void CentreOfGravityN() {
     Select(BoxFrontBrush);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Labels(19, Times, Italic, {{N, -5, -22, "N''"}});
-    plan.Labels(19, Times, Italic, {{N, -10, 5, "N'"}});
+    LabelsInViews(19, Times, Italic, CentreOfGravityNNames);
 }
+
+const LabelInView CentreOfGravityAloneNames[] = {{&front, {Gravity::N, 7, -20, "N''"}},
+                                                 {&plan, {Gravity::N, -5, 8, "N'"}}};
 
 void CentreOfGravityAlone() {
     using namespace Gravity;
@@ -244,16 +257,21 @@ void CentreOfGravityAlone() {
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     VertexDots();
     VertexLabels();
-    front.Labels(19, Times, Italic, {{N, 7, -20, "N''"}});
-    plan.Labels(19, Times, Italic, {{N, -5, 8, "N'"}});
+    LabelsInViews(19, Times, Italic, CentreOfGravityAloneNames);
 }
+
+const LabelInView HorizontalOnFrontalNames[] = {{&front, {Gravity::HEnd, -10, -22, "h''"}}};
 
 void HorizontalOnFrontal() {
     using namespace Gravity;
     front.Line(ThickPen(Olive), HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
-    front.Labels(22, Times, Italic, {{HEnd, -10, -22, "h''"}});
+    LabelsInViews(22, Times, Italic, HorizontalOnFrontalNames);
 }
+
+const LabelInView HorizontalOnPlanNumbers[] = {{&front, {Gravity::P3, 3, -20, "3''"}},
+                                               {&plan, {Gravity::P3, 1, 5, "3'"}}};
+const LabelInView HorizontalOnPlanNames[] = {{&plan, {Gravity::HEnd, -10, -25, "h'"}}};
 
 void HorizontalOnPlan() {
     using namespace Gravity;
@@ -264,9 +282,8 @@ void HorizontalOnPlan() {
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3});
     front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Labels(16, Times, Regular, {{P3, 3, -20, "3''"}});
-    plan.Labels(16, Times, Regular, {{P3, 1, 5, "3'"}});
-    plan.Labels(22, Times, Italic, {{HEnd, -10, -25, "h'"}});
+    LabelsInViews(16, Times, Regular, HorizontalOnPlanNumbers);
+    LabelsInViews(22, Times, Italic, HorizontalOnPlanNames);
 }
 
 // The names of the normal n, each by its end in its view.
@@ -284,13 +301,19 @@ void NormalOnPlan() {
     plan.Labels(NormalNameHeight, Times, Italic, NameOfNormalInPlan);
 }
 
+const LabelInView FrontalOnPlanNumbers[] = {{&plan, {Gravity::P4, 1, 5, "4'"}}};
+const LabelInView FrontalOnPlanNames[] = {{&plan, {Gravity::FEnd, -12, 4, "f'"}}};
+
 void FrontalOnPlan() {
     using namespace Gravity;
     plan.Line(ThickPen(Teal), FStart, FEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
-    plan.Labels(16, Times, Regular, {{P4, 1, 5, "4'"}});
-    plan.Labels(21, Times, Italic, {{FEnd, -12, 4, "f'"}});
+    LabelsInViews(16, Times, Regular, FrontalOnPlanNumbers);
+    LabelsInViews(21, Times, Italic, FrontalOnPlanNames);
 }
+
+const LabelInView FrontalOnFrontalNumbers[] = {{&front, {Gravity::P4, 3, -20, "4''"}}};
+const LabelInView FrontalOnFrontalNames[] = {{&front, {Gravity::FEnd, -15, -30, "f''"}}};
 
 void FrontalOnFrontal() {
     using namespace Gravity;
@@ -300,8 +323,8 @@ void FrontalOnFrontal() {
     front.Dots(ThinPen(DarkBlue), NoBrush, {P4});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4});
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Labels(16, Times, Regular, {{P4, 3, -20, "4''"}});
-    front.Labels(21, Times, Italic, {{FEnd, -15, -30, "f''"}});
+    LabelsInViews(16, Times, Regular, FrontalOnFrontalNumbers);
+    LabelsInViews(21, Times, Italic, FrontalOnFrontalNames);
 }
 
 void NormalOnFrontal() {
@@ -314,29 +337,28 @@ void NormalOnFrontal() {
     front.Labels(NormalNameHeight, Times, Italic, NameOfNormalInFront);
 }
 
+const LabelInView NormalThroughNNames[] = {{&front, {Gravity::N, 8, -19, "N''"}}, {&plan, {Gravity::N, 10, -7, "N'"}}};
+
 void NormalThroughN() {
     using namespace Gravity;
     ClearAndBase();
-    Select(ThickPen(DarkBlue));
-    plan.Line(NormalPlanLeft, NormalPlanRight);
-    front.Line(NormalFrontLeft, NormalFrontRight);
+    plan.Line(ThickPen(DarkBlue), NormalPlanLeft, NormalPlanRight);
+    front.Line(ThickPen(DarkBlue), NormalFrontLeft, NormalFrontRight);
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     VertexDots();
     VertexLabels();
     plan.Labels(NormalNameHeight, Times, Italic, NameOfNormalInPlan);
     front.Labels(NormalNameHeight, Times, Italic, NameOfNormalInFront);
-    front.Labels(21, Times, Italic, {{N, 8, -19, "N''"}});
-    plan.Labels(21, Times, Italic, {{N, 10, -7, "N'"}});
+    LabelsInViews(21, Times, Italic, NormalThroughNNames);
 }
 
 void HiddenPartOnFrontal() {
     using namespace Gravity;
     const Pt foot = Meet(front.Stored(N), -1 / SlopeF(), front.Stored(B), SlopeBCFront());
     front.Line(ThickPen(White), NormalFrontLeft, NormalFrontRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(NormalFrontLeft, N);
-    front.Line(foot, front.Stored(NormalFrontRight));
+    front.Line(ThickPen(DarkBlue), NormalFrontLeft, N);
+    front.Line(ThickPen(DarkBlue), foot, front.Stored(NormalFrontRight));
     front.Line(DashedPen(Blue), foot, front.Stored(N));
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }
@@ -345,9 +367,8 @@ void HiddenPartOnPlan() {
     using namespace Gravity;
     const Pt foot = Meet(plan.Stored(N), -1 / SlopeH(), plan.Stored(A), SlopeABPlan());
     plan.Line(ThickPen(White), NormalPlanLeft, NormalPlanRight);
-    Select(ThickPen(DarkBlue));
-    plan.Line(NormalPlanRight, N);
-    plan.Line(plan.Stored(NormalPlanLeft), foot);
+    plan.Line(ThickPen(DarkBlue), NormalPlanRight, N);
+    plan.Line(ThickPen(DarkBlue), plan.Stored(NormalPlanLeft), foot);
     plan.Line(DashedPen(Blue), foot, plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }

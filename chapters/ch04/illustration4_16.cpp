@@ -135,28 +135,31 @@ void Text4_16Page3() { PrintPage(Page3); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&front, {Test::P1, 20, -10, "a''"}},
+                                  {&plan, {Test::P1, 20, -10, "a'"}},
+                                  {&front, {Test::Q1, 27, 0, "b''"}},
+                                  {&plan, {Test::Q1, 30, 0, "b'"}}};
+
 void Given() {
     using namespace Test;
     SetCaption("   4.16  Тест  на  перпендикулярность");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
     LinkOf(K);
-    Select(ThickPen(DarkBlue));
-    front.Line(P1, P2);
-    front.Line(Q1, Q2);
-    plan.Line(P1, P2);
-    plan.Line(Q1, Q2);
+    front.Line(ThickPen(DarkBlue), P1, P2);
+    front.Line(ThickPen(DarkBlue), Q1, Q2);
+    plan.Line(ThickPen(DarkBlue), P1, P2);
+    plan.Line(ThickPen(DarkBlue), Q1, Q2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // The crossing's rings, a unit right of K (and below K').
     for (const Pt ring : {front.Stored(K) + Pt{1, 0}, plan.Stored(K) + Pt{1, 1}}) front.Dot(ring, 3);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{P1, 20, -10, "a''"}});
-    plan.Labels(21, Times, Italic, {{P1, 20, -10, "a'"}});
-    front.Labels(21, Times, Italic, {{Q1, 27, 0, "b''"}});
-    plan.Labels(21, Times, Italic, {{Q1, 30, 0, "b'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text4_16Page1();
 }
+
+const LabelInView PointANames[] = {{&front, {Test::A, 9, -5, "A''"}}, {&plan, {Test::A, 9, -3, "A'"}}};
 
 void PointA() {
     using namespace Test;
@@ -164,8 +167,7 @@ void PointA() {
     TwoViewLink(front, plan, A);
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {A});
-    front.Labels(21, Times, Italic, {{A, 9, -5, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, 9, -3, "A'"}});
+    LabelsInViews(21, Times, Italic, PointANames);
     Text4_16Page2();
 }
 
@@ -174,9 +176,8 @@ void FrontalThroughA() {
     const double b = SlopeBFront();
     const Pt foot = Meet(front.Stored(A), -1 / b, front.Stored(Q1), b);
     front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
-    Select(ThickPen(Red));
-    front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), {P[FEnd].x, P[A].y});
+    front.Line(ThickPen(Red), A, FEnd);
+    plan.Line(ThickPen(Red), plan.Stored(A), {P[FEnd].x, P[A].y});
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {A});
     const Pt m = {0.4 * P[A].x + 0.6 * P[FEnd].x, 0.4 * P[A].z + 0.6 * P[FEnd].z};
@@ -189,9 +190,8 @@ void HorizontalThroughA() {
     const double b = SlopeBPlan();
     const Pt foot = Meet(plan.Stored(A), -1 / b, plan.Stored(Q1), b);
     plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
-    Select(ThickPen(Red));
-    plan.Line(A, One);
-    front.Line(A, One);
+    plan.Line(ThickPen(Red), A, One);
+    front.Line(ThickPen(Red), A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {A});
     const Pt m = {0.4 * P[A].x + 0.6 * P[One].x, 0.4 * P[A].y + 0.6 * P[One].y};
@@ -199,19 +199,24 @@ void HorizontalThroughA() {
     front.Labels(21, Times, Italic, {{{m.x, P[A].z}, -20, -23, "h''"}});
 }
 
+const LabelInView LineOneTwoOfThePlaneNumbers[] = {{&front, {Test::Two, 6, 0, "2''"}},
+                                                   {&front, {Test::One, -8, -21, "1''"}},
+                                                   {&plan, {Test::Two, 5, -19, "2'"}},
+                                                   {&plan, {Test::One, -8, 5, "1'"}}};
+
 void LineOneTwoOfThePlane() {
     using namespace Test;
     LinkOf(One);
     LinkOf(Two);
-    Select(ThickPen(Red));
-    plan.Line(One, Two);
-    front.Line(One, Two);
+    plan.Line(ThickPen(Red), One, Two);
+    front.Line(ThickPen(Red), One, Two);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Dots(ThinPen(Red), ColorBrush(White), {Two, One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {Two});
-    front.Labels(16, Times, Regular, {{Two, 6, 0, "2''"}, {One, -8, -21, "1''"}});
-    plan.Labels(16, Times, Regular, {{Two, 5, -19, "2'"}, {One, -8, 5, "1'"}});
+    LabelsInViews(16, Times, Regular, LineOneTwoOfThePlaneNumbers);
 }
+
+const LabelInView PointSNames[] = {{&front, {Test::S, -4, -25, "S''"}}};
 
 void PointS() {
     using namespace Test;
@@ -219,7 +224,7 @@ void PointS() {
     // S' where a' meets the line 1'2', off the link line of S''.
     front.Dots(ThinPen(Red), ColorBrush(White), {S});
     plan.Dots(ThinPen(Red), ColorBrush(White), {sPoint + Pt{0, 1}});
-    front.Labels(21, Times, Italic, {{S, -4, -25, "S''"}});
+    LabelsInViews(21, Times, Italic, PointSNames);
     plan.Labels(21, Times, Italic, {{sPoint, -40, -18, "(?)S'"}});
     Text4_16Page3();
 }

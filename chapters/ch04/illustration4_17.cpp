@@ -64,11 +64,10 @@ void Construct() {
 void GivenLinesMH() {
     using namespace Pair;
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
-    front.Line(H1, H2);
-    plan.Line(H1, H2);
+    front.Line(ThickPen(DarkBlue), M1, M2);
+    plan.Line(ThickPen(DarkBlue), M1, M2);
+    front.Line(ThickPen(DarkBlue), H1, H2);
+    plan.Line(ThickPen(DarkBlue), H1, H2);
 }
 
 // The names of the given A, m and h in both views, and of the answer a by
@@ -190,50 +189,55 @@ void PlanProjectionOfLineA() {
     Text4_17Page2();
 }
 
+const LabelInView HorizontalH1Names[] = {{&plan, {Pair::H1End, 18, -8, "h'"}}, {&front, {Pair::H1End, 5, -26, "h''"}}};
+const LabelInView HorizontalH1Indices[] = {{&plan, {Pair::H1End, 28, 2, "1"}}, {&front, {Pair::H1End, 16, -17, "1"}}};
+
 void HorizontalH1() {
     using namespace Pair;
     const double m = SlopeM1M2Plan();
     const Pt foot = Meet(plan.Stored(A), -1 / m, plan.Stored(M1), m);
     plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13}, 2);
-    Select(ThickPen(Teal));
-    plan.Line(A, H1End);
-    front.Line(A, H1End);
+    plan.Line(ThickPen(Teal), A, H1End);
+    front.Line(ThickPen(Teal), A, H1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(21, Times, Italic, {{H1End, 18, -8, "h'"}});
-    front.Labels(21, Times, Italic, {{H1End, 5, -26, "h''"}});
-    plan.Labels(15, Times, Regular, {{H1End, 28, 2, "1"}});
-    front.Labels(15, Times, Regular, {{H1End, 16, -17, "1"}});
+    LabelsInViews(21, Times, Italic, HorizontalH1Names);
+    LabelsInViews(15, Times, Regular, HorizontalH1Indices);
     Text4_17Page3();
 }
+
+const LabelInView FrontalF1Names[] = {{&front, {Pair::One, 30, 8, "f''"}}, {&plan, {Pair::One, 30, 3, "f'"}}};
+const LabelInView FrontalF1Indices[] = {{&front, {Pair::One, 37, 19, "1"}}, {&plan, {Pair::One, 37, 14, "1"}}};
 
 void FrontalF1() {
     using namespace Pair;
     const double m = SlopeM1M2Front();
     const Pt foot = Meet(front.Stored(A), -1 / m, front.Stored(M1), m);
     front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13, 0, 1}, 2);
-    Select(ThickPen(Teal));
-    front.Line(A, One);
-    plan.Line(A, One);
+    front.Line(ThickPen(Teal), A, One);
+    plan.Line(ThickPen(Teal), A, One);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(21, Times, Italic, {{One, 30, 8, "f''"}});
-    plan.Labels(21, Times, Italic, {{One, 30, 3, "f'"}});
-    front.Labels(15, Times, Regular, {{One, 37, 19, "1"}});
-    plan.Labels(15, Times, Regular, {{One, 37, 14, "1"}});
+    LabelsInViews(21, Times, Italic, FrontalF1Names);
+    LabelsInViews(15, Times, Regular, FrontalF1Indices);
 }
+
+const LabelInView LineOneTwoAndBNames[] = {{&plan, {Pair::B, 10, -20, "B'"}}};
+const LabelInView LineOneTwoAndBNumbers[] = {{&plan, {Pair::One, -15, 3, "1'"}}, {&plan, {Pair::Two, -5, 7, "2'"}}};
 
 void LineOneTwoAndB() {
     using namespace Pair;
-    Select(ThickPen(Teal));
-    plan.Line(One, B);
+    plan.Line(ThickPen(Teal), One, B);
     // The dots of B' and 2' a unit right of their points.
     plan.Dots(ThinPen(Teal), ColorBrush(White),
               {plan.Stored(One), plan.Stored(B) + Pt{1, 0}, plan.Stored(Two) + Pt{1, 0}});
-    plan.Labels(21, Times, Italic, {{B, 10, -20, "B'"}});
-    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}, {Two, -5, 7, "2'"}});
+    LabelsInViews(21, Times, Italic, LineOneTwoAndBNames);
+    LabelsInViews(16, Times, Regular, LineOneTwoAndBNumbers);
     Text4_17Page4();
 }
+
+const LabelInView LinksOfOneTwoNumbers[] = {{&front, {Pair::One, -22, -2, "1''"}},
+                                            {&front, {Pair::Two, -18, 4, "2''"}}};
 
 void LinksOfOneTwo() {
     using namespace Pair;
@@ -242,7 +246,7 @@ void LinksOfOneTwo() {
     TwoViewLink(plan, front, Two);
     front.Dots(ThinPen(Teal), ColorBrush(White), {One, Two});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {plan.Stored(One), plan.Stored(Two) + Pt{1, 0}});
-    front.Labels(16, Times, Regular, {{One, -22, -2, "1''"}, {Two, -18, 4, "2''"}});
+    LabelsInViews(16, Times, Regular, LinksOfOneTwoNumbers);
 }
 
 void LineOneTwoOnFrontal() {
@@ -251,13 +255,15 @@ void LineOneTwoOnFrontal() {
     front.Dots(ThinPen(Teal), ColorBrush(White), {One});
 }
 
+const LabelInView BOnFrontalNames[] = {{&front, {Pair::B, 10, -10, "B''"}}};
+
 void BOnFrontal() {
     using namespace Pair;
     Select(LinkPen);
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B) + Pt{1, 0}});
-    front.Labels(21, Times, Italic, {{B, 10, -10, "B''"}});
+    LabelsInViews(21, Times, Italic, BOnFrontalNames);
 }
 
 void FrontalProjectionOfLineA() {
@@ -271,9 +277,8 @@ void FinishedLineA() {
     using namespace Pair;
     WhiteToBottomEdge(0, 0, AxisRight);
     GivenLinesMH();
-    Select(ThickPen(Red));
-    front.Line(A, LineAEnd);
-    plan.Line(A, LineAEnd);
+    front.Line(ThickPen(Red), A, LineAEnd);
+    plan.Line(ThickPen(Red), A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsOfAAndLinesMH();

@@ -68,7 +68,7 @@ void Construct() {
     Points[K].z = Points[H1].z;
     const double slopeH = PlanSlopeOfH();
     Points[S].x = Points[H2].x - SBeforeH2;
-    Points[S].y = LineYAt(Points[H1].x, Points[H1].y, slopeH, Points[S].x);
+    plan.PointAtX(S, H1, slopeH, Points[S].x);
     const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / slopeH, Points[P].x - Points[A].x);
     plan.Set(T, tCrossings.b);
     plan.Set(E, Meet(plan.Stored(T), slopeH, {0, MEndY}, 0));
@@ -173,6 +173,10 @@ void Text4_19Page2() {
 
 namespace {
 
+const LabelInView GivenNames[] = {{&front, {H2, -30, -20, "h''"}},
+                                  {&plan, {H2, -30, -10, "h'"}},
+                                  {&front, {A, 10, 0, "A''"}}};
+
 void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
     Construct();
@@ -187,11 +191,11 @@ void Given() {
     SelectTextColour(RedText);
     front.Labels(21, Times, Regular, {{Pt{0, 0}, DistanceNameAt.x, DistanceNameAt.y, "20"}});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{H2, -30, -20, "h''"}});
-    plan.Labels(21, Times, Italic, {{H2, -30, -10, "h'"}});
-    front.Labels(21, Times, Italic, {{A, 10, 0, "A''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text4_19Page1();
 }
+
+const LabelInView HypotenuseNames[] = {{&front, {P, 5, -20, "P"}}};
 
 void Hypotenuse() {
     front.Line(ThickPen(Red), A, P);
@@ -202,9 +206,11 @@ void Hypotenuse() {
     Select(ThinPen(Red));
     front.Arc(front.Stored(A), GivenDistance, ArcFromSlope, ArcToSlope, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
-    front.Labels(21, Times, Italic, {{P, 5, -20, "P"}});
+    LabelsInViews(21, Times, Italic, HypotenuseNames);
     Text4_19Page2();
 }
+
+const LabelInView HeightDifferenceNames[] = {{&front, {K, -9, -25, "K"}}};
 
 void HeightDifference() {
     const Pt heightMiddle = {Points[A].x, Mid(Points[H1].z, Points[A].z)};
@@ -213,7 +219,7 @@ void HeightDifference() {
     Select(ThinPen(Black));
     front.TriangleSign(heightMiddle + TriangleFromLeg, TriangleSide);
     front.Labels(22, Times, Italic, {{heightMiddle, 20, -15, "z"}});
-    front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
+    LabelsInViews(21, Times, Italic, HeightDifferenceNames);
 }
 
 void PlanLengthOfThePerpendicular() {
@@ -244,25 +250,31 @@ void LineM() {
 // The mark of A' (filled) or B' (white), set off its point.
 Pt MarkPlace(int i) { return plan.Stored(i) + MarkShift; }
 
+const LabelInView APlanOnMNames[] = {{&plan, {A, 5, 0, "A'"}}};
+
 void APlanOnM() {
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     front.Dot(A, DarkBlue);
-    plan.Labels(21, Times, Italic, {{A, 5, 0, "A'"}});
+    LabelsInViews(21, Times, Italic, APlanOnMNames);
 }
+
+const LabelInView PerpendicularOnPlanNames[] = {{&plan, {B, -20, -15, "B'"}}};
 
 void PerpendicularOnPlan() {
     plan.Line(ThickPen(Teal), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
-    plan.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
+    LabelsInViews(21, Times, Italic, PerpendicularOnPlanNames);
 }
+
+const LabelInView BOnFrontalNames[] = {{&front, {B, -20, -20, "B''"}}};
 
 void BOnFrontal() {
     TwoViewLink(LinkPen, plan, front, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}});
+    LabelsInViews(21, Times, Italic, BOnFrontalNames);
 }
 
 void PerpendicularOnFrontal() {

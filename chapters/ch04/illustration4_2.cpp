@@ -318,9 +318,8 @@ void AngleInSpace() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
     PlaneOutline(WholePlane);
-    Select(ThickPen(DarkBlue));
-    picture.Line(C, A);
-    picture.Line(C, B);
+    picture.Line(ThickPen(DarkBlue), C, A);
+    picture.Line(ThickPen(DarkBlue), C, B);
     Select(ThinPen(Black));
     picture.Arc(picture.Stored(C), 40, SlopeCA(), SlopeCB(), SecondToSecond);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
@@ -333,9 +332,8 @@ void AngleInSpace() {
 
 void ProjectedAngle() {
     using namespace Space;
-    Select(ThickPen(Red));
-    picture.Line(CPrime, A);
-    picture.Line(CPrime, B);
+    picture.Line(ThickPen(Red), CPrime, A);
+    picture.Line(ThickPen(Red), CPrime, B);
     picture.Line(ThinPen(DarkGreen), C, CPrime);
     Select(ThinPen(Black));
     picture.Arc(picture.Stored(CPrime), 40, 15, SlopeCPrimeA(), SlopeCPrimeB(), SecondToSecond);

@@ -7,6 +7,8 @@
 // crosses m'' at M''.
 #include <cmath>
 
+#include <span>
+
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -69,6 +71,13 @@ constexpr AxisGiven Givens[] = {{B, 85, 145, 100},
 // label of |AC| hangs from this share of the hypotenuse; the bisector, the
 // horizontal, the frontal and the perpendicular a run these lengths.
 constexpr double DepthLegLeftOfB = 35, DepthLegRightOfC = 30, TrueACLabelShare = 0.88;
+// The marks of equal lengths across the middles of the depth legs: one
+// stroke for AB's (on its leg in the front and in the plan), two for AC's.
+constexpr TickStroke ABMarkInFront[] = {{-7, 0, 7, 0}}, ABMarkInPlan[] = {{-7, -2, 7, 2}};
+constexpr TickStroke ACMarkInFront[] = {{-4, -5, 10, 1}, {-10, -1, 4, 5}};
+constexpr TickStroke ACMarkInPlan[] = {{-7, -5, 7, -1}, {-7, 1, 7, 5}};
+// The leader of |AC| from its point: its bend and its end.
+constexpr Pt ACLeaderBend = {-50, -100}, ACLeaderEnd = {-2, -100};
 constexpr double BisectorPlanLength = 200, BisectorFrontLength = 190;
 constexpr double HorizontalPastOne = 80, FrontalPastTwo = 90;
 constexpr double PerpendicularFrontLength = 170, PerpendicularPlanLength = 185;
@@ -156,11 +165,10 @@ constexpr TableLabel NameOfMInPlan[] = {{M, -15, 4, "M'"}};
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
-    Select(ThickPen(DarkBlue));
-    plan.Path({B, A, C});
-    front.Path({B, A, C});
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
+    plan.Path(ThickPen(DarkBlue), {B, A, C});
+    front.Path(ThickPen(DarkBlue), {B, A, C});
+    front.Line(ThickPen(DarkBlue), M1, M2);
+    plan.Line(ThickPen(DarkBlue), M1, M2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
 }
@@ -391,21 +399,26 @@ void DepthDifferenceOfAB() {
     Text4_23Page3(0);
 }
 
+// The strokes of a mark of equal lengths about a free point of a view, in
+// thin black.
+void EqualMarks(const View& view, Pt at, std::span<const TickStroke> strokes) {
+    for (const TickStroke& t : strokes) view.Line(ThinPen(Black), at + Pt{t.dx1, t.dy1}, at + Pt{t.dx2, t.dy2});
+}
+
+const LabelInView TrueLengthOfABNames[] = {{&front, {DepthLegEndAtB, 50, -15, "|AB|"}}};
+
 void TrueLengthOfAB() {
     const double slopeABFront = front.Slope(B, A);
     front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(DepthLegEndAtB));
-    front.Line(legMiddle + Pt{-7, 0}, legMiddle + Pt{7, 0});
-    const double linkLegMiddleY = Mid(P[B].y, P[A].y);
-    plan.Line(Pt{P[B].x - 42, linkLegMiddleY - 2}, Pt{P[B].x - 28, linkLegMiddleY + 2});
+    EqualMarks(front, Midpoint(front.Stored(B), front.Stored(DepthLegEndAtB)), ABMarkInFront);
+    EqualMarks(plan, {P[B].x - DepthLegLeftOfB, Mid(P[B].y, P[A].y)}, ABMarkInPlan);
     front.RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, 13, {.dotDx = 1}),
                          2);
     front.Line(ThickPen(Olive), A, DepthLegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{DepthLegEndAtB, 50, -15, "|AB|"}});
+    LabelsInViews(20, Times, Italic, TrueLengthOfABNames);
 }
 
 void DepthDifferenceOfAC() {
@@ -417,31 +430,30 @@ void DepthDifferenceOfAC() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
+const LabelInView TrueLengthOfACNames[] = {{&front, {TrueACLabelPoint, -47, -122, "|AC|"}}};
+
 void TrueLengthOfAC() {
     const double slopeACFront = SlopeACFront();
     front.Line(ThickPen(Magenta), C, DepthLegEndAtC);
     front.Line(ThickPen(Teal), A, DepthLegEndAtC);
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt legMiddle = Midpoint(front.Stored(C), front.Stored(DepthLegEndAtC));
-    front.Line(legMiddle + Pt{-4, -5}, legMiddle + Pt{10, 1});
-    front.Line(legMiddle + Pt{-10, -1}, legMiddle + Pt{4, 5});
-    const double linkLegMiddleY = Mid(P[C].y, P[A].y);
-    plan.Line(Pt{P[C].x + 23, linkLegMiddleY - 5}, Pt{P[C].x + 37, linkLegMiddleY - 1});
-    plan.Line(Pt{P[C].x + 23, linkLegMiddleY + 1}, Pt{P[C].x + 37, linkLegMiddleY + 5});
+    EqualMarks(front, Midpoint(front.Stored(C), front.Stored(DepthLegEndAtC)), ACMarkInFront);
+    EqualMarks(plan, {P[C].x + DepthLegRightOfC, Mid(P[C].y, P[A].y)}, ACMarkInPlan);
     front.RightAngleSign(CornersAlong(front.Stored(C), {-1 / slopeACFront, 1}, {slopeACFront, -1}, 13, {.dotDx = 1}),
                          2);
     const Pt labelPoint = front.Stored(TrueACLabelPoint);
-    front.Path(ThinPen(Black), {labelPoint, labelPoint + Pt{-50, -100}, labelPoint + Pt{-2, -100}});
+    front.Path(ThinPen(Black), {labelPoint, labelPoint + ACLeaderBend, labelPoint + ACLeaderEnd});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "|AC|"}});
+    LabelsInViews(20, Times, Italic, TrueLengthOfACNames);
 }
+
+const LabelInView ABLaidOffOnACNames[] = {{&front, {BOnTrueAC, -80, -63, "|AB|"}}};
 
 void ABLaidOffOnAC() {
     front.Line(ThickPen(Olive), A, BOnTrueAC);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "|AB|"}});
+    LabelsInViews(20, Times, Italic, ABLaidOffOnACNames);
 }
 
 void PointKOnFrontal() {
@@ -509,6 +521,8 @@ void BisectorAlone() {
     Text4_23Page4(0);
 }
 
+const LabelInView HorizontalThroughBNames[] = {{&plan, {H, -5, 4, "h'"}}};
+
 void HorizontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThinPen(DarkBlue), B, H);
@@ -517,8 +531,10 @@ void HorizontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     LabelsInViews(NumberHeight, Times, Regular, NumbersOf1);
     front.Labels(20, Times, Italic, {{Pt{P[H].x - 10, P[B].z}, 0, -22, "h''"}});
-    plan.Labels(20, Times, Italic, {{H, -5, 4, "h'"}});
+    LabelsInViews(20, Times, Italic, HorizontalThroughBNames);
 }
+
+const LabelInView FrontalThroughBNames[] = {{&front, {F, -10, 3, "f''"}}};
 
 void FrontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P2);
@@ -528,7 +544,7 @@ void FrontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     LabelsInViews(NumberHeight, Times, Regular, NumbersOf2);
     plan.Labels(20, Times, Italic, {{Pt{P[F].x - 10, P[B].y}, 0, 4, "f'"}});
-    front.Labels(20, Times, Italic, {{F, -10, 3, "f''"}});
+    LabelsInViews(20, Times, Italic, FrontalThroughBNames);
 }
 
 void PerpendicularOnFrontal() {

@@ -166,13 +166,27 @@ void LabelsOfTriangleABC(bool first) {
     front.Labels(21, Times, Italic, {{LineAEnd, 10, -12, "a''"}, {LineBEnd, 10, first ? -15.0 : -12.0, "b''"}});
 }
 
+const LabelInView NewLabelsHNames[] = {{&plan, {A1, -20, -20, "A'"}},
+                                       {&plan, {B1, 0, 2, "B'"}},
+                                       {&plan, {C1, -6, 2, "C'"}}};
+const LabelInView NewLabelsHIndices[] = {{&plan, {A1, -9, -10, "1"}},
+                                         {&plan, {B1, 12, 12, "1"}},
+                                         {&plan, {C1, 6, 12, "1"}}};
+
 void NewLabelsH() {
-    plan.Labels(20, Times, Italic, {{A1, -20, -20, "A'"}, {B1, 0, 2, "B'"}, {C1, -6, 2, "C'"}});
-    plan.Labels(14, Times, Regular, {{A1, -9, -10, "1"}, {B1, 12, 12, "1"}, {C1, 6, 12, "1"}});
+    LabelsInViews(20, Times, Italic, NewLabelsHNames);
+    LabelsInViews(14, Times, Regular, NewLabelsHIndices);
 }
+const LabelInView NewLabelsFNames[] = {{&front, {A1, -23, -20, "A''"}},
+                                       {&front, {B1, 3, -19, "B''"}},
+                                       {&front, {C1, -24, -13, "C''"}}};
+const LabelInView NewLabelsFIndices[] = {{&front, {A1, -12, -10, "1"}},
+                                         {&front, {B1, 15, -9, "1"}},
+                                         {&front, {C1, -12, -3, "1"}}};
+
 void NewLabelsF() {
-    front.Labels(20, Times, Italic, {{A1, -23, -20, "A''"}, {B1, 3, -19, "B''"}, {C1, -24, -13, "C''"}});
-    front.Labels(14, Times, Regular, {{A1, -12, -10, "1"}, {B1, 15, -9, "1"}, {C1, -12, -3, "1"}});
+    LabelsInViews(20, Times, Italic, NewLabelsFNames);
+    LabelsInViews(14, Times, Regular, NewLabelsFIndices);
 }
 
 const TextLine Page1Lines[] = {
@@ -277,6 +291,9 @@ void Given() {
     Text4_26Page1();
 }
 
+const LabelInView HorizontalOfThePlaneNames[] = {{&plan, {HEnd, 3, -20, "h'"}}};
+const LabelInView HorizontalOfThePlaneNumbers[] = {{&front, {P1, 4, 3, "1''"}}, {&plan, {P1, -10, 3, "1'"}}};
+
 void HorizontalOfThePlane() {
     front.Line(ThickPen(Teal), Pt{P[HEnd].x, P[P1].z}, front.Stored(LineBEnd));
     plan.Line(ThickPen(Teal), HEnd, LineBEnd);
@@ -284,11 +301,13 @@ void HorizontalOfThePlane() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots({P1});
     front.Labels(21, Times, Italic, {{Pt{P[HEnd].x, P[P1].z}, 0, -22, "h''"}});
-    plan.Labels(21, Times, Italic, {{HEnd, 3, -20, "h'"}});
-    front.Labels(16, Times, Regular, {{P1, 4, 3, "1''"}});
-    plan.Labels(16, Times, Regular, {{P1, -10, 3, "1'"}});
+    LabelsInViews(21, Times, Italic, HorizontalOfThePlaneNames);
+    LabelsInViews(16, Times, Regular, HorizontalOfThePlaneNumbers);
     Text4_26Page2();
 }
+
+const LabelInView FrontalOfThePlaneNames[] = {{&front, {FEnd, -6, 2, "f''"}}};
+const LabelInView FrontalOfThePlaneNumbers[] = {{&front, {P2, -8, -19, "2''"}}, {&plan, {P2, 5, -19, "2'"}}};
 
 void FrontalOfThePlane() {
     plan.Line(ThickPen(Olive), Pt{P[FEnd].x, P[P2].y}, plan.Stored(LineAEnd));
@@ -296,10 +315,9 @@ void FrontalOfThePlane() {
     Connect(front, plan, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Dots({P2});
-    front.Labels(19, Times, Italic, {{FEnd, -6, 2, "f''"}});
+    LabelsInViews(19, Times, Italic, FrontalOfThePlaneNames);
     plan.Labels(19, Times, Italic, {{Pt{P[FEnd].x - 4, P[P2].y}, 0, 4, "f'"}});
-    front.Labels(16, Times, Regular, {{P2, -8, -19, "2''"}});
-    plan.Labels(16, Times, Regular, {{P2, 5, -19, "2'"}});
+    LabelsInViews(16, Times, Regular, FrontalOfThePlaneNumbers);
 }
 
 void PerpendicularsOnPlan() {
@@ -320,29 +338,25 @@ void PerpendicularsOnFrontal() {
     front.RightAngleSign(CornersAlong(foot4, {f, 1}, {-1 / f, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1);
 }
 
+const LabelInView CutPointsOnFrontalNumbers[] = {{&front, {P3, -8, -19, "3''"}}, {&front, {P4, -8, -19, "4''"}},
+                                                 {&front, {P5, -8, -19, "5''"}}, {&front, {P6, -21, -8, "6''"}},
+                                                 {&front, {P7, -2, -18, "7''"}}, {&front, {P8, 11, -6, "8''"}}};
+
 void CutPointsOnFrontal() {
     for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(ThinPen(Red), ColorBrush(White), {i});
     SelectTextColour(RedText);
-    front.Labels(16, Times, Regular,
-                 {{P3, -8, -19, "3''"},
-                  {P4, -8, -19, "4''"},
-                  {P5, -8, -19, "5''"},
-                  {P6, -21, -8, "6''"},
-                  {P7, -2, -18, "7''"},
-                  {P8, 11, -6, "8''"}});
+    LabelsInViews(16, Times, Regular, CutPointsOnFrontalNumbers);
 }
+
+const LabelInView CutPointsOnPlanNumbers[] = {{&plan, {P3, -12, 2, "3'"}}, {&plan, {P4, 4, -15, "4'"}},
+                                              {&plan, {P5, 5, -15, "5'"}}, {&plan, {P6, -18, -6, "6'"}},
+                                              {&plan, {P7, -10, 3, "7'"}}, {&plan, {P8, -10, 3, "8'"}}};
 
 void CutPointsOnPlan() {
     for (int i : {P3, P4, P5, P6, P7, P8}) Connect(front, plan, i);
     for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
     for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(ThinPen(Red), ColorBrush(White), {i});
-    plan.Labels(16, Times, Regular,
-                {{P3, -12, 2, "3'"},
-                 {P4, 4, -15, "4'"},
-                 {P5, 5, -15, "5'"},
-                 {P6, -18, -6, "6'"},
-                 {P7, -10, 3, "7'"},
-                 {P8, -10, 3, "8'"}});
+    LabelsInViews(16, Times, Regular, CutPointsOnPlanNumbers);
 }
 
 void CutLinesOnPlan() {

@@ -74,8 +74,7 @@ constexpr double AxisRight = 410;
 // from the axis to 10 units above the window's bottom edge.
 constexpr double EdgeAboveBottom = 10;
 void TracesAtEdge(const View& front, double axisY, int farS, int edge, int farW) {
-    Select(TracePen);
-    front.Path({farS, edge, farW});
+    front.Path(TracePen, {farS, edge, farW});
     const double x = front.Stored(edge).x;
     front.Line(Pt{x, axisY}, Pt{x, WindowBottomOf(front) - EdgeAboveBottom});
 }

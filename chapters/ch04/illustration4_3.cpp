@@ -140,9 +140,8 @@ void Given() {
     SetCaption("   4.3  Равнобедренный  треугольник");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    plan.Line(FStart, FEnd);
-    front.Line(FStart, FEnd);
+    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
+    front.Line(ThickPen(DarkBlue), FStart, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots({A});
     // The given length |BC| in the text column.
@@ -169,9 +168,8 @@ void AltitudeOnFrontal() {
 void BaseAlongFrontal() {
     using namespace Isosceles;
     front.Line(ThickPen(White), FStart, FEnd);
-    Select(ThickPen(DarkBlue));
-    front.Line(FStart, B);
-    front.Line(FEnd, C);
+    front.Line(ThickPen(DarkBlue), FStart, B);
+    front.Line(ThickPen(DarkBlue), FEnd, C);
     front.Line(ThickPen(Red), B, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D});
     HalvesTicks();
@@ -192,9 +190,8 @@ void BaseOnPlan() {
     TwoViewLink(front, plan, C);
     plan.Line(ThickPen(White), FStart, FEnd);
     plan.Line(ThickPen(Red), B, C);
-    Select(ThickPen(DarkBlue));
-    plan.Line(FStart, B);
-    plan.Line(FEnd, C);
+    plan.Line(ThickPen(DarkBlue), FStart, B);
+    plan.Line(ThickPen(DarkBlue), FEnd, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
     plan.Dots({B, C});
     SelectTextColour(BlackText);
@@ -218,8 +215,7 @@ void FilledTriangle() {
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    Select(ThickPen(Teal));
-    front.Line(A, D);
+    front.Line(ThickPen(Teal), A, D);
     RightAngleAtD();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
     front.Dots({B, C, A, D});

@@ -8,6 +8,7 @@
 // is drawn.
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -39,6 +40,15 @@ Pt Down(double x, double d) { return {BoxLeft + x, AxisY + d}; }
 void PlacePoint(const View& plan, const View& front, int i, double x, double h, double d) {
     front.Set(i, SlotX(x), AxisY - h);
     plan.Set(i, SlotX(x), AxisY + d);
+}
+// A drawing's points as its table gives them: each entry x units from the
+// box's left edge, h above the axis and d below it.
+struct BoxPoint {
+    int point;
+    double x, h, d;
+};
+void PlacePoints(const View& plan, const View& front, std::span<const BoxPoint> points) {
+    for (const BoxPoint& p : points) PlacePoint(plan, front, p.point, p.x, p.h, p.d);
 }
 
 void SlotAxis(double from = 10, double to = -10) {
@@ -128,44 +138,57 @@ void TickedSegment() {
     HollowBoth(plan, front, B);
 }
 
+// The names drawing k of question 2 sets, its case's tables.
+const TableLabel Q2Drawing1FrontNames[] = {{SegmentAB::A, 5, -22, "A''"}, {SegmentAB::B, -20, -22, "B''"}};
+const TableLabel Q2Drawing1PlanNames[] = {{SegmentAB::A, 5, 0, "A'"}, {SegmentAB::B, -20, 0, "B'"}};
+const TableLabel Q2Drawing2FrontNames[] = {{SegmentAB::A, 6, -12, "A''"}, {SegmentAB::B, 6, -12, "B''"}};
+const TableLabel Q2Drawing2PlanNames[] = {{SegmentAB::A, 8, -4, "A' = B'"}};
+const TableLabel Q2Drawing3FrontNames[] = {{SegmentAB::A, 6, -12, "A''"}, {SegmentAB::B, 6, -12, "B''"}};
+const TableLabel Q2Drawing3PlanNames[] = {{SegmentAB::A, 6, -12, "A'"}, {SegmentAB::B, 6, -12, "B'"}};
+const TableLabel Q2Drawing4FrontNames[] = {{SegmentAB::A, 5, -20, "A''"}, {SegmentAB::B, -10, -24, "B''"}};
+const TableLabel Q2Drawing4PlanNames[] = {{SegmentAB::A, 5, -4, "A'"}, {SegmentAB::B, -22, -12, "B'"}};
+
+// The points of drawing k of question 2: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q2Drawing1Points[] = {{SegmentAB::A, 180, 65, 20}, {SegmentAB::B, 60, 65, 70}};
+constexpr BoxPoint Q2Drawing2Points[] = {{SegmentAB::A, 120, 85, 30}, {SegmentAB::B, 120, 10, 30}};
+constexpr BoxPoint Q2Drawing3Points[] = {{SegmentAB::A, 120, 85, 70}, {SegmentAB::B, 120, 10, 30}};
+constexpr BoxPoint Q2Drawing4Points[] = {{SegmentAB::A, 170, 30, 80}, {SegmentAB::B, 40, 80, 30}};
+
 void Q2(int k) {
     using namespace SegmentAB;
     UseSlot(k);
     switch (k) {
     case 1:
-        PlacePoint(plan, front, A, 180, 65, 20);
-        PlacePoint(plan, front, B, 60, 65, 70);
+        PlacePoints(plan, front, Q2Drawing1Points);
         TickedSegment();
-        front.Labels(20, Times, Italic, {{A, 5, -22, "A''"}, {B, -20, -22, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 5, 0, "A'"}, {B, -20, 0, "B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing1FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing1PlanNames);
         break;
     case 2:
-        PlacePoint(plan, front, A, 120, 85, 30);
-        PlacePoint(plan, front, B, 120, 10, 30);
+        PlacePoints(plan, front, Q2Drawing2Points);
         front.Line(ObjectPen, A, B);
         SlotAxis();
         Hollow(front, {A, B});
         plan.Dots(ThinPen(Black), ColorBrush(Black), {A}, 2);
-        front.Labels(20, Times, Italic, {{A, 6, -12, "A''"}, {B, 6, -12, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 8, -4, "A' = B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing2PlanNames);
         break;
     case 3:
-        PlacePoint(plan, front, A, 120, 85, 70);
-        PlacePoint(plan, front, B, 120, 10, 30);
+        PlacePoints(plan, front, Q2Drawing3Points);
         front.Line(ObjectPen, A, B);
         plan.Line(ObjectPen, A, B);
         SlotAxis();
         HollowBoth(plan, front, A);
         HollowBoth(plan, front, B);
-        front.Labels(20, Times, Italic, {{A, 6, -12, "A''"}, {B, 6, -12, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 6, -12, "A'"}, {B, 6, -12, "B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing3PlanNames);
         break;
     case 4:
-        PlacePoint(plan, front, A, 170, 30, 80);
-        PlacePoint(plan, front, B, 40, 80, 30);
+        PlacePoints(plan, front, Q2Drawing4Points);
         TickedSegment();
-        front.Labels(20, Times, Italic, {{A, 5, -20, "A''"}, {B, -10, -24, "B''"}});
-        plan.Labels(20, Times, Italic, {{A, 5, -4, "A'"}, {B, -22, -12, "B'"}});
+        front.Labels(20, Times, Italic, Q2Drawing4FrontNames);
+        plan.Labels(20, Times, Italic, Q2Drawing4PlanNames);
         break;
     }
 }
@@ -192,68 +215,89 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LevelLinesMN
 
+// The names drawing k of question 3 sets, its case's tables.
+const TableLabel Q3Drawing1FrontNames[] = {{TwoLinesAB::ARight, 2, -20, "a''"}};
+const TableLabel Q3Drawing1PlanNames[] = {{TwoLinesAB::ARight, 2, -10, "a'"}};
+const TableLabel Q3Drawing1FrontNames2[] = {{TwoLinesAB::BRight, -6, 0, "b''"}};
+const TableLabel Q3Drawing1PlanNames2[] = {{TwoLinesAB::BRight, 2, -18, "b'"}};
+const TableLabel Q3Drawing2FrontNames[] = {{UprightLinesMN::MTop, 5, -8, "m''"}};
+const TableLabel Q3Drawing2PlanNames[] = {{UprightLinesMN::MTop, 6, -4, "m'"}};
+const TableLabel Q3Drawing2FrontNames2[] = {{UprightLinesMN::NTop, 5, -8, "n''"}};
+const TableLabel Q3Drawing2PlanNames2[] = {{UprightLinesMN::NTop, 6, -4, "n'"}};
+const TableLabel Q3Drawing3FrontNames[] = {{LevelLinesMN::MLeft, 0, -22, "m''"}};
+const TableLabel Q3Drawing3PlanNames[] = {{LevelLinesMN::MRight, -20, 0, "m'"}};
+const TableLabel Q3Drawing3FrontNames2[] = {{LevelLinesMN::NLeft, 0, -22, "n''"}};
+const TableLabel Q3Drawing3PlanNames2[] = {{LevelLinesMN::NRight, -18, 2, "n'"}};
+const TableLabel Q3Drawing4FrontNames[] = {{TwoLinesAB::ARight, -10, 2, "a''"}, {TwoLinesAB::BRight, 4, -12, "b''"}};
+
+// The points of drawing k of question 3: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q3Drawing1Points[] = {{TwoLinesAB::ALeft, 40, 30, 45},
+                                         {TwoLinesAB::ARight, 200, 80, 85},
+                                         {TwoLinesAB::BLeft, 30, 80, 15},
+                                         {TwoLinesAB::BRight, 210, 30, 60}};
+constexpr BoxPoint Q3Drawing2Points[] = {{UprightLinesMN::MTop, 70, 85, 20}, {UprightLinesMN::NTop, 150, 85, 75}};
+constexpr BoxPoint Q3Drawing3Points[] = {{LevelLinesMN::MLeft, 25, 25, 40},
+                                         {LevelLinesMN::MRight, 185, 25, 80},
+                                         {LevelLinesMN::NLeft, 55, 75, 10},
+                                         {LevelLinesMN::NRight, 215, 75, 50}};
+constexpr BoxPoint Q3Drawing4Points[] = {{TwoLinesAB::ALeft, 60, 15, 30},
+                                         {TwoLinesAB::ARight, 210, 50, 85},
+                                         {TwoLinesAB::BLeft, 40, 45, 30},
+                                         {TwoLinesAB::BRight, 190, 80, 85}};
+
 void Q3(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace TwoLinesAB;
-        PlacePoint(plan, front, ALeft, 40, 30, 45);
-        PlacePoint(plan, front, ARight, 200, 80, 85);
-        PlacePoint(plan, front, BLeft, 30, 80, 15);
-        PlacePoint(plan, front, BRight, 210, 30, 60);
+        PlacePoints(plan, front, Q3Drawing1Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{ARight, 2, -20, "a''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 2, -10, "a'"}});
-        front.Labels(20, Times, Italic, {{BRight, -6, 0, "b''"}});
-        plan.Labels(20, Times, Italic, {{BRight, 2, -18, "b'"}});
+        front.Labels(20, Times, Italic, Q3Drawing1FrontNames);
+        plan.Labels(20, Times, Italic, Q3Drawing1PlanNames);
+        front.Labels(20, Times, Italic, Q3Drawing1FrontNames2);
+        plan.Labels(20, Times, Italic, Q3Drawing1PlanNames2);
         break;
     }
     case 2: {
         using namespace UprightLinesMN;
-        PlacePoint(plan, front, MTop, 70, 85, 20);
-        PlacePoint(plan, front, NTop, 150, 85, 75);
+        PlacePoints(plan, front, Q3Drawing2Points);
         Box.Line(ObjectPen, front.Stored(MTop), Up(70, 0));
         Box.Line(ObjectPen, front.Stored(NTop), Up(150, 0));
         SlotAxis();
         plan.Dots(ThinPen(Black), ColorBrush(Black), {MTop, NTop}, 2);
-        front.Labels(20, Times, Italic, {{MTop, 5, -8, "m''"}});
-        plan.Labels(20, Times, Italic, {{MTop, 6, -4, "m'"}});
-        front.Labels(20, Times, Italic, {{NTop, 5, -8, "n''"}});
-        plan.Labels(20, Times, Italic, {{NTop, 6, -4, "n'"}});
+        front.Labels(20, Times, Italic, Q3Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q3Drawing2PlanNames);
+        front.Labels(20, Times, Italic, Q3Drawing2FrontNames2);
+        plan.Labels(20, Times, Italic, Q3Drawing2PlanNames2);
         break;
     }
     case 3: {
         using namespace LevelLinesMN;
-        PlacePoint(plan, front, MLeft, 25, 25, 40);
-        PlacePoint(plan, front, MRight, 185, 25, 80);
-        PlacePoint(plan, front, NLeft, 55, 75, 10);
-        PlacePoint(plan, front, NRight, 215, 75, 50);
+        PlacePoints(plan, front, Q3Drawing3Points);
         front.Line(ObjectPen, MLeft, MRight);
         plan.Line(ObjectPen, MLeft, MRight);
         front.Line(ObjectPen, NLeft, NRight);
         plan.Line(ObjectPen, NLeft, NRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{MLeft, 0, -22, "m''"}});
-        plan.Labels(20, Times, Italic, {{MRight, -20, 0, "m'"}});
-        front.Labels(20, Times, Italic, {{NLeft, 0, -22, "n''"}});
-        plan.Labels(20, Times, Italic, {{NRight, -18, 2, "n'"}});
+        front.Labels(20, Times, Italic, Q3Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q3Drawing3PlanNames);
+        front.Labels(20, Times, Italic, Q3Drawing3FrontNames2);
+        plan.Labels(20, Times, Italic, Q3Drawing3PlanNames2);
         break;
     }
     case 4: {
         using namespace TwoLinesAB;
-        PlacePoint(plan, front, ALeft, 60, 15, 30);
-        PlacePoint(plan, front, ARight, 210, 50, 85);
-        PlacePoint(plan, front, BLeft, 40, 45, 30);
-        PlacePoint(plan, front, BRight, 190, 80, 85);
+        PlacePoints(plan, front, Q3Drawing4Points);
         front.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         Box.Line(ObjectPen, Down(40, 30), Down(210, 85));
         SlotAxis();
-        front.Labels(20, Times, Italic, {{ARight, -10, 2, "a''"}, {BRight, 4, -12, "b''"}});
+        front.Labels(20, Times, Italic, Q3Drawing4FrontNames);
         Name(Down(210, 85), -60, -4, "a' = b'", 20);
         break;
     }
@@ -276,30 +320,44 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LinesAAndB
 
+// The names drawing k of question 4 sets, its case's tables.
+const TableLabel Q4Drawing1FrontNames[] = {{HorizontalHAndB::HLeft, -10, -22, "h''"}};
+const TableLabel Q4Drawing1PlanNames[] = {{HorizontalHAndB::HLeft, -18, -12, "h'"}};
+const TableLabel Q4Drawing1PlanNames2[] = {{HorizontalHAndB::BEnd, 4, -4, "b'"}};
+const TableLabel Q4Drawing3FrontNames[] = {{LinesAAndB::ARight, 2, -18, "a''"}};
+const TableLabel Q4Drawing3PlanNames[] = {{LinesAAndB::ARight, 2, -12, "a'"}};
+const TableLabel Q4Drawing3FrontNames2[] = {{LinesAAndB::BEnd, 2, -4, "b''"}};
+const TableLabel Q4Drawing3PlanNames2[] = {{LinesAAndB::BEnd, 2, -18, "b'"}};
+
+// The points of drawing k of question 4: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q4Drawing1Points[] = {{HorizontalHAndB::HLeft, 50, 39, 91}, {HorizontalHAndB::HRight, 180, 39, 6}};
+constexpr BoxPoint Q4Drawing1Points2[] = {{HorizontalHAndB::BEnd, 141, 65, 0}};
+constexpr BoxPoint Q4Drawing3Points[] = {{LinesAAndB::ALeft, 45, 7, 40}, {LinesAAndB::ARight, 175, 87, 92}};
+
 void Q4(int k) {
     UseSlot(k);
     ShortAxis();
     switch (k) {
     case 1: {
         using namespace HorizontalHAndB;
-        PlacePoint(plan, front, HLeft, 50, 39, 91);
-        PlacePoint(plan, front, HRight, 180, 39, 6);
+        PlacePoints(plan, front, Q4Drawing1Points);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
         front.Midpoint(K, HLeft, HRight);
         plan.Midpoint(K, HLeft, HRight);
         const double slopeH = plan.Slope(HLeft, HRight);
-        PlacePoint(plan, front, BEnd, 141, 65, 0);
+        PlacePoints(plan, front, Q4Drawing1Points2);
         plan.PointAtX(BEnd, K, -1 / slopeH, SlotX(141));
         plan.Line(ObjectPen, K, BEnd);
         Box.Line(ObjectPen, front.Stored(K), Up(161, 65));
         LinkTicks(plan, front, K, 15);
         HollowBoth(plan, front, K, ColorBrush(White), 3);
         RightAngleTowards(plan.Stored(K), plan.Stored(HRight), plan.Stored(BEnd));
-        front.Labels(21, Times, Italic, {{HLeft, -10, -22, "h''"}});
-        plan.Labels(21, Times, Italic, {{HLeft, -18, -12, "h'"}});
+        front.Labels(21, Times, Italic, Q4Drawing1FrontNames);
+        plan.Labels(21, Times, Italic, Q4Drawing1PlanNames);
         Name(Up(161, 65), 2, -14, "b''", 21);
-        plan.Labels(21, Times, Italic, {{BEnd, 4, -4, "b'"}});
+        plan.Labels(21, Times, Italic, Q4Drawing1PlanNames2);
         break;
     }
     case 2: {
@@ -316,8 +374,7 @@ void Q4(int k) {
     }
     case 3: {
         using namespace LinesAAndB;
-        PlacePoint(plan, front, ALeft, 45, 7, 40);
-        PlacePoint(plan, front, ARight, 175, 87, 92);
+        PlacePoints(plan, front, Q4Drawing3Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         // The crossing 0.35 of the way from the right end to the left one.
@@ -334,10 +391,10 @@ void Q4(int k) {
         HollowBoth(plan, front, Crossing, ColorBrush(White), 3);
         RightAngleTowards(plan.Stored(Crossing), plan.Stored(ARight), plan.Stored(BEnd));
         RightAngleTowards(front.Stored(Crossing), front.Stored(ARight), front.Stored(BEnd), true);
-        front.Labels(21, Times, Italic, {{ARight, 2, -18, "a''"}});
-        plan.Labels(21, Times, Italic, {{ARight, 2, -12, "a'"}});
-        front.Labels(21, Times, Italic, {{BEnd, 2, -4, "b''"}});
-        plan.Labels(21, Times, Italic, {{BEnd, 2, -18, "b'"}});
+        front.Labels(21, Times, Italic, Q4Drawing3FrontNames);
+        plan.Labels(21, Times, Italic, Q4Drawing3PlanNames);
+        front.Labels(21, Times, Italic, Q4Drawing3FrontNames2);
+        plan.Labels(21, Times, Italic, Q4Drawing3PlanNames2);
         break;
     }
     case 4: {
@@ -379,6 +436,39 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LineMAndPlaneAB
 
+// The names drawing k of question 5 sets, its case's tables.
+const TableLabel Q5Drawing1FrontNames[] = {{LineAAndTracedPlane::LineAEnd, -20, -12, "a''"}};
+const TableLabel Q5Drawing1PlanNames[] = {{LineAAndTracedPlane::LineAEnd, -18, -6, "a'"}};
+const TableLabel Q5Drawing3FrontNames[] = {{LineAAndTriangle::LineAStart, 4, -16, "a''"}};
+const TableLabel Q5Drawing3PlanNames[] = {{LineAAndTriangle::LineAStart, 4, -6, "a'"}};
+const TableLabel Q5Drawing3FrontNames2[] = {{LineAAndTriangle::A, -20, -10, "A''"},
+                                            {LineAAndTriangle::B, 2, -22, "B''"},
+                                            {LineAAndTriangle::C, 4, -14, "C''"}};
+const TableLabel Q5Drawing3PlanNames2[] = {{LineAAndTriangle::A, -20, -6, "A'"},
+                                           {LineAAndTriangle::B, 2, 0, "B'"},
+                                           {LineAAndTriangle::C, 4, -14, "C'"}};
+const TableLabel Q5Drawing4FrontNames[] = {{LineMAndPlaneAB::ARight, -36, -8, "a''"},
+                                           {LineMAndPlaneAB::BRight, 2, -14, "b''"}};
+const TableLabel Q5Drawing4PlanNames[] = {{LineMAndPlaneAB::ALeft, -18, -4, "a'"},
+                                          {LineMAndPlaneAB::BLeft, -18, -4, "b'"}};
+const TableLabel Q5Drawing4FrontNames2[] = {{LineMAndPlaneAB::MEnd, -12, -22, "m''"}};
+const TableLabel Q5Drawing4PlanNames2[] = {{LineMAndPlaneAB::MStart, 4, -8, "m'"}};
+
+// The points of drawing k of question 5: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q5Drawing1Points[] = {{LineAAndTracedPlane::LineAStart, 160, 75, 80}};
+constexpr BoxPoint Q5Drawing3Points[] = {{LineAAndTriangle::A, 60, 30, 10},
+                                         {LineAAndTriangle::B, 190, 30, 80},
+                                         {LineAAndTriangle::C, 160, 70, 10}};
+constexpr BoxPoint Q5Drawing3Points2[] = {{LineAAndTriangle::A, 35, 30, 55},
+                                          {LineAAndTriangle::B, 100, 85, 85},
+                                          {LineAAndTriangle::C, 175, 15, 10}};
+constexpr BoxPoint Q5Drawing4Points[] = {{LineMAndPlaneAB::ALeft, 40, 20, 65},
+                                         {LineMAndPlaneAB::ARight, 160, 90, 20},
+                                         {LineMAndPlaneAB::BLeft, 90, 5, 80},
+                                         {LineMAndPlaneAB::BRight, 210, 75, 35}};
+constexpr BoxPoint Q5Drawing4Points2[] = {{LineMAndPlaneAB::MStart, 150, 5, 90}};
+
 void Q5(int k) {
     UseSlot(k);
     switch (k) {
@@ -389,7 +479,7 @@ void Q5(int k) {
         Box.Line(ObjectPen, origin, hTraceEnd);
         const double slopeF = Slope(origin, fTraceEnd);
         const double slopeH = Slope(origin, hTraceEnd);
-        PlacePoint(plan, front, LineAStart, 160, 75, 80);
+        PlacePoints(plan, front, Q5Drawing1Points);
         front.PointAtX(LineAEnd, LineAStart, -1 / slopeF, SlotX(110));
         plan.PointAtX(LineAEnd, LineAStart, -1 / slopeH, SlotX(110));
         front.Line(ObjectPen, LineAStart, LineAEnd);
@@ -399,8 +489,8 @@ void Q5(int k) {
         foot = PerpendicularFoot(plan.Stored(LineAStart), origin, slopeH);
         RightAngleTowards(foot, hTraceEnd, plan.Stored(LineAStart));
         SlotAxis();
-        front.Labels(21, Times, Italic, {{LineAEnd, -20, -12, "a''"}});
-        plan.Labels(21, Times, Italic, {{LineAEnd, -18, -6, "a'"}});
+        front.Labels(21, Times, Italic, Q5Drawing1FrontNames);
+        plan.Labels(21, Times, Italic, Q5Drawing1PlanNames);
         TraceName(fTraceEnd, 4, -2, "f", nullptr);
         TraceName(hTraceEnd, 8, -18, "h", nullptr);
         break;
@@ -409,13 +499,9 @@ void Q5(int k) {
     case 3: {
         using namespace LineAAndTriangle;
         if (k == 2) {
-            PlacePoint(plan, front, A, 60, 30, 10);
-            PlacePoint(plan, front, B, 190, 30, 80);
-            PlacePoint(plan, front, C, 160, 70, 10);
+            PlacePoints(plan, front, Q5Drawing3Points);
         } else {
-            PlacePoint(plan, front, A, 35, 30, 55);
-            PlacePoint(plan, front, B, 100, 85, 85);
-            PlacePoint(plan, front, C, 175, 15, 10);
+            PlacePoints(plan, front, Q5Drawing3Points2);
         }
         Face(front, {A, B, C}, ObjectPen, DoneButtonBrush);
         Face(plan, {A, B, C}, ObjectPen, DoneButtonBrush);
@@ -446,18 +532,15 @@ void Q5(int k) {
             TwoViewLink(ThinPen(Black), front, plan, C);
         }
         for (int i : {A, B, C}) HollowBoth(plan, front, i);
-        front.Labels(21, Times, Italic, {{LineAStart, 4, -16, "a''"}});
-        plan.Labels(21, Times, Italic, {{LineAStart, 4, -6, "a'"}});
-        front.Labels(21, Times, Italic, {{A, -20, -10, "A''"}, {B, 2, -22, "B''"}, {C, 4, -14, "C''"}});
-        plan.Labels(21, Times, Italic, {{A, -20, -6, "A'"}, {B, 2, 0, "B'"}, {C, 4, -14, "C'"}});
+        front.Labels(21, Times, Italic, Q5Drawing3FrontNames);
+        plan.Labels(21, Times, Italic, Q5Drawing3PlanNames);
+        front.Labels(21, Times, Italic, Q5Drawing3FrontNames2);
+        plan.Labels(21, Times, Italic, Q5Drawing3PlanNames2);
         break;
     }
     case 4: {
         using namespace LineMAndPlaneAB;
-        PlacePoint(plan, front, ALeft, 40, 20, 65);
-        PlacePoint(plan, front, ARight, 160, 90, 20);
-        PlacePoint(plan, front, BLeft, 90, 5, 80);
-        PlacePoint(plan, front, BRight, 210, 75, 35);
+        PlacePoints(plan, front, Q5Drawing4Points);
         Face(front, {ALeft, ARight, BRight, BLeft}, ObjectPen, DoneButtonBrush);
         Face(plan, {ALeft, ARight, BRight, BLeft}, ObjectPen, DoneButtonBrush);
         front.Line(ObjectPen, ALeft, ARight);
@@ -466,7 +549,7 @@ void Q5(int k) {
         plan.Line(ObjectPen, BLeft, BRight);
         const double slopeF = front.Slope(ALeft, ARight);
         const double slopeH = plan.Slope(ALeft, ARight);
-        PlacePoint(plan, front, MStart, 150, 5, 90);
+        PlacePoints(plan, front, Q5Drawing4Points2);
         front.PointAtX(MEnd, MStart, -1 / slopeF, SlotX(120));
         plan.PointAtX(MEnd, MStart, -1 / slopeH, SlotX(120));
         front.Line(ObjectPen, MStart, MEnd);
@@ -476,10 +559,10 @@ void Q5(int k) {
         foot = PerpendicularFoot(plan.Stored(MStart), plan.Stored(ALeft), slopeH);
         RightAngleTowards(foot, plan.Stored(ARight), plan.Stored(MStart));
         SlotAxis();
-        front.Labels(21, Times, Italic, {{ARight, -36, -8, "a''"}, {BRight, 2, -14, "b''"}});
-        plan.Labels(21, Times, Italic, {{ALeft, -18, -4, "a'"}, {BLeft, -18, -4, "b'"}});
-        front.Labels(21, Times, Italic, {{MEnd, -12, -22, "m''"}});
-        plan.Labels(21, Times, Italic, {{MStart, 4, -8, "m'"}});
+        front.Labels(21, Times, Italic, Q5Drawing4FrontNames);
+        plan.Labels(21, Times, Italic, Q5Drawing4PlanNames);
+        front.Labels(21, Times, Italic, Q5Drawing4FrontNames2);
+        plan.Labels(21, Times, Italic, Q5Drawing4PlanNames2);
         break;
     }
     }
@@ -506,12 +589,35 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace FrontalF
 
+// The names drawing k of question 6 sets, its case's tables.
+const TableLabel Q6Drawing2FrontNames[] = {{TwoLinesAB::ARight, -18, -20, "a''"},
+                                           {TwoLinesAB::BRight, -14, -22, "b''"}};
+const TableLabel Q6Drawing2PlanNames[] = {{TwoLinesAB::ARight, 2, -12, "a'"}, {TwoLinesAB::BRight, -4, -22, "b'"}};
+const TableLabel Q6Drawing3FrontNames[] = {{FrontalAndHorizontal::FEnd, 2, -14, "f''"},
+                                           {FrontalAndHorizontal::HEnd, -14, -22, "h''"}};
+const TableLabel Q6Drawing3PlanNames[] = {{FrontalAndHorizontal::FEnd, -10, -22, "f'"},
+                                          {FrontalAndHorizontal::HEnd, 2, -14, "h'"}};
+const TableLabel Q6Drawing4FrontNames[] = {{FrontalF::FRight, -4, -24, "f''"}};
+const TableLabel Q6Drawing4PlanNames[] = {{FrontalF::FRight, -12, -22, "f'"}};
+
+// The points of drawing k of question 6: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q6Drawing1Points[] = {{LinesFromVertex::Vertex, 70, 45, 20}};
+constexpr BoxPoint Q6Drawing2Points[] = {{TwoLinesAB::ALeft, 30, -10, 35},
+                                         {TwoLinesAB::ARight, 180, 80, 35},
+                                         {TwoLinesAB::BLeft, 45, 15, 75},
+                                         {TwoLinesAB::BRight, 210, 50, 75}};
+constexpr BoxPoint Q6Drawing3Points[] = {{FrontalAndHorizontal::Vertex, 40, 20, 20},
+                                         {FrontalAndHorizontal::FEnd, 160, 80, 20},
+                                         {FrontalAndHorizontal::HEnd, 190, 20, 80}};
+constexpr BoxPoint Q6Drawing4Points[] = {{FrontalF::FLeft, 50, 20, 60}, {FrontalF::FRight, 200, 70, 60}};
+
 void Q6(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace LinesFromVertex;
-        PlacePoint(plan, front, Vertex, 70, 45, 20);
+        PlacePoints(plan, front, Q6Drawing1Points);
         Box.Line(ObjectPen, front.Stored(Vertex), Up(160, 85));
         Box.Line(ObjectPen, front.Stored(Vertex), Up(180, 15));
         Box.Line(ObjectPen, plan.Stored(Vertex), Down(180, 80));
@@ -525,23 +631,18 @@ void Q6(int k) {
     }
     case 2: {
         using namespace TwoLinesAB;
-        PlacePoint(plan, front, ALeft, 30, -10, 35);
-        PlacePoint(plan, front, ARight, 180, 80, 35);
-        PlacePoint(plan, front, BLeft, 45, 15, 75);
-        PlacePoint(plan, front, BRight, 210, 50, 75);
+        PlacePoints(plan, front, Q6Drawing2Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
-        front.Labels(20, Times, Italic, {{ARight, -18, -20, "a''"}, {BRight, -14, -22, "b''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 2, -12, "a'"}, {BRight, -4, -22, "b'"}});
+        front.Labels(20, Times, Italic, Q6Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q6Drawing2PlanNames);
         break;
     }
     case 3: {
         using namespace FrontalAndHorizontal;
-        PlacePoint(plan, front, Vertex, 40, 20, 20);
-        PlacePoint(plan, front, FEnd, 160, 80, 20);
-        PlacePoint(plan, front, HEnd, 190, 20, 80);
+        PlacePoints(plan, front, Q6Drawing3Points);
         front.Line(ObjectPen, Vertex, FEnd);
         plan.Line(ObjectPen, Vertex, FEnd);
         front.Line(ObjectPen, Vertex, HEnd);
@@ -549,21 +650,20 @@ void Q6(int k) {
         SlotAxis();
         TwoViewLink(ThinPen(Black), front, plan, Vertex);
         HollowBoth(plan, front, Vertex, DoneButtonBrush);
-        front.Labels(20, Times, Italic, {{FEnd, 2, -14, "f''"}, {HEnd, -14, -22, "h''"}});
-        plan.Labels(20, Times, Italic, {{FEnd, -10, -22, "f'"}, {HEnd, 2, -14, "h'"}});
+        front.Labels(20, Times, Italic, Q6Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q6Drawing3PlanNames);
         break;
     }
     case 4: {
         using namespace FrontalF;
         Box.Line(ObjectPen, Up(160, 85), Up(160, 0));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(160, 40)}, 2);
-        PlacePoint(plan, front, FLeft, 50, 20, 60);
-        PlacePoint(plan, front, FRight, 200, 70, 60);
+        PlacePoints(plan, front, Q6Drawing4Points);
         front.Line(ObjectPen, FLeft, FRight);
         plan.Line(ObjectPen, FLeft, FRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{FRight, -4, -24, "f''"}});
-        plan.Labels(20, Times, Italic, {{FRight, -12, -22, "f'"}});
+        front.Labels(20, Times, Italic, Q6Drawing4FrontNames);
+        plan.Labels(20, Times, Italic, Q6Drawing4PlanNames);
         Name(Up(160, 85), 6, -4, "n''", 20);
         Name(Down(160, 40), 6, -8, "n'", 20);
         break;
@@ -601,13 +701,46 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace PointPAndHorizontalH
 
+// The names drawing k of question 7 sets, its case's tables.
+const TableLabel Q7Drawing1FrontNames[] = {{PointOnLineA::ARight, 2, -16, "a''"}};
+const TableLabel Q7Drawing1PlanNames[] = {{PointOnLineA::ARight, 2, -10, "a'"}};
+const TableLabel Q7Drawing1PlanIndices[] = {{PointOnLineA::Point1, 5, 2, "1'"}};
+const TableLabel Q7Drawing2FrontNames[] = {{PointP::P, -26, -12, "P''"}};
+const TableLabel Q7Drawing2PlanNames[] = {{PointP::P, -18, -4, "P'"}};
+const TableLabel Q7Drawing3FrontNames[] = {{PointPAndLineA::P, 5, -18, "P''"}};
+const TableLabel Q7Drawing3PlanNames[] = {{PointPAndLineA::P, 5, -4, "P'"}};
+const TableLabel Q7Drawing3FrontNames2[] = {{PointPAndLineA::ARight, 4, -6, "a''"}};
+const TableLabel Q7Drawing3PlanNames2[] = {{PointPAndLineA::ARight, 4, -6, "a'"}};
+const TableLabel Q7Drawing3FrontIndices[] = {{PointPAndLineA::Point1, -16, -18, "1''"},
+                                             {PointPAndLineA::Point2, -14, 2, "2''"}};
+const TableLabel Q7Drawing3PlanIndices[] = {{PointPAndLineA::Point1, 4, 0, "1'"},
+                                            {PointPAndLineA::Point2, -4, 2, "2'"},
+                                            {PointPAndLineA::Point3, 4, -2, "3'"}};
+const TableLabel Q7Drawing3FrontIndices2[] = {{PointPAndLineA::Point3, -16, -4, "3''"}};
+const TableLabel Q7Drawing4FrontNames[] = {{PointPAndHorizontalH::P, 5, -18, "P''"}};
+const TableLabel Q7Drawing4PlanNames[] = {{PointPAndHorizontalH::P, 5, -18, "P'"}};
+const TableLabel Q7Drawing4FrontNames2[] = {{PointPAndHorizontalH::HRight, -4, -22, "h''"}};
+const TableLabel Q7Drawing4PlanNames2[] = {{PointPAndHorizontalH::HRight, 4, -10, "h'"}};
+const TableLabel Q7Drawing4FrontIndices[] = {{PointPAndHorizontalH::Point1, -14, 2, "1''"}};
+const TableLabel Q7Drawing4PlanIndices[] = {{PointPAndHorizontalH::Point1, -14, 0, "1'"}};
+
+// The points of drawing k of question 7: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q7Drawing1Points[] = {{PointOnLineA::ALeft, 40, 30, 35}, {PointOnLineA::ARight, 190, 80, 75}};
+constexpr BoxPoint Q7Drawing2Points[] = {{PointP::P, 100, 50, 70}};
+constexpr BoxPoint Q7Drawing3Points[] = {{PointPAndLineA::ALeft, 80, 85, 85},
+                                         {PointPAndLineA::ARight, 150, 10, 20},
+                                         {PointPAndLineA::P, 160, 55, 77}};
+constexpr BoxPoint Q7Drawing4Points[] = {{PointPAndHorizontalH::HLeft, 40, 40, 25},
+                                         {PointPAndHorizontalH::HRight, 180, 40, 80},
+                                         {PointPAndHorizontalH::P, 130, 70, 10}};
+
 void Q7(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace PointOnLineA;
-        PlacePoint(plan, front, ALeft, 40, 30, 35);
-        PlacePoint(plan, front, ARight, 190, 80, 75);
+        PlacePoints(plan, front, Q7Drawing1Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         // The point 1, 0.3 of the way from the left end.
@@ -619,30 +752,28 @@ void Q7(int k) {
         Hollow(plan, {Point1}, ColorBrush(White), 3);
         Name(pFront, -10, -24, "P''", 20);
         Name(pPlan, 5, -20, "P'", 20);
-        front.Labels(20, Times, Italic, {{ARight, 2, -16, "a''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 2, -10, "a'"}});
-        plan.Labels(16, Times, Regular, {{Point1, 5, 2, "1'"}});
+        front.Labels(20, Times, Italic, Q7Drawing1FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing1PlanNames);
+        plan.Labels(16, Times, Regular, Q7Drawing1PlanIndices);
         break;
     }
     case 2: {
         using namespace PointP;
         Box.Line(ObjectPen, Up(120, 80), Up(120, 0));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(120, 40)}, 2);
-        PlacePoint(plan, front, P, 100, 50, 70);
+        PlacePoints(plan, front, Q7Drawing2Points);
         Box.Line(ThickPen(DarkGreen), plan.Stored(P), Down(120, 40));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {front.Stored(P), plan.Stored(P)}, 2);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{P, -26, -12, "P''"}});
-        plan.Labels(20, Times, Italic, {{P, -18, -4, "P'"}});
+        front.Labels(20, Times, Italic, Q7Drawing2FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing2PlanNames);
         Name(Up(120, 80), 6, -4, "a''", 20);
         Name(Down(120, 40), 6, -8, "a'", 20);
         break;
     }
     case 3: {
         using namespace PointPAndLineA;
-        PlacePoint(plan, front, ALeft, 80, 85, 85);
-        PlacePoint(plan, front, ARight, 150, 10, 20);
-        PlacePoint(plan, front, P, 160, 55, 77);
+        PlacePoints(plan, front, Q7Drawing3Points);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         const double ka2 = front.Slope(ALeft, ARight);
@@ -689,20 +820,18 @@ void Q7(int k) {
         front.Line(ThinPen(Black), P, Point3);
         Box.Dots(ThinPen(Black), ColorBrush(Black), {pFront, pPlan}, 2);
         for (int i : {Point1, Point2, Point3}) HollowBoth(plan, front, i, ColorBrush(White), 3);
-        front.Labels(20, Times, Italic, {{P, 5, -18, "P''"}});
-        plan.Labels(20, Times, Italic, {{P, 5, -4, "P'"}});
-        front.Labels(20, Times, Italic, {{ARight, 4, -6, "a''"}});
-        plan.Labels(20, Times, Italic, {{ARight, 4, -6, "a'"}});
-        front.Labels(15, Times, Regular, {{Point1, -16, -18, "1''"}, {Point2, -14, 2, "2''"}});
-        plan.Labels(15, Times, Regular, {{Point1, 4, 0, "1'"}, {Point2, -4, 2, "2'"}, {Point3, 4, -2, "3'"}});
-        front.Labels(15, Times, Regular, {{Point3, -16, -4, "3''"}});
+        front.Labels(20, Times, Italic, Q7Drawing3FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing3PlanNames);
+        front.Labels(20, Times, Italic, Q7Drawing3FrontNames2);
+        plan.Labels(20, Times, Italic, Q7Drawing3PlanNames2);
+        front.Labels(15, Times, Regular, Q7Drawing3FrontIndices);
+        plan.Labels(15, Times, Regular, Q7Drawing3PlanIndices);
+        front.Labels(15, Times, Regular, Q7Drawing3FrontIndices2);
         break;
     }
     case 4: {
         using namespace PointPAndHorizontalH;
-        PlacePoint(plan, front, HLeft, 40, 40, 25);
-        PlacePoint(plan, front, HRight, 180, 40, 80);
-        PlacePoint(plan, front, P, 130, 70, 10);
+        PlacePoints(plan, front, Q7Drawing4Points);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
         const Pt foot = PerpendicularFoot(plan.Stored(P), plan.Stored(HLeft), plan.Slope(HLeft, HRight));
@@ -712,12 +841,12 @@ void Q7(int k) {
         TwoViewLink(ThinPen(Black), front, plan, Point1);
         Box.Dots(ThinPen(Black), ColorBrush(Black), {plan.Stored(P), front.Stored(P)}, 2);
         HollowBoth(plan, front, Point1, ColorBrush(White), 3);
-        front.Labels(20, Times, Italic, {{P, 5, -18, "P''"}});
-        plan.Labels(20, Times, Italic, {{P, 5, -18, "P'"}});
-        front.Labels(20, Times, Italic, {{HRight, -4, -22, "h''"}});
-        plan.Labels(20, Times, Italic, {{HRight, 4, -10, "h'"}});
-        front.Labels(16, Times, Regular, {{Point1, -14, 2, "1''"}});
-        plan.Labels(16, Times, Regular, {{Point1, -14, 0, "1'"}});
+        front.Labels(20, Times, Italic, Q7Drawing4FrontNames);
+        plan.Labels(20, Times, Italic, Q7Drawing4PlanNames);
+        front.Labels(20, Times, Italic, Q7Drawing4FrontNames2);
+        plan.Labels(20, Times, Italic, Q7Drawing4PlanNames2);
+        front.Labels(16, Times, Regular, Q7Drawing4FrontIndices);
+        plan.Labels(16, Times, Regular, Q7Drawing4PlanIndices);
         break;
     }
     }
@@ -757,6 +886,20 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace ParallelogramsSAndQ
 
+// The points of drawing k of question 8: x from the box's left edge, height over
+// and depth under its axis.
+constexpr BoxPoint Q8Drawing2Points[] = {{TrianglesSAndQ::SVertex, 70, 20, 10},
+                                         {TrianglesSAndQ::SHorizontalEnd, 200, 20, 80},
+                                         {TrianglesSAndQ::SFrontalEnd, 170, 65, 10},
+                                         {TrianglesSAndQ::NormalStart, 90, 90, 90},
+                                         {TrianglesSAndQ::QApex, 40, 70, 20}};
+constexpr BoxPoint Q8Drawing3Points[] = {{TriangleSAndTracedQ::SVertex, 150, 40, 10},
+                                         {TriangleSAndTracedQ::SHorizontalEnd, 210, 40, 0}};
+constexpr BoxPoint Q8Drawing3Points2[] = {{TriangleSAndTracedQ::SFrontalEnd, 190, 0, 10}};
+constexpr BoxPoint Q8Drawing4Points[] = {{ParallelogramsSAndQ::SSideStart, 40, 20, 65},
+                                         {ParallelogramsSAndQ::SSideEnd, 160, 90, 20}};
+constexpr BoxPoint Q8Drawing4Points2[] = {{ParallelogramsSAndQ::QSideStart, 140, 5, 90}};
+
 void Q8(int k) {
     UseSlot(k);
     SlotAxis();
@@ -779,11 +922,7 @@ void Q8(int k) {
     }
     case 2: {
         using namespace TrianglesSAndQ;
-        PlacePoint(plan, front, SVertex, 70, 20, 10);
-        PlacePoint(plan, front, SHorizontalEnd, 200, 20, 80);
-        PlacePoint(plan, front, SFrontalEnd, 170, 65, 10);
-        PlacePoint(plan, front, NormalStart, 90, 90, 90);
-        PlacePoint(plan, front, QApex, 40, 70, 20);
+        PlacePoints(plan, front, Q8Drawing2Points);
         const double slopeF = front.Slope(SVertex, SFrontalEnd);
         const double slopeH = plan.Slope(SVertex, SHorizontalEnd);
         front.PointAtX(NormalEnd, NormalStart, -1 / slopeF, SlotX(90 + 28));
@@ -807,10 +946,9 @@ void Q8(int k) {
         Box.Line(ObjectPen, origin, hQEnd);
         const double kf = Slope(origin, fQEnd);
         const double kh = Slope(origin, hQEnd);
-        PlacePoint(plan, front, SVertex, 150, 40, 10);
-        PlacePoint(plan, front, SHorizontalEnd, 210, 40, 0);
+        PlacePoints(plan, front, Q8Drawing3Points);
         plan.PointAtX(SHorizontalEnd, SVertex, -1 / kh, SlotX(210));
-        PlacePoint(plan, front, SFrontalEnd, 190, 0, 10);
+        PlacePoints(plan, front, Q8Drawing3Points2);
         front.PointAtX(SFrontalEnd, SVertex, -1 / kf, SlotX(190));
         Face(front, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
         Face(plan, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
@@ -823,13 +961,12 @@ void Q8(int k) {
     }
     case 4: {
         using namespace ParallelogramsSAndQ;
-        PlacePoint(plan, front, SSideStart, 40, 20, 65);
-        PlacePoint(plan, front, SSideEnd, 160, 90, 20);
+        PlacePoints(plan, front, Q8Drawing4Points);
         PlacePoint(plan, front, SOppositeStart, 90, 5, 80);  // the side's start moved by (50, -15, 15)
         PlacePoint(plan, front, SOppositeEnd, 210, 75, 35);  // its end moved the same
         const double slopeF = front.Slope(SSideStart, SSideEnd);
         const double slopeH = plan.Slope(SSideStart, SSideEnd);
-        PlacePoint(plan, front, QSideStart, 140, 5, 90);
+        PlacePoints(plan, front, Q8Drawing4Points2);
         front.PointAtX(QSideEnd, QSideStart, -1 / slopeF, SlotX(110));
         plan.PointAtX(QSideEnd, QSideStart, -1 / slopeH, SlotX(110));
         // Q's opposite side is its first side moved 35 units to the right.

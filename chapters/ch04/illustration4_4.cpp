@@ -115,23 +115,26 @@ void Text4_4Page2() { PrintPage(Page2); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&plan, {Square::HStart, 1, 20, "h'"}},
+                                  {&front, {Square::HStart, 5, 5, "h''"}},
+                                  {&plan, {Square::A, 11, -21, "A'"}},
+                                  {&front, {Square::A, -4, -25, "A''"}}};
+
 void Given() {
     using namespace Square;
     SetCaption("   4.4  Построить  квадрат");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(HStart, HEnd);
-    plan.Line(HStart, HEnd);
+    front.Line(ThickPen(DarkBlue), HStart, HEnd);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{HStart, 1, 20, "h'"}});
-    front.Labels(22, Times, Italic, {{HStart, 5, 5, "h''"}});
-    plan.Labels(22, Times, Italic, {{A, 11, -21, "A'"}});
-    front.Labels(22, Times, Italic, {{A, -4, -25, "A''"}});
+    LabelsInViews(22, Times, Italic, GivenNames);
     Text4_4Page1();
 }
+
+const LabelInView FootBOnPlanNames[] = {{&plan, {Square::B, -22, 7, "B'"}}};
 
 void FootBOnPlan() {
     using namespace Square;
@@ -139,9 +142,11 @@ void FootBOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     RightAngleAtB();
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{B, -22, 7, "B'"}});
+    LabelsInViews(22, Times, Italic, FootBOnPlanNames);
     Text4_4Page2();
 }
+
+const LabelInView BOnFrontalNames[] = {{&front, {Square::B, 9, 4, "B''"}}};
 
 void BOnFrontal() {
     using namespace Square;
@@ -150,7 +155,7 @@ void BOnFrontal() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{B, 9, 4, "B''"}});
+    LabelsInViews(22, Times, Italic, BOnFrontalNames);
 }
 
 void SideABOnFrontal() {
@@ -183,18 +188,21 @@ void TrueLengthOfSide() {
     TrueLengthLabel(front, DepthLegEnd, 35, -62);
 }
 
+const LabelInView SideBCOnPlanNames[] = {{&plan, {Square::C, -22, 7, "C'"}}};
+
 void SideBCOnPlan() {
     using namespace Square;
     plan.Line(ThickPen(White), HStart, HEnd);
-    Select(ThickPen(DarkBlue));
-    plan.Line(HStart, B);
-    plan.Line(HEnd, C);
+    plan.Line(ThickPen(DarkBlue), HStart, B);
+    plan.Line(ThickPen(DarkBlue), HEnd, C);
     plan.Line(ThickPen(Teal), B, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     TrueLengthLabel(plan, B, 20, 60);
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{C, -22, 7, "C'"}});
+    LabelsInViews(22, Times, Italic, SideBCOnPlanNames);
 }
+
+const LabelInView COnFrontalNames[] = {{&front, {Square::C, 9, 4, "C''"}}};
 
 void COnFrontal() {
     using namespace Square;
@@ -203,16 +211,20 @@ void COnFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{C, 9, 4, "C''"}});
+    LabelsInViews(22, Times, Italic, COnFrontalNames);
 }
+
+const LabelInView SideCDOnPlanNames[] = {{&plan, {Square::D, -5, 5, "D'"}}};
 
 void SideCDOnPlan() {
     using namespace Square;
     plan.Path(ThickPen(DarkBlue), {C, D, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{D, -5, 5, "D'"}});
+    LabelsInViews(22, Times, Italic, SideCDOnPlanNames);
 }
+
+const LabelInView DOnFrontalNames[] = {{&front, {Square::D, -4, -25, "D''"}}};
 
 void DOnFrontal() {
     using namespace Square;
@@ -222,16 +234,15 @@ void DOnFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{D, -4, -25, "D''"}});
+    LabelsInViews(22, Times, Italic, DOnFrontalNames);
 }
 
 void FinishedSquare() {
     using namespace Square;
     WhiteToBottomEdge(0, 0, AxisRight);
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(HStart, HEnd);
-    plan.Line(HStart, HEnd);
+    front.Line(ThickPen(DarkBlue), HStart, HEnd);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C, D});
     front.Polygon({A, B, C, D});

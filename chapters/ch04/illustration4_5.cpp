@@ -97,8 +97,7 @@ void GivenLength() {
 // A leader from the point q of the horizontal view up to the right, and
 // the length it names above it.
 void LeaderWithText(int q, const char* text) {
-    Select(ThinPen(Black));
-    plan.Path({plan.Stored(q), plan.Stored(q) + LeaderBend, plan.Stored(q) + LeaderEnd});
+    plan.Path(ThinPen(Black), {plan.Stored(q), plan.Stored(q) + LeaderBend, plan.Stored(q) + LeaderEnd});
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{q, LeaderName.x, LeaderName.y, text}});
 }
@@ -155,19 +154,23 @@ void Text4_5Page2() {
 
 namespace {
 
+const LabelInView GivenNames[] = {{&plan, {Along::LineStart, -22, -15, "a'"}},
+                                  {&front, {Along::LineStart, -30, -15, "a''"}},
+                                  {&front, {Along::GivenStart, 40, -27, "|AB|"}}};
+
 void Given() {
     using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
     Construct();
-    Select(ThickPen(Violet));
-    front.Line(LineStart, LineEnd);
-    plan.Line(LineStart, LineEnd);
+    front.Line(ThickPen(Violet), LineStart, LineEnd);
+    plan.Line(ThickPen(Violet), LineStart, LineEnd);
     GivenLength();
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{LineStart, -22, -15, "a'"}});
-    front.Labels(22, Times, Italic, {{LineStart, -30, -15, "a''"}, {GivenStart, 40, -27, "|AB|"}});
+    LabelsInViews(22, Times, Italic, GivenNames);
     Text4_5Page1();
 }
+
+const LabelInView PointANames[] = {{&front, {Along::A, -22, -18, "A''"}}, {&plan, {Along::A, -25, -3, "A'"}}};
 
 void PointA() {
     using namespace Along;
@@ -176,10 +179,11 @@ void PointA() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{A, -22, -18, "A''"}});
-    plan.Labels(22, Times, Italic, {{A, -25, -3, "A'"}});
+    LabelsInViews(22, Times, Italic, PointANames);
     Text4_5Page2();
 }
+
+const LabelInView PointCNames[] = {{&front, {Along::C, -22, -18, "C''"}}, {&plan, {Along::C, -27, 3, "C'"}}};
 
 void PointC() {
     using namespace Along;
@@ -188,8 +192,7 @@ void PointC() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{C, -22, -18, "C''"}});
-    plan.Labels(22, Times, Italic, {{C, -27, 3, "C'"}});
+    LabelsInViews(22, Times, Italic, PointCNames);
 }
 
 void HeightDifference() {
@@ -204,6 +207,8 @@ void HeightDifference() {
     front.Labels(22, Times, Italic, {{cLevelWithA, ZNameFromLevel.x, ZNameFromLevel.y, "z"}});
 }
 
+const LabelInView HeightLegNames[] = {{&plan, {Along::HeightLegEnd, -7, 24, "z"}}};
+
 void HeightLeg() {
     using namespace Along;
     plan.Line(ThickPen(Magenta), C, HeightLegEnd);
@@ -214,7 +219,7 @@ void HeightLeg() {
     const double h = SlopeH();
     plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(C), {-1 / h, 1}, {h, 1}, SignSide}, 2);
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{HeightLegEnd, -7, 24, "z"}});
+    LabelsInViews(22, Times, Italic, HeightLegNames);
 }
 
 void TrueLengthAC() {
@@ -235,18 +240,21 @@ void GivenLengthOnHypotenuse() {
     LeaderWithText(TrueABLeader, "|AB|");
 }
 
+const LabelInView BOnPlanNames[] = {{&plan, {Along::B, -18, 5, "B'"}}};
+
 void BOnPlan() {
     using namespace Along;
     plan.Line(ThickPen(Magenta), BOnTrueAC, B);
     plan.Line(ThickPen(White), LineStart, LineEnd);
-    Select(ThickPen(DarkBlue));
-    plan.Line(LineStart, A);
-    plan.Line(LineEnd, B);
+    plan.Line(ThickPen(DarkBlue), LineStart, A);
+    plan.Line(ThickPen(DarkBlue), LineEnd, B);
     plan.Line(ThickPen(Red), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC, B, C, A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{B, -18, 5, "B'"}});
+    LabelsInViews(22, Times, Italic, BOnPlanNames);
 }
+
+const LabelInView BOnFrontalNames[] = {{&front, {Along::B, -10, -25, "B''"}}};
 
 void BOnFrontal() {
     using namespace Along;
@@ -255,42 +263,42 @@ void BOnFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{B, -10, -25, "B''"}});
+    LabelsInViews(22, Times, Italic, BOnFrontalNames);
 }
 
 void SegmentAB() {
     using namespace Along;
     front.Line(ThickPen(White), LineStart, LineEnd);
-    Select(ThickPen(DarkBlue));
-    front.Line(LineStart, A);
-    front.Line(LineEnd, B);
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    front.Line(A, B);
+    front.Line(ThickPen(DarkBlue), LineStart, A);
+    front.Line(ThickPen(DarkBlue), LineEnd, B);
+    plan.Line(ThickPen(Red), A, B);
+    front.Line(ThickPen(Red), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
 }
+
+const LabelInView FinishedSegmentNames[] = {{&plan, {Along::LineStart, -22, -15, "a'"}},
+                                            {&front, {Along::LineStart, -30, -15, "a''"}},
+                                            {&front, {Along::GivenStart, 50, -27, "|AB|"}},
+                                            {&front, {Along::A, -22, -18, "A''"}},
+                                            {&plan, {Along::A, -30, 3, "A'"}},
+                                            {&plan, {Along::B, -18, 5, "B'"}},
+                                            {&front, {Along::B, -10, -25, "B''"}}};
 
 void FinishedSegment() {
     using namespace Along;
     WhiteToBottomEdge(0, 0, PageLeft);
-    Select(ThickPen(Violet));
-    front.Line(LineStart, A);
-    plan.Line(LineStart, A);
-    front.Line(LineEnd, B);
-    plan.Line(LineEnd, B);
+    front.Line(ThickPen(Violet), LineStart, A);
+    plan.Line(ThickPen(Violet), LineStart, A);
+    front.Line(ThickPen(Violet), LineEnd, B);
+    plan.Line(ThickPen(Violet), LineEnd, B);
     GivenLength();
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(ThickPen(Red), A, B);
+    front.Line(ThickPen(Red), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{LineStart, -22, -15, "a'"}});
-    front.Labels(22, Times, Italic,
-                 {{LineStart, -30, -15, "a''"}, {GivenStart, 50, -27, "|AB|"}, {A, -22, -18, "A''"}});
-    plan.Labels(22, Times, Italic, {{A, -30, 3, "A'"}, {B, -18, 5, "B'"}});
-    front.Labels(22, Times, Italic, {{B, -10, -25, "B''"}});
+    LabelsInViews(22, Times, Italic, FinishedSegmentNames);
 }
 
 const StepRoutine Steps[] = {

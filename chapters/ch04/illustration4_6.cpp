@@ -127,9 +127,8 @@ void Given() {
     SetCaption("   4.6  Биссектриса угла");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(SegmentPen);
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(SegmentPen, A, B);
+    plan.Line(SegmentPen, A, B);
     plan.Dots(PointPen, PointBrush, {A, B});
     front.Dots({B});
     SelectTextColour(BlackText);
@@ -172,9 +171,8 @@ void TrueLengthAlongAxis() {
 }
 
 void SidesBC() {
-    Select(SidePen);
-    front.Line(B, C);
-    plan.Line(B, C);
+    front.Line(SidePen, B, C);
+    plan.Line(SidePen, B, C);
     plan.Dots(PointPen, PointBrush, {C, A, B});
     front.Dots({B});
 }
@@ -185,9 +183,8 @@ void Rhombus() {
     Select(FaintLavenderBrush);
     plan.Polygon({plan.Stored(A), front.Stored(B), plan.Stored(C), plan.Stored(B)});
     plan.Line(TrueLengthPen, A, C);
-    Select(SegmentPen);
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(SegmentPen, A, B);
+    plan.Line(SegmentPen, A, B);
     plan.Line(DepthPen, B, BOnAxis);
     plan.Dots(PointPen, PointBrush, {C, A, B});
     front.Dots({B});
@@ -217,9 +214,8 @@ void MidpointOnPlan() {
 }
 
 void Bisector() {
-    Select(BisectorPen);
-    front.Line(A, BisectorEnd);
-    plan.Line(A, BisectorEnd);
+    front.Line(BisectorPen, A, BisectorEnd);
+    plan.Line(BisectorPen, A, BisectorEnd);
     plan.Dots(FoundPointPen, PointBrush, {D});
     front.Dots({D});
     SelectTextColour(BlackText);

@@ -228,7 +228,7 @@ MORLIN_PAGE("4.9", Page5);
 // The statement and the solution leave the height the first example's
 // labels read.
 void PrintPageSettingLabelHeight(const PageDescription& page) {
-    if (PrintPage(page)) TextFontHeight = static_cast<short>(HeightAbove165(21.5, 20.5).Height());
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 }  // namespace
@@ -419,9 +419,8 @@ void LineOfSlopeOnFrontal() { ::LineOfSlopeOnFrontal(front); }
 void WipeLineOfSlopeToHidden() {
     WipeSegment(front.Stored(A), front.Stored(B));
     WipeSegment(plan.Stored(A), plan.Stored(B));
-    Select(DashedPen(Blue));
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(DashedPen(Blue), A, B);
+    plan.Line(DashedPen(Blue), A, B);
     RightAngleOnH(plan.Stored(A), SlopeH(), -1, -1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
@@ -439,9 +438,8 @@ void HeightOfB() {
 void HeightLegWipingTraces() {
     const Pt legEnd = plan.Stored(HeightLegEnd);
     WipeSegment(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, PlanTraceEnd);
-    plan.Line(legEnd, front.Stored(FrontTraceEnd));
+    plan.Line(ThickPen(DarkBlue), A, PlanTraceEnd);
+    plan.Line(ThickPen(DarkBlue), legEnd, front.Stored(FrontTraceEnd));
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + LegEndMarkShift}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});

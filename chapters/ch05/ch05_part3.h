@@ -30,10 +30,18 @@ void Illustration5_27();
 // the point 1 where the frontal f through A meets the axis (1' on f'), 1
 // turned about the edge a into the plane of A'C' (1'' on the axis), the
 // point 2 where the frontal f2 through B meets the normal to A'C' at O' (2''
-// at the height of O''), the end of the frontal f1 through O.  The height of
-// the projection axis, and the slope of A''C''.
+// at the height of O''), the end of the frontal f1 through O; the ends of
+// the horizontal h1 through O as the plan and the front draw it, the end of
+// f2's plan and the ends of f2's front view.  The height of the projection
+// axis, and the slope of A''C''.
 namespace rhombus_section_of_parallelepiped {
-enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
+// clang-format off
+enum : int {
+    C, B, D, A, O, One, OneTurned, Two, F1End,
+    H1PlanEnd, H1FrontEnd, F2PlanEnd, F2FrontStart, F2FrontEnd,
+    PointCount
+};
+// clang-format on
 extern PointTable<PointCount> P;
 constexpr double AxisY = 268;
 inline double SlopeACFront() { return Slope({P[OneTurned].x, P[OneTurned].z}, {P[A].x, P[A].z}); }

@@ -101,9 +101,8 @@ void Edges() {
     for (int i : {A, B, C}) plan.Line(S, i);
     plan.Line(A, B);
     plan.Line(A, C);
-    Select(HiddenPen);
-    plan.Line(C, B);
-    front.Line(A, C);
+    plan.Line(HiddenPen, C, B);
+    front.Line(HiddenPen, A, C);
 }
 
 // ------------------------------------------------------------- text pages
@@ -150,7 +149,7 @@ const TextLine Page4Black[] = {
 void ClearPageArea() { WhiteToBottomRight(397, 312); }
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -268,6 +267,11 @@ void ConstructMoves() {
     Points[L].z = Points[L1].z;
 }
 
+const LabelInView GivenNames[] = {{&front, {A, -24, -12, "A''"}}, {&front, {B, -8, 4, "B''"}},
+                                  {&front, {C, 6, -10, "C''"}},   {&front, {S, 6, -16, "S''"}},
+                                  {&plan, {A, -20, -10, "A'"}},   {&plan, {B, -6, 4, "B'"}},
+                                  {&plan, {C, 6, -8, "C'"}},      {&plan, {S, 6, -4, "S'"}}};
+
 void Given() {
     SetCaption("   5.10  Сложные  перемещения");
     Construct();
@@ -276,33 +280,33 @@ void Given() {
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -24, -12, "A''"}, {B, -8, 4, "B''"}, {C, 6, -10, "C''"}, {S, 6, -16, "S''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -10, "A'"}, {B, -6, 4, "B'"}, {C, 6, -8, "C'"}, {S, 6, -4, "S'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     plan.Labels(20, Times, Regular, {FreeLabel{Pt{7, AxisY - 20}, 0, 0, "X"}});
 }
 
+const LabelInView HorizontalOfBaseLetters[] = {{&front, {K, -4, -21, "K''"}}, {&plan, {K, -6, 3, "K'"}}};
+
 void HorizontalOfBase() {
-    Select(HorizontalPen);
-    front.Line(front.Stored(C), FrontEndOfH());
-    plan.Line(plan.Stored(C), PlanEndOfH());
+    front.Line(HorizontalPen, front.Stored(C), FrontEndOfH());
+    plan.Line(HorizontalPen, plan.Stored(C), PlanEndOfH());
     TwoViewLink(TransferPen, plan, front, K);
-    Select(EdgePen);
-    plan.Line(S, C);
-    plan.Line(A, C);
+    plan.Line(EdgePen, S, C);
+    plan.Line(EdgePen, A, C);
     front.Dots(MarkPen, MarkFill, {K}, 2);
     plan.Dots(MarkPen, MarkFill, {K}, 2);
     front.Labels(20, Times, Italic, {FreeLabel{FrontEndOfH(), -4, -22, "h''"}});
     plan.Labels(20, Times, Italic, {FreeLabel{PlanEndOfH(), -18, -14, "h'"}});
-    front.Labels(16, Times, Regular, {{K, -4, -21, "K''"}});
-    plan.Labels(16, Times, Regular, {{K, -6, 3, "K'"}});
+    LabelsInViews(16, Times, Regular, HorizontalOfBaseLetters);
     Text5_10Page2();
 }
 
+const LabelInView NewAxisLetters[] = {{&plan, {X1End, 4, -8, "X"}}};
+const LabelInView NewAxisIndices[] = {{&plan, {X1End, 20, 2, "1"}}};
+
 void NewAxis() {
-    Select(ThickAxisPen);
-    plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
-    plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, 20, 2, "1"}});
+    plan.Path(ThickAxisPen, {plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
+    LabelsInViews(20, Times, Regular, NewAxisLetters);
+    LabelsInViews(15, Times, Regular, NewAxisIndices);
 }
 
 void LinksToNewAxis() {
@@ -329,8 +333,7 @@ void NewAxisTurnedOntoX() {
 }
 
 void NewFrontalView() {
-    Select(EdgePen);
-    front.Path({A1, S1, B1, A1});
+    front.Path(EdgePen, {A1, S1, B1, A1});
     front.Line(HiddenPen, C1, S1);
     for (const Carried& v : Vertices) {
         TwoViewLink(ThinLinkPen, plan, front, v.turned);
@@ -349,6 +352,9 @@ void FootInNewView() {
     SubLabel(front, L1, -22, 2, "L''", "1");
 }
 
+const LabelInView SecondNewAxisLetters[] = {{&plan, {B2, 85, -22, "X"}}};
+const LabelInView SecondNewAxisIndices[] = {{&plan, {B2, 101, -12, "2"}}};
+
 // X2 laid out on a free part of the drawing: the true lengths of A''1C''1,
 // A''1B''1 and A''1L''1 from A2 along it (S2 stands over the foot of the
 // height, so its x is where L2 lies on X2).
@@ -365,8 +371,8 @@ void SecondNewAxis() {
         SubLabel(plan, n.i, n.dx, -25, n.text, "1");
         plan.LabelBar(n.i, n.dx + 1, n.dx + 1 + 20, -25);
     }
-    plan.Labels(20, Times, Regular, {{B2, 85, -22, "X"}});
-    plan.Labels(15, Times, Regular, {{B2, 101, -12, "2"}});
+    LabelsInViews(20, Times, Regular, SecondNewAxisLetters);
+    LabelsInViews(15, Times, Regular, SecondNewAxisIndices);
     Text5_10Page3();
 }
 
@@ -388,8 +394,7 @@ void TrueShapeOfBase() {
     Strokes(OnSecondLink(A2, 0.5), 3, true);
     Strokes(OnSecondLink(C2, 0.38), 1, true);
     Strokes(OnSecondLink(B2, 0.5), 2, true);
-    Select(EdgePen);
-    front.Path({A2, C2, B2, A2});
+    front.Path(EdgePen, {A2, C2, B2, A2});
     SubLabel(front, A2, -22, -14, "A'", "2");
     SubLabel(front, C2, 4, -20, "C'", "2");
     SubLabel(front, B2, 6, -8, "B'", "2");
@@ -419,6 +424,9 @@ constexpr double StrokesOnLinkOfL = 0.48, ArcArrowOnChord = 0.6, ArrowUpLinkOfL1
                  ArrowAlongHeightOfL = 0.7;
 constexpr Pt ArcArrowOffChord = {1, 14};
 
+const LabelInView FootCarriedBackNames[] = {{&plan, {L, -20, -6, "L'"}}};
+const LabelInView FootCarriedBackIndices[] = {{&plan, {L1, -13, -18, "5"}}, {&plan, {Five, 0, -21, "5"}}};
+
 // L''1 turned back with X1 to the point 5 on it; L' where the perpendicular
 // from S' to X1 meets the link from 5.
 void FootCarriedBack() {
@@ -437,28 +445,31 @@ void FootCarriedBack() {
     plan.Dots(MarkPen, MarkFill, {L1}, 2);
     plan.Dots(MarkPen, MarkFill, {Five}, 2);
     plan.Dots(FoundPen, FoundFill, {L}, 2);
-    plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
-    plan.Labels(16, Times, Regular, {{L1, -13, -18, "5"}, {Five, 0, -21, "5"}});
+    LabelsInViews(20, Times, Italic, FootCarriedBackNames);
+    LabelsInViews(16, Times, Regular, FootCarriedBackIndices);
     plan.LabelBar(L1, -13, -13 + 9, -18);
     Text5_10Page4();
 }
 
 void HeightInPlan() { plan.Line(EdgePen, L, S); }
 
+const LabelInView FrontOfFootNames[] = {{&front, {L, -24, -6, "L''"}}};
+
 void FrontOfFoot() {
-    Select(ThinLinkPen);
-    front.Line(L1, L);
+    front.Line(ThinLinkPen, L1, L);
     TwoViewLink(plan, front, L);
     Arrow(PointAt(plan.Stored(L), front.Stored(L), ArrowUpLinkOfL), Pt{-4, 15}, Pt{4, 16});
     Arrow(PointAt(front.Stored(L), front.Stored(L1), ArrowAlongHeightOfL), Pt{14, -4}, Pt{14, 4});
     front.Dots(FoundPen, FoundFill, {L}, 2);
-    front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
+    LabelsInViews(20, Times, Italic, FrontOfFootNames);
 }
 
 void HeightInFront() { front.Line(EdgePen, L, S); }
 
 // The faces' greys in the answer, lightest first.
 constexpr FillColour LightFace{248, 245, 245}, MiddleFace{235, 231, 231}, DarkFace{220, 217, 217};
+
+const LabelInView AnswerNames[] = {{&front, {L, -24, -6, "L''"}}, {&plan, {L, -20, -6, "L'"}}};
 
 void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
@@ -467,14 +478,12 @@ void Answer() {
     FilledFaces(LightFace, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
     FilledFaces(MiddleFace, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
     FilledFaces(DarkFace, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
-    Select(EdgePen);
-    front.Line(L, S);
-    plan.Line(L, S);
-    front.Line(S1, L1);
-    Select(HiddenPen);
-    plan.Line(C, B);
-    front.Line(A, C);
-    front.Line(C1, S1);
+    front.Line(EdgePen, L, S);
+    plan.Line(EdgePen, L, S);
+    front.Line(EdgePen, S1, L1);
+    plan.Line(HiddenPen, C, B);
+    front.Line(HiddenPen, A, C);
+    front.Line(HiddenPen, C1, S1);
     Select(CarryPen);
     TwoViewLink(plan, front, S2);
     plan.Line(L, Five);
@@ -484,14 +493,12 @@ void Answer() {
     plan.Line(B, BOnX1);
     front.Line(A, A1);
     TwoViewLink(plan, front, K);
-    Select(HorizontalPen);
-    front.Line(front.Stored(C), FrontEndOfH());
-    plan.Line(plan.Stored(C), PlanEndOfH());
+    front.Line(HorizontalPen, front.Stored(C), FrontEndOfH());
+    plan.Line(HorizontalPen, plan.Stored(C), PlanEndOfH());
     front.Dots(FoundPen, FoundFill, {S2}, 2);
     front.Dots(FoundPen, FoundFill, {L}, 2);
     plan.Dots(FoundPen, FoundFill, {L}, 2);
-    front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
-    plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
+    LabelsInViews(20, Times, Italic, AnswerNames);
     SubLabel(front, S2, 4, -22, "S'", "2");
     SubLabel(front, C1, 6, -14, "C''", "1");
     SubLabel(front, L1, -22, 2, "L''", "1");

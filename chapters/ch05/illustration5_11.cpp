@@ -150,30 +150,40 @@ void Text5_11Page1() { PrintPage(Page1); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&plan, {A, 7, -8, "A'"}},
+                                  {&front, {A, -27, -14, "A''"}},
+                                  {&plan, {AhEnd, -2, -24, "a'"}},
+                                  {&front, {AfEnd, 4, -18, "a''"}}};
+
 void Given() {
     SetCaption("   5.11  Расстояние  от  точки  до  прямой");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
-    Select(LinePen);
-    front.Line(AfStart, AfEnd);
-    plan.Line(AhStart, AhEnd);
+    front.Line(LinePen, AfStart, AfEnd);
+    plan.Line(LinePen, AhStart, AhEnd);
     MarkPoint(front, A, ColorBrush(DarkBlue));
     MarkPoint(plan, A, ColorBrush(DarkBlue));
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, 7, -8, "A'"}});
-    front.Labels(21, Times, Italic, {{A, -27, -14, "A''"}});
-    plan.Labels(21, Times, Italic, {{AhEnd, -2, -24, "a'"}});
-    front.Labels(21, Times, Italic, {{AfEnd, 4, -18, "a''"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     plan.Labels(21, Times, Regular, {{Pt{10, AxisY}, 0, -22, "X"}});
     Text5_11Page1();
 }
 
+const LabelInView FirstNewAxisLetters[] = {{&plan, {X1Start, -10, 2, "X"}}};
+const LabelInView FirstNewAxisIndices[] = {{&plan, {X1Start, 3, 12, "1"}}};
+
 void FirstNewAxis() {
-    Select(AxisPen);
-    plan.Line(X1Start, X1End);
-    plan.Labels(21, Times, Regular, {{X1Start, -10, 2, "X"}});
-    plan.Labels(16, Times, Regular, {{X1Start, 3, 12, "1"}});
+    plan.Line(AxisPen, X1Start, X1End);
+    LabelsInViews(21, Times, Regular, FirstNewAxisLetters);
+    LabelsInViews(16, Times, Regular, FirstNewAxisIndices);
 }
+
+const LabelInView NewFrontalViewNames[] = {{&plan, {NewA, 8, -6, "A''"}}, {&plan, {NewLineEnd, 2, -26, "a''"}}};
+const LabelInView NewFrontalViewIndices[] = {{&plan, {NewA, 21, 4, "1"}}, {&plan, {NewLineEnd, 15, -16, "1"}}};
+const LabelInView NewFrontalViewNumbers[] = {{&front, {P1, -10, -22, "1''"}}, {&front, {P2, -6, -22, "2''"}},
+                                             {&plan, {P1, -16, -6, "1'"}},    {&plan, {P2, -16, -20, "2'"}},
+                                             {&plan, {NewP1, -6, 3, "1''"}},  {&plan, {NewP2, -6, 3, "2''"}}};
+const LabelInView NewFrontalViewIndices2[] = {{&plan, {NewP1, 5, 11, "1"}}, {&plan, {NewP2, 5, 11, "1"}}};
 
 void NewFrontalView() {
     Select(ThickLinkPen);
@@ -182,8 +192,7 @@ void NewFrontalView() {
         TwoViewLink(front, plan, f[0]);
         plan.PathTo(f[1]);
     }
-    Select(LinePen);
-    plan.Line(NewLineStart, NewLineEnd);
+    plan.Line(LinePen, NewLineStart, NewLineEnd);
     MarkPoint(plan, NewA, ColorBrush(DarkBlue));
     MarkPoint(front, A, ColorBrush(DarkBlue));
     MarkPoint(plan, A, ColorBrush(DarkBlue));
@@ -204,25 +213,27 @@ void NewFrontalView() {
     Select(ColorBrush(Black));
     front.Dots({Pt{P[P2].x + SignSide / 2, AxisY - SignSide / 2}}, 2);
     FootSign(FootP2, SignP2a, SignP2b, SignP2c);
-    plan.Labels(21, Times, Italic, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
-    plan.Labels(15, Times, Regular, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
-    front.Labels(16, Times, Regular, {{P1, -10, -22, "1''"}, {P2, -6, -22, "2''"}});
-    plan.Labels(16, Times, Regular,
-                {{P1, -16, -6, "1'"}, {P2, -16, -20, "2'"}, {NewP1, -6, 3, "1''"}, {NewP2, -6, 3, "2''"}});
-    plan.Labels(13, Times, Regular, {{NewP1, 5, 11, "1"}, {NewP2, 5, 11, "1"}});
+    LabelsInViews(21, Times, Italic, NewFrontalViewNames);
+    LabelsInViews(15, Times, Regular, NewFrontalViewIndices);
+    LabelsInViews(16, Times, Regular, NewFrontalViewNumbers);
+    LabelsInViews(13, Times, Regular, NewFrontalViewIndices2);
 }
+
+const LabelInView SecondNewAxisLetters[] = {{&plan, {X2Start, 4, -12, "X"}}};
+const LabelInView SecondNewAxisIndices[] = {{&plan, {X2Start, 17, -2, "2"}}};
 
 void SecondNewAxis() {
-    Select(AxisPen);
-    plan.Line(X2End, X2Start);
-    plan.Labels(21, Times, Regular, {{X2Start, 4, -12, "X"}});
-    plan.Labels(16, Times, Regular, {{X2Start, 17, -2, "2"}});
+    plan.Line(AxisPen, X2End, X2Start);
+    LabelsInViews(21, Times, Regular, SecondNewAxisLetters);
+    LabelsInViews(16, Times, Regular, SecondNewAxisIndices);
 }
 
+const LabelInView PointViewOfANames[] = {{&plan, {A2, 8, -6, "A'"}}, {&plan, {PointViewA, 8, -18, "a'"}}};
+const LabelInView PointViewOfAIndices[] = {{&plan, {A2, 19, 4, "2"}}, {&plan, {PointViewA, 18, -8, "2"}}};
+
 void PointViewOfA() {
-    Select(ThickLinkPen);
-    plan.Line(NewP2, PointViewA);
-    plan.Line(NewA, A2);
+    plan.Line(ThickLinkPen, NewP2, PointViewA);
+    plan.Line(ThickLinkPen, NewA, A2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {NewP2}, 2);
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
@@ -234,16 +245,17 @@ void PointViewOfA() {
     plan.Circle(plan.Stored(MarkA2), CircleMark);
     plan.Arc(plan.Stored(MarkP1), HalfCircleMark, 0, 0, SecondToFirst);
     plan.Arc(plan.Stored(MarkNewP1), HalfCircleMark, -SteepSlope, SteepSlope, FirstToFirst);
-    plan.Labels(21, Times, Italic, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
-    plan.Labels(15, Times, Regular, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
+    LabelsInViews(21, Times, Italic, PointViewOfANames);
+    LabelsInViews(15, Times, Regular, PointViewOfAIndices);
 }
 
+const LabelInView DistanceDNames[] = {{&plan, {A2, -40, -40, "d"}}};
+
 void DistanceD() {
-    Select(DistancePen);
-    plan.Line(PointViewA, A2);
+    plan.Line(DistancePen, PointViewA, A2);
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
-    plan.Labels(23, Times, Italic, {{A2, -40, -40, "d"}});
+    LabelsInViews(23, Times, Italic, DistanceDNames);
 }
 
 const StepRoutine Steps[] = {Given, FirstNewAxis, NewFrontalView, SecondNewAxis, PointViewOfA, DistanceD};

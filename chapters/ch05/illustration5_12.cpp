@@ -118,11 +118,10 @@ void Given() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
     Construct();
     plan.Line(ThickPen(Black), Pt{AxisLeft, AxisY}, Pt{AxisRight, AxisY});
-    Select(LinePen);
-    front.Line(A1, A2);
-    plan.Line(A1, A2);
-    front.Line(B1, B2);
-    plan.Line(B1, B2);
+    front.Line(LinePen, A1, A2);
+    plan.Line(LinePen, A1, A2);
+    front.Line(LinePen, B1, B2);
+    plan.Line(LinePen, B1, B2);
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic,
                 {{Pt{140, 135}, 0, 0, "a''"},
@@ -134,8 +133,7 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    Select(AxisPen);
-    plan.Line(X1Start, X1End);
+    plan.Line(AxisPen, X1Start, X1End);
     plan.Labels(21, Times, Regular, X1Name);
     plan.Labels(15, Times, Regular, X1Index);
 }
@@ -146,9 +144,8 @@ void NewFrontalView() {
         TwoViewLink(front, plan, point[0]);
         plan.PathTo(point[1]);
     }
-    Select(LinePen);
-    plan.Line(NewA1, NewA2);
-    plan.Line(NewB1, NewB2);
+    plan.Line(LinePen, NewA1, NewA2);
+    plan.Line(LinePen, NewB1, NewB2);
     Select(ThickPen(DarkGreen));
     for (const auto& point : Shown) {
         plan.Line(point[1], point[2]);
@@ -167,16 +164,14 @@ void NewFrontalView() {
 }
 
 void SecondNewAxis() {
-    Select(AxisPen);
-    plan.Line(X2Start, X2End);
+    plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(21, Times, Regular, X2Name);
     plan.Labels(15, Times, Bold, X2Index);
 }
 
 void PointViews() {
-    Select(ThinPen(Green));
-    plan.Line(NewA2, X2Mid);
-    plan.Line(NewB2, FootX2);
+    plan.Line(ThinPen(Green), NewA2, X2Mid);
+    plan.Line(ThinPen(Green), NewB2, FootX2);
     Select(ThickPen(Teal));
     for (const auto& point : Shown) plan.Line(point[0], point[1]);
     plan.Line(X2Mid, PointA);
@@ -190,8 +185,7 @@ void PointViews() {
 }
 
 void TrueDistance() {
-    Select(ThickPen(Red));
-    plan.Line(PointA, PointB);
+    plan.Line(ThickPen(Red), PointA, PointB);
     MarkPoint(plan, PointA, ColorBrush(DarkBlue));
     MarkPoint(plan, PointB, ColorBrush(DarkBlue));
     plan.Labels(27, Symbol, Italic, DistanceRho);

@@ -55,18 +55,18 @@ void Construct() {
     P[DStart].z = P[DEnd].z = DHeight;
     const double slopeF0 = SlopeF0(), slopeH0 = SlopeH0();
     P[L].x = P[STracesMeet].x + LPastMeet;
-    P[L].z = LineYAt(P[STracesMeet].x, AxisY, slopeF0, P[L].x);
+    front.PointAtX(L, STracesMeet, slopeF0, P[L].x);
     P[L].y = AxisY;
     P[X1Start].x = P[SHTraceEnd].x + X1Reach;
-    P[X1Start].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1Start].x);
+    plan.PointAtX(X1Start, SHTraceEnd, -1 / slopeH0, P[X1Start].x);
     P[X1End].x = P[SHTraceEnd].x - X1Reach;
-    P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / slopeH0, P[X1End].x);
+    plan.PointAtX(X1End, SHTraceEnd, -1 / slopeH0, P[X1End].x);
     plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / slopeH0, plan.Stored(L), slopeH0));
     plan.PointAlong(L1, LOnX1, slopeH0, AxisY - P[L].z, LargerX);
     front.Set(MidLHeight, Midpoint(Pt{P[L].x, AxisY}, front.Stored(L)));
     const double slopeEdge = SlopeEdge();
     P[SEdgeEnd].x = P[SHTraceEnd].x + SEdgeReach;
-    P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, slopeEdge, P[SEdgeEnd].x);
+    plan.PointAtX(SEdgeEnd, SHTraceEnd, slopeEdge, P[SEdgeEnd].x);
     plan.Set(EdgeFoot, PointAt(plan.Stored(SHTraceEnd), plan.Stored(SEdgeEnd), EdgeFootShare));
     plan.PointAlong(DTip, EdgeFoot, -1 / slopeEdge, DistanceD, SmallerX);
     plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
@@ -74,7 +74,7 @@ void Construct() {
     P[WTracesMeet].x = PointAtY(plan.Stored(D), slopeH0, AxisY).x;
     P[WTracesMeet].y = P[WTracesMeet].z = AxisY;
     P[WFTraceTop].x = P[WTracesMeet].x + WFTraceReach;
-    P[WFTraceTop].z = LineYAt(P[WTracesMeet].x, AxisY, slopeF0, P[WFTraceTop].x);
+    front.PointAtX(WFTraceTop, WTracesMeet, slopeF0, P[WFTraceTop].x);
 }
 
 // The trace names: a frontal one ("f''", "0" and the plane) about the end
@@ -89,13 +89,11 @@ void HorizontalName(Pt end, const char* plane) {
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(SFTraceTop, STracesMeet);
+    front.Line(ThickPen(DarkBlue), SFTraceTop, STracesMeet);
     plan.PathTo(SHTraceEnd);
-    Select(ThickPen(Teal));
-    front.Line(DStart, DEnd);
-    front.Line(Pt{P[DStart].x, 25}, Pt{P[DStart].x, 36});
-    front.Line(Pt{P[DEnd].x, 25}, Pt{P[DEnd].x, 36});
+    front.Line(ThickPen(Teal), DStart, DEnd);
+    front.Line(ThickPen(Teal), Pt{P[DStart].x, 25}, Pt{P[DStart].x, 36});
+    front.Line(ThickPen(Teal), Pt{P[DEnd].x, 25}, Pt{P[DEnd].x, 36});
     FrontalName(front.Stored(SFTraceTop), "(S)");
     HorizontalName(plan.Stored(SHTraceEnd), "(S)");
     plan.Labels(21, Times, Regular, {{Pt{7, 208}, 0, 0, "X"}});
@@ -136,7 +134,7 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -168,15 +166,20 @@ void Given() {
     Text5_15Page1();
 }
 
+const LabelInView NewAxisLetters[] = {{&plan, {X1End, -25, -3, "X"}}};
+const LabelInView NewAxisIndices[] = {{&plan, {X1End, -9, 6, "1"}}};
+
 void NewAxis() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
     plan.RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0()), 2);
-    plan.Labels(21, Times, Regular, {{X1End, -25, -3, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, -9, 6, "1"}});
+    LabelsInViews(21, Times, Regular, NewAxisLetters);
+    LabelsInViews(15, Times, Regular, NewAxisIndices);
     Text5_15Page2();
 }
+
+const LabelInView PointLOfSNames[] = {{&front, {L, -10, -24, "L''"}}, {&plan, {L, 8, -22, "L'"}}};
 
 void PointLOfS() {
     TwoViewLink(ThinPen(Green), front, plan, L);
@@ -185,9 +188,11 @@ void PointLOfS() {
     Select(ColorBrush(Red));
     MovedOnScreen(front, {0, 1}).Dot(L, 3);
     plan.Dots({L}, 3);
-    front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
-    plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});
+    LabelsInViews(20, Times, Italic, PointLOfSNames);
 }
+
+const LabelInView NewViewOfLNames[] = {{&plan, {L1, -10, 5, "L''"}}};
+const LabelInView NewViewOfLIndices[] = {{&plan, {L1, 2, 14, "1"}}};
 
 void NewViewOfL() {
     plan.Line(ThinPen(Green), L, LOnX1);
@@ -200,31 +205,33 @@ void NewViewOfL() {
     front.Line(front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
     front.Dots(ThinPen(Red), ColorBrush(Red), {L}, 3);
     plan.Dots({L, L1}, 3);
-    plan.Labels(20, Times, Italic, {{L1, -10, 5, "L''"}});
-    plan.Labels(16, Times, Regular, {{L1, 2, 14, "1"}});
+    LabelsInViews(20, Times, Italic, NewViewOfLNames);
+    LabelsInViews(16, Times, Regular, NewViewOfLIndices);
 }
 
 void PlaneSOnEdge() {
     plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
-    const Pt end = plan.Stored(SEdgeEnd);
-    plan.Line(ThinPen(Black), end + Pt{-20, 10}, end + Pt{0, 10});
+    plan.LabelBar(SEdgeEnd, -20, 0, 10);
     TraceLabel(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
+
+const LabelInView ParallelAtDistanceDNames[] = {{&plan, {EdgeFoot, 5, 25, "d"}}};
 
 void ParallelAtDistanceD() {
     plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge()), 2);
     plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
-    const Pt end = plan.Stored(WEdgeEnd);
-    plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
-    plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
+    plan.LabelBar(WEdgeEnd, -20, 0, 8);
+    LabelsInViews(22, Times, Italic, ParallelAtDistanceDNames);
     TraceLabel(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
+const LabelInView PointDNames[] = {{&plan, {D, -2, 3, "D"}}};
+
 void PointD() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
-    plan.Labels(21, Times, Italic, {{D, -2, 3, "D"}});
+    LabelsInViews(21, Times, Italic, PointDNames);
 }
 
 void HorizontalTraceOfW() {
@@ -243,9 +250,8 @@ void Answer() {
     WhiteToBottomEdge(0, 0, 400);
     WhiteToBottomRight(0, 300);
     DrawGiven();
-    Select(ThickPen(DarkBlue));
-    front.Line(WTracesMeet, WFTraceTop);
-    plan.Line(D, WTracesMeet);
+    front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
+    plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
     HorizontalName(plan.Stored(D), "(W)");
     FrontalName(front.Stored(WFTraceTop), "(W)");
     Text5_15Page1();

@@ -52,15 +52,15 @@ void Construct() {
     plan.PointAtX(One, B, slopeBCPlan, P[One].x);
     const double slopeH = PlanSlopeOfH();
     P[HOnX1].x = P[C].x + HPastC;
-    P[HOnX1].y = LineYAt(P[A].x, P[A].y, slopeH, P[HOnX1].x);
+    plan.PointAtX(HOnX1, A, slopeH, P[HOnX1].x);
 
     plan.PointAlong(SignSide, HOnX1, slopeH, RightAngleSide, SmallerX);
     plan.PointAlong(SignOtherSide, HOnX1, -1 / slopeH, RightAngleSide, LargerX);
     plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
     P[X1Start].x = P[HOnX1].x - X1HalfLength;
-    P[X1Start].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1Start].x);
+    plan.PointAtX(X1Start, HOnX1, -1 / slopeH, P[X1Start].x);
     P[X1End].x = P[HOnX1].x + X1HalfLength;
-    P[X1End].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1End].x);
+    plan.PointAtX(X1End, HOnX1, -1 / slopeH, P[X1End].x);
 
     plan.Meet(DOnX1, D, slopeH, HOnX1, -1 / slopeH);
     plan.Meet(BOnX1, B, slopeH, HOnX1, -1 / slopeH);
@@ -73,13 +73,18 @@ void Construct() {
     const double slopeEdge = plan.Slope(B1, C1);
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / slopeH);
     P[SEdgeEnd].x = P[B1].x;
-    P[SEdgeEnd].y = LineYAt(P[D1].x, P[D1].y, slopeEdge, P[SEdgeEnd].x);
+    plan.PointAtX(SEdgeEnd, D1, slopeEdge, P[SEdgeEnd].x);
     plan.Set(TracesMeet, PointAtY(plan.Stored(HTraceEnd), slopeH, AxisY));
     P[TracesMeet].z = AxisY;
     const double slopeABFront = front.Slope(B, A);
     P[FTraceTop].x = FTraceTopX;
-    P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);
+    front.PointAtX(FTraceTop, TracesMeet, slopeABFront, P[FTraceTop].x);
 }
+
+const LabelInView DrawGivenNames[] = {{&front, {A, -18, -18, "A''"}}, {&front, {B, 5, -17, "B''"}},
+                                      {&front, {C, 5, -18, "C''"}},   {&plan, {A, -8, -20, "A'"}},
+                                      {&plan, {B, 5, -20, "B'"}},     {&plan, {C, 7, -11, "C'"}},
+                                      {&front, {D, -26, -13, "D''"}}, {&plan, {D, -26, -13, "D'"}}};
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
@@ -92,10 +97,7 @@ void DrawGiven() {
     front.Dots({D});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     front.Dots({A, B, C});
-    front.Labels(20, Times, Italic, {{A, -18, -18, "A''"}, {B, 5, -17, "B''"}, {C, 5, -18, "C''"}});
-    plan.Labels(20, Times, Italic, {{A, -8, -20, "A'"}, {B, 5, -20, "B'"}, {C, 7, -11, "C'"}});
-    front.Labels(20, Times, Italic, {{D, -26, -13, "D''"}});
-    plan.Labels(20, Times, Italic, {{D, -26, -13, "D'"}});
+    LabelsInViews(20, Times, Italic, DrawGivenNames);
 }
 void HorizontalName() { TraceLabel(plan, HTraceEnd, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15); }
 void FrontalName() { TraceLabel(front, FTraceTop, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15); }
@@ -122,7 +124,7 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
-const PageDescription Page1 = {.height = HeightAbove165(21.5, 20.5),
+const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
@@ -154,14 +156,19 @@ void Given() {
     Text5_16Page1();
 }
 
+const LabelInView HorizontalInFrontNumbers[] = {{&front, {One, 2, -18, "1''"}}};
+
 void HorizontalInFront() {
     front.Line(ThickPen(Olive), front.Stored(A), Pt{P[C].x + HFrontPastC, P[A].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     front.Labels(21, Times, Italic, {{Pt{P[C].x + HNamePastC, P[A].z}, 0, -10, "h''"}});
-    front.Labels(16, Times, Regular, {{One, 2, -18, "1''"}});
+    LabelsInViews(16, Times, Regular, HorizontalInFrontNumbers);
     Text5_16Page2();
 }
+
+const LabelInView HorizontalInPlanNumbers[] = {{&plan, {One, 5, -16, "1'"}}};
+const LabelInView HorizontalInPlanNames[] = {{&plan, {HOnX1, -40, -50, "h'"}}};
 
 void HorizontalInPlan() {
     plan.Line(ThickPen(Olive), A, HOnX1);
@@ -169,9 +176,12 @@ void HorizontalInPlan() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
-    plan.Labels(21, Times, Italic, {{HOnX1, -40, -50, "h'"}});
+    LabelsInViews(16, Times, Regular, HorizontalInPlanNumbers);
+    LabelsInViews(21, Times, Italic, HorizontalInPlanNames);
 }
+
+const LabelInView NewAxisLetters[] = {{&plan, {X1Start, 10, -3, "X"}}};
+const LabelInView NewAxisIndices[] = {{&plan, {X1Start, 24, 7, "1"}}};
 
 void NewAxis() {
     Select(ThinPen(Black));
@@ -180,33 +190,39 @@ void NewAxis() {
     // The sign's dot, a unit right of its diagonal's middle.
     plan.Dots({Midpoint(plan.Stored(SignCorner), plan.Stored(HOnX1)) + Pt{1, 0}}, 2);
     plan.Line(X1Start, X1End);
-    plan.Labels(21, Times, Regular, {{X1Start, 10, -3, "X"}});
-    plan.Labels(15, Times, Italic, {{X1Start, 24, 7, "1"}});
+    LabelsInViews(21, Times, Regular, NewAxisLetters);
+    LabelsInViews(15, Times, Italic, NewAxisIndices);
 }
 
 void LinksToNewAxis() {
-    Select(ThinPen(Green));
-    plan.Line(D, DOnX1);
-    plan.Line(B, BOnX1);
-    plan.Line(C, COnX1);
+    plan.Line(ThinPen(Green), D, DOnX1);
+    plan.Line(ThinPen(Green), B, BOnX1);
+    plan.Line(ThinPen(Green), C, COnX1);
     plan.Dot(D, DarkBlue);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
 }
 
+const LabelInView TriangleOnEdgeNames[] = {{&plan, {A1, 4, -22, "A''"}},
+                                           {&plan, {B1, 6, -18, "B''"}},
+                                           {&plan, {C1, -8, -22, "C''"}},
+                                           {&plan, {D1, -5, 4, "D''"}}};
+const LabelInView TriangleOnEdgeIndices[] = {{&plan, {A1, 16, -12, "1"}},
+                                             {&plan, {B1, 18, -8, "1"}},
+                                             {&plan, {D1, 9, 14, "1"}},
+                                             {&plan, {C1, 5, -13, "1"}}};
+
 void TriangleOnEdge() {
-    Select(ThickPen(Magenta));
-    plan.Line(DOnX1, D1);
-    plan.Line(BOnX1, B1);
-    plan.Line(COnX1, C1);
-    plan.Line(HOnX1, A1);
+    plan.Line(ThickPen(Magenta), DOnX1, D1);
+    plan.Line(ThickPen(Magenta), BOnX1, B1);
+    plan.Line(ThickPen(Magenta), COnX1, C1);
+    plan.Line(ThickPen(Magenta), HOnX1, A1);
     for (int i : {D, B, C, A}) front.Line(front.Stored(i), Pt{P[i].x, AxisY});
     plan.Line(ThickPen(DarkBlue), B1, C1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
     front.Dots({A, B, C});
     plan.Dot(D1, DarkBlue);
-    plan.Labels(20, Times, Italic,
-                {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
-    plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
+    LabelsInViews(20, Times, Italic, TriangleOnEdgeNames);
+    LabelsInViews(15, Times, Regular, TriangleOnEdgeIndices);
 }
 
 void ParallelThroughD() { plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd); }
@@ -217,16 +233,14 @@ void HorizontalTraceOfS() {
 }
 
 void FrontalTraceOfS() {
-    Select(ThickPen(DarkBlue));
-    front.Line(TracesMeet, FTraceTop);
+    front.Line(ThickPen(DarkBlue), TracesMeet, FTraceTop);
     FrontalName();
 }
 
 void Answer() {
     ClearScreen();
     DrawGiven();
-    Select(ThickPen(DarkBlue));
-    plan.Line(HTraceEnd, TracesMeet);
+    plan.Line(ThickPen(DarkBlue), HTraceEnd, TracesMeet);
     front.PathTo(FTraceTop);
     plan.Dot(D, DarkBlue);
     front.Dots({D});

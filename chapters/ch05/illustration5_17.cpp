@@ -152,22 +152,22 @@ void Construct() {
     plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
     const double slopeH = SlopeH();
     P[HEnd].x = P[One].x - HBeforeOne;
-    P[HEnd].y = LineYAt(P[C].x, P[C].y, slopeH, P[HEnd].x);
+    plan.PointAtX(HEnd, C, slopeH, P[HEnd].x);
     P[HEnd].z = P[C].z;
     P[COnX1].x = P[C].x + X1PastC;
-    P[COnX1].y = LineYAt(P[C].x, P[C].y, slopeH, P[COnX1].x);
+    plan.PointAtX(COnX1, C, slopeH, P[COnX1].x);
     plan.PointAlong(C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
     Carry(AOnX1, A1, A);
     const double slopeEdge = SlopeEdge();
     P[SStart].x = P[C1].x - SBeforeC1;
-    P[SStart].y = LineYAt(P[C1].x, P[C1].y, slopeEdge, P[SStart].x);
+    plan.PointAtX(SStart, C1, slopeEdge, P[SStart].x);
     P[SEnd].x = P[A1].x + SPastA1;
-    P[SEnd].y = LineYAt(P[C1].x, P[C1].y, slopeEdge, P[SEnd].x);
+    plan.PointAtX(SEnd, C1, slopeEdge, P[SEnd].x);
     WeighPoints(SLabelAt, SStart, SEnd, SLabelWeights);
     for (const Carried& c : DEF) Carry(c.foot, c.view, c.point);
     plan.Meet(WOnX1, D1, slopeEdge, COnX1, -1 / slopeH);
     P[WEnd].x = P[E1].x + WPastE1;
-    P[WEnd].y = LineYAt(P[E1].x, P[E1].y, slopeEdge, P[WEnd].x);
+    plan.PointAtX(WEnd, E1, slopeEdge, P[WEnd].x);
     WeighPoints(WLabelAt, WEnd, WOnX1, WLabelWeights);
     WeighPoints(PerpOnW, WEnd, WOnX1, PerpOnWWeights);
     plan.Meet(PerpOnS, PerpOnW, -1 / slopeEdge, SStart, slopeEdge);
@@ -175,6 +175,12 @@ void Construct() {
     plan.PointAlong(SignOtherSide, PerpOnS, -1 / slopeEdge, SignSideLength, SmallerX);
     plan.PointAlong(SignCorner, SignOtherSide, slopeEdge, SignSideLength, SmallerX);
 }
+
+const LabelInView GivenNames[] = {
+    {&front, {A, -18, -15, "A''"}}, {&front, {B, -5, 2, "B''"}},  {&front, {C, 8, -12, "C''"}},
+    {&plan, {A, -20, -12, "A'"}},   {&plan, {B, -5, 2, "B'"}},    {&plan, {C, -4, 7, "C'"}},
+    {&front, {D, -23, -12, "D''"}}, {&front, {E, -22, 7, "E''"}}, {&front, {F, 8, -12, "F''"}},
+    {&plan, {D, -22, -12, "D'"}},   {&plan, {E, -17, 5, "E'"}},   {&plan, {F, -8, 5, "F'"}}};
 
 void Given() {
     SetCaption("   5.17  Найти  расстояние  между  плоскостями");
@@ -187,28 +193,25 @@ void Given() {
     Select(BoxFrontBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    Select(DashedPen(Blue));
-    front.Path({D, E, F, D});
+    front.Path(DashedPen(Blue), {D, E, F, D});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -18, -15, "A''"}, {B, -5, 2, "B''"}, {C, 8, -12, "C''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 2, "B'"}, {C, -4, 7, "C'"}});
-    front.Labels(20, Times, Italic, {{D, -23, -12, "D''"}, {E, -22, 7, "E''"}, {F, 8, -12, "F''"}});
-    plan.Labels(20, Times, Italic, {{D, -22, -12, "D'"}, {E, -17, 5, "E'"}, {F, -8, 5, "F'"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     plan.Labels(21, Times, Regular, {{Pt{10, 264}, 0, 0, "X"}});
     Text5_17Page1();
 }
 
+const LabelInView HorizontalOfABCNames[] = {{&plan, {HEnd, 5, 6, "h'"}}};
+const LabelInView HorizontalOfABCNumbers[] = {{&front, {One, -2, -20, "1''"}}, {&plan, {One, -8, 4, "1'"}}};
+
 void HorizontalOfABC() {
     TwoViewLink(EmeraldPen, plan, front, One);
-    Select(ThickPen(Teal));
-    front.Line(HEnd, C);
-    plan.Line(HEnd, C);
+    front.Line(ThickPen(Teal), HEnd, C);
+    plan.Line(ThickPen(Teal), HEnd, C);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     front.Labels(20, Times, Italic, {{Pt{P[One].x - 75, P[C].z - 22}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, 5, 6, "h'"}});
-    front.Labels(18, Times, Regular, {{One, -2, -20, "1''"}});
-    plan.Labels(18, Times, Regular, {{One, -8, 4, "1'"}});
+    LabelsInViews(20, Times, Italic, HorizontalOfABCNames);
+    LabelsInViews(18, Times, Regular, HorizontalOfABCNumbers);
 }
 
 void NewAxis() {
@@ -220,34 +223,36 @@ void NewAxis() {
     plan.Labels(15, Times, Regular, {{x1Start, -10, -1, "1"}});
 }
 
+const LabelInView NewViewsOfAAndCNames[] = {{&plan, {C1, -2, 5, "C''"}}, {&plan, {A1, -2, 5, "A''"}}};
+
 void NewViewsOfAAndC() {
-    Select(EmeraldPen);
-    plan.Path({Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
-    plan.Path({Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
-    Select(ThickPen(Olive));
-    front.Line(Pt{P[C].x, AxisY}, front.Stored(C));
-    front.Line(Pt{P[A].x, AxisY}, front.Stored(A));
-    plan.Line(COnX1, C1);
-    plan.Line(AOnX1, A1);
+    plan.Path(EmeraldPen, {Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
+    plan.Path(EmeraldPen, {Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
+    front.Line(ThickPen(Olive), Pt{P[C].x, AxisY}, front.Stored(C));
+    front.Line(ThickPen(Olive), Pt{P[A].x, AxisY}, front.Stored(A));
+    plan.Line(ThickPen(Olive), COnX1, C1);
+    plan.Line(ThickPen(Olive), AOnX1, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
-    plan.Labels(20, Times, Italic, {{C1, -2, 5, "C''"}, {A1, -2, 5, "A''"}});
+    LabelsInViews(20, Times, Italic, NewViewsOfAAndCNames);
     plan.LabelBar(C1, 0, 23, 6);
     plan.LabelBar(A1, -2, 16, 6);
 }
+
+const LabelInView PlaneSOnEdgeSigns[] = {{&plan, {SLabelAt, 55, 21, "S"}}};
+const LabelInView PlaneSOnEdgeNames[] = {{&plan, {SLabelAt, 69, 22, "''"}}};
 
 void PlaneSOnEdge() {
     LeaderFrom(SLabelAt, 50, 45, 80);
     plan.LabelBar(SLabelAt, 55, 75, 22);
     plan.Line(ThickPen(DarkBlue), SStart, SEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
-    plan.Labels(23, Symbol, Regular, {{SLabelAt, 55, 21, "S"}});
-    plan.Labels(21, Times, Italic, {{SLabelAt, 69, 22, "''"}});
+    LabelsInViews(23, Symbol, Regular, PlaneSOnEdgeSigns);
+    LabelsInViews(21, Times, Italic, PlaneSOnEdgeNames);
 }
 
 void NewViewsOfDEF() {
     for (const Carried& c : DEF) {
-        Select(EmeraldPen);
-        plan.Path({Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
+        plan.Path(EmeraldPen, {Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
     }
     Select(ThickPen(DarkGreen));
     for (const Carried& c : DEF) {
@@ -261,14 +266,19 @@ void NewViewsOfDEF() {
     }
 }
 
+const LabelInView PlaneWOnEdgeSigns[] = {{&plan, {WLabelAt, 55, 7, "W"}}};
+const LabelInView PlaneWOnEdgeNames[] = {{&plan, {WLabelAt, 72, 9, "''"}}};
+
 void PlaneWOnEdge() {
     LeaderFrom(WLabelAt, 50, 30, 80);
     plan.LabelBar(WLabelAt, 55, 80, 9);
     plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
-    plan.Labels(23, Symbol, Regular, {{WLabelAt, 55, 7, "W"}});
-    plan.Labels(21, Times, Italic, {{WLabelAt, 72, 9, "''"}});
+    LabelsInViews(23, Symbol, Regular, PlaneWOnEdgeSigns);
+    LabelsInViews(21, Times, Italic, PlaneWOnEdgeNames);
 }
+
+const LabelInView DistanceDNames[] = {{&plan, {PerpOnW, 32, 25, "d"}}};
 
 void DistanceD() {
     Select(ThinPen(Black));
@@ -276,7 +286,7 @@ void DistanceD() {
     plan.Path({SignOtherSide, SignCorner, SignSide});
     plan.Dots({Midpoint(plan.Stored(PerpOnS), plan.Stored(SignCorner))}, 2);
     plan.Line(ThickPen(Red), PerpOnW, PerpOnS);
-    plan.Labels(22, Times, Italic, {{PerpOnW, 32, 25, "d"}});
+    LabelsInViews(22, Times, Italic, DistanceDNames);
     Text5_17Page2();
 }
 

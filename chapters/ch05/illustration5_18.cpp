@@ -86,9 +86,8 @@ void Construct() {
 void GivenLength() {
     const Pt start = plan.Stored(GivenStart), end = start + Pt{GivenLengthAB, 0};
     plan.Line(ThickPen(Teal), start, end);
-    Select(ThinPen(DarkBlue));
-    plan.Line(start + Pt{0, -GivenTickAbove}, start + Pt{0, GivenTickBelow});
-    plan.Line(end + Pt{0, -GivenTickAbove}, end + Pt{0, GivenTickBelow});
+    plan.Line(ThinPen(DarkBlue), start + Pt{0, -GivenTickAbove}, start + Pt{0, GivenTickBelow});
+    plan.Line(ThinPen(DarkBlue), end + Pt{0, -GivenTickAbove}, end + Pt{0, GivenTickBelow});
     plan.Labels(21, Times, Italic, {{start, GivenLengthName.x, GivenLengthName.y, "|AB|"}});
 }
 

@@ -46,8 +46,7 @@ void Construct() {
 }
 
 void Plane() {
-    Select(ThickPen(Teal));
-    front.Line(front.Stored(FTraceTop), Pt{Points[FTraceTop].x, AxisY});
+    front.Line(ThickPen(Teal), front.Stored(FTraceTop), Pt{Points[FTraceTop].x, AxisY});
     plan.PathTo(HTraceEnd);
 }
 // The names: A and B in both views, the plane's traces (the stroke of h0'
@@ -134,8 +133,7 @@ MORLIN_PAGE("5.19", Page2);
 
 void Text5_19Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    front.Line(Pt{535, 125}, WindowEdge::Right);
+    front.Line(ThinPen(DarkBlue), Pt{535, 125}, WindowEdge::Right);
 }
 
 void Text5_19Page2() { PrintPage(Page2); }
@@ -146,9 +144,8 @@ void Given() {
     SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
     Plane();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -165,8 +162,7 @@ void MeetingPointP() {
 }
 
 void AxisOfTurn() {
-    Select(DashDotPen(Red));
-    front.Line(Pt{Points[P].x, AxisOfTurnTop}, Pt{Points[P].x, AxisY});
+    front.Line(DashDotPen(Red), Pt{Points[P].x, AxisOfTurnTop}, Pt{Points[P].x, AxisY});
     front.Labels(21, Times, Italic, {{Pt{Points[P].x, Points[FTraceTop].z}, 10, 2, "p''"}});
 }
 
@@ -179,12 +175,10 @@ void TurnedPlan() {
 }
 
 void TurnedLinks() {
-    Select(ThinPen(Red));
-    front.Line(A, ATurned);
-    front.Line(B, BTurned);
-    Select(ThickPen(Green));
-    plan.Line(plan.Stored(ATurned), front.Stored(ATurned));
-    plan.Line(plan.Stored(BTurned), front.Stored(BTurned));
+    front.Line(ThinPen(Red), A, ATurned);
+    front.Line(ThinPen(Red), B, BTurned);
+    plan.Line(ThickPen(Green), plan.Stored(ATurned), front.Stored(ATurned));
+    plan.Line(ThickPen(Green), plan.Stored(BTurned), front.Stored(BTurned));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned, BTurned});
@@ -201,11 +195,10 @@ void TurnedFront() {
 void Answer() {
     ClearUpToPage(Points[ATurned].x + ClearRightOfATurned, 0);
     Plane();
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, B);
-    front.Line(A, B);
-    plan.Line(ATurned, BTurned);
-    front.Line(ATurned, BTurned);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
+    front.Line(ThickPen(DarkBlue), ATurned, BTurned);
     for (int i : {A, B}) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});

@@ -308,16 +308,13 @@ void SpatialPicture() {
     DrawPlanes();
     Select(EdgePen);
     for (const Edge& e : PlaneEdges) picture.Line(e.from, e.to);
-    Select(SegmentPen);
-    picture.Line(A, AVisibleEnd);
-    picture.Line(A1, A1VisibleEnd);
-    Select(HiddenPen);
-    picture.Line(AVisibleEnd, B);
-    picture.Line(A1VisibleEnd, B1);
-    picture.Line(HiddenPlaneEdge.from, HiddenPlaneEdge.to);
-    Select(LeaderPen);
-    picture.Path({MidAB, LeaderABBend, LeaderABEnd});
-    picture.Path({MidA1B1, LeaderA1B1Bend, LeaderA1B1End});
+    picture.Line(SegmentPen, A, AVisibleEnd);
+    picture.Line(SegmentPen, A1, A1VisibleEnd);
+    picture.Line(HiddenPen, AVisibleEnd, B);
+    picture.Line(HiddenPen, A1VisibleEnd, B1);
+    picture.Line(HiddenPen, HiddenPlaneEdge.from, HiddenPlaneEdge.to);
+    picture.Path(LeaderPen, {MidAB, LeaderABBend, LeaderABEnd});
+    picture.Path(LeaderPen, {MidA1B1, LeaderA1B1Bend, LeaderA1B1End});
     picture.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
     SelectTextColour(BlackText);
     picture.Labels(PictureName, Times, Italic, EndNames);
@@ -329,16 +326,14 @@ void SpatialPicture() {
 // from A and A1 under B and B1.
 void EqualPlans() {
     using namespace Pictorial;
-    Select(LinkPen);
-    picture.Line(A, AFoot);
-    picture.Line(B, BFoot);
-    picture.Line(A1, A1Foot);
-    picture.Line(B1, B1Foot);
+    picture.Line(LinkPen, A, AFoot);
+    picture.Line(LinkPen, B, BFoot);
+    picture.Line(LinkPen, A1, A1Foot);
+    picture.Line(LinkPen, B1, B1Foot);
     picture.Line(SegmentPen, A1Foot, B1Foot);
     picture.Line(HiddenPen, AFoot, BFoot);
-    Select(EdgePen);
-    picture.Line(A1, LevelUnderB1);
-    picture.Line(A, LevelUnderB);
+    picture.Line(EdgePen, A1, LevelUnderB1);
+    picture.Line(EdgePen, A, LevelUnderB);
     picture.Dots(DotPen, DotBrush, {AFoot, A1Foot, BFoot, B1Foot}, 2);
     picture.Dots({A, A1, B, B1}, 2);
     picture.Labels(PictureName, Times, Italic, FootNames);
@@ -361,9 +356,8 @@ void GivenSegment() {
     ConstructTwoViews();
     ClearScreen();
     plan.LineAcross(LeaderPen, AxisY);
-    Select(SegmentPen);
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(SegmentPen, A, B);
+    front.Line(SegmentPen, A, B);
     for (int i : {A, B}) {
         MarkPoint(plan, i, ColorBrush(White));
         MarkPoint(front, i, ColorBrush(White));
@@ -391,9 +385,8 @@ void FrontOfFrontal() {
     Select(LinkPen);
     TwoViewLink(plan, front, A1);
     TwoViewLink(plan, front, B1);
-    Select(DotPen);
-    front.Line(A, A1);
-    front.Line(B, B1);
+    front.Line(DotPen, A, A1);
+    front.Line(DotPen, B, B1);
     MarkPoint(front, A, ColorBrush(White));
     MarkPoint(front, B, ColorBrush(White));
     MarkPoint(plan, A1, ColorBrush(White));

@@ -91,9 +91,8 @@ void BoxTriangles() {
     front.Polygon({A, B, C});
 }
 void GivenLine() {
-    Select(ThickPen(DarkBlue));
-    front.Line(M, L);
-    plan.Line(M, L);
+    front.Line(ThickPen(DarkBlue), M, L);
+    plan.Line(ThickPen(DarkBlue), M, L);
 }
 void TriangleCircles() {
     for (int i : {A, B, C}) {
@@ -107,9 +106,8 @@ void TriangleLabels(double cDy, double cDx) {
     plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C'"}});
 }
 void Perpendiculars() {
-    Select(ThickPen(Red));
-    front.Line(M, PerpFrontEnd);
-    plan.Line(M, PerpPlanEnd);
+    front.Line(ThickPen(Red), M, PerpFrontEnd);
+    plan.Line(ThickPen(Red), M, PerpPlanEnd);
 }
 // The labels of the perpendicular m and of M in both views.
 // The names of the perpendicular m by its far ends and of M, per view.
@@ -214,6 +212,8 @@ void Text5_20Page3() { PrintPage(Page3); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&front, {M, 80, -45, "a''"}}, {&plan, {M, 80, 52, "a'"}}};
+
 void Given() {
     SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
     Construct();
@@ -222,24 +222,23 @@ void Given() {
     TriangleCircles();
     SelectTextColour(BlackText);
     TriangleLabels(7, 6);
-    front.Labels(21, Times, Italic, {{M, 80, -45, "a''"}});
-    plan.Labels(21, Times, Italic, {{M, 80, 52, "a'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text5_20Page1();
 }
 
+const LabelInView HorizontalOfABCNames[] = {{&front, {One, -44, -22, "h''"}}, {&plan, {One, 100, 47, "h'"}}};
+const LabelInView HorizontalOfABCNumbers[] = {{&front, {One, -13, -18, "1''"}}, {&plan, {One, -13, -16, "1'"}}};
+
 void HorizontalOfABC() {
-    Select(ThickPen(Teal));
-    front.Line(front.Stored(C), Pt{P[One].x - 50, P[C].z});
-    plan.Line(C, One);
+    front.Line(ThickPen(Teal), front.Stored(C), Pt{P[One].x - 50, P[C].z});
+    plan.Line(ThickPen(Teal), C, One);
     TwoViewLink(ThinPen(Green), plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     OpenPoint(front, C);
     OpenPoint(plan, C);
-    front.Labels(21, Times, Italic, {{One, -44, -22, "h''"}});
-    plan.Labels(21, Times, Italic, {{One, 100, 47, "h'"}});
-    front.Labels(16, Times, Regular, {{One, -13, -18, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -13, -16, "1'"}});
+    LabelsInViews(21, Times, Italic, HorizontalOfABCNames);
+    LabelsInViews(16, Times, Regular, HorizontalOfABCNumbers);
     Text5_20Page2();
 }
 
@@ -255,19 +254,19 @@ void PerpendicularInPlan() {
     front.Labels(NameHeight, Times, Italic, NameOfMInFront);
 }
 
+const LabelInView FrontalOfABCNames[] = {{&front, {Two, -60, 48, "f''"}}, {&plan, {Two, -60, -25, "f'"}}};
+const LabelInView FrontalOfABCNumbers[] = {{&front, {Two, -3, -20, "2''"}}, {&plan, {Two, 4, -18, "2'"}}};
+
 void FrontalOfABC() {
-    Select(ThickPen(Olive));
-    front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
+    front.Line(ThickPen(Olive), A, FEnd);
+    plan.Line(ThickPen(Olive), plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
     TwoViewLink(ThinPen(Green), plan, front, Two);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     OpenPoint(front, A);
     OpenPoint(plan, A);
-    front.Labels(20, Times, Italic, {{Two, -60, 48, "f''"}});
-    plan.Labels(20, Times, Italic, {{Two, -60, -25, "f'"}});
-    front.Labels(16, Times, Regular, {{Two, -3, -20, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, 4, -18, "2'"}});
+    LabelsInViews(20, Times, Italic, FrontalOfABCNames);
+    LabelsInViews(16, Times, Regular, FrontalOfABCNumbers);
 }
 
 void PerpendicularInFront() {
@@ -292,10 +291,14 @@ void PerpendicularM() {
     PerpendicularLabels();
 }
 
+const LabelInView HorizontalLNNames[] = {{&front, {L, -16, -22, "L''"}},
+                                         {&front, {N, 3, -22, "N''"}},
+                                         {&plan, {L, -3, -25, "L'"}},
+                                         {&plan, {N, -24, -22, "N'"}}};
+
 void HorizontalLN() {
-    Select(DashDotPen(Red));
-    front.Line(L, N);
-    plan.Line(L, N);
+    front.Line(DashDotPen(Red), L, N);
+    plan.Line(DashDotPen(Red), L, N);
     TwoViewLink(ThinPen(Green), plan, front, N);
     OpenPoint(plan, M);
     OpenPoint(front, M);
@@ -303,15 +306,13 @@ void HorizontalLN() {
     OpenPoint(front, L);
     OpenPoint(plan, N, ThinPen(Red));
     OpenPoint(front, N, ThinPen(Red));
-    front.Labels(20, Times, Italic, {{L, -16, -22, "L''"}, {N, 3, -22, "N''"}});
-    plan.Labels(20, Times, Italic, {{L, -3, -25, "L'"}, {N, -24, -22, "N'"}});
+    LabelsInViews(20, Times, Italic, HorizontalLNNames);
     Text5_20Page3();
 }
 
 void TriangleLMN() {
-    Select(ThickPen(White));
-    front.Line(M, PerpFrontEnd);
-    plan.Line(M, PerpPlanEnd);
+    front.Line(ThickPen(White), M, PerpFrontEnd);
+    plan.Line(ThickPen(White), M, PerpPlanEnd);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.RectangleAbout(plan.Stored(PerpPlanEnd), -22, -17, 8, 13);
@@ -325,12 +326,10 @@ void TriangleLMN() {
     Select(MistBrush);
     plan.Polygon({M, L, N});
     front.Polygon({M, L, N});
-    Select(DashDotPen(Red));
-    front.Line(L, N);
-    plan.Line(L, N);
-    Select(ThickPen(Red));
-    front.Line(M, N);
-    plan.Line(M, N);
+    front.Line(DashDotPen(Red), L, N);
+    plan.Line(DashDotPen(Red), L, N);
+    front.Line(ThickPen(Red), M, N);
+    plan.Line(ThickPen(Red), M, N);
     GivenLine();
     OpenPoint(plan, N, ThinPen(Red));
     OpenPoint(front, N, ThinPen(Red));
@@ -342,20 +341,24 @@ void TriangleLMN() {
     TriangleLabels(5, 4);
 }
 
+const LabelInView TurnCentreInPlanNames[] = {{&plan, {O, 2, 5, "O'"}}};
+
 void TurnCentreInPlan() {
     plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     plan.Line(ThinPen(Red), M, O);
     plan.Dot(O, Red);
     OpenPoint(plan, M);
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{O, 2, 5, "O'"}});
+    LabelsInViews(19, Times, Italic, TurnCentreInPlanNames);
 }
+
+const LabelInView TurnCentreInFrontNames[] = {{&front, {O, -2, -20, "O''"}}};
 
 void TurnCentreInFront() {
     TwoViewLink(ThinPen(Green), front, plan, O);
     front.Dot(O, Red);
     plan.Dot(O, Red);
-    front.Labels(19, Times, Italic, {{O, -2, -20, "O''"}});
+    LabelsInViews(19, Times, Italic, TurnCentreInFrontNames);
 }
 
 void TurnRadiusInFront() {
@@ -374,6 +377,8 @@ void HeightDifferenceZ() {
     front.Labels(21, Times, Italic, {FreeLabel{{P[L].x, P[M].z}, -9, -55, "z"}});
 }
 
+const LabelInView TurnRadiusRNames[] = {{&plan, {ZLegEnd, -70, 58, "R"}}};
+
 void TurnRadiusR() {
     plan.Line(ThickPen(Magenta), ZLegEnd, M);
     Select(ThinPen(Red));
@@ -381,8 +386,10 @@ void TurnRadiusR() {
     plan.Line(O, ZLegEnd);
     plan.Dot(O, 3);
     OpenPoint(plan, M);
-    plan.Labels(21, Times, Italic, {{ZLegEnd, -70, 58, "R"}});
+    LabelsInViews(21, Times, Italic, TurnRadiusRNames);
 }
+
+const LabelInView TurnedMNames[] = {{&plan, {MTurned, -27, 3, "M'"}}};
 
 void TurnedM() {
     const double slopeTurned = plan.Slope(O, ZLegEnd);
@@ -399,7 +406,7 @@ void TurnedM() {
     for (Pt p : {midR, midRTurned}) plan.Line(p - Pt{8, 4}, p + Pt{8, 4});
     const Pt mTurned = plan.Stored(MTurned);
     plan.Line(mTurned + Pt{-27, 3}, mTurned + Pt{-7, 3});
-    plan.Labels(20, Times, Italic, {{MTurned, -27, 3, "M'"}});
+    LabelsInViews(20, Times, Italic, TurnedMNames);
 }
 
 void TurnedTriangle() {
@@ -411,16 +418,17 @@ void TurnedTriangle() {
     OpenPoint(plan, N);
 }
 
+const LabelInView AngleAlphaSigns[] = {{&plan, {AngleSideEnd, 7, -9, "a"}}};
+
 void AngleAlpha() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
-    Select(ThinPen(Black));
-    plan.Line(MTurned, AngleSideEnd);
+    plan.Line(ThinPen(Black), MTurned, AngleSideEnd);
     plan.Arc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
     plan.RightAngleSign(SignAtFoot(plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
     Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);
-    plan.Labels(20, Symbol, Regular, {{AngleSideEnd, 7, -9, "a"}});
+    LabelsInViews(20, Symbol, Regular, AngleAlphaSigns);
 }
 
 // clang-format off

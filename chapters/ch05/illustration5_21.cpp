@@ -237,6 +237,8 @@ void Given() {
     Text5_21Page1();
 }
 
+const LabelInView RabattedBNames[] = {{&plan, {BRabatted, -23, -12, "B"}}};
+
 void RabattedB() {
     plan.Line(RabatmentPen, OnAxis(B), plan.Stored(BRabatted));
     RabatmentArc(RadiusB());
@@ -244,9 +246,13 @@ void RabattedB() {
     front.Dots(DotPen, DotFill, {B});
     plan.Dots(DotPen, DotFill, {B});
     plan.LabelBar(BRabatted, -23, -10, -13);
-    plan.Labels(21, Times, Italic, {{BRabatted, -23, -12, "B"}});
+    LabelsInViews(21, Times, Italic, RabattedBNames);
     Text5_21Page2();
 }
+
+const LabelInView RabattedHorizontalTraceNames[] = {{&plan, {HTraceRabattedEnd, -15, -29, "h"}}};
+const LabelInView RabattedHorizontalTraceIndices[] = {{&plan, {HTraceRabattedEnd, -4, -18, "0"}}};
+const LabelInView RabattedHorizontalTraceSigns[] = {{&plan, {HTraceRabattedEnd, 5, -32, "(S)"}}};
 
 void RabattedHorizontalTrace() {
     plan.Line(RabattedTracePen, TracesMeet, HTraceRabattedEnd);
@@ -254,18 +260,19 @@ void RabattedHorizontalTrace() {
     // Equal ticks on XB' and on XB̄.
     const Pt toB = Midpoint(plan.Stored(TracesMeet), plan.Stored(B));
     const Pt toBRabatted = Midpoint(plan.Stored(TracesMeet), plan.Stored(BRabatted));
-    Select(TickPen);
-    plan.Line(toB + Pt{-8, 4}, toB + Pt{8, -4});
-    plan.Line(toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
+    plan.Line(TickPen, toB + Pt{-8, 4}, toB + Pt{8, -4});
+    plan.Line(TickPen, toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
     plan.LabelBar(HTraceRabattedEnd, -15, -3, -30);
-    plan.Labels(21, Times, Italic, {{HTraceRabattedEnd, -15, -29, "h"}});
-    plan.Labels(15, Times, Regular, {{HTraceRabattedEnd, -4, -18, "0"}});
-    plan.Labels(24, Symbol, Regular, {{HTraceRabattedEnd, 5, -32, "(S)"}});
+    LabelsInViews(21, Times, Italic, RabattedHorizontalTraceNames);
+    LabelsInViews(15, Times, Regular, RabattedHorizontalTraceIndices);
+    LabelsInViews(24, Symbol, Regular, RabattedHorizontalTraceSigns);
 }
+
+const LabelInView PointAOnFrontalTraceNames[] = {{&front, {A, -60, -11, "A ="}}};
 
 void PointAOnFrontalTrace() {
     front.LabelBar(A, -58, -46, -11);
-    front.Labels(21, Times, Italic, {{A, -60, -11, "A ="}});
+    LabelsInViews(21, Times, Italic, PointAOnFrontalTraceNames);
 }
 
 void SideAB() {
@@ -273,6 +280,8 @@ void SideAB() {
     plan.Dots(DotPen, DotFill, {BRabatted});
     front.Dots(DotPen, DotFill, {A});
 }
+
+const LabelInView LegBCNames[] = {{&plan, {CRabatted, -23, -14, "C"}}};
 
 void LegBC() {
     CornerAtB(ThinPen(White), ColorBrush(White));
@@ -282,7 +291,7 @@ void LegBC() {
     front.Dots(DotPen, DotFill, {A});
     TicksAndMark();
     plan.LabelBar(CRabatted, -23, -11, -14);
-    plan.Labels(21, Times, Italic, {{CRabatted, -23, -14, "C"}});
+    LabelsInViews(21, Times, Italic, LegBCNames);
 }
 
 void SideAC() {
@@ -307,52 +316,67 @@ void TrueShape() {
     TicksAndMark();
 }
 
+const LabelInView RabattedFrontalThroughCNames[] = {{&plan, {CRabatted, -65, 70, "f"}}};
+const LabelInView RabattedFrontalThroughCIndices[] = {{&plan, {OneRabatted, -15, -15, "1"}}};
+
 void RabattedFrontalThroughC() {
     plan.Line(FrontalPen, CRabatted, OneRabatted);
     plan.Dots(DotPen, DotFill, {OneRabatted, CRabatted});
     plan.LabelBar(CRabatted, -68, -51, 69);
     plan.LabelBar(OneRabatted, -16, -8, -15);
-    plan.Labels(21, Times, Italic, {{CRabatted, -65, 70, "f"}});
-    plan.Labels(16, Times, Regular, {{OneRabatted, -15, -15, "1"}});
+    LabelsInViews(21, Times, Italic, RabattedFrontalThroughCNames);
+    LabelsInViews(16, Times, Regular, RabattedFrontalThroughCIndices);
 }
+
+const LabelInView PlanOfPointOneNumbers[] = {{&plan, {One, -4, 8, "1'"}}};
 
 void PlanOfPointOne() {
     RabatmentArc(RadiusOfOne());
     plan.Dots(DotPen, DotFill, {One, OneRabatted});
-    plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
+    LabelsInViews(16, Times, Regular, PlanOfPointOneNumbers);
 }
+
+const LabelInView FrontOfPointOneNumbers[] = {{&front, {One, 7, 4, "1''"}}};
 
 void FrontOfPointOne() {
     TwoViewLink(EmeraldPen, plan, front, One);
     front.Dots(DotPen, DotFill, {One});
     plan.Dots(DotPen, DotFill, {One});
-    front.Labels(16, Times, Regular, {{One, 7, 4, "1''"}});
+    LabelsInViews(16, Times, Regular, FrontOfPointOneNumbers);
 }
+
+const LabelInView FrontOfFrontalNames[] = {{&front, {FEnd, -13, -20, "f''"}}};
 
 void FrontOfFrontal() {
     front.Line(FrontalPen, One, FEnd);
     front.Dots(DotPen, DotFill, {One});
-    front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f''"}});
+    LabelsInViews(21, Times, Italic, FrontOfFrontalNames);
 }
+
+const LabelInView PlanOfFrontalNames[] = {{&plan, {FEnd, -10, 5, "f'"}}};
 
 void PlanOfFrontal() {
     plan.Line(FrontalPen, One, FEnd);
     plan.Dots(DotPen, DotFill, {One});
-    plan.Labels(21, Times, Italic, {{FEnd, -10, 5, "f'"}});
+    LabelsInViews(21, Times, Italic, PlanOfFrontalNames);
 }
+
+const LabelInView FrontOfCNames[] = {{&front, {C, 6, 5, "C''"}}};
 
 void FrontOfC() {
     plan.Line(RabatmentPen, plan.Stored(CRabatted), front.Stored(C));
     front.Dots(DotPen, DotFill, {C});
     plan.Dots(DotPen, DotFill, {CRabatted});
-    front.Labels(21, Times, Italic, {{C, 6, 5, "C''"}});
+    LabelsInViews(21, Times, Italic, FrontOfCNames);
 }
+
+const LabelInView PlanOfCNames[] = {{&plan, {C, -12, 6, "C'"}}};
 
 void PlanOfC() {
     TwoViewLink(EmeraldPen, front, plan, C);
     plan.Dots(DotPen, DotFill, {C});
     front.Dots(DotPen, DotFill, {C});
-    plan.Labels(21, Times, Italic, {{C, -12, 6, "C'"}});
+    LabelsInViews(21, Times, Italic, PlanOfCNames);
 }
 
 // The marks of the triangle's corners A, B and C, each in both views.
@@ -364,9 +388,8 @@ void TriangleDots() {
 }
 
 void TriangleABC() {
-    Select(FigurePen);
-    front.Path({A, B, C, A});
-    plan.Path({A, B, C, A});
+    front.Path(FigurePen, {A, B, C, A});
+    plan.Path(FigurePen, {A, B, C, A});
     front.Dots(DotPen, DotFill, {A, B, C});
     plan.Dots(DotPen, DotFill, {A, B, C});
 }
@@ -383,13 +406,14 @@ void LinksAndConstruction() {
     TwoViewLink(plan, front, One);
     plan.Line(RabatmentPen, OnAxis(B), PointAt(OnAxis(B), plan.Stored(BRabatted), RabatmentLineShown));
     plan.Arc(plan.Stored(TracesMeet), RadiusB(), SlopeH0(), SlopeF0(), FirstToFirst);
-    Select(FrontalPen);
-    front.Line(One, FEnd);
-    plan.Line(One, FEnd);
+    front.Line(FrontalPen, One, FEnd);
+    plan.Line(FrontalPen, One, FEnd);
     plan.Dots(DotPen, DotFill, {One});
     front.Dots(DotPen, DotFill, {One});
     TriangleDots();
 }
+
+const LabelInView AnswerNames[] = {{&front, {C, 6, 5, "C''"}}, {&plan, {C, -12, 6, "C'"}}};
 
 void Answer() {
     ClearUpToPage(505, 0);
@@ -398,8 +422,7 @@ void Answer() {
     TracesInPen(FigurePen);
     TriangleDots();
     LabelsOfTracesAB();
-    front.Labels(21, Times, Italic, {{C, 6, 5, "C''"}});
-    plan.Labels(21, Times, Italic, {{C, -12, 6, "C'"}});
+    LabelsInViews(21, Times, Italic, AnswerNames);
 }
 
 // clang-format off

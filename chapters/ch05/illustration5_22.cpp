@@ -36,6 +36,14 @@ constexpr double SOnXGiven = 50, WOnXGiven = 480;
 constexpr Pt3 GivenL = {220, 375, 255};
 constexpr double NFrontLength = 200, NPlanLength = 180, MFrontLength = 295, MPlanLength = 290, NOnM = 0.7;
 constexpr double AngleSide = 80;
+// The marks of the turn's radius: O's link from O'' reaches OLinkPast below
+// it; the depth difference y of L and N is laid off DepthLegRightOfN to the
+// right of N' between links DepthLinkReach long; its sign Δ stands at
+// DepthSignFromN of N', the sign at the leg laid off at L'' on the leader
+// from the leg's middle (LegLeaderBend, LegLeaderEnd) at LegSignFromMiddle.
+constexpr double OLinkPast = 20, DepthLegRightOfN = 65, DepthLinkReach = 70, DeltaSignSize = 11;
+constexpr Pt DepthSignFromN = {75, -35};
+constexpr Pt LegLeaderBend = {30, 30}, LegLeaderEnd = {60, 30}, LegSignFromMiddle = {35, 23};
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
@@ -105,9 +113,8 @@ void MarkInBoth(int i) {
 }
 
 void TracesOfTwoPlanes() {
-    Select(ThickPen(DarkBlue));
-    plan.Path({front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
-    plan.Path({front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
+    plan.Path(ThickPen(DarkBlue), {front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
+    plan.Path(ThickPen(DarkBlue), {front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
 }
 void TraceLabelsOfTwo() {
     const Pt sf = front.Stored(SFTraceTop), sh = plan.Stored(SHTraceEnd), wf = front.Stored(WFTraceTop),
@@ -117,10 +124,9 @@ void TraceLabelsOfTwo() {
     plan.Labels(24, Symbol, Regular,
                 {{sf, -22, -30, "(S)"}, {sh, -9, 1, "(S)"}, {wf, 18, -30, "(W)"}, {wh, 36, -24, "(W)"}});
 }
-void LLabels() {
-    front.Labels(21, Times, Italic, {{L, -8, 5, "L''"}});
-    plan.Labels(21, Times, Italic, {{L, -8, -24, "L'"}});
-}
+const LabelInView LNames[] = {{&front, {L, -8, 5, "L''"}}, {&plan, {L, -8, -24, "L'"}}};
+
+void LLabels() { LabelsInViews(21, Times, Italic, LNames); }
 void NMLabels(bool frontal) {
     if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N'"}, {M, -3, 4, "M'"}});
     else front.Labels(21, Times, Italic, {{N, 6, -3, "N''"}, {M, -19, 5, "M''"}});
@@ -209,32 +215,32 @@ void PointL() {
     Text5_22Page2();
 }
 
+const LabelInView PerpendicularNNames[] = {{&front, {NFrontTip, 5, -19, "n''"}}, {&plan, {NPlanTip, 5, -3, "n'"}}};
+
 void PerpendicularN() {
     const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
-    Select(ThickPen(Red));
-    front.Line(L, NFrontTip);
-    plan.Line(L, NPlanTip);
+    front.Line(ThickPen(Red), L, NFrontTip);
+    plan.Line(ThickPen(Red), L, NPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S), slopeF0S,
            {false, true, true, 0, -1, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S), slopeH0S,
            {false, true, true, 0, 0, 1, 1});
-    front.Labels(21, Times, Italic, {{NFrontTip, 5, -19, "n''"}});
-    plan.Labels(21, Times, Italic, {{NPlanTip, 5, -3, "n'"}});
+    LabelsInViews(21, Times, Italic, PerpendicularNNames);
 }
+
+const LabelInView PerpendicularMNames[] = {{&front, {MFrontTip, -20, -18, "m''"}}, {&plan, {MPlanTip, -20, 2, "m'"}}};
 
 void PerpendicularM() {
     const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
-    Select(ThickPen(Red));
-    front.Line(L, MFrontTip);
-    plan.Line(L, MPlanTip);
+    front.Line(ThickPen(Red), L, MFrontTip);
+    plan.Line(ThickPen(Red), L, MPlanTip);
     MarkInBoth(L);
     SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W), slopeF0W,
            {true, true, true, 1, 0, 0, 0});
     SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W), slopeH0W,
            {true, false, false, 0, 1, 1, 0});
-    front.Labels(21, Times, Italic, {{MFrontTip, -20, -18, "m''"}});
-    plan.Labels(21, Times, Italic, {{MPlanTip, -20, 2, "m'"}});
+    LabelsInViews(21, Times, Italic, PerpendicularMNames);
 }
 
 void FrontalMNInPlan() {
@@ -263,14 +269,12 @@ void TriangleLMN() {
     plan.Polygon({L, M, N});
     front.Polygon({L, M, N});
     TracesOfTwoPlanes();
-    Select(DashDotPen(Red));
-    plan.Line(N, M);
-    front.Line(N, M);
-    Select(ThickPen(Red));
-    plan.Line(L, M);
-    plan.Line(N, L);
-    front.Line(L, M);
-    front.Line(N, L);
+    plan.Line(DashDotPen(Red), N, M);
+    front.Line(DashDotPen(Red), N, M);
+    plan.Line(ThickPen(Red), L, M);
+    plan.Line(ThickPen(Red), N, L);
+    front.Line(ThickPen(Red), L, M);
+    front.Line(ThickPen(Red), N, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
@@ -284,48 +288,56 @@ void TriangleLMN() {
     Text5_22Page2();
 }
 
+const LabelInView TurnCentreInFrontNames[] = {{&front, {O, 2, -24, "O''"}}};
+
 void TurnCentreInFront() {
     front.Line(ThinPen(Red), L, O);
     front.Dot(O, Red);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     SignAt(front, front.Stored(O), SlopeMN(), {true, false, false, 0, 0, 0, 0});
-    front.Labels(20, Times, Italic, {{O, 2, -24, "O''"}});
+    LabelsInViews(20, Times, Italic, TurnCentreInFrontNames);
 }
 
+const LabelInView TurnCentreInPlanNames[] = {{&plan, {O, -2, 3, "O'"}}};
+
 void TurnCentreInPlan() {
-    plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
+    plan.Line(EmeraldPen, front.Stored(O) + Pt{0, OLinkPast}, plan.Stored(O));
     plan.Line(ThinPen(Red), L, O);
     plan.Dot(O, Red);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Labels(20, Times, Italic, {{O, -2, 3, "O'"}});
+    LabelsInViews(20, Times, Italic, TurnCentreInPlanNames);
 }
+
+const LabelInView DifferenceOfYNames[] = {{&plan, {N, 92, -50, "y"}}};
 
 void DifferenceOfY() {
     const Pt n = plan.Stored(N);
-    Select(ThinPen(DarkGreen));
-    plan.Line(plan.Stored(L), Pt{P[N].x + 70, P[L].y});
-    plan.Line(n, n + Pt{70, 0});
-    plan.Line(ThickPen(Magenta), n + Pt{65, 0}, Pt{P[N].x + 65, P[L].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(L), Pt{P[N].x + DepthLinkReach, P[L].y});
+    plan.Line(ThinPen(DarkGreen), n, n + Pt{DepthLinkReach, 0});
+    plan.Line(ThickPen(Magenta), n + Pt{DepthLegRightOfN, 0}, Pt{P[N].x + DepthLegRightOfN, P[L].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
     Select(ThinPen(Black));
-    plan.TriangleSign(n + Pt{75, -35}, 11);
-    plan.Labels(22, Times, Italic, {{N, 92, -50, "y"}});
+    plan.TriangleSign(n + DepthSignFromN, DeltaSignSize);
+    LabelsInViews(22, Times, Italic, DifferenceOfYNames);
 }
 
 void RightTriangleOfRadius() {
     const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
     front.Line(ThickPen(Magenta), L, YLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Select(ThinPen(Black));
-    front.Path({middle, middle + Pt{30, 30}, middle + Pt{60, 30}});
-    front.TriangleSign(middle + Pt{35, 23}, 11);
+    front.Path(ThinPen(Black), {middle, middle + LegLeaderBend, middle + LegLeaderEnd});
+    front.TriangleSign(middle + LegSignFromMiddle, DeltaSignSize);
     front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
 }
 
+const LabelInView TurnRadiusRNames[] = {{&front, {YLegEnd, -40, -40, "R"}}};
+
 void TurnRadiusR() {
     front.Line(ThinPen(Red), O, YLegEnd);
-    front.Labels(21, Times, Italic, {{YLegEnd, -40, -40, "R"}});
+    LabelsInViews(21, Times, Italic, TurnRadiusRNames);
 }
+
+const LabelInView TurnedLNames[] = {{&front, {LTurned, -3, -23, "L"}}};
 
 void TurnedL() {
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
@@ -335,11 +347,10 @@ void TurnedL() {
     front.Line(O, LTurned);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     // The bar over the turned L and the equal-length strokes on both radii.
-    Select(ThinPen(Black));
-    front.Line(lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
-    front.Line(midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
-    front.Line(midTurnedRadius + Pt{-6, 3}, midTurnedRadius + Pt{6, -3});
-    front.Labels(21, Times, Italic, {{LTurned, -3, -23, "L"}});
+    front.Line(ThinPen(Black), lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
+    front.Line(ThinPen(Black), midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
+    front.Line(ThinPen(Black), midTurnedRadius + Pt{-6, 3}, midTurnedRadius + Pt{6, -3});
+    LabelsInViews(21, Times, Italic, TurnedLNames);
 }
 
 void TurnedTriangle() {
@@ -347,14 +358,15 @@ void TurnedTriangle() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned, N, M});
 }
 
+const LabelInView AngleBetweenPerpendicularsSigns[] = {{&front, {LTurned, -70, 15, "a"}}};
+
 void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
     const double slopeToM = front.Slope(LTurned, M);
-    Select(ThinPen(Black));
-    front.Line(LTurned, AngleSideEnd);
+    front.Line(ThinPen(Black), LTurned, AngleSideEnd);
     front.Arc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
-    front.Labels(21, Symbol, Regular, {{LTurned, -70, 15, "a"}});
+    LabelsInViews(21, Symbol, Regular, AngleBetweenPerpendicularsSigns);
 }
 
 // clang-format off

@@ -76,25 +76,31 @@ const Edge Edges[] = {{A, ANew, Section1New, Section1},
                       {B, BNew, Section2New, Section2},
                       {C, CNew, Section3New, Section3}};
 
-void BaseLabels() {
-    front.Labels(19, Times, Italic, {{A, -15, -19, "A''"}, {B, -5, 3, "B''"}, {C, 4, -19, "C''"}});
-    plan.Labels(19, Times, Italic, {{A, -17, -12, "A'"}, {B, 0, 0, "B'"}, {C, 5, -12, "C'"}});
-}
+const LabelInView BaseNames[] = {{&front, {A, -15, -19, "A''"}}, {&front, {B, -5, 3, "B''"}},
+                                 {&front, {C, 4, -19, "C''"}},   {&plan, {A, -17, -12, "A'"}},
+                                 {&plan, {B, 0, 0, "B'"}},       {&plan, {C, 5, -12, "C'"}}};
+
+void BaseLabels() { LabelsInViews(19, Times, Italic, BaseNames); }
+const LabelInView TraceNames[] = {{&front, {FTraceTop, -50, -2, "f"}}, {&plan, {HTraceEnd, 40, -66, "h"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceTop, -42, 8, "0"}}, {&plan, {HTraceEnd, 52, -55, "0"}}};
+const LabelInView TraceLabelsSigns[] = {{&front, {FTraceTop, -32, -5, "(S)"}}, {&plan, {HTraceEnd, 61, -69, "(S)"}}};
+
 void TraceLabels() {
-    front.Labels(21, Times, Italic, {{FTraceTop, -50, -2, "f"}});
-    plan.Labels(21, Times, Italic, {{HTraceEnd, 40, -66, "h"}});
-    front.Labels(15, Times, Regular, {{FTraceTop, -42, 8, "0"}});
-    plan.Labels(15, Times, Regular, {{HTraceEnd, 52, -55, "0"}});
-    front.Labels(24, Symbol, Regular, {{FTraceTop, -32, -5, "(S)"}});
-    plan.Labels(24, Symbol, Regular, {{HTraceEnd, 61, -69, "(S)"}});
+    LabelsInViews(21, Times, Italic, TraceNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
+    LabelsInViews(24, Symbol, Regular, TraceLabelsSigns);
 }
+const LabelInView PlanSectionNumbers[] = {{&plan, {Section1, 3, -18, "1'"}},
+                                          {&plan, {Section2, -15, 0, "2'"}},
+                                          {&plan, {Section3, -13, -13, "3'"}}};
+
 // The names of the section's points 1, 2, 3 in the plan and in the front view.
-void PlanSectionLabels() {
-    plan.Labels(16, Times, Regular, {{Section1, 3, -18, "1'"}, {Section2, -15, 0, "2'"}, {Section3, -13, -13, "3'"}});
-}
-void FrontSectionLabels() {
-    front.Labels(16, Times, Regular, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
-}
+void PlanSectionLabels() { LabelsInViews(16, Times, Regular, PlanSectionNumbers); }
+const LabelInView FrontSectionNumbers[] = {{&front, {Section1, 8, -12, "1''"}},
+                                           {&front, {Section2, -17, 0, "2''"}},
+                                           {&front, {Section3, -18, 0, "3''"}}};
+
+void FrontSectionLabels() { LabelsInViews(16, Times, Regular, FrontSectionNumbers); }
 // -------------------------------------------------------------- construction
 // The traces' crossings with the edges in the front; X1 perpendicular to
 // h0' at its end; the new views of S, the base and K (each height laid off
@@ -179,6 +185,8 @@ void Text5_23Page2() { PrintPage(Page2); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&front, {S, 5, -15, "S''"}}, {&plan, {S, -6, -23, "S'"}}};
+
 void Given() {
     SetCaption("   5.23  Сечение  пирамиды");
     Construct();
@@ -188,16 +196,14 @@ void Given() {
     FilledFaces(FaceSAC, {{plan, {A, C, S}}});
     FilledFaces(FaceSBC, {{plan, {B, C, S}}, {front, {B, C, S}}});
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(EdgePen);
-    front.Line(FTraceTop, FTraceOnSA);
+    front.Line(EdgePen, FTraceTop, FTraceOnSA);
     PlaneTraces(FTraceOnSC);
     front.Line(HiddenEdgePen, FTraceOnSC, FTraceOnSA);
     plan.Dots(DotPen, DotFill, {S, A, B, C}, 2);
     front.Dots(DotPen, DotFill, {S, A, B, C}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
-    front.Labels(19, Times, Italic, {{S, 5, -15, "S''"}});
-    plan.Labels(19, Times, Italic, {{S, -6, -23, "S'"}});
+    LabelsInViews(19, Times, Italic, GivenNames);
     TraceLabels();
     Text5_23Page1();
 }
@@ -220,32 +226,41 @@ void NewAxis() {
     Text5_23Page2();
 }
 
+const LabelInView NewFrontalViewNames[] = {{&front, {ANew, -14, -28, "A''"}},
+                                           {&front, {BNew, -5, 7, "B''"}},
+                                           {&front, {CNew, 10, -13, "C''"}},
+                                           {&front, {SNew, 10, -8, "S''"}}};
+const LabelInView NewFrontalViewIndices[] = {{&front, {ANew, -3, -19, "1"}},
+                                             {&front, {BNew, 6, 16, "1"}},
+                                             {&front, {CNew, 21, -4, "1"}},
+                                             {&front, {SNew, 21, 1, "1"}}};
+
 void NewFrontalView() {
-    Select(NewLinkPen);
-    plan.Line(S, SOnX1);
+    plan.Line(NewLinkPen, S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
     Select(EdgePen);
     FilledFaces(FaceSAC, {{front, {ANew, CNew, SNew}}});
     front.Line(HiddenEdgePen, SNew, BNew);
-    Select(HeightPen);
-    front.Line(plan.Stored(SOnX1), front.Stored(SNew));
-    front.Line(Pt{P[S].x, AxisY}, front.Stored(S));
+    front.Line(HeightPen, plan.Stored(SOnX1), front.Stored(SNew));
+    front.Line(HeightPen, Pt{P[S].x, AxisY}, front.Stored(S));
     plan.Dots(DotPen, DotFill, {S, A, B, C}, 2);
     front.Dots(DotPen, DotFill, {S, SNew}, 2);
     front.Dots(DotPen, DotFill, {ANew, BNew, CNew}, 2);
-    front.Labels(19, Times, Italic,
-                 {{ANew, -14, -28, "A''"}, {BNew, -5, 7, "B''"}, {CNew, 10, -13, "C''"}, {SNew, 10, -8, "S''"}});
-    front.Labels(14, Times, Regular,
-                 {{ANew, -3, -19, "1"}, {BNew, 6, 16, "1"}, {CNew, 21, -4, "1"}, {SNew, 21, 1, "1"}});
+    LabelsInViews(19, Times, Italic, NewFrontalViewNames);
+    LabelsInViews(14, Times, Regular, NewFrontalViewIndices);
 }
+
+const LabelInView PointKOfFrontalTraceNames[] = {{&front, {K, -4, -20, "K''"}}, {&plan, {K, -19, -18, "K'"}}};
 
 void PointKOfFrontalTrace() {
     TwoViewLink(NewLinkPen, front, plan, K);
     front.Dots(DotPen, DotFill, {K});
     plan.Dots(DotPen, DotFill, {K});
-    front.Labels(18, Times, Italic, {{K, -4, -20, "K''"}});
-    plan.Labels(18, Times, Italic, {{K, -19, -18, "K'"}});
+    LabelsInViews(18, Times, Italic, PointKOfFrontalTraceNames);
 }
+
+const LabelInView NewViewOfKNames[] = {{&front, {KNew, -5, 5, "K''"}}};
+const LabelInView NewViewOfKIndices[] = {{&front, {KNew, 7, 14, "1"}}};
 
 void NewViewOfK() {
     plan.Line(NewLinkPen, K, KOnX1);
@@ -254,25 +269,29 @@ void NewViewOfK() {
     plan.Line(front.Stored(KNew), plan.Stored(KOnX1));
     front.Dots(DotPen, DotFill, {KNew, K});
     plan.Dots(DotPen, DotFill, {K});
-    front.Labels(18, Times, Italic, {{KNew, -5, 5, "K''"}});
-    front.Labels(14, Times, Regular, {{KNew, 7, 14, "1"}});
+    LabelsInViews(18, Times, Italic, NewViewOfKNames);
+    LabelsInViews(14, Times, Regular, NewViewOfKIndices);
 }
+
+const LabelInView SectionInNewViewNumbers[] = {{&front, {Section1New, 4, 2, "1''"}},
+                                               {&front, {Section2New, 1, 0, "2''"}},
+                                               {&front, {Section3New, 3, 2, "3''"}}};
+const LabelInView SectionInNewViewIndices[] = {{&front, {Section1New, 12, 10, "1"}},
+                                               {&front, {Section2New, 8, 7, "1"}},
+                                               {&front, {Section3New, 11, 10, "1"}}};
 
 void SectionInNewView() {
     // The new trace runs from K's new view to the end of h0 (on X1).
     front.Line(EdgePen, front.Stored(KNew), plan.Stored(HTraceEnd));
     front.Dots(DotPen, DotFill, {Section1New, Section2New, Section3New, KNew});
-    front.Labels(16, Times, Regular,
-                 {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
-    front.Labels(13, Times, Regular,
-                 {{Section1New, 12, 10, "1"}, {Section2New, 8, 7, "1"}, {Section3New, 11, 10, "1"}});
+    LabelsInViews(16, Times, Regular, SectionInNewViewNumbers);
+    LabelsInViews(13, Times, Regular, SectionInNewViewIndices);
 }
 
 void SectionInPlan() {
     Select(NewLinkPen);
     for (const Edge& e : Edges) plan.Line(front.Stored(e.sectionNew), plan.Stored(e.section));
-    Select(EdgePen);
-    plan.Path({Section1, Section2, Section3, Section1});
+    plan.Path(EdgePen, {Section1, Section2, Section3, Section1});
     for (const Edge& e : Edges) {
         front.Dots(DotPen, DotFill, {e.sectionNew});
         plan.Dots(DotPen, DotFill, {e.section});
@@ -283,8 +302,7 @@ void SectionInPlan() {
 void SectionInFront() {
     Select(NewLinkPen);
     for (const Edge& e : Edges) TwoViewLink(front, plan, e.section);
-    Select(EdgePen);
-    front.Path({Section1, Section2, Section3});
+    front.Path(EdgePen, {Section1, Section2, Section3});
     front.Line(HiddenEdgePen, Section3, Section1);
     for (const Edge& e : Edges) {
         front.Dots(DotPen, DotFill, {e.section});

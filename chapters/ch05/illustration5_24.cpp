@@ -176,6 +176,11 @@ void Text5_24Page1() { PrintPage(Page1); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&plan, {A, -10, -24, "A'"}},   {&plan, {B, 7, -17, "B'"}},
+                                  {&plan, {C, -23, -16, "C'"}},   {&plan, {D, 8, -18, "D'"}},
+                                  {&front, {A, -12, -24, "A''"}}, {&front, {B, 10, -3, "B''"}},
+                                  {&front, {C, 10, -14, "C''"}},  {&front, {D, 9, -16, "D''"}}};
+
 void Given() {
     SetCaption("   5.24  Угол  между  плоскостями");
     Construct();
@@ -193,17 +198,18 @@ void Given() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {corner}, 2);
     }
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, -10, -24, "A'"}, {B, 7, -17, "B'"}, {C, -23, -16, "C'"}, {D, 8, -18, "D'"}});
-    front.Labels(20, Times, Italic,
-                 {{A, -12, -24, "A''"}, {B, 10, -3, "B''"}, {C, 10, -14, "C''"}, {D, 9, -16, "D''"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
     plan.Labels(21, Times, Regular, {{Pt{0, AxisY}, 12, 5, "X"}});
     Text5_24Page1();
 }
 
+const LabelInView FirstNewAxisLetters[] = {{&plan, {X1Start, -10, 5, "X"}}};
+const LabelInView FirstNewAxisIndices[] = {{&plan, {X1Start, 6, 14, "1"}}};
+
 void FirstNewAxis() {
     plan.Line(ThinPen(Black), X1Start, X1End);
-    plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
+    LabelsInViews(21, Times, Regular, FirstNewAxisLetters);
+    LabelsInViews(15, Times, Regular, FirstNewAxisIndices);
 }
 
 void LinksToFirstAxis() {
@@ -213,6 +219,15 @@ void LinksToFirstAxis() {
     RightSign(AOnX1, slopeABPlan, {LargerX, SmallerX, SmallerX});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
 }
+
+const LabelInView NewFrontalViewNames[] = {{&plan, {A1, 10, -5, "A''"}},
+                                           {&plan, {B1, -32, -6, "B''"}},
+                                           {&plan, {C1, 7, -7, "C''"}},
+                                           {&plan, {D1, 7, -7, "D''"}}};
+const LabelInView NewFrontalViewIndices[] = {{&plan, {A1, 22, 5, "1"}},
+                                             {&plan, {B1, -20, 4, "1"}},
+                                             {&plan, {C1, 21, 3, "1"}},
+                                             {&plan, {D1, 21, 3, "1"}}};
 
 void NewFrontalView() {
     Select(ThickPen(Red));
@@ -228,8 +243,8 @@ void NewFrontalView() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.corner}, 2);
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.newView}, 2);
     }
-    plan.Labels(20, Times, Italic, {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C''"}, {D1, 7, -7, "D''"}});
-    plan.Labels(15, Times, Regular, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
+    LabelsInViews(20, Times, Italic, NewFrontalViewNames);
+    LabelsInViews(15, Times, Regular, NewFrontalViewIndices);
 }
 
 void NewFrontalFaces() {
@@ -243,33 +258,41 @@ void NewFrontalFaces() {
     NewStrokes(CornerC);
 }
 
+const LabelInView SecondNewAxisLetters[] = {{&plan, {X2Start, -5, -23, "X"}}};
+const LabelInView SecondNewAxisIndices[] = {{&plan, {X2Start, 11, -14, "2"}}};
+
 void SecondNewAxis() {
     plan.Line(ThinPen(Black), X2Start, X2End);
-    plan.Labels(21, Times, Regular, {{X2Start, -5, -23, "X"}});
-    plan.Labels(15, Times, Regular, {{X2Start, 11, -14, "2"}});
+    LabelsInViews(21, Times, Regular, SecondNewAxisLetters);
+    LabelsInViews(15, Times, Regular, SecondNewAxisIndices);
 }
 
 void LinksToSecondAxis() {
     const double slopeAB1 = plan.Slope(A1, B1);
-    Select(ThinPen(Green));
-    plan.Line(C1, COnX2);
-    plan.Line(D1, DOnX2);
-    plan.Line(B1, X2OnAB);
+    plan.Line(ThinPen(Green), C1, COnX2);
+    plan.Line(ThinPen(Green), D1, DOnX2);
+    plan.Line(ThinPen(Green), B1, X2OnAB);
     RightSign(X2OnAB, slopeAB1, {SmallerX, SmallerX, SmallerX});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
 }
 
+const LabelInView EdgeViewsOfFacesNames[] = {{&plan, {A2, -12, -25, "A'  = B'"}},
+                                             {&plan, {D2, 7, -7, "D'"}},
+                                             {&plan, {C2, 7, -7, "C'"}}};
+const LabelInView EdgeViewsOfFacesIndices[] = {{&plan, {A2, -1, -16, "2"}},
+                                               {&plan, {A2, 41, -16, "2"}},
+                                               {&plan, {D2, 21, 3, "2"}},
+                                               {&plan, {C2, 21, 3, "2"}}};
+
 void EdgeViewsOfFaces() {
-    Select(ThickPen(DarkGreen));
-    plan.Line(C2, COnX2);
-    plan.Line(D2, DOnX2);
-    plan.Line(A2, X2OnAB);
-    plan.Line(A, AOnX1);
-    plan.Line(C, COnX1);
-    plan.Line(D, DOnX1);
-    Select(ThickPen(DarkBlue));
-    plan.Line(C2, A2);
-    plan.Line(D2, A2);
+    plan.Line(ThickPen(DarkGreen), C2, COnX2);
+    plan.Line(ThickPen(DarkGreen), D2, DOnX2);
+    plan.Line(ThickPen(DarkGreen), A2, X2OnAB);
+    plan.Line(ThickPen(DarkGreen), A, AOnX1);
+    plan.Line(ThickPen(DarkGreen), C, COnX1);
+    plan.Line(ThickPen(DarkGreen), D, DOnX1);
+    plan.Line(ThickPen(DarkBlue), C2, A2);
+    plan.Line(ThickPen(DarkBlue), D2, A2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.
@@ -280,16 +303,18 @@ void EdgeViewsOfFaces() {
     Tildes(C, COnX1, 60.0, {{0, 0, -20, 0}, {0, 0, -25, -7}});
     Tildes(A, AOnX1, 60.0, {{0, 0, -20, 0}, {0, 0, -25, -7}, {0, 0, -15, 7}});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D'"}, {C2, 7, -7, "C'"}});
-    plan.Labels(15, Times, Regular, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
+    LabelsInViews(20, Times, Italic, EdgeViewsOfFacesNames);
+    LabelsInViews(15, Times, Regular, EdgeViewsOfFacesIndices);
 }
+
+const LabelInView DihedralAngleSigns[] = {{&plan, {A2, 3, 17, "a"}}};
 
 void DihedralAngle() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(A2), AngleArc, slopeFaceD, slopeFaceC, SecondToFirst);
-    plan.Labels(22, Symbol, Regular, {{A2, 3, 17, "a"}});
+    LabelsInViews(22, Symbol, Regular, DihedralAngleSigns);
 }
 
 const StepRoutine Steps[] = {Given,         FirstNewAxis,      LinksToFirstAxis, NewFrontalView, NewFrontalFaces,

@@ -60,17 +60,23 @@ void MarkInBoth(Pen pen, int i) {
 // The four lines m through A, each between two end points symmetric
 // about A.
 void LinesM() {
-    Select(ThickPen(Teal));
-    plan.Line(EndTwo, MirrorOfTwo);
-    front.Line(EndOne, MirrorOfOne);
-    plan.Line(MirrorOfOne, EndOne);
-    front.Line(MirrorOfTwo, EndTwo);
+    plan.Line(ThickPen(Teal), EndTwo, MirrorOfTwo);
+    front.Line(ThickPen(Teal), EndOne, MirrorOfOne);
+    plan.Line(ThickPen(Teal), MirrorOfOne, EndOne);
+    front.Line(ThickPen(Teal), MirrorOfTwo, EndTwo);
 }
+const LabelInView LineNames[] = {{&plan, {MirrorOfOne, -5, -50, "m'"}},
+                                 {&plan, {MirrorOfTwo, -19, -50, "m'"}},
+                                 {&front, {MirrorOfOne, -5, 19, "m''"}},
+                                 {&front, {MirrorOfTwo, -27, 19, "m''"}}};
+const LabelInView LineIndices[] = {{&plan, {MirrorOfOne, 11, -40, "1"}},
+                                   {&plan, {MirrorOfTwo, -3, -40, "2"}},
+                                   {&front, {MirrorOfOne, 11, 29, "1"}},
+                                   {&front, {MirrorOfTwo, -11, 29, "2"}}};
+
 void LineLabels() {
-    plan.Labels(22, Times, Italic, {{MirrorOfOne, -5, -50, "m'"}, {MirrorOfTwo, -19, -50, "m'"}});
-    front.Labels(22, Times, Italic, {{MirrorOfOne, -5, 19, "m''"}, {MirrorOfTwo, -27, 19, "m''"}});
-    plan.Labels(15, Times, Regular, {{MirrorOfOne, 11, -40, "1"}, {MirrorOfTwo, -3, -40, "2"}});
-    front.Labels(15, Times, Regular, {{MirrorOfOne, 11, 29, "1"}, {MirrorOfTwo, -11, 29, "2"}});
+    LabelsInViews(22, Times, Italic, LineNames);
+    LabelsInViews(15, Times, Regular, LineIndices);
 }
 
 // ------------------------------------------------------------- text pages
@@ -241,6 +247,9 @@ constexpr double NameHeight = 21;
 constexpr LabelInView NamesOfA[] = {{&front, {A, -5, -27, "A''"}}, {&plan, {A, -24, -10, "A'"}}};
 constexpr LabelInView NamesOfAnswerB[] = {{&front, {EndOne, -5, -27, "B''"}}, {&plan, {EndOne, -24, -10, "B'"}}};
 
+const LabelInView GivenSigns[] = {{&front, {GivenA, 37, -25, "a"}}, {&front, {GivenA, 45, 8, "b"}}};
+const LabelInView GivenNames[] = {{&front, {GivenA, -18, -10, "A"}}, {&front, {GivenB, 8, -10, "B"}}};
+
 void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     Construct();
@@ -248,30 +257,37 @@ void Given() {
     plan.Dot(A, Red);
     front.Dots({A});
     front.Line(ThickPen(DarkBlue), GivenA, GivenB);
-    Select(ThinPen(DarkBlue));
-    front.Line(GivenA, GivenAlphaEnd);
-    front.Line(GivenA, GivenBetaEnd);
+    front.Line(ThinPen(DarkBlue), GivenA, GivenAlphaEnd);
+    front.Line(ThinPen(DarkBlue), GivenA, GivenBetaEnd);
     plan.ProjectionAxis(AxisY, AxisRight);
     const Pt givenA = front.Stored(GivenA);
     front.Arc(givenA, 30, 0, SlopeAlpha(), FirstToFirst);
     front.Arc(givenA, 37, slopeBeta, 0, FirstToFirst);
     front.Arc(givenA, 42, slopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
-    front.Labels(22, Symbol, Regular, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
-    front.Labels(NameHeight, Times, Italic, {{GivenA, -18, -10, "A"}, {GivenB, 8, -10, "B"}});
+    LabelsInViews(22, Symbol, Regular, GivenSigns);
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
     LabelsInViews(NameHeight, Times, Italic, NamesOfA);
     Text5_25Page1();
 }
 
+const LabelInView SegmentsAtAlphaAndBetaNames[] = {{&front, {B1, 7, -12, "B''"}},
+                                                   {&plan, {B1, 10, -11, "B'"}},
+                                                   {&front, {B2, 7, -10, "B''"}},
+                                                   {&plan, {B2, 7, -10, "B'"}}};
+const LabelInView SegmentsAtAlphaAndBetaIndices[] = {{&front, {B1, 19, -2, "1"}},
+                                                     {&plan, {B1, 22, 0, "1"}},
+                                                     {&front, {B2, 19, 0, "2"}},
+                                                     {&plan, {B2, 19, 0, "2"}}};
+const LabelInView SegmentsAtAlphaAndBetaSigns[] = {{&front, {A, 28, -6, "a"}}, {&plan, {A, 28, -25, "b"}}};
+
 void SegmentsAtAlphaAndBeta() {
     const double slopeBeta = SlopeBeta();
     const double slopeAlpha = SlopeAlpha();
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, B1);
-    front.Line(A, B1);
-    Select(ThickPen(Red));
-    front.Line(A, B2);
-    plan.Line(A, B2);
+    plan.Line(ThickPen(DarkBlue), A, B1);
+    front.Line(ThickPen(DarkBlue), A, B1);
+    front.Line(ThickPen(Red), A, B2);
+    plan.Line(ThickPen(Red), A, B2);
     // The brush in force: white after the first page's degree sign,
     // the red one of Given while the text is hidden.
     MarkInBoth(ThinPen(Red), A);
@@ -286,16 +302,9 @@ void SegmentsAtAlphaAndBeta() {
     SelectTextColour(RedText);
     front.TurnedLabel(18, Times, Italic, -27.0, front.Stored(A), 65, 7, "|AB|");
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{B1, 7, -12, "B''"}});
-    plan.Labels(21, Times, Italic, {{B1, 10, -11, "B'"}});
-    front.Labels(21, Times, Italic, {{B2, 7, -10, "B''"}});
-    plan.Labels(21, Times, Italic, {{B2, 7, -10, "B'"}});
-    front.Labels(16, Times, Regular, {{B1, 19, -2, "1"}});
-    plan.Labels(16, Times, Regular, {{B1, 22, 0, "1"}});
-    front.Labels(16, Times, Regular, {{B2, 19, 0, "2"}});
-    plan.Labels(16, Times, Regular, {{B2, 19, 0, "2"}});
-    front.Labels(22, Symbol, Regular, {{A, 28, -6, "a"}});
-    plan.Labels(22, Symbol, Regular, {{A, 28, -25, "b"}});
+    LabelsInViews(21, Times, Italic, SegmentsAtAlphaAndBetaNames);
+    LabelsInViews(16, Times, Regular, SegmentsAtAlphaAndBetaIndices);
+    LabelsInViews(22, Symbol, Regular, SegmentsAtAlphaAndBetaSigns);
     Text5_25Page2();
 }
 
@@ -314,6 +323,11 @@ void PathOfB2() {
     front.Line(front.Stored(B2), Pt{P[A].x + radiusB2, P[B2].z});
 }
 
+const LabelInView EndsWherePathsMeetNumbers[] = {{&plan, {EndTwo, -20, -18, "2'"}},
+                                                 {&plan, {EndOne, 6, -18, "1'"}},
+                                                 {&front, {EndTwo, -20, 3, "2''"}},
+                                                 {&front, {EndOne, 6, 3, "1''"}}};
+
 void EndsWherePathsMeet() {
     Select(EmeraldPen);
     TwoViewLink(plan, front, EndTwo);
@@ -321,8 +335,7 @@ void EndsWherePathsMeet() {
     Select(ColorBrush(White));
     MarkInBoth(ThinPen(Red), EndTwo);
     MarkInBoth(ThinPen(Red), EndOne);
-    plan.Labels(16, Times, Regular, {{EndTwo, -20, -18, "2'"}, {EndOne, 6, -18, "1'"}});
-    front.Labels(16, Times, Regular, {{EndTwo, -20, 3, "2''"}, {EndOne, 6, 3, "1''"}});
+    LabelsInViews(16, Times, Regular, EndsWherePathsMeetNumbers);
     Text5_25Page4();
 }
 

@@ -165,6 +165,8 @@ void TriangleInPlan() {
     plan.Polygon({A, B, C});
 }
 
+const LabelInView GivenNames[] = {{&plan, {C, 9, -10, "C'"}}};
+
 void Given() {
     SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
     Construct();
@@ -175,22 +177,27 @@ void Given() {
     MarkAt(plan, {C});
     SelectTextColour(BlackText);
     DrawFrontalLabels(Italic);
-    plan.Labels(21, Times, Italic, {{C, 9, -10, "C'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
     Text5_26Page1();
 }
+
+const LabelInView AltitudeADNames[] = {{&front, {D, 9, -10, "D''"}}};
 
 void AltitudeAD() {
     front.Line(DashDotPen(Black), A, D);
     MarkAt(front, {A, D});
-    front.Labels(21, Times, Italic, {{D, 9, -10, "D''"}});
+    LabelsInViews(21, Times, Italic, AltitudeADNames);
     Text5_26Page2();
 }
 
+const LabelInView CentreONames[] = {{&front, {O, 0, -22, "O"}}};
+const LabelInView CentreONames2[] = {{&front, {O, 12, 12, "|A''O| = 2 |OD''|"}}};
+
 void CentreO() {
     front.Dot(O, Red);
-    front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
+    LabelsInViews(21, Times, Italic, CentreONames);
     SelectTextColour(RedText);
-    front.Labels(19, Times, Italic, {{O, 12, 12, "|A''O| = 2 |OD''|"}});
+    LabelsInViews(19, Times, Italic, CentreONames2);
 }
 
 void CircleThroughBAndC() {
@@ -205,27 +212,28 @@ void CircleThroughBAndC() {
     front.Labels(20, Times, Italic, {{o, -85, -80, "R"}});
 }
 
+const LabelInView TurnedBAndCLetters[] = {{&front, {BTurned, 10, -18, "B''"}}, {&front, {CTurned, 10, 3, "C''"}}};
+
 void TurnedBAndC() {
     const Pt bTurned = front.Stored(BTurned), cTurned = front.Stored(CTurned);
-    Select(ThickPen(Teal));
-    front.Line(B, BTurned);
-    front.Line(C, CTurned);
+    front.Line(ThickPen(Teal), B, BTurned);
+    front.Line(ThickPen(Teal), C, CTurned);
     MarkAt(front, {BTurned, CTurned, B, C});
-    Select(ThinPen(Black));
-    front.Line(bTurned + BTurnedBarFrom, bTurned + BTurnedBarTo);
-    front.Line(cTurned + CTurnedBarFrom, cTurned + CTurnedBarTo);
+    front.Line(ThinPen(Black), bTurned + BTurnedBarFrom, bTurned + BTurnedBarTo);
+    front.Line(ThinPen(Black), cTurned + CTurnedBarFrom, cTurned + CTurnedBarTo);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C''"}});
+    LabelsInViews(21, Times, Regular, TurnedBAndCLetters);
 }
 
 void TurnedTriangle() {
-    Select(ThickPen(Teal));
-    front.Line(A, BTurned);
-    front.Line(A, CTurned);
+    front.Line(ThickPen(Teal), A, BTurned);
+    front.Line(ThickPen(Teal), A, CTurned);
     MarkAt(front, {BTurned, CTurned, A});
 }
 
 void TrueSideAB() { front.Labels(21, Times, Italic, {{O, -30, -102, "|AB|"}}); }
+
+const LabelInView RightTriangleOnACNames[] = {{&front, {K, -10, 3, "K"}}, {&front, {K, -7, -50, "y"}}};
 
 void RightTriangleOnAC() {
     const Pt k = front.Stored(K);
@@ -239,9 +247,11 @@ void RightTriangleOnAC() {
     front.Tick(midCK, SideTickOfCK.dx1, SideTickOfCK.dy1, SideTickOfCK.dx2, SideTickOfCK.dy2);
     Select(ThinPen(Black));
     front.TriangleSign(k + YSignFromK, TriangleSide);
-    front.Labels(21, Times, Italic, {{K, -10, 3, "K"}, {K, -7, -50, "y"}});
+    LabelsInViews(21, Times, Italic, RightTriangleOnACNames);
     Text5_26Page3();
 }
+
+const LabelInView DifferenceOfYNames[] = {{&plan, {D, 24, -64, "y"}}, {&plan, {D, 8, -10, "D'"}}};
 
 void DifferenceOfY() {
     plan.Line(ThickPen(DarkBlue), C, D);
@@ -249,16 +259,20 @@ void DifferenceOfY() {
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
     plan.TriangleSign(d + YSignAboveD, TriangleSide);
-    plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D'"}});
+    LabelsInViews(21, Times, Italic, DifferenceOfYNames);
 }
+
+const LabelInView PlanOfALetters[] = {{&plan, {A, -27, -8, "A'"}}};
 
 void PlanOfA() {
     TwoViewLink(ThinPen(DarkGreen), front, plan, A);
     plan.Line(DashDotPen(Black), D, A);
     MarkAt(plan, {A, D});
     MarkAt(front, {A});
-    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}});
+    LabelsInViews(21, Times, Regular, PlanOfALetters);
 }
+
+const LabelInView PlanOfBLetters[] = {{&plan, {B, 10, -5, "B'"}}, {&plan, {D, 24, 36, "y"}}};
 
 void PlanOfB() {
     plan.Path(ThickPen(DarkBlue), {A, B, C, A});
@@ -266,7 +280,7 @@ void PlanOfB() {
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
     plan.TriangleSign(d + YSignBelowD, TriangleSide);
-    plan.Labels(21, Times, Regular, {{B, 10, -5, "B'"}, {D, 24, 36, "y"}});
+    LabelsInViews(21, Times, Regular, PlanOfBLetters);
 }
 
 void PlanOfAD() {
@@ -276,6 +290,10 @@ void PlanOfAD() {
     MarkAt(plan, {B, C, A, D});
 }
 
+const LabelInView AnswerLetters[] = {{&plan, {A, -27, -8, "A'"}},
+                                     {&plan, {B, 10, -5, "B'"}},
+                                     {&plan, {C, 9, -10, "C'"}}};
+
 void Answer() {
     ClearScreen();
     TriangleInPlan();
@@ -283,7 +301,7 @@ void Answer() {
     Select(ColorBrush(White));
     MarkAt(plan, {B, C, A});
     MarkAt(front, {B, C, A});
-    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}, {B, 10, -5, "B'"}, {C, 9, -10, "C'"}});
+    LabelsInViews(21, Times, Regular, AnswerLetters);
     DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();

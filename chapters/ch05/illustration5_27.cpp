@@ -35,9 +35,55 @@ double FrontalTurnRadius() { return P[A].x - P[One].x; }
 
 // The givens: the x of the edges c, b, d and a; the depths of C' and D'
 // below the axis; the foot 1 of the frontal at OneX; f1 drawn F1PastA right
-// of A.
+// of A; h1's plan drawn to H1PlanShortOfA left of A, its front view
+// H1FrontPastA right of A; f2's front view F2HalfLength either side of 2''.
 constexpr double EdgeX[] = {110, 160, 240, 290};
 constexpr double CDepth = 170, DDepth = 30, OneX = 60, F1PastA = 30;
+constexpr double H1PlanShortOfA = 10, H1FrontPastA = 40, F2HalfLength = 130;
+
+// The marks: the 45 degree angle at 1'' (its arc, the leader from the arc
+// to the angle's name with its dot), the leader of O'', the equal-length
+// ticks at a quarter and three quarters of A'C', the right-angle signs at O
+// (their dot a unit lower, as the figure draws it).
+constexpr double AngleArcRadius = 20;
+constexpr Pt AngleLeader[] = {{18, -7}, {26, -45}, {5, -45}}, AngleLeaderDot = {26, -57};
+constexpr Pt OLeader[] = {{0, 0}, {-10, -20}, {-33, -20}};
+constexpr double TickShares[] = {0.25, 0.75};
+constexpr Pt TickHalf = {5, 5};
+constexpr double SignSide = 13;
+constexpr Pt SignDotDrop = {0, 1};
+// The grey links left where a link was erased: O''s up from O' and 2''s
+// from below the axis.
+constexpr double OLinkLeft = 51, TwoLinkBelowAxis = 30;
+
+// The pens by role.
+constexpr Pen EdgePen = ThickPen(DarkBlue), HiddenEdgePen = DashedPen(Blue), FrontalPen = ThickPen(Magenta);
+constexpr Pen TurnedPen = ThickPen(Red), NewLinkPen = ThinPen(DarkGreen), MarkPen = ThinPen(Black);
+constexpr Pen HorizontalPen = ThickPen(Olive), SecondFrontalPen = ThickPen(Teal), GreyLinkPen = ThinPen(LightGrey);
+constexpr Pen ErasingPen = ThinPen(White);
+
+// The names, a table per step that names them.
+constexpr double NameHeight = 21, NumberHeight = 16, IndexHeight = 15;
+// clang-format off
+constexpr TableLabel BasePlanNames[] = {{C, -19, -17, "C'"}, {B, -3, 3, "B'"}, {A, 10, -10, "A'"}, {D, 7, -17, "D'"}};
+constexpr TableLabel AFrontName[] = {{A, 10, -5, "A''"}};
+constexpr TableLabel OneFrontNumber[] = {{One, -11, -18, "1''"}}, AngleName[] = {{One, 5, -62, "45"}};
+constexpr TableLabel OnePlanNumber[] = {{One, -15, 3, "1'"}}, FPlanName[] = {{One, 50, -24, "f'"}};
+constexpr TableLabel OneTurnedPlanNumber[] = {{OneTurned, -3, 10, "1'"}};
+constexpr TableLabel OneTurnedFrontNumber[] = {{OneTurned, 4, 7, "1''"}};
+constexpr TableLabel CFrontName[] = {{C, 5, -2, "C''"}};
+const LabelInView ONames[] = {{&front, {O, -32, -40, "O''"}}, {&plan, {O, -28, -12, "O'"}}};
+const LabelInView H1Names[] = {{&front, {H1FrontEnd, -15, -25, "h''"}}, {&plan, {H1PlanEnd, 5, -25, "h'"}}};
+const LabelInView H1Indices[] = {{&front, {H1FrontEnd, -4, -15, "1"}}, {&plan, {H1PlanEnd, 15, -15, "1"}}};
+const LabelInView F1Names[] = {{&front, {F1End, -7, -32, "f''"}}, {&plan, {F1End, -7, 2, "f'"}}};
+const LabelInView F1Indices[] = {{&front, {F1End, -1, -22, "1"}}, {&plan, {F1End, -1, 12, "1"}}};
+constexpr TableLabel F2PlanName[] = {{F2PlanEnd, -20, -25, "f'"}}, F2PlanIndex[] = {{F2PlanEnd, -14, -15, "2"}};
+constexpr TableLabel TwoPlanNumber[] = {{Two, 7, -17, "2'"}}, TwoFrontNumber[] = {{Two, -2, -20, "2''"}};
+constexpr TableLabel F2FrontName[] = {{F1End, 8, -62, "f''"}}, F2FrontIndex[] = {{F1End, 15, -52, "2"}};
+constexpr TableLabel BFrontName[] = {{B, 6, -22, "B''"}};
+constexpr TableLabel DPlanName[] = {{D, 7, -17, "D'"}}, DFrontName[] = {{D, 6, 3, "D''"}};
+constexpr TableLabel AnswerFrontNames[] = {{A, 10, -5, "A''"}, {B, 5, -23, "B''"}, {C, 8, 0, "C''"}, {D, 6, 3, "D''"}};
+// clang-format on
 
 // The base rectangle, its corners on the edges c, b, d and a (B' on the
 // perpendicular to C'D' at C', A' on the parallel through B'); A at 45
@@ -59,7 +105,7 @@ void Construct() {
     P[OneTurned] = Pt3{turned.x, turned.y, AxisY};
     const double slopeACFront = SlopeACFront();
     front.PointAtX(C, OneTurned, slopeACFront, P[C].x);
-    P[O] = {(P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2};
+    P[O] = 0.5 * (P[C] + P[A]);  // the midpoint of AC
     const double f1EndX = P[A].x + F1PastA;
     front.PointAtX(F1End, O, -1 / slopeACFront, f1EndX);
     P[F1End].y = P[O].y;
@@ -67,6 +113,13 @@ void Construct() {
     P[Two] = Pt3{point2.x, P[B].y, P[O].z};
     front.PointAtX(B, Two, -1 / slopeACFront, P[B].x);
     front.PointAtX(D, C, front.Slope(B, A), P[D].x);
+    plan.PointAtX(H1PlanEnd, O, -1 / slopeACPlan, P[A].x - H1PlanShortOfA);
+    P[H1PlanEnd].z = P[O].z;
+    P[H1FrontEnd] = Pt3{P[A].x + H1FrontPastA, P[O].y, P[O].z};
+    P[F2PlanEnd] = Pt3{P[F1End].x, P[B].y, P[B].z};
+    const Crossings f2 = PointsAlong(front.Stored(Two), -1 / slopeACFront, F2HalfLength);
+    front.Set(F2FrontStart, f2.a);
+    front.Set(F2FrontEnd, f2.b);
 }
 
 // Point marks: ThinPen(Red) over the brush in force.
@@ -255,20 +308,21 @@ MORLIN_PAGE("5.27", Page5);
 }  // namespace
 
 void rhombus_section_of_parallelepiped::DrawParallelepiped() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     TempFilledRect(FaceCB, OnAxis(C), Pt{P[B].x, BoxTop});
     TempFilledRect(FaceBA, OnAxis(B), Pt{P[A].x, BoxTop});
-    Select(ThickPen(DarkBlue));
+    Select(EdgePen);
     Select(ColorBrush(LightGrey));
     for (int i : {C, B, A}) front.Line(OnAxis(i), Pt{P[i].x, BoxTop});
     front.Line(Pt{P[C].x, BoxTop}, Pt{P[A].x, BoxTop});
     front.Line(OnAxis(C), OnAxis(A));
     plan.Polygon({C, D, A, B});
-    front.Line(DashedPen(Blue), OnAxis(D), Pt{P[D].x, BoxTop});
+    front.Line(HiddenEdgePen, OnAxis(D), Pt{P[D].x, BoxTop});
     front.ProjectionAxis(AxisY, AxisRight);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{C, -19, -17, "C'"}, {B, -3, 3, "B'"}, {A, 10, -10, "A'"}, {D, 7, -17, "D'"}});
-    front.Labels(21, Times, Italic,
+    plan.Labels(NameHeight, Times, Italic, BasePlanNames);
+    // The edges' names over the box's top.
+    front.Labels(NameHeight, Times, Italic,
                  {FreeLabel{{P[C].x, BoxTop}, 0, -20, "c''"},
                   {{P[B].x, BoxTop}, 0, -20, "b''"},
                   {{P[A].x, BoxTop}, 0, -20, "a''"},
@@ -310,90 +364,89 @@ void SectionInPlan() {
 
 void FrontOfA() {
     RedMarkAt(front, A);
-    front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}});
+    front.Labels(NameHeight, Times, Italic, AFrontName);
 }
 
 void FrontalAt45Degrees() {
     const Pt foot = front.Stored(One);
-    front.Line(ThickPen(Magenta), One, A);
+    front.Line(FrontalPen, One, A);
     MarkAt(plan, A);
     WhiteMark(front, One);
-    Select(ThinPen(Black));
-    front.Arc(foot, 20, 0, -1, FirstToFirst);
-    front.Path({foot + Pt{18, -7}, foot + Pt{26, -45}, foot + Pt{5, -45}});
+    Select(MarkPen);
+    front.Arc(foot, AngleArcRadius, 0, -1, FirstToFirst);
+    front.Path({foot + AngleLeader[0], foot + AngleLeader[1], foot + AngleLeader[2]});
     Select(ColorBrush(White));
-    front.Dots({foot + Pt{26, -57}});
-    front.Labels(17, Times, Regular, {{One, 5, -62, "45"}});
-    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 25, -105, "f''"}});
-    front.Labels(16, Times, Regular, {{One, -11, -18, "1''"}});
+    front.Dots({foot + AngleLeaderDot});
+    front.Labels(17, Times, Regular, AngleName);
+    front.Labels(NameHeight, Times, Italic, {FreeLabel{OnAxis(C), 25, -105, "f''"}});
+    front.Labels(NumberHeight, Times, Regular, OneFrontNumber);
     Text5_27Page2(1);
     Text5_27Page3(0);
 }
 
 void PlanOfFrontal() {
-    plan.Line(ThickPen(Magenta), A, One);
-    TwoViewLink(ThinPen(DarkGreen), plan, front, One);
+    plan.Line(FrontalPen, A, One);
+    TwoViewLink(NewLinkPen, plan, front, One);
     MarkAt(plan, One);
     MarkAt(front, One);
-    plan.Labels(21, Times, Italic, {{One, 50, -24, "f'"}});
-    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
+    plan.Labels(NameHeight, Times, Italic, FPlanName);
+    plan.Labels(NumberHeight, Times, Regular, OnePlanNumber);
 }
 
 void FrontalTurnedAboutEdgeA() {
-    Select(ThinPen(DarkGreen));
+    Select(NewLinkPen);
     plan.Arc(plan.Stored(A), FrontalTurnRadius(), 0, SlopeACPlan(), SecondToSecond);
-    plan.Line(ThickPen(Red), A, OneTurned);
+    plan.Line(TurnedPen, A, OneTurned);
     RedMarkAt(plan, A);
     MarkAt(plan, C);
     WhiteMark(plan, OneTurned);
     MarkAt(plan, One);
     plan.LabelBar(OneTurned, -3, 10, 9);
-    plan.Labels(16, Times, Regular, {{OneTurned, -3, 10, "1'"}});
+    plan.Labels(NumberHeight, Times, Regular, OneTurnedPlanNumber);
 }
 
 void FrontOfTurnedPoint() {
-    TwoViewLink(ThinPen(DarkGreen), plan, front, OneTurned);
+    TwoViewLink(NewLinkPen, plan, front, OneTurned);
     WhiteMark(front, OneTurned);
     MarkAt(plan, OneTurned);
     front.LabelBar(OneTurned, 4, 20, 6);
-    front.Labels(16, Times, Regular, {{OneTurned, 4, 7, "1''"}});
+    front.Labels(NumberHeight, Times, Regular, OneTurnedFrontNumber);
 }
 
 void TurnedFrontal() {
-    front.Line(ThickPen(Red), OneTurned, A);
+    front.Line(TurnedPen, OneTurned, A);
     WhiteMark(front, OneTurned);
     MarkAt(plan, OneTurned);
     front.LabelBar(OnAxis(C), 68, 83, -95);
-    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 66, -95, "f''"}});
+    front.Labels(NameHeight, Times, Italic, {FreeLabel{OnAxis(C), 66, -95, "f''"}});
 }
 
 void FrontOfC() {
     RedMarkAt(front, C);
-    front.Labels(21, Times, Italic, {{C, 5, -2, "C''"}});
+    front.Labels(NameHeight, Times, Italic, CFrontName);
 }
 
 void MidpointO() {
-    TwoViewLink(ThinPen(DarkGreen), front, plan, O);
-    Select(ThinPen(Black));
+    TwoViewLink(NewLinkPen, front, plan, O);
+    Select(MarkPen);
     const Pt o = front.Stored(O);
-    front.Path({o, o + Pt{-10, -20}, o + Pt{-33, -20}});
+    front.Path({o + OLeader[0], o + OLeader[1], o + OLeader[2]});
     // The equal-length ticks on A'C' either side of O'.
-    for (double t : {0.25, 0.75}) {
+    for (double t : TickShares) {
         const Pt tick = PointAt(plan.Stored(C), plan.Stored(A), t);
-        plan.Line(tick - Pt{5, 5}, tick + Pt{5, 5});
+        plan.Line(tick - TickHalf, tick + TickHalf);
     }
     RedMarkAt(front, O);
     MarkAt(plan, O);
-    front.Labels(20, Times, Italic, {{O, -32, -40, "O''"}});
-    plan.Labels(20, Times, Italic, {{O, -28, -12, "O'"}});
+    LabelsInViews(20, Times, Italic, ONames);
     Text5_27Page3(1);
     Text5_27Page4(0);
 }
 
 void LinkOfO() {
-    TwoViewLink(ThinPen(White), front, plan, O);
-    plan.Line(ThinPen(LightGrey), plan.Stored(O), plan.Stored(O) - Pt{0, 51});
-    front.Line(ThinPen(LightGrey), front.Stored(O), OnAxis(O));
+    TwoViewLink(ErasingPen, front, plan, O);
+    plan.Line(GreyLinkPen, plan.Stored(O), plan.Stored(O) - Pt{0, OLinkLeft});
+    front.Line(GreyLinkPen, front.Stored(O), OnAxis(O));
     AxisAgainPastLink(O);
     RedMarkAt(front, O);
     MarkAt(plan, O);
@@ -406,97 +459,86 @@ RightAngleCorners WithDotMoved(RightAngleCorners c, Pt by) {
 }
 
 void HorizontalThroughO() {
-    const double h1EndX = P[A].x - 10;
-    const Pt h1End = {h1EndX, P[O].y - (h1EndX - P[O].x) / SlopeACPlan()};
-    plan.RightAngleSign(WithDotMoved(RightAngleCornersAt(plan.Stored(O), SlopeACPlan(), 13), {0, 1}), 2);
-    Select(ThickPen(Olive));
-    const Pt h1FrontEnd = {P[A].x, P[O].z};
-    front.Line(front.Stored(O), h1FrontEnd + Pt{40, 0});
-    plan.Line(plan.Stored(O), h1End);
+    plan.RightAngleSign(WithDotMoved(RightAngleCornersAt(plan.Stored(O), SlopeACPlan(), SignSide), SignDotDrop), 2);
+    front.Line(HorizontalPen, O, H1FrontEnd);
+    plan.Line(HorizontalPen, O, H1PlanEnd);
     RedMarkAt(front, O);
     MarkAt(plan, O);
-    front.Labels(21, Times, Italic, {FreeLabel{h1FrontEnd, 25, -25, "h''"}});
-    plan.Labels(21, Times, Italic, {FreeLabel{h1End, 5, -25, "h'"}});
-    front.Labels(15, Times, Regular, {FreeLabel{h1FrontEnd, 36, -15, "1"}});
-    plan.Labels(15, Times, Regular, {FreeLabel{h1End, 15, -15, "1"}});
+    LabelsInViews(NameHeight, Times, Italic, H1Names);
+    LabelsInViews(IndexHeight, Times, Regular, H1Indices);
 }
 
 void FrontalThroughO() {
-    front.RightAngleSign(WithDotMoved(RightAngleCornersAt(front.Stored(O), SlopeACFront(), 13), {0, 1}), 2);
-    Select(ThickPen(Teal));
-    plan.Line(O, F1End);
-    front.Line(O, F1End);
+    front.RightAngleSign(WithDotMoved(RightAngleCornersAt(front.Stored(O), SlopeACFront(), SignSide), SignDotDrop), 2);
+    plan.Line(SecondFrontalPen, O, F1End);
+    front.Line(SecondFrontalPen, O, F1End);
     RedMarkAt(front, O);
     MarkAt(plan, O);
-    front.Labels(21, Times, Italic, {{F1End, -7, -32, "f''"}});
-    plan.Labels(21, Times, Italic, {{F1End, -7, 2, "f'"}});
-    front.Labels(15, Times, Regular, {{F1End, -1, -22, "1"}});
-    plan.Labels(15, Times, Regular, {{F1End, -1, 12, "1"}});
+    LabelsInViews(NameHeight, Times, Italic, F1Names);
+    LabelsInViews(IndexHeight, Times, Regular, F1Indices);
 }
 
 void PlanOfSecondFrontal() {
-    const Pt f2PlanEnd = {P[F1End].x, P[B].y};
-    plan.Line(ThickPen(Teal), plan.Stored(B), f2PlanEnd);
+    plan.Line(SecondFrontalPen, B, F2PlanEnd);
     MarkAt(plan, B);
-    plan.Labels(21, Times, Italic, {FreeLabel{f2PlanEnd, -20, -25, "f'"}});
-    plan.Labels(15, Times, Regular, {FreeLabel{f2PlanEnd, -14, -15, "2"}});
+    plan.Labels(NameHeight, Times, Italic, F2PlanName);
+    plan.Labels(IndexHeight, Times, Regular, F2PlanIndex);
 }
 
 void PlanOfPointTwo() {
     MarkAt(plan, Two);
-    plan.Labels(16, Times, Regular, {{Two, 7, -17, "2'"}});
+    plan.Labels(NumberHeight, Times, Regular, TwoPlanNumber);
 }
 
 void FrontOfPointTwo() {
-    TwoViewLink(ThinPen(DarkGreen), plan, front, Two);
+    TwoViewLink(NewLinkPen, plan, front, Two);
     MarkAt(front, Two);
     MarkAt(plan, Two);
-    front.Labels(16, Times, Regular, {{Two, -2, -20, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, TwoFrontNumber);
 }
 
 void FrontOfSecondFrontal() {
-    const Crossings ends = PointsAlong(front.Stored(Two), -1 / SlopeACFront(), 130);
-    front.Line(ThickPen(Teal), ends.a, ends.b);
+    front.Line(SecondFrontalPen, F2FrontStart, F2FrontEnd);
     MarkAt(front, Two);
-    front.Labels(21, Times, Italic, {{F1End, 8, -62, "f''"}});
-    front.Labels(15, Times, Regular, {{F1End, 15, -52, "2"}});
+    front.Labels(NameHeight, Times, Italic, F2FrontName);
+    front.Labels(IndexHeight, Times, Regular, F2FrontIndex);
 }
 
 void FrontOfB() {
     MarkAt(front, B);
-    front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
+    front.Labels(NameHeight, Times, Italic, BFrontName);
 }
 
 void PlanOfD() {
-    TwoViewLink(ThinPen(White), plan, front, Two);
-    front.Line(ThinPen(LightGrey), front.Stored(Two), OnAxis(Two));
-    plan.Line(ThinPen(LightGrey), OnAxis(Two) + Pt{0, 30}, Pt{P[Two].x, P[O].y});
+    TwoViewLink(ErasingPen, plan, front, Two);
+    front.Line(GreyLinkPen, front.Stored(Two), OnAxis(Two));
+    plan.Line(GreyLinkPen, OnAxis(Two) + Pt{0, TwoLinkBelowAxis}, Pt{P[Two].x, P[O].y});
     // What the erased link crossed: the axis beside it, f1' at its end, the red dot at 2' and the label of D' beside it.
     AxisAgainPastLink(Two);
     const Pt onF1{P[Two].x, P[O].y};
-    Select(ThickPen(Teal));
+    Select(SecondFrontalPen);
     LineBetweenViews(MovedOnScreen(plan, {-1, 0}), onF1, MovedOnScreen(plan, {2, 0}), onF1);
     MarkAt(plan, Two);
-    plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
+    plan.Labels(NameHeight, Times, Italic, DPlanName);
 }
 
 void SidesCBAInFront() {
-    front.Path(ThickPen(DarkBlue), {C, B, A});
+    front.Path(EdgePen, {C, B, A});
     MarkAt(front, B);
     MarkAt(front, A);
     MarkAt(front, C);
 }
 
 void FrontOfDAndSideCD() {
-    front.Line(DashedPen(Blue), C, D);
+    front.Line(HiddenEdgePen, C, D);
     MarkAt(front, D);
     MarkAt(front, C);
     MarkAt(plan, D);
-    front.Labels(21, Times, Italic, {{D, 6, 3, "D''"}});
+    front.Labels(NameHeight, Times, Italic, DFrontName);
 }
 
 void SideDA() {
-    front.Line(DashedPen(Blue), D, A);
+    front.Line(HiddenEdgePen, D, A);
     MarkAt(front, D);
     MarkAt(front, A);
     Text5_27Page4(0);
@@ -506,15 +548,13 @@ void SideDA() {
 void Answer() {
     ClearUpToPage(DrawingRight, 0);
     DrawParallelepiped();
-    Select(DashedPen(Blue));
-    front.Line(C, D);
-    front.Line(D, A);
-    Select(ThickPen(DarkBlue));
-    front.Line(B, C);
-    front.Line(B, A);
+    front.Line(HiddenEdgePen, C, D);
+    front.Line(HiddenEdgePen, D, A);
+    front.Line(EdgePen, B, C);
+    front.Line(EdgePen, B, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, D, A});
-    front.Dots({C, B, D, A});
-    front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}, {B, 5, -23, "B''"}, {C, 8, 0, "C''"}, {D, 6, 3, "D''"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, D, A});
+    front.Labels(NameHeight, Times, Italic, AnswerFrontNames);
 }
 
 // clang-format off

@@ -100,32 +100,39 @@ void Text5_28Page1() { PrintPage(Page1); }
 
 namespace {
 
+const LabelInView GivenNames[] = {{&front, {AEnd, 10, -7, "a''"}},
+                                  {&plan, {AEnd, 15, -12, "a'"}},
+                                  {&front, {One, -50, -63, "b''"}},
+                                  {&plan, {One, -60, 42, "b'"}}};
+const LabelInView GivenNames2[] = {{&front, {A, -3, -21, "A''"}}, {&plan, {A, -25, -5, "A'"}}};
+
 void Given() {
     SetCaption("   5.28  Найти  угол  между  прямыми");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Path({AEnd, A, One});
-    plan.Path({AEnd, A, One});
+    front.Path(ThickPen(DarkBlue), {AEnd, A, One});
+    plan.Path(ThickPen(DarkBlue), {AEnd, A, One});
     PointRing(ThinPen(DarkBlue), plan, A);
     PointRing(ThinPen(DarkBlue), front, A);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{AEnd, 10, -7, "a''"}});
-    plan.Labels(21, Times, Italic, {{AEnd, 15, -12, "a'"}});
-    front.Labels(21, Times, Italic, {{One, -50, -63, "b''"}});
-    plan.Labels(21, Times, Italic, {{One, -60, 42, "b'"}});
-    front.Labels(19, Times, Italic, {{A, -3, -21, "A''"}});
-    plan.Labels(19, Times, Italic, {{A, -25, -5, "A'"}});
+    LabelsInViews(21, Times, Italic, GivenNames);
+    LabelsInViews(19, Times, Italic, GivenNames2);
     Text5_28Page1();
 }
+
+const LabelInView HorizontalFrontNumbers[] = {{&front, {One, 8, -8, "1''"}}, {&front, {Two, 6, 3, "2''"}}};
+const LabelInView HorizontalFrontNames[] = {{&front, {HEnd, 8, -22, "h''"}}};
 
 void HorizontalFront() {
     front.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, One);
     PointRing(ThinPen(Red), front, Two);
-    front.Labels(16, Times, Regular, {{One, 8, -8, "1''"}, {Two, 6, 3, "2''"}});
-    front.Labels(21, Times, Italic, {{HEnd, 8, -22, "h''"}});
+    LabelsInViews(16, Times, Regular, HorizontalFrontNumbers);
+    LabelsInViews(21, Times, Italic, HorizontalFrontNames);
 }
+
+const LabelInView HorizontalPlanNumbers[] = {{&plan, {One, 8, -8, "1'"}}, {&plan, {Two, 6, -19, "2'"}}};
+const LabelInView HorizontalPlanNames[] = {{&plan, {HEnd, 8, -25, "h'"}}};
 
 void HorizontalPlan() {
     TwoViewLink(EmeraldPen, front, plan, Two);
@@ -133,17 +140,21 @@ void HorizontalPlan() {
     PointRing(ThinPen(Red), front, Two);
     PointRing(ThinPen(Red), plan, Two);
     PointRing(ThinPen(Red), plan, One);
-    plan.Labels(16, Times, Regular, {{One, 8, -8, "1'"}, {Two, 6, -19, "2'"}});
-    plan.Labels(21, Times, Italic, {{HEnd, 8, -25, "h'"}});
+    LabelsInViews(16, Times, Regular, HorizontalPlanNumbers);
+    LabelsInViews(21, Times, Italic, HorizontalPlanNames);
 }
+
+const LabelInView CentrePlanNames[] = {{&plan, {O, -20, -17, "O'"}}};
 
 void CentrePlan() {
     plan.Line(ThickPen(Purple), A, O);
     PointRing(ThinPen(Red), plan, O);
     PointRing(ThinPen(DarkBlue), plan, A);
     plan.RightAngleSign(RightAngleCornersAt(plan.Stored(O), SlopeH(), SignSide), 2);
-    plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
+    LabelsInViews(18, Times, Italic, CentrePlanNames);
 }
+
+const LabelInView CentreFrontNames[] = {{&front, {O, -25, 3, "O''"}}};
 
 void CentreFront() {
     TwoViewLink(EmeraldPen, plan, front, O);
@@ -152,7 +163,7 @@ void CentreFront() {
     PointRing(ThinPen(Red), front, O);
     PointRing(ThinPen(Red), plan, O);
     PointRing(ThinPen(DarkBlue), front, A);
-    front.Labels(18, Times, Italic, {{O, -25, 3, "O''"}});
+    LabelsInViews(18, Times, Italic, CentreFrontNames);
 }
 
 void HeightDifferenceFront() {
@@ -167,12 +178,16 @@ void HeightDifferencePlan() {
     plan.DeltaLabel(plan.Stored(A) + ZFromA, "z");
 }
 
+const LabelInView RadiusRNames[] = {{&plan, {O, 60, 35, "R"}}};
+
 void RadiusR() {
     plan.Line(ThickPen(Red), O, ZLegEnd);
     PointRing(ThinPen(Red), plan, O);
     SelectTextColour(RedText);
-    plan.Labels(21, Times, Italic, {{O, 60, 35, "R"}});
+    LabelsInViews(21, Times, Italic, RadiusRNames);
 }
+
+const LabelInView TurnedANames[] = {{&plan, {ATurned, -3, 7, "A'"}}};
 
 void TurnedA() {
     Select(ThinPen(Red));
@@ -183,29 +198,32 @@ void TurnedA() {
     // The bar of the label of the turned A.
     plan.Line(ThinPen(Black), plan.Stored(ATurned) + BarFrom, plan.Stored(ATurned) + BarTo);
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{ATurned, -3, 7, "A'"}});
+    LabelsInViews(19, Times, Italic, TurnedANames);
 }
+
+const LabelInView TurnedLinesNames[] = {{&plan, {A, -45, 12, "A'"}}};
 
 void TurnedLines() {
     // A' is named again beside a leader: its first label is wiped.
     const Pt a = plan.Stored(A);
     plan.WhiteBox(a + WipedFrom, a + WipedTo);
     plan.Path(ThinPen(Black), {a, a + LeaderBend, a + LeaderEnd});
-    Select(ThickPen(DarkBlue));
-    plan.Line(ATurned, Two);
-    plan.Line(ATurned, One);
+    plan.Line(ThickPen(DarkBlue), ATurned, Two);
+    plan.Line(ThickPen(DarkBlue), ATurned, One);
     PointRing(ThinPen(DarkBlue), plan, ATurned);
     PointRing(ThinPen(DarkBlue), plan, A);
     PointRing(ThinPen(Red), plan, Two);
     PointRing(ThinPen(Red), plan, One);
-    plan.Labels(19, Times, Italic, {{A, -45, 12, "A'"}});
+    LabelsInViews(19, Times, Italic, TurnedLinesNames);
 }
+
+const LabelInView TrueAngleSigns[] = {{&plan, {AngleVertex, -10, -50, "a"}}};
 
 void TrueAngle() {
     plan.Path(ThickPen(DarkBlue), {AngleSideA, AngleVertex, AngleSideB});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(AngleVertex), CopyArc, plan.Slope(One, ATurned), plan.Slope(Two, ATurned), FirstToSecond);
-    plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});
+    LabelsInViews(21, Symbol, Italic, TrueAngleSigns);
 }
 
 const StepRoutine Steps[] = {

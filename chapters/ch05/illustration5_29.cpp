@@ -126,9 +126,8 @@ void Given() {
 }
 
 void HorizontalA1() {
-    Select(ThickPen(DarkBlue));
-    front.Line(A, HEnd);
-    plan.Line(A, HEnd);
+    front.Line(ThickPen(DarkBlue), A, HEnd);
+    plan.Line(ThickPen(DarkBlue), A, HEnd);
     TwoViewLink(EmeraldPen, front, plan, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
@@ -137,22 +136,38 @@ void HorizontalA1() {
     plan.Labels(16, Times, Regular, {{front.Stored(One), 3, -19, "1''"}, {plan.Stored(One), -2, 5, "1'"}});
 }
 
+const LabelInView FirstDisplacementInPlanNames[] = {{&plan, {A1, -23, -10, "A'"}},
+                                                    {&plan, {B1, 1, 3, "B'"}},
+                                                    {&plan, {C1, -22, -12, "C'"}}};
+const LabelInView FirstDisplacementInPlanNumbers[] = {{&plan, {One1, 5, 4, "1'"}}};
+const LabelInView FirstDisplacementInPlanIndices[] = {{&plan, {A1, -12, 0, "1"}},
+                                                      {&plan, {B1, 11, 13, "1"}},
+                                                      {&plan, {C1, -12, -2, "1"}},
+                                                      {&plan, {One1, 13, 14, "1"}}};
+
 void FirstDisplacementInPlan() {
     FillTriangle(plan, A1, B1, C1);
     plan.Line(A1, HorizontalEnd1);
     Select(ColorBrush(White));
     VertexDots(plan, {A1, B1, C1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One1});
-    plan.Labels(19, Times, Italic, {{A1, -23, -10, "A'"}, {B1, 1, 3, "B'"}, {C1, -22, -12, "C'"}});
-    plan.Labels(16, Times, Regular, {{One1, 5, 4, "1'"}});
-    plan.Labels(14, Times, Regular, {{A1, -12, 0, "1"}, {B1, 11, 13, "1"}, {C1, -12, -2, "1"}, {One1, 13, 14, "1"}});
+    LabelsInViews(19, Times, Italic, FirstDisplacementInPlanNames);
+    LabelsInViews(16, Times, Regular, FirstDisplacementInPlanNumbers);
+    LabelsInViews(14, Times, Regular, FirstDisplacementInPlanIndices);
 }
 
+const LabelInView EdgeViewAndInclinationSigns[] = {{&front, {AlphaVertex, 30, -25, "a"}}};
+const LabelInView EdgeViewAndInclinationNames[] = {{&front, {A1, 5, -5, "A''"}},
+                                                   {&front, {B1, -5, -23, "B''"}},
+                                                   {&front, {C1, 5, -2, "C''"}}};
+const LabelInView EdgeViewAndInclinationIndices[] = {{&front, {A1, 15, 5, "1"}},
+                                                     {&front, {B1, 5, -13, "1"}},
+                                                     {&front, {C1, 16, 8, "1"}}};
+
 void EdgeViewAndInclination() {
-    Select(ThinPen(Red));
-    front.Line(B, B1);
-    front.Line(C, C1);
-    front.Line(HEnd, A1);
+    front.Line(ThinPen(Red), B, B1);
+    front.Line(ThinPen(Red), C, C1);
+    front.Line(ThinPen(Red), HEnd, A1);
     Select(EmeraldPen);
     TwoViewLink(plan, front, B1);
     TwoViewLink(plan, front, C1);
@@ -160,34 +175,46 @@ void EdgeViewAndInclination() {
     front.Line(ThickPen(DarkBlue), B1, C1);
     VertexDots(plan, {B1, C1});
     VertexDots(front, {B1, C1, One1});
-    Select(ThinPen(Black));
-    front.Line(front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{AlphaSide, 0});
+    front.Line(ThinPen(Black), front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{AlphaSide, 0});
     front.Arc(front.Stored(AlphaVertex), AlphaArc, 0, EdgeSlope(), FirstToFirst);
-    front.Labels(21, Symbol, Regular, {{AlphaVertex, 30, -25, "a"}});
-    front.Labels(19, Times, Italic, {{A1, 5, -5, "A''"}, {B1, -5, -23, "B''"}, {C1, 5, -2, "C''"}});
-    front.Labels(14, Times, Regular, {{A1, 15, 5, "1"}, {B1, 5, -13, "1"}, {C1, 16, 8, "1"}});
+    LabelsInViews(21, Symbol, Regular, EdgeViewAndInclinationSigns);
+    LabelsInViews(19, Times, Italic, EdgeViewAndInclinationNames);
+    LabelsInViews(14, Times, Regular, EdgeViewAndInclinationIndices);
 }
+
+const LabelInView EdgeViewLaidLevelNames[] = {{&front, {A2, 5, 3, "A''"}},
+                                              {&front, {B2, -24, 3, "B''"}},
+                                              {&front, {C2, 5, 3, "C''"}}};
+const LabelInView EdgeViewLaidLevelIndices[] = {{&front, {A2, 15, 13, "2"}},
+                                                {&front, {B2, -10, 13, "2"}},
+                                                {&front, {C2, 16, 13, "2"}}};
 
 void EdgeViewLaidLevel() {
     front.Line(ThickPen(DarkBlue), B2, C2);
     VertexDots(front, {B2, C2, A2});
-    front.Labels(19, Times, Italic, {{A2, 5, 3, "A''"}, {B2, -24, 3, "B''"}, {C2, 5, 3, "C''"}});
-    front.Labels(14, Times, Regular, {{A2, 15, 13, "2"}, {B2, -10, 13, "2"}, {C2, 16, 13, "2"}});
+    LabelsInViews(19, Times, Italic, EdgeViewLaidLevelNames);
+    LabelsInViews(14, Times, Regular, EdgeViewLaidLevelIndices);
 }
+
+const LabelInView TrueSizeNames[] = {{&plan, {A2, 9, -10, "A'"}},
+                                     {&plan, {B2, -20, -25, "B'"}},
+                                     {&plan, {C2, 5, -23, "C'"}}};
+const LabelInView TrueSizeIndices[] = {{&plan, {A2, 20, 0, "2"}},
+                                       {&plan, {B2, -10, -15, "2"}},
+                                       {&plan, {C2, 16, -13, "2"}}};
 
 void TrueSize() {
     FillTriangle(plan, C2, B2, A2);
-    Select(ThinPen(Red));
-    plan.Line(B1, B2);
-    plan.Line(C1, C2);
-    plan.Line(A1, A2);
+    plan.Line(ThinPen(Red), B1, B2);
+    plan.Line(ThinPen(Red), C1, C2);
+    plan.Line(ThinPen(Red), A1, A2);
     Select(EmeraldPen);
     for (int i : {B2, C2, A2}) TwoViewLink(plan, front, i);
     Select(TanBrush);
     VertexDots(front, {B2, C2, A2});
     VertexDots(plan, {A1, B1, C1, B2, C2, A2});
-    plan.Labels(19, Times, Italic, {{A2, 9, -10, "A'"}, {B2, -20, -25, "B'"}, {C2, 5, -23, "C'"}});
-    plan.Labels(14, Times, Regular, {{A2, 20, 0, "2"}, {B2, -10, -15, "2"}, {C2, 16, -13, "2"}});
+    LabelsInViews(19, Times, Italic, TrueSizeNames);
+    LabelsInViews(14, Times, Regular, TrueSizeIndices);
 }
 
 // clang-format off

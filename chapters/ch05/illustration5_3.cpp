@@ -36,6 +36,14 @@ constexpr double FrontalTurnRadius = 60;
 // The axis X's ends and the centre of both turns.
 constexpr Pt XStartGiven = {500, 340}, XEndGiven = {780, 340};
 constexpr Pt3 GivenCentre = {640, 440, 260};
+// The axis of the first turn shows in front as i'' from UprightAxisTopZ
+// down to X; that of the second in the plan as i' from X down to
+// AcrossAxisEndY.  Each turn runs through the frames below TurnLimit (the
+// loop angle, in radians).
+constexpr double UprightAxisTopZ = 210, AcrossAxisEndY = 480, TurnLimit = 11.7;
+// Where the axes of the turns meet X, the top of i'' and the end of i'.
+constexpr Pt AxisOnX = {GivenCentre.x, XStartGiven.y};
+constexpr Pt UprightAxisTop = {GivenCentre.x, UprightAxisTopZ}, AcrossAxisEnd = {GivenCentre.x, AcrossAxisEndY};
 static void Construct() {
     plan.Set(XStart, XStartGiven);
     plan.Set(XEnd, XEndGiven);
@@ -350,10 +358,15 @@ void LabelsOfA(bool second, Pt a, Pt b) {
 }
 void TwoViewAxisLabels(bool second) {
     if (!second)
-        d.Labels(20, Times, Italic, {{{640, 440}, 7, -2, "i'"}, {{640, 210}, 7, -4, "i''"}, {{500, 340}, 4, -24, "X"}});
+        d.Labels(20, Times, Italic,
+                 {{TwoViews::plan.Stored(TwoViews::Centre), 7, -2, "i'"},
+                  {TwoViews::UprightAxisTop, 7, -4, "i''"},
+                  {TwoViews::XStartGiven, 4, -24, "X"}});
     else
         d.Labels(20, Times, Italic,
-                 {{{640, 480}, 7, -24, "i'"}, {{640, 260}, 7, -4, "i''"}, {{500, 340}, 4, -24, "X"}});
+                 {{TwoViews::AcrossAxisEnd, 7, -24, "i'"},
+                  {TwoViews::front.Stored(TwoViews::Centre), 7, -4, "i''"},
+                  {TwoViews::XStartGiven, 4, -24, "X"}});
 }
 
 // One animation in the two-view drawing: the point of the true-size circle
@@ -369,11 +382,11 @@ void TwoViewAnimation(bool second, Pt c, double r, double oy, double limit) {
         d.Circle(c, r);
         d.Line({c.x - r, oy}, {c.x + r, oy});
         if (!second) {
-            d.Line(DashDotAxisPen, {640, 210}, {640, 340});
-            d.Dots(ThinPen(Black), ColorBrush(Black), {{640, 440}}, 2);
+            d.Line(DashDotAxisPen, TwoViews::UprightAxisTop, TwoViews::AxisOnX);
+            d.Dots(ThinPen(Black), ColorBrush(Black), {TwoViews::plan.Stored(TwoViews::Centre)}, 2);
         } else {
-            d.Line(DashDotAxisPen, {640, 480}, {640, 340});
-            d.Dots(ThinPen(Black), ColorBrush(Black), {{640, 260}}, 2);
+            d.Line(DashDotAxisPen, TwoViews::AcrossAxisEnd, TwoViews::AxisOnX);
+            d.Dots(ThinPen(Black), ColorBrush(Black), {TwoViews::front.Stored(TwoViews::Centre)}, 2);
         }
         d.Line(ThinPen(DarkGreen), p, {p.x, oy});
         TwoViewX(second ? ThickPen(Black) : ThinPen(Black));
@@ -389,9 +402,8 @@ void TwoViewAnimation(bool second, Pt c, double r, double oy, double limit) {
 // ------------------------------------------------------ scene 3 pictures
 void Scene3Given() {
     using namespace TrueLength;
-    Select(ThickPen(DarkBlue));
-    plan.Line(B, A);
-    front.Line(B, A);
+    plan.Line(ThickPen(DarkBlue), B, A);
+    front.Line(ThickPen(DarkBlue), B, A);
 }
 void Scene3X(Pen pen = ThinPen(Black)) { TrueLength::front.ProjectionAxis(TrueLength::AxisY, 400, pen); }
 // The axis through A, from A'' down to X, and the leader of its name.
@@ -403,10 +415,14 @@ void Scene3FirstAxis() {
 // The shelf of the leader, drawn on from its end, and the axis's name.
 void Scene3FirstAxisShelf() { d.PathTo({60, TrueLength::P[TrueLength::A].z + 30}); }
 void Scene3FirstAxisName() { IndexedLabel({{70, TrueLength::P[TrueLength::A].z}, 0, 4, "i''"}, "1", 22, 15); }
+const LabelInView Scene3GivenNames[] = {{&TrueLength::plan, {TrueLength::B, -26, -10, "B'"}},
+                                        {&TrueLength::plan, {TrueLength::A, -24, -2, "A'"}},
+                                        {&TrueLength::front, {TrueLength::B, -30, -12, "B''"}},
+                                        {&TrueLength::front, {TrueLength::A, -30, -14, "A''"}}};
+
 void Scene3GivenLabels() {
     using namespace TrueLength;
-    plan.Labels(21, Times, Italic, {{B, -26, -10, "B'"}, {A, -24, -2, "A'"}});
-    front.Labels(21, Times, Italic, {{B, -30, -12, "B''"}, {A, -30, -14, "A''"}});
+    LabelsInViews(21, Times, Italic, Scene3GivenNames);
 }
 void Scene3FirstArc() {
     using namespace TrueLength;
@@ -566,6 +582,8 @@ void PlanesAndAxisI() {
     Scene1LeaderOfI();
 }
 
+const LabelInView PointAAndItsAxisNames[] = {{&UprightAxis::front, {UprightAxis::A, -20, -12, "A"}}};
+
 void PointAAndItsAxis() {
     using namespace UprightAxis;
     front.Line(ThinPen(DarkGreen), Centre, AxisFront);
@@ -574,7 +592,7 @@ void PointAAndItsAxis() {
     Scene1LeaderOfFrontView();
     Scene1LeaderOfPlan();
     d.Labels(22, Times, Italic, {{{250, 190}, 0, 0, "i''"}, {{320, 408}, 0, 0, "i'"}});
-    front.Labels(20, Times, Italic, {{A, -20, -12, "A"}});
+    LabelsInViews(20, Times, Italic, PointAAndItsAxisNames);
     Sleep(600);
     front.Line(OverPi2Pen, Centre, AxisFront);
     Scene1RotationCircle();
@@ -639,7 +657,7 @@ void TwoViewsOfVerticalTurn() {
     Construct();
     constexpr double TurnRadius = UprightTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
-    d.Line(DashDotAxisPen, {640, 210}, {640, 340});
+    d.Line(DashDotAxisPen, UprightAxisTop, AxisOnX);
     TwoViewX(ThinPen(Black));
     plan.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
@@ -657,8 +675,10 @@ void TwoViewsTurning() {
     const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-26, -6, -4, 18});
     ClearBox(ThinPen(White), ColorBrush(White), aFront, {-14, -26, 12, -5});
-    TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, P[Centre].z, 11.7);
+    TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, P[Centre].z, TurnLimit);
 }
+
+const LabelInView PlanesForFrontalAxisNames[] = {{&FrontalAxis::front, {FrontalAxis::A, 6, -8, "A"}}};
 
 // --------------------- scene 2: the turn about an axis across the frontal
 void PlanesForFrontalAxis() {
@@ -682,7 +702,7 @@ void PlanesForFrontalAxis() {
     SelectTextColour(BlackText);
     PiLabels();
     d.Labels(22, Times, Italic, {{{340, 298}, 0, 0, "i"}});
-    front.Labels(20, Times, Italic, {{A, 6, -8, "A"}});
+    LabelsInViews(20, Times, Italic, PlanesForFrontalAxisNames);
     Scene2LeaderOfI();
 }
 
@@ -755,7 +775,7 @@ void TwoViewsOfFrontalTurn() {
     constexpr double TurnRadius = FrontalTurnRadius;
     const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     TwoViewX(ThickPen(Black));
-    d.Line(DashDotAxisPen, {640, 480}, {640, 340});
+    d.Line(DashDotAxisPen, AcrossAxisEnd, AxisOnX);
     front.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
     d.Circle(front.Stored(Centre), TurnRadius);
@@ -772,7 +792,7 @@ void TwoViewsTurningAboutFrontalAxis() {
     const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-28, -22, -4, 2});
     ClearBox(ThinPen(White), ColorBrush(White), aPlan, {-24, 0, -2, 24});
-    TwoViewAnimation(true, front.Stored(Centre), TurnRadius, P[Centre].y, 11.7);
+    TwoViewAnimation(true, front.Stored(Centre), TurnRadius, P[Centre].y, TurnLimit);
 }
 
 // ------------------------------------ scene 3: the true length of AB
@@ -802,29 +822,25 @@ void SegmentTurnedToFrontal() {
         const double px = P[B].x + k * stepX;
         const double py = P[A].y - HalfChordAt(radius, px - P[A].x);
         const Pt bPlan{px, py}, bFront{px, P[B].z};
-        Select(ThickPen(Teal));
-        plan.Line(plan.Stored(A), bPlan);
-        front.Line(front.Stored(A), bFront);
+        plan.Line(ThickPen(Teal), plan.Stored(A), bPlan);
+        front.Line(ThickPen(Teal), front.Stored(A), bFront);
         Scene3Given();
-        Select(ThickPen(Magenta));
-        front.Line(front.Stored(B), bFront);
+        front.Line(ThickPen(Magenta), front.Stored(B), bFront);
         plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
         d.Line(ThickPen(Green), bPlan, bFront);
         Scene3X(ThickPen(Black));
         Scene3FirstAxis();
         Sleep(30);
-        Select(ThickPen(White));
-        plan.Line(plan.Stored(A), bPlan);
-        front.Line(front.Stored(A), bFront);
-        d.Line(bPlan, bFront);
+        plan.Line(ThickPen(White), plan.Stored(A), bPlan);
+        front.Line(ThickPen(White), front.Stored(A), bFront);
+        d.Line(ThickPen(White), bPlan, bFront);
         plan.Arc(plan.Stored(A), radius, radius, bPlan, plan.Stored(B));
     }
     // The last erase took parts of the lines it crossed: draw the
     // picture's lines again.
     Scene3Given();
-    Select(ThickPen(Teal));
-    plan.Line(A, B1);
-    front.Line(A, B1);
+    plan.Line(ThickPen(Teal), A, B1);
+    front.Line(ThickPen(Teal), A, B1);
     front.Line(ThickPen(Magenta), B, B1);
     Scene3FirstArc();
     Scene3X(ThickPen(Black));
@@ -848,12 +864,10 @@ void SegmentTurnedToProjecting() {
         const double px = P[A].x + k * stepX;
         const double py = P[B1].z - HalfChordAt(radius, px - P[B1].x);
         const Pt aFront{px, py}, aPlan{px, P[A].y};
-        Select(ThickPen(Red));
-        front.Line(front.Stored(B1), aFront);
-        plan.Line(plan.Stored(B1), aPlan);
-        Select(ThickPen(Teal));
-        front.Line(B1, A);
-        plan.Line(B1, A);
+        front.Line(ThickPen(Red), front.Stored(B1), aFront);
+        plan.Line(ThickPen(Red), plan.Stored(B1), aPlan);
+        front.Line(ThickPen(Teal), B1, A);
+        plan.Line(ThickPen(Teal), B1, A);
         d.Line(ThickPen(Green), aFront, aPlan);
         Scene3X(ThickPen(Black));
         Select(ThickPen(Magenta));
@@ -861,16 +875,14 @@ void SegmentTurnedToProjecting() {
         Scene3FirstArc();
         front.Line(ThickPen(Magenta), B, B1);
         Sleep(30);
-        Select(ThickPen(White));
-        front.Line(front.Stored(B1), aFront);
-        plan.Line(plan.Stored(B1), aPlan);
-        d.Line(aFront, aPlan);
+        front.Line(ThickPen(White), front.Stored(B1), aFront);
+        plan.Line(ThickPen(White), plan.Stored(B1), aPlan);
+        d.Line(ThickPen(White), aFront, aPlan);
         front.Arc(front.Stored(B1), radius, radius, aFront, front.Stored(A));
     }
     Scene3Given();
-    Select(ThickPen(Teal));
-    front.Line(B1, A);
-    plan.Line(B1, A);
+    front.Line(ThickPen(Teal), B1, A);
+    plan.Line(ThickPen(Teal), B1, A);
     front.Line(ThickPen(Magenta), B, B1);
     Scene3FirstArc();
     Select(ThickPen(Magenta));
@@ -891,13 +903,16 @@ void SegmentTurnedToProjecting() {
     IndexedLabel(front, {A2, 8, -10, "A''"}, "2", 21, 16);
 }
 
+const LabelInView TrueLengthAndInclinationNames[] = {{&TrueLength::front, {TrueLength::B1, -80, -100, "|AB|"}}};
+const LabelInView TrueLengthAndInclinationSigns[] = {{&TrueLength::front, {TrueLength::B1, -46, -27, "a"}}};
+
 void TrueLengthAndInclination() {
     using namespace TrueLength;
     const double slopeTrue = front.Slope(B1, A);
     Select(ThinPen(Black));
     front.Arc(front.Stored(B1), 30, slopeTrue, 0, SecondToSecond);
-    front.Labels(21, Times, Italic, {{B1, -80, -100, "|AB|"}});
-    front.Labels(21, Symbol, Regular, {{B1, -46, -27, "a"}});
+    LabelsInViews(21, Times, Italic, TrueLengthAndInclinationNames);
+    LabelsInViews(21, Symbol, Regular, TrueLengthAndInclinationSigns);
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
@@ -907,6 +922,11 @@ constexpr double NameOfLHeight = 18;
 constexpr TableLabel NameOfLInPlan[] = {{TrueShape::L, 3, 3, "L'"}};
 constexpr TableLabel NameOfLInFront[] = {{TrueShape::L, 3, 3, "L''"}};
 
+const LabelInView GivenTriangleNames[] = {
+    {&TrueShape::plan, {TrueShape::A, 6, -4, "A'"}},     {&TrueShape::plan, {TrueShape::B, -8, 4, "B'"}},
+    {&TrueShape::plan, {TrueShape::C, -26, -6, "C'"}},   {&TrueShape::front, {TrueShape::A, 6, -10, "A''"}},
+    {&TrueShape::front, {TrueShape::B, -8, -26, "B''"}}, {&TrueShape::front, {TrueShape::C, -30, -6, "C''"}}};
+
 void GivenTriangle() {
     using namespace TrueShape;
     Construct();
@@ -915,26 +935,26 @@ void GivenTriangle() {
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, 6, -4, "A'"}, {B, -8, 4, "B'"}, {C, -26, -6, "C'"}});
-    front.Labels(21, Times, Italic, {{A, 6, -10, "A''"}, {B, -8, -26, "B''"}, {C, -30, -6, "C''"}});
+    LabelsInViews(21, Times, Italic, GivenTriangleNames);
 }
+
+const LabelInView HorizontalOfTriangleNames[] = {{&TrueShape::plan, {TrueShape::HEnd, -20, -24, "h'"}},
+                                                 {&TrueShape::front, {TrueShape::HEnd, -24, -24, "h''"}}};
 
 void HorizontalOfTriangle() {
     using namespace TrueShape;
     front.Line(ThinPen(DarkBlue), A, HEnd);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     TwoViewLink(ThinPen(Green), front, plan, L);
-    plan.Labels(21, Times, Italic, {{HEnd, -20, -24, "h'"}});
-    front.Labels(21, Times, Italic, {{HEnd, -24, -24, "h''"}});
+    LabelsInViews(21, Times, Italic, HorizontalOfTriangleNames);
     plan.Labels(NameOfLHeight, Times, Italic, NameOfLInPlan);
     front.Labels(NameOfLHeight, Times, Italic, NameOfLInFront);
     Text5_3Page5();
     Sleep(800);
     TwoViewLink(ThinPen(White), front, plan, L);
     front.Line(Pi1Pen, front.Stored(L), front.Stored(L) + Pt{0, 53});
-    Select(ThickPen(DarkBlue));
-    front.Line(C, B);
-    front.Line(C, A);
+    front.Line(ThickPen(DarkBlue), C, B);
+    front.Line(ThickPen(DarkBlue), C, A);
     // The erased link crossed X and h'': both are drawn again.
     Scene4X();
     front.Line(ThinPen(DarkBlue), A, HEnd);
@@ -971,9 +991,8 @@ void TurnedTriangleInFront() {
     using namespace TrueShape;
     TwoViewLink(ThinPen(Green), plan, front, C1);
     TwoViewLink(ThinPen(Green), plan, front, B1);
-    Select(ThinPen(Magenta));
-    front.Line(C, C1);
-    front.Line(B, B1);
+    front.Line(ThinPen(Magenta), C, C1);
+    front.Line(ThinPen(Magenta), B, B1);
     front.Line(ThickPen(DarkBlue), C1, B1);
     IndexedLabel(front, {C1, -34, 2, "C''"}, "1");
     IndexedLabel(front, {B1, 4, -24, "B''"}, "1");
@@ -982,9 +1001,8 @@ void TurnedTriangleInFront() {
     TwoViewLink(ThinPen(White), plan, front, B1);
     // The erased links crossed X, the paths and the arcs.
     Scene4X();
-    Select(ThinPen(Magenta));
-    front.Line(C, C1);
-    front.Line(B, B1);
+    front.Line(ThinPen(Magenta), C, C1);
+    front.Line(ThinPen(Magenta), B, B1);
     front.Line(ThickPen(DarkBlue), C1, B1);
     FillTriangle(plan, A, C1, B1);
     plan.Line(ThinPen(DarkBlue), A, L1);
@@ -1010,9 +1028,8 @@ void TrueShapeInPlan() {
     FillTriangle(plan, A2, C2, B1);
     TwoViewLink(ThinPen(Green), front, plan, A2);
     TwoViewLink(ThinPen(Green), front, plan, C2);
-    Select(ThinPen(Magenta));
-    plan.Line(A, A2);
-    plan.Line(C1, C2);
+    plan.Line(ThinPen(Magenta), A, A2);
+    plan.Line(ThinPen(Magenta), C1, C2);
     const double radius = SecondTurnRadius(C1);
     front.Arc(front.Stored(B1), radius, radius, front.Stored(C1), front.Stored(C2));
     IndexedLabel(plan, {A2, -6, 4, "A'"}, "2");
@@ -1020,6 +1037,8 @@ void TrueShapeInPlan() {
     IndexedLabel(plan, {B1, 6, -22, "B'"}, "1");
     IndexedLabel(plan, {C2, 6, -22, "C'"}, "2");
 }
+
+const LabelInView TrueShapeAndInclinationSigns[] = {{&TrueShape::front, {TrueShape::C1, 19, -24, "a"}}};
 
 void TrueShapeAndInclination() {
     using namespace TrueShape;
@@ -1031,18 +1050,15 @@ void TrueShapeAndInclination() {
     // The erased links crossed X, the paths and the arcs of the second
     // rotation and the edges of the true shape: all are drawn again.
     Scene4X();
-    Select(ThinPen(Magenta));
-    plan.Line(A, A2);
-    plan.Line(C1, C2);
+    plan.Line(ThinPen(Magenta), A, A2);
+    plan.Line(ThinPen(Magenta), C1, C2);
     Scene4SecondArcs();
-    Select(ThickPen(DarkBlue));
-    plan.Line(A2, C2);
-    plan.Line(A2, B1);
+    plan.Line(ThickPen(DarkBlue), A2, C2);
+    plan.Line(ThickPen(DarkBlue), A2, B1);
     front.Line(ThickPen(DarkBlue), B1, C2);
-    Select(ThinPen(Black));
-    front.Line(front.Stored(C1), front.Stored(C1) + Pt{28, 0});
+    front.Line(ThinPen(Black), front.Stored(C1), front.Stored(C1) + Pt{28, 0});
     front.Arc(front.Stored(C1), 17, 0, slopeB1C1, FirstToFirst);
-    front.Labels(20, Symbol, Regular, {{C1, 19, -24, "a"}});
+    LabelsInViews(20, Symbol, Regular, TrueShapeAndInclinationSigns);
 }
 
 // clang-format off

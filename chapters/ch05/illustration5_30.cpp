@@ -125,14 +125,12 @@ MORLIN_PAGE("5.30", Page3);
 // The final picture of BothSolutions: h, the two solutions, their points and
 // labels.
 void DrawFinalPicture() {
-    Select(ThickPen(DarkBlue));
-    front.Line(HStart, HEnd);
-    plan.Line(HStart, HEnd);
-    Select(ThickPen(Red));
-    front.Line(A, B);
-    plan.Line(A, B);
-    plan.Line(A, C);
-    front.Line(A, C);
+    front.Line(ThickPen(DarkBlue), HStart, HEnd);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
+    front.Line(ThickPen(Red), A, B);
+    plan.Line(ThickPen(Red), A, B);
+    plan.Line(ThickPen(Red), A, C);
+    front.Line(ThickPen(Red), A, C);
     Select(ColorBrush(White));
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
     front.Dots(ThinPen(Red), ColorBrush(White), {B});
@@ -155,9 +153,8 @@ namespace {
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
     Construct();
-    Select(ThickPen(DarkBlue));
-    front.Line(HStart, HEnd);
-    plan.Line(HStart, HEnd);
+    front.Line(ThickPen(DarkBlue), HStart, HEnd);
+    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
     TwoViewLink(EmeraldPen, plan, front, A);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
@@ -166,9 +163,8 @@ void Given() {
 }
 
 void SegmentAt30Degrees() {
-    Select(ThickPen(Teal));
-    front.Line(A, One);
-    plan.Line(A, One);
+    front.Line(ThickPen(Teal), A, One);
+    plan.Line(ThickPen(Teal), A, One);
     Select(ThinPen(Black));
     front.Arc(front.Stored(One), AngleMarkRadius, 0, SlopeOfSegment(), FirstToFirst);
     front.Dot(A, DarkBlue);
@@ -192,9 +188,8 @@ void ConeBaseMeetsH() {
 }
 
 void SolutionsInPlan() {
-    Select(ThickPen(Red));
-    plan.Line(A, B);
-    plan.Line(A, C);
+    plan.Line(ThickPen(Red), A, B);
+    plan.Line(ThickPen(Red), A, C);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
     plan.Dot(A, DarkBlue);
 }

@@ -176,24 +176,25 @@ void Given() {
     Text5_31Page1();
 }
 
+const LabelInView SegmentsAtAlpha1AndBeta1Names[] = {{&front, {A, -45, 12, "d"}}, {&plan, {A, -53, -20, "d"}}};
+const LabelInView SegmentsAtAlpha1AndBeta1Signs[] = {{&front, {FrontalEnd, 58, -40, "a"}},
+                                                     {&plan, {HorizontalEnd, 68, 3, "b"}}};
+const LabelInView SegmentsAtAlpha1AndBeta1Indices[] = {{&front, {FrontalEnd, 69, -30, "1"}},
+                                                       {&plan, {HorizontalEnd, 78, 13, "1"}}};
+
 void SegmentsAtAlpha1AndBeta1() {
-    Select(ThickPen(Red));
-    front.Line(A, FrontalEnd);
-    plan.Line(A, HorizontalEnd);
-    Select(ThinPen(Red));
-    front.Line(FrontalEnd, FrontalTurned);
-    plan.Line(HorizontalEnd, HorizontalTurned);
+    front.Line(ThickPen(Red), A, FrontalEnd);
+    plan.Line(ThickPen(Red), A, HorizontalEnd);
+    front.Line(ThinPen(Red), FrontalEnd, FrontalTurned);
+    plan.Line(ThinPen(Red), HorizontalEnd, HorizontalTurned);
     Select(ThinPen(Black));
     front.Arc(front.Stored(FrontalEnd), Alpha1Arc, 0, SlopeAlpha1(), FirstToFirst);
     plan.Arc(plan.Stored(HorizontalEnd), Beta1Arc, SlopeBeta1(), 0, FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
-    front.Labels(21, Times, Italic, {{A, -45, 12, "d"}});
-    plan.Labels(21, Times, Italic, {{A, -53, -20, "d"}});
-    front.Labels(20, Symbol, Regular, {{FrontalEnd, 58, -40, "a"}});
-    plan.Labels(20, Symbol, Regular, {{HorizontalEnd, 68, 3, "b"}});
-    front.Labels(14, Times, Regular, {{FrontalEnd, 69, -30, "1"}});
-    plan.Labels(14, Times, Regular, {{HorizontalEnd, 78, 13, "1"}});
+    LabelsInViews(21, Times, Italic, SegmentsAtAlpha1AndBeta1Names);
+    LabelsInViews(20, Symbol, Regular, SegmentsAtAlpha1AndBeta1Signs);
+    LabelsInViews(14, Times, Regular, SegmentsAtAlpha1AndBeta1Indices);
     Text5_31Page2();
 }
 
@@ -203,49 +204,60 @@ void FrontLengthOfNormal() {
     front.Circle(front.Stored(A), FrontLength());
 }
 
+const LabelInView FrontOfNormalEndNumbers[] = {{&front, {One, -17, 3, "1''"}}};
+
 void FrontOfNormalEnd() {
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
-    front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
+    LabelsInViews(16, Times, Regular, FrontOfNormalEndNumbers);
 }
+
+const LabelInView PlanOfNormalEndNumbers[] = {{&plan, {One, -15, -17, "1'"}}};
 
 void PlanOfNormalEnd() {
     TwoViewLink(EmeraldPen, plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
-    plan.Labels(16, Times, Regular, {{One, -15, -17, "1'"}});
+    LabelsInViews(16, Times, Regular, PlanOfNormalEndNumbers);
 }
 
+const LabelInView NormalNNames[] = {{&front, {FrontLeaderFoot, -45, -70, "n''"}},
+                                    {&plan, {PlanLeaderFoot, -68, 30, "n'"}}};
+
 void NormalN() {
-    Select(ThickPen(DarkBlue));
-    front.Line(A, One);
-    plan.Line(A, One);
+    front.Line(ThickPen(DarkBlue), A, One);
+    plan.Line(ThickPen(DarkBlue), A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     Select(ThinPen(Black));
     const Pt f = front.Stored(FrontLeaderFoot), p = plan.Stored(PlanLeaderFoot);
     front.Path({f, f + FrontLeaderBend, f + FrontLeaderEnd});
     plan.Path({p, p + PlanLeaderBend, p + PlanLeaderEnd});
-    front.Labels(20, Times, Italic, {{FrontLeaderFoot, -45, -70, "n''"}});
-    plan.Labels(20, Times, Italic, {{PlanLeaderFoot, -68, 30, "n'"}});
+    LabelsInViews(20, Times, Italic, NormalNNames);
 }
 
+const LabelInView FrontalFNames[] = {{&front, {B, -40, -57, "f''"}}, {&plan, {B, -50, 3, "f'"}}};
+
 void FrontalF() {
-    Select(ThickPen(DarkBlue));
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     front.RightAngleSign(RightAngleCornersAt(front.Stored(A), SlopeNFront(), SignSide), 2);
-    front.Labels(20, Times, Italic, {{B, -40, -57, "f''"}});
-    plan.Labels(20, Times, Italic, {{B, -50, 3, "f'"}});
+    LabelsInViews(20, Times, Italic, FrontalFNames);
 }
+
+const LabelInView HorizontalHNames[] = {{&plan, {C, -70, 35, "h'"}}, {&front, {C, -50, -22, "h''"}}};
 
 void HorizontalH() {
     plan.RightAngleSign(RightAngleCornersAt(plan.Stored(A), SlopeNPlan(), SignSide), 2);
-    Select(ThickPen(DarkBlue));
-    plan.Line(A, C);
-    front.Line(A, C);
-    plan.Labels(20, Times, Italic, {{C, -70, 35, "h'"}});
-    front.Labels(20, Times, Italic, {{C, -50, -22, "h''"}});
+    plan.Line(ThickPen(DarkBlue), A, C);
+    front.Line(ThickPen(DarkBlue), A, C);
+    LabelsInViews(20, Times, Italic, HorizontalHNames);
 }
+
+const LabelInView AnswerNames[] = {{&front, {B, 6, -3, "B''"}},
+                                   {&plan, {B, -5, 3, "B'"}},
+                                   {&front, {C, -5, -26, "C''"}},
+                                   {&plan, {C, 6, -3, "C'"}}};
+const LabelInView AnswerNames2[] = {{&front, {A, -45, 20, "n''"}}, {&plan, {A, -47, -30, "n'"}}};
 
 void Answer() {
     // The plane's triangle A, B, C in the front view, then in the plan.
@@ -260,12 +272,8 @@ void Answer() {
     plan.Dots({A, C, B});
     plan.ProjectionAxis(AxisY - AnswerAxisAbove, AnswerAxisRight);
     LabelsInViews(NameHeight, Times, Italic, NamesOfA);
-    front.Labels(21, Times, Italic, {{B, 6, -3, "B''"}});
-    plan.Labels(21, Times, Italic, {{B, -5, 3, "B'"}});
-    front.Labels(21, Times, Italic, {{C, -5, -26, "C''"}});
-    plan.Labels(21, Times, Italic, {{C, 6, -3, "C'"}});
-    front.Labels(20, Times, Italic, {{A, -45, 20, "n''"}});
-    plan.Labels(20, Times, Italic, {{A, -47, -30, "n'"}});
+    LabelsInViews(21, Times, Italic, AnswerNames);
+    LabelsInViews(20, Times, Italic, AnswerNames2);
     Text5_31Page1();
     Text5_31Page2();
 }

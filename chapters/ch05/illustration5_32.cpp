@@ -185,13 +185,13 @@ void FoundDots(const View& v, std::initializer_list<int> points) {
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
 
+const LabelInView GivenNames[] = {{&front, {A, -2, 1, "A''"}},
+                                  {&plan, {A, 8, -10, "A'"}},
+                                  {&front, {MEnd, -30, -5, "m''"}},
+                                  {&plan, {MEnd, -30, -7, "m'"}}};
+
 // The names of A and m in both views.
-void GivenLabels() {
-    front.Labels(NameHeight, Times, Italic, {{A, -2, 1, "A''"}});
-    plan.Labels(NameHeight, Times, Italic, {{A, 8, -10, "A'"}});
-    front.Labels(NameHeight, Times, Italic, {{MEnd, -30, -5, "m''"}});
-    plan.Labels(NameHeight, Times, Italic, {{MEnd, -30, -7, "m'"}});
-}
+void GivenLabels() { LabelsInViews(NameHeight, Times, Italic, GivenNames); }
 
 // Where the names of B and C stand off their points, the same for both
 // ends: in the plan (left of them), in the second new view and in the first
@@ -263,6 +263,8 @@ void Given() {
     Text5_32Page1();
 }
 
+const LabelInView FrontalThroughANumbers[] = {{&front, {One, -18, -10, "1''"}}, {&plan, {One, -18, -8, "1'"}}};
+
 void FrontalThroughA() {
     front.Line(ThickPen(Purple), A, One);
     plan.Line(ThickPen(Purple), A, One);
@@ -271,8 +273,7 @@ void FrontalThroughA() {
     GivenDots(front, {A});
     FoundDots(plan, {One});
     FoundDots(front, {One});
-    front.Labels(NumberHeight, Times, Regular, {{One, -18, -10, "1''"}});
-    plan.Labels(NumberHeight, Times, Regular, {{One, -18, -8, "1'"}});
+    LabelsInViews(NumberHeight, Times, Regular, FrontalThroughANumbers);
     Text5_32Page2();
 }
 
@@ -285,6 +286,9 @@ void LinkToFirstNewView(int end, int onX1, int end1) {
 }
 
 constexpr Pt M1NameBoxTopLeft = {-40, -12}, M1NameBoxBottomRight = {-12, 10};
+const LabelInView PlaneOnEdgeNames[] = {{&front, {A1, 10, -10, "A'"}}, {&front, {MEnd1, -35, -12, "m'"}}};
+const LabelInView PlaneOnEdgeIndices[] = {{&front, {A1, 20, 0, "1"}}, {&front, {MEnd1, -23, -2, "1"}}};
+
 void PlaneOnEdge() {
     LinkToFirstNewView(MStart, MStartOnX1, MStart1);
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
@@ -294,11 +298,14 @@ void PlaneOnEdge() {
     // The links under the name m'1 cleared for it.
     const Pt mEnd1 = front.Stored(MEnd1);
     front.WhiteBox(mEnd1 + M1NameBoxTopLeft, mEnd1 + M1NameBoxBottomRight);
-    front.Labels(NameHeight, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
-    front.Labels(ViewIndexHeight, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
+    LabelsInViews(NameHeight, Times, Italic, PlaneOnEdgeNames);
+    LabelsInViews(ViewIndexHeight, Times, Regular, PlaneOnEdgeIndices);
 }
 
 void SecondNewAxis() { front.Line(ThinPen(Black), X2Start, X2End); }
+
+const LabelInView TrueShapeOfPlaneNames[] = {{&front, {A2, -15, 3, "A''"}}, {&front, {MEnd2, 8, 5, "m''"}}};
+const LabelInView TrueShapeOfPlaneIndices[] = {{&front, {A2, -5, 13, "2"}}, {&front, {MEnd2, 22, 15, "2"}}};
 
 void TrueShapeOfPlane() {
     front.Line(EmeraldPen, MStart1, MStart1OnX2);
@@ -309,8 +316,8 @@ void TrueShapeOfPlane() {
     front.Line(EmeraldPen, A1OnX2, A2);
     front.Line(LineMPen, MStart2, MEnd2);
     GivenDots(front, {A2});
-    front.Labels(NameHeight, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
-    front.Labels(ViewIndexHeight, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
+    LabelsInViews(NameHeight, Times, Italic, TrueShapeOfPlaneNames);
+    LabelsInViews(ViewIndexHeight, Times, Regular, TrueShapeOfPlaneIndices);
 }
 
 void SegmentsAtTheAngle() {
@@ -329,6 +336,8 @@ void SegmentsAtTheAngle() {
     front.Labels(ViewIndexHeight, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
+const LabelInView SegmentsInFirstNewViewIndices[] = {{&front, {B1, 19, 0, "1"}}, {&front, {C1, 20, 0, "1"}}};
+
 void SegmentsInFirstNewView() {
     front.Line(EmeraldPen, B2, B1);
     front.Line(EmeraldPen, C2, C1);
@@ -336,7 +345,7 @@ void SegmentsInFirstNewView() {
     front.Labels(NameHeight, Times, Italic,
                  {{B1, EndNameInFirstView.x, EndNameInFirstView.y, "B'"},
                   {C1, EndNameInFirstView.x, EndNameInFirstView.y, "C'"}});
-    front.Labels(ViewIndexHeight, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
+    LabelsInViews(ViewIndexHeight, Times, Regular, SegmentsInFirstNewViewIndices);
 }
 
 void SegmentsInFront() {

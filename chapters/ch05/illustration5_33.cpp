@@ -142,8 +142,7 @@ void DrawQuestion2Picture() {
     plan.Polygon({Section1True, Section2True, Section3True});
     Select(PaleLavenderBrush);
     plan.Polygon({Section1, Section2, Section3});
-    Select(ThickPen(Black));
-    Page.Path({InFront(FTraceTop), InFront(TracesMeet), InPlan(X1OnH)});
+    Page.Path(ThickPen(Black), {InFront(FTraceTop), InFront(TracesMeet), InPlan(X1OnH)});
     for (const Edge& e : Edges) Page.Line(InFront(S), OnAxis(e.corner));
     Page.Line(OnAxis(A), OnAxis(C));
     plan.Path({A, B, C, A});

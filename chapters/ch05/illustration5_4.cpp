@@ -321,14 +321,20 @@ void GivenTriangle() {
     Text5_4Page1();
 }
 
+const LabelInView HorizontalInFrontNames[] = {{&LevelLineTurn::front, {LevelLineTurn::HEnd, -15, -25, "h''"}}};
+const LabelInView HorizontalInFrontNumbers[] = {{&LevelLineTurn::front, {LevelLineTurn::Fixed1, 0, -21, "1''"}}};
+
 void HorizontalInFront() {
     using namespace LevelLineTurn;
     front.Line(AxisLinePen, A, HEnd);
     OpenPoint(front, Fixed1);
     OpenPoint(front, A);
-    front.Labels(21, Times, Italic, {{HEnd, -15, -25, "h''"}});
-    front.Labels(16, Times, Regular, {{Fixed1, 0, -21, "1''"}});
+    LabelsInViews(21, Times, Italic, HorizontalInFrontNames);
+    LabelsInViews(16, Times, Regular, HorizontalInFrontNumbers);
 }
+
+const LabelInView HorizontalInPlanNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::HEnd, -15, 5, "h'"}}};
+const LabelInView HorizontalInPlanNumbers[] = {{&LevelLineTurn::plan, {LevelLineTurn::Fixed1, -3, 5, "1'"}}};
 
 void HorizontalInPlan() {
     using namespace LevelLineTurn;
@@ -337,10 +343,12 @@ void HorizontalInPlan() {
     OpenPoint(plan, Fixed1);
     OpenPoint(front, Fixed1);
     OpenPoint(plan, A);
-    plan.Labels(21, Times, Italic, {{HEnd, -15, 5, "h'"}});
-    plan.Labels(16, Times, Regular, {{Fixed1, -3, 5, "1'"}});
+    LabelsInViews(21, Times, Italic, HorizontalInPlanNames);
+    LabelsInViews(16, Times, Regular, HorizontalInPlanNumbers);
     Text5_4Page2();
 }
+
+const LabelInView CentreOfCInPlanNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::O, -15, 5, "O'"}}};
 
 void CentreOfCInPlan() {
     using namespace LevelLineTurn;
@@ -348,14 +356,16 @@ void CentreOfCInPlan() {
     plan.Line(AxisLinePen, C, O);
     OpenPoint(plan, O, ThinPen(Red));
     OpenPoint(plan, C);
-    plan.Labels(20, Times, Italic, {{O, -15, 5, "O'"}});
+    LabelsInViews(20, Times, Italic, CentreOfCInPlanNames);
 }
+
+const LabelInView CentreOfCInFrontNames[] = {{&LevelLineTurn::front, {LevelLineTurn::O, -32, 3, "O''"}}};
 
 void CentreOfCInFront() {
     using namespace LevelLineTurn;
     plan.Line(LinkPen, plan.Stored(O) - Pt{0, 20}, front.Stored(O));
     OpenPoint(front, O, ThinPen(Red));
-    front.Labels(20, Times, Italic, {{O, -32, 3, "O''"}});
+    LabelsInViews(20, Times, Italic, CentreOfCInFrontNames);
     Text5_4Page3();
 }
 
@@ -366,18 +376,21 @@ void RadiusOfCInFront() {
     OpenPoint(front, C);
 }
 
+const LabelInView HeightDifferenceZNames[] = {{&LevelLineTurn::front, {LevelLineTurn::HEnd, 45, 40, "z"}}};
+
 void HeightDifferenceZ() {
     using namespace LevelLineTurn;
     const double legX = P[HEnd].x + 20;
-    Select(LinkPen);
-    front.Line(front.Stored(C), Pt{legX, P[C].z});
-    front.Line(front.Stored(HEnd), Pt{legX, P[A].z});
+    front.Line(LinkPen, front.Stored(C), Pt{legX, P[C].z});
+    front.Line(LinkPen, front.Stored(HEnd), Pt{legX, P[A].z});
     front.Line(ThickPen(DarkGreen), Pt{legX, P[C].z}, Pt{legX, P[A].z});
     OpenPoint(front, C);
     Select(ThinPen(Black));
     front.TriangleSign(front.Stored(HEnd) + Pt{29, 55}, 10);
-    front.Labels(22, Times, Italic, {{HEnd, 45, 40, "z"}});
+    LabelsInViews(22, Times, Italic, HeightDifferenceZNames);
 }
+
+const LabelInView RightTriangleLegZNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::ZLegEnd, -20, -32, "z"}}};
 
 void RightTriangleLegZ() {
     using namespace LevelLineTurn;
@@ -386,15 +399,19 @@ void RightTriangleLegZ() {
     plan.RightAngleSign(CornersTowards(plan, C, O, ZLegEnd, 0), 2);
     Select(ThinPen(Black));
     plan.TriangleSign(plan.Stored(ZLegEnd) + Pt{-36, -17}, 10);
-    plan.Labels(22, Times, Italic, {{ZLegEnd, -20, -32, "z"}});
+    LabelsInViews(22, Times, Italic, RightTriangleLegZNames);
 }
+
+const LabelInView TurnRadiusRNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::ZLegEnd, -45, 15, "R"}}};
 
 void TurnRadiusR() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
     OpenPoint(plan, O, ThinPen(Red));
-    plan.Labels(21, Times, Italic, {{ZLegEnd, -45, 15, "R"}});
+    LabelsInViews(21, Times, Italic, TurnRadiusRNames);
 }
+
+const LabelInView TurnedCNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::C1, -5, -25, "C'"}}};
 
 void TurnedC() {
     using namespace LevelLineTurn;
@@ -408,33 +425,32 @@ void TurnedC() {
     OpenPoint(plan, C1);
     OpenPoint(plan, C);
     plan.LabelBar(C1, -5, 17, -27);
-    plan.Labels(21, Times, Italic, {{C1, -5, -25, "C'"}});
+    LabelsInViews(21, Times, Italic, TurnedCNames);
 }
 
 void PathOfB() {
     using namespace LevelLineTurn;
-    Select(AxisLinePen);
-    plan.Path({BFootOnH, B, B1, BPathEnd});
+    plan.Path(AxisLinePen, {BFootOnH, B, B1, BPathEnd});
     OpenPoint(plan, B);
     plan.RightAngleSign(CornersTowards(plan, BFootOnH, B, A, 1), 2);
 }
 
+const LabelInView TurnedBNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::B1, 5, 6, "B'"}}};
+
 void TurnedB() {
     using namespace LevelLineTurn;
-    Select(ThickPen(Teal));
-    plan.Path({C1, Fixed1, B1, LineThrough1End});
+    plan.Path(ThickPen(Teal), {C1, Fixed1, B1, LineThrough1End});
     OpenPoint(plan, C1, ThinPen(Teal));
     OpenPoint(plan, B1, ThinPen(Teal));
     OpenPoint(plan, Fixed1);
     plan.LabelBar(B1, 8, 24, 5);
-    plan.Labels(21, Times, Italic, {{B1, 5, 6, "B'"}});
+    LabelsInViews(21, Times, Italic, TurnedBNames);
 }
 
 void TurnedTriangle() {
     using namespace LevelLineTurn;
-    Select(ThickPen(Teal));
-    plan.Line(C1, A);
-    plan.Line(B1, A);
+    plan.Line(ThickPen(Teal), C1, A);
+    plan.Line(ThickPen(Teal), B1, A);
     OpenPoint(plan, C1, ThinPen(Teal));
     OpenPoint(plan, B1, ThinPen(Teal));
     OpenPoint(plan, A);
@@ -451,11 +467,10 @@ void TriangleInTrueShape() {
     Face(plan, FacePen, SecondCreamBrush, {A, B, Fixed1});
     Face(plan, PaleCreamPen, BoxTopBrush, {A, ACMeetsB1C1, Fixed1});
     plan.Line(ThinPen(DarkBlue), A, HEnd);
-    Select(ThickPen(Teal));
-    front.Line(A, C1);
-    plan.Line(C1, B1);
-    plan.Line(C1, A);
-    plan.Line(B1, A);
+    front.Line(ThickPen(Teal), A, C1);
+    plan.Line(ThickPen(Teal), C1, B1);
+    plan.Line(ThickPen(Teal), C1, A);
+    plan.Line(ThickPen(Teal), B1, A);
     plan.Line(DashedPen(Blue), A, ACMeetsB1C1);
     for (int i : {A, B, C}) OpenPoint(plan, i);
     for (int i : {A, B, C}) OpenPoint(front, i);
@@ -500,9 +515,8 @@ void GivenParallelogram() {
 
 void PathsOfBAndC() {
     using namespace FrontalTurn;
-    Select(AxisLinePen);
-    front.Line(B, BPathEnd);
-    front.Line(C, CPathEnd);
+    front.Line(AxisLinePen, B, BPathEnd);
+    front.Line(AxisLinePen, C, CPathEnd);
     RotationArrow(B, BPathEnd);
     RotationArrow(C, CPathEnd);
     OpenPoint(front, B);
@@ -510,6 +524,9 @@ void PathsOfBAndC() {
     front.RightAngleSign(CornersTowards(front, BFootOnAxis, B, D, 0), 2);
     Text5_4Page5();
 }
+
+const LabelInView TurnedParallelogramByRadiusIndices[] = {{&FrontalTurn::front, {FrontalTurn::B1, -1, -19, "1"}},
+                                                          {&FrontalTurn::front, {FrontalTurn::C1, 6, -18, "1"}}};
 
 void TurnedParallelogramByRadius() {
     using namespace FrontalTurn;
@@ -524,16 +541,15 @@ void TurnedParallelogramByRadius() {
     Select(ThinPen(Red));
     front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     front.Arc(front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
-    Select(FacePen);
-    front.Line(A, B1);
-    front.Line(D, C1);
+    front.Line(FacePen, A, B1);
+    front.Line(FacePen, D, C1);
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     front.Labels(20, Times, Italic,
                  {{front.Stored(B1), -13, -28, "B''"},
                   {front.Stored(C1), -8, -27, "C''"},
                   {Pt{94, P[B].y - 22}, 0, 0, "R"},
                   {Pt{34, ParallelogramAxisY - 42}, 0, 0, "R"}});
-    front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
+    LabelsInViews(14, Times, Regular, TurnedParallelogramByRadiusIndices);
 }
 
 void TurnedSideBC() {
@@ -554,6 +570,9 @@ void PathsAgain() {
     Example2Ticks();
 }
 
+const LabelInView AnswerIndices[] = {{&FrontalTurn::front, {FrontalTurn::B1, -5, -18, "1"}},
+                                     {&FrontalTurn::front, {FrontalTurn::C1, 6, -15, "1"}}};
+
 void Answer() {
     using namespace FrontalTurn;
     ClearUpToPage(400, 0);
@@ -571,7 +590,7 @@ void Answer() {
                  {plan.Stored(D), -5, -22, "D'"},
                  {front.Stored(B1), -17, -28, "B''"},
                  {front.Stored(C1), -8, -25, "C''"}});
-    front.Labels(14, Times, Regular, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
+    LabelsInViews(14, Times, Regular, AnswerIndices);
 }
 
 // clang-format off

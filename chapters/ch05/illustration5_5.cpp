@@ -143,9 +143,8 @@ void DrawCutPyramid() {
     FilledFaces(FacesSBCAndSEA, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
     FilledFaces(FaceSCD, {{plan, {C, S, D}}, {front, {C, S, D}}});
     FilledFaces(FaceSDE, {{plan, {D, S, E}}, {front, {D, S, E}}});
-    Select(ThickPen(DarkBlue));
-    pyramidPlan.Line(E, A);
-    pyramidPlan.Line(E, S);
+    pyramidPlan.Line(ThickPen(DarkBlue), E, A);
+    pyramidPlan.Line(ThickPen(DarkBlue), E, S);
     sheet.Path({PyramidCut.traceEnd, PyramidCut.pivot, {PyramidCut.pivot.x, TraceFootY}});
     SelectTextColour(BlackText);
     const auto onAxis = [](int i) { return OnAxis(P[i].x); };
@@ -354,7 +353,7 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {HeightAbove165(21.5, 20.5), BlackText, Page1Lines};
+const PageDescription Page1 = {PageBody, BlackText, Page1Lines};
 MORLIN_PAGE("5.5", Page1);
 
 }  // namespace

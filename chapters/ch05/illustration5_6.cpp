@@ -226,14 +226,17 @@ void PointAOfFrontalTrace() {
     LabelsInViews(NameHeight, Times, Italic, NamesOfA);
 }
 
+const LabelInView TurnCentreOfANames[] = {{&FromPointOfTrace::plan, {FromPointOfTrace::OA, -10, 7, "O"}}};
+const LabelInView TurnCentreOfALetters[] = {{&FromPointOfTrace::plan, {FromPointOfTrace::OA, 0, 16, "A"}}};
+
 void TurnCentreOfA() {
     using namespace FromPointOfTrace;
     plan.Path(ThickPen(Green), {A, OA, PathEnd});
     OpenRed(plan, OA);
     OpenRed(plan, A);
     plan.RightAngleSign(CornersOnH0(plan.Stored(OA), SmallerX), 2);
-    plan.Labels(19, Times, Italic, {{OA, -10, 7, "O"}});
-    plan.Labels(15, Times, Regular, {{OA, 0, 16, "A"}});
+    LabelsInViews(19, Times, Italic, TurnCentreOfANames);
+    LabelsInViews(15, Times, Regular, TurnCentreOfALetters);
 }
 
 void HeightOfA() {
@@ -247,12 +250,15 @@ void HeightOfA() {
     plan.RightAngleSign(CornersOnH0(plan.Stored(A), LargerX), 2);
 }
 
+const LabelInView TurnRadiusRNames[] = {{&FromPointOfTrace::plan, {FromPointOfTrace::OA, 65, 14, "R"}}};
+const LabelInView TurnRadiusRLetters[] = {{&FromPointOfTrace::plan, {FromPointOfTrace::OA, 76, 24, "A"}}};
+
 void TurnRadiusR() {
     using namespace FromPointOfTrace;
     plan.Line(ThickPen(Magenta), OA, HeightLegEnd);
     OpenRed(plan, OA);
-    plan.Labels(20, Times, Italic, {{OA, 65, 14, "R"}});
-    plan.Labels(15, Times, Regular, {{OA, 76, 24, "A"}});
+    LabelsInViews(20, Times, Italic, TurnRadiusRNames);
+    LabelsInViews(15, Times, Regular, TurnRadiusRLetters);
 }
 
 void CoincidedA() {
@@ -274,6 +280,9 @@ void CoincidedA() {
     plan.Labels(NameHeight, Times, Italic, NameOfACoincided);
 }
 
+const LabelInView CoincidedFrontalTraceIndices[] = {
+    {&FromPointOfTrace::plan, {FromPointOfTrace::FTraceCoincidedEnd, 18, 3, "0"}}};
+
 void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
@@ -281,7 +290,7 @@ void CoincidedFrontalTrace() {
     Select(ThinPen(Black));
     plan.Tick(FTraceCoincidedEnd, 10, -7, 24, -7);
     plan.Labels(NameHeight, Times, Italic, NameOfFTraceCoincided);
-    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 18, 3, "0"}});
+    LabelsInViews(15, Times, Regular, CoincidedFrontalTraceIndices);
 }
 
 void EqualDistancesFromTracesMeet() {
@@ -297,6 +306,9 @@ void ArcAboutTracesMeet() {
     OpenRed(plan, ACoincided);
     OpenRed(front, A);
 }
+
+const LabelInView CoincidedTraceByArcIndices[] = {
+    {&FromPointOfTrace::plan, {FromPointOfTrace::FTraceCoincidedEnd, 19, 3, "0"}}};
 
 void CoincidedTraceByArc() {
     using namespace FromPointOfTrace;
@@ -316,9 +328,11 @@ void CoincidedTraceByArc() {
     LabelsInViews(NameHeight, Times, Italic, NamesOfA);
     plan.Labels(NameHeight, Times, Italic, NameOfACoincided);
     plan.Labels(NameHeight, Times, Italic, NameOfFTraceCoincided);
-    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
+    LabelsInViews(15, Times, Regular, CoincidedTraceByArcIndices);
     Text5_6Page3();
 }
+
+const LabelInView PointAOfPlaneNames[] = {{&ByHorizontal::front, {ByHorizontal::A, -6, -23, "A''"}}};
 
 void PointAOfPlane() {
     using namespace ByHorizontal;
@@ -326,14 +340,13 @@ void PointAOfPlane() {
     SelectTextColour(BlackText);
     DrawTraces(plan, -31);
     OpenPoint(front, A);
-    front.Labels(21, Times, Italic, {{A, -6, -23, "A''"}});
+    LabelsInViews(21, Times, Italic, PointAOfPlaneNames);
 }
 
 void HorizontalThroughA() {
     using namespace ByHorizontal;
-    Select(ThickPen(Magenta));
-    front.Line(Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
-    plan.Line(One, HEnd);
+    front.Line(ThickPen(Magenta), Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
+    plan.Line(ThickPen(Magenta), One, HEnd);
     Select(ThickPen(Green));
     TwoViewLink(front, plan, One);
     TwoViewLink(front, plan, A);
@@ -346,6 +359,13 @@ void HorizontalThroughA() {
         {{plan.Stored(A), 10, -20, "A'"}, {front.Stored(HEnd), 10, 3, "h''"}, {plan.Stored(HEnd), 5, -8, "h'"}});
     plan.Labels(16, Times, Regular, {{front.Stored(One), 7, 3, "1''"}, {plan.Stored(One), 7, -18, "1'"}});
 }
+
+const LabelInView CoincidedHorizontalTracePointIndices[] = {
+    {&ByHorizontal::plan, {ByHorizontal::OneCoincided, -8, -20, "1"}}};
+const LabelInView CoincidedHorizontalTracePointNames[] = {
+    {&ByHorizontal::plan, {ByHorizontal::FTraceCoincidedEnd, 10, -7, "f"}}};
+const LabelInView CoincidedHorizontalTracePointIndices2[] = {
+    {&ByHorizontal::plan, {ByHorizontal::FTraceCoincidedEnd, 19, 3, "0"}}};
 
 void CoincidedHorizontalTracePoint() {
     using namespace ByHorizontal;
@@ -364,10 +384,12 @@ void CoincidedHorizontalTracePoint() {
     OpenRed(plan, OneCoincided);
     OpenRed(front, One);
     OpenRed(plan, One);
-    plan.Labels(17, Times, Regular, {{OneCoincided, -8, -20, "1"}});
-    plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
-    plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
+    LabelsInViews(17, Times, Regular, CoincidedHorizontalTracePointIndices);
+    LabelsInViews(21, Times, Italic, CoincidedHorizontalTracePointNames);
+    LabelsInViews(15, Times, Regular, CoincidedHorizontalTracePointIndices2);
 }
+
+const LabelInView CoincidedHorizontalNames[] = {{&ByHorizontal::plan, {ByHorizontal::HCoincidedEnd, 7, -5, "h"}}};
 
 void CoincidedHorizontal() {
     using namespace ByHorizontal;
@@ -375,8 +397,10 @@ void CoincidedHorizontal() {
     OpenRed(plan, OneCoincided);
     Select(ThinPen(Black));
     plan.Tick(HCoincidedEnd, 7, -5, 17, -5);
-    plan.Labels(21, Times, Italic, {{HCoincidedEnd, 7, -5, "h"}});
+    LabelsInViews(21, Times, Italic, CoincidedHorizontalNames);
 }
+
+const LabelInView CoincidedPointANames[] = {{&ByHorizontal::plan, {ByHorizontal::ACoincided, -20, 2, "A"}}};
 
 void CoincidedPointA() {
     using namespace ByHorizontal;
@@ -385,7 +409,7 @@ void CoincidedPointA() {
     OpenPoint(plan, A);
     Select(ThinPen(Black));
     plan.Tick(ACoincided, -19, 3, -6, 3);
-    plan.Labels(21, Times, Italic, {{ACoincided, -20, 2, "A"}});
+    LabelsInViews(21, Times, Italic, CoincidedPointANames);
 }
 
 // clang-format off

@@ -149,8 +149,7 @@ void Given() {
     SetCaption("   5.7  Способ  совмещения");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(FTraceTop, TracesMeet);
+    front.Line(ThickPen(DarkBlue), FTraceTop, TracesMeet);
     plan.PathTo(HTraceEnd);
     FaceTriangle(plan, A, B, C);
     OpenDots(plan, {A, B, C});
@@ -243,10 +242,9 @@ void TrueShape() {
     Select(LinkPen);
     for (const auto& p : Perpendiculars) plan.Line(p[0], p[1]);
     plan.Line(One, OneTurned);
-    Select(LevelPen);
-    plan.Line(ThreeTurned, LevelThreeEnd);
-    plan.Line(TwoTurned, LevelTwoEnd);
-    plan.Line(OneTurned, LevelOneEnd);
+    plan.Line(LevelPen, ThreeTurned, LevelThreeEnd);
+    plan.Line(LevelPen, TwoTurned, LevelTwoEnd);
+    plan.Line(LevelPen, OneTurned, LevelOneEnd);
     for (const auto& p : Perpendiculars) OpenDots(plan, {p[1], p[0]});
     RedDots({OneTurned, One, TwoTurned, Two, ThreeTurned, Three});
 }

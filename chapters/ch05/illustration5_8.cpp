@@ -187,8 +187,7 @@ void FrontalBarLabel() {
 }
 void TraceLines() {
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
-    front.Line(FTraceTop, TracesMeet);
+    front.Line(ThickPen(DarkBlue), FTraceTop, TracesMeet);
     plan.PathTo(HTraceEnd);
 }
 void FilledCircle() {
@@ -233,8 +232,7 @@ void CoincidedHorizontal() {
 }
 void PathOfN() {
     const int c = StepRepeat();
-    Select(PathPen);
-    plan.Line(NCoincided(c), N(c));
+    plan.Line(PathPen, NCoincided(c), N(c));
     TwoViewLink(plan, front, N(c));
     OpenDots(plan, {N(c)});
     OpenDots(front, {N(c)});
@@ -242,17 +240,15 @@ void PathOfN() {
 }
 void HorizontalRestored() {
     const int c = StepRepeat();
-    Select(HorizontalPen);
-    plan.Line(N(c), HEnd(c));
-    front.Line(N(c), HEnd(c));
+    plan.Line(HorizontalPen, N(c), HEnd(c));
+    front.Line(HorizontalPen, N(c), HEnd(c));
     OpenDots(plan, {N(c)});
     OpenDots(front, {N(c)});
 }
 void PathOfK() {
     const int c = StepRepeat();
     const bool pair = Cycles[c].pair;
-    Select(PathPen);
-    plan.Line(KCoincided(c), K(c));
+    plan.Line(PathPen, KCoincided(c), K(c));
     TwoViewLink(plan, front, K(c));
     if (pair) {
         plan.Line(MateCoincided(c), Mate(c));

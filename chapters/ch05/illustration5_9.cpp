@@ -267,11 +267,10 @@ void TaskRule(double ruleX) { AboutFrontal::plan.Line(ThinPen(DarkBlue), Pt{rule
 void DrawGiven2(double axisEnd) {
     using namespace AboutGeneralLine;
     plan.ProjectionAxis(LineAxisY, axisEnd);
-    Select(ThickPen(DarkBlue));
-    plan.Line(NStart, NEnd);
-    front.Line(NStart, NEnd);
-    plan.Line(A, B);
-    front.Line(A, B);
+    plan.Line(ThickPen(DarkBlue), NStart, NEnd);
+    front.Line(ThickPen(DarkBlue), NStart, NEnd);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
     OpenDots(plan, {A, B});
     OpenDots(front, {A, B});
     SelectTextColour(BlackText);
@@ -318,9 +317,8 @@ void GivenPointAndFrontal() {
     SetCaption("   5.9  Сложные  перемещения");
     BuildAboutFrontal();
     plan.ProjectionAxis(FrontalAxisY, 350);
-    Select(ThickPen(DarkBlue));
-    plan.Line(FStart, FEnd);
-    front.Line(FStart, FEnd);
+    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
+    front.Line(ThickPen(DarkBlue), FStart, FEnd);
     RedDots(plan, {A});
     RedDots(front, {A});
     Text5_9Page1();
@@ -333,32 +331,36 @@ void GivenPointAndFrontal() {
                  {front.Stored(FStart), 20, -12, "f''"}});
 }
 
+const LabelInView NewAxisNormalToFrontalLetters[] = {{&AboutFrontal::front, {AboutFrontal::X1Start, 15, -7, "X"}}};
+
 void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
     front.Line(ThinPen(Black), X1Start, X1End);
     front.LabelBar(X1Start, 14, 30, -7);
-    front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
+    LabelsInViews(20, Times, Regular, NewAxisNormalToFrontalLetters);
     Text5_9Page2();
 }
+
+const LabelInView FrontalAsPointNames[] = {{&AboutFrontal::plan, {AboutFrontal::FNew, -7, -29, "f'"}}};
 
 void FrontalAsPoint() {
     using namespace AboutFrontal;
     const double slopeF = SlopeF();
     const Pt fOnX{P[FStart].x, FrontalAxisY};
     const Pt middleOfNew = Midpoint(front.Stored(X1OnF), plan.Stored(FNew));
-    Select(ThickPen(Green));
-    front.Line(FEnd, X1OnF);
-    front.Line(front.Stored(FStart), fOnX);
-    Select(ThickPen(Magenta));
-    plan.Line(fOnX, plan.Stored(FStart));
-    plan.Line(front.Stored(X1OnF), plan.Stored(FNew));
+    front.Line(ThickPen(Green), FEnd, X1OnF);
+    front.Line(ThickPen(Green), front.Stored(FStart), fOnX);
+    plan.Line(ThickPen(Magenta), fOnX, plan.Stored(FStart));
+    plan.Line(ThickPen(Magenta), front.Stored(X1OnF), plan.Stored(FNew));
     plan.Tick(Midpoint(fOnX, plan.Stored(FStart)), -9, -2, 9, 2);
     plan.Tick(middleOfNew, -9, -4, 9, 4);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     SignAtNormal(front, front.Stored(X1OnF), slopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     plan.LabelBar(FNew, -8, 10, -30);
-    plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f'"}});
+    LabelsInViews(20, Times, Italic, FrontalAsPointNames);
 }
+
+const LabelInView NewViewOfANames[] = {{&AboutFrontal::plan, {AboutFrontal::ANew, -2, 5, "A'"}}};
 
 void NewViewOfA() {
     using namespace AboutFrontal;
@@ -367,13 +369,11 @@ void NewViewOfA() {
     const Pt arrowTip = PointAt(front.Stored(A), front.Stored(AOnX1), 0.6);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
     const Pt middleOfDepth = Midpoint(plan.Stored(A), aOnX);
-    Select(ThickPen(Green));
-    front.Line(A, AOnX1);
-    front.Line(front.Stored(A), aOnX);
+    front.Line(ThickPen(Green), A, AOnX1);
+    front.Line(ThickPen(Green), front.Stored(A), aOnX);
     Arrow(front, arrowTip, slopeF, false, 1);
-    Select(ThickPen(Magenta));
-    plan.Line(aOnX, plan.Stored(A));
-    plan.Line(front.Stored(AOnX1), plan.Stored(ANew));
+    plan.Line(ThickPen(Magenta), aOnX, plan.Stored(A));
+    plan.Line(ThickPen(Magenta), front.Stored(AOnX1), plan.Stored(ANew));
     plan.Tick(middleOfDepth, -9, 1, 9, 5);
     plan.Tick(middleOfDepth, -9, -5, 9, -1);
     plan.Tick(middleOfTurn, -6, -6, 12, 2);
@@ -381,8 +381,12 @@ void NewViewOfA() {
     RedDots(plan, {ANew, A});
     RedDots(front, {A});
     plan.LabelBar(ANew, 0, 15, 6);
-    plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
+    LabelsInViews(20, Times, Italic, NewViewOfANames);
 }
+
+const LabelInView TurnedAInNewViewNames[] = {{&AboutFrontal::plan, {AboutFrontal::A1New, 9, -11, "A'"}}};
+const LabelInView TurnedAInNewViewIndices[] = {{&AboutFrontal::plan, {AboutFrontal::A1New, 21, -1, "1"}}};
+const LabelInView TurnedAInNewViewSigns[] = {{&AboutFrontal::plan, {AboutFrontal::FNew, 17, 10, "j"}}};
 
 void TurnedAInNewView() {
     using namespace AboutFrontal;
@@ -398,11 +402,14 @@ void TurnedAInNewView() {
     RedDots(plan, {A1New, ANew});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     plan.LabelBar(A1New, 11, 26, -10);
-    plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
-    plan.Labels(14, Times, Regular, {{A1New, 21, -1, "1"}});
+    LabelsInViews(20, Times, Italic, TurnedAInNewViewNames);
+    LabelsInViews(14, Times, Regular, TurnedAInNewViewIndices);
     SelectTextColour(RedText);
-    plan.Labels(23, Symbol, Regular, {{FNew, 17, 10, "j"}});
+    LabelsInViews(23, Symbol, Regular, TurnedAInNewViewSigns);
 }
+
+const LabelInView FrontOfTurnedANames[] = {{&AboutFrontal::front, {AboutFrontal::A1, -26, -8, "A''"}}};
+const LabelInView FrontOfTurnedAIndices[] = {{&AboutFrontal::front, {AboutFrontal::A1, -14, 2, "1"}}};
 
 void FrontOfTurnedA() {
     using namespace AboutFrontal;
@@ -414,9 +421,12 @@ void FrontOfTurnedA() {
     RedDots(front, {A1, A});
     Arrow(front, PointAt(front.Stored(A1), front.Stored(A1OnX1), 0.6), slopeF, true, 0);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
-    front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
+    LabelsInViews(20, Times, Italic, FrontOfTurnedANames);
+    LabelsInViews(14, Times, Regular, FrontOfTurnedAIndices);
 }
+
+const LabelInView PlanOfTurnedANames[] = {{&AboutFrontal::plan, {AboutFrontal::A1, 9, -11, "A'"}}};
+const LabelInView PlanOfTurnedAIndices[] = {{&AboutFrontal::plan, {AboutFrontal::A1, 21, -1, "1"}}};
 
 void PlanOfTurnedA() {
     using namespace AboutFrontal;
@@ -425,9 +435,8 @@ void PlanOfTurnedA() {
     const Pt onNewLink = PointAt(plan.Stored(A1New), front.Stored(A1OnX1), 0.75);
     front.Line(EmeraldPen, front.Stored(A1), a1OnX);
     plan.Line(ThickPen(White), plan.Stored(A1New), front.Stored(A1OnX1));
-    Select(ThickPen(Magenta));
-    plan.Line(a1OnX, plan.Stored(A1));
-    plan.Line(plan.Stored(A1New), front.Stored(A1OnX1));
+    plan.Line(ThickPen(Magenta), a1OnX, plan.Stored(A1));
+    plan.Line(ThickPen(Magenta), plan.Stored(A1New), front.Stored(A1OnX1));
     for (double d : {3.0, -2.0, -7.0}) plan.Tick(middleOfDepth, -9, d, 9, d + 4);
     plan.Tick(onNewLink, -6, -6, 12, 2);
     plan.Tick(onNewLink, -12, -2, 6, 6);
@@ -435,8 +444,8 @@ void PlanOfTurnedA() {
     RedDots(plan, {A1});
     RedDots(front, {A1});
     RedDots(plan, {A1New});
-    plan.Labels(20, Times, Italic, {{A1, 9, -11, "A'"}});
-    plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
+    LabelsInViews(20, Times, Italic, PlanOfTurnedANames);
+    LabelsInViews(14, Times, Regular, PlanOfTurnedAIndices);
 }
 
 void GivenSegmentAndLine() {
@@ -453,43 +462,48 @@ void GivenSegmentAndLine() {
     Text5_9Page4();
 }
 
+const LabelInView FirstNewAxisLetters[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::X1Start, -5, -26, "X"}}};
+
 void FirstNewAxis() {
     using namespace AboutGeneralLine;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.LabelBar(X1Start, -5, 8, -26);
-    plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
+    LabelsInViews(20, Times, Regular, FirstNewAxisLetters);
 }
+
+const LabelInView NewFrontalViewNames[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::NStartView1, 12, -6, "n''"}}};
+const LabelInView NewFrontalViewNames2[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::AView1, -15, 6, "A''"}},
+                                            {&AboutGeneralLine::plan, {AboutGeneralLine::BView1, -26, -6, "B''"}}};
 
 void NewFrontalView() {
     using namespace AboutGeneralLine;
     for (const FirstViews& p : GivenPoints) {
         const Pt onX{P[p.given].x, LineAxisY};
-        Select(ThinPen(DarkGreen));
-        plan.Line(plan.Stored(p.given), onX);
-        plan.Line(p.given, p.onX1);
-        Select(ThinPen(Magenta));
-        plan.Line(p.onX1, p.view1);
-        plan.Line(onX, front.Stored(p.given));
+        plan.Line(ThinPen(DarkGreen), plan.Stored(p.given), onX);
+        plan.Line(ThinPen(DarkGreen), p.given, p.onX1);
+        plan.Line(ThinPen(Magenta), p.onX1, p.view1);
+        plan.Line(ThinPen(Magenta), onX, front.Stored(p.given));
     }
-    Select(ThickPen(DarkBlue));
-    plan.Line(NStartView1, NEndView1);
-    plan.Line(AView1, BView1);
+    plan.Line(ThickPen(DarkBlue), NStartView1, NEndView1);
+    plan.Line(ThickPen(DarkBlue), AView1, BView1);
     OpenDots(plan, {A, B});
     OpenDots(front, {A, B});
     OpenDots(plan, {AView1, BView1});
     plan.LabelBar(NStartView1, 12, 30, -6);
     plan.LabelBar(BView1, -26, -10, -6);
     plan.LabelBar(AView1, -13, 3, 6);
-    plan.Labels(20, Times, Italic, {{NStartView1, 12, -6, "n''"}});
-    plan.Labels(19, Times, Italic, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
+    LabelsInViews(20, Times, Italic, NewFrontalViewNames);
+    LabelsInViews(19, Times, Italic, NewFrontalViewNames2);
 }
+
+const LabelInView SecondNewAxisLetters[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::X2End, -2, -25, "X"}}};
 
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.LabelBar(X2End, -2, 11, -25);
     plan.LabelBar(X2End, -2, 11, -28);
-    plan.Labels(20, Times, Regular, {{X2End, -2, -25, "X"}});
+    LabelsInViews(20, Times, Regular, SecondNewAxisLetters);
 }
 
 // The mark of n's point view, a unit right of it.
@@ -498,16 +512,18 @@ void NPointMark() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(NView2) + Pt{1, 0}}, 3);
 }
 
+const LabelInView LineNAsPointNames[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::NView2, -21, -6, "n'"}}};
+const LabelInView LineNAsPointNames2[] = {{&AboutGeneralLine::plan, {AboutGeneralLine::AView2, -3, -20, "A'"}},
+                                          {&AboutGeneralLine::plan, {AboutGeneralLine::BView2, -3, -22, "B'"}}};
+
 void LineNAsPoint() {
     using namespace AboutGeneralLine;
-    Select(EmeraldPen);
-    plan.Line(AView1, AOnX2);
-    plan.Line(BView1, BOnX2);
-    plan.Line(NEndView1, X2OnN);
-    Select(ThinPen(Red));
-    plan.Line(AOnX2, AView2);
-    plan.Line(BOnX2, BView2);
-    plan.Line(X2OnN, NView2);
+    plan.Line(EmeraldPen, AView1, AOnX2);
+    plan.Line(EmeraldPen, BView1, BOnX2);
+    plan.Line(EmeraldPen, NEndView1, X2OnN);
+    plan.Line(ThinPen(Red), AOnX2, AView2);
+    plan.Line(ThinPen(Red), BOnX2, BView2);
+    plan.Line(ThinPen(Red), X2OnN, NView2);
     for (const FirstViews& p : GivenPoints) plan.Line(p.given, p.onX1);
     NPointMark();
     plan.Line(ThickPen(DarkBlue), AView2, BView2);
@@ -515,8 +531,8 @@ void LineNAsPoint() {
     for (double dy : {-5.0, -8.0}) plan.LabelBar(NView2, -21, -10, dy);
     for (double dy : {-19.0, -22.0}) plan.LabelBar(AView2, -1, 11, dy);
     for (double dy : {-21.0, -24.0}) plan.LabelBar(BView2, -1, 11, dy);
-    plan.Labels(20, Times, Italic, {{NView2, -21, -6, "n'"}});
-    plan.Labels(19, Times, Italic, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
+    LabelsInViews(20, Times, Italic, LineNAsPointNames);
+    LabelsInViews(19, Times, Italic, LineNAsPointNames2);
 }
 
 // Where the arrows on the links of the turned A and B sit in the first new
@@ -529,6 +545,15 @@ Pt B1ArrowOnLink() {
     using namespace AboutGeneralLine;
     return PointAt(plan.Stored(B1View1), plan.Stored(B1View2), 0.35);
 }
+
+const LabelInView TurnedSegmentInSecondViewNames[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View2, 2, -19, "A'"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View2, -1, -20, "B'"}}};
+const LabelInView TurnedSegmentInSecondViewIndices[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View2, 13, -9, "1"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View2, 9, -10, "1"}}};
+const LabelInView TurnedSegmentInSecondViewSigns[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::NView2, -20, -135, "j"}}};
 
 void TurnedSegmentInSecondView() {
     using namespace AboutGeneralLine;
@@ -553,35 +578,40 @@ void TurnedSegmentInSecondView() {
     plan.Tick(midA1B1, -8, 2, 9, -2);
     for (double dy : {-19.0, -22.0}) plan.LabelBar(A1View2, 4, 17, dy);
     for (double dy : {-20.0, -23.0}) plan.LabelBar(B1View2, 1, 15, dy);
-    plan.Labels(19, Times, Italic, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
-    plan.Labels(14, Times, Regular, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
+    LabelsInViews(19, Times, Italic, TurnedSegmentInSecondViewNames);
+    LabelsInViews(14, Times, Regular, TurnedSegmentInSecondViewIndices);
     SelectTextColour(RedText);
-    plan.Labels(21, Symbol, Italic, {{NView2, -20, -135, "j"}});
+    LabelsInViews(21, Symbol, Italic, TurnedSegmentInSecondViewSigns);
 }
+
+const LabelInView TurnedSegmentInFirstViewNames[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View1, 12, -8, "A''"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View1, 10, -7, "B''"}}};
+const LabelInView TurnedSegmentInFirstViewIndices[] = {
+    {&AboutGeneralLine::plan, {AboutGeneralLine::A1View1, 23, 2, "1"}},
+    {&AboutGeneralLine::plan, {AboutGeneralLine::B1View1, 20, 3, "1"}}};
 
 void TurnedSegmentInFirstView() {
     using namespace AboutGeneralLine;
     const double slopeN1 = SlopeN1();
     plan.Line(ThickPen(Teal), A1View1, B1View1);
-    Select(EmeraldPen);
-    plan.Line(A1View2, A1View1);
-    plan.Line(B1View2, B1View1);
+    plan.Line(EmeraldPen, A1View2, A1View1);
+    plan.Line(EmeraldPen, B1View2, B1View1);
     for (const Pt tip : {A1ArrowOnLink(), B1ArrowOnLink()}) {
         plan.Tick(tip, 0, 0, 3, -13);
         plan.Tick(tip, 1, 0, 10, -9);
     }
     plan.Line(A1View2, B1View2);
-    Select(ThinPen(Red));
-    plan.Line(A1View1, AView1);
-    plan.Line(B1View1, BView1);
+    plan.Line(ThinPen(Red), A1View1, AView1);
+    plan.Line(ThinPen(Red), B1View1, BView1);
     OpenDots(plan, {A1View1, B1View1, A1View2, B1View2}, ThinPen(Teal));
     SignAtNormal(plan, plan.Stored(AFootOnN), slopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
     SignAtNormal(plan, plan.Stored(BFootOnN), slopeN1, SmallerX, 11, SignDot::BetweenEnds);
     plan.LabelBar(A1View1, 14, 30, -8);
     plan.LabelBar(B1View1, 11, 28, -7);
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
-    plan.Labels(14, Times, Regular, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
+    LabelsInViews(19, Times, Italic, TurnedSegmentInFirstViewNames);
+    LabelsInViews(14, Times, Regular, TurnedSegmentInFirstViewIndices);
 }
 
 // Where the arrows on the links of the turned A and B sit between the first
@@ -597,16 +627,14 @@ Pt B1Arrow() {
 
 void PlanOfTurnedSegment() {
     using namespace AboutGeneralLine;
-    Select(ThinPen(DarkGreen));
-    plan.Line(A1OnX1, A1View1);
-    plan.Line(B1OnX1, B1View1);
+    plan.Line(ThinPen(DarkGreen), A1OnX1, A1View1);
+    plan.Line(ThinPen(DarkGreen), B1OnX1, B1View1);
     ArrowDown(A1Arrow());
     ArrowDown(B1Arrow());
-    Select(ThinPen(DarkRed));
-    plan.Line(B1View2, B1OnX2);
-    plan.Line(A1View2, A1OnX2);
-    plan.Line(A1OnX1, A1);
-    plan.Line(B1OnX1, B1);
+    plan.Line(ThinPen(DarkRed), B1View2, B1OnX2);
+    plan.Line(ThinPen(DarkRed), A1View2, A1OnX2);
+    plan.Line(ThinPen(DarkRed), A1OnX1, A1);
+    plan.Line(ThinPen(DarkRed), B1OnX1, B1);
     plan.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1, A1View1, B1View1}, ThinPen(Teal));
     plan.Labels(TurnedNameHeight, Times, Italic, TurnedNamesInPlan);
@@ -616,14 +644,12 @@ void PlanOfTurnedSegment() {
 void FrontOfTurnedSegment() {
     using namespace AboutGeneralLine;
     const Pt a1OnX{P[A1].x, LineAxisY}, b1OnX{P[B1].x, LineAxisY};
-    Select(EmeraldPen);
-    plan.Line(plan.Stored(A1), a1OnX);
-    plan.Line(plan.Stored(B1), b1OnX);
-    Select(ThinPen(Magenta));
-    plan.Line(a1OnX, front.Stored(A1));
-    plan.Line(b1OnX, front.Stored(B1));
-    plan.Line(A1OnX1, A1View1);
-    plan.Line(B1OnX1, B1View1);
+    plan.Line(EmeraldPen, plan.Stored(A1), a1OnX);
+    plan.Line(EmeraldPen, plan.Stored(B1), b1OnX);
+    plan.Line(ThinPen(Magenta), a1OnX, front.Stored(A1));
+    plan.Line(ThinPen(Magenta), b1OnX, front.Stored(B1));
+    plan.Line(ThinPen(Magenta), A1OnX1, A1View1);
+    plan.Line(ThinPen(Magenta), B1OnX1, B1View1);
     ArrowDown(A1Arrow());
     ArrowDown(B1Arrow());
     ArrowUp(Pt{P[A1].x, 0.5 * LineAxisY + 0.5 * P[A1].z});
@@ -641,9 +667,8 @@ void Answer() {
     // part keeps the text GivenSegmentAndLine printed).
     ClearUpToPage(440, 0);
     DrawGiven2(300);
-    Select(ThickPen(Teal));
-    front.Line(A1, B1);
-    plan.Line(A1, B1);
+    front.Line(ThickPen(Teal), A1, B1);
+    plan.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1}, ThinPen(Teal));
     OpenDots(front, {A1, B1}, ThinPen(Teal));
     TurnedLabels();
