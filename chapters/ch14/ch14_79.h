@@ -232,14 +232,15 @@ enum Point : int { A, BaseRight, S, B, O, KRight, KLeft, KLeaderFoot, C, D, Cont
 ProblemPoints Points();
 }  // namespace two_surfaces_sphere
 
-// 14.86's points: The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
-// set by Construct() from the section's radius), the ends of m'' (the left one is point 1); point 2, C,
-// the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
-// on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
+// 14.86's points in space (x, the plan's y, the front's z), read by the
+// tests: the ends of the base and the apex S; the ellipse's centre O at the
+// height of m, the ends of m'' (the left one is point 1); point 2, C, the
+// foot of l'' on the base and D; the ticks on 1''O'' and O''2''; the ends
+// of the trace Σ''; the ends A and B of the minor axis.
 namespace cone_section_points {
 // clang-format off
 enum Point : int { BaseLeft, BaseRight, S, O, One, MRight, Two, C, LFoot, D, TickLeft, TickRight,
-             TraceStart, TraceEnd, PointCount };
+             TraceStart, TraceEnd, A, B, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
