@@ -305,11 +305,11 @@ ProblemPoints Points();
 // ends of X1, the base point opposite A (and its new view), the foot of the
 // axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
 // m''s point on S'A' (its PointZ the level of m''), the foot of C̄ on X1, C, D
-// and B; the ticks on ĀK̄ and K̄1.
+// and B; the ticks on ĀK̄ and K̄1; K, the axis's point below S.
 namespace pyramid_on_cone {
 // clang-format off
 enum Point : int { BaseLeft, BaseRight, S, A, ANew, X1Start, X1End, Opposite, AxisFootNew, OppositeNew, SNew, KNew,
-             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA, CFoot, C, D, B, TickAK, TickKOne, PointCount };
+             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA, CFoot, C, D, B, TickAK, TickKOne, K, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
