@@ -232,14 +232,15 @@ enum Point : int { A, BaseRight, S, B, O, KRight, KLeft, KLeaderFoot, C, D, Cont
 ProblemPoints Points();
 }  // namespace two_surfaces_sphere
 
-// 14.86's points: The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
-// set by Construct() from the section's radius), the ends of m'' (the left one is point 1); point 2, C,
-// the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
-// on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
+// 14.86's points in space (x, the plan's y, the front's z), read by the
+// tests: the ends of the base and the apex S; the ellipse's centre O at the
+// height of m, the ends of m'' (the left one is point 1); point 2, C, the
+// foot of l'' on the base and D; the ticks on 1''O'' and O''2''; the ends
+// of the trace Σ''; the ends A and B of the minor axis.
 namespace cone_section_points {
 // clang-format off
 enum Point : int { BaseLeft, BaseRight, S, O, One, MRight, Two, C, LFoot, D, TickLeft, TickRight,
-             TraceStart, TraceEnd, PointCount };
+             TraceStart, TraceEnd, A, B, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -304,11 +305,11 @@ ProblemPoints Points();
 // ends of X1, the base point opposite A (and its new view), the foot of the
 // axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
 // m''s point on S'A' (its PointZ the level of m''), the foot of C̄ on X1, C, D
-// and B; the ticks on ĀK̄ and K̄1.
+// and B; the ticks on ĀK̄ and K̄1; K, the axis's point below S.
 namespace pyramid_on_cone {
 // clang-format off
 enum Point : int { BaseLeft, BaseRight, S, A, ANew, X1Start, X1End, Opposite, AxisFootNew, OppositeNew, SNew, KNew,
-             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA, CFoot, C, D, B, TickAK, TickKOne, PointCount };
+             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA, CFoot, C, D, B, TickAK, TickKOne, K, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();

@@ -46,7 +46,7 @@ double FrontSlopeK() { return -1 / FrontSlopeF(); }
 // The radii of the horizontal circle through A on the concentric sphere
 // and of the circle m that the plane through A square to f cuts.
 double RadiusOfLevelCircleA() { return P[LevelHi].x - P[O].x; }
-double RadiusOfM() { return 0.5 * std::hypot(P[MFrontHi].x - P[MFrontLo].x, P[MFrontHi].z - P[MFrontLo].z); }
+double RadiusOfM() { return 0.5 * Distance(v.Stored(MFrontHi), v.Stored(MFrontLo)); }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -70,7 +70,7 @@ void Construct() {
     v.Set(LevelLo, levelACrossings.a.x, P[A].z);
     v.Set(LevelHi, levelACrossings.b.x, P[A].z);
     const double level = RadiusOfLevelCircleA();
-    P[A].y = P[O].y - ClampedRoot(level * level - (P[A].x - P[O].x) * (P[A].x - P[O].x));
+    P[A].y = P[O].y - HalfChordAt(level, P[A].x - P[O].x);
 
     // k'' square to f'' through A''; the new axis x1 square to f'' through
     // 2'' and A on П4.

@@ -68,6 +68,11 @@ constexpr double T2Reach = 1.4, W2Reach = 1.75, G1Reach = 1.8, G2Reach = 1.7, Q1
 // The contour's closing curves bend about a corner on i2 a fifth of S2I
 // beyond I, CornerOff above it in the plan and below it in the front.
 constexpr double CornerBeyondI = 0.2, CornerOff = 3;
+// The axis x from AxisFromX to AxisPastS2 past S2, its name at XName; the
+// centre line of the base's plan CentreLinePast the circle; the stubs of
+// S2's link lines LinkStub long.
+constexpr double AxisFromX = 10, AxisPastS2 = 20, CentreLinePast = 10, LinkStub = 40;
+constexpr Pt XName = {15, AxisY + 3};
 
 // S1'S2', square to П4; the sphere's radius ρ, tangent to the common
 // generator on П4.
@@ -94,8 +99,7 @@ void Construct() {
 
     // O on i2 and Ō at its height above П1; the sphere about Ō tangent to
     // the common generator S̄N1 at T.
-    h.Set(O, (1 - OShare) * P[S2].x + OShare * P[I].x, (1 - OShare) * P[S2].y + OShare * P[I].y);
-    P[O].z = (1 - OShare) * P[S2].z + OShare * P[I].z;
+    P[O] = PointAt(P[S2], P[I], OShare);
     h.Meet(K, O, planSlopeS1S2, C, -1 / planSlopeS1S2);
     h.Set(O4, PointAlong(h.Stored(K), planSlopeS1S2, AxisY - P[O].z, LargerX));
     h.Set(J, PointAlong(h.Stored(S4), h.Slope(O4, S4), I2Reach, SmallerX));
@@ -124,27 +128,27 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.109  Построить  очерк  конуса");
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[S2].x + 20, AxisY});
+    h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[S2].x + AxisPastS2, AxisY});
     h.Path(ThickPen(DarkBlue), {Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
     v.PathTo(S1);
     h.PathTo(Pt{P[S1].x - L, AxisY});
     h.Circle(S1, L);
     LineBetweenViews(CentreLine, h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
-    h.Line(CentreLine, Pt{P[S1].x - L - 10, P[S1].y}, Pt{P[S1].x + L + 10, P[S1].y});
+    h.Line(CentreLine, Pt{P[S1].x - L - CentreLinePast, P[S1].y}, Pt{P[S1].x + L + CentreLinePast, P[S1].y});
     v.Line(CentreLine, S2, I);
     h.Line(CentreLine, S2, I);
-    v.Line(LinkPen, v.Stored(S2), Pt{P[S2].x, P[S2].z + 40});
-    h.Line(LinkPen, h.Stored(S2), Pt{P[S2].x, P[S2].y - 40});
+    v.Line(LinkPen, v.Stored(S2), v.Stored(S2) + Pt{0, LinkStub});
+    h.Line(LinkPen, h.Stored(S2), h.Stored(S2) - Pt{0, LinkStub});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
-    h.Dots({S1}, 3);
-    v.Dots({S2}, 3);
-    h.Dots({S2}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
     h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
     v.Labels(14, Times, Regular, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
     h.Labels(14, Times, Regular, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
-    h.Labels(19, Times, Regular, {{{15, 173}, 0, 0, "X"}});
+    h.Labels(19, Times, Regular, {{XName, 0, 0, "X"}});
     Text14_109Page1();
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 using namespace sphere_turned_to_cone;
 PointTable<PointCount> P;
 constexpr double ApexX = 210;                     // S' and S'', the cone's vertex
@@ -51,8 +50,8 @@ constexpr Pt ThetaCurveBend = {-25, -10};
 // k' and k''.
 double ContourSlope() { return (P[BaseL].z - P[S].z) / RadiusOfConeBase; }
 double RadiusOfA() { return P[O].x - P[S].x; }
-double RadiusOfSigma() { return std::hypot(P[O].x - P[S].x, P[O].y - P[S].y); }
-double DistanceSO1Plan() { return std::hypot(P[O1].x - P[S].x, P[O1].y - P[S].y); }
+double RadiusOfSigma() { return Distance(h.Stored(O), h.Stored(S)); }
+double DistanceSO1Plan() { return Distance(h.Stored(O1), h.Stored(S)); }
 double PlanSlopeK() { return h.Slope(S, O1); }
 double FrontSlopeK() { return v.Slope(S, One); }
 
@@ -61,22 +60,19 @@ double FrontSlopeK() { return v.Slope(S, One); }
 void Construct() {
     h.Set(S, ApexX, ApexFrontY + RadiusOfConeBase + BaseGap);
     P[S].z = ApexFrontY;
-    P[BaseL].z = P[S].z - ConeHeight * RadiusOfConeBase;
-    P[BaseL].x = P[S].x - RadiusOfConeBase;
-    P[BaseR].x = P[S].x + RadiusOfConeBase;
-    P[BaseR].z = P[BaseL].z;
+    const double baseZ = P[S].z - ConeHeight * RadiusOfConeBase;
+    P[BaseL] = Pt3{P[S].x - RadiusOfConeBase, P[S].y, baseZ};
+    P[BaseR] = Pt3{P[S].x + RadiusOfConeBase, P[S].y, baseZ};
     h.Set(O, P[S].x + OAcross * RadiusOfConeBase, P[S].y + OBehind * RadiusOfConeBase);
     P[O].z = P[S].z - OBelow * RadiusOfConeBase;
-    P[C].x = P[S].x;
-    P[C].z = P[O].z;
-    P[C].y = P[S].y;
+    P[C] = Pt3{P[S].x, P[S].y, P[O].z};
     const Crossings common = CircleMeetsCircle({P[S].x, P[S].y}, RadiusOfConeBase, {P[O].x, P[O].y}, RadiusOfSphere);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double cosine = std::cos(Radians(CalloutAngle)), sine = std::sin(Radians(CalloutAngle));
-    v.Set(LeaderTip, P[O].x + RadiusOfSphere * cosine, P[O].z - RadiusOfSphere * sine);
-    v.Set(LeaderElbow, P[O].x + (RadiusOfSphere + CalloutReach) * cosine,
-          P[O].z - (RadiusOfSphere + CalloutReach) * sine);
+    const double reach = RadiusOfSphere + CalloutReach;
+    v.Set(LeaderTip, PointOnEllipse(v.Stored(O), RadiusOfSphere, RadiusOfSphere, -CalloutAngle));
+    v.Set(LeaderElbow, PointOnEllipse(v.Stored(O), reach, reach, -CalloutAngle));
 
     // The surface Θ at the distance r from the cone, seen by its contour
     // generators r off the cone's.
@@ -88,8 +84,7 @@ void Construct() {
     v.Set(ThetaLeftTop, MirrorInUpright(v.Stored(ThetaRightTop), P[S].x));
     v.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / contourSlope, RadiusOfSphere, LargerX));
     v.Set(ThetaLeftLow, MirrorInUpright(v.Stored(ThetaRightLow), P[S].x));
-    v.Set(OffsetArrowFrom, (1 - OffsetArrowShare) * P[ThetaLeftLow].x + OffsetArrowShare * P[ThetaLeftTop].x,
-          (1 - OffsetArrowShare) * P[ThetaRightLow].z + OffsetArrowShare * P[ThetaRightTop].z);
+    v.PointAt(OffsetArrowFrom, ThetaLeftLow, ThetaLeftTop, OffsetArrowShare);
     v.Set(OffsetArrowTo,
           Meet({P[OffsetArrowFrom].x, P[OffsetArrowFrom].z}, 1 / contourSlope, {P[S].x, P[S].z}, -contourSlope));
 

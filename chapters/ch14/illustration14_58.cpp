@@ -104,21 +104,14 @@ MORLIN_PAGE("14.58", Page2Text);
 // at the height of C (on the perpendicular to X1 through C4); a' runs
 // through a4's foot on X1 parallel to h'.
 void Construct() {
-    P[A].x = LeftX;
-    P[A].y = GroundY + ADepth * Unit;
-    P[A].z = GroundY;
-    P[C].x = P[A].x + CRight * Unit;
-    P[C].y = P[A].y;
-    P[C].z = P[A].z - CRise * Unit;
-    P[B].x = P[C].x;
-    P[B].y = P[C].y + BDeeper * Unit;
-    P[B].z = P[C].z - BRise * Unit;
+    P[A] = Pt3{LeftX, GroundY + ADepth * Unit, GroundY};
+    P[C] = Pt3{P[A].x + CRight * Unit, P[A].y, P[A].z - CRise * Unit};
+    P[B] = Pt3{P[C].x, P[C].y + BDeeper * Unit, P[C].z - BRise * Unit};
     front.Set(LevelStart, P[C].x + LevelPastC * Unit, P[C].z);
     front.Set(LevelEnd, P[A].x - LevelPastA * Unit, P[C].z);
     // h through C: its point on AB at the height of C.
-    P[HOnAB].z = P[C].z;
-    P[HOnAB].x = (P[HOnAB].z - P[A].z) / front.Slope(A, B) + P[A].x;
-    P[HOnAB].y = (P[HOnAB].x - P[A].x) * plan.Slope(A, B) + P[A].y;
+    front.Set(HOnAB, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
+    plan.PointAtX(HOnAB, A, plan.Slope(A, B), P[HOnAB].x);
     plan.PointAt(HEnd, C, HOnAB, HPastAB);
     // Π4: the heights above A laid off from X1.
     const double planSlopeH = PlanSlopeH();

@@ -32,6 +32,10 @@ constexpr double H1Back = 30, H1On = 90;
 // The arc of radius R about A' from 12 degrees below to 25 above the x
 // direction; the triangle of depths drawn this far left of A'.
 constexpr double ArcFromDegrees = 12, ArcToDegrees = -25, DepthLegLeftOfA = 35;
+// The leaders of L'' and L' (their bends and ends from the points), the
+// extension lines of the depth difference to DepthLineLeftOfA left of A'.
+constexpr Pt LFrontBend = {60, -30}, LFrontEnd = {83, -30}, LPlanBend = {-70, -25}, LPlanEnd = {-90, -25};
+constexpr double DepthLineLeftOfA = 42;
 
 
 // The problem's points (ch14_59.h), named for the tests as well, in one
@@ -50,9 +54,7 @@ double PlanSlopeAC() { return plan.Slope(A, C); }
 double PlanSlopeAB() { return plan.Slope(A, B); }
 double FrontSlopeAB() { return front.Slope(A, B); }
 // R = |AL|, the hypotenuse of the right triangle on A''L''.
-double TrueAL() {
-    return std::sqrt((P[Leg].x - P[A].x) * (P[Leg].x - P[A].x) + (P[Leg].z - P[A].z) * (P[Leg].z - P[A].z));
-}
+double TrueAL() { return Distance(front.Stored(Leg), front.Stored(A)); }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -140,13 +142,14 @@ void PointsOneTwoFront() {
     TwoViewLink(LinkPen, plan, front, P1);
     TwoViewLink(LinkPen, plan, front, P2);
     plan.Dots(DotPen, NoBrush, {P1, P2});
-    front.Dots({P1, P2});
+    front.Dots(DotPen, NoBrush, {P1, P2});
     front.Labels(16, Times, Regular, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
 }
 
 // L'' where 1''2'' meets A''B''.
 void PointLFront() {
-    front.Path(SignPen, {front.Stored(L), Pt{P[L].x + 60, P[L].z - 30}, Pt{P[L].x + 83, P[L].z - 30}});
+    const Pt l = front.Stored(L);
+    front.Path(SignPen, {l, l + LFrontBend, l + LFrontEnd});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Line(ThinPen(Red), P1, P2);
@@ -157,9 +160,10 @@ void PointLFront() {
 
 void PointLPlan() {
     TwoViewLink(LinkPen, front, plan, L);
-    plan.Path(SignPen, {plan.Stored(L), Pt{P[L].x - 70, P[L].y - 25}, Pt{P[L].x - 90, P[L].y - 25}});
+    const Pt l = plan.Stored(L);
+    plan.Path(SignPen, {l, l + LPlanBend, l + LPlanEnd});
     front.Dots(ThinPen(Red), NoBrush, {L});
-    plan.Dots({L});
+    plan.Dots(ThinPen(Red), NoBrush, {L});
     plan.Labels(20, Times, Italic, {{L, -85, -46, "L'"}});
 }
 
@@ -170,8 +174,8 @@ void TrueLengthAL() {
     plan.Line(TrianglePen, Pt{P[A].x - DepthLegLeftOfA, P[L].y}, Pt{P[A].x - DepthLegLeftOfA, P[A].y});
     front.Line(TrianglePen, L, Leg);
     front.Line(RadiusPen, A, Leg);
-    plan.Line(SignPen, plan.Stored(A), Pt{P[A].x - 42, P[A].y});
-    plan.Line(SignPen, plan.Stored(L), Pt{P[A].x - 42, P[L].y});
+    plan.Line(SignPen, plan.Stored(A), Pt{P[A].x - DepthLineLeftOfA, P[A].y});
+    plan.Line(SignPen, plan.Stored(L), Pt{P[A].x - DepthLineLeftOfA, P[L].y});
     front.RightAngleSign(SignAlongSlopes{front.Stored(L), -1 / FrontSlopeAB(), FrontSlopeAB(), -1, -1, 9}, 1);
     plan.Tick(A, -43, -58, -29, -62);
     front.Tick(legMid, -6, 2, 6, -2);

@@ -44,6 +44,11 @@ constexpr double X2FromA4 = 30, X2On = 70, X2Back = 140, B5Back = 60, B5On = 75;
 // the distances at TickShare of theirs from A4; a5 drawn from O5 past its
 // point to A5Reach of the way.
 constexpr double ALabelShare = 0.2, TickShare = 0.8, A5Reach = 1.3;
+// The leaders' bends and ends from the points they start at: of h' = a',
+// of Σ̄', of Ā and of its second name; the name X at XName.
+constexpr Pt HLeaderBend = {-50, 70}, HLeaderEnd = {-100, 70}, SigmaLeaderBend = {20, -50}, SigmaLeaderEnd = {40, -50},
+             ALeaderBend = {40, -30}, ALeaderEnd = {60, -30}, ALabelLeaderBend = {18, -30}, ALabelLeaderEnd = {40, -30};
+constexpr Pt XName = {20, AxisY + 3};
 
 constexpr Pen ThickRedCirclePen = ThickPen(Red);
 
@@ -62,10 +67,11 @@ double FocusToSigma() { return Distance(plan, A4, SigmaFoot); }
 // (X2 ∥ Σ₄) a is a₅, b ⊥ a₅, and Φ's parallel circle through A meets b₅ in
 // 1₅ and 2₅, carried back to Π4, the plan and the front.
 void Construct() {
-    P[O].x = LeftX, P[O].y = AxisY + ODepth * Unit, P[O].z = AxisY;
-    P[F1].x = P[O].x + FRight * Unit, P[F1].y = P[O].y, P[F1].z = AxisY - FRise * Unit;
-    P[H2].x = P[O].x + HRight * Unit, P[H2].y = P[O].y + HDeeper * Unit, P[H2].z = AxisY;
-    P[A].x = P[O].x + ARight * Unit, P[A].y = P[O].y + ADeeper * Unit, P[A].z = AxisY - ARise * Unit;
+    const Pt3 o = {LeftX, AxisY + ODepth * Unit, AxisY};
+    P[O] = o;
+    P[F1] = Pt3{o.x + FRight * Unit, o.y, AxisY - FRise * Unit};
+    P[H2] = Pt3{o.x + HRight * Unit, o.y + HDeeper * Unit, AxisY};
+    P[A] = Pt3{o.x + ARight * Unit, o.y + ADeeper * Unit, AxisY - ARise * Unit};
     plan.PointAt(HLabel, O, H2, HLabelShare);
     // Π4: the heights carried along links parallel to h'.
     const double planSlopeH = PlanSlopeH();
@@ -135,16 +141,14 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
-    plan.Path(SignPen,
-              {plan.Stored(HLabel), Pt{P[HLabel].x - 50, P[HLabel].y + 70}, Pt{P[HLabel].x - 100, P[HLabel].y + 70}});
+    const Pt h = plan.Stored(HLabel);
+    plan.Path(SignPen, {h, h + HLeaderBend, h + HLeaderEnd});
     front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{P[H2].x + HFrontPast, AxisY}});
     plan.Path(GivenPen, {plan.Stored(H2), plan.Stored(O), Pt{P[F1].x + FPlanPast, P[F1].y}});
     TwoViewLink(LinkPen, front, plan, O);
     TwoViewLink(LinkPen, front, plan, A);
-    front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
-    front.Dots({O});
-    plan.Dots({O});
+    front.Dots(DotPen, NoBrush, {A, O});
+    plan.Dots(DotPen, NoBrush, {A, O});
     SelectTextColour(BlackText);
     // The name of f'' stands left of where b'' and the links of 1 and 2 reach
     // its end in FrontView.
@@ -159,7 +163,7 @@ void NewAxisX1() {
     front.Line(SignPen, Pt{P[H2].x + HFrontPast, AxisY}, Pt{P[H2].x + AxisPastH, AxisY});
     plan.Line(SignPen, X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
-    front.Labels(20, Times, Regular, {{{20, 128}, 0, 0, "X"}});
+    front.Labels(20, Times, Regular, {{XName, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), -27, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Lo, -12, -10, "1"}});
     Text14_60Page2();
@@ -179,11 +183,11 @@ void ImagesOnPi4() {
     plan.Line(GivenPen, AxisFoot, A4Line);
     Select(SignPen);
     const Pt s = plan.Stored(SigmaLabel4), a4 = plan.Stored(A4), al = plan.Stored(ALabel4);
-    plan.Path(SignPen, {plan.Stored(SigmaLabel4), Pt{s.x + 20, s.y - 50}, Pt{s.x + 40, s.y - 50}});
+    plan.Path(SignPen, {s, s + SigmaLeaderBend, s + SigmaLeaderEnd});
     plan.LabelBar(SigmaLabel4, 23, 42, -70);
-    plan.Path({plan.Stored(A4), Pt{a4.x + 40, a4.y - 30}, Pt{a4.x + 60, a4.y - 30}});
+    plan.Path(SignPen, {a4, a4 + ALeaderBend, a4 + ALeaderEnd});
     plan.LabelBar(A4, 43, 61, -50);
-    plan.Path({plan.Stored(ALabel4), Pt{al.x + 18, al.y - 30}, Pt{al.x + 40, al.y - 30}});
+    plan.Path(SignPen, {al, al + ALabelLeaderBend, al + ALabelLeaderEnd});
     plan.LabelBar(ALabel4, 22, 42, -50);
     plan.Dots(DotPen, NoBrush, {A});
     front.Dots({A});

@@ -58,11 +58,11 @@ double SlopeBA5() { return plan.Slope(B5, A5); }
 // the centre O₅ of its circumcircle is the image of a.  2₄ on Γ₄ and a₄ ⊥ Γ₄
 // through it (a ∥ Σ) meet X1 in 3₄; 2 and 3 carried back give a'' and a'.
 void Construct() {
-    P[S0].x = LeftX, P[S0].z = GroundY - SigmaRise * Unit;
-    P[S1].x = P[S0].x + SigmaRun * Unit, P[S1].z = GroundY;
-    P[A].x = LeftX + ARight * Unit, P[A].y = GroundY + ADepth * Unit, P[A].z = GroundY - ARise * Unit;
-    P[B].x = LeftX + BRight * Unit, P[B].y = P[A].y + BDeeper * Unit, P[B].z = P[S0].z;
-    P[C].x = LeftX + CRight * Unit, P[C].y = GroundY + CDepth * Unit;
+    front.Set(S0, LeftX, GroundY - SigmaRise * Unit);
+    front.Set(S1, P[S0].x + SigmaRun * Unit, GroundY);
+    P[A] = Pt3{LeftX + ARight * Unit, GroundY + ADepth * Unit, GroundY - ARise * Unit};
+    P[B] = Pt3{LeftX + BRight * Unit, P[A].y + BDeeper * Unit, P[S0].z};
+    plan.Set(C, LeftX + CRight * Unit, GroundY + CDepth * Unit);
     // f through A, and C'' from its point 1 on BC.
     const double sigmaFront = SigmaFront(), normal = -1 / sigmaFront;
     front.Meet(FFoot, S0, sigmaFront, A, -1 / sigmaFront);
@@ -83,12 +83,9 @@ void Construct() {
     // Π5: the Π4 images along X2, the distances of the frontal images from
     // X1 below it.
     const double x0 = X2From + C5AlongX2;
-    P[C5].x = x0;
-    P[A5].x = x0 + Distance(plan, C4, A4);
-    P[B5].x = x0 + Distance(plan, C4, B4);
-    P[C5].y = X2Y + Distance(plan.Stored(C4), front.Stored(C));
-    P[A5].y = X2Y + Distance(plan.Stored(A4Foot), front.Stored(A));
-    P[B5].y = X2Y + Distance(plan.Stored(B4Foot), front.Stored(B));
+    plan.Set(C5, x0, X2Y + Distance(plan.Stored(C4), front.Stored(C)));
+    plan.Set(A5, x0 + Distance(plan, C4, A4), X2Y + Distance(plan.Stored(A4Foot), front.Stored(A)));
+    plan.Set(B5, x0 + Distance(plan, C4, B4), X2Y + Distance(plan.Stored(B4Foot), front.Stored(B)));
     // O₅ where the perpendicular bisectors of C₅A₅ and B₅A₅ meet.
     plan.Midpoint(MidCA, C5, A5);
     plan.Midpoint(MidBA, B5, A5);

@@ -79,8 +79,8 @@ double AxisY() { return 0.4 * P[PB].z + 0.6 * P[PB].y; }
 // from X1) in ā''; ā' ∥ ā1' through it, and the shift between ā1' and ā'
 // moves Σ' onto a'.
 void Construct() {
-    P[PA].x = LeftX, P[PA].y = GroundY, P[PA].z = GroundY - ARise * Unit;
-    P[PB].x = LeftX + BRight * Unit, P[PB].y = GroundY + BDepth * Unit, P[PB].z = GroundY - BRise * Unit;
+    P[PA] = Pt3{LeftX, GroundY, GroundY - ARise * Unit};
+    P[PB] = Pt3{LeftX + BRight * Unit, GroundY + BDepth * Unit, GroundY - BRise * Unit};
     P[S2].x = LeftX + SigmaRight * Unit, P[S2].y = GroundY + SigmaDepth * Unit;
     P[S3].x = P[S2].x + SigmaRun * Unit, P[S3].y = P[S2].y + SigmaDeeper * Unit;
     P[A4].x = P[PB].x - AStartLeftOfB * Unit, P[A4].z = P[PA].z - AStartAboveA * Unit;

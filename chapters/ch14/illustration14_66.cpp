@@ -65,12 +65,12 @@ double CylinderRadius() { return P[PA].y - P[F1].y; }
 // radius R about it; ā'' is the tangent from Ā'', its point 1 carried back
 // to 1' on a' and 1'' at the height read on Π4.
 void Construct() {
-    P[F0].x = LeftX, P[F0].y = GroundY, P[F0].z = GroundY - FStartRise * Unit;
-    P[F1].x = P[F0].x + FRight * Unit, P[F1].y = P[F0].y, P[F1].z = P[F0].z - FRise * Unit;
-    P[H2].x = LeftX + HStartRight * Unit, P[H2].y = GroundY + HStartDepth * Unit, P[H2].z = P[F0].z;
-    P[H3].x = P[H2].x + HRight * Unit, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
-    P[PA].x = P[H2].x, P[PA].y = GroundY + ADepth * Unit, P[PA].z = P[F0].z - ARise * Unit;
-    P[PB].x = P[F1].x - BLeftOfFEnd * Unit, P[PB].y = P[F0].y, P[PB].z = P[F0].z;
+    P[F0] = Pt3{LeftX, GroundY, GroundY - FStartRise * Unit};
+    P[F1] = Pt3{P[F0].x + FRight * Unit, P[F0].y, P[F0].z - FRise * Unit};
+    P[H2] = Pt3{LeftX + HStartRight * Unit, GroundY + HStartDepth * Unit, P[F0].z};
+    P[H3] = Pt3{P[H2].x + HRight * Unit, P[F0].y, P[H2].z};
+    P[PA] = Pt3{P[H2].x, GroundY + ADepth * Unit, P[F0].z - ARise * Unit};
+    P[PB] = Pt3{P[F1].x - BLeftOfFEnd * Unit, P[F0].y, P[F0].z};
     plan.Set(ALo, P[F0].x + APlanFromFStart, P[PA].y);
     plan.Set(AHi, P[H3].x + APlanPastH, P[PA].y);
     const double planSlopeH = PlanSlopeH(), cylinderRadius = CylinderRadius();

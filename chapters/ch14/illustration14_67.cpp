@@ -52,10 +52,10 @@ double SphereRadius() { return Distance(plan, PA, Leg); }
 // radius R about Ā'; its point 1 is carried back to 1'' on h'' and 1' at
 // the depth read on Π4, and h' runs through f ∩ h and 1'.
 void Construct() {
-    P[PA].x = LeftX, P[PA].y = AxisY, P[PA].z = AxisY - ARise * Unit;
-    P[PB].x = P[PA].x + BRight * Unit, P[PB].y = AxisY + BDepth * Unit, P[PB].z = AxisY - BRise * Unit;
-    P[Common].x = P[PB].x + CommonRight * Unit, P[Common].y = AxisY, P[Common].z = AxisY - CommonRise * Unit;
-    P[F3].x = P[Common].x + FRight * Unit, P[F3].y = P[Common].y, P[F3].z = P[Common].z - FRise * Unit;
+    P[PA] = Pt3{LeftX, AxisY, AxisY - ARise * Unit};
+    P[PB] = Pt3{P[PA].x + BRight * Unit, AxisY + BDepth * Unit, AxisY - BRise * Unit};
+    P[Common] = Pt3{P[PB].x + CommonRight * Unit, AxisY, AxisY - CommonRise * Unit};
+    P[F3] = Pt3{P[Common].x + FRight * Unit, P[Common].y, P[Common].z - FRise * Unit};
     P[H4].x = P[Common].x + HRight * Unit, P[H4].z = P[Common].z;
     plan.Set(Leg, PointAlong(plan.Stored(PB), -1 / plan.Slope(PA, PB), P[PB].z - P[PA].z, SmallerX));
     const double frontSlopeF = FrontSlopeF(), sphereRadius = SphereRadius();

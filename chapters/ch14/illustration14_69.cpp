@@ -48,11 +48,11 @@ double TrueAB() { return Distance(plan, PB, Leg); }
 // perpendicular to h' through B'; |AB| by the right triangle on A'B' with
 // the leg Δz; C' at |AB| from B' on h', C'' on h''.
 void Construct() {
-    P[B0].x = LeftX, P[B0].y = GroundY + BStartDepth * Unit, P[B0].z = GroundY;
-    P[Common].x = P[B0].x + CommonRight * Unit, P[Common].y = P[B0].y - CommonNearer * Unit, P[Common].z = GroundY;
-    P[H2].x = P[B0].x, P[H2].y = P[B0].y - HStartNearer * Unit, P[H2].z = GroundY;
-    P[H3].x = P[Common].x + HEndRight * Unit, P[H3].y = P[B0].y + HEndDeeper * Unit, P[H3].z = GroundY;
-    P[A4].x = P[Common].x - A4Left * Unit, P[A4].y = P[Common].y - A4Nearer * Unit, P[A4].z = GroundY + A4Below * Unit;
+    P[B0] = Pt3{LeftX, GroundY + BStartDepth * Unit, GroundY};
+    P[Common] = Pt3{P[B0].x + CommonRight * Unit, P[B0].y - CommonNearer * Unit, GroundY};
+    P[H2] = Pt3{P[B0].x, P[B0].y - HStartNearer * Unit, GroundY};
+    P[H3] = Pt3{P[Common].x + HEndRight * Unit, P[B0].y + HEndDeeper * Unit, GroundY};
+    P[A4] = Pt3{P[Common].x - A4Left * Unit, P[Common].y - A4Nearer * Unit, GroundY + A4Below * Unit};
     const double planSlopeA = plan.Slope(A4, Common), frontSlopeA = front.Slope(Common, A4),
                  planSlopeB = plan.Slope(B0, Common);
     P[A5].x = P[Common].x + AEndPlanPast * Unit, P[A5].y = P[Common].y + (P[A5].x - P[Common].x) * planSlopeA;

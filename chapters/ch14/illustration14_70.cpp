@@ -46,10 +46,10 @@ double CutRadius() { return P[O].x - P[Cut].x; }
 // triangle on O'B' with the leg Δz; the frontal plane of ED cuts Φ where E'
 // meets Φ', and that circle meets E''D'' in C''.
 void Construct() {
-    P[E].x = LeftX, P[E].y = AxisY + EDepth * Unit, P[E].z = AxisY;
+    P[E] = Pt3{LeftX, AxisY + EDepth * Unit, AxisY};
     P[D].x = P[E].x + DRight * Unit, P[D].z = P[E].z - DRise * Unit;
     const double frontSlopeED = FrontSlopeED();
-    P[A].x = P[E].x + ARight * Unit, P[A].y = AxisY + ADepth * Unit, P[A].z = P[D].z + ABelowD * Unit;
+    P[A] = Pt3{P[E].x + ARight * Unit, AxisY + ADepth * Unit, P[D].z + ABelowD * Unit};
     P[B].x = P[D].x - BLeftOfD * Unit, P[B].y = P[A].y + BDeeper * Unit,
     front.PointAtX(B, A, -1 / frontSlopeED, P[B].x);
     front.Meet(Corner, E, frontSlopeED, A, -1 / frontSlopeED);

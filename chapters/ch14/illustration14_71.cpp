@@ -78,14 +78,12 @@ void ConstructLineOfSigma(const View& seen, const View& other, int firstEnd, int
 // along 1-2, which meets m' in C'.  The lines k and n are drawn beyond their
 // two points by the shares of PointAt.
 void Construct() {
-    Table[B].x = LeftX, Table[B].y = AxisY + BDepth * Unit, Table[B].z = AxisY;
-    Table[A].x = Table[B].x - ALeft * Unit, Table[A].z = Table[B].z - ARise * Unit;
-    Table[P].x = Table[B].x + PRight * Unit, Table[P].y = Table[B].y - PShallower * Unit;
-    Table[K].x = SigmaX, Table[K].y = SigmaY + KDepth * SigmaUnit, Table[K].z = SigmaY;
-    Table[F4].x = Table[K].x + FRight * SigmaUnit, Table[F4].y = Table[K].y,
-    Table[F4].z = Table[K].z - FRise * SigmaUnit;
-    Table[H5].x = Table[K].x + HRight * SigmaUnit, Table[H5].y = Table[K].y + HDepth * SigmaUnit,
-    Table[H5].z = Table[K].z;
+    Table[B] = Pt3{LeftX, AxisY + BDepth * Unit, AxisY};
+    front.Set(A, Table[B].x - ALeft * Unit, Table[B].z - ARise * Unit);  // A' follows from k'
+    plan.Set(P, Table[B].x + PRight * Unit, Table[B].y - PShallower * Unit);
+    Table[K] = Pt3{SigmaX, SigmaY + KDepth * SigmaUnit, SigmaY};
+    Table[F4] = Pt3{Table[K].x + FRight * SigmaUnit, Table[K].y, Table[K].z - FRise * SigmaUnit};
+    Table[H5] = Pt3{Table[K].x + HRight * SigmaUnit, Table[K].y + HDepth * SigmaUnit, Table[K].z};
     // k: on f'' by its share, on h'' by the parallel to A''B''; k' through
     // their plans.
     const double frontSlopeAB = FrontSlopeAB();
@@ -108,6 +106,7 @@ void Construct() {
     front.Meet(One, B, frontSlopeN, A, -1 / frontSlopeAB);
     Table[One].y = Table[A].y;
     front.Meet(Two, B, frontSlopeN, A, 0);
+    // 2' on h1', square to k' through A'.
     Table[Two].y = Table[A].y - (Table[Two].x - Table[A].x) / planSlopeK;
     plan.Meet(C, One, plan.Slope(One, Two), B, planSlopeM);
     front.PointAtX(C, B, frontSlopeN, Table[C].x);

@@ -44,12 +44,12 @@ double PlanSlopeAB() { return plan.Slope(A, B); }
 // of Γ ∥ f through the edge of C, and C on that edge at the height of the
 // parallel to f'' through 1''.
 void Construct() {
-    P[EC].x = LeftX, P[EC].y = AxisY + EdgeCDepth * Unit, P[EC].z = AxisY;
-    P[EB].x = LeftX + EdgeBRight * Unit, P[EB].y = P[EC].y - EdgeBShallower * Unit, P[EB].z = AxisY;
-    P[EA].x = LeftX + EdgeARight * Unit, P[EA].y = P[EC].y + EdgeADeeper * Unit, P[EA].z = AxisY - PrismHeight * Unit;
+    P[EC] = Pt3{LeftX, AxisY + EdgeCDepth * Unit, AxisY};
+    P[EB] = Pt3{LeftX + EdgeBRight * Unit, P[EC].y - EdgeBShallower * Unit, AxisY};
+    P[EA] = Pt3{LeftX + EdgeARight * Unit, P[EC].y + EdgeADeeper * Unit, AxisY - PrismHeight * Unit};
     P[BHeight].z = AxisY - BRise * Unit;
-    P[A].x = P[EA].x, P[A].y = P[EA].y, P[A].z = P[EC].z;
-    P[B].x = P[EB].x, P[B].y = P[EB].y, P[B].z = P[BHeight].z;
+    P[A] = Pt3{P[EA].x, P[EA].y, P[EC].z};
+    P[B] = Pt3{P[EB].x, P[EB].y, P[BHeight].z};
     P[N].x = (P[A].x + P[B].x) / 2;
     P[N].z = (P[A].z + P[B].z) / 2;
     P[N].y = (P[A].y + P[B].y) / 2;
@@ -63,7 +63,7 @@ void Construct() {
     plan.Meet(One, N, -1 / planSlopeAB, EC, 0);
     P[One].y = P[EC].y;
     P[One].z = P[N].z;
-    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[N].z - (P[EC].x - P[One].x) / frontSlopeAB;
+    P[C] = Pt3{P[EC].x, P[EC].y, P[N].z - (P[EC].x - P[One].x) / frontSlopeAB};
 }
 
 // -------------------------------------------------------------------- steps

@@ -43,13 +43,13 @@ double PlanSlopeAB() { return plan.Slope(A, B); }
 // edge of C, and C on that edge at the height of the parallel to f'' through
 // 1''.
 void Construct() {
-    P[EA].x = LeftX, P[EA].y = AxisY + EdgeADepth * Unit, P[EA].z = AxisY;
-    P[EB].x = LeftX + EdgeBRight * Unit, P[EB].y = P[EA].y + EdgeBDeeper * Unit, P[EB].z = AxisY;
+    P[EA] = Pt3{LeftX, AxisY + EdgeADepth * Unit, AxisY};
+    P[EB] = Pt3{LeftX + EdgeBRight * Unit, P[EA].y + EdgeBDeeper * Unit, AxisY};
     P[EC].x = LeftX + EdgeCRight * Unit, P[EC].y = P[EA].y - EdgeCShallower * Unit,
     P[EC].z = AxisY - PrismHeight * Unit;
     P[BHeight].z = AxisY - BRise * Unit;
     P[A] = P[EA];
-    P[B].x = P[EB].x, P[B].y = P[EB].y, P[B].z = P[BHeight].z;
+    P[B] = Pt3{P[EB].x, P[EB].y, P[BHeight].z};
     const double frontSlopeAB = FrontSlopeAB(), planSlopeAB = PlanSlopeAB();
     front.Set(FLo, PointAlong(front.Stored(B), -1 / frontSlopeAB, FReach, SmallerX));
     front.Set(FHi, PointAlong(front.Stored(B), -1 / frontSlopeAB, FReach, LargerX));
@@ -58,7 +58,7 @@ void Construct() {
     plan.Meet(One, B, -1 / planSlopeAB, EC, 0);
     P[One].y = P[EC].y;
     P[One].z = P[B].z;
-    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[B].z - (P[EC].x - P[One].x) / frontSlopeAB;
+    P[C] = Pt3{P[EC].x, P[EC].y, P[B].z - (P[EC].x - P[One].x) / frontSlopeAB};
 }
 
 // -------------------------------------------------------------------- steps

@@ -72,8 +72,7 @@ void Construct() {
     for (const CornerGiven& c : OtherCorners) P[c.corner] = {LeftX + c.x * Unit, P[C0].y + c.depthFromC0 * Unit, AxisY};
     P[Apex] = {LeftX + ApexX * Unit, P[C0].y + ApexDepthFromC0 * Unit, AxisY - ApexHeight * Unit};
     // A on the edge apex-C2, its plan on that edge's plan.
-    P[A].x = (1 - AOnEdge) * P[C2].x + AOnEdge * P[Apex].x;
-    P[A].z = (1 - AOnEdge) * AxisY + AOnEdge * P[Apex].z;
+    front.PointAt(A, C2, Apex, AOnEdge);
     plan.PointAtX(A, Apex, plan.Slope(Apex, C2), P[A].x);
     // 1, where the bases of the opposite faces Σ and Ω meet (on the base
     // line); m through the apex and 1, and B on the edge apex-C1 with AB ∥ m
@@ -95,7 +94,7 @@ void Construct() {
     front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
     plan.PointAtX(N, G12, GammaPlan(), P[N].x);
     front.PointAt(NPast, Five, N, GammaThetaBeyondN);
-    P[NEnd] = P[Apex] + NBeyondApex * (P[N] - P[Apex]);
+    P[NEnd] = PointAt(P[Apex], P[N], NBeyondApex);
     // C on the edge apex-C3 with BC ∥ n, D on the edge apex-C0 with AD ∥ n.
     const double frontSlopeN = front.Slope(Apex, NEnd);
     plan.Meet(C, B, PlanSlopeN(), Apex, plan.Slope(Apex, C3));
@@ -105,6 +104,17 @@ void Construct() {
 }
 
 // ---------------------------------------------------------------- steps
+// A leader of three corners at design offsets from a plan point: those of
+// the faces Σ and Ω (from C2 and C0), of Λ and Θ's traces (from C1 and C0)
+// and of 4'.
+using Leader = Pt[3];
+constexpr Leader SigmaLeader = {{70, -20}, {100, 20}, {120, 20}}, OmegaLeader = {{55, -40}, {40, -70}, {20, -70}};
+constexpr Leader LambdaLeader = {{-80, -40}, {-60, -60}, {-40, -60}}, ThetaLeader = {{35, 0}, {-5, -50}, {-25, -50}};
+constexpr Leader FourLeader = {{0, 0}, {30, -8}, {50, -8}};
+void PlanLeader(int from, const Leader& corners) {
+    const Pt p = plan.Stored(from);
+    plan.Path(SignPen, {p + corners[0], p + corners[1], p + corners[2]});
+}
 // The link line of A from A'' to short of A'.
 void LinkOfA(Pen pen) { LineBetweenViews(pen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - LinkShortOfA}); }
 
@@ -144,13 +154,11 @@ void PointOnePlan() {
     plan.Line(GivenPen, Apex, C0);
     plan.Line(FacePen, C0, One);
     plan.Line(FacePen, C2, One);
-    plan.Path(SignPen,
-              {Pt{P[C2].x + 70, P[C2].y - 20}, Pt{P[C2].x + 100, P[C2].y + 20}, Pt{P[C2].x + 120, P[C2].y + 20}});
-    plan.Path(SignPen,
-              {Pt{P[C0].x + 55, P[C0].y - 40}, Pt{P[C0].x + 40, P[C0].y - 70}, Pt{P[C0].x + 20, P[C0].y - 70}});
+    PlanLeader(C2, SigmaLeader);
+    PlanLeader(C0, OmegaLeader);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
+    plan.Dots(DotPen, NoBrush, {A});
     GreekLabel(plan, plan.Stored(C2), 105, 1, "W", 13);
     GreekLabel(plan, plan.Stored(C0), 25, -89, "S", 11);
     plan.Labels(20, Times, Italic, {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}});
@@ -198,9 +206,8 @@ void VerticalPlaneGamma() {
 void PointsTwoThreePlan() {
     plan.Line(DotPen, C2, Two);
     plan.Line(DotPen, Apex, Three);
-    plan.Path(SignPen,
-              {Pt{P[C1].x - 80, P[C1].y - 40}, Pt{P[C1].x - 60, P[C1].y - 60}, Pt{P[C1].x - 40, P[C1].y - 60}});
-    plan.Path(SignPen, {Pt{P[C0].x + 35, P[C0].y}, Pt{P[C0].x - 5, P[C0].y - 50}, Pt{P[C0].x - 25, P[C0].y - 50}});
+    PlanLeader(C1, LambdaLeader);
+    PlanLeader(C0, ThetaLeader);
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
     plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
     GreekLabel(plan, plan.Stored(C1), -55, -80, "Q", 11);
@@ -227,8 +234,7 @@ void GammaCutsLambda() {
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void PointsFourFivePlan() {
-    const Pt f = plan.Stored(Four);
-    plan.Path(SignPen, {plan.Stored(Four), Pt{f.x + 30, f.y - 8}, Pt{f.x + 50, f.y - 8}});
+    PlanLeader(Four, FourLeader);
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
     plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }

@@ -46,8 +46,8 @@ double NewSlopeBA() { return plan.Slope(B, A4); }
 // |BC| from B' ⊥ B'A4; the plans D', F', G' complete the square faces, the
 // heights read on Π4 give A'', F'', and the frontal view follows by parallels.
 void Construct() {
-    P[B].x = LeftX, P[B].y = AxisY + BDepth * Unit, P[B].z = AxisY;
-    P[C].x = LeftX + CRight * Unit, P[C].y = P[B].y - CRise * Unit, P[C].z = AxisY;
+    P[B] = Pt3{LeftX, AxisY + BDepth * Unit, AxisY};
+    P[C] = Pt3{LeftX + CRight * Unit, P[B].y - CRise * Unit, AxisY};
     const double planSlopeBC = PlanSlopeBC(), trueBC = TrueBC();
     // The y of X1 (B' ⊥ B'C') at x.
     auto onX1 = [&](double x) { return P[B].y - (x - P[B].x) / planSlopeBC; };

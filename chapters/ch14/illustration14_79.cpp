@@ -27,7 +27,10 @@ constexpr Pt3 OFromAxis = {0, 80, 0}, LFromAxis = {55, 85, 30}, LToLineAEnd = {6
 constexpr double Height = 190;                           // |OS|, the height laid off
 constexpr double HeightBarLeft = 540, HeightBarY = 500;  // the bar |OS| below the drawing
 constexpr double HeightBarTick = 5;                      // its ends drawn across it, each way
-constexpr double NormalLength = 115;                     // n'' drawn from O''
+// The bar's legend "|OS| = 60" below it, from its left end on.
+constexpr Pt HeightLegendAt = {HeightBarLeft + 62, HeightBarY + 5},
+             HeightValueAt = {HeightBarLeft + 125, HeightBarY + 5};
+constexpr double NormalLength = 115;  // n'' drawn from O''
 // h and f of the plane through O drawn past 1 and past the foot on a, f1
 // past 1 and h1 past 4, as shares of the way from the first point named.
 constexpr double HReach = 1.4, FReach = 1.8, F1Reach = 1.2, H1Reach = 1.4;
@@ -97,13 +100,12 @@ MORLIN_PAGE("14.79", Page2);
 // The height bar |OS| below the drawing with its ends and legend.
 void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
 void HeightBarEnds() {
-    Select(ThinPen(Red));
     for (int i : {BarLeft, BarRight})
-        plan.Line(Pt{P[i].x, HeightBarY - HeightBarTick}, Pt{P[i].x, HeightBarY + HeightBarTick});
+        plan.Line(ThinPen(Red), Pt{P[i].x, HeightBarY - HeightBarTick}, Pt{P[i].x, HeightBarY + HeightBarTick});
 }
 void HeightBarLegend() {
-    plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "|OS| ="}});
-    plan.Labels(20, Times, Regular, {{{665, 505}, 0, 0, "60"}});
+    plan.Labels(20, Times, Italic, {{HeightLegendAt, 0, 0, "|OS| ="}});
+    plan.Labels(20, Times, Regular, {{HeightValueAt, 0, 0, "60"}});
 }
 
 // The given line a in both views.

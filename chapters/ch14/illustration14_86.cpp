@@ -5,15 +5,16 @@
 // point bisecting one segment between two parallel lines bisects every
 // segment through it between them (2'' with |1''O''| = |O''2''|, l'' || k'').
 //
-// The point table P holds the frontal view (x, z) in design units; the plan
-// lies on the centre line kept in PlanAxisY, and a few entries keep only
-// an x or a plan y (see the enum).
+// The point table P holds each point in space in design units: x, the
+// plan's y as y, the front's as z.  The cone's axis and every point of its
+// frontal plane of symmetry stand in the plan on its centre line PlanAxisY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
 #include "kit/drawing.h"
 #include "kit/space.h"
+#include "kit/view_links.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr double AxisY = 273, LeftX = 100, Unit = 6.6;
 constexpr double Radius = 18.5 * Unit, PlanAxisY = AxisY + Radius + 4 * Unit, SectionHeight = 15 * Unit;
 constexpr double BPlanY = PlanAxisY - Radius / 2, APlanY = PlanAxisY + Radius / 2, MinorHalf = PlanAxisY - BPlanY;
 PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
 // Measures the steps read off the table.
@@ -39,6 +41,23 @@ double Generator() { return front.Slope(BaseLeft, S); }  // the cone's left gene
 constexpr Brush SectionBrush = PaleLavenderBrush;
 // The trace Σ'' drawn past C'' and D'' as shares of the way between them.
 constexpr double TraceReachPastC = 1.4, TraceReachPastD = 1.2;
+// The cone's axis runs AxisPast beyond S'' and the plan's circle, the
+// plan's centre line CentreLinePast beyond the base.
+constexpr double AxisPast = 2, CentreLinePast = 10;
+// The dimension of m's height right of the base (its extension lines
+// HeightExtension past the base's right end, its line HeightLineAt, its
+// turned name at HeightName) and the dimension R of A'B' left of O' (the
+// same, RExtension, RLineAt, RName); an arrowhead's length.
+constexpr double HeightExtension = 40, HeightLineAt = 35, RExtension = 120, RLineAt = 115, DimensionArrow = 11;
+constexpr Pt HeightName = {15, -40}, RName = {-138, -55};
+// The leaders of m'' (from its right end, back MLeaderBack) and of D'
+// (from D' to beside B'), their bends and ends.
+constexpr double MLeaderBack = 20;
+constexpr Pt MLeaderBend = {30, -40}, MLeaderEnd = {50, -40}, DLeaderBend = {-30, -15}, DLeaderEnd = {-50, -15};
+// The white box that clears 2'''s name, from and to these offsets of 2''.
+constexpr Pt TwoNameBoxFrom = {2, 2}, TwoNameBoxTo = {21, 19};
+// The ticks on 1''O'' and O''2'', from and to these offsets of their points.
+constexpr Pt TickFrom = {1, 5}, TickTo = {-1, -5};
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -94,36 +113,47 @@ const PageDescription Page3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("14.86", Page3);
 
 // ------------------------------------------------------------- figures
+// The names of the section's points in the plan, in the steps and in the
+// finished drawing alike.
+constexpr TableLabel APlanName = {A, 7, -21, "A'"}, BPlanName = {B, 6, 3, "B'"}, OPlanName = {O, 6, 2, "O'"};
+constexpr TableLabel CPlanName = {C, 8, -19, "C'"};
 
+void ConeAxes() {
+    LineBetweenViews(AxisPen, front, front.Stored(S) - Pt{0, AxisPast}, plan,
+                     plan.Stored(S) + Pt{0, Radius + AxisPast});
+    plan.Line(AxisPen, plan.Stored(BaseLeft) - Pt{CentreLinePast, 0}, plan.Stored(BaseRight) + Pt{CentreLinePast, 0});
+}
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
-    front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
-    front.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    plan.Ellipse(EdgePen, plan.Stored(S), Radius, Radius);
+    ConeAxes();
 }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
+    for (int i = 0; i < PointCount; ++i) P[i].y = PlanAxisY;  // the plane of symmetry
     front.Set(BaseLeft, LeftX, AxisY);
     front.Set(BaseRight, P[BaseLeft].x + 2 * Radius, AxisY);
     front.Set(S, P[BaseLeft].x + Radius, AxisY - 2 * Radius);
     // The section m'' at height 15, with its dimension.
-    P[O].z = P[BaseLeft].z - SectionHeight;
+    const double z = P[BaseLeft].z - SectionHeight;
     const double generator = Generator();
-    P[One].x = Meet({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, generator).x;
-    P[MRight].x = 2 * P[S].x - P[One].x;
+    front.Set(One, Meet({0, z}, 0, front.Stored(BaseLeft), generator).x, z);
+    front.Set(MRight, MirrorInUpright(front.Stored(One), P[S].x));
     const double sectionRadius = SectionRadius();
     // The minor axis A'B': the chord of m' of length R.
-    P[O].x = P[S].x - ClampedRoot(sectionRadius * sectionRadius - 0.25 * Radius * Radius);
+    front.Set(O, P[S].x - HalfChordAt(sectionRadius, Radius / 2), z);
+    P[A] = {P[O].x, APlanY, z};
+    P[B] = {P[O].x, BPlanY, z};
     // Point 2'' with |1''O''| = |O''2''|.
-    P[Two].x = 2 * P[O].x - P[One].x;
-    front.Set(C, Meet({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
-    P[LFoot].x = (P[BaseLeft].z - P[C].z) / generator + P[C].x;
-    P[TickLeft].x = Midpoint(front.Stored(One), front.Stored(O)).x;
-    P[TickRight].x = Midpoint(front.Stored(Two), front.Stored(O)).x;
+    front.Set(Two, MirrorInPoint(front.Stored(One), front.Stored(O)));
+    front.Set(C, Meet(front.Stored(Two), generator, front.Stored(S), -generator));
+    front.Set(LFoot, PointAtY(front.Stored(C), generator, P[BaseLeft].z));
+    front.Midpoint(TickLeft, One, O);
+    front.Midpoint(TickRight, Two, O);
     // The major axis C''D'' through O''.
-    const double frontSlopeSigma = (P[C].z - P[O].z) / (P[C].x - P[O].x);
+    const double frontSlopeSigma = front.Slope(O, C);
     front.Meet(D, BaseLeft, generator, C, frontSlopeSigma);
     // The trace Σ'' drawn past C'' and D''.
     front.PointAt(TraceEnd, D, C, TraceReachPastC);
@@ -134,86 +164,82 @@ void Given() {
     SetCaption("    14.86  Построить  эллиптическое  сечение");
     Construct();
     ConeInBothViews();
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
+    plan.Dots(MarkPen, ColorBrush(DarkBlue), {S});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{{P[S].x, P[S].z}, -7, -21, "S''"},
-                  {{P[S].x + 7, PlanAxisY - 22}, 0, 0, "S'"},
-                  {{P[BaseRight].x - 30, P[BaseLeft].z + 3}, 0, 0, "n''"},
-                  {{P[BaseRight].x - 50, PlanAxisY + Radius - 24}, 0, 0, "n'"}});
+    const LabelInView names[] = {{&front, {S, -7, -21, "S''"}},
+                                 {&plan, {S, 7, -22, "S'"}},
+                                 {&front, {BaseRight, -30, 3, "n''"}},
+                                 {&plan, {BaseRight, -50, Radius - 24, "n'"}}};
+    LabelsInViews(20, Times, Italic, names);
     Text14_86Page1();
 }
 
 // The section m'' at height 15, with its dimension.
 void SectionMFront() {
     const double z = P[O].z, x1 = P[BaseRight].x, y0 = P[BaseLeft].z;
-    front.Line(AuxPen, Pt{P[One].x, z}, Pt{P[MRight].x, z});
-    Select(SignPen);
+    front.Line(AuxPen, One, MRight);
     Select(ColorBrush(Black));
-    front.Line(SignPen, Pt{P[MRight].x, z}, Pt{x1 + 40, z});
-    front.Line(SignPen, front.Stored(BaseRight), Pt{x1 + 40, y0});
-    front.Line(SignPen, Pt{x1 + 35, y0}, Pt{x1 + 35, z});
-    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
-    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
-    front.Path({Pt{P[MRight].x - 20, z}, Pt{P[MRight].x + 30, z - 40}, Pt{P[MRight].x + 50, z - 40}});
-    front.TurnedLabel(18, Times, Regular, 90.0, Pt{x1 + 15, y0 - 40}, 0, 0, "15");
-    front.Labels(20, Times, Italic, {{{P[MRight].x + 35, z - 60}, 0, 0, "m''"}});
+    front.Line(SignPen, front.Stored(MRight), Pt{x1 + HeightExtension, z});
+    front.Line(SignPen, front.Stored(BaseRight), Pt{x1 + HeightExtension, y0});
+    front.Line(SignPen, Pt{x1 + HeightLineAt, y0}, Pt{x1 + HeightLineAt, z});
+    front.ArrowHead(Pt{x1 + HeightLineAt, y0}, UprightSlope, DimensionArrow, View::BackTowardsSmallerX,
+                    View::WholeHead);
+    front.ArrowHead(Pt{x1 + HeightLineAt, z}, UprightSlope, DimensionArrow, View::BackTowardsLargerX, View::WholeHead);
+    front.Path(SignPen, front.Stored(MRight), {{-MLeaderBack, 0}, MLeaderBend, MLeaderEnd});
+    front.TurnedLabel(18, Times, Regular, 90.0, front.Stored(BaseRight) + HeightName, 0, 0, "15");
+    front.Labels(20, Times, Italic, {{MRight, MLeaderEnd.x - 15, MLeaderEnd.y - 20, "m''"}});
     Text14_86Page2();
 }
 
 // The plan m' of the section circle.
 void SectionMPlan() {
-    const Pt one{P[One].x, P[O].z}, onePlan{P[One].x, PlanAxisY};
-    front.Line(LinkPen, one, onePlan);
-    Select(AuxPen);
-    front.Ellipse(Pt{P[S].x, PlanAxisY}, SectionRadius(), SectionRadius());
-    front.Dots(MarkPen, ColorBrush(White), {one, onePlan});
-    front.Labels(20, Times, Italic, {{{P[S].x + 35, PlanAxisY + SectionRadius() - 13}, 0, 0, "m'"}});
-    front.Labels(16, Times, Regular, {{one, -16, -16, "1''"}});
-    front.Labels(16, Times, Regular, {{{P[One].x - 16, PlanAxisY - 18}, 0, 0, "1'"}});
+    LineBetweenViews(LinkPen, front, One, plan, One);
+    plan.Ellipse(AuxPen, plan.Stored(S), SectionRadius(), SectionRadius());
+    front.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Labels(20, Times, Italic, {{S, 35, SectionRadius() - 13, "m'"}});
+    front.Labels(16, Times, Regular, {{One, -16, -16, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -16, -18, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void MinorAxis() {
-    const double ox = P[O].x;
-    const Pt b{ox, BPlanY}, a{ox, APlanY};
-    front.Line(ThickPen(Red), b, a);
-    Select(SignPen);
+    const Pt b = plan.Stored(B), a = plan.Stored(A);
+    plan.Line(ThickPen(Red), B, A);
     Select(ColorBrush(Black));
-    front.Line(SignPen, b, Pt{ox - 120, BPlanY});
-    front.Line(SignPen, a, Pt{ox - 120, APlanY});
-    front.Line(SignPen, Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
-    front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, View::BackTowardsLargerX, View::WholeHead);
-    front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, View::BackTowardsSmallerX, View::WholeHead);
-    front.Dots(MarkPen, ColorBrush(White), {Pt{ox, PlanAxisY}, b, a});
-    front.TurnedLabel(20, Times, Italic, 90.0, Pt{ox - 138, APlanY - 55}, 0, 0, "R");
-    front.Labels(19, Times, Italic,
-                 {{{ox, APlanY}, 7, -21, "A'"}, {{ox, BPlanY}, 6, 3, "B'"}, {{ox, PlanAxisY}, 6, 2, "O'"}});
+    plan.Line(SignPen, b, b - Pt{RExtension, 0});
+    plan.Line(SignPen, a, a - Pt{RExtension, 0});
+    plan.Line(SignPen, b - Pt{RLineAt, 0}, a - Pt{RLineAt, 0});
+    plan.ArrowHead(b - Pt{RLineAt, 0}, UprightSlope, DimensionArrow, View::BackTowardsLargerX, View::WholeHead);
+    plan.ArrowHead(a - Pt{RLineAt, 0}, UprightSlope, DimensionArrow, View::BackTowardsSmallerX, View::WholeHead);
+    plan.Dots(MarkPen, ColorBrush(White), {O, B, A});
+    plan.TurnedLabel(20, Times, Italic, 90.0, a + RName, 0, 0, "R");
+    plan.Labels(19, Times, Italic, {APlanName, BPlanName, OPlanName});
 }
 
 void CentreO() {
-    front.Line(LinkPen, Pt{P[O].x, BPlanY}, front.Stored(O));
-    front.Dots(MarkPen, NoBrush, {front.Stored(O), Pt{P[O].x, BPlanY}});
+    LineBetweenViews(LinkPen, plan, B, front, O);
+    front.Dots(MarkPen, NoBrush, {O});
+    plan.Dots(MarkPen, NoBrush, {B});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
 
 // Point 2'' with |1''O''| = |O''2''|.
 void PointTwo() {
-    const double z = P[O].z;
-    const Pt two{P[Two].x, z};
-    front.Dots(MarkPen, NoBrush, {two});
+    const Pt two = front.Stored(Two);
+    front.Dots(MarkPen, NoBrush, {Two});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    front.Rectangle(Pt{P[Two].x + 2, z + 2}, Pt{P[Two].x + 21, z + 19});
-    for (int i : {TickLeft, TickRight}) front.Line(SignPen, Pt{P[i].x + 1, z + 5}, Pt{P[i].x - 1, z - 5});
-    front.Labels(16, Times, Regular, {{two, 3, 3, "2''"}});
+    front.Rectangle(two + TwoNameBoxFrom, two + TwoNameBoxTo);
+    for (int i : {TickLeft, TickRight}) front.Line(SignPen, front.Stored(i) + TickFrom, front.Stored(i) + TickTo);
+    front.Labels(16, Times, Regular, {{Two, 3, 3, "2''"}});
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
-    front.Line(AuxPen, front.Stored(C), Pt{P[LFoot].x, P[BaseLeft].z});
-    front.Dots(MarkPen, NoBrush, {Pt{P[Two].x, P[O].z}, front.Stored(C)});
+    front.Line(AuxPen, C, LFoot);
+    front.Dots(MarkPen, NoBrush, {Two, C});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
     front.Labels(20, Times, Italic, {{S, -50, 45, "k''"}, {C, -20, 45, "l''"}});
 }
@@ -226,54 +252,50 @@ void MajorAxis() {
 }
 
 void MajorAxisPlan() {
-    const Pt d{P[D].x, PlanAxisY}, c{P[C].x, PlanAxisY};
-    front.Line(LinkPen, front.Stored(D), d);
-    front.Line(LinkPen, front.Stored(C), c);
-    front.Line(ThickPen(Red), c, d);
-    front.Path(SignPen, {d, Pt{P[D].x - 30, BPlanY - 15}, Pt{P[D].x - 50, BPlanY - 15}});
-    front.Dots(MarkPen, NoBrush,
-               {front.Stored(C), front.Stored(D), c, d, Pt{P[O].x, PlanAxisY}, Pt{P[One].x, PlanAxisY}});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
-    front.Labels(19, Times, Italic, {{c, 8, -19, "C'"}});
-    front.Labels(19, Times, Italic, {{{P[D].x - 45, BPlanY - 34}, 0, 0, "D'"}});
+    LineBetweenViews(LinkPen, front, D, plan, D);
+    LineBetweenViews(LinkPen, front, C, plan, C);
+    plan.Line(ThickPen(Red), C, D);
+    // D''s leader runs from D' to beside B', at D''s x and B''s depth.
+    const Pt besideB = {P[D].x, BPlanY};
+    plan.Path(SignPen, {plan.Stored(D), besideB + DLeaderBend, besideB + DLeaderEnd});
+    front.Dots(MarkPen, NoBrush, {C, D});
+    plan.Dots(MarkPen, NoBrush, {C, D, O, One});
+    plan.Dots(MarkPen, ColorBrush(DarkBlue), {S});
+    plan.Labels(19, Times, Italic, {CPlanName});
+    plan.Labels(19, Times, Italic, {{besideB, -45, -34, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void EllipsePlan() {
-    Select(ThickPen(Red));
-    front.Ellipse(Pt{P[O].x, PlanAxisY}, MajorHalf(), MinorHalf);
-    front.Dots(MarkPen, ColorBrush(White),
-               {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{P[O].x, BPlanY}, Pt{P[O].x, APlanY}});
+    plan.Ellipse(ThickPen(Red), plan.Stored(O), MajorHalf(), MinorHalf);
+    plan.Dots(MarkPen, ColorBrush(White), {C, D, B, A});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
 void Result() {
     ClearScreen();
-    const double ox = P[O].x;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(EdgePen, TraceStart, TraceEnd);
-    front.Ellipse(Pt{P[S].x, PlanAxisY}, Radius, Radius);
+    plan.Ellipse(EdgePen, plan.Stored(S), Radius, Radius);
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf(), MinorHalf));
-    front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
-    front.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
-    front.Line(AxisPen, Pt{ox, BPlanY}, Pt{ox, APlanY});
-    front.Dots(MarkPen, ColorBrush(White),
-               {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{ox, BPlanY}, Pt{ox, APlanY}, Pt{ox, PlanAxisY},
-                front.Stored(C), front.Stored(D), front.Stored(O)});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}}, 1);
-    front.Labels(19, Times, Italic,
-                 {{{P[S].x, P[S].z}, -7, -21, "S''"},
-                  {{P[S].x + 7, PlanAxisY - 22}, 0, 0, "S'"},
-                  {{P[C].x + 8, PlanAxisY - 19}, 0, 0, "C'"},
-                  {{P[D].x + 8, PlanAxisY - 19}, 0, 0, "D'"},
-                  {{P[D].x, P[D].z}, -21, -15, "D''"},
-                  {{P[C].x, P[C].z}, 10, -10, "C''"},
-                  {{P[O].x, P[O].z}, -10, -21, "O''"},
-                  {{ox + 7, APlanY - 21}, 0, 0, "A'"},
-                  {{ox + 6, BPlanY + 3}, 0, 0, "B'"},
-                  {{ox + 6, PlanAxisY + 2}, 0, 0, "O'"},
-                  {{P[TraceEnd].x, P[TraceEnd].z}, 20, -12, "''"}});
+    DrawEllipse(CurveBox::AboutDesign(plan.Stored(O), MajorHalf(), MinorHalf));
+    ConeAxes();
+    plan.Line(AxisPen, B, A);
+    plan.Dots(MarkPen, ColorBrush(White), {C, D, B, A, O});
+    front.Dots(MarkPen, ColorBrush(White), {C, D, O});
+    plan.Dots(MarkPen, ColorBrush(DarkBlue), {S}, 1);
+    const LabelInView names[] = {{&front, {S, -7, -21, "S''"}},
+                                 {&plan, {S, 7, -22, "S'"}},
+                                 {&plan, CPlanName},
+                                 {&plan, {D, 8, -19, "D'"}},
+                                 {&front, {D, -21, -15, "D''"}},
+                                 {&front, {C, 10, -10, "C''"}},
+                                 {&front, {O, -10, -21, "O''"}},
+                                 {&plan, APlanName},
+                                 {&plan, BPlanName},
+                                 {&plan, OPlanName},
+                                 {&front, {TraceEnd, 20, -12, "''"}}};
+    LabelsInViews(19, Times, Italic, names);
     front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
     Text14_86Page2();

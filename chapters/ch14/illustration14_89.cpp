@@ -89,49 +89,41 @@ MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
 // K'' on the axis under S'', K' below S' in the plan, S' on the plan's centre line.
-Pt KFront() { return {P[S].x, AxisY}; }
-Pt KPlan() { return {P[S].x, KPlanY}; }
-Pt SPlan() { return {P[S].x, PlanAxisY}; }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     // The base's ellipse boxed by the base's ends, from the plan's centre line
     // a radius up down to K', whole from K' round to K'.
-    plan.Arc({Pt{P[BaseLeft].x, PlanAxisY - Radius}, 0, 0}, {Pt{P[BaseRight].x, KPlanY}, 0, 0}, KPlan(), KPlan());
+    plan.Arc({Pt{P[BaseLeft].x, PlanAxisY - Radius}, 0, 0}, {Pt{P[BaseRight].x, KPlanY}, 0, 0}, plan.Stored(K),
+             plan.Stored(K));
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
     plan.Labels(20, Times, Regular, {{{P[BaseLeft].x - 17, PlanAxisY - 50}, 0, 0, "Ф'"}});
 }
-// B'' and D'' on m''.
-Pt BFront() { return {P[B].x, P[MOnSA].z}; }
-Pt DFront() { return {P[D].x, P[MOnSA].z}; }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
     const double r = Radius;
-    P[BaseLeft].x = LeftX;
-    P[BaseLeft].z = AxisY;
-    P[BaseRight].x = P[BaseLeft].x + 2 * r;
-    P[BaseRight].z = P[BaseLeft].z;
-    P[S].x = P[BaseLeft].x + r;
-    P[S].z = P[BaseLeft].z - ConeHeight * r;
-    P[A].x = P[S].x + r * std::cos(Radians(AAngle));
-    P[A].y = PlanAxisY + r * std::sin(Radians(AAngle));
+    P[BaseLeft] = Pt3{LeftX, PlanAxisY, AxisY};
+    P[BaseRight] = Pt3{LeftX + 2 * r, PlanAxisY, AxisY};
+    P[S] = Pt3{LeftX + r, PlanAxisY, AxisY - ConeHeight * r};
+    P[K] = Pt3{P[S].x, KPlanY, AxisY};
+    plan.Set(A, PointOnEllipse(plan.Stored(S), r, r, AAngle));
     P[A].z = AxisY;
     // The new axis X1 parallel to S'A'.
-    const double planSlopeSA = (P[A].y - PlanAxisY) / (P[A].x - P[S].x);
+    const double planSlopeSA = plan.Slope(S, A);
     plan.Set(ANew, PointAlong(plan.Stored(A), -1 / planSlopeSA, X1FromA, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), planSlopeSA, X1Back, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ANew), planSlopeSA, X1Ahead, LargerX));
     // The base in the new view: a segment on X1.
-    plan.Set(AxisFootNew, Meet({P[S].x, PlanAxisY}, -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
-    plan.Set(Opposite, 2 * P[S].x - P[A].x, 2 * PlanAxisY - P[A].y);
+    plan.Set(AxisFootNew, Meet(plan.Stored(S), -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
+    plan.Set(Opposite, MirrorInPoint(plan.Stored(A), plan.Stored(S)));
     plan.Set(OppositeNew, PointAt(plan.Stored(ANew), plan.Stored(AxisFootNew), 2));
     // The outline of the cone in the new view.
     plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / planSlopeSA, P[BaseLeft].z - P[S].z, LargerX));
     // K, the point of the axis below S: its new view on X1.
-    plan.Set(KNew, Meet({P[S].x, KPlanY}, -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
+    plan.Set(KNew, Meet(plan.Stored(K), -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
     // Equal segments ĀK̄ and K̄1 on X1.
     plan.Set(One, PointAt(plan.Stored(ANew), plan.Stored(KNew), 2));
     plan.Set(TickAK, Midpoint(plan.Stored(KNew), plan.Stored(ANew)));
@@ -141,22 +133,22 @@ void Construct() {
     const double newSlopeOutline = plan.Slope(OppositeNew, SNew);
     plan.Meet(CNew, One, newSlopeA, OppositeNew, newSlopeOutline);
     // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
-    plan.Set(BDNew, 0.5 * P[ANew].x + 0.5 * P[CNew].x, 0.5 * P[ANew].y + 0.5 * P[CNew].y);
+    plan.Midpoint(BDNew, ANew, CNew);
     // The horizontal section m through B and D.
     const double newSlopeAS = plan.Slope(ANew, SNew);
     plan.Meet(MNewStart, BDNew, planSlopeSA, SNew, newSlopeOutline);
     plan.Meet(MNewEnd, BDNew, planSlopeSA, SNew, newSlopeAS);
     const double circleM = CircleM();
-    plan.Set(MOnSA, PointAlong({P[S].x, PlanAxisY}, planSlopeSA, circleM, LargerX));
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / planSlopeSA, {P[S].x, PlanAxisY}, planSlopeSA));
+    plan.Set(MOnSA, PointAlong(plan.Stored(S), planSlopeSA, circleM, LargerX));
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / planSlopeSA, plan.Stored(S), planSlopeSA));
     // B' and D' on m'.
-    const Crossings pointsDAndB = LineMeetsCircle({P[S].x, PlanAxisY}, circleM, {P[BDNew].x, P[BDNew].y},
-                                                  -1 / planSlopeSA);
+    const Crossings pointsDAndB = LineMeetsCircle(plan.Stored(S), circleM, plan.Stored(BDNew), -1 / planSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     // m'' at the level where the outline lies circleM from the axis.
-    const double generator = (P[S].z - P[BaseLeft].z) / (P[S].x - P[BaseRight].x);
+    const double generator = front.Slope(BaseRight, S);
     P[MOnSA].z = P[S].z + circleM * generator;
+    P[B].z = P[D].z = P[MOnSA].z;
     // C'' at the height of C̄ above X1.
     plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
     const double heightC = Distance(plan, CFoot, CNew);
@@ -167,16 +159,16 @@ void Given() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
     Construct();
     ConeFrontAndBase();
-    plan.Line(SPlan(), KPlan());
+    plan.Line(plan.Stored(S), plan.Stored(K));
     LineBetweenViews(front, front.Stored(S), plan, Pt{P[S].x, AxisY});
-    plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - Radius - 2}, SPlan());
+    plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - Radius - 2}, plan.Stored(S));
     plan.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
-    plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), KPlan(), Pt{P[S].x, AxisY}});
+    plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), plan.Stored(K), Pt{P[S].x, AxisY}});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{S, -15, -15, "S''"}});
-    plan.Labels(20, Times, Italic, {{SPlan(), -20, -21, "S'"}, {plan.Stored(A), -8, 5, "A'"}});
-    front.Labels(20, Times, Italic, {{KFront(), 7, 3, "K''"}});
-    plan.Labels(20, Times, Italic, {{KPlan(), 7, -22, "K'"}});
+    plan.Labels(20, Times, Italic, {{plan.Stored(S), -20, -21, "S'"}, {plan.Stored(A), -8, 5, "A'"}});
+    front.Labels(20, Times, Italic, {{front.Stored(K), 7, 3, "K''"}});
+    plan.Labels(20, Times, Italic, {{plan.Stored(K), 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
 }
@@ -184,7 +176,7 @@ void Given() {
 // A'' on the axis and the generator AS.
 void GeneratorAS() {
     TwoViewLink(LinkPen, plan, front, A);
-    plan.Line(AuxPen, SPlan(), plan.Stored(A));
+    plan.Line(AuxPen, plan.Stored(S), plan.Stored(A));
     front.Line(AuxPen, A, S);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots({A});
@@ -205,7 +197,7 @@ void NewAxisX1() {
 void BaseOnNewView() {
     plan.Line(LinkPen, A, ANew);
     plan.Line(LinkPen, Opposite, OppositeNew);
-    plan.Line(LinkPen, SPlan(), plan.Stored(AxisFootNew));
+    plan.Line(LinkPen, plan.Stored(S), plan.Stored(AxisFootNew));
     plan.Line(EdgePen, ANew, OppositeNew);
     plan.Dots(MarkPen, ColorBrush(White), {A, ANew});
     plan.LabelBar(ANew, 2, 19, 7);
@@ -222,11 +214,11 @@ void OutlineOnNewView() {
 }
 
 void PointKOnNewView() {
-    plan.Line(LinkPen, KPlan(), plan.Stored(KNew));
+    plan.Line(LinkPen, plan.Stored(K), plan.Stored(KNew));
     const Pt k = plan.Stored(KNew);
     plan.Path(SignPen, k, {{0, 0}, {55, 45}, {80, 45}});
     plan.LabelBar(k, 61, 80, 25);
-    plan.Dots(MarkPen, ColorBrush(White), {KPlan(), k});
+    plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(K), k});
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
 }
 
@@ -275,14 +267,14 @@ void SectionMPlan() {
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
     plan.Ellipse(Pt{P[S].x, PlanAxisY}, circleM, circleM);
-    plan.Line(AuxPen, SPlan(), plan.Stored(MOnSA));
+    plan.Line(AuxPen, plan.Stored(S), plan.Stored(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
 void PlanOfC() {
     // C' on the line through S' of slope PlanSA (PlanAxisY is S'.y).
     plan.Line(LinkPen, CNew, C);
-    plan.Line(AuxPen, SPlan(), plan.Stored(C));
+    plan.Line(AuxPen, plan.Stored(S), plan.Stored(C));
     plan.Dots(MarkPen, ColorBrush(White), {CNew, C});
     plan.Labels(20, Times, Italic, {{C, 10, -15, "C'"}});
 }
@@ -317,15 +309,17 @@ void FrontOfC() {
     front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
 }
 
-void RhombusFront() { front.Path(RhombusPen, {front.Stored(A), BFront(), front.Stored(C), DFront(), front.Stored(A)}); }
+void RhombusFront() {
+    front.Path(RhombusPen, {front.Stored(A), front.Stored(B), front.Stored(C), front.Stored(D), front.Stored(A)});
+}
 
 void FrontsOfBD() {
-    LineBetweenViews(LinkPen, plan, plan.Stored(D), front, DFront());
+    LineBetweenViews(LinkPen, plan, plan.Stored(D), front, front.Stored(D));
     RhombusFront();
     front.Dots(MarkPen, ColorBrush(White),
-               {Pt{P[S].x, P[MOnSA].z}, DFront(), front.Stored(C), BFront(), front.Stored(A)});
+               {Pt{P[S].x, P[MOnSA].z}, front.Stored(D), front.Stored(C), front.Stored(B), front.Stored(A)});
     plan.Dots({D});
-    front.Labels(20, Times, Italic, {{BFront(), 8, -20, "B''"}, {DFront(), -25, -20, "D''"}});
+    front.Labels(20, Times, Italic, {{front.Stored(B), 8, -20, "B''"}, {front.Stored(D), -25, -20, "D''"}});
 }
 
 // The finished drawing: the cone and the rhombus in both views.
@@ -337,15 +331,15 @@ void Result() {
     RhombusFront();
     plan.Path({A, B, C, D, A});
     plan.Dots(MarkPen, ColorBrush(White), {A, D, B, C});
-    front.Dots({front.Stored(A), Pt{P[S].x, P[MOnSA].z}, DFront(), front.Stored(C)});
+    front.Dots({front.Stored(A), Pt{P[S].x, P[MOnSA].z}, front.Stored(D), front.Stored(C)});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{front.Stored(S), -15, -15, "S''"},
-                  {BFront(), 8, -20, "B''"},
-                  {DFront(), -25, -20, "D''"},
+                  {front.Stored(B), 8, -20, "B''"},
+                  {front.Stored(D), -25, -20, "D''"},
                   {front.Stored(C), 8, -20, "C''"}});
     plan.Labels(20, Times, Italic,
-                {{SPlan(), -20, -21, "S'"},
+                {{plan.Stored(S), -20, -21, "S'"},
                  {plan.Stored(A), -8, 5, "A'"},
                  {plan.Stored(B), 8, -21, "B'"},
                  {plan.Stored(D), -26, -12, "D'"},

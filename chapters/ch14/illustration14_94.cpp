@@ -30,6 +30,16 @@ constexpr double ONewOff = 150, X1Back = 150, X1On = 210, TangentBack = 70;
 // A left of O by R and AOff, ADepth (in R) below O'; B right of O and
 // below O' by BRight and BDepth (in R).
 constexpr double AOff = 2 * Unit, ADepth = 1.5, BRight = 0.55, BDepth = 0.25;
+// The centre lines past the sphere's outline; the axis x from AxisFromX to
+// AxisPastG past G''; the cone's base arc in the front between the levels
+// BaseArcTop and BaseArcBelowO below O''.
+constexpr double CentreLinePast = 5, AxisFromX = 10, AxisPastG = 15, BaseArcTop = 5, BaseArcBelowO = 70;
+// The mark of the generators' 30 degrees at G': its arc's radius, its
+// leader from the arc at AngleLeaderAt degrees (bend and end from there),
+// the degree ring and the value 30 from the same point.
+constexpr double AngleArc = 25, AngleLeaderAt = 15;
+constexpr Pt AngleLeaderBend = {40, -40}, AngleLeaderEnd = {70, -40}, DegreeRingAt = {67, -55},
+             AngleValueAt = {45, -60};
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -42,7 +52,7 @@ double FrontSlopeK() { return front.Slope(O, K); }
 // The radius of the cone's base about O (G's distance from O along x), and
 // of the section m of the sphere by the vertical plane through AB.
 double ConeBaseRadius() { return P[G].x - P[O].x; }
-double CircleM() { return std::hypot(P[ONew].x - P[MNewStart].x, P[ONew].y - P[MNewStart].y); }
+double CircleM() { return Distance(plan.Stored(ONew), plan.Stored(MNewStart)); }
 
 // --------------------------------------------------------------- pages
 // The index of a plane's Π stands a unit lower than a letter's here.
@@ -99,10 +109,8 @@ MORLIN_PAGE("14.94", Page2);
 void Construct() {
     const double r = RadiusOfSphere;
     P[O] = {LeftX, AxisY + r + OPlanGap, AxisY - r - OFrontGap};
-    P[A].x = P[O].x - r - AOff;
-    P[A].y = P[O].y + ADepth * r;
-    P[B].x = P[O].x + BRight * r;
-    P[B].y = P[O].y + BDepth * r;
+    plan.Set(A, P[O].x - r - AOff, P[O].y + ADepth * r);
+    plan.Set(B, P[O].x + BRight * r, P[O].y + BDepth * r);
 
     // The cone: apex S, axis square to the frontal plane, the generator SG
     // of its outline at 30 degrees to it; its generator k parallel to AB.
@@ -111,7 +119,7 @@ void Construct() {
     const double planSlopeAB = PlanSlopeAB(), normal = -1 / planSlopeAB;
     plan.Set(K, Meet({P[S].x, P[S].y}, planSlopeAB, {0, P[O].y}, 0));
     const double baseRadius = ConeBaseRadius();
-    P[K].z = P[O].z - ClampedRoot(baseRadius * baseRadius - (P[O].x - P[K].x) * (P[O].x - P[K].x));
+    P[K].z = P[O].z - HalfChordAt(baseRadius, P[O].x - P[K].x);
 
     // The new plane Π4 parallel to AB: S̄ and K̄, and the section m of the
     // sphere by the vertical plane through AB.
@@ -133,7 +141,7 @@ void Construct() {
     plan.Meet(BNew, TNew, newSlopeK, B, normal);
     plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), newSlopeK, TangentBack, SmallerX));
     plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), normal, plan.Stored(ONew), planSlopeAB));
-    P[B].z = P[O].z - std::hypot(P[BLinkOnX1].x - P[BNew].x, P[BLinkOnX1].y - P[BNew].y);
+    P[B].z = P[O].z - Distance(plan.Stored(BLinkOnX1), plan.Stored(BNew));
     const double frontSlopeK = FrontSlopeK();
     front.PointAtX(A, B, frontSlopeK, P[A].x);
 
@@ -169,31 +177,32 @@ void Given() {
 // The cone: vertex S, axis perpendicular to the frontal plane, generators
 // at 30 degrees to it.
 void Cone() {
-    const double w = Radians(15);
-    const Pt mid = {P[G].x - 25 * std::cos(w), P[O].y + 25 * std::sin(w)};
-    const double r = RadiusOfSphere, x = P[O].x, y = P[O].y;
-    plan.Line(ThinPen(White), Pt{x - r - 5, y}, Pt{x + r + 5, y});
-    plan.Line(ThinPen(White), Pt{x, y - r - 5}, Pt{x, y + r + 5});
-    plan.Line(AxisPen, Pt{x - r - 5, y}, Pt{P[G].x + 5, y});
-    plan.Line(AxisPen, Pt{x, y - r - 5}, Pt{x, P[S].y + 5});
+    const double w = Radians(AngleLeaderAt);
+    const Pt mid = {P[G].x - AngleArc * std::cos(w), P[O].y + AngleArc * std::sin(w)};
+    const double reach = RadiusOfSphere + CentreLinePast, x = P[O].x, y = P[O].y;
+    plan.Line(ThinPen(White), Pt{x - reach, y}, Pt{x + reach, y});
+    plan.Line(ThinPen(White), Pt{x, y - reach}, Pt{x, y + reach});
+    plan.Line(AxisPen, Pt{x - reach, y}, Pt{P[G].x + CentreLinePast, y});
+    plan.Line(AxisPen, Pt{x, y - reach}, Pt{x, P[S].y + CentreLinePast});
     Select(SignPen);
-    plan.Arc(plan.Stored(G), 25, 0, -std::tan(Radians(30)), SecondToSecond);
-    plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
-    DegreeSign(mid.x + 67, mid.y - 55);
+    plan.Arc(plan.Stored(G), AngleArc, 0, -std::tan(Radians(30)), SecondToSecond);
+    plan.Path({mid, mid + AngleLeaderBend, mid + AngleLeaderEnd});
+    DegreeSign(mid.x + DegreeRingAt.x, mid.y + DegreeRingAt.y);
     plan.Line(ConePen, S, G);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
-    plan.Labels(19, Times, Regular, {{{mid.x + 45, mid.y - 60}, 0, 0, "30"}});
+    plan.Labels(19, Times, Regular, {{mid + AngleValueAt, 0, 0, "30"}});
     Text14_94Page2();
 }
 
 // The cone's base in the frontal view.
 void ConeBaseFront() {
     const Pt o = front.Stored(O);
-    const Pt g1 = LineMeetsCircle(o, ConeBaseRadius(), {0, 5}, 0).b;
-    const Pt g2 = LineMeetsCircle(o, ConeBaseRadius(), {0, P[O].z + 70}, 0).b;
-    front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
-    front.Line(AxisPen, Pt{10, P[O].z}, Pt{P[G].x + 15, P[O].z});
+    const Pt g1 = LineMeetsCircle(o, ConeBaseRadius(), {0, BaseArcTop}, 0).b;
+    const Pt g2 = LineMeetsCircle(o, ConeBaseRadius(), {0, P[O].z + BaseArcBelowO}, 0).b;
+    const double reach = RadiusOfSphere + CentreLinePast;
+    front.Line(ThinPen(White), Pt{P[O].x - reach, P[O].z}, Pt{P[O].x + reach, P[O].z});
+    front.Line(AxisPen, Pt{AxisFromX, P[O].z}, Pt{P[G].x + AxisPastG, P[O].z});
     LineBetweenViews(LinkPen, plan, plan.Stored(G), front, Pt{P[G].x, P[O].z});
     Select(ConePen);
     plan.Arc(o, ConeBaseRadius(), ConeBaseRadius(), g2, g1);

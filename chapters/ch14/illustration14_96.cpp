@@ -17,15 +17,28 @@ namespace {
 using namespace frontal_contact;
 
 // ------------------------------------------------------------- givens
-// The sphere Ф(O, R), R 20 units of 5.25 design units, O on the line OX,
+// The sphere Ф(O, R), R 20 units of Unit design units, O on the line OX,
 // its outlines OGap above and below the axis x at AxisY (not drawn); A' on
 // Ф''s outline at AAngle degrees below O'; the distance d.
-constexpr double R = 20 * 5.25, D = 65;
+constexpr double Unit = 5.25, R = 20 * Unit, D = 65;
 constexpr double OX = 210, AxisY = 315, OGap = 30, AAngle = 40;
 // f' runs FPast beyond the outline each way.
 constexpr double FPast = 30;
 // f'' drawn back from A'' away from the contact, FBack of that way.
 constexpr double FBack = 0.4;
+// The radius callouts: R's from Ф''s outline at RAt degrees below the
+// level left of O, its leader RLeaderPast beyond the outline and its shelf
+// RShelf; R + d's from Ф1''s outline at SumAt degrees above the level right
+// of O, its leader to SumLeaderTo from O and its shelf SumShelf.  Ф1'' is
+// drawn above the level Phi1CutAboveBottom over its lowest point; A''s link
+// leaves A' ALinkStub upwards.
+constexpr double RAt = 45, RLeaderPast = 30, RShelf = -20, SumAt = 30, SumLeaderTo = 200, SumShelf = 45;
+constexpr double Phi1CutAboveBottom = 30, ALinkStub = 40;
+// The names set about O (in the front the spheres', in the plan Ф''s) and
+// the names of the lines through A at their offsets from O's x, at A's
+// depth or height.
+constexpr Pt PhiFrontName = {-95, -93}, PhiPlanName = {-105, -80}, Phi1Name = {-160, -125}, Phi1Index = {-147, -115};
+constexpr double MFrontNameX = -65, MPlanNameX = -85, FPlanNameX = 145, NPlanNameX = -65;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -39,16 +52,12 @@ double CircleN() { return P[A].x - P[O].x; }
 // the contact 1 of the tangent f'' from A'' to n''.
 void Construct() {
     const double r = R;
-    P[O].x = OX;
-    P[O].z = AxisY - r - OGap;
-    P[O].y = AxisY + r + OGap;
-    const double a = Radians(AAngle);
-    P[A].x = P[O].x + r * std::cos(a);
-    P[A].y = P[O].y + r * std::sin(a);
-    const double big = R + D;
-    P[A].z = P[O].z - ClampedRoot(big * big - R * R);
+    P[O] = {OX, AxisY + r + OGap, AxisY - r - OGap};
+    // A' on Ф''s outline; A'' on m, Ф1's parallel of radius R.
+    plan.Set(A, PointOnEllipse(plan.Stored(O), r, r, AAngle));
+    P[A].z = P[O].z - HalfChordAt(R + D, R);
     const double n = CircleN();
-    front.Set(Contact, EllipseTangentsFromPoint({P[O].x, P[O].z}, n, n, {P[A].x, P[A].z}).b);
+    front.Set(Contact, EllipseTangentsFromPoint(front.Stored(O), n, n, front.Stored(A)).b);
     P[Contact].y = P[A].y;
     front.PointAt(FStart, A, Contact, -FBack);
     front.Set(FEnd, PointAt(front.Stored(A), front.Stored(Contact), 2));
@@ -105,38 +114,39 @@ void Given() {
     Construct();
     SetCaption("    14.96  Касательная  фронталь");
     const double r = R;
-    const double q = Radians(45);
+    const double q = Radians(RAt);
     const Pt on = {P[O].x - r * std::cos(q), P[O].z + r * std::sin(q)};
-    const Pt out = {P[O].x - (r + 30) * std::cos(q), P[O].z + (r + 30) * std::sin(q)};
-    Callout(on, out, -20, -1.0, View::BackTowardsSmallerX);
+    const Pt out = {P[O].x - (r + RLeaderPast) * std::cos(q), P[O].z + (r + RLeaderPast) * std::sin(q)};
+    Callout(on, out, RShelf, -1.0, View::BackTowardsSmallerX);
     Select(EdgePen);
     front.Circle(O, r);
     plan.Circle(O, r);
-    plan.Line(ThickLinkPen, plan.Stored(A), Pt{P[A].x, P[A].y - 40});
+    plan.Line(ThickLinkPen, plan.Stored(A), plan.Stored(A) - Pt{0, ALinkStub});
     plan.Dot(A, Red);
     SphereCentreLines(front, plan, O, r, AxisPen);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
     plan.Labels(19, Times, Italic, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
     plan.Labels(19, Times, Italic, {{{out.x, out.y}, -15, -19, "R"}});
-    plan.Labels(20, Times, Regular, {{{115, 87}, 0, 0, "Ф''"}, {{105, 370}, 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {LabelAt(O, PhiFrontName, "Ф''")});
+    plan.Labels(20, Times, Regular, {LabelAt(O, PhiPlanName, "Ф'")});
     Text14_96Page1();
 }
 
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void ConcentricSphere() {
     const double big = R + D;
-    const Crossings rightCrossings = LineMeetsCircle({P[O].x, P[O].z}, big, {0, P[O].z + big - 30}, 0);
+    const Crossings rightCrossings = LineMeetsCircle(front.Stored(O), big, {0, P[O].z + big - Phi1CutAboveBottom}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
-    const double a = Radians(30);
+    const double a = Radians(SumAt);
     const Pt on = {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)};
-    const Pt out = {P[O].x + 200 * std::cos(a), P[O].z - 200 * std::sin(a)};
-    Callout(on, out, 45, -std::tan(a), View::BackTowardsLargerX);
+    const Pt out = {P[O].x + SumLeaderTo * std::cos(a), P[O].z - SumLeaderTo * std::sin(a)};
+    Callout(on, out, SumShelf, -std::tan(a), View::BackTowardsLargerX);
     Select(AuxPen);
     front.Arc(front.Stored(O), big, big, right, left);
     plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});
-    plan.Labels(20, Times, Regular, {{{50, 55}, 0, 0, "Ф''"}});
-    plan.Labels(15, Times, Regular, {{{63, 65}, 0, 0, "1"}});
+    front.Labels(20, Times, Regular, {LabelAt(O, Phi1Name, "Ф''")});
+    front.Labels(15, Times, Regular, {LabelAt(O, Phi1Index, "1")});
     Text14_96Page2();
 }
 
@@ -145,12 +155,12 @@ void ParallelM() {
     const Pt mRight = {P[O].x + R, P[A].z};
     LineBetweenViews(ThickLinkPen, plan, Pt{mRight.x, P[O].y}, front, mRight);
     front.Line(AuxPen, mRight, Pt{P[O].x - R, P[A].z});
-    front.Labels(20, Times, Italic, {{{145, P[A].z - 20}, 0, 0, "m''"}});
-    plan.Labels(20, Times, Italic, {{{125, P[A].y + 15}, 0, 0, "m'"}});
+    front.Labels(20, Times, Italic, {{Pt{P[O].x, P[A].z}, MFrontNameX, -20, "m''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[O].x, P[A].y}, MPlanNameX, 15, "m'"}});
 }
 
 void FrontOfA() {
-    LineBetweenViews(ThickLinkPen, plan, Pt{P[A].x, P[A].y - 40}, front, Pt{P[A].x, P[A].z});
+    LineBetweenViews(ThickLinkPen, plan, plan.Stored(A) - Pt{0, ALinkStub}, front, front.Stored(A));
     front.Dot(A, Red);
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
@@ -158,7 +168,7 @@ void FrontOfA() {
 void PlanOfFrontal() {
     plan.Line(EdgePen, Pt{P[O].x + R + FPast, P[A].y}, Pt{P[O].x - R - FPast, P[A].y});
     plan.Dots(ThinPen(Red), NoBrush, {A});
-    plan.Labels(20, Times, Italic, {{{355, P[A].y - 12}, 0, 0, "f'"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[O].x, P[A].y}, FPlanNameX, -12, "f'"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
@@ -166,8 +176,8 @@ void FrontalCut() {
     const double n = CircleN();
     Select(EdgePen);
     front.Circle(O, n);
-    front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, -n + 15, 20, "n''"}});
-    plan.Labels(20, Times, Italic, {{{145, P[A].y - 20}, 0, 0, "n'"}});
+    front.Labels(20, Times, Italic, {{O, -n + 15, 20, "n''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[O].x, P[A].y}, NPlanNameX, -20, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
@@ -182,7 +192,7 @@ void TangentF() {
 void ContactPlan() {
     TwoViewLink(ThickLinkPen, front, plan, Contact);
     plan.Dots(MarkPen, NoBrush, {Contact});
-    front.Dots({Contact});
+    front.Dots(MarkPen, NoBrush, {Contact});
     plan.Labels(16, Times, Regular, {{Contact, -4, 3, "1'"}});
 }
 
