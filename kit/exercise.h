@@ -1,8 +1,9 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
-// summaries share, in groups in this order: the question shown; the layout
+// summaries share, in groups in this order: the exercise's mode and the
+// question shown; the layout
 // of the answer boxes and rows (AnswerLayout) and the boards drawn on it; the
 // statement rows' texts; the pointer and the hit tests; the "готово"
-// button; ticking answers; the wrong answers; scoring; the score lines and
+// button; ticking answers (the tick squares and their ticks); the wrong answers; scoring; the score lines and
 // the summary; the marks; last, what the tests read.  The layout and the
 // score last shown are read through words (AnswerLayout, ShownScore), the
 // layout written only by PrepareAnswerSlots and the words that set a part
@@ -11,9 +12,9 @@
 // routines here scale them once, when they draw.  The one platform type is the
 // LPARAM of a button message, which PointerInDesign turns into a design
 // point.
-// An index's places (PiecePlace below) keep it at its letter or clear of
-// its sign at every screen size; how far that moves it by screen band is
-// the kit's (exercise.cpp).  Every hit test is strict: a point on a border
+// An index's places (PiecePlace below) say where it stands beside its
+// letter or its sign; how far that moves it by screen band is the kit's
+// (exercise.cpp).  Every hit test is strict: a point on a border
 // is outside.
 // A word that draws leaves the pen, brush and text colour of its last mark
 // selected, as the kit's drawing words do; where a caller relies on one, its

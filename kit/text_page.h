@@ -249,25 +249,37 @@ struct SeparatorRule {
 };
 
 // ------------------------------------------------------- the runs' fonts
-// The kinds of font a run of a set line (below) names: the page's body and
-// the fonts of its RunStyle, by what they set.
+// The kinds of font a run of a set line (below) names: one kind for each
+// thing a run sets, each a height of the page's RunStyle in a face and a
+// style.  By height (rows) and by face and style (columns):
+//
+//                 Times upright   Times italic     Symbol face
+//   body          Body            Italic (1)       SymbolBody
+//   names                         NameItalic
+//   sign                                           Symbol
+//   index         Index
+//   small         Small           SmallItalic      SymbolLetter (2)
+//
+// (1) at RunStyle::italic where the page gives one; (2) unless the page
+// gives the face of its own (RunStyle::symbolLetter); Letter is the face
+// the page gives its letters (RunStyle::letter); Mark is the run of a drawn
+// mark, which sets no text.  A page that sets the runs of a kind at a
+// height of its own says so once, in its RunStyle (`.italic = 22`), and its
+// runs name the kind; a run names a font of its own (SetFont from a height
+// rule, or a label's LabelRunFont) only for a height none of its page's
+// kinds holds.
 enum class RunFont : char {
-    // The body:
-    Body,        // the page's body font, upright
-    SymbolBody,  // the Symbol face at the body height (a set sign such as ∈)
-    // Letters and names:
-    Italic,      // italic at the body height: names and formulas
-    Letter,      // the page's letters of points, lines and formulas (RunStyle::letter)
-    NameItalic,  // italic at the names' height (RunStyle::names)
-    // Signs:
+    Body,          // the page's body font, upright
+    SymbolBody,    // the Symbol face at the body height (a set sign such as ∈)
+    Italic,        // italic at the body height or RunStyle::italic: names and formulas
+    Letter,        // the page's letters of points, lines and formulas (RunStyle::letter)
+    NameItalic,    // italic at the names' height (RunStyle::names)
     Symbol,        // the Symbol face at the sign height (a plane's Π, a sign in a line)
     SymbolLetter,  // a Greek letter or an index digit in the Symbol face (RunStyle::symbolLetter)
-    // Indices and small type:
-    Index,        // upright at the index height (a run lowered by its own dy)
-    Small,        // upright at the small height (a run lowered or raised by its own dy)
-    SmallItalic,  // italic at the small height (a letter as an index: z with B)
-    // Marks:
-    Mark,  // no text: a drawn mark's run, set by the mark constructors (the rings, SignRun, the bars)
+    Index,         // upright at the index height (a run lowered by its own dy)
+    Small,         // upright at the small height (a run lowered or raised by its own dy)
+    SmallItalic,   // italic at the small height (a letter as an index: z with B)
+    Mark,          // no text: a drawn mark's run, set by the mark constructors (the rings, SignRun, the bars)
 };
 
 // A further font of a page's runs: height in design units (grown as the

@@ -65,16 +65,17 @@ void Construct() {
 // name or a number a word space after a word, a comma touching the name
 // before it, the degree ring two units after its number and the full stop
 // or comma after the ring one unit clear.
-constexpr SetFont Words = SetFont(PageBody, Times, Regular);
-constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
-constexpr RunStyle BlackRings = {.rulePen = ThinPen(Black)};
+// The names in italic of their own height; the degree rings of pages 1 and
+// 2 in black, the perpendicular's sign of page 3 in the Symbol face.
+constexpr RunStyle BlackRings = {.rulePen = ThinPen(Black), .italic = 22};
+constexpr RunStyle Page3Fonts = {.sign = 23, .italic = 22};
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(Words, " Через точку"), {Name, 5, "A", -1},
-                          {Words, 5, "провести"}}},
-    {460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
-    {460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
-                          RingAfterInk(RingFill::Open, 2, 5), {Words, 1, "."}}},
+    {455, 30, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(RunFont::Body, " Через точку"), {RunFont::Italic, 5, "A", -1},
+                          {RunFont::Body, 5, "провести"}}},
+    {460, 53, BlackText, {{RunFont::Body, 0, "прямую"}, {RunFont::Italic, 5, "a", -1}, {RunFont::Body, 1, ", пересекающую"}}},
+    {460, 76, BlackText, {{RunFont::Body, 0, "фронталь"}, {RunFont::Italic, 5, "f"}, {RunFont::Body, 5, "под углом"}, {RunFont::Body, 5, "30"},
+                          RingAfterInk(RingFill::Open, 2, 5), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
@@ -88,12 +89,12 @@ const TextLine Page2Lines[] = {
 const SetLine Page2SetLines[] = {
     {460, 110, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
                            {RunFont::Body, 5, "Искомая прямая является"}}},
-    {460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
-    {460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingAfterInk(RingFill::Open, 2, 5),
-                           {Words, 1, ", равен"}, {Name, 5, "|Af|"}}},
-    {460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
-                           {Name, 5, "f."}}},
-    {460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 |Af|."}}},
+    {460, 179, BlackText, {{RunFont::Body, 0, "на фронтали"}, {RunFont::Italic, 5, "f"}, {RunFont::Body, 1, ", а другой катет,"}}},
+    {460, 202, BlackText, {{RunFont::Body, 0, "противолежащий углу"}, {RunFont::Body, 5, "30"}, RingAfterInk(RingFill::Open, 2, 5),
+                           {RunFont::Body, 1, ", равен"}, {RunFont::Italic, 5, "|Af|"}}},
+    {460, 225, BlackText, {{RunFont::Body, 0, "– расстоянию от точки"}, {RunFont::Italic, 5, "A"}, {RunFont::Body, 5, "до фронтали"},
+                           {RunFont::Italic, 5, "f."}}},
+    {460, 248, BlackText, {{RunFont::Body, 0, "Гипотенуза равна"}, {RunFont::Italic, 5, "2 |Af|."}}},
 };
 // clang-format on
 
@@ -104,20 +105,11 @@ const TextLine Page3Items[] = {
     {460, 445, "4)"},
 };
 const TextLine Page3Lines[] = {
-    {485, 303, "на"},
-    {514, 303, ":"},
     {485, 335, "Способом прямоугольного треуголь-"},
-    {485, 358, "ника найти"},
     {485, 390, "Построить проекции сферы радиуса"},
     {485, 445, "Найти точки пересечения фронтали"},
     {485, 468, "со сферой, используя горизонтально"},
     {495, 519, "Получаем два решения."},
-};
-const TextLine Page3Italic[] = {
-    {507, 303, "f"},
-    {526, 303, "A''B''"},
-    {598, 303, "f''  =>  A'B'"},
-    {577, 358, "|Af| = |AB|"},
 };
 
 // The lines that the link lines erased by LinkOfTheCentreGoes and
@@ -176,12 +168,17 @@ void SecondSolutionLabels() {
     plan.Labels(15, Times, Regular, {{A, 130, 40, "1"}});
 }
 
-const TextLine Page3Perp[] = {{575, 301, "^"}};
+// The formula of item 1 and the name of item 2 each at the x the page
+// gives it on its row (OwnX): the sign ⊥ two units up.
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
-    {485, 413, BlackText, {{Name, 0, "R = 2 |AB|"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
-    {485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f."}}},
+    {485, 280, BlackText, {{RunFont::Body, 0, "Из точки"}, {RunFont::Italic, 5, "A"}, {RunFont::Body, 5, "опустить перпендикуляр"}}},
+    {485, 303, BlackText, {{RunFont::Body, 0, "на"}, OwnX(507, RunFont::Italic, 0, "f"), OwnX(514, RunFont::Body, 0, ":"),
+                           OwnX(526, RunFont::Italic, 0, "A''B''"), OwnX(575, RunFont::Symbol, 0, "^", -2),
+                           OwnX(598, RunFont::Italic, 0, "f''  =>  A'B'")}},
+    {485, 358, BlackText, {{RunFont::Body, 0, "ника найти"}, OwnX(577, RunFont::Italic, 0, "|Af| = |AB|")}},
+    {485, 413, BlackText, {{RunFont::Italic, 0, "R = 2 |AB|"}, {RunFont::Body, 5, "с центром в точке"}, {RunFont::Italic, 5, "A."}}},
+    {485, 491, BlackText, {{RunFont::Body, 0, "проецирующую плоскость через"}, {RunFont::Italic, 5, "f."}}},
 };
 // clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the
@@ -208,14 +205,13 @@ MORLIN_PAGE("4.20", Page2);
 
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
-    {FixedHeight(22), BlackText, Page3Italic, Times, Italic},
-    {FixedHeight(23), BlackText, Page3Perp, Symbol, Regular},
 };
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Items,
                                .blocks = Page3Text,
                                .setsTextFontHeight = true,
+                               .runStyle = Page3Fonts,
                                .setLines = Page3SetLines};
 MORLIN_PAGE("4.20", Page3);
 
