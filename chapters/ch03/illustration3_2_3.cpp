@@ -109,10 +109,7 @@ void LabelsOfProblem(int problem) {
 }
 
 // 2'' where m'' meets the axis.
-void Point2OnAxis() {
-    P[Point2].x = P[MStart].x + (AxisY - P[MStart].z) / FrontSlopeOfM();
-    P[Point2].z = AxisY;
-}
+void Point2OnAxis() { front.Set(Point2, PointAtY(front.Stored(MStart), FrontSlopeOfM(), AxisY)); }
 // The point 2 where m'' meets the axis,
 // with its horizontal projection on h0'.
 void Point2OnAxisAndOnHorizontalTrace() {
@@ -187,8 +184,7 @@ void BuildParallelTracesProblem() {
     P[MEnd] = ThirdMEnd;
     Point2OnAxis();
     P[Point2].y = P[ParallelTraces].y;
-    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / FrontSlopeOfM();
-    P[Point1].z = P[ParallelTraces].z;
+    front.Set(Point1, PointAtY(front.Stored(MStart), FrontSlopeOfM(), P[ParallelTraces].z));
     P[Point1].y = AxisY;
     MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {Point1, plan.Slope(Point1, Point2)},
                     {MStart, FrontSlopeOfM()});
