@@ -103,13 +103,15 @@ constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 // Points of the line ab in space: the point a share t of the way from a to
 // b (a + t (b - a), each coordinate as PointAt takes it in a plane), the
 // point whose x is x (where the line, not a profile one, reaches a given
-// link line of its views) and the point whose z is z (where the line, not
-// a level one, reaches a given height of the front view).
+// link line of its views), the point whose z is z (where the line, not
+// a level one, reaches a given height of the front view) and the point
+// whose y is y (where the line, not a frontal one, reaches a given depth).
 constexpr Pt3 PointAt(Pt3 a, Pt3 b, double t) {
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
 constexpr Pt3 PointAtX(Pt3 a, Pt3 b, double x) { return PointAt(a, b, (x - a.x) / (b.x - a.x)); }
 constexpr Pt3 PointAtZ(Pt3 a, Pt3 b, double z) { return PointAt(a, b, (z - a.z) / (b.z - a.z)); }
+constexpr Pt3 PointAtY(Pt3 a, Pt3 b, double y) { return PointAt(a, b, (y - a.y) / (b.y - a.y)); }
 
 class View;
 

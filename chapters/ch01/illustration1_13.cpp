@@ -736,7 +736,7 @@ void ComputeTestPlane() {
     P[B] = TestB;
     front.Set(C, TestCFront);
     const double frontSlope = front.Slope(C, B);
-    P[N] = {P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z};
+    P[N] = {PointAtY(front.Stored(B), frontSlope, P[A].z).x, P[A].y, P[A].z};
     d.PointAtX(C, B, d.Slope(B, N), P[C].x);
 }
 

@@ -123,10 +123,10 @@ void DrawAxonometric(int n, Pt cell) {
     } else {
         double edgeSlope = 0, ribSlope = 1;
         if (a.slopesFromPoints) {
-            edgeSlope = (p[P6].y - p[P5].y) / (p[P6].x - p[P5].x);
-            ribSlope = (p[P7].y - p[P6].y) / (p[P7].x - p[P6].x);
+            edgeSlope = Slope(p[P5], p[P6]);
+            ribSlope = Slope(p[P6], p[P7]);
         }
-        const Pt cornerBelow9 = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
+        const Pt cornerBelow9 = PointAtX(p[P5t], edgeSlope, p[P9t].x);
         CellView.Line(p[P9t], p[P5t]);
         CellView.PathTo(cornerBelow9);
         const Pt edgeMeetsRib = Meet(p[P5t], edgeSlope, p[P12r], ribSlope);

@@ -164,8 +164,7 @@ void BuildDivisionScene() {
     V.planView.Set(TrueLengthMid, Midpoint(V.planView.Stored(E), V.planView.Stored(DTurned)));
     // F divides DE as its heights do.
     const double k = (P[D].z - P[F].z) / (P[D].z - P[E].z);
-    P[FTurned].x = k * P[E].x + (1 - k) * P[DTurned].x;
-    P[FTurned].y = k * P[E].y + (1 - k) * P[DTurned].y;
+    V.planView.Set(FTurned, PointAt(V.planView.Stored(DTurned), V.planView.Stored(E), k));
     V.planView.Set(TickNearE, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(E)));
     V.planView.Set(TickNearD, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(DTurned)));
     P[TickNearE].z = 0.5 * (P[F].z + P[E].z);

@@ -24,14 +24,6 @@ constexpr double AxisY = 260, DrawingRight = 400;
 // the axis) and the triangle's corners.
 constexpr Pt3 GivenM = {200, 420, 25}, GivenA = {80, 390, 230}, GivenB = {220, 520, 50}, GivenC = {320, 310, 190};
 
-// The point of the line through `from` and `to` at the depth y (its plan's y):
-// each coordinate moves from `from` in proportion to the depth, y - from.y
-// of the whole from.y - to.y.
-Pt3 PointAtDepth(Pt3 from, Pt3 to, double y) {
-    const double dy = from.y - to.y;
-    return {from.x + (y - from.y) * (from.x - to.x) / dy, y, from.z + (y - from.y) * (from.z - to.z) / dy};
-}
-
 // The construction: 1 and 2 where the frontal f through M' meets AB and CB
 // (their plans on f', at M's depth); M'' where f'' = 1''2'' crosses m''; and
 // where m'' crosses A''B'', the end of its hidden part.
@@ -40,8 +32,8 @@ void Construct() {
     P[A] = GivenA;
     P[B] = GivenB;
     P[C] = GivenC;
-    P[P1] = PointAtDepth(P[B], P[A], P[M].y);
-    P[P2] = PointAtDepth(P[B], P[C], P[M].y);
+    P[P1] = PointAtY(P[B], P[A], P[M].y);
+    P[P2] = PointAtY(P[B], P[C], P[M].y);
     front.PointAtX(MFront, P1, front.Slope(P1, P2), P[M].x);
     front.PointAtX(MOnAB, P1, front.Slope(A, B), P[M].x);
 }
@@ -65,7 +57,9 @@ void LineWithVisibility() {
     front.Line(HiddenPen, MOnAB, MFront);
 }
 
-void FrontalF() { plan.Line(FrontalPen, Pt{P[A].x - 20, P[M].y}, Pt{P[C].x + 20, P[M].y}); }
+// f' runs level through M', FrontalOverhang past A' and C' either side.
+constexpr double FrontalOverhang = 20;
+void FrontalF() { plan.Line(FrontalPen, Pt{P[A].x - FrontalOverhang, P[M].y}, Pt{P[C].x + FrontalOverhang, P[M].y}); }
 void FrontalFF() { front.Line(FrontalPen, P1, P2); }
 
 void LabelsABC() {

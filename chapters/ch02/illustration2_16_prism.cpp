@@ -38,13 +38,8 @@ constexpr double BaseBelow[4] = {90, 150, 0, 20};
 constexpr Pt3 TopShift = {200, 100, -70};
 constexpr double EOnCC1 = 0.85, FOnDD1 = 0.75, NOnEF = 0.4;
 
-// Point k at the share ta of the way from b to a, in both views, as the
-// weighted sum ta a + (1 - ta) b.
-void Mix3(int k, int a, int b, double ta) {
-    P[k].x = ta * P[a].x + (1 - ta) * P[b].x;
-    P[k].y = ta * P[a].y + (1 - ta) * P[b].y;
-    P[k].z = ta * P[a].z + (1 - ta) * P[b].z;
-}
+// Point k at the share ta of the way from b to a.
+void Mix3(int k, int a, int b, double ta) { P[k] = PointAt(P[b], P[a], ta); }
 
 // The prism, C' where the base's diagonals cross on one link; the
 // competing points 2 (CC1 and A1D1 crossing in the plan) and 3 (CD and AA1

@@ -221,91 +221,106 @@ void InclinedSetUp() {
     Text2_17Page7();
 }
 
-void FrontOfAOnInclinedCylinder() {
-    using namespace InclinedScene;
-    front.Dot(A, Red);
+namespace {
+// A point of the inclined cylinder and its generator, as the steps find
+// it: the point and its top view behind the axis, the generator's ends on
+// the lower and upper bases (in front of the axis and behind it), the pen
+// of the generator's top views (A's visible, B's on the hidden lower
+// half); the point's name in the front, the names of the generator's lower
+// end (its front, its plan in front and behind) and the bar over the name
+// behind (its ends' and its height's offsets), the point's two names in
+// the plan and the bar over the one behind.
+struct BarOffsets {
+    double dx1, dx2, dy;
+};
+struct PointOnInclinedCylinder {
+    int point, behind, lower, upper, lowerBehind, upperBehind;
+    Pen generatorPen;
+    TableLabel nameInFront, footInFront, footInPlan, footBehind;
+    BarOffsets footBar;
+    TableLabel nameInPlan, nameBehind;
+    BarOffsets nameBar;
+};
+using namespace InclinedScene;
+const PointOnInclinedCylinder OnCylinderA = {A,
+                                             ABehind,
+                                             AOnLowerBase,
+                                             AOnUpperBase,
+                                             AOnLowerBaseBehind,
+                                             AOnUpperBaseBehind,
+                                             OutlinePen,
+                                             {A, -6, -25, "A''"},
+                                             {AOnLowerBase, -4, -22, "1''"},
+                                             {AOnLowerBase, -5, 6, "1'"},
+                                             {AOnLowerBaseBehind, -16, -17, "1'"},
+                                             {-17, -5, -18},
+                                             {A, 6, -21, "A'"},
+                                             {ABehind, 6, 4, "A'"},
+                                             {5, 22, 5}};
+const PointOnInclinedCylinder OnCylinderB = {B,
+                                             BBehind,
+                                             BOnLowerBase,
+                                             BOnUpperBase,
+                                             BOnLowerBaseBehind,
+                                             BOnUpperBaseBehind,
+                                             HiddenPen,
+                                             {B, -6, -25, "B''"},
+                                             {BOnLowerBase, -4, -23, "2''"},
+                                             {BOnLowerBase, -16, -11, "2'"},
+                                             {BOnLowerBaseBehind, -17, -7, "2'"},
+                                             {-17, -7, -7},
+                                             {B, -19, -20, "B'"},
+                                             {BBehind, -20, 4, "B'"},
+                                             {-20, -6, 5}};
+
+void FrontOfPoint(const PointOnInclinedCylinder& c) {
+    front.Dot(c.point, Red);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -6, -25, "A''"}});
+    front.Labels(20, Times, Italic, {c.nameInFront});
 }
 
-void GeneratorThroughAInFront() {
-    using namespace InclinedScene;
-    front.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
-    front.Dot(A, Red);
+void GeneratorInFront(const PointOnInclinedCylinder& c) {
+    front.Line(OutlinePen, c.lower, c.upper);
+    front.Dot(c.point, Red);
 }
 
-void GeneratorEndsInPlan() {
-    using namespace InclinedScene;
-    TwoViewLink(ThickLinkPen, front, plan, AOnLowerBase);
-    front.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase});
-    plan.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase, AOnLowerBaseBehind});
-    plan.LabelBar(AOnLowerBaseBehind, -17, -5, -18);
+void GeneratorFootInPlan(const PointOnInclinedCylinder& c) {
+    TwoViewLink(ThickLinkPen, front, plan, c.lower);
+    front.Dots(OpenDotPen, OpenDotBrush, {c.lower});
+    plan.Dots(OpenDotPen, OpenDotBrush, {c.lower, c.lowerBehind});
+    plan.LabelBar(c.lowerBehind, c.footBar.dx1, c.footBar.dx2, c.footBar.dy);
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{AOnLowerBase, -4, -22, "1''"}});
-    plan.Labels(16, Times, Regular, {{AOnLowerBase, -5, 6, "1'"}, {AOnLowerBaseBehind, -16, -17, "1'"}});
+    front.Labels(16, Times, Regular, {c.footInFront});
+    plan.Labels(16, Times, Regular, {c.footInPlan, c.footBehind});
 }
 
-void GeneratorsInPlan() {
-    using namespace InclinedScene;
-    plan.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
-    plan.Line(OutlinePen, AOnLowerBaseBehind, AOnUpperBaseBehind);
-    plan.Dots(OpenDotPen, OpenDotBrush, {AOnLowerBase, AOnLowerBaseBehind});
+void GeneratorPlans(const PointOnInclinedCylinder& c) {
+    plan.Line(c.generatorPen, c.lower, c.upper);
+    plan.Line(c.generatorPen, c.lowerBehind, c.upperBehind);
+    plan.Dots(OpenDotPen, OpenDotBrush, {c.lower, c.lowerBehind});
 }
 
-// The link from A'' (or B'') to its top view in front of the axis, the
-// red marks of it and of both its top views.
-void MarkInBothViews(int p, int pBehind) {
-    using namespace InclinedScene;
-    TwoViewLink(ThickLinkPen, front, plan, p);
-    front.Dot(p, Red);
-    plan.Dots(PointPen, PointBrush, {p, pBehind});
-}
-
-void PlansOfAOnInclinedCylinder() {
-    using namespace InclinedScene;
-    MarkInBothViews(A, ABehind);
-    plan.LabelBar(ABehind, 5, 22, 5);
+// The link from the point's front to its top view in front of the axis,
+// the red marks of it and of both its top views, and their names.
+void PlansOfPoint(const PointOnInclinedCylinder& c) {
+    TwoViewLink(ThickLinkPen, front, plan, c.point);
+    front.Dot(c.point, Red);
+    plan.Dots(PointPen, PointBrush, {c.point, c.behind});
+    plan.LabelBar(c.behind, c.nameBar.dx1, c.nameBar.dx2, c.nameBar.dy);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, 6, -21, "A'"}, {ABehind, 6, 4, "A'"}});
+    plan.Labels(20, Times, Italic, {c.nameInPlan, c.nameBehind});
 }
+}  // namespace
 
-void FrontOfB() {
-    using namespace InclinedScene;
-    front.Dot(B, Red);
-    SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{B, -6, -25, "B''"}});
-}
-
-void GeneratorThroughBInFront() {
-    using namespace InclinedScene;
-    front.Line(OutlinePen, BOnLowerBase, BOnUpperBase);
-    front.Dot(B, Red);
-}
-
-void GeneratorEndsOfBInPlan() {
-    using namespace InclinedScene;
-    TwoViewLink(ThickLinkPen, front, plan, BOnLowerBase);
-    front.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase});
-    plan.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase, BOnLowerBaseBehind});
-    plan.LabelBar(BOnLowerBaseBehind, -17, -7, -7);
-    SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{BOnLowerBase, -4, -23, "2''"}});
-    plan.Labels(16, Times, Regular, {{BOnLowerBase, -16, -11, "2'"}, {BOnLowerBaseBehind, -17, -7, "2'"}});
-}
-
-void HiddenGeneratorsInPlan() {
-    using namespace InclinedScene;
-    plan.Line(HiddenPen, BOnLowerBase, BOnUpperBase);
-    plan.Line(HiddenPen, BOnLowerBaseBehind, BOnUpperBaseBehind);
-    plan.Dots(OpenDotPen, OpenDotBrush, {BOnLowerBase, BOnLowerBaseBehind});
-}
-
-void PlansOfB() {
-    using namespace InclinedScene;
-    MarkInBothViews(B, BBehind);
-    plan.LabelBar(BBehind, -20, -6, 5);
-    SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{B, -19, -20, "B'"}, {BBehind, -20, 4, "B'"}});
-}
+void FrontOfAOnInclinedCylinder() { FrontOfPoint(OnCylinderA); }
+void GeneratorThroughAInFront() { GeneratorInFront(OnCylinderA); }
+void GeneratorEndsInPlan() { GeneratorFootInPlan(OnCylinderA); }
+void GeneratorsInPlan() { GeneratorPlans(OnCylinderA); }
+void PlansOfAOnInclinedCylinder() { PlansOfPoint(OnCylinderA); }
+void FrontOfB() { FrontOfPoint(OnCylinderB); }
+void GeneratorThroughBInFront() { GeneratorInFront(OnCylinderB); }
+void GeneratorEndsOfBInPlan() { GeneratorFootInPlan(OnCylinderB); }
+void HiddenGeneratorsInPlan() { GeneratorPlans(OnCylinderB); }
+void PlansOfB() { PlansOfPoint(OnCylinderB); }
 
 }  // namespace sphere_cylinder_cone

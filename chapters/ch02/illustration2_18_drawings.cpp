@@ -31,13 +31,10 @@ constexpr Pen FieldEdgePen = ThinPen(White);
 double BoxLeft = 0, BoxMiddleY = 0;
 
 Pt BoxPt(double x, double y) { return {BoxLeft + x, BoxMiddleY + y}; }
-Pt PointBetween(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
-// The point of line ab at x.
-Pt PointAtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
-// The point at x of the line through p parallel to ab.
-Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return PointAtX(p, {p.x + (b.x - a.x), p.y + (b.y - a.y)}, x); }
-// p moved by t times (p - q): beyond p, away from q.
-Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y - q.y)}; }
+// The point of line ab at x, and the point at x of the line through p
+// parallel to ab.
+Pt OnLineAtX(Pt a, Pt b, double x) { return PointAtX(a, Slope(a, b), x); }
+Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return PointAtX(p, Slope(a, b), x); }
 
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
@@ -105,7 +102,7 @@ void UseBox6(int k) {
 // parallel to h0.
 void Q3Box1() {
     const Pt x = BoxPt(50, 0), f = BoxPt(170, -84), h = BoxPt(146, 90);
-    const Pt n2 = PointBetween(x, f, 0.6);
+    const Pt n2 = PointAt(f, x, 0.6);
     const Pt n1 = {n2.x, BoxMiddleY};
     box.Line(GivenLinePen, x, f);
     box.Line(GivenLinePen, x, h);
@@ -132,13 +129,11 @@ void Q3Box2() {
     FilledFigure(GivenLinePen, ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
     box.Line(GivenLinePen, a0, a1);
-    const Pt onABFront = Meet(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
-    const Pt p1f = {onABFront.x, onABFront.y};
-    const Pt onBCFront = Meet(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
-    const Pt p2f = {onBCFront.x, onBCFront.y};
-    const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
-    const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
-    box.Line(GivenLinePen, PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
+    const Pt p1f = Meet(a0, 0.0, fr[0], Slope(fr[0], fr[1]));
+    const Pt p2f = Meet(a0, 0.0, fr[1], Slope(fr[1], fr[2]));
+    const Pt p1h = OnLineAtX(ho[0], ho[1], p1f.x);
+    const Pt p2h = OnLineAtX(ho[1], ho[2], p2f.x);
+    box.Line(GivenLinePen, OnLineAtX(p1h, p2h, a0.x), OnLineAtX(p1h, p2h, a1.x));
     box.Line(ThinLinePen, p1f, p1h);
     box.Line(ThinLinePen, p2f, p2h);
     VertexStubs(fr, ho, 3, 10);
@@ -179,18 +174,18 @@ void Q3Box3() {
 // h0 and N on f0.
 void Q3Box4() {
     const Pt x = BoxPt(188, 0), f = BoxPt(32, -85), h = BoxPt(86, 89);
-    const Pt m1 = PointBetween(h, x, 0.6);
+    const Pt m1 = PointAt(x, h, 0.6);
     const Pt m2 = {m1.x, BoxMiddleY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxMiddleY};
-    const Pt n2 = PointAtX(x, f, n1.x);
+    const Pt n2 = OnLineAtX(x, f, n1.x);
     box.Line(GivenLinePen, x, f);
     box.Line(GivenLinePen, x, h);
     box.Line(GivenLinePen, n2, m2);
     box.Line(GivenLinePen, m1, n1);
-    box.Line(HiddenLinePen, n2, PastPoint(n2, m2, 0.35));
-    box.Line(HiddenLinePen, n1, PastPoint(n1, m1, 0.35));
-    box.Line(HiddenLinePen, m2, PastPoint(m2, n2, 0.3));
-    box.Line(HiddenLinePen, m1, PastPoint(m1, n1, 0.3));
+    box.Line(HiddenLinePen, n2, PointAt(n2, m2, -0.35));
+    box.Line(HiddenLinePen, n1, PointAt(n1, m1, -0.35));
+    box.Line(HiddenLinePen, m2, PointAt(m2, n2, -0.3));
+    box.Line(HiddenLinePen, m1, PointAt(m1, n1, -0.3));
     box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(225, 0));
     box.Line(ThinLinePen, m1, m2);
     box.Line(ThinLinePen, n1, n2);
@@ -213,8 +208,8 @@ void Q3Box4() {
 void Q4Box1() {
     const Pt f = BoxPt(170, -60), x = BoxPt(40, 0);
     const Pt h = {f.x - 40, BoxPt(0, 65).y};
-    const Pt a1 = PointBetween(x, h, 0.4);
-    const Pt a2 = PointAtX(x, f, a1.x);
+    const Pt a1 = PointAt(h, x, 0.4);
+    const Pt a2 = OnLineAtX(x, f, a1.x);
     TracesFXH(f, x, h);
     box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
     box.Line(ThinLinePen, a2, a1);
@@ -232,7 +227,7 @@ void Q4Box1() {
 void Q4Box2() {
     const Pt f = BoxPt(50, -60), x = BoxPt(160, 0);
     const Pt h = {f.x + 20, BoxPt(0, 67).y};
-    const Pt a2 = PointBetween(x, f, 0.35);
+    const Pt a2 = PointAt(f, x, 0.35);
     const Pt a1 = {a2.x, BoxMiddleY};
     TracesFXH(f, x, h);
     box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
@@ -250,7 +245,7 @@ void Q4Box2() {
 // Box 3, right: a horizontally projecting plane, A' on h0.
 void Q4Box3() {
     const Pt f = BoxPt(80, -70), x = BoxPt(80, 0), h = BoxPt(150, 60);
-    const Pt a1 = PointBetween(x, h, 0.35);
+    const Pt a1 = PointAt(h, x, 0.35);
     const Pt a2 = {a1.x, BoxPt(0, -40).y};
     TracesFXH(f, x, h);
     box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
@@ -271,7 +266,7 @@ void Q4Box4() {
     const Pt ho[3] = {BoxPt(50, 25), BoxPt(110, 60), BoxPt(155, 15)};
     FilledFigure(GivenLinePen, PaleLavenderBrush, {fr[0], fr[1], fr[2]});
     FilledFigure(GivenLinePen, PaleLavenderBrush, {ho[0], ho[1], ho[2]});
-    const Pt a2 = PointBetween(fr[0], fr[2], 0.35);
+    const Pt a2 = PointAt(fr[2], fr[0], 0.35);
     const Pt a1 = {a2.x, ho[0].y + 10};
     box.Line(ThinLinePen, a2, a1);
     VertexStubs(fr, ho, 3, 10);
@@ -294,10 +289,10 @@ void Q4Box5() {
     const Pt ho[3] = {BoxPt(45, 20), BoxPt(85, 65), BoxPt(155, 10)};
     FilledFigure(GivenLinePen, ButtonBrush, {fr[0], fr[1], fr[2]});
     FilledFigure(GivenLinePen, ButtonBrush, {ho[0], ho[1], ho[2]});
-    const Pt p1f = PointBetween(fr[1], fr[2], 0.4), p1h = PointBetween(ho[1], ho[2], 0.4);
-    const Pt a2 = PointBetween(fr[0], p1f, 0.4), a1 = PointBetween(ho[0], p1h, 0.4);
-    box.Line(ThinLinePen, fr[0], PastPoint(p1f, fr[0], 0.2));
-    box.Line(ThinLinePen, ho[0], PastPoint(p1h, ho[0], 0.2));
+    const Pt p1f = PointAt(fr[2], fr[1], 0.4), p1h = PointAt(ho[2], ho[1], 0.4);
+    const Pt a2 = PointAt(p1f, fr[0], 0.4), a1 = PointAt(p1h, ho[0], 0.4);
+    box.Line(ThinLinePen, fr[0], PointAt(p1f, fr[0], -0.2));
+    box.Line(ThinLinePen, ho[0], PointAt(p1h, ho[0], -0.2));
     box.Line(ThinLinePen, fr[0], ho[0]);
     box.Line(ThinLinePen, p1f, p1h);
     box.Line(ThinLinePen, a2, a1);
@@ -333,8 +328,8 @@ void Q4Box6() {
     box.Line(GivenLinePen, aPlanStart, aPlanEnd);
     box.Line(GivenLinePen, bFrontStart, bFrontEnd);
     box.Line(GivenLinePen, bPlanStart, bPlanEnd);
-    const Pt p2 = PointBetween(aFrontEnd, aFrontStart, 0.75);
-    const Pt p1 = PointAtX(bPlanStart, bPlanEnd, p2.x);
+    const Pt p2 = PointAt(aFrontStart, aFrontEnd, 0.75);
+    const Pt p1 = OnLineAtX(bPlanStart, bPlanEnd, p2.x);
     box.Line(ThinLinePen, p2, p1);
     box.Dots(ThinLinePen, ColorBrush(White), {p2, p1});
     BoxLabels({{20, It, 94.75, -71, "A''"},
@@ -353,8 +348,7 @@ void Q5Box1() {
     TracesFXH(f, x, h);
     const Pt s = {x.x + 60, BoxPt(0, 7).y};
     const double endY = h.y + 10;
-    const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
-    box.Line(GivenLinePen, s, {endX, endY});
+    box.Line(GivenLinePen, s, PointAtY(s, Slope(x, h), endY));
     box.Line(GivenLinePen, BoxPt(170, -25), BoxPt(25, -25));
     box.Line(ThinLinePen, BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 173, -69, "f"},
@@ -458,12 +452,10 @@ void Q5Box6() {
     box.Line(GivenLinePen, aFrontStart, aFrontEnd);
     box.Line(GivenLinePen, BoxPt(20, 60), BoxPt(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
-    const double km = (mFrontEnd.y - mFrontStart.y) / (mFrontEnd.x - mFrontStart.x),
-                 kn = (nFrontEnd.y - nFrontStart.y) / (nFrontEnd.x - nFrontStart.x);
-    const Pt pm2 = {mFrontStart.x + (aFrontStart.y - mFrontStart.y) / km, aFrontStart.y};
-    const Pt pn2 = {nFrontStart.x + (aFrontStart.y - nFrontStart.y) / kn, aFrontStart.y};
-    const Pt pm1 = PointAtX(mPlanStart, mPlanEnd, pm2.x), pn1 = PointAtX(nPlanStart, nPlanEnd, pn2.x);
-    box.Line(ThinLinePen, PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
+    const Pt pm2 = PointAtY(mFrontStart, Slope(mFrontStart, mFrontEnd), aFrontStart.y);
+    const Pt pn2 = PointAtY(nFrontStart, Slope(nFrontStart, nFrontEnd), aFrontStart.y);
+    const Pt pm1 = OnLineAtX(mPlanStart, mPlanEnd, pm2.x), pn1 = OnLineAtX(nPlanStart, nPlanEnd, pn2.x);
+    box.Line(ThinLinePen, PointAt(pm1, pn1, -0.2), PointAt(pn1, pm1, -0.2));
     box.Line(ThinLinePen, pm2, pm1);
     box.Line(ThinLinePen, pn2, pn1);
     BoxLabels({{19, It, 33, -10, "m''"},

@@ -96,6 +96,8 @@ constexpr Pen MongePen = ThickPen(Black);
 constexpr Brush FieldBrush = ButtonBrush;
 constexpr Pen GivenPointPen = ThinPen(DarkBlue);
 constexpr Pen FoundPointPen = ThinPen(Red);
+// A given point is an open dot, a found one a red disc.
+constexpr Brush GivenPointBrush = ColorBrush(White), FoundPointBrush = ColorBrush(Red);
 
 void SetTriangle(const View& plan, const View& front, const Triangle& corners) {
     for (int k : {A, B, C}) {
@@ -251,13 +253,32 @@ void Card2_2() {
 namespace {
 
 // ---------------------------------------------- problem 1: line m
+// The axis of problems 1, 2 and 4 runs to AxisRight.
+constexpr double AxisRight = 390;
+// m'' from its start to its end; m meets AB and AC in the front, the points
+// carried to the sides' plans, and m' through them from m'''s start to its
+// end.
+constexpr Pt MStartInFront = {70, 180}, MEndInFront = {320, 50};
+void ConstructLineScene() {
+    using namespace LineScene;
+    SetTriangle(plan, front, FirstTriangle);
+    front.Set(MStart, MStartInFront);
+    front.Set(MEnd, MEndInFront);
+    const double mFront = front.Slope(MStart, MEnd);
+    front.Meet(MOnAB, A, front.Slope(A, B), MStart, mFront);
+    front.Meet(MOnAC, A, front.Slope(A, C), MStart, mFront);
+    plan.PointAtX(MOnAB, A, plan.Slope(A, B), P[MOnAB].x);
+    plan.PointAtX(MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
+    const double mPlan = plan.Slope(MOnAB, MOnAC);
+    plan.PointAtX(MStart, MOnAB, mPlan, P[MStart].x);
+    plan.PointAtX(MEnd, MOnAB, mPlan, P[MEnd].x);
+}
+
 void LineOfPlaneABC() {
     using namespace LineScene;
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
-    SetTriangle(plan, front, FirstTriangle);
-    front.Set(MStart, 70, 180);
-    front.Set(MEnd, 320, 50);
-    plan.ProjectionAxis(AxisY, 390, AxisPen);
+    ConstructLineScene();
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawTriangles(plan, front, true);
     front.Line(LinePen, MStart, MEnd);
     SelectTextColour(BlackText);
@@ -269,18 +290,13 @@ void LineOfPlaneABC() {
 
 void LineMeetsSidesInFront() {
     using namespace LineScene;
-    const double mFront = front.Slope(MStart, MEnd);
-    front.Meet(MOnAB, A, front.Slope(A, B), MStart, mFront);
-    front.Meet(MOnAC, A, front.Slope(A, C), MStart, mFront);
-    front.Dots(FoundPointPen, ColorBrush(Red), {MOnAB, MOnAC});
+    front.Dots(FoundPointPen, FoundPointBrush, {MOnAB, MOnAC});
     front.Labels(18, Times, Regular, {{MOnAB, 0, -21, "1''"}, {MOnAC, -3, -21, "2''"}});
     Text2_2Page2();
 }
 
 void MeetingPointsInPlan() {
     using namespace LineScene;
-    plan.PointAtX(MOnAB, A, plan.Slope(A, B), P[MOnAB].x);
-    plan.PointAtX(MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
     TwoViewLink(ThickLinkPen, front, plan, MOnAB);
     TwoViewLink(ThickLinkPen, front, plan, MOnAC);
     // The red brush of LineMeetsSidesInFront is still selected.
@@ -291,23 +307,41 @@ void MeetingPointsInPlan() {
 
 void PlanOfLineM() {
     using namespace LineScene;
-    const double mPlan = plan.Slope(MOnAB, MOnAC);
-    plan.PointAtX(MStart, MOnAB, mPlan, P[MStart].x);
-    plan.PointAtX(MEnd, MOnAB, mPlan, P[MEnd].x);
     plan.Line(LinePen, MStart, MEnd);
     plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
     plan.Labels(22, Times, Italic, {{MEnd, -30, 5, "m'"}});
 }
 
 // --------------------------------------------- problem 2: point N
-void PointOfPlaneABC() {
+// N' given; the auxiliary line m' through it from MStartInPlan to the x
+// MEndX; where m' meets A'B' and B'C', those points carried to the sides'
+// fronts, and m'' through them, with N'' on it.
+constexpr Pt NInPlan = {190, 350}, MStartInPlan = {60, 420};
+constexpr double MEndX = 330;
+void ConstructPointScene() {
     using namespace PointScene;
     SetTriangle(plan, front, FirstTriangle);
-    plan.Set(N, 190, 350);
+    plan.Set(N, NInPlan);
+    plan.Set(MStart, MStartInPlan);
+    const double mPlan = plan.Slope(MStart, N);
+    plan.PointAtX(MEnd, MStart, mPlan, MEndX);
+    plan.Meet(MOnAB, A, plan.Slope(A, B), N, mPlan);
+    plan.Meet(MOnBC, B, plan.Slope(B, C), N, mPlan);
+    front.PointAtX(MOnAB, A, front.Slope(A, B), P[MOnAB].x);
+    front.PointAtX(MOnBC, B, front.Slope(B, C), P[MOnBC].x);
+    const double mFront = front.Slope(MOnAB, MOnBC);
+    front.PointAtX(N, MOnAB, mFront, P[N].x);
+    front.PointAtX(MStart, MOnAB, mFront, P[MStart].x);
+    front.PointAtX(MEnd, MOnAB, mFront, P[MEnd].x);
+}
+
+void PointOfPlaneABC() {
+    using namespace PointScene;
+    ConstructPointScene();
     ClearScreen();
-    plan.ProjectionAxis(AxisY, 390, AxisPen);
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawTriangles(plan, front, true);
-    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    plan.Dots(GivenPointPen, GivenPointBrush, {N});
     LabelTriangle(plan, front, FirstLabels);
     plan.Labels(22, Times, Italic, {{N, -5, 5, "N'"}});
     AxisName(plan, AxisY);
@@ -316,26 +350,19 @@ void PointOfPlaneABC() {
 
 void AuxiliaryLineInPlan() {
     using namespace PointScene;
-    plan.Set(MStart, 60, 420);
-    plan.PointAtX(MEnd, MStart, plan.Slope(MStart, N), 330);
     plan.Line(LinePen, MStart, MEnd);
-    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    plan.Dots(GivenPointPen, GivenPointBrush, {N});
     plan.Labels(22, Times, Italic, {{MStart, -30, 5, "m'"}});
 }
 
 void AuxiliaryLineMeetsSidesInPlan() {
     using namespace PointScene;
-    const double mPlan = plan.Slope(MStart, N);
-    plan.Meet(MOnAB, A, plan.Slope(A, B), N, mPlan);
-    plan.Meet(MOnBC, B, plan.Slope(B, C), N, mPlan);
-    plan.Dots(FoundPointPen, ColorBrush(Red), {MOnAB, MOnBC});
+    plan.Dots(FoundPointPen, FoundPointBrush, {MOnAB, MOnBC});
     plan.Labels(18, Times, Regular, {{MOnBC, -5, 5, "1'"}, {MOnAB, 5, 5, "2'"}});
 }
 
 void MeetingPointsOfAuxiliaryLineInFront() {
     using namespace PointScene;
-    front.PointAtX(MOnAB, A, front.Slope(A, B), P[MOnAB].x);
-    front.PointAtX(MOnBC, B, front.Slope(B, C), P[MOnBC].x);
     TwoViewLink(ThickLinkPen, plan, front, MOnAB);
     TwoViewLink(ThickLinkPen, plan, front, MOnBC);
     // The red brush of AuxiliaryLineMeetsSidesInPlan is still selected.
@@ -346,10 +373,6 @@ void MeetingPointsOfAuxiliaryLineInFront() {
 
 void FrontOfAuxiliaryLine() {
     using namespace PointScene;
-    const double mFront = front.Slope(MOnAB, MOnBC);
-    front.PointAtX(N, MOnAB, mFront, P[N].x);
-    front.PointAtX(MStart, MOnAB, mFront, P[MStart].x);
-    front.PointAtX(MEnd, MOnAB, mFront, P[MEnd].x);
     front.Line(LinePen, MStart, MEnd);
     front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
     front.Labels(22, Times, Italic, {{MStart, -25, -22, "m''"}});
@@ -358,20 +381,23 @@ void FrontOfAuxiliaryLine() {
 void FrontOfN() {
     using namespace PointScene;
     TwoViewLink(ThickLinkPen, plan, front, N);
-    front.Dots(GivenPointPen, ColorBrush(White), {N});
-    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Dots(GivenPointPen, GivenPointBrush, {N});
+    plan.Dots(GivenPointPen, GivenPointBrush, {N});
     front.Labels(22, Times, Italic, {{N, -10, -25, "N''"}});
 }
 
 // ------------------------------- problem 3: plane of two parallels
+// a from its start to its end, b from its start parallel to a up to the x
+// BEndX, and N''.
+constexpr Pt3 AStartGiven = {50, 350, 180}, AEndGiven = {210, 410, 50}, BStartGiven = {90, 440, 230};
+constexpr double BEndX = 330;
+constexpr Pt NInFront = {230, 160};
+
+void ConstructParallelsScene();
+
 void PlaneOfParallels() {
     using namespace ParallelsScene;
-    P[AStart] = {50, 350, 180};
-    P[AEnd] = {210, 410, 50};
-    P[BStart] = {90, 440, 230};
-    front.Set(N, 230, 160);
-    plan.PointAtX(BEnd, BStart, plan.Slope(AStart, AEnd), 330);
-    front.PointAtX(BEnd, BStart, front.Slope(AStart, AEnd), 330);
+    ConstructParallelsScene();
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // Blank the drawing of problem 2: up to x 405 above the lines of
@@ -386,7 +412,7 @@ void PlaneOfParallels() {
     front.Line(AStart, AEnd);
     plan.Line(BStart, BEnd);
     front.Line(BStart, BEnd);
-    front.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Dots(GivenPointPen, GivenPointBrush, {N});
     front.Labels(20, Times, Italic, {{AStart, 0, -28, "a''"}, {BStart, 0, -28, "b''"}});
     plan.Labels(20, Times, Italic, {{AStart, 0, 7, "a'"}, {BStart, 0, 7, "b'"}});
     front.Labels(20, Times, Italic, {{N, 8, -14, "N''"}});
@@ -399,16 +425,31 @@ void PlaneOfParallels() {
 constexpr double AuxShareOfA = 0.4;
 constexpr double AuxFrontOverhang = 0.2, AuxPlanOverhangPastB = 0.65, AuxPlanOverhangPastA = 0.3;
 
-void AuxiliaryLineMeetsParallelsInFront() {
+// The parallels, and the auxiliary line through N'' meeting a at 1 and b at
+// 2 in both views, its ends past them, and N' on its plan.
+void ConstructParallelsScene() {
     using namespace ParallelsScene;
+    P[AStart] = AStartGiven;
+    P[AEnd] = AEndGiven;
+    P[BStart] = BStartGiven;
+    front.Set(N, NInFront);
+    plan.PointAtX(BEnd, BStart, plan.Slope(AStart, AEnd), BEndX);
+    front.PointAtX(BEnd, BStart, front.Slope(AStart, AEnd), BEndX);
     PointAtShare(plan, front, AuxOnA, AEnd, AStart, AuxShareOfA);
     front.Meet(AuxOnB, BStart, front.Slope(AStart, AEnd), N, front.Slope(N, AuxOnA));
     plan.PointAtX(AuxOnB, BStart, plan.Slope(AStart, AEnd), P[AuxOnB].x);
     front.Set(AuxFrontPastA, Beyond(front.Stored(AuxOnA), front.Stored(N), AuxFrontOverhang));
     front.Set(AuxFrontPastN, Beyond(front.Stored(N), front.Stored(AuxOnA), AuxFrontOverhang));
+    plan.Set(AuxPlanPastB, Beyond(plan.Stored(AuxOnB), plan.Stored(AuxOnA), AuxPlanOverhangPastB));
+    plan.Set(AuxPlanPastA, Beyond(plan.Stored(AuxOnA), plan.Stored(AuxOnB), AuxPlanOverhangPastA));
+    plan.PointAtX(N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), P[N].x);
+}
+
+void AuxiliaryLineMeetsParallelsInFront() {
+    using namespace ParallelsScene;
     front.Line(LinePen, AuxFrontPastA, AuxFrontPastN);
-    front.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
-    front.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Dots(FoundPointPen, FoundPointBrush, {AuxOnA, AuxOnB});
+    front.Dots(GivenPointPen, GivenPointBrush, {N});
     front.Labels(17, Times, Regular, {{AuxOnA, 0, -23, "1''"}, {AuxOnB, 0, -23, "2''"}});
 }
 
@@ -416,44 +457,48 @@ void MeetingPointsOnParallelsInPlan() {
     using namespace ParallelsScene;
     TwoViewLink(ThickLinkPen, front, plan, AuxOnA);
     TwoViewLink(ThickLinkPen, front, plan, AuxOnB);
-    front.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
-    plan.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
+    front.Dots(FoundPointPen, FoundPointBrush, {AuxOnA, AuxOnB});
+    plan.Dots(FoundPointPen, FoundPointBrush, {AuxOnA, AuxOnB});
     plan.Labels(17, Times, Regular, {{AuxOnA, 5, -17, "1'"}, {AuxOnB, 5, -17, "2'"}});
 }
 
 void AuxiliaryLineOfParallelsInPlan() {
     using namespace ParallelsScene;
-    plan.Set(AuxPlanPastB, Beyond(plan.Stored(AuxOnB), plan.Stored(AuxOnA), AuxPlanOverhangPastB));
-    plan.Set(AuxPlanPastA, Beyond(plan.Stored(AuxOnA), plan.Stored(AuxOnB), AuxPlanOverhangPastA));
-    plan.PointAtX(N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), P[N].x);
     plan.Line(LinePen, AuxPlanPastB, AuxPlanPastA);
-    plan.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
+    plan.Dots(FoundPointPen, FoundPointBrush, {AuxOnA, AuxOnB});
 }
 
 void PlanOfNOnParallels() {
     using namespace ParallelsScene;
     TwoViewLink(ThickLinkPen, front, plan, N);
-    front.Dots(GivenPointPen, ColorBrush(White), {N});
-    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Dots(GivenPointPen, GivenPointBrush, {N});
+    plan.Dots(GivenPointPen, GivenPointBrush, {N});
     plan.Labels(20, Times, Italic, {{N, 8, -14, "N'"}});
 }
 
 // ---------------------------------- problem 4: a projecting plane
-void ProjectingPlane() {
+// N' on A'C' at the x NX.
+constexpr double NX = 220;
+void ConstructProjectingScene() {
     using namespace ProjectingScene;
     SetTriangle(plan, front, FirstTriangle);
     plan.Set(A, P[A].x, APlanY);
     plan.Set(C, P[C].x, CPlanY);
     const double planSlope = plan.Slope(A, C);
     plan.PointAtX(B, A, planSlope, P[B].x);
-    plan.PointAtX(N, A, planSlope, 220);
+    plan.PointAtX(N, A, planSlope, NX);
+}
+
+void ProjectingPlane() {
+    using namespace ProjectingScene;
+    ConstructProjectingScene();
     ClearScreen();
     DrawTriangles(plan, front, false);
     plan.Line(LinePen, A, C);
     for (int k : {A, B, C}) TwoViewLink(ThickLinkPen, plan, front, k);
-    front.Dots(GivenPointPen, ColorBrush(White), {A, B, C});
-    plan.Dots(GivenPointPen, ColorBrush(White), {A, B, C});
-    plan.Dots(FoundPointPen, ColorBrush(Red), {N});
+    front.Dots(GivenPointPen, GivenPointBrush, {A, B, C});
+    plan.Dots(GivenPointPen, GivenPointBrush, {A, B, C});
+    plan.Dots(FoundPointPen, FoundPointBrush, {N});
     plan.Labels(22, Times, Italic, {{A, -15, 3, "A'"}, {B, 5, -25, "B'"}, {C, -8, 5, "C'"}});
     front.Labels(22, Times, Italic, {{A, -23, -15, "A''"}, {B, 5, 5, "B''"}, {C, 8, -13, "C''"}});
     plan.Labels(22, Times, Italic, {{N, -5, 5, "N'"}});
@@ -476,7 +521,7 @@ void ParallelFrontals() {
     plan.ProjectionAxis(AxisY, 430, AxisPen);
     DrawTriangles(plan, front, true);
     front.Line(LinePen, Line1OnAB, Line1OnCB);
-    front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB});
+    front.Dots(GivenPointPen, GivenPointBrush, {Line1OnAB, Line1OnCB});
     LabelTriangle(plan, front, ParallelLabels5);
     LineNameWithIndex(front, front.Stored(Line1OnAB), {45, 30}, "m''", {60, 40}, "1");
     AxisName(plan, AxisY);
@@ -526,7 +571,7 @@ void ParallelFrontalsAgain() {
     front.Line(LinePen, Line1OnAB, Line1OnCB);
     front.Line(Line2OnAB, Line2OnCB);
     front.Line(Line3OnCA, Line3OnCB);
-    front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB});
+    front.Dots(GivenPointPen, GivenPointBrush, {Line1OnAB, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB});
     LabelTriangle(plan, front, ParallelLabels6);
     LineNameWithIndex(front, front.Stored(Line1OnAB), {45, -10}, "m''", {60, 0}, "1");
     LineNameWithIndex(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, -22}, "m''", {76, -12}, "2");
@@ -552,7 +597,7 @@ void ProfileLinesInFront() {
     plan.ProjectionAxis(LowerAxisY, 430, AxisPen);
     DrawTriangles(plan, front, true);
     front.Line(LinePen, K, L);
-    front.Dots(GivenPointPen, ColorBrush(White), {K, L});
+    front.Dots(GivenPointPen, GivenPointBrush, {K, L});
     LabelTriangle(plan, front, ProfileLabels);
     front.Labels(18, Times, Italic, {{K, 5, -18, "K''"}, {L, -6, -22, "L''"}});
     Text2_2Page6();
@@ -596,11 +641,11 @@ void ProfileProjections() {
     for (const WithProfile& p : Profiles) MongeLink(plan, front, p.point, P[p.profile].x);
     front.Line(LinePen, KProfile, LProfile);
     front.Line(MProfile, NProfile);
-    front.Dots(GivenPointPen, ColorBrush(White), {KProfile, LProfile, MProfile, NProfile});
-    plan.Dots(GivenPointPen, ColorBrush(White), {M, N});
-    front.Dots(GivenPointPen, ColorBrush(White), {M, N});
-    plan.Dots(GivenPointPen, ColorBrush(White), {K, L});
-    front.Dots(GivenPointPen, ColorBrush(White), {K, L});
+    front.Dots(GivenPointPen, GivenPointBrush, {KProfile, LProfile, MProfile, NProfile});
+    plan.Dots(GivenPointPen, GivenPointBrush, {M, N});
+    front.Dots(GivenPointPen, GivenPointBrush, {M, N});
+    plan.Dots(GivenPointPen, GivenPointBrush, {K, L});
+    front.Dots(GivenPointPen, GivenPointBrush, {K, L});
     front.Labels(18, Times, Italic,
                  {{KProfile, 5, -18, "K'''"},
                   {LProfile, -5, -21, "L'''"},

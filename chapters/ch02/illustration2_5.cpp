@@ -137,10 +137,9 @@ void BuildPlaneABC() {
     SetPoint(A, GivenA);
     SetPoint(B, GivenB);
     SetPoint(C, GivenC);
-    front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront(), P[C].z);
+    front.Set(HorizontalOnAB, PointAtY(front.Stored(A), SlopeABFront(), P[C].z));
     plan.PointAtX(HorizontalOnAB, A, SlopeABPlan(), P[HorizontalOnAB].x);
-    P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
-    P[FrontalOnBC].y = P[A].y;
+    plan.Set(FrontalOnBC, PointAtY(plan.Stored(B), SlopeBCPlan(), P[A].y));
     front.PointAtX(FrontalOnBC, C, SlopeBCFront(), P[FrontalOnBC].x);
 }
 
@@ -239,9 +238,9 @@ void LevelPlanesInFront() {
 void HorizontalsInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
     for (double z = P[A].z - 10; z > P[B].z; z -= 10) {
-        const double x = P[A].x + (z - P[A].z) / SlopeABFront();
+        const double x = PointAtY(front.Stored(A), SlopeABFront(), z).x;
         const double y = PointAtX(plan.Stored(A), SlopeABPlan(), x).y;
-        plan.Line(Pt{x, y}, Pt{P[C].x, y + (P[C].x - x) * SlopeHorizontalPlan()});
+        plan.Line(Pt{x, y}, PointAtX(Pt{x, y}, SlopeHorizontalPlan(), P[C].x));
     }
     RemoveClip();
     TwoViewLink(ThickLinkPen, front, plan, HorizontalOnAB);
@@ -321,9 +320,9 @@ void FrontalPlanesInPlan() {
 void FrontalsInFront() {
     ClipToTriangles({&front}, PlaneABC);
     for (double y = P[C].y; y < P[B].y; y += 10) {
-        const double x = P[B].x + (y - P[B].y) / SlopeBCPlan();
+        const double x = PointAtY(plan.Stored(B), SlopeBCPlan(), y).x;
         const double z = PointAtX(front.Stored(B), SlopeBCFront(), x).y;
-        front.Line(Pt{x, z}, Pt{P[A].x, z + (P[A].x - x) * SlopeFrontalFront()});
+        front.Line(Pt{x, z}, PointAtX(Pt{x, z}, SlopeFrontalFront(), P[A].x));
     }
     RemoveClip();
     TwoViewLink(ThickLinkPen, front, plan, FrontalOnBC);

@@ -61,7 +61,9 @@ double SlopeOfFFront() { return TriangleScene::front.Slope(TriangleScene::A, Tri
 
 constexpr Pen FigurePen = ThickPen(Purple);
 constexpr Pen LevelPen = ThickPen(Red);
+// A point is an open dot.
 constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush OpenDotBrush = ColorBrush(White);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 // The plane of h and f is a field without an outline of its own: its edge
 // is drawn in the paper's white, and the traces over it.
@@ -86,7 +88,7 @@ void DrawBase(int caseIndex) {
     Select(FigurePen);
     Select(FigureBrush);
     front.Polygon({A, B, C, D});
-    front.Dots(PointPen, ColorBrush(White), {A, B, C, D});
+    front.Dots(PointPen, OpenDotBrush, {A, B, C, D});
     if (caseIndex == 0) SelectTextColour(BlackText);
     plan.Labels(21, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
     NameTrace(plan, HTraceEnd, -10, 5, "h'", 12);
@@ -221,16 +223,16 @@ void SquareThroughHorizontals(int which) {
         TwoViewLink(front, plan, A);
         TwoViewLink(front, plan, D);
     }
-    plan.Dots(PointPen, ColorBrush(White), {A});
-    front.Dots(PointPen, ColorBrush(White), {A});
-    plan.Dots(PointPen, ColorBrush(White), {D});
-    front.Dots(PointPen, ColorBrush(White), {DLevelOnTrace});
-    if (!throughC) front.Dots(PointPen, ColorBrush(White), {CLevelOnTrace});
-    front.Dots(PointPen, ColorBrush(White), {D});
-    if (!throughC) front.Dots(PointPen, ColorBrush(White), {C});
-    plan.Dots(PointPen, ColorBrush(White), {DLevelOnTrace});
-    if (!throughC) plan.Dots(PointPen, ColorBrush(White), {CLevelOnTrace});
-    plan.Dots(PointPen, ColorBrush(White), {C, B});
+    plan.Dots(PointPen, OpenDotBrush, {A});
+    front.Dots(PointPen, OpenDotBrush, {A});
+    plan.Dots(PointPen, OpenDotBrush, {D});
+    front.Dots(PointPen, OpenDotBrush, {DLevelOnTrace});
+    if (!throughC) front.Dots(PointPen, OpenDotBrush, {CLevelOnTrace});
+    front.Dots(PointPen, OpenDotBrush, {D});
+    if (!throughC) front.Dots(PointPen, OpenDotBrush, {C});
+    plan.Dots(PointPen, OpenDotBrush, {DLevelOnTrace});
+    if (!throughC) plan.Dots(PointPen, OpenDotBrush, {CLevelOnTrace});
+    plan.Dots(PointPen, OpenDotBrush, {C, B});
     const Offsets& o = ConstructionLabels[which];
     plan.Labels(19, Times, Italic,
                 {{A, o.d[0][0], o.d[0][1], "A'"},
@@ -293,8 +295,8 @@ void SquareOnEdgeInPlan() {
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(front, plan, D);
     plan.Line(FigurePen, A, D);
-    front.Dots(PointPen, ColorBrush(White), {A, D});
-    plan.Dots(PointPen, ColorBrush(White), {A, D});
+    front.Dots(PointPen, OpenDotBrush, {A, D});
+    plan.Dots(PointPen, OpenDotBrush, {A, D});
     plan.Labels(19, Times, Italic, {{A, 5, -1, "A' = B'"}, {D, 5, -1, "C' = D'"}});
 }
 
@@ -328,8 +330,8 @@ void PlaneByHorizontalAndFrontal() {
     plan.Line(A, FPlanEnd);
     plan.Line(A, HPlanEnd);
     TwoViewLink(LinkPen, front, plan, A);
-    front.Dots(PointPen, ColorBrush(White), {A});
-    plan.Dots(PointPen, ColorBrush(White), {A});
+    front.Dots(PointPen, OpenDotBrush, {A});
+    plan.Dots(PointPen, OpenDotBrush, {A});
     // The names of h and f beside A, from the plan up to the front view.
     plan.Labels(22, Times, Italic, {{A, 60, 50, "h'"}});
     front.Labels(22, Times, Italic, {{A, 60, 4, "h''"}});
@@ -345,7 +347,7 @@ void TriangleKLNInFront() {
     Select(TracePen);
     Select(ColorBrush(White));
     front.Polygon({K, L, N});
-    front.Dots(PointPen, ColorBrush(White), {K, L, N});
+    front.Dots(PointPen, OpenDotBrush, {K, L, N});
     front.Labels(17, Times, Italic, {{K, 5, -2, "K''"}, {L, -5, -20, "L''"}, {N, -12, -20, "N''"}});
 }
 
@@ -361,9 +363,9 @@ void TriangleKLNInPlan() {
     // The white brush of TriangleKLNInFront is still selected.
     Select(TracePen);
     plan.Polygon({K, L, N});
-    plan.Dots(PointPen, ColorBrush(White), {K, L, N});
-    front.Dots(PointPen, ColorBrush(White), {K, L, N, KNOnH});
-    plan.Dots(PointPen, ColorBrush(White), {KNOnH});
+    plan.Dots(PointPen, OpenDotBrush, {K, L, N});
+    front.Dots(PointPen, OpenDotBrush, {K, L, N, KNOnH});
+    plan.Dots(PointPen, OpenDotBrush, {KNOnH});
     plan.Labels(17, Times, Italic, {{K, -2, 3, "K'"}, {L, 5, -17, "L'"}, {N, -12, 3, "N'"}});
     front.Labels(16, Times, Regular, {{KNOnH, -20, 3, "1''"}});
     plan.Labels(16, Times, Regular, {{KNOnH, -17, 2, "1'"}});

@@ -77,9 +77,10 @@ void OnCentreLine(int k) { plan.Set(k, EllipseCase[k].x, PlanCentreY); }
 void Construct() {
     {
         const double traceX = AxisX - ApexTraceLeftOfAxis;
-        const double planeTrace = (ApexOfTriangleCase - ProjectionAxisY) / (AxisX - traceX);
+        const Pt traceOnAxis = {traceX, ProjectionAxisY};
+        const double planeTrace = Slope(traceOnAxis, Pt{AxisX, ApexOfTriangleCase});
         const double endX = AxisX + ApexTraceRightOfAxis;
-        SetPlaneAndApex(trianglePlan, triangleFront, traceX, endX, (endX - traceX) * planeTrace + ProjectionAxisY,
+        SetPlaneAndApex(trianglePlan, triangleFront, traceX, endX, PointAtX(traceOnAxis, planeTrace, endX).y,
                         ApexOfTriangleCase);
         const double halfChord = HalfChordAt(Radius, TriangleCase[TracesMeet].x - AxisX);
         trianglePlan.Set(Generator1, TriangleCase[TracesMeet].x, PlanCentreY + halfChord);

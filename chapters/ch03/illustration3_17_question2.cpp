@@ -339,7 +339,7 @@ const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Point
 
 void Construct() {
     SetTriangleAndLine(Points, Given);
-    Points[A] = (1 - AFromU) * Points[U] + AFromU * Points[V];
+    Points[A] = PointAt(Points[U], Points[V], AFromU);
 }
 
 void Draw() {

@@ -109,10 +109,7 @@ void LabelsOfProblem(int problem) {
 }
 
 // 2'' where m'' meets the axis.
-void Point2OnAxis() {
-    P[Point2].x = P[MStart].x + (AxisY - P[MStart].z) / FrontSlopeOfM();
-    P[Point2].z = AxisY;
-}
+void Point2OnAxis() { front.Set(Point2, PointAtY(front.Stored(MStart), FrontSlopeOfM(), AxisY)); }
 // The point 2 where m'' meets the axis,
 // with its horizontal projection on h0'.
 void Point2OnAxisAndOnHorizontalTrace() {
@@ -187,8 +184,7 @@ void BuildParallelTracesProblem() {
     P[MEnd] = ThirdMEnd;
     Point2OnAxis();
     P[Point2].y = P[ParallelTraces].y;
-    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / FrontSlopeOfM();
-    P[Point1].z = P[ParallelTraces].z;
+    front.Set(Point1, PointAtY(front.Stored(MStart), FrontSlopeOfM(), P[ParallelTraces].z));
     P[Point1].y = AxisY;
     MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {Point1, plan.Slope(Point1, Point2)},
                     {MStart, FrontSlopeOfM()});
@@ -331,6 +327,39 @@ namespace {
 
 using namespace TracedPlaneScene;
 
+// The point N sought, an open dot, and its names in each problem (20
+// italic): its plan's and its front's.
+constexpr Pen NPen = ThinPen(DarkBlue);
+constexpr Brush NBrush = ColorBrush(White);
+constexpr double NNameHeight = 20;
+struct NamesOfN {
+    TableLabel inPlan, inFront;
+};
+constexpr NamesOfN FirstN = {{N, 10, -19, "N'"}, {N, -2, -25, "N''"}};
+constexpr NamesOfN SecondN = {{N, -3, 6, "N'"}, {N, -5, -25, "N''"}};
+constexpr NamesOfN ThirdN = {{N, -10, 8, "N'"}, {N, 0, -22, "N''"}};
+
+// N' where the section line 1'2' meets m' (problems 1 and 2).
+void PlanOfNOnSection(const NamesOfN& names) {
+    plan.Line(AuxPen, Point1, Point2);
+    plan.Dots(NPen, NBrush, {N});
+    plan.Labels(NNameHeight, Times, Italic, {names.inPlan});
+}
+
+// N'' linked up from N'.
+void FrontOfNLinked(const NamesOfN& names) {
+    TwoViewLink(LinkPen, plan, front, N);
+    front.Dots(NPen, NBrush, {N});
+    plan.Dot(N);
+    front.Labels(NNameHeight, Times, Italic, {names.inFront});
+}
+
+// N's names in the plan and in the front.
+void NameN(const NamesOfN& names) {
+    plan.Labels(NNameHeight, Times, Italic, {names.inPlan});
+    front.Labels(NNameHeight, Times, Italic, {names.inFront});
+}
+
 // ---------------------------------- problem 1: plane in general position
 void FirstProblem() {
     BuildTracedProblem(FirstGiven);
@@ -359,18 +388,8 @@ void PlanOfPointOne() {
     plan.Labels(16, Times, Regular, {{Point1, -12, 5, "1'"}});
 }
 
-void PlanOfN() {
-    plan.Line(AuxPen, Point1, Point2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
-}
-
-void FrontOfN() {
-    TwoViewLink(LinkPen, plan, front, N);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, -2, -25, "N''"}});
-}
+void PlanOfN() { PlanOfNOnSection(FirstN); }
+void FrontOfN() { FrontOfNLinked(FirstN); }
 
 void FirstProblemAnswer() {
     ClearDrawing(430);
@@ -380,11 +399,10 @@ void FirstProblemAnswer() {
     Select(HiddenPen);
     front.Line(MPastEnd, N);
     plan.Line(MPastEnd, N);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(NPen, NBrush, {N});
     front.Dot(N);
     LabelsOfProblem(1);
-    plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
-    front.Labels(20, Times, Italic, {{N, -2, -25, "N''"}});
+    NameN(FirstN);
 }
 
 // ------------------------ problem 2: horizontal trace to the left
@@ -411,18 +429,8 @@ void SecondPlanOfPointOne() {
     plan.Labels(16, Times, Regular, {{Point1, -5, 5, "1'"}});
 }
 
-void SecondPlanOfN() {
-    plan.Line(AuxPen, Point1, Point2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
-}
-
-void SecondFrontOfN() {
-    TwoViewLink(LinkPen, plan, front, N);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, -5, -25, "N''"}});
-}
+void SecondPlanOfN() { PlanOfNOnSection(SecondN); }
+void SecondFrontOfN() { FrontOfNLinked(SecondN); }
 
 void SecondProblemAnswer() {
     ClearDrawing(450);
@@ -432,11 +440,10 @@ void SecondProblemAnswer() {
     Select(HiddenPen);
     front.Line(N, MEnd);
     plan.Line(N, MEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(NPen, NBrush, {N});
     plan.Dot(N);
     LabelsOfProblem(2);
-    plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
-    front.Labels(20, Times, Italic, {{N, -5, -25, "N''"}});
+    NameN(SecondN);
 }
 
 // ------------------------- problem 3: traces parallel to the axis
@@ -470,26 +477,21 @@ void ThirdPlanOfPointOne() {
 void SectionLineInPlan() { plan.Line(AuxPen, Point2, Point1); }
 
 void ThirdPlanOfN() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
+    plan.Dots(NPen, NBrush, {N});
+    plan.Labels(NNameHeight, Times, Italic, {ThirdN.inPlan});
 }
 
-void ThirdFrontOfN() {
-    TwoViewLink(LinkPen, plan, front, N);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, 0, -22, "N''"}});
-}
+void ThirdFrontOfN() { FrontOfNLinked(ThirdN); }
 
 void ThirdProblemRedrawn() {
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(NPen, NBrush, {N});
     plan.Dot(N);
     LabelsOfProblem(3);
-    front.Labels(20, Times, Italic, {{N, 0, -22, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
+    front.Labels(NNameHeight, Times, Italic, {ThirdN.inFront});
+    plan.Labels(NNameHeight, Times, Italic, {ThirdN.inPlan});
 }
 
 void ThirdProblemAnswer() {
@@ -502,7 +504,7 @@ void ThirdProblemAnswer() {
     Select(HiddenPen);
     plan.Line(N, MStart);
     front.Line(N, MStart);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(NPen, NBrush, {N});
     plan.Dot(N);
 }
 
