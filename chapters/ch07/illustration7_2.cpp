@@ -275,11 +275,9 @@ HyperbolicFigure BuildHyperbolicSection() {
     h.cut = CutThrough(ConeAxisX - RadiusOfBase + HyperbolaBaseInset,
                        {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
     const ConicCut& c = h.cut;
-    h.point6Front = {(1 - Hyperbola6Share) * c.vertex1Front.x + Hyperbola6Share * ConeAxisX,
-                     (1 - Hyperbola6Share) * c.vertex1Front.y + Hyperbola6Share * c.parallel45Y};
+    h.point6Front = PointAt(c.vertex1Front, Point4Front(c), Hyperbola6Share);
     h.levelThrough6 = LevelSection(h.point6Front.y, h.point6Front.x);
-    h.point8Front = {(1 - Hyperbola8Share) * c.base2Front.x + Hyperbola8Share * ConeAxisX,
-                     (1 - Hyperbola8Share) * ProjectionAxisY + Hyperbola8Share * c.parallel45Y};
+    h.point8Front = PointAt(c.base2Front, Point4Front(c), Hyperbola8Share);
     h.levelThrough8 = LevelSection(h.point8Front.y, h.point8Front.x);
     constexpr int n = HyperbolaLevels;
     const double delta = (ProjectionAxisY - c.vertex1Front.y) / n;
