@@ -473,87 +473,85 @@ void LeftContourGenerator() {
                Figure.contourRightNew.farFoot});
 }
 
-void LeftContourLinks() {
-    plan.Line(ThinPen(DarkBlue), Figure.contourLeft.far, Figure.contourLeft.near);
-    plan.Dots({OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far});
+// A side of the conoid's contour in the new view: its contour generator
+// and that generator's new view, the end of it linked at the side's own
+// press (the far one on the left, where the near one went with the first
+// links; the near one on the right) and the pen of those links; where its
+// hidden piece crosses the end generator; the end generator's x, its foot
+// on X1 and its point on the directrix in the new view.
+struct ContourSide {
+    ConoidGenerator generator;
+    NewViewGenerator newView;
+    bool linksFar;
+    Pen linkPen;
+    Pt crossing;
+    double endX;
+    Pt endOnX1, endOnDirectrix;
+    Pt LinkedEnd() const { return linksFar ? generator.far : generator.near; }
+    Pt LinkedFoot() const { return linksFar ? newView.farFoot : newView.nearFoot; }
+    Pt HiddenFoot() const { return linksFar ? newView.nearFoot : newView.farFoot; }
+};
+ContourSide LeftSide() {
+    return {Figure.contourLeft, Figure.contourLeftNew, true, ThinPen(DarkGreen), Figure.contourLeftCrossing, LeftX,
+            Figure.leftOnX1,    Figure.leftOnDirectrix};
+}
+ContourSide RightSide() {
+    return {Figure.contourRight, Figure.contourRightNew, false, ThinPen(Green), Figure.contourRightCrossing, RightX,
+            Figure.rightOnX1,    Figure.rightOnDirectrix};
 }
 
-void LeftContourNewView() {
-    Select(ThinPen(DarkGreen));
-    plan.Line(OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeftNew.onDirectrix);
-    plan.Line(Figure.contourLeft.far, Figure.contourLeftNew.farFoot);
-    plan.Path(ThinPen(DarkBlue),
-              {Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot});
-    plan.Dots({OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far, Figure.contourLeftNew.farFoot,
-               Figure.contourLeftNew.onDirectrix});
+// The side's contour generator in the plan.
+void ContourLinks(const ContourSide& s) {
+    plan.Line(ThinPen(DarkBlue), s.generator.far, s.generator.near);
+    plan.Dots({OnMajorAxis(s.generator.far.x), s.LinkedEnd()});
 }
-
-void LeftContourLinksErased() {
+// Its links to the new view and the generator there.
+void ContourNewView(const ContourSide& s) {
+    Select(s.linkPen);
+    plan.Line(OnMajorAxis(s.generator.far.x), s.newView.onDirectrix);
+    plan.Line(s.LinkedEnd(), s.LinkedFoot());
+    plan.Path(ThinPen(DarkBlue), {s.newView.farFoot, s.newView.onDirectrix, s.newView.nearFoot});
+    plan.Dots({OnMajorAxis(s.generator.far.x), s.LinkedEnd(), s.newView.farFoot, s.newView.onDirectrix});
+}
+// Its links wiped.
+void ContourLinksErased(const ContourSide& s) {
     Select(ThinPen(White));
-    plan.Line(Figure.contourLeft.near, Figure.contourLeftNew.nearFoot);
-    plan.Line(OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeftNew.onDirectrix);
-    plan.Line(Figure.contourLeft.far, Figure.contourLeftNew.farFoot);
-    plan.Dots({Figure.contourLeft.near, OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far,
-               Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix});
+    plan.Line(s.generator.near, s.newView.nearFoot);
+    plan.Line(OnMajorAxis(s.generator.far.x), s.newView.onDirectrix);
+    plan.Line(s.generator.far, s.newView.farFoot);
+    plan.Dots(
+        {s.generator.near, OnMajorAxis(s.generator.far.x), s.generator.far, s.LinkedFoot(), s.newView.onDirectrix});
+    RestoreFigure();
+}
+// The end generator in the new view.
+void EndGeneratorNewView(const ContourSide& s) {
+    plan.Line(ThinPen(Green), OnMajorAxis(s.endX), s.endOnX1);
+    plan.Line(ThinPen(DarkBlue), s.endOnX1, s.endOnDirectrix);
+}
+// The contour generator's hidden piece, dashed beyond the end generator.
+void ContourCrossing(const ContourSide& s) {
+    plan.Line(ThinPen(White), s.newView.onDirectrix, s.HiddenFoot());
+    plan.Line(ThinPen(DarkBlue), s.HiddenFoot(), s.crossing);
+    plan.Line(DashedPen(Blue), s.crossing, s.newView.onDirectrix);
+}
+// The end generator's link wiped.
+void EndLinkErased(const ContourSide& s) {
+    plan.Line(ThinPen(White), OnMajorAxis(s.endX), s.endOnX1);
     RestoreFigure();
 }
 
-void LeftEndGeneratorNewView() {
-    plan.Line(ThinPen(Green), OnMajorAxis(LeftX), Figure.leftOnX1);
-    plan.Line(ThinPen(DarkBlue), Figure.leftOnX1, Figure.leftOnDirectrix);
-}
-
-void LeftContourCrossing() {
-    plan.Line(ThinPen(White), Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot);
-    plan.Line(ThinPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourLeftCrossing);
-    plan.Line(DashedPen(Blue), Figure.contourLeftCrossing, Figure.contourLeftNew.onDirectrix);
-}
-
-void LeftEndLinkErased() {
-    plan.Line(ThinPen(White), OnMajorAxis(LeftX), Figure.leftOnX1);
-    RestoreFigure();
-}
-
-void RightContourLinks() {
-    plan.Line(ThinPen(DarkBlue), Figure.contourRight.far, Figure.contourRight.near);
-    plan.Dots({OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.near});
-}
-
-void RightContourNewView() {
-    Select(ThinPen(Green));
-    plan.Line(OnMajorAxis(Figure.contourRight.far.x), Figure.contourRightNew.onDirectrix);
-    plan.Line(Figure.contourRight.near, Figure.contourRightNew.nearFoot);
-    plan.Path(ThinPen(DarkBlue),
-              {Figure.contourRightNew.farFoot, Figure.contourRightNew.onDirectrix, Figure.contourRightNew.nearFoot});
-    plan.Dots({OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.near, Figure.contourRightNew.farFoot,
-               Figure.contourRightNew.onDirectrix});
-}
-
-void RightContourLinksErased() {
-    Select(ThinPen(White));
-    plan.Line(Figure.contourRight.near, Figure.contourRightNew.nearFoot);
-    plan.Line(OnMajorAxis(Figure.contourRight.far.x), Figure.contourRightNew.onDirectrix);
-    plan.Line(Figure.contourRight.far, Figure.contourRightNew.farFoot);
-    plan.Dots({Figure.contourRight.near, OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.far,
-               Figure.contourRightNew.nearFoot, Figure.contourRightNew.onDirectrix});
-    RestoreFigure();
-}
-
-void RightEndGeneratorNewView() {
-    plan.Line(ThinPen(Green), OnMajorAxis(RightX), Figure.rightOnX1);
-    plan.Line(ThinPen(DarkBlue), Figure.rightOnX1, Figure.rightOnDirectrix);
-}
-
-void RightContourCrossing() {
-    plan.Line(ThinPen(White), Figure.contourRightNew.onDirectrix, Figure.contourRightNew.farFoot);
-    plan.Line(ThinPen(DarkBlue), Figure.contourRightNew.farFoot, Figure.contourRightCrossing);
-    plan.Line(DashedPen(Blue), Figure.contourRightCrossing, Figure.contourRightNew.onDirectrix);
-}
-
-void RightEndLinkErased() {
-    plan.Line(ThinPen(White), OnMajorAxis(RightX), Figure.rightOnX1);
-    RestoreFigure();
-}
+void LeftContourLinks() { ContourLinks(LeftSide()); }
+void LeftContourNewView() { ContourNewView(LeftSide()); }
+void LeftContourLinksErased() { ContourLinksErased(LeftSide()); }
+void LeftEndGeneratorNewView() { EndGeneratorNewView(LeftSide()); }
+void LeftContourCrossing() { ContourCrossing(LeftSide()); }
+void LeftEndLinkErased() { EndLinkErased(LeftSide()); }
+void RightContourLinks() { ContourLinks(RightSide()); }
+void RightContourNewView() { ContourNewView(RightSide()); }
+void RightContourLinksErased() { ContourLinksErased(RightSide()); }
+void RightEndGeneratorNewView() { EndGeneratorNewView(RightSide()); }
+void RightContourCrossing() { ContourCrossing(RightSide()); }
+void RightEndLinkErased() { EndLinkErased(RightSide()); }
 
 void DirectrixSegmentPlan() { plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix); }
 
