@@ -140,7 +140,7 @@ const View sheet(DesignUnits, F, Projection::Plan);
 std::array<ConoidGenerator, ConoidGeneratorCount> Generators;
 std::array<Pt, SectionOutlineCount> PlanOutline, FrontOutline;
 
-Pt At(int i) { return sheet.Stored(i); }
+Pt At(int i) { return ProjectionOf(F[i], Projection::Plan); }
 // The contour generators, their new views and the inner ones', the section
 // points on a generator of the new view and a column carried back, as the
 // table holds them.
@@ -204,8 +204,9 @@ GeneratorSection SectionOfGenerator(int m) { return m < InnerCount ? InnerSectio
 // The generators at the quarters of the major axis; the new axis X1; the
 // contour generators and the end generators in the new view; the inner
 // generators there; point 1 and the plane's new trace; the section points
-// where it crosses the generators, and those points carried back.
-void Construct() {
+// where it crosses the generators, and those points carried back.  It
+// runs once, as the item opens, and is built for size (cold).
+[[gnu::cold]] void Construct() {
     for (int i = 0; i < ConoidGeneratorCount; ++i) {
         const double x = LeftX + (i + 1) * GeneratorSpacing;
         const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
