@@ -199,6 +199,8 @@ void Construct() {
 // n - 1), the heptagon's with the foot of its apothem on side 34, the
 // nonagon's with the ends of each vertex's tick (vertices 2 to 9).
 constexpr int HeptagonSides = 7, NonagonSides = 9;
+// The heptagon's apothem is drawn to the side from this vertex to the next.
+constexpr int ApothemSideStart = 3;
 namespace HeptagonScene {
 constexpr PointFamily Vertex{0, HeptagonSides};
 enum : int { ApothemFootAt = Vertex.End(), PointCount };
@@ -268,7 +270,8 @@ constexpr double TickRadius = 25;
 void ConstructSteppedPolygons() {
     using namespace NonagonScene;
     StepVertices(HeptagonFigure, HeptagonScene::Vertex);
-    HeptagonFigure.Set(HeptagonScene::ApothemFootAt, Midpoint(HeptagonVertex(3), HeptagonVertex(4)));
+    HeptagonFigure.Set(HeptagonScene::ApothemFootAt,
+                       Midpoint(HeptagonVertex(ApothemSideStart), HeptagonVertex(ApothemSideStart + 1)));
     StepVertices(NonagonFigure, Vertex);
     for (int v = 2; v <= NonagonSides; ++v) {
         Pt a, b;

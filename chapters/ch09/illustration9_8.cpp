@@ -131,13 +131,28 @@ constexpr PointFamily InnerFarFoot{SingleCount, InnerCount}, InnerOnDirectrix{In
 constexpr PointFamily ColumnPlanOut{InnerHidden.End(), SectionColumnCount},
     ColumnPlanBack{ColumnPlanOut.End(), SectionColumnCount}, ColumnFrontOut{ColumnPlanBack.End(), SectionColumnCount},
     ColumnFrontBack{ColumnFrontOut.End(), SectionColumnCount};
-constexpr int LeftEndColumn = 0, LeftContourColumn = 1, FirstInnerColumn = 2,
-              RightContourColumn = SectionColumnCount - 2, RightEndColumn = SectionColumnCount - 1;
+// The columns by their place from the left: the left end's, the left
+// contour's, the inner generators' from the third on, the right contour's
+// and the right end's last.
+enum : int { LeftEndColumn, LeftContourColumn, FirstInnerColumn };
+constexpr int RightContourColumn = SectionColumnCount - 2, RightEndColumn = SectionColumnCount - 1;
 PointTable<ColumnFrontBack.End()> F;
 const View sheet(DesignUnits, F, Projection::Plan);
-// The generators and the section's outlines, which the chapter's header
-// hands to the tests.
-std::array<ConoidGenerator, ConoidGeneratorCount> Generators;
+// The generators at the quarters of the major axis, from the givens alone
+// (the last at the vertex: its half-chord is nought, whatever rounding
+// leaves of 1 - u * u); they and the section's outlines are what the
+// chapter's header hands to the tests.
+std::array<ConoidGenerator, ConoidGeneratorCount> PlaceGenerators() {
+    std::array<ConoidGenerator, ConoidGeneratorCount> g;
+    for (int i = 0; i < ConoidGeneratorCount; ++i) {
+        const double x = LeftX + (i + 1) * GeneratorSpacing;
+        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
+        const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
+        g[static_cast<std::size_t>(i)] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
+    }
+    return g;
+}
+const std::array<ConoidGenerator, ConoidGeneratorCount> Generators = PlaceGenerators();
 std::array<Pt, SectionOutlineCount> PlanOutline, FrontOutline;
 
 Pt At(int i) { return ProjectionOf(F[i], Projection::Plan); }
@@ -201,20 +216,11 @@ GeneratorSection SectionOn(const NewViewGenerator& g) {
 // inner ones, then the right contour one).
 GeneratorSection SectionOfGenerator(int m) { return m < InnerCount ? InnerSection(m) : ContourRightSection(); }
 
-// The generators at the quarters of the major axis; the new axis X1; the
-// contour generators and the end generators in the new view; the inner
+// The new axis X1; the contour generators and the end generators in the new view; the inner
 // generators there; point 1 and the plane's new trace; the section points
 // where it crosses the generators, and those points carried back.  It
 // runs once, as the item opens, and is built for size (cold).
 [[gnu::cold]] void Construct() {
-    for (int i = 0; i < ConoidGeneratorCount; ++i) {
-        const double x = LeftX + (i + 1) * GeneratorSpacing;
-        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
-        // The last position is the vertex: its half-chord is nought,
-        // whatever rounding leaves of 1 - u * u.
-        const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
-        Generators[static_cast<std::size_t>(i)] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
-    }
     const Crossings diameterAlongTrace = LineMeetsEllipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
                                                           ConoidDirectrix.b, {ConoidDirectrix.x, ConoidDirectrix.y},
                                                           PlanTraceSlope);
