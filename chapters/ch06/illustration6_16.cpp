@@ -107,14 +107,12 @@ double AlongX1(int i) { return Distance(X1Origin, footOnX1.Stored(i)); }
 double DepthFromX1(int i) { return Distance(plan.Stored(i), footOnX1.Stored(i)); }
 double SectionRadius() { return Distance(newFront.Stored(SectionCentre), newFront.Stored(DiameterEnd1)); }
 
-// The point at the share t of the way from c to p (t < 0 before c).
-Pt3 Along(Pt3 c, Pt3 p, double t) { return (1 - t) * c + t * p; }
 // The answer lines a and b of a table, through C and 2, C and 3.
 void SetAnswerLines(PointTable<Count>& t) {
-    t[AnswerAFrom] = Along(t[C], t[Point2], AFromShare);
-    t[AnswerATo] = Along(t[C], t[Point2], AToShare);
-    t[AnswerBFrom] = Along(t[C], t[Point3], BFromShare);
-    t[AnswerBTo] = Along(t[C], t[Point3], BToShare);
+    t[AnswerAFrom] = PointAt(t[C], t[Point2], AFromShare);
+    t[AnswerATo] = PointAt(t[C], t[Point2], AToShare);
+    t[AnswerBFrom] = PointAt(t[C], t[Point3], BFromShare);
+    t[AnswerBTo] = PointAt(t[C], t[Point3], BToShare);
 }
 
 // Every further point from the givens: h, the first new system (the plane

@@ -142,8 +142,7 @@ constexpr double RightAngleSide = 13;
     }
     {
         using namespace ByDivisions;
-        Divided.Set(Vertex, {(1 - VertexShare) * AxisStart.x + VertexShare * AxisEnd.x,
-                             (1 - VertexShare) * AxisStart.y + VertexShare * AxisEnd.y});
+        Divided.Set(Vertex, PointAt(AxisStart, AxisEnd, VertexShare));
         Divided.Set(M, {AxisEnd.x - MFromAxisEnd.x * MReach, AxisEnd.y - MFromAxisEnd.y * MReach});
         const Pt b3Foot = Meet(Divided.Stored(Vertex), -1 / AxisSlope, Divided.Stored(M), AxisSlope);
         Divided.Set(B3, {b3Foot.x, b3Foot.y});

@@ -25,14 +25,17 @@ constexpr int RatioFirst = 4;
 
 // The points of a division, in the plane of the drawing: A, B, the ray's
 // end N, K on AB, and the ray's equal parts' marks 1, 2, ... (M the 4th).
-namespace InternalDivision {
+namespace DivisionPoints {
 enum : int { A, B, N, K, MarksFirst };
+}  // namespace DivisionPoints
+namespace InternalDivision {
+using namespace DivisionPoints;
 constexpr PointFamily Mark{MarksFirst, InternalParts};
 enum : int { PointCount = Mark.End() };
 PointTable<PointCount> P;
 }  // namespace InternalDivision
 namespace ExternalDivision {
-enum : int { A, B, N, K, MarksFirst };
+using namespace DivisionPoints;
 constexpr PointFamily Mark{MarksFirst, ExternalParts};
 enum : int { PointCount = Mark.End() };
 PointTable<PointCount> P;
@@ -66,28 +69,28 @@ void DivideRay(const View& v, int a, int n, PointFamily marks) {
     }
 }
 
+// A division of a segment: A at start, B and N at their steps from A
+// scaled, the ray AN in equal parts, and K where the parallel through the
+// mark of the ratio's first term to the line from `toB` (N, or the first
+// mark) to B meets AB.
+void ConstructDivision(const View& v, Pt start, Pt stepToB, Pt stepToN, double scale, PointFamily marks, int toB) {
+    using namespace DivisionPoints;
+    v.Set(A, start);
+    const Pt a = v.Stored(A);
+    v.Set(B, {a.x + stepToB.x * scale, a.y + stepToB.y * scale});
+    v.Set(N, {a.x + stepToN.x * scale, a.y + stepToN.y * scale});
+    DivideRay(v, A, N, marks);
+    v.Set(K, Meet(v.Stored(marks(RatioFirst - 1)), v.Slope(toB, B), v.Stored(A), v.Slope(A, B)));
+}
+
 void Construct() {
-    {
-        using namespace InternalDivision;
-        Internal.Set(A, InternalStart);
-        Internal.Set(B, {P[A].x + InternalB.x * InternalScale, P[A].y + InternalB.y * InternalScale});
-        Internal.Set(N, {P[A].x + InternalN.x * InternalScale, P[A].y + InternalN.y * InternalScale});
-        DivideRay(Internal, A, N, Mark);
-        // K where the parallel to NB through M meets AB.
-        Internal.Set(K, Meet(Internal.Stored(Mark(RatioFirst - 1)), Internal.Slope(N, B), Internal.Stored(A),
-                             Internal.Slope(A, B)));
-    }
-    {
-        using namespace ExternalDivision;
-        External.Set(A, ExternalStart);
-        External.Set(B, {P[A].x + ExternalB.x * ExternalScale, P[A].y + ExternalB.y * ExternalScale});
-        External.Set(N, {P[A].x + ExternalN.x * ExternalScale, P[A].y + ExternalN.y * ExternalScale});
-        DivideRay(External, A, N, Mark);
-        // K where the parallel through the 4th mark to the line from the
-        // 1st to B meets AB beyond B.
-        External.Set(K, Meet(External.Stored(Mark(RatioFirst - 1)), External.Slope(Mark(0), B), External.Stored(A),
-                             External.Slope(A, B)));
-    }
+    // Figure 1: K inside AB, by the parallel to NB through M.
+    ConstructDivision(Internal, InternalStart, InternalB, InternalN, InternalScale, InternalDivision::Mark,
+                      DivisionPoints::N);
+    // Figure 2: K beyond B, by the parallel to the line from the first mark
+    // to B.
+    ConstructDivision(External, ExternalStart, ExternalB, ExternalN, ExternalScale, ExternalDivision::Mark,
+                      ExternalDivision::Mark(0));
     {
         using namespace GoldenSection;
         Golden.Set(A, GoldenStart);
@@ -97,14 +100,14 @@ void Construct() {
         Golden.Set(M, {P[B].x, P[B].y - halfAB});
         const Crossings nCrossings = PointsAlong(Golden.Stored(M), Golden.Slope(A, M), halfAB);
         Golden.Set(N, {nCrossings.a.x, nCrossings.a.y});
-        Golden.Set(K, {P[A].x + std::hypot(P[N].x - P[A].x, P[N].y - P[A].y), P[A].y});
+        Golden.Set(K, {P[A].x + Distance(Golden.Stored(N), Golden.Stored(A)), P[A].y});
     }
 }
 // Half of AB, and |AN|: the golden section's radii.
 double HalfAB() { return GoldenSection::P[GoldenSection::C].x - GoldenSection::P[GoldenSection::A].x; }
 double LengthAN() {
     using namespace GoldenSection;
-    return std::hypot(P[N].x - P[A].x, P[N].y - P[A].y);
+    return Distance(Golden.Stored(N), Golden.Stored(A));
 }
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {

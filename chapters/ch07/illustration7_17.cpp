@@ -189,50 +189,60 @@ void Construct() {
         const Crossings g2Crossings = PointsAlong(
             PentagonFigure.Stored(F), (P[E].y - P[F].y) / (P[E].x + PentagonArcSpread - P[F].x), PentagonSide());
         PentagonFigure.Set(G2, {g2Crossings.b.x, g2Crossings.b.y});
-        PentagonFigure.Set(G1Mirrored, {2 * P[O].x - P[G1].x, P[G1].y});
-        PentagonFigure.Set(G2Mirrored, {2 * P[O].x - P[G2].x, P[G2].y});
+        PentagonFigure.Set(G1Mirrored, MirrorInUpright(PentagonFigure.Stored(G1), P[O].x));
+        PentagonFigure.Set(G2Mirrored, MirrorInUpright(PentagonFigure.Stored(G2), P[O].x));
     }
 }
 
-// A regular polygon of n sides stepped round the circle with the compass:
-// its side a = 2 R sin (180 / n) and its vertices 1 to n (v[0] unused),
-// each the next meeting of the circle with the compass circle about the
-// vertex before it, counter-clockwise on the screen from the top.
-struct SteppedPolygon {
-    double side;
-    Pt v[10];
-};
-SteppedPolygon StepVertices(int n) {
+// The heptagon and the nonagon, stepped round their circle with the
+// compass: each a table of its vertices 1 to n (the family's entries 0 to
+// n - 1), the heptagon's with the foot of its apothem on side 34, the
+// nonagon's with the ends of each vertex's tick (vertices 2 to 9).
+constexpr int HeptagonSides = 7, NonagonSides = 9;
+// The heptagon's apothem is drawn to the side from this vertex to the next.
+constexpr int ApothemSideStart = 3;
+namespace HeptagonScene {
+constexpr PointFamily Vertex{0, HeptagonSides};
+enum : int { ApothemFootAt = Vertex.End(), PointCount };
+PointTable<PointCount> P;
+}  // namespace HeptagonScene
+namespace NonagonScene {
+constexpr PointFamily Vertex{0, NonagonSides}, TickA{Vertex.End(), NonagonSides - 1},
+    TickB{TickA.End(), NonagonSides - 1};
+PointTable<TickB.End()> P;
+}  // namespace NonagonScene
+const View HeptagonFigure(DesignUnits, HeptagonScene::P, Projection::Plan);
+const View NonagonFigure(DesignUnits, NonagonScene::P, Projection::Plan);
+
+// The side of the regular n-gon inscribed in the step circle, 2 R sin (180 / n).
+double SteppedSide(int n) { return 2 * StepCircle.r * std::sin(Pi / n); }
+// Vertex i (1 to n) of the polygon in the view's family.
+Pt VertexOf(const View& view, PointFamily vertex, int i) { return view.Stored(vertex(i - 1)); }
+// Its vertices, each the next meeting of the circle with the compass
+// circle about the vertex before it, counter-clockwise on the screen from
+// the top.
+void StepVertices(const View& view, PointFamily vertex) {
     const Circle& c = StepCircle;
-    SteppedPolygon s;
-    s.side = 2 * c.r * std::sin(Pi / n);
-    s.v[1] = {c.centre.x, c.centre.y - c.r};
+    const int n = vertex.count;
+    const double side = SteppedSide(n);
+    view.Set(vertex(0), Pt{c.centre.x, c.centre.y - c.r});
     for (int k = 1; k < n; ++k) {
         Pt p, q;
-        MeetCircles(c.centre, c.r, s.v[k], s.side, &p, &q);
+        MeetCircles(c.centre, c.r, VertexOf(view, vertex, k), side, &p, &q);
         if (k == 1) {
-            s.v[2] = p;  // to the left of the top
+            view.Set(vertex(1), p);  // to the left of the top
         } else {
-            const double dp = std::hypot(p.x - s.v[k - 1].x, p.y - s.v[k - 1].y);
-            const double dq = std::hypot(q.x - s.v[k - 1].x, q.y - s.v[k - 1].y);
-            s.v[k + 1] = dp > dq ? p : q;
+            const Pt before = VertexOf(view, vertex, k - 1);
+            const double dp = std::hypot(p.x - before.x, p.y - before.y);
+            const double dq = std::hypot(q.x - before.x, q.y - before.y);
+            view.Set(vertex(k), dp > dq ? p : q);
         }
     }
-    return s;
 }
-constexpr int HeptagonSides = 7, NonagonSides = 9;
-const SteppedPolygon SteppedHeptagon = StepVertices(HeptagonSides), SteppedNonagon = StepVertices(NonagonSides);
-// The heptagon's apothem foot: the midpoint of side 34.
-Pt ApothemFoot() {
-    const Pt* v = SteppedHeptagon.v;
-    return Midpoint(v[3], v[4]);
-}
+Pt HeptagonVertex(int i) { return VertexOf(HeptagonFigure, HeptagonScene::Vertex, i); }
+Pt NonagonVertex(int i) { return VertexOf(NonagonFigure, NonagonScene::Vertex, i); }
 
-void FillVertices(const SteppedPolygon& s, int n) {
-    Select(ThickPen(DarkBlue));
-    Select(PaleLavenderBrush);
-    Figure.Polygon(&s.v[1], n);
-}
+void FillVertices(const View& view, PointFamily vertex) { view.Polygon(ThickPen(DarkBlue), PaleLavenderBrush, vertex); }
 
 // The visual angle of p about centre (counter-clockwise on the screen).
 double ScreenAngle(Pt centre, Pt p) { return std::atan2(centre.y - p.y, p.x - centre.x); }
@@ -254,18 +264,28 @@ int TowardTop(int v) {
 // the neighbour towards vertex 1, where it crosses a circle of radius 25
 // about the vertex.
 constexpr double TickRadius = 25;
-struct NonagonTicks {
-    Pt a[10], b[10];
-};
-NonagonTicks CutTicks() {
-    NonagonTicks t;
-    for (int v = 2; v <= NonagonSides; ++v)
-        MeetCircles(SteppedNonagon.v[v], TickRadius, SteppedNonagon.v[TowardTop(v)], SteppedNonagon.side, &t.a[v],
-                    &t.b[v]);
-    return t;
+
+// Both polygons' vertices, the apothem's foot (the midpoint of side 34)
+// and the nonagon's ticks.
+void ConstructSteppedPolygons() {
+    using namespace NonagonScene;
+    StepVertices(HeptagonFigure, HeptagonScene::Vertex);
+    HeptagonFigure.Set(HeptagonScene::ApothemFootAt,
+                       Midpoint(HeptagonVertex(ApothemSideStart), HeptagonVertex(ApothemSideStart + 1)));
+    StepVertices(NonagonFigure, Vertex);
+    for (int v = 2; v <= NonagonSides; ++v) {
+        Pt a, b;
+        MeetCircles(NonagonVertex(v), TickRadius, NonagonVertex(TowardTop(v)), SteppedSide(NonagonSides), &a, &b);
+        NonagonFigure.Set(TickA(v - 2), a);
+        NonagonFigure.Set(TickB(v - 2), b);
+    }
 }
-const NonagonTicks Ticks = CutTicks();
-void NonagonTick(int v) { ShortArc(SteppedNonagon.v[TowardTop(v)], SteppedNonagon.side, Ticks.a[v], Ticks.b[v]); }
+Pt ApothemFoot() { return HeptagonFigure.Stored(HeptagonScene::ApothemFootAt); }
+void NonagonTick(int v) {
+    using namespace NonagonScene;
+    ShortArc(NonagonVertex(TowardTop(v)), SteppedSide(NonagonSides), NonagonFigure.Stored(TickA(v - 2)),
+             NonagonFigure.Stored(TickB(v - 2)));
+}
 
 // ---------------------------------------------------------- text pages
 // The names stand 5 design units after the words before them.  The
@@ -481,6 +501,7 @@ namespace {
 void GivenCircle() {
     using namespace TriangleScene;
     Construct();
+    ConstructSteppedPolygons();
     SetCaption("    7.17  Построение правильных многоугольников");
     SelectTextColour(BlackText);
     TheCircle(TriangleCircle);
@@ -721,33 +742,31 @@ void FourthCircle() {
 }
 
 void HeptagonVertices() {
-    const Pt* v = SteppedHeptagon.v;
-    FillVertices(SteppedHeptagon, HeptagonSides);
+    FillVertices(HeptagonFigure, HeptagonScene::Vertex);
     CircleAxes(StepCircle);
-    for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
+    for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {HeptagonVertex(i)});
     PolygonNames(18, Times, Italic, {{StepCircle.centre, 9, 4, "O"}});
-    PolygonNumbers({{v[1], 8, -20, "1"},
-                    {v[2], -12, -19, "2"},
-                    {v[3], -15, -5, "3"},
-                    {v[4], -12, 3, "4"},
-                    {v[5], 4, 3, "5"},
-                    {v[6], 10, -9, "6"},
-                    {v[7], 4, -19, "7"}});
+    PolygonNumbers({{HeptagonVertex(1), 8, -20, "1"},
+                    {HeptagonVertex(2), -12, -19, "2"},
+                    {HeptagonVertex(3), -15, -5, "3"},
+                    {HeptagonVertex(4), -12, 3, "4"},
+                    {HeptagonVertex(5), 4, 3, "5"},
+                    {HeptagonVertex(6), 10, -9, "6"},
+                    {HeptagonVertex(7), 4, -19, "7"}});
 }
 
 void Apothem() {
-    const Pt* v = SteppedHeptagon.v;
     const Pt o = StepCircle.centre;
     Select(ThinPen(Red));
-    for (int i : {1, 2, 7, 6, 5}) Figure.Line(o, v[i]);
+    for (int i : {1, 2, 7, 6, 5}) Figure.Line(o, HeptagonVertex(i));
     Select(ThickPen(Red));
-    Figure.Path({o, v[3], v[4], o});
-    for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
+    Figure.Path({o, HeptagonVertex(3), HeptagonVertex(4), o});
+    for (int i = 1; i <= HeptagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {HeptagonVertex(i)});
     Figure.Line(ThickPen(Teal), o, ApothemFoot());
     Select(ThinPen(Black));
-    ArcOf(o, 35, v[3], v[4]);
-    ArcOf(o, 45, v[3], ApothemFoot());
-    PolygonNames({{v[3], 37, -32, "R"}, {ApothemFoot(), 47, -38, "r"}, {ApothemFoot(), -6, -35, "a"}});
+    ArcOf(o, 35, HeptagonVertex(3), HeptagonVertex(4));
+    ArcOf(o, 45, HeptagonVertex(3), ApothemFoot());
+    PolygonNames({{HeptagonVertex(3), 37, -32, "R"}, {ApothemFoot(), 47, -38, "r"}, {ApothemFoot(), -6, -35, "a"}});
 }
 
 void InscribedCircle() {
@@ -759,46 +778,45 @@ void InscribedCircle() {
 void NonagonVertices() {
     ClearScreen();
     TheCircle(StepCircle);
-    Figure.Dot(SteppedNonagon.v[1], Red);
+    Figure.Dot(NonagonVertex(1), Red);
     CircleCentreCross(StepCircle);
     PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
-    PolygonNumbers({{SteppedNonagon.v[1], 7, -18, "1"}});
+    PolygonNumbers({{NonagonVertex(1), 7, -18, "1"}});
     Text7_17Page4();
 }
 
 void FirstTicks() {
-    const Pt* v = SteppedNonagon.v;
     Select(ThickPen(Red));
     NonagonTick(2);
     NonagonTick(9);
     Select(ThickPen(DarkBlue));
-    Figure.Line(v[1], v[2]);
-    Figure.Line(v[1], v[9]);
-    Figure.Dot(v[1], Red);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[2]});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[9]});
-    PolygonNames({{v[1], -52, 16, "a"}});
-    PolygonNumbers({{v[2], -17, -12, "2"}, {v[9], 8, -12, "9"}});
+    Figure.Line(NonagonVertex(1), NonagonVertex(2));
+    Figure.Line(NonagonVertex(1), NonagonVertex(9));
+    Figure.Dot(NonagonVertex(1), Red);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {NonagonVertex(2)});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {NonagonVertex(9)});
+    PolygonNames({{NonagonVertex(1), -52, 16, "a"}});
+    PolygonNumbers({{NonagonVertex(2), -17, -12, "2"}, {NonagonVertex(9), 8, -12, "9"}});
 }
 
 void TicksOfTheNextPair() {
-    const Pt* v = SteppedNonagon.v;
     // The ticks and sides of the next pair, on both sides of the axis.
     const int pair = StepRepeat(), left = pair + 3, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
     Select(ThickPen(Red));
     NonagonTick(left);
     NonagonTick(right);
     Select(ThickPen(DarkBlue));
-    Figure.Line(v[left - 1], v[left]);
-    Figure.Line(v[right + 1], v[right]);
+    Figure.Line(NonagonVertex(left - 1), NonagonVertex(left));
+    Figure.Line(NonagonVertex(right + 1), NonagonVertex(right));
     // The last pair, 5 and 6, closes the side between them.
-    if (left == 5) Figure.Line(v[5], v[6]);
-    for (int i : {left - 1, right + 1, left, right}) Figure.Dots(ThinPen(Red), ColorBrush(White), {v[i]});
+    if (left == 5) Figure.Line(NonagonVertex(5), NonagonVertex(6));
+    for (int i : {left - 1, right + 1, left, right}) Figure.Dots(ThinPen(Red), ColorBrush(White), {NonagonVertex(i)});
     static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                         {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
                                         {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
     const Named* o = Offsets[pair];
-    PolygonNumbers({{v[left], o[0].dx, o[0].dy, o[0].text}, {v[right], o[1].dx, o[1].dy, o[1].text}});
+    PolygonNumbers(
+        {{NonagonVertex(left), o[0].dx, o[0].dy, o[0].text}, {NonagonVertex(right), o[1].dx, o[1].dy, o[1].text}});
 }
 
 // The nonagon's axis of symmetry, dash-dot through the centre.
@@ -810,16 +828,15 @@ double AxisTop() { return StepCircle.centre.y - StepCircle.r - AxisOverhang; }
 double AxisBottom() { return StepCircle.centre.y + StepCircle.r + AxisOverhang; }
 
 void Nonagon() {
-    const Pt* v = SteppedNonagon.v;
-    FillVertices(SteppedNonagon, NonagonSides);
+    FillVertices(NonagonFigure, NonagonScene::Vertex);
     Select(ThickPen(Red));
     for (int i = 2; i <= NonagonSides; ++i) NonagonTick(i);
     NonagonAxis(DashDotPen(Black), AxisTop(), AxisBottom());
     CircleCentreCross(StepCircle);
-    Figure.Dot(v[1], Red);
-    for (int i = 2; i <= NonagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
+    Figure.Dot(NonagonVertex(1), Red);
+    for (int i = 2; i <= NonagonSides; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {NonagonVertex(i)});
     PolygonNames(19, Times, Italic, {{StepCircle.centre, 8, 3, "O"}});
-    PolygonNames({{v[1], -52, 16, "a"}});
+    PolygonNames({{NonagonVertex(1), -52, 16, "a"}});
     Text7_17Page5();
 }
 
@@ -828,30 +845,29 @@ void Nonagon() {
 constexpr double AngleArcRadius = 85, AxisGapFrom = 88, AxisGapTo = 105;
 
 void AngleOfTheNonagon() {
-    const Pt* v = SteppedNonagon.v;
-    const double k = (v[2].y - v[1].y) / (v[2].x - v[1].x);
-    const Crossings w1Crossings = PointsAlong(v[1], k, AngleArcRadius);
+    const double k = Slope(NonagonVertex(1), NonagonVertex(2));
+    const Crossings w1Crossings = PointsAlong(NonagonVertex(1), k, AngleArcRadius);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = PointsAlong(v[1], -k, AngleArcRadius);
+    const Crossings w2Crossings = PointsAlong(NonagonVertex(1), -k, AngleArcRadius);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
     Select(ThickPen(Red));
-    for (int i : {3, 4, 5, 8, 7, 6}) Figure.Line(v[1], v[i]);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[1]});
-    for (int i = 3; i <= 8; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v[i]});
+    for (int i : {3, 4, 5, 8, 7, 6}) Figure.Line(NonagonVertex(1), NonagonVertex(i));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {NonagonVertex(1)});
+    for (int i = 3; i <= 8; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {NonagonVertex(i)});
     Select(ThinPen(Black));
-    ArcOf(v[1], AngleArcRadius, w1, w2);
+    ArcOf(NonagonVertex(1), AngleArcRadius, w1, w2);
     // The axis wiped and drawn again with a gap for the middle alpha;
     // the ring at vertex 1 and the centre cross it crossed come back.
     NonagonAxis(ThinPen(White), AxisTop(), AxisBottom());
-    NonagonAxis(DashDotPen(Black), AxisTop(), v[1].y + AxisGapFrom);
-    Figure.Line({StepCircle.centre.x, v[1].y + AxisGapTo}, {StepCircle.centre.x, AxisBottom()});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {v[1]});
+    NonagonAxis(DashDotPen(Black), AxisTop(), NonagonVertex(1).y + AxisGapFrom);
+    Figure.Line({StepCircle.centre.x, NonagonVertex(1).y + AxisGapTo}, {StepCircle.centre.x, AxisBottom()});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {NonagonVertex(1)});
     CircleCentreCross(StepCircle);
     PolygonNames(20, Symbol, Regular,
                  {{w1, -8, 7, "a"},
                   {w1, 14, 33, "a"},
                   {w1, 42, 48, "a"},
-                  {v[1], -5, 84, "a"},
+                  {NonagonVertex(1), -5, 84, "a"},
                   {w1, 107, 48, "a"},
                   {w1, 135, 33, "a"},
                   {w1, 157, 7, "a"}});

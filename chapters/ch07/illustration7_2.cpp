@@ -113,21 +113,21 @@ struct EllipticFigure {
 };
 EllipticFigure BuildEllipticSection() {
     EllipticFigure e;
-    e.end1Front = {ConeAxisX - RadiusOfBase + EllipseLowInset, 0};
-    e.end1Front.y = ApexY + (e.end1Front.x - ConeAxisX) * SlopeGeneratorFront;
-    e.end2Front = {ConeAxisX + EllipseHighOffset, 0};
-    e.end2Front.y = ApexY - (e.end2Front.x - ConeAxisX) * SlopeGeneratorFront;
+    // 1'' on the left generator, 2'' on the right one (of the opposite
+    // slope), O'' between; the level circle through O'' and its half chord
+    // there.
+    e.end1Front = PointAtX(ApexFront, SlopeGeneratorFront, ConeAxisX - RadiusOfBase + EllipseLowInset);
+    e.end2Front = PointAtX(ApexFront, -SlopeGeneratorFront, ConeAxisX + EllipseHighOffset);
     e.centreFront = Midpoint(e.end1Front, e.end2Front);
-    e.levelLeft = ConeAxisX + (e.centreFront.y - ApexY) / SlopeGeneratorFront;
+    e.levelLeft = PointAtY(ApexFront, SlopeGeneratorFront, e.centreFront.y).x;
     e.levelRight = 2 * ConeAxisX - e.levelLeft;
-    e.semiB = ClampedRoot((e.levelLeft - ConeAxisX) * (e.levelLeft - ConeAxisX) -
-                          (e.centreFront.x - ConeAxisX) * (e.centreFront.x - ConeAxisX));
+    e.semiB = HalfChordAt(e.levelLeft - ConeAxisX, e.centreFront.x - ConeAxisX);
     e.semiA = (e.end2Front.x - e.end1Front.x) * 0.5;
     e.semiC = (e.end1Front.y - e.end2Front.y) * 0.5;
     const double traceFrontSlope = Slope(e.end1Front, e.end2Front);
     e.point6FrontY = PointAtX(e.end1Front, traceFrontSlope, ConeAxisX).y;
-    e.point7ProfileX = ProfileX + (e.point6FrontY - ApexY) / SlopeGeneratorFront;
-    e.point6ProfileX = ProfileX - (e.point6FrontY - ApexY) / SlopeGeneratorFront;
+    e.point7ProfileX = PointAtY(ApexProfile, SlopeGeneratorFront, e.point6FrontY).x;
+    e.point6ProfileX = PointAtY(ApexProfile, -SlopeGeneratorFront, e.point6FrontY).x;
     e.trueA = std::sqrt(e.semiA * e.semiA + e.semiC * e.semiC) + TrueAxisAllowance;
     e.trueB = e.semiB;
     e.trueCentreX = TrueX + e.trueA;
@@ -148,7 +148,7 @@ Pt Ellipse6Front() { return {ConeAxisX, Ellipse.point6FrontY}; }
 constexpr double ParabolaBaseInset = 45, HyperbolaBaseInset = 80, HyperbolaVertexOffset = 25;
 
 // The half chord of the base circle in the top view at x.
-double HalfChordAt(double x) { return ClampedRoot(RadiusOfBase * RadiusOfBase - (x - ConeAxisX) * (x - ConeAxisX)); }
+double BaseHalfChordAt(double x) { return HalfChordAt(RadiusOfBase, x - ConeAxisX); }
 
 // A section by a plane through 2'' on the base and the vertex 1'': the half
 // chord h at 2 in the top view, the trace's slope, 4'' where the trace
@@ -161,7 +161,7 @@ ConicCut CutThrough(double baseX, Pt vertex) {
     ConicCut c;
     c.base2Front = {baseX, ProjectionAxisY};
     c.vertex1Front = vertex;
-    c.halfChord = HalfChordAt(baseX);
+    c.halfChord = BaseHalfChordAt(baseX);
     c.slopeOfTrace = Slope(c.base2Front, vertex);
     c.parallel45Y = PointAtX(vertex, c.slopeOfTrace, ConeAxisX).y;
     c.radiusOfParallel45 = (ApexY - c.parallel45Y) / SlopeGeneratorFront;
@@ -275,11 +275,9 @@ HyperbolicFigure BuildHyperbolicSection() {
     h.cut = CutThrough(ConeAxisX - RadiusOfBase + HyperbolaBaseInset,
                        {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
     const ConicCut& c = h.cut;
-    h.point6Front = {(1 - Hyperbola6Share) * c.vertex1Front.x + Hyperbola6Share * ConeAxisX,
-                     (1 - Hyperbola6Share) * c.vertex1Front.y + Hyperbola6Share * c.parallel45Y};
+    h.point6Front = PointAt(c.vertex1Front, Point4Front(c), Hyperbola6Share);
     h.levelThrough6 = LevelSection(h.point6Front.y, h.point6Front.x);
-    h.point8Front = {(1 - Hyperbola8Share) * c.base2Front.x + Hyperbola8Share * ConeAxisX,
-                     (1 - Hyperbola8Share) * ProjectionAxisY + Hyperbola8Share * c.parallel45Y};
+    h.point8Front = PointAt(c.base2Front, Point4Front(c), Hyperbola8Share);
     h.levelThrough8 = LevelSection(h.point8Front.y, h.point8Front.x);
     constexpr int n = HyperbolaLevels;
     const double delta = (ProjectionAxisY - c.vertex1Front.y) / n;
@@ -440,7 +438,7 @@ const char* const FoundAlike[5] = {
 // The parabola's page: its two first lines stand right of the link of 2,
 // which runs up past the first letter to the profile view: each keeps
 // clear of it at every size (the page's links).
-const PageLink Page3Links[] = {LinkToProfile(HalfChordAt(ConeAxisX - RadiusOfBase + ParabolaBaseInset))};
+const PageLink Page3Links[] = {LinkToProfile(BaseHalfChordAt(ConeAxisX - RadiusOfBase + ParabolaBaseInset))};
 const TextLine Page3Lines[] = {
     {420, 390, "В данном случае сечение конуса – парабола."},
     {420, 410, "Вершина параболы и точки её пересече-"},
@@ -454,7 +452,7 @@ const TextLine Page3Lines[] = {
 // and 8, which run up past their first letters to the profile view; the
 // link of 2 passes nearest, and each line keeps clear of it at every size
 // (the page's links).
-const PageLink Page4Links[] = {LinkToProfile(HalfChordAt(ConeAxisX - RadiusOfBase + HyperbolaBaseInset))};
+const PageLink Page4Links[] = {LinkToProfile(BaseHalfChordAt(ConeAxisX - RadiusOfBase + HyperbolaBaseInset))};
 const TextLine Page4Lines[] = {
     {437, 390, "В данном случае сечение конуса – гипербола."},
     {437, 410, "Вершина гиперболы и точки её пересече-"},

@@ -41,9 +41,9 @@ const double ProfileLeftX = CentreX - ProfileOffset;
 const double ProfileRightX = CentreX + ProfileOffset;
 // The half chords of the outline and of the circles R1 and R2 along a
 // profile plane.
-const double OutlineHalfChordAtProfile = std::sqrt(RadiusOfSphere * RadiusOfSphere - ProfileOffset * ProfileOffset);
-const double R1HalfChordAtProfile = std::sqrt(R1 * R1 - ProfileOffset * ProfileOffset);
-const double R2HalfChordAtProfile = std::sqrt(R2 * R2 - ProfileOffset * ProfileOffset);
+const double OutlineHalfChordAtProfile = HalfChordAt(RadiusOfSphere, ProfileOffset);
+const double R1HalfChordAtProfile = HalfChordAt(R1, ProfileOffset);
+const double R2HalfChordAtProfile = HalfChordAt(R2, ProfileOffset);
 const double OutlineAtProfileTopY = PlanCentreY - OutlineHalfChordAtProfile;
 const double OutlineAtProfileBottomY = PlanCentreY + OutlineHalfChordAtProfile;
 const double R1AtProfileTopY = PlanCentreY - R1HalfChordAtProfile;
@@ -55,10 +55,9 @@ const double R2AtProfileBottomY = PlanCentreY + R2HalfChordAtProfile;
 const double FrontalPlaneOffset = FrontalPlaneShare * RadiusOfSphere;
 const double FrontalPlaneTopY = PlanCentreY - FrontalPlaneOffset;
 const double FrontalPlaneBottomY = PlanCentreY + FrontalPlaneOffset;
-const double OutlineHalfChordAtFrontal = std::sqrt(RadiusOfSphere * RadiusOfSphere -
-                                                   FrontalPlaneOffset * FrontalPlaneOffset);
-const double R1HalfChordAtFrontal = std::sqrt(R1 * R1 - FrontalPlaneOffset * FrontalPlaneOffset);
-const double Point6Offset = std::sqrt(R2 * R2 - R1HalfChordAtProfile * R1HalfChordAtProfile);
+const double OutlineHalfChordAtFrontal = HalfChordAt(RadiusOfSphere, FrontalPlaneOffset);
+const double R1HalfChordAtFrontal = HalfChordAt(R1, FrontalPlaneOffset);
+const double Point6Offset = HalfChordAt(R2, R1HalfChordAtProfile);
 const double OutlineAtFrontalLeftX = CentreX - OutlineHalfChordAtFrontal;
 const double OutlineAtFrontalRightX = CentreX + OutlineHalfChordAtFrontal;
 const double R1AtFrontalLeftX = CentreX - R1HalfChordAtFrontal;
@@ -68,13 +67,12 @@ const double Point6RightX = CentreX + Point6Offset;
 // In the front: the horizontal planes of R1 their height above and below
 // the centre, the frontal section's radius, the arc through 6 and the
 // levels of the points 6, 7 and 8, 9.
-const double HeightOfR1 = std::sqrt(RadiusOfSphere * RadiusOfSphere - R1 * R1);
+const double HeightOfR1 = HalfChordAt(RadiusOfSphere, R1);
 const double UpperPlaneOfR1Y = FrontCentreY - HeightOfR1;
 const double LowerPlaneOfR1Y = FrontCentreY + HeightOfR1;
 const double RadiusOfFrontalSection = CentreX - OutlineAtFrontalLeftX;
 const double RadiusOfArcThrough6 = std::sqrt(HeightOfR1 * HeightOfR1 + ProfileOffset * ProfileOffset);
-const double Points6And7FrontY = FrontCentreY +
-                                 std::sqrt(RadiusOfArcThrough6 * RadiusOfArcThrough6 - Point6Offset * Point6Offset);
+const double Points6And7FrontY = FrontCentreY + HalfChordAt(RadiusOfArcThrough6, Point6Offset);
 const double Points8And9FrontY = FrontCentreY - OutlineHalfChordAtProfile;
 
 // The arc of the circle (CentreX, cy, r) counterclockwise from the direction

@@ -43,7 +43,7 @@ constexpr double CentreLineRunOut = 10;
 // The plane cuts the sphere in the circle of CutRadius (from CutTopY to
 // CutBottomY in the profile view); the slope that ends the profile view's
 // sphere arc.
-const double CutRadius = std::sqrt(SphereRadius * SphereRadius - CylinderRadius * CylinderRadius);
+const double CutRadius = HalfChordAt(SphereRadius, CylinderRadius);
 const double CutTopY = AxisY - CutRadius, CutBottomY = AxisY + CutRadius;
 const double ProfileArcSlope = (CutTopY - AxisY) / CylinderRadius;
 

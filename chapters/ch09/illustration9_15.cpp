@@ -162,8 +162,7 @@ constexpr double CentreLineShort = 5, CentreLineLong = 10;
 // line, and the end of the turned h0.
 namespace ConeFigure {
 enum : int {
-    Point1Plan,
-    Point1Front,
+    Point1,
     FootF,
     Hinge,
     Point1Moved,
@@ -179,7 +178,9 @@ enum : int {
     PointCount
 };
 PointTable<PointCount> P;
-const View sheet(DesignUnits, P, Projection::Plan);
+// The sheet's points, and point 1 in its two views: 1' on the axis (its
+// plan), 1'' on f0 (its front).
+const View sheet(DesignUnits, P, Projection::Plan), sheetFront(DesignUnits, P, Projection::Front);
 
 // The radius of the parallel through C'' and the section's half-axes: its
 // half-width in the plan (b) and its half-length, and the radius of the
@@ -191,11 +192,11 @@ double HingeRadius() { return Distance(sheet.Stored(Point18), sheet.Stored(Hinge
 
 void Construct() {
     const double kh = Slope(FrontTraceOnAxis, PlanTraceEnd), kf = Slope(FrontTraceEnd, FrontTraceOnAxis);
-    sheet.Set(Point1Plan, PointAtY(ConeCentre, kh, ConeAxisY));
-    sheet.Set(Point1Front, PointAtX(FrontTraceEnd, kf, P[Point1Plan].x));
+    sheet.Set(Point1, PointAtY(ConeCentre, kh, ConeAxisY));
+    P[Point1].z = PointAtX(FrontTraceEnd, kf, P[Point1].x).y;
     sheet.Set(FootF, Meet(FrontTraceOnAxis, kh, ConeCentre, -1 / kh));
     sheet.Set(Hinge, TurnedCentre.x - Distance(sheet.Stored(FootF), ConeCentre), TurnedAxisY);
-    sheet.Set(Point1Moved, TurnedCentre.x, TurnedAxisY - (ConeAxisY - P[Point1Front].y));
+    sheet.Set(Point1Moved, TurnedCentre.x, TurnedAxisY - (ConeAxisY - P[Point1].z));
     sheet.Set(Point1MovedOnAxis, TurnedCentre.x, TurnedAxisY);
     const double kt = sheet.Slope(Hinge, Point1Moved);
     sheet.Set(TurnedTraceEnd, PointAtX(sheet.Stored(Hinge), kt, TurnedTraceEndX));
@@ -262,7 +263,7 @@ void Question3Figure() {
     Select(ColorBrush(Black));
     Page.Line(Pt{ConeAxisLeft, axis1}, Pt{ConeAxisRight, axis1});
     Page.Line(Pt{TurnedAxisLeft, axis2}, Pt{baseRight, axis2});
-    Page.Path({ConeCentre, sheet.Stored(Point1Plan), sheet.Stored(Point1Front)});
+    Page.Path({ConeCentre, sheet.Stored(Point1), sheetFront.Stored(Point1)});
     sheet.Arc(sheet.Stored(Hinge), hingeRadius, kt, 0, FirstToSecond);
     sheet.Arc(sheet.Stored(Hinge), hingeRadius + sectionHalf, kt, 0, FirstToSecond);
     Page.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
@@ -272,7 +273,9 @@ void Question3Figure() {
     Page.Dots({TurnedCentre, ConeCentre}, 2);
     // 6. White points.
     Select(ColorBrush(White));
-    sheet.Dots({Point1Plan, Point1Front, Point1Moved, Point1MovedOnAxis}, 3);
+    Page.Dots(
+        {sheet.Stored(Point1), sheetFront.Stored(Point1), sheet.Stored(Point1Moved), sheet.Stored(Point1MovedOnAxis)},
+        3);
     const Pt point18 = sheet.Stored(Point18), point19 = sheet.Stored(Point19);
     Page.Dots(
         {point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
@@ -296,8 +299,8 @@ void Question3Figure() {
     sheet.Label(sheet.Stored(TurnedPlanTraceEnd), -12, -9, "0");
     ReleaseFont();
     LabelFont(16, Times, Regular);
-    sheet.Label(sheet.Stored(Point1Front), 4, -2, "1''");
-    sheet.Label(sheet.Stored(Point1Plan), 4, -17, "1'");
+    sheet.Label(sheetFront.Stored(Point1), 4, -2, "1''");
+    sheet.Label(sheet.Stored(Point1), 4, -17, "1'");
     BarredAnswerLabel(sheet.Stored(Point1Moved), -15, -15, "1''", -15, -3, -15);
     BarredAnswerLabel(sheet.Stored(Point1MovedOnAxis), 5, -17, "1'", 5, 17, -17);
     ReleaseFont();

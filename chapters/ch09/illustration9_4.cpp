@@ -43,8 +43,8 @@ constexpr Pt BRightOfCrossing = {1.01, 0};
 constexpr double AxisTop = 3, AxisBottom = 600 - 5;
 
 // The rim plane's height and the slope of the bowl's radius to the rim.
-const double RimY = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) + BowlCentreY;
-const double RimSlope = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) / RimRadius;
+const double RimY = HalfChordAt(BowlRadius, RimRadius) + BowlCentreY;
+const double RimSlope = HalfChordAt(BowlRadius, RimRadius) / RimRadius;
 
 // ---------------------------------------------------------- construction
 // The point table, design units (X, Y the horizontal view, Z the frontal

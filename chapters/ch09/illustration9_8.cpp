@@ -80,172 +80,231 @@ struct SectionColumn {
 };
 
 // ---------------------------------------------------------- construction
-// Everything the steps draw, computed once from the givens.
-struct Construction {
-    std::array<ConoidGenerator, ConoidGeneratorCount> generators;
-    // The new axis X1: the point of it on the ellipse's diameter along h',
-    // the foot on it of the traces' meeting point, its ends.
-    Pt x1Point, tracesMeetOnX1, x1End, x1Start;
-    // The ellipse's points where a line parallel to h' touches it, with
-    // their mirror images over the major axis: the generators of the
-    // conoid's contour, and those generators in the new view.
-    ConoidGenerator contourLeft, contourRight;
-    NewViewGenerator contourLeftNew, contourRightNew;
-    // The end generators (the directrix segment's ends) in the new view,
-    // and where the contour generators' hidden pieces cross them.
-    Pt leftOnX1, leftOnDirectrix, rightOnX1, rightOnDirectrix, contourLeftCrossing, contourRightCrossing;
-    std::array<NewViewGenerator, InnerCount> innerNew;
-    // Point 1 in the new view; the plane's trace there from tracesMeetOnX1
-    // through it, of slope newTraceSlope, as far as newTraceEnd.
-    Pt newPoint1, newTraceEnd;
-    double newTraceSlope;
-    // The section points in the new view: on the left contour generator's
-    // near and far pieces, on the left and right end generators, and on the
-    // inner generators and the right contour one.
-    Pt sectionOnContourLeftNear, sectionOnContourLeftFar, sectionLeft, sectionRight;
-    std::array<GeneratorSection, InnerCount> innerSection;
-    GeneratorSection contourRightSection;
-    // The section points carried back: the directrix's left end, the left
-    // contour generator, the inner generators, the right contour generator,
-    // the right end; and the section's outlines through them.
-    SectionColumn leftEndBack, contourLeftBack, contourRightBack, rightEndBack;
-    std::array<SectionColumn, InnerCount> innerBack;
-    std::array<Pt, SectionOutlineCount> planOutline, frontOutline;
+// The figure's points on the window's plane, design units: the new axis
+// X1 (its point on the ellipse's diameter along h', the foot on it of the
+// traces' meeting point, its ends); the contour generators' far and near
+// ends in the plan (where a line parallel to h' touches the ellipse, and
+// their mirror images over the major axis) and their feet and directrix
+// points in the new view; the end generators' feet and directrix points in
+// the new view, and where the contour generators' hidden pieces cross
+// them; point 1 in the new view and the new trace's end; the section points
+// in the new view on the left contour generator's near and far pieces, on
+// the end generators and on the right contour generator's visible and
+// hidden pieces.  Then, as families: each inner generator's new view and
+// section points, and the section's columns carried back (the left end,
+// the left contour, the inner generators, the right contour, the right
+// end), each its four points on its upright.
+enum : int {
+    X1Point,
+    TracesMeetOnX1,
+    X1End,
+    X1Start,
+    ContourLeftFar,
+    ContourLeftNear,
+    ContourRightFar,
+    ContourRightNear,
+    ContourLeftFarFoot,
+    ContourLeftOnDirectrix,
+    ContourLeftNearFoot,
+    ContourRightFarFoot,
+    ContourRightOnDirectrix,
+    ContourRightNearFoot,
+    LeftOnX1,
+    LeftOnDirectrix,
+    RightOnX1,
+    RightOnDirectrix,
+    ContourLeftCrossing,
+    ContourRightCrossing,
+    NewPoint1,
+    NewTraceEnd,
+    SectionOnContourLeftNear,
+    SectionOnContourLeftFar,
+    SectionLeft,
+    SectionRight,
+    ContourRightVisible,
+    ContourRightHidden,
+    SingleCount
 };
-
-// Linking lines: through p with slope PlanTraceSlope onto X1 (through
-// x1Point) or onto the directrix segment's line in the new view (through
-// the left contour generator's point on it): the foot.
-Pt OnAxis1(const Construction& c, Pt p) { return Meet(p, PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope); }
-Pt OnNewDirectrix(const Construction& c, Pt p) {
-    return Meet(p, PlanTraceSlope, c.contourLeftNew.onDirectrix, -1 / PlanTraceSlope);
+constexpr PointFamily InnerFarFoot{SingleCount, InnerCount}, InnerOnDirectrix{InnerFarFoot.End(), InnerCount},
+    InnerNearFoot{InnerOnDirectrix.End(), InnerCount}, InnerVisible{InnerNearFoot.End(), InnerCount},
+    InnerHidden{InnerVisible.End(), InnerCount};
+constexpr PointFamily ColumnPlanOut{InnerHidden.End(), SectionColumnCount},
+    ColumnPlanBack{ColumnPlanOut.End(), SectionColumnCount}, ColumnFrontOut{ColumnPlanBack.End(), SectionColumnCount},
+    ColumnFrontBack{ColumnFrontOut.End(), SectionColumnCount};
+// The columns by their place from the left: the left end's, the left
+// contour's, the inner generators' from the third on, the right contour's
+// and the right end's last.
+enum : int { LeftEndColumn, LeftContourColumn, FirstInnerColumn };
+constexpr int RightContourColumn = SectionColumnCount - 2, RightEndColumn = SectionColumnCount - 1;
+PointTable<ColumnFrontBack.End()> F;
+const View sheet(DesignUnits, F, Projection::Plan);
+// The generators at the quarters of the major axis, from the givens alone
+// (the last at the vertex: its half-chord is nought, whatever rounding
+// leaves of 1 - u * u); they and the section's outlines are what the
+// chapter's header hands to the tests.
+std::array<ConoidGenerator, ConoidGeneratorCount> PlaceGenerators() {
+    std::array<ConoidGenerator, ConoidGeneratorCount> g;
+    for (int i = 0; i < ConoidGeneratorCount; ++i) {
+        const double x = LeftX + (i + 1) * GeneratorSpacing;
+        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
+        const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
+        g[static_cast<std::size_t>(i)] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
+    }
+    return g;
 }
+const std::array<ConoidGenerator, ConoidGeneratorCount> Generators = PlaceGenerators();
+std::array<Pt, SectionOutlineCount> PlanOutline, FrontOutline;
+
+Pt At(int i) { return ProjectionOf(F[i], Projection::Plan); }
+// The contour generators, their new views and the inner ones', the section
+// points on a generator of the new view and a column carried back, as the
+// table holds them.
+ConoidGenerator ContourLeft() { return {At(ContourLeftFar), At(ContourLeftNear)}; }
+ConoidGenerator ContourRight() { return {At(ContourRightFar), At(ContourRightNear)}; }
+NewViewGenerator ContourLeftNew() {
+    return {At(ContourLeftFarFoot), At(ContourLeftOnDirectrix), At(ContourLeftNearFoot)};
+}
+NewViewGenerator ContourRightNew() {
+    return {At(ContourRightFarFoot), At(ContourRightOnDirectrix), At(ContourRightNearFoot)};
+}
+NewViewGenerator InnerNew(int i) { return {At(InnerFarFoot(i)), At(InnerOnDirectrix(i)), At(InnerNearFoot(i))}; }
+GeneratorSection InnerSection(int i) { return {At(InnerVisible(i)), At(InnerHidden(i))}; }
+GeneratorSection ContourRightSection() { return {At(ContourRightVisible), At(ContourRightHidden)}; }
+SectionColumn Column(int k) {
+    return {At(ColumnPlanOut(k)).x, At(ColumnPlanOut(k)).y, At(ColumnPlanBack(k)).y, At(ColumnFrontOut(k)).y,
+            At(ColumnFrontBack(k)).y};
+}
+void SetColumn(int k, const SectionColumn& c) {
+    sheet.Set(ColumnPlanOut(k), c.x, c.planOut);
+    sheet.Set(ColumnPlanBack(k), c.x, c.planBack);
+    sheet.Set(ColumnFrontOut(k), c.x, c.frontOut);
+    sheet.Set(ColumnFrontBack(k), c.x, c.frontBack);
+}
+void SetNewView(int farFoot, int onDirectrix, int nearFoot, const NewViewGenerator& g) {
+    sheet.Set(farFoot, g.farFoot);
+    sheet.Set(onDirectrix, g.onDirectrix);
+    sheet.Set(nearFoot, g.nearFoot);
+}
+double NewTraceSlope() { return Slope(At(TracesMeetOnX1), At(NewPoint1)); }
+
+// Linking lines: through p with slope PlanTraceSlope onto X1 (through its
+// point X1Point) or onto the directrix segment's line in the new view
+// (through the left contour generator's point on it): the foot.
+Pt OnAxis1(Pt p) { return Meet(p, PlanTraceSlope, At(X1Point), -1 / PlanTraceSlope); }
+Pt OnNewDirectrix(Pt p) { return Meet(p, PlanTraceSlope, At(ContourLeftOnDirectrix), -1 / PlanTraceSlope); }
 
 // A section point p of the new view carried back to the upright at x: its
 // horizontal y along its link, and its height over the axis (the distance
 // from p to its foot on X1).
 double BackY(Pt p, double x) { return PointAtX(p, PlanTraceSlope, x).y; }
-double BackHeight(const Construction& c, Pt p) { return AxisY - Distance(p, OnAxis1(c, p)); }
+double BackHeight(Pt p) { return AxisY - Distance(p, OnAxis1(p)); }
 // The column at x of the section points p and q: the horizontal view's
 // outward half from p, its back half from q; the frontal view's outward
 // half from q, its back half from p.
-SectionColumn CarryBack(const Construction& c, double x, Pt p, Pt q) {
-    return {x, BackY(p, x), BackY(q, x), BackHeight(c, q), BackHeight(c, p)};
-}
+SectionColumn CarryBack(double x, Pt p, Pt q) { return {x, BackY(p, x), BackY(q, x), BackHeight(q), BackHeight(p)}; }
 
 // A generator's section points in the new view: where the plane's new
 // trace crosses its visible and its hidden piece.
-GeneratorSection SectionOn(const Construction& c, const NewViewGenerator& g) {
+GeneratorSection SectionOn(const NewViewGenerator& g) {
     const double visiblePart = Slope(g.farFoot, g.onDirectrix);
     const double hiddenPart = Slope(g.nearFoot, g.onDirectrix);
-    return {Meet(c.tracesMeetOnX1, c.newTraceSlope, g.onDirectrix, visiblePart),
-            Meet(c.tracesMeetOnX1, c.newTraceSlope, g.onDirectrix, hiddenPart)};
+    return {Meet(At(TracesMeetOnX1), NewTraceSlope(), g.onDirectrix, visiblePart),
+            Meet(At(TracesMeetOnX1), NewTraceSlope(), g.onDirectrix, hiddenPart)};
 }
 
 // The section points of the generators in the new view in order of x (the
 // inner ones, then the right contour one).
-const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
-    return m < InnerCount ? c.innerSection[m] : c.contourRightSection;
-}
+GeneratorSection SectionOfGenerator(int m) { return m < InnerCount ? InnerSection(m) : ContourRightSection(); }
 
-// The generators at the quarters of the major axis; the new axis X1; the
-// contour generators and the end generators in the new view; the inner
+// The new axis X1; the contour generators and the end generators in the new view; the inner
 // generators there; point 1 and the plane's new trace; the section points
-// where it crosses the generators, and those points carried back.  It runs
-// once, as the program starts, so it is built for size (cold).
-[[gnu::cold]] Construction Construct() {
-    Construction c{};
-    for (int i = 0; i < ConoidGeneratorCount; ++i) {
-        const double x = LeftX + (i + 1) * GeneratorSpacing;
-        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
-        // The last position is the vertex: its half-chord is nought,
-        // whatever rounding leaves of 1 - u * u.
-        const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
-        c.generators[i] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
-    }
+// where it crosses the generators, and those points carried back.  It
+// runs once, as the item opens, and is built for size (cold).
+[[gnu::cold]] void Construct() {
     const Crossings diameterAlongTrace = LineMeetsEllipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
                                                           ConoidDirectrix.b, {ConoidDirectrix.x, ConoidDirectrix.y},
                                                           PlanTraceSlope);
-    c.x1Point = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, X1Clearance).b;
-    c.tracesMeetOnX1 = OnAxis1(c, TracesMeet);
-    c.x1End = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Reach).b;
-    c.x1Start = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Back).a;
+    sheet.Set(X1Point, PointsAlong(diameterAlongTrace.b, PlanTraceSlope, X1Clearance).b);
+    sheet.Set(TracesMeetOnX1, OnAxis1(TracesMeet));
+    sheet.Set(X1End, PointsAlong(At(TracesMeetOnX1), -1 / PlanTraceSlope, X1Reach).b);
+    sheet.Set(X1Start, PointsAlong(At(TracesMeetOnX1), -1 / PlanTraceSlope, X1Back).a);
 
     const Crossings touching = EllipsePointsWithSlope({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a,
                                                       ConoidDirectrix.b, PlanTraceSlope);
-    c.contourLeft = {MirrorInLevel(touching.b, ConoidDirectrix.y), touching.b};
-    c.contourRight = {touching.a, MirrorInLevel(touching.a, ConoidDirectrix.y)};
-    c.contourLeftNew.farFoot = OnAxis1(c, c.contourLeft.far);
-    c.contourLeftNew.nearFoot = OnAxis1(c, c.contourLeft.near);
-    c.contourRightNew.farFoot = OnAxis1(c, c.contourRight.far);
-    c.contourRightNew.nearFoot = OnAxis1(c, c.contourRight.near);
-    const Pt foot = OnAxis1(c, OnMajorAxis(c.contourLeft.far.x));
-    c.contourLeftNew.onDirectrix = PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b;
-    c.contourRightNew.onDirectrix = OnNewDirectrix(c, OnMajorAxis(c.contourRight.far.x));
-    c.leftOnX1 = OnAxis1(c, OnMajorAxis(LeftX));
-    c.leftOnDirectrix = OnNewDirectrix(c, OnMajorAxis(LeftX));
-    c.contourLeftCrossing = Meet(c.contourLeftNew.onDirectrix,
-                                 Slope(c.contourLeftNew.onDirectrix, c.contourLeftNew.nearFoot), c.leftOnX1,
-                                 PlanTraceSlope);
-    c.rightOnX1 = OnAxis1(c, OnMajorAxis(RightX));
-    c.rightOnDirectrix = OnNewDirectrix(c, OnMajorAxis(RightX));
-    c.contourRightCrossing = Meet(c.contourRightNew.onDirectrix,
-                                  Slope(c.contourRightNew.farFoot, c.contourRightNew.onDirectrix), c.rightOnX1,
-                                  PlanTraceSlope);
+    sheet.Set(ContourLeftFar, MirrorInLevel(touching.b, ConoidDirectrix.y));
+    sheet.Set(ContourLeftNear, touching.b);
+    sheet.Set(ContourRightFar, touching.a);
+    sheet.Set(ContourRightNear, MirrorInLevel(touching.a, ConoidDirectrix.y));
+    sheet.Set(ContourLeftFarFoot, OnAxis1(At(ContourLeftFar)));
+    sheet.Set(ContourLeftNearFoot, OnAxis1(At(ContourLeftNear)));
+    sheet.Set(ContourRightFarFoot, OnAxis1(At(ContourRightFar)));
+    sheet.Set(ContourRightNearFoot, OnAxis1(At(ContourRightNear)));
+    const Pt foot = OnAxis1(OnMajorAxis(At(ContourLeftFar).x));
+    sheet.Set(ContourLeftOnDirectrix, PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b);
+    sheet.Set(ContourRightOnDirectrix, OnNewDirectrix(OnMajorAxis(At(ContourRightFar).x)));
+    sheet.Set(LeftOnX1, OnAxis1(OnMajorAxis(LeftX)));
+    sheet.Set(LeftOnDirectrix, OnNewDirectrix(OnMajorAxis(LeftX)));
+    sheet.Set(ContourLeftCrossing,
+              Meet(At(ContourLeftOnDirectrix), Slope(At(ContourLeftOnDirectrix), At(ContourLeftNearFoot)), At(LeftOnX1),
+                   PlanTraceSlope));
+    sheet.Set(RightOnX1, OnAxis1(OnMajorAxis(RightX)));
+    sheet.Set(RightOnDirectrix, OnNewDirectrix(OnMajorAxis(RightX)));
+    sheet.Set(ContourRightCrossing,
+              Meet(At(ContourRightOnDirectrix), Slope(At(ContourRightFarFoot), At(ContourRightOnDirectrix)),
+                   At(RightOnX1), PlanTraceSlope));
     for (int i = 0; i < InnerCount; ++i) {
-        const ConoidGenerator& g = c.generators[i];
-        c.innerNew[i] = {OnAxis1(c, g.far), OnNewDirectrix(c, OnMajorAxis(g.far.x)), OnAxis1(c, g.near)};
+        const ConoidGenerator& g = Generators[static_cast<std::size_t>(i)];
+        SetNewView(InnerFarFoot(i), InnerOnDirectrix(i), InnerNearFoot(i),
+                   {OnAxis1(g.far), OnNewDirectrix(OnMajorAxis(g.far.x)), OnAxis1(g.near)});
     }
 
-    const Pt point1Foot = OnAxis1(c, OnAxisX(Point1.x));
-    c.newPoint1 = PointsAlong(point1Foot, PlanTraceSlope, AxisY - Point1.y).b;
-    c.newTraceSlope = Slope(c.tracesMeetOnX1, c.newPoint1);
-    const Pt reach = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.x1End, PlanTraceSlope);
-    const double length = std::fabs(reach.x - c.tracesMeetOnX1.x) + std::fabs(reach.y - c.tracesMeetOnX1.y) +
-                          NewTraceRunOn * c.newTraceSlope;
-    c.newTraceEnd = PointsAlong(c.tracesMeetOnX1, c.newTraceSlope, length).b;
+    const Pt point1Foot = OnAxis1(OnAxisX(Point1.x));
+    sheet.Set(NewPoint1, PointsAlong(point1Foot, PlanTraceSlope, AxisY - Point1.y).b);
+    const double newTraceSlope = NewTraceSlope();
+    const Pt tracesMeetOnX1 = At(TracesMeetOnX1);
+    const Pt reach = Meet(tracesMeetOnX1, newTraceSlope, At(X1End), PlanTraceSlope);
+    const double length = std::fabs(reach.x - tracesMeetOnX1.x) + std::fabs(reach.y - tracesMeetOnX1.y) +
+                          NewTraceRunOn * newTraceSlope;
+    sheet.Set(NewTraceEnd, PointsAlong(tracesMeetOnX1, newTraceSlope, length).b);
 
-    const Pt onDirectrix = c.contourLeftNew.onDirectrix;
-    c.sectionOnContourLeftNear = Meet(c.tracesMeetOnX1, c.newTraceSlope, onDirectrix,
-                                      Slope(onDirectrix, c.contourLeftNew.nearFoot));
-    c.sectionOnContourLeftFar = Meet(c.tracesMeetOnX1, c.newTraceSlope, onDirectrix,
-                                     Slope(onDirectrix, c.contourLeftNew.farFoot));
-    c.sectionLeft = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.contourLeftCrossing, PlanTraceSlope);
-    c.sectionRight = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.contourRightCrossing, PlanTraceSlope);
-    for (int i = 0; i < InnerCount; ++i) c.innerSection[i] = SectionOn(c, c.innerNew[i]);
-    c.contourRightSection = SectionOn(c, c.contourRightNew);
+    const Pt onDirectrix = At(ContourLeftOnDirectrix);
+    sheet.Set(SectionOnContourLeftNear,
+              Meet(tracesMeetOnX1, newTraceSlope, onDirectrix, Slope(onDirectrix, At(ContourLeftNearFoot))));
+    sheet.Set(SectionOnContourLeftFar,
+              Meet(tracesMeetOnX1, newTraceSlope, onDirectrix, Slope(onDirectrix, At(ContourLeftFarFoot))));
+    sheet.Set(SectionLeft, Meet(tracesMeetOnX1, newTraceSlope, At(ContourLeftCrossing), PlanTraceSlope));
+    sheet.Set(SectionRight, Meet(tracesMeetOnX1, newTraceSlope, At(ContourRightCrossing), PlanTraceSlope));
+    for (int i = 0; i < InnerCount; ++i) {
+        const GeneratorSection section = SectionOn(InnerNew(i));
+        sheet.Set(InnerVisible(i), section.visible);
+        sheet.Set(InnerHidden(i), section.hidden);
+    }
+    const GeneratorSection contourRightSection = SectionOn(ContourRightNew());
+    sheet.Set(ContourRightVisible, contourRightSection.visible);
+    sheet.Set(ContourRightHidden, contourRightSection.hidden);
 
-    c.contourLeftBack = CarryBack(c, c.contourLeft.far.x, c.sectionOnContourLeftNear, c.sectionOnContourLeftFar);
-    const double leftHeight = BackHeight(c, c.sectionLeft);
-    c.leftEndBack = {LeftX, ConoidDirectrix.y, ConoidDirectrix.y, leftHeight, leftHeight};
+    SetColumn(LeftContourColumn,
+              CarryBack(At(ContourLeftFar).x, At(SectionOnContourLeftNear), At(SectionOnContourLeftFar)));
+    const double leftHeight = BackHeight(At(SectionLeft));
+    SetColumn(LeftEndColumn, {LeftX, ConoidDirectrix.y, ConoidDirectrix.y, leftHeight, leftHeight});
     for (int j = 0; j < InnerCount; ++j)
-        c.innerBack[j] = CarryBack(c, c.generators[j].far.x, c.innerSection[j].hidden, c.innerSection[j].visible);
-    c.contourRightBack = CarryBack(c, c.contourRight.far.x, c.contourRightSection.hidden,
-                                   c.contourRightSection.visible);
-    const double rightHeight = AxisY - Distance(c.sectionRight, c.rightOnX1);
-    c.rightEndBack = {RightX, ConoidDirectrix.y, ConoidDirectrix.y, rightHeight, rightHeight};
+        SetColumn(FirstInnerColumn + j,
+                  CarryBack(Generators[static_cast<std::size_t>(j)].far.x, At(InnerHidden(j)), At(InnerVisible(j))));
+    SetColumn(RightContourColumn, CarryBack(At(ContourRightFar).x, At(ContourRightHidden), At(ContourRightVisible)));
+    const double rightHeight = AxisY - Distance(At(SectionRight), At(RightOnX1));
+    SetColumn(RightEndColumn, {RightX, ConoidDirectrix.y, ConoidDirectrix.y, rightHeight, rightHeight});
 
-    // The columns left to right: the left end, the left contour, the inner
-    // generators, the right contour, the right end; the outlines run out
-    // along them and back.
-    std::array<SectionColumn, SectionColumnCount> columns{};
-    columns.front() = c.leftEndBack;
-    columns[1] = c.contourLeftBack;
-    for (int j = 0; j < InnerCount; ++j) columns[2 + j] = c.innerBack[j];
-    columns[SectionColumnCount - 2] = c.contourRightBack;
-    columns.back() = c.rightEndBack;
+    // The columns left to right; the outlines run out along them and back.
     const int last = SectionColumnCount - 1;
     for (int n = 0; n <= last; ++n) {
-        const SectionColumn& out = columns[n];
-        const SectionColumn& back = columns[last - n];
-        c.planOutline[n] = {out.x, out.planOut};
-        c.planOutline[last + n] = {back.x, back.planBack};
-        c.frontOutline[n] = {out.x, out.frontOut};
-        c.frontOutline[last + n] = {back.x, back.frontBack};
+        const SectionColumn out = Column(n), back = Column(last - n);
+        const auto at = [](int k) { return static_cast<std::size_t>(k); };
+        PlanOutline[at(n)] = {out.x, out.planOut};
+        PlanOutline[at(last + n)] = {back.x, back.planBack};
+        FrontOutline[at(n)] = {out.x, out.frontOut};
+        FrontOutline[at(last + n)] = {back.x, back.frontBack};
     }
-    return c;
 }
-const Construction Figure = Construct();
 
 // The inner generator that InnerGeneratorNewView and
 // InnerGeneratorLinksErased carry to the new view, or the inner section
@@ -256,9 +315,8 @@ int CycleIndex() { return StepRepeat(); }
 
 }  // namespace
 
-const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators = Figure.generators;
-const std::array<Pt, SectionOutlineCount>&SectionPlanOutline = Figure.planOutline,
-                     &SectionFrontOutline = Figure.frontOutline;
+const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators = Generators;
+const std::array<Pt, SectionOutlineCount>&SectionPlanOutline = PlanOutline, &SectionFrontOutline = FrontOutline;
 
 namespace {
 
@@ -301,7 +359,7 @@ void ObliquesAndGenerators() {
     plan.Line(FrontTraceEnd, FrontTraceTop);
     plan.Line(DashedPen(Blue), FrontTraceLeft, FrontTraceTop);
     Select(ThinPen(DarkBlue));
-    for (const ConoidGenerator& g : Figure.generators) {
+    for (const ConoidGenerator& g : Generators) {
         plan.Line(g.far, g.near);
         plan.Line(OnAxisX(g.far.x), Pt{g.far.x, DirectrixFrontY});
     }
@@ -340,7 +398,7 @@ void RightContourPointCarriedBack();
 void RestoreFigure() {
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
-    if (StepReached(NewAxisX1)) plan.Line(TracesMeet, Figure.tracesMeetOnX1);
+    if (StepReached(NewAxisX1)) plan.Line(TracesMeet, At(TracesMeetOnX1));
     else plan.Line(TracesMeet, PlanTraceEnd);
     plan.Ellipse({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
@@ -349,86 +407,83 @@ void RestoreFigure() {
     plan.Line(Pt{LeftX, DirectrixFrontY}, OnAxisX(LeftX));
     plan.Line(Pt{RightX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();
-    if (StepReached(NewAxisX1)) plan.Line(ThinPen(Black), Figure.x1End, Figure.x1Start);
+    if (StepReached(NewAxisX1)) plan.Line(ThinPen(Black), At(X1End), At(X1Start));
     if (StepReached(LeftContourGenerator))
-        plan.Line(ThickPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourRightNew.farFoot);
+        plan.Line(ThickPen(DarkBlue), At(ContourLeftNearFoot), At(ContourRightFarFoot));
     Select(ThinPen(DarkBlue));
-    if (StepReached(LeftContourLinks)) plan.Line(Figure.contourLeft.far, Figure.contourLeft.near);
+    if (StepReached(LeftContourLinks)) plan.Line(At(ContourLeftFar), At(ContourLeftNear));
     if (StepReached(LeftContourNewView)) {
         if (!StepReached(LeftContourCrossing))
-            plan.Path(
-                {Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot});
-        else plan.Line(Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix);
+            plan.Path({At(ContourLeftFarFoot), At(ContourLeftOnDirectrix), At(ContourLeftNearFoot)});
+        else plan.Line(At(ContourLeftFarFoot), At(ContourLeftOnDirectrix));
     }
-    if (StepReached(LeftEndGeneratorNewView)) plan.Line(Figure.leftOnX1, Figure.leftOnDirectrix);
+    if (StepReached(LeftEndGeneratorNewView)) plan.Line(At(LeftOnX1), At(LeftOnDirectrix));
     if (StepReached(LeftContourCrossing)) {
-        plan.Line(Figure.contourLeftNew.nearFoot, Figure.contourLeftCrossing);
-        plan.Line(DashedPen(Blue), Figure.contourLeftCrossing, Figure.contourLeftNew.onDirectrix);
+        plan.Line(At(ContourLeftNearFoot), At(ContourLeftCrossing));
+        plan.Line(DashedPen(Blue), At(ContourLeftCrossing), At(ContourLeftOnDirectrix));
     }
     Select(ThinPen(DarkBlue));
-    if (StepReached(RightContourLinks)) plan.Line(Figure.contourRight.far, Figure.contourRight.near);
+    if (StepReached(RightContourLinks)) plan.Line(At(ContourRightFar), At(ContourRightNear));
     if (StepReached(RightContourNewView)) {
-        if (!StepReached(RightContourCrossing))
-            plan.Line(Figure.contourRightNew.farFoot, Figure.contourRightNew.onDirectrix);
-        plan.Line(Figure.contourRightNew.onDirectrix, Figure.contourRightNew.nearFoot);
+        if (!StepReached(RightContourCrossing)) plan.Line(At(ContourRightFarFoot), At(ContourRightOnDirectrix));
+        plan.Line(At(ContourRightOnDirectrix), At(ContourRightNearFoot));
     }
-    if (StepReached(RightEndGeneratorNewView)) plan.Line(Figure.rightOnX1, Figure.rightOnDirectrix);
+    if (StepReached(RightEndGeneratorNewView)) plan.Line(At(RightOnX1), At(RightOnDirectrix));
     if (StepReached(RightContourCrossing)) {
-        plan.Line(Figure.contourRightNew.farFoot, Figure.contourRightCrossing);
-        plan.Line(DashedPen(Blue), Figure.contourRightCrossing, Figure.contourRightNew.onDirectrix);
+        plan.Line(At(ContourRightFarFoot), At(ContourRightCrossing));
+        plan.Line(DashedPen(Blue), At(ContourRightCrossing), At(ContourRightOnDirectrix));
     }
-    if (StepReached(DirectrixSegmentPlan))
-        plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix);
+    if (StepReached(DirectrixSegmentPlan)) plan.Line(ThickPen(DarkBlue), At(LeftOnDirectrix), At(RightOnDirectrix));
     // The inner generators built so far (all seven once the cycle is over).
     const int last = !StepReached(InnerGeneratorNewView)
                          ? -1
                          : (!StepReached(PlanePoint1Front) ? CycleIndex() : InnerCount - 1);
     for (int i = 0; i <= last; ++i) {
-        NewViewGeneratorLines(Figure.innerNew[i]);
+        NewViewGeneratorLines(InnerNew(i));
         if (StepReached(PlanePoint1Front) || i < CycleIndex())
-            plan.Dots(ThinPen(Red), ColorBrush(White), {Figure.innerNew[i].onDirectrix}, 2);
+            plan.Dots(ThinPen(Red), ColorBrush(White), {InnerNew(i).onDirectrix}, 2);
     }
     Select(ThickPen(DarkBlue));
     if (StepReached(NewPlaneTrace) && !StepReached(SectionPointsOnContours))
-        plan.Line(Figure.tracesMeetOnX1, Figure.newTraceEnd);
+        plan.Line(At(TracesMeetOnX1), At(NewTraceEnd));
     if (StepReached(SectionPointsOnContours)) {
-        plan.Line(Figure.tracesMeetOnX1, Figure.sectionOnContourLeftNear);
-        plan.Line(Figure.sectionRight, Figure.newTraceEnd);
-        plan.Line(DashedPen(Blue), Figure.sectionOnContourLeftNear, Figure.sectionRight);
+        plan.Line(At(TracesMeetOnX1), At(SectionOnContourLeftNear));
+        plan.Line(At(SectionRight), At(NewTraceEnd));
+        plan.Line(DashedPen(Blue), At(SectionOnContourLeftNear), At(SectionRight));
     }
     if (StepReached(SectionPointsOnGenerators)) {
         plan.Dots(ThinPen(Red), ColorBrush(Red),
-                  {Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
+                  {At(SectionOnContourLeftNear), At(SectionLeft), At(SectionOnContourLeftFar)}, 2);
         for (int m = 0; m < SectionedCount; ++m)
-            plan.Dots({SectionOfGenerator(Figure, m).visible, SectionOfGenerator(Figure, m).hidden}, 2);
-        plan.Dots({Figure.sectionRight}, 2);
+            plan.Dots({SectionOfGenerator(m).visible, SectionOfGenerator(m).hidden}, 2);
+        plan.Dots({At(SectionRight)}, 2);
     }
     // The circles of the points carried back so far.
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     if (StepReached(LeftContourPointCarriedBack)) {
-        plan.Dots({Figure.sectionOnContourLeftNear, Figure.sectionOnContourLeftFar});
-        ColumnCircles(Figure.contourLeftBack);
+        plan.Dots({At(SectionOnContourLeftNear), At(SectionOnContourLeftFar)});
+        ColumnCircles(Column(LeftContourColumn));
     }
     if (StepReached(LeftEndPointCarriedBack))
-        plan.Dots({Figure.sectionLeft,
-                   {Figure.leftEndBack.x, Figure.leftEndBack.planOut},
-                   {Figure.leftEndBack.x, Figure.leftEndBack.frontBack}});
+        plan.Dots({At(SectionLeft),
+                   {Column(LeftEndColumn).x, Column(LeftEndColumn).planOut},
+                   {Column(LeftEndColumn).x, Column(LeftEndColumn).frontBack}});
     if (StepReached(BackPointCarriedBack)) {
         const int lastJ = !StepReached(RightContourPointCarriedBack) ? CycleIndex() : InnerCount - 1;
         for (int j = 0; j <= lastJ; ++j) {
-            plan.Dots({Figure.innerSection[j].visible, Figure.innerSection[j].hidden});
-            ColumnCircles(Figure.innerBack[j]);
+            plan.Dots({InnerSection(j).visible, InnerSection(j).hidden});
+            ColumnCircles(Column(FirstInnerColumn + j));
         }
     }
     if (StepReached(RightContourPointCarriedBack)) {
-        plan.Dots({Figure.contourRightSection.visible, Figure.contourRightSection.hidden});
-        ColumnCircles(Figure.contourRightBack);
+        plan.Dots({At(ContourRightVisible), At(ContourRightHidden)});
+        ColumnCircles(Column(RightContourColumn));
     }
     AxisXName();
     if (StepReached(NewAxisX1)) {
-        plan.Labels(20, Times, Regular, {FreeLabel{Figure.x1Start, 5, 3, "X"}});
-        plan.Labels(15, Times, Regular, {FreeLabel{Figure.x1Start, 17, 12, "1"}});
+        plan.Labels(20, Times, Regular, {FreeLabel{At(X1Start), 5, 3, "X"}});
+        plan.Labels(15, Times, Regular, {FreeLabel{At(X1Start), 17, 12, "1"}});
     }
 }
 
@@ -446,6 +501,7 @@ namespace {
 
 void GivenConoidAndPlane() {
     SetCaption("    9.8  Коноид  и  плоскость");
+    Construct();
     Select(ColorBrush(White));
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
@@ -465,101 +521,98 @@ void NewAxisX1() {
 
 void LeftContourGenerator() {
     Select(ThinPen(DarkGreen));
-    plan.Line(Figure.contourLeft.near, Figure.contourLeftNew.nearFoot);
-    plan.Line(Figure.contourRight.far, Figure.contourRightNew.farFoot);
-    plan.Line(ThickPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourRightNew.farFoot);
+    plan.Line(At(ContourLeftNear), At(ContourLeftNearFoot));
+    plan.Line(At(ContourRightFar), At(ContourRightFarFoot));
+    plan.Line(ThickPen(DarkBlue), At(ContourLeftNearFoot), At(ContourRightFarFoot));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
-              {Figure.contourLeft.near, Figure.contourRight.far, Figure.contourLeftNew.nearFoot,
-               Figure.contourRightNew.farFoot});
+              {At(ContourLeftNear), At(ContourRightFar), At(ContourLeftNearFoot), At(ContourRightFarFoot)});
 }
 
-void LeftContourLinks() {
-    plan.Line(ThinPen(DarkBlue), Figure.contourLeft.far, Figure.contourLeft.near);
-    plan.Dots({OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far});
+// A side of the conoid's contour in the new view: its contour generator
+// and that generator's new view, the end of it linked at the side's own
+// press (the far one on the left, where the near one went with the first
+// links; the near one on the right) and the pen of those links; where its
+// hidden piece crosses the end generator; the end generator's x, its foot
+// on X1 and its point on the directrix in the new view.
+struct ContourSide {
+    ConoidGenerator generator;
+    NewViewGenerator newView;
+    bool linksFar;
+    Pen linkPen;
+    Pt crossing;
+    double endX;
+    Pt endOnX1, endOnDirectrix;
+    Pt LinkedEnd() const { return linksFar ? generator.far : generator.near; }
+    Pt LinkedFoot() const { return linksFar ? newView.farFoot : newView.nearFoot; }
+    Pt HiddenFoot() const { return linksFar ? newView.nearFoot : newView.farFoot; }
+};
+ContourSide LeftSide() {
+    return {ContourLeft(), ContourLeftNew(),   true, ThinPen(DarkGreen), At(ContourLeftCrossing), LeftX,
+            At(LeftOnX1),  At(LeftOnDirectrix)};
+}
+ContourSide RightSide() {
+    return {ContourRight(), ContourRightNew(),   false, ThinPen(Green), At(ContourRightCrossing), RightX,
+            At(RightOnX1),  At(RightOnDirectrix)};
 }
 
-void LeftContourNewView() {
-    Select(ThinPen(DarkGreen));
-    plan.Line(OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeftNew.onDirectrix);
-    plan.Line(Figure.contourLeft.far, Figure.contourLeftNew.farFoot);
-    plan.Path(ThinPen(DarkBlue),
-              {Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot});
-    plan.Dots({OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far, Figure.contourLeftNew.farFoot,
-               Figure.contourLeftNew.onDirectrix});
+// The side's contour generator in the plan.
+void ContourLinks(const ContourSide& s) {
+    plan.Line(ThinPen(DarkBlue), s.generator.far, s.generator.near);
+    plan.Dots({OnMajorAxis(s.generator.far.x), s.LinkedEnd()});
 }
-
-void LeftContourLinksErased() {
+// Its links to the new view and the generator there.
+void ContourNewView(const ContourSide& s) {
+    Select(s.linkPen);
+    plan.Line(OnMajorAxis(s.generator.far.x), s.newView.onDirectrix);
+    plan.Line(s.LinkedEnd(), s.LinkedFoot());
+    plan.Path(ThinPen(DarkBlue), {s.newView.farFoot, s.newView.onDirectrix, s.newView.nearFoot});
+    plan.Dots({OnMajorAxis(s.generator.far.x), s.LinkedEnd(), s.newView.farFoot, s.newView.onDirectrix});
+}
+// Its links wiped.
+void ContourLinksErased(const ContourSide& s) {
     Select(ThinPen(White));
-    plan.Line(Figure.contourLeft.near, Figure.contourLeftNew.nearFoot);
-    plan.Line(OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeftNew.onDirectrix);
-    plan.Line(Figure.contourLeft.far, Figure.contourLeftNew.farFoot);
-    plan.Dots({Figure.contourLeft.near, OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far,
-               Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix});
+    plan.Line(s.generator.near, s.newView.nearFoot);
+    plan.Line(OnMajorAxis(s.generator.far.x), s.newView.onDirectrix);
+    plan.Line(s.generator.far, s.newView.farFoot);
+    plan.Dots(
+        {s.generator.near, OnMajorAxis(s.generator.far.x), s.generator.far, s.LinkedFoot(), s.newView.onDirectrix});
+    RestoreFigure();
+}
+// The end generator in the new view.
+void EndGeneratorNewView(const ContourSide& s) {
+    plan.Line(ThinPen(Green), OnMajorAxis(s.endX), s.endOnX1);
+    plan.Line(ThinPen(DarkBlue), s.endOnX1, s.endOnDirectrix);
+}
+// The contour generator's hidden piece, dashed beyond the end generator.
+void ContourCrossing(const ContourSide& s) {
+    plan.Line(ThinPen(White), s.newView.onDirectrix, s.HiddenFoot());
+    plan.Line(ThinPen(DarkBlue), s.HiddenFoot(), s.crossing);
+    plan.Line(DashedPen(Blue), s.crossing, s.newView.onDirectrix);
+}
+// The end generator's link wiped.
+void EndLinkErased(const ContourSide& s) {
+    plan.Line(ThinPen(White), OnMajorAxis(s.endX), s.endOnX1);
     RestoreFigure();
 }
 
-void LeftEndGeneratorNewView() {
-    plan.Line(ThinPen(Green), OnMajorAxis(LeftX), Figure.leftOnX1);
-    plan.Line(ThinPen(DarkBlue), Figure.leftOnX1, Figure.leftOnDirectrix);
-}
+void LeftContourLinks() { ContourLinks(LeftSide()); }
+void LeftContourNewView() { ContourNewView(LeftSide()); }
+void LeftContourLinksErased() { ContourLinksErased(LeftSide()); }
+void LeftEndGeneratorNewView() { EndGeneratorNewView(LeftSide()); }
+void LeftContourCrossing() { ContourCrossing(LeftSide()); }
+void LeftEndLinkErased() { EndLinkErased(LeftSide()); }
+void RightContourLinks() { ContourLinks(RightSide()); }
+void RightContourNewView() { ContourNewView(RightSide()); }
+void RightContourLinksErased() { ContourLinksErased(RightSide()); }
+void RightEndGeneratorNewView() { EndGeneratorNewView(RightSide()); }
+void RightContourCrossing() { ContourCrossing(RightSide()); }
+void RightEndLinkErased() { EndLinkErased(RightSide()); }
 
-void LeftContourCrossing() {
-    plan.Line(ThinPen(White), Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot);
-    plan.Line(ThinPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourLeftCrossing);
-    plan.Line(DashedPen(Blue), Figure.contourLeftCrossing, Figure.contourLeftNew.onDirectrix);
-}
-
-void LeftEndLinkErased() {
-    plan.Line(ThinPen(White), OnMajorAxis(LeftX), Figure.leftOnX1);
-    RestoreFigure();
-}
-
-void RightContourLinks() {
-    plan.Line(ThinPen(DarkBlue), Figure.contourRight.far, Figure.contourRight.near);
-    plan.Dots({OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.near});
-}
-
-void RightContourNewView() {
-    Select(ThinPen(Green));
-    plan.Line(OnMajorAxis(Figure.contourRight.far.x), Figure.contourRightNew.onDirectrix);
-    plan.Line(Figure.contourRight.near, Figure.contourRightNew.nearFoot);
-    plan.Path(ThinPen(DarkBlue),
-              {Figure.contourRightNew.farFoot, Figure.contourRightNew.onDirectrix, Figure.contourRightNew.nearFoot});
-    plan.Dots({OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.near, Figure.contourRightNew.farFoot,
-               Figure.contourRightNew.onDirectrix});
-}
-
-void RightContourLinksErased() {
-    Select(ThinPen(White));
-    plan.Line(Figure.contourRight.near, Figure.contourRightNew.nearFoot);
-    plan.Line(OnMajorAxis(Figure.contourRight.far.x), Figure.contourRightNew.onDirectrix);
-    plan.Line(Figure.contourRight.far, Figure.contourRightNew.farFoot);
-    plan.Dots({Figure.contourRight.near, OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.far,
-               Figure.contourRightNew.nearFoot, Figure.contourRightNew.onDirectrix});
-    RestoreFigure();
-}
-
-void RightEndGeneratorNewView() {
-    plan.Line(ThinPen(Green), OnMajorAxis(RightX), Figure.rightOnX1);
-    plan.Line(ThinPen(DarkBlue), Figure.rightOnX1, Figure.rightOnDirectrix);
-}
-
-void RightContourCrossing() {
-    plan.Line(ThinPen(White), Figure.contourRightNew.onDirectrix, Figure.contourRightNew.farFoot);
-    plan.Line(ThinPen(DarkBlue), Figure.contourRightNew.farFoot, Figure.contourRightCrossing);
-    plan.Line(DashedPen(Blue), Figure.contourRightCrossing, Figure.contourRightNew.onDirectrix);
-}
-
-void RightEndLinkErased() {
-    plan.Line(ThinPen(White), OnMajorAxis(RightX), Figure.rightOnX1);
-    RestoreFigure();
-}
-
-void DirectrixSegmentPlan() { plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix); }
+void DirectrixSegmentPlan() { plan.Line(ThickPen(DarkBlue), At(LeftOnDirectrix), At(RightOnDirectrix)); }
 
 void InnerGeneratorNewView() {
-    const ConoidGenerator& g = Figure.generators[CycleIndex()];
-    const NewViewGenerator& n = Figure.innerNew[CycleIndex()];
+    const ConoidGenerator& g = Generators[static_cast<std::size_t>(CycleIndex())];
+    const NewViewGenerator& n = InnerNew(CycleIndex());
     Select(ThinPen(DarkGreen));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
@@ -568,8 +621,8 @@ void InnerGeneratorNewView() {
 }
 
 void InnerGeneratorLinksErased() {
-    const ConoidGenerator& g = Figure.generators[CycleIndex()];
-    const NewViewGenerator& n = Figure.innerNew[CycleIndex()];
+    const ConoidGenerator& g = Generators[static_cast<std::size_t>(CycleIndex())];
+    const NewViewGenerator& n = InnerNew(CycleIndex());
     Select(ThinPen(White));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
@@ -585,62 +638,62 @@ void PlanePoint1Front() {
 }
 
 // The stroke under 1 in the new view.
-void Point1NewViewStroke() { plan.Line(Figure.newPoint1 + Pt{-7, 8}, Figure.newPoint1 + Pt{4, 8}); }
+void Point1NewViewStroke() { plan.Line(At(NewPoint1) + Pt{-7, 8}, At(NewPoint1) + Pt{4, 8}); }
 
 void PlanePoint1NewView() {
     Select(ThinPen(DarkGreen));
     plan.Line(Point1, OnAxisX(Point1.x));
-    plan.Line(OnAxisX(Point1.x), Figure.newPoint1);
+    plan.Line(OnAxisX(Point1.x), At(NewPoint1));
     Select(ThinPen(Black));
     Point1NewViewStroke();
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {Figure.newPoint1, Point1});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {At(NewPoint1), Point1});
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {FreeLabel{Figure.newPoint1, -7, 8, "1''"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{At(NewPoint1), -7, 8, "1''"}});
 }
 
 void NewPlaneTrace() {
-    plan.Line(ThickPen(DarkBlue), Figure.tracesMeetOnX1, Figure.newTraceEnd);
+    plan.Line(ThickPen(DarkBlue), At(TracesMeetOnX1), At(NewTraceEnd));
     Select(ThinPen(Red));
-    plan.Dots({Figure.newPoint1});
+    plan.Dots({At(NewPoint1)});
 }
 
 void NewTraceClean() {
-    plan.Dots(ThinPen(White), ColorBrush(White), {Point1, Figure.newPoint1});
+    plan.Dots(ThinPen(White), ColorBrush(White), {Point1, At(NewPoint1)});
     plan.Line(Point1, OnAxisX(Point1.x));
-    plan.Line(OnAxisX(Point1.x), Figure.newPoint1);
+    plan.Line(OnAxisX(Point1.x), At(NewPoint1));
     Point1NewViewStroke();
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
-    plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}, FreeLabel{Figure.newPoint1, -7, 8, "1''"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}, FreeLabel{At(NewPoint1), -7, 8, "1''"}});
     RestoreFigure();
     SelectTextColour(WhiteText);
 }
 
 void SectionPointsOnContours() {
-    plan.Line(ThickPen(White), Figure.tracesMeetOnX1, Figure.newTraceEnd);
+    plan.Line(ThickPen(White), At(TracesMeetOnX1), At(NewTraceEnd));
     RestoreFigure();
 }
 
 void SectionPointsOnGenerators() {
     plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
+              {At(SectionOnContourLeftNear), At(SectionLeft), At(SectionOnContourLeftFar)}, 2);
     for (int m = 0; m < SectionedCount; ++m)
-        plan.Dots({SectionOfGenerator(Figure, m).visible, SectionOfGenerator(Figure, m).hidden}, 2);
-    plan.Dots({Figure.sectionRight}, 2);
+        plan.Dots({SectionOfGenerator(m).visible, SectionOfGenerator(m).hidden}, 2);
+    plan.Dots({At(SectionRight)}, 2);
 }
 
 // The links of the left contour generator's section points carried back.
 void LeftContourBackLinks() {
-    const SectionColumn& c = Figure.contourLeftBack;
-    plan.Line(Figure.sectionOnContourLeftNear, Pt{c.x, c.planOut});
-    plan.Line(Figure.sectionOnContourLeftFar, Pt{c.x, c.planBack});
+    const SectionColumn& c = Column(LeftContourColumn);
+    plan.Line(At(SectionOnContourLeftNear), Pt{c.x, c.planOut});
+    plan.Line(At(SectionOnContourLeftFar), Pt{c.x, c.planBack});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontBack});
 }
 
 // The links of the left end's section point carried back.
 void LeftEndBackLinks() {
-    const SectionColumn& c = Figure.leftEndBack;
-    plan.Line(OnAxis1(Figure, Figure.sectionLeft), Pt{c.x, c.planBack});
+    const SectionColumn& c = Column(LeftEndColumn);
+    plan.Line(OnAxis1(At(SectionLeft)), Pt{c.x, c.planBack});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontOut});
 }
 
@@ -665,8 +718,8 @@ void LeftLinksErased() {
 
 // The links of an inner generator's section points carried back.
 void InnerBackLinks() {
-    const GeneratorSection& p = Figure.innerSection[CycleIndex()];
-    const SectionColumn& c = Figure.innerBack[CycleIndex()];
+    const GeneratorSection& p = InnerSection(CycleIndex());
+    const SectionColumn& c = Column(FirstInnerColumn + CycleIndex());
     plan.Line(p.visible, Pt{c.x, c.planBack});
     plan.Line(p.hidden, Pt{c.x, c.planOut});
 }
@@ -685,9 +738,9 @@ void BackLinksErased() {
 
 // The links of the right contour generator's section points carried back.
 void RightContourBackLinks() {
-    const SectionColumn& c = Figure.contourRightBack;
-    plan.Line(Figure.contourRightSection.visible, Pt{c.x, c.planBack});
-    plan.Line(Figure.contourRightSection.hidden, Pt{c.x, c.planOut});
+    const SectionColumn& c = Column(RightContourColumn);
+    plan.Line(At(ContourRightVisible), Pt{c.x, c.planBack});
+    plan.Line(At(ContourRightHidden), Pt{c.x, c.planOut});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontBack});
 }
 
@@ -704,25 +757,25 @@ void RightLinksErased() {
 }
 
 void RightEndPoint() {
-    plan.Line(ThinPen(Green), Figure.rightOnX1, OnMajorAxis(RightX));
+    plan.Line(ThinPen(Green), At(RightOnX1), OnMajorAxis(RightX));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
-              {Figure.sectionRight, OnMajorAxis(RightX), Pt{RightX, Figure.rightEndBack.frontOut}});
+              {At(SectionRight), OnMajorAxis(RightX), Pt{RightX, Column(RightEndColumn).frontOut}});
 }
 
 void SectionCurves() {
     Select(ThinPen(Red));
-    plan.PointPath(Figure.planOutline);
-    plan.PointPath(Figure.frontOutline);
+    plan.PointPath(PlanOutline);
+    plan.PointPath(FrontOutline);
 }
 
 void FilledSection() {
     Select(ButtonBrush);
-    plan.Polygon(Figure.planOutline, PolygonOutline::NotDrawn);
-    plan.Polygon(Figure.frontOutline, PolygonOutline::NotDrawn);
+    plan.Polygon(PlanOutline, PolygonOutline::NotDrawn);
+    plan.Polygon(FrontOutline, PolygonOutline::NotDrawn);
     // The fill covers half of the thin outlines: they are drawn again.
     Select(ThinPen(Red));
-    plan.PointPath(Figure.planOutline);
-    plan.PointPath(Figure.frontOutline);
+    plan.PointPath(PlanOutline);
+    plan.PointPath(FrontOutline);
 }
 
 // clang-format off
