@@ -200,7 +200,8 @@ void CrossAtCentre(Pt centre, bool downOnly) {
     Plan.Line(downOnly ? centre : centre - Pt{0, CrossHalf}, centre + Pt{0, CrossHalf});
 }
 
-// The drawing's side cleared up to a pixel past design x `right`.
+// The drawing's side cleared up to a step of the screen past design x
+// `right`.
 void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, ScreenLength{1}); }
 
 void ApexFrontAndPlanLabels() {

@@ -21,8 +21,8 @@ namespace {
 constexpr int SweepRadii = 99;
 using Branch = LineBranch;
 
-// The branches' points are design units, drawn through their whole device
-// pixels.
+// The branches' points are design units, each drawn where the view places
+// it.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
