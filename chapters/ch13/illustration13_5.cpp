@@ -8,6 +8,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,31 @@ void Construct() {
 constexpr Pen RingPen = ThinPen(DarkBlue), FoundPen = ThinPen(Red);
 constexpr Brush OpenBrush = ColorBrush(White), FoundBrush = ColorBrush(Red);
 
+// The names, at design offsets from their points in their views: the
+// traces f0 and h0 with their indices and the plane's name; the frontal
+// f through 1 and C; the points 1 to 5; P, T, m, K, O, N and M.
+const LabelInView TraceNames[] = {{&front, {FTraceEnd, -20, -25, "f"}}, {&d, {HTraceEnd, 6, -25, "h"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceEnd, -13, -15, "0"}}, {&d, {HTraceEnd, 18, -15, "0"}}};
+const LabelInView PlaneNames[] = {{&front, {FTraceEnd, -3, -26, "(S)"}}, {&d, {HTraceEnd, 28, -26, "(S)"}}};
+const LabelInView FrontalAndCNames[] = {{&d, {C, 50, 4, "f'"}},
+                                        {&front, {C, 50, -47, "f''"}},
+                                        {&d, {C, 8, 3, "C'"}},
+                                        {&front, {C, 8, -12, "C''"}}};
+const LabelInView BasePointNames[] = {{&d, {Point1, -10, 4, "1'"}},   {&front, {Point1, -5, 6, "1''"}},
+                                      {&d, {Point2, -14, -17, "2'"}}, {&front, {Point2, -18, -12, "2''"}},
+                                      {&d, {Point3, 7, -16, "3'"}},   {&front, {Point3, 8, -10, "3''"}}};
+const TableLabel SectionPointFrontNames[] = {{Point4, -50, -26, "4''"}, {Point5, -18, -56, "5''"}};
+const TableLabel SectionPointPlanNames[] = {{Point4, 9, -2, "4'"}, {Point5, -11, 6, "5'"}};
+const TableLabel PName[] = {{TracesMeet, -20, 3, "P"}}, TName[] = {{T, -17, -12, "T"}},
+                 MAxisName[] = {{AxisEnd, -80, 130, "m"}}, KName[] = {{K, 6, -12, "K"}}, OName[] = {{O, -20, -13, "O"}},
+                 NMNames[] = {{N, -23, -2, "N"}, {M, 1, 6, "M"}};
+// The links of 1 run down from its views to these depths below the axis;
+// the leaders of 4'' and 5'' bend and end at these offsets from them; the
+// ticks of K's halves, about the axis x at the ticks' points.
+constexpr double Link1PlanEnd = 22, Link1FrontEnd = 7;
+constexpr Pt Leader4Bend = {-40, -10}, Leader4End = {-55, -10}, Leader5Bend = {-20, -40}, Leader5End = {-5, -40};
+constexpr TickStroke TickAbove = {-6, 5, 6, 9}, TickBelow = {-6, -2, 6, 2};
+
 void Given() {
     Construct();
     SetCaption("    13.5  Плоский  срез  цилиндра");
@@ -147,12 +173,9 @@ void Given() {
     d.Line(Pt{AxisX, CylinderTopY - CentreLineOverhang}, Pt{AxisX, BaseCentreY + Radius + CentreLineOverhang});
     d.Line(Pt{AxisX - Radius - CentreLineOverhang, BaseCentreY}, Pt{AxisX + Radius + CentreLineOverhang, BaseCentreY});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic,
-             {FreeLabel{front.Stored(FTraceEnd), -20, -25, "f"}, {d.Stored(HTraceEnd), 6, -25, "h"}});
-    d.Labels(15, Times, Regular,
-             {FreeLabel{front.Stored(FTraceEnd), -13, -15, "0"}, {d.Stored(HTraceEnd), 18, -15, "0"}});
-    d.Labels(22, Symbol, Regular,
-             {FreeLabel{front.Stored(FTraceEnd), -3, -26, "(S)"}, {d.Stored(HTraceEnd), 28, -26, "(S)"}});
+    LabelsInViews(20, Times, Italic, TraceNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
+    LabelsInViews(22, Symbol, Regular, PlaneNames);
     Text13_5Page1();
     Text13_5Page2();
 }
@@ -162,24 +185,14 @@ void PlaneTraces() {
     d.Line(d.Stored(Point3), d.Stored(Point1));
     d.Line(front.Stored(Point1), front.Stored(Point3));
     Select(ThickPen(Green));
-    d.Line(d.Stored(Point1), Pt{P[Point1].x, AxisY + 22});
-    d.Line(front.Stored(Point1), Pt{P[Point1].x, AxisY + 7});
+    d.Line(d.Stored(Point1), Pt{P[Point1].x, AxisY + Link1PlanEnd});
+    d.Line(front.Stored(Point1), Pt{P[Point1].x, AxisY + Link1FrontEnd});
     d.Dots(RingPen, OpenBrush,
            {d.Stored(C), d.Stored(Point1), front.Stored(Point1), front.Stored(C), d.Stored(Point3), d.Stored(Point2),
             front.Stored(Point3), front.Stored(Point2)},
            3);
-    d.Labels(20, Times, Italic,
-             {FreeLabel{d.Stored(C), 50, 4, "f'"},
-              {front.Stored(C), 50, -47, "f''"},
-              {d.Stored(C), 8, 3, "C'"},
-              {front.Stored(C), 8, -12, "C''"}});
-    d.Labels(16, Times, Regular,
-             {FreeLabel{d.Stored(Point1), -10, 4, "1'"},
-              {front.Stored(Point1), -5, 6, "1''"},
-              {d.Stored(Point2), -14, -17, "2'"},
-              {front.Stored(Point2), -18, -12, "2''"},
-              {d.Stored(Point3), 7, -16, "3'"},
-              {front.Stored(Point3), 8, -10, "3''"}});
+    LabelsInViews(20, Times, Italic, FrontalAndCNames);
+    LabelsInViews(16, Times, Regular, BasePointNames);
 }
 
 void ImagesOnSection() {
@@ -187,11 +200,11 @@ void ImagesOnSection() {
     d.Line(d.Stored(Point4), front.Stored(Point4));
     d.Line(d.Stored(Point5), front.Stored(Point5));
     Select(ThinPen(Black));
-    d.Path({front.Stored(Point4), Pt{P[Point4].x - 40, P[Point4].z - 10}, Pt{P[Point4].x - 55, P[Point4].z - 10}});
-    d.Path({front.Stored(Point5), Pt{P[Point5].x - 20, P[Point5].z - 40}, Pt{P[Point5].x - 5, P[Point5].z - 40}});
+    const Pt four = front.Stored(Point4), five = front.Stored(Point5);
+    d.Path({four, four + Leader4Bend, four + Leader4End});
+    d.Path({five, five + Leader5Bend, five + Leader5End});
     d.Dots(FoundPen, OpenBrush, {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5)}, 3);
-    d.Labels(16, Times, Regular,
-             {FreeLabel{front.Stored(Point4), -50, -26, "4''"}, {front.Stored(Point5), -18, -56, "5''"}});
+    front.Labels(16, Times, Regular, SectionPointFrontNames);
 }
 
 void Ellipse() {
@@ -221,7 +234,7 @@ namespace {
 
 void VanishingPointP() {
     d.Dots(FoundPen, FoundBrush, {d.Stored(TracesMeet)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(TracesMeet), -20, 3, "P"}});
+    d.Labels(20, Times, Italic, PName);
 }
 
 void PointT() {
@@ -230,13 +243,13 @@ void PointT() {
     d.Line(d.Stored(Point1), d.Stored(T));
     d.Dots(RingPen, OpenBrush, {d.Stored(Point1), front.Stored(Point1)}, 3);
     d.Dots(FoundPen, FoundBrush, {d.Stored(T)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(T), -17, -12, "T"}});
+    d.Labels(20, Times, Italic, TName);
 }
 
 void AxisOfAffinity() {
     d.Line(ThickPen(Purple), d.Stored(AxisStart), d.Stored(AxisEnd));
     d.Dots(FoundPen, FoundBrush, {d.Stored(T), d.Stored(TracesMeet)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(AxisEnd), -80, 130, "m"}});
+    d.Labels(20, Times, Italic, MAxisName);
 }
 
 void MidpointK() {
@@ -244,15 +257,15 @@ void MidpointK() {
     d.Dots(RingPen, OpenBrush, {d.Stored(C), front.Stored(C)}, 3);
     d.Dots(FoundPen, OpenBrush, {d.Stored(K)}, 3);
     Select(ThickPen(Black));
-    d.Line(Pt{AxisX - 6, P[TickAboveK].y + 5}, Pt{AxisX + 6, P[TickAboveK].y + 9});
-    d.Line(Pt{AxisX - 6, P[TickBelowK].y - 2}, Pt{AxisX + 6, P[TickBelowK].y + 2});
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), 6, -12, "K"}});
+    for (const auto& [tick, at] : {std::pair{TickAbove, TickAboveK}, std::pair{TickBelow, TickBelowK}})
+        d.Line(Pt{AxisX + tick.dx1, P[at].y + tick.dy1}, Pt{AxisX + tick.dx2, P[at].y + tick.dy2});
+    d.Labels(20, Times, Italic, KName);
 }
 
 void CircleAboutO() {
     d.Line(ThickPen(DarkGreen), d.Stored(K), d.Stored(O));
     d.Dots(FoundPen, OpenBrush, {d.Stored(K), d.Stored(O)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(O), -20, -13, "O"}});
+    d.Labels(20, Times, Italic, OName);
 }
 
 void PointsNM() {
@@ -261,7 +274,7 @@ void PointsNM() {
     d.Ellipse(d.Stored(O), CircleRadius(), CircleRadius());
     d.Dots(RingPen, OpenBrush, {d.Stored(C), front.Stored(C)}, 3);
     d.Dots(FoundPen, OpenBrush, {d.Stored(N), d.Stored(M)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(N), -23, -2, "N"}, {d.Stored(M), 1, 6, "M"}});
+    d.Labels(20, Times, Italic, NMNames);
 }
 
 void PrincipalDirections() {
@@ -274,7 +287,7 @@ void PointsOnBase() {
     d.Path(ThickPen(Red), {d.Stored(M), d.Stored(C), d.Stored(N)});
     d.Dots(RingPen, OpenBrush, {d.Stored(C)}, 3);
     d.Dots(FoundPen, OpenBrush, {d.Stored(Point4), d.Stored(Point5), d.Stored(N), d.Stored(M)}, 3);
-    d.Labels(16, Times, Regular, {FreeLabel{d.Stored(Point4), 9, -2, "4'"}, {d.Stored(Point5), -11, 6, "5'"}});
+    d.Labels(16, Times, Regular, SectionPointPlanNames);
 }
 
 const StepRoutine Steps[] = {
