@@ -6,8 +6,8 @@
 // the cylinder; then the whole line from a fine pass, with its visibility.
 // The steps from LevelSectionCircles to LevelPaintedOver run once for each
 // of the nine planes (painting the plane over goes back to
-// LevelSectionCircles); a plane that gives no points ends at
-// LevelCirclesCross.
+// LevelSectionCircles for the next); a plane that gives no points is
+// painted over at LevelCirclesCross, and the cycle goes on with the next.
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"
