@@ -113,7 +113,7 @@ void concentric_spheres::DrawIntersectionLine() {
         front.PointPath(b2.frontal.data(), n2 + 1);
         plan.PointPath(b2.upper.data(), n2 + 1);
         plan.PointPath(b2.lower.data(), n2 + 1);
-        AllMarks(2, ThinPen(DarkBlue), ColorBrush(White));
+        AllMarks(2, ThinPen(DarkBlue), ColorBrush(White), ShownSpheres);
         return;
     }
     ClearScreen();
