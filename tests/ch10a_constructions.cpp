@@ -252,7 +252,7 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
                                     },
                                     [] {
                                         using namespace pyramid_and_cylinder;
-                                        EXPECT_EQ(StepIndex, 19);
+                                        EXPECT_EQ(StepIndex, 79);
                                         const int end[6] = {43, 73, 95, 43, 95, 73};
                                         const int touch[6] = {Touch12, Touch12, Touch13, Touch13, Touch23, Touch23};
                                         for (int s = 0; s < StretchCount; ++s) {
@@ -263,7 +263,7 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
                                             EXPECT_EQ(Pixel(line.points[line.last]).y, touching.y) << "stretch " << s;
                                         }
                                     },
-                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
+                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 80); }},
                                    bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }

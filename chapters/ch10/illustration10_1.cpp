@@ -65,8 +65,8 @@ using cone_and_sphere::P, cone_and_sphere::Plan, cone_and_sphere::Front;
 
 namespace {
 
-// The section points of the shown planes are marked at their whole device
-// pixels, and the plan's outlines end at those pixels.
+// The section points of the shown planes are marked about their points as
+// drawn, and the plan's outlines end at those places.
 const View centred(CentredMarks, P, Projection::Plan);
 
 // ----------------------------------------------------------- construction
@@ -173,12 +173,12 @@ constexpr PlanRun HiddenRuns[] = {{101, 139, RunStart::FromPen, 1}, {149, 161, R
                                   {165, 179, RunStart::AtFirst, 1}, {182, 191, RunStart::AtFirst, 0},
                                   {193, 196, RunStart::AtFirst, 0}, {197, DenseCount, RunStart::AtFirst, 0}};
 // The last run's end is joined to a point BranchEndShift.x left of B' and
-// BranchEndShift.y lower (the mirrored branch) or higher than the end's
-// pixel; from B' a stroke of BStroke the other way.
+// BranchEndShift.y lower (the mirrored branch) or higher than the end as
+// drawn; from B' a stroke of BStroke the other way.
 constexpr Pt BranchEndShift = {2, 5};
 constexpr double BStroke = 10;
 void PlanBranch(bool mirror) {
-    // The plan is mirrored pixel for pixel about the axis of the plan.
+    // The plan is mirrored as drawn about the axis of the plan.
     const auto run = [mirror](const PlanRun& r) {
         if (mirror)
             Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start,

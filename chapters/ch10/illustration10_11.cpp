@@ -147,8 +147,8 @@ void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, 
     Select(ThinPen(Black));
     figure.Line(backLeft, figure.Stored(hiddenLeft));
     figure.Line(figure.Stored(hiddenRight), backRight);
-    // The front edge's left corner lies five pixels further left than the
-    // skew takes it, at every size.
+    // The front edge's left corner lies five steps of the screen further
+    // left than the skew takes it, at every size.
     const Pt frontLeft{plane.leftX - plane.skew, plane.frontY}, frontRight{plane.rightX - plane.skew, plane.frontY};
     const View furtherLeft = MovedOnScreen(figure, {-5, 0});
     LineBetweenViews(furtherLeft, frontLeft, figure, frontRight);

@@ -20,14 +20,19 @@ constexpr double BaseY = 241;
 constexpr double S1X = 270, S1FrontY = 11, S1PlanY = 418;  // S1'' = (270, 11), S1' = (270, 418)
 constexpr double S2X = 211, S2FrontY = 88, S2PlanY = 406;  // S2'' = (211, 88), S2' = (211, 406)
 constexpr double Base1A = 83, Base1B = 112, Base2A = 179, Base2B = 148;
+constexpr Pt S1Front = {S1X, S1FrontY}, S1Plan = {S1X, S1PlanY}, S2Front = {S2X, S2FrontY}, S2Plan = {S2X, S2PlanY};
 // The five planes shown: their traces pass through guide points on the
 // chord between the two tangent points, a step of 0.15 of the chord times
 // these advances apart.
 constexpr int PlanesShown = 5;
 constexpr double ChordShare = 0.15;
 constexpr double Advance[PlanesShown] = {1, 1, 2, 1.2, 0.9};
-// The dense sweep: at most this many traces.
+// The dense sweep: at most this many traces, their guide points a step of
+// SweepStepShare of K''s offset from SweepStepFrom apart, as the figure
+// steps them.
 constexpr int SweepLines = 99;
+constexpr double SweepStepShare = 0.01;
+constexpr Pt SweepStepFrom = {0, 11};
 
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
@@ -73,11 +78,11 @@ struct Construction {
 // The point of the curve on a limiting plane touching S1 along the
 // generator to T, whose trace meets the base of S2 at E.
 Pt3 TangentPoint(double tX, double eX, double eY) {
-    const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
-    const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
-    const Pt limitPoint = Meet({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
-    const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
-    return {limitPoint.x, (limitPoint.x - S2X) * planSlope2 + S2PlanY, limitPoint.y};
+    const double frontSlope1 = Slope({tX, BaseY}, S1Front);
+    const double frontSlope2 = Slope(S2Front, {eX, BaseY});
+    const Pt limitPoint = Meet(S1Front, frontSlope1, S2Front, frontSlope2);
+    const double planSlope2 = Slope({eX, eY}, S2Plan);
+    return {limitPoint.x, PointAtX(S2Plan, planSlope2, limitPoint.x).y, limitPoint.y};
 }
 void StorePoint(Branches& branches, int j, const Pt3& p) {
     branches.planA[j] = branches.planB[j] = {p.x, p.y};
@@ -99,27 +104,29 @@ bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, 
     const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
     t.on1a = gFirst ? traceOnBase1.a : traceOnBase1.b;
     t.on1b = gFirst ? traceOnBase1.b : traceOnBase1.a;
-    const double planSlope2 = (S2PlanY - t.on2.y) / (S2X - t.on2.x);
-    const double frontSlope2 = (S2FrontY - BaseY) / (S2X - t.on2.x);
-    const double planSlope1a = (S1PlanY - t.on1a.y) / (S1X - t.on1a.x);
-    const double planSlope1b = (S1PlanY - t.on1b.y) / (S1X - t.on1b.x);
-    const Pt pointA = Meet({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
-    const Pt pointB = Meet({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
+    const double planSlope2 = Slope(t.on2, S2Plan);
+    const double frontSlope2 = Slope({t.on2.x, BaseY}, S2Front);
+    const double planSlope1a = Slope(t.on1a, S1Plan);
+    const double planSlope1b = Slope(t.on1b, S1Plan);
+    const Pt pointA = Meet(S2Plan, planSlope2, S1Plan, planSlope1b);
+    const Pt pointB = Meet(S2Plan, planSlope2, S1Plan, planSlope1a);
     branches.planA[j] = pointA;
-    branches.frontA[j] = {pointA.x, S2FrontY + (pointA.x - S2X) * frontSlope2};
+    branches.frontA[j] = PointAtX(S2Front, frontSlope2, pointA.x);
     branches.planB[j] = pointB;
-    branches.frontB[j] = {pointB.x, S2FrontY + (pointB.x - S2X) * frontSlope2};
+    branches.frontB[j] = PointAtX(S2Front, frontSlope2, pointB.x);
     return true;
 }
 
 Construction Construct() {
     Construction f{};
-    f.outline1 = Meet({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY}, (S1FrontY - BaseY) / Base1A);
-    f.outline2 = Meet({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY}, -(S1FrontY - BaseY) / Base1A);
-    const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
-    const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
-    f.k.x = (BaseY - S1FrontY) / frontSlope + S1X;
-    f.k.y = (f.k.x - S1X) * planSlope + S1PlanY;
+    // The outline generators to the bases' ends on the base line.
+    const double outline2Slope = Slope(S2Front, {S2X + Base2A, BaseY});
+    f.outline1 = Meet(S2Front, outline2Slope, S1Front, Slope({S1X - Base1A, BaseY}, S1Front));
+    f.outline2 = Meet(S2Front, outline2Slope, S1Front, Slope(S1Front, {S1X + Base1A, BaseY}));
+    const double frontSlope = Slope(S2Front, S1Front);
+    const double planSlope = Slope(S1Plan, S2Plan);
+    f.k.x = PointAtY(S1Front, frontSlope, BaseY).x;
+    f.k.y = PointAtX(S1Plan, planSlope, f.k.x).y;
     // The limiting traces touch the base of S1.
     const Crossings limitingTangents = EllipseTangentsFromPoint({S1X, S1PlanY}, Base1A, Base1B, {f.k.x, f.k.y});
     f.tangent1 = limitingTangents.a;
@@ -144,7 +151,7 @@ Construction Construct() {
     // The sweep of 99 traces from T1 by a step fixed by K'; the traces past
     // the second tangent miss the base of S1 and are not worked out.
     StorePoint(f.swept, 0, f.firstLimit);
-    const Pt guideStep = {0.01 * f.k.x, 0.01 * (f.k.y - 11)};
+    const Pt guideStep = {SweepStepShare * (f.k.x - SweepStepFrom.x), SweepStepShare * (f.k.y - SweepStepFrom.y)};
     guide = {f.tangent1.x + guideStep.x, f.tangent1.y + guideStep.y};
     for (int i = 1; i <= SweepLines; ++i) {
         if (!TracePoints(f.k, guide, t, f.swept, i, LargerF, true)) break;

@@ -24,7 +24,7 @@ namespace {
 const View d(DesignUnits, P, Projection::Plan);
 
 // A rectangle's outline by its four sides from the corner a to the corner
-// b, so that a later white line over a side erases exactly its pixels.
+// b, so that a later white line over a side erases exactly what it drew.
 void RectangleOutline(Pt a, Pt b) { d.Path({a, {b.x, a.y}, b, {a.x, b.y}, a}); }
 
 // ------------------------------------------------------------ first figure
@@ -196,8 +196,8 @@ void DrawSecondFigure() {
     d.Path({middle, middle + Pt{40, -30}, middle + Pt{72, -30}});
     DiameterSign(middle, 48, -40);
     // The vertical pipe's diameter: extension lines up from its top and the
-    // dimension line between them; the right one a pixel inside the right
-    // outline, on the outline's last column.
+    // dimension line between them; the right one a step of the screen
+    // inside the right outline, on the outline as drawn.
     const Pt topLeft{PipeLeft, PipeTop}, topRight{PipeRight, PipeTop};
     const View inside = MovedOnScreen(d, {-1, 0});
     d.Line(topLeft, topLeft + Pt{0, -35});

@@ -222,8 +222,8 @@ void DrawFigure(int mode) {
         Plan.Circle(apexPlan, ConeRadius);
     } else {
         // The slopes from the base centre to the points where the base
-        // meets the plan line of the cylinder's outline through C', at C''s
-        // pixel.
+        // meets the plan line of the cylinder's outline through C', at C' as
+        // drawn.
         const Pt cPlan = Plan.Stored(LeftCutUpper(0)), cMirror = Plan.Stored(LeftCutLower(0));
         const Pt c = Plan.WhereDrawn(cPlan);
         const double halfChord = HalfChordAt(ConeRadius, apexPlan.x - c.x);
@@ -311,7 +311,7 @@ void LevelPlanes() {
         break;
     }
     case 1: {
-        // The plane's plan points, on the upright of the pixel of its points.
+        // The plane's plan points, plumb under its points as drawn.
         const double x = P[leftLower].x;
         Plan.Dots({{x, P[leftUpper].y}, {x, P[leftLower].y}}, 3, MarkOnCurve::Plumb);
         if (j == LastPlane) Plan.Dots({rightUpper, RightCutLower(j)});
@@ -375,8 +375,8 @@ void WholeLineAndVisibility() {
     ShownPointDots(PointsShownAfter(LastPlane));
     ContourPointDots(Plan, Front);
     // C'' on the cylinder's axis (the first plane's) and D'' on its lowest
-    // generator (the second plane's), each above its plan's pixel (C'' a
-    // unit right of it, D'' a unit above the generator).
+    // generator (the second plane's), each plumb above its plan as drawn
+    // (C'' a unit right of it, D'' a unit above the generator).
     const Pt d = Plan.Stored(d1);
     const Pt cOnAxis{P[LeftCutUpper(0)].x, P[SurfaceCentre].z};
     const Pt dOnGenerator{d.x, P[SurfaceCentre].z + SurfaceRadius};
@@ -388,8 +388,8 @@ void WholeLineAndVisibility() {
     FrontEndLabels();
     FinalPlanLabels();
     if (!wholeLine) {
-        // C' at the pixel of its sample, its mirror image about the axis of
-        // the plan; D' and its mirror at the pixels of their section points.
+        // C' where its sample is drawn, its mirror image about the axis of
+        // the plan; D' and its mirror where their section points are drawn.
         const Pt cPlan = f.leftFirst[CSample];
         const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, SymmetricHalf::AsReflected};
         Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, MarkOnCurve::Plumb);

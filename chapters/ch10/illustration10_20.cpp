@@ -18,7 +18,7 @@ namespace elliptic_cylinder_sections {
 // ----------------------------------------------------------------- givens
 // The figure's lengths are 1.1 times those it was laid out in (its height
 // 230, its semi-axes 50 and 85); kept as products, they keep the picture's
-// rounding (its top typed as 27 would stand a pixel lower).  The projection
+// rounding (its top typed as 27 would stand a step of the screen lower).  The projection
 // axis x (its height, and its right end beyond the cylinder); the cylinder
 // in the front view (its left outline, its top above the axis), its normal
 // section in the plan (semi-axes, and its centre below the axis beyond the

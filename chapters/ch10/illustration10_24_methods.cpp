@@ -108,8 +108,8 @@ void ConeEllipsoid7(const AnswerBox& box) {
     };
     const double endX = curveX(rho0);
     // The line's two branches from Q and from P to the sphere that touches
-    // the cone; their mirror images in the axis are drawn pixel for pixel
-    // about the axis.
+    // the cone; their mirror images in the axis are drawn as the branches
+    // are drawn, mirrored about the axis.
     std::array<Pt, 101> fromQ, fromP;
     fromQ[0] = {qx, qy};
     fromP[0] = {px, py};
@@ -330,7 +330,7 @@ void TwoConics7(const AnswerBox& box) {
     const double d1x = chordD.a.x, d1y = chordD.a.y, d2x = chordD.b.x, d2y = chordD.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70, b = 30;
-    // The tilted ellipse point by point, drawn through their pixels.
+    // The tilted ellipse point by point, drawn through its points.
     std::array<Pt, 401> outline{};
     EllipsePoints(qx, qy, 65, 39.5, k, 200, outline.data());
     std::array<Pt, 401> outlinePixels{};

@@ -6,8 +6,8 @@
 // the cylinder; then the whole line from a fine pass, with its visibility.
 // The steps from LevelSectionCircles to LevelPaintedOver run once for each
 // of the nine planes (painting the plane over goes back to
-// LevelSectionCircles); a plane that gives no points ends at
-// LevelCirclesCross.
+// LevelSectionCircles for the next); a plane that gives no points is
+// painted over at LevelCirclesCross, and the cycle goes on with the next.
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"
@@ -200,7 +200,8 @@ void CrossAtCentre(Pt centre, bool downOnly) {
     Plan.Line(downOnly ? centre : centre - Pt{0, CrossHalf}, centre + Pt{0, CrossHalf});
 }
 
-// The drawing's side cleared up to a pixel past design x `right`.
+// The drawing's side cleared up to a step of the screen past design x
+// `right`.
 void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, ScreenLength{1}); }
 
 void ApexFrontAndPlanLabels() {

@@ -288,15 +288,12 @@ void DrawFigure() {
 }
 
 // ------------------------------------------------------------------ steps
-// What a press changes: the plane of the cycle shown, from 0.
-struct State {
-    int plane = 0;
-};
-State S;
+// The plane of the cycle a step of the repeated group draws, from 0: the
+// group's repeat (Steps, below).
+int PlaneShown() { return StepRepeat(); }
 
 void GivenPyramidAndCylinder() {
     SetCaption("10.4  Пирамида  и  цилиндр");
-    S = State{};
     DrawFigure();
     Text10_4Page1();
 }
@@ -378,7 +375,6 @@ void ContourPointsFront() {
     Select(ColorBrush(Red));
     Front.Dots({ContourTop1, ContourTop2});
     Front.Labels(16, Times, Regular, {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}});
-    S = State{};
 }
 
 void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
@@ -390,17 +386,17 @@ void KeyPointsClean() {
 }
 
 void LevelSectionTriangle() {
-    const double w = P[EdgeAtLevel1(S.plane)].z;
+    const double w = P[EdgeAtLevel1(PlaneShown())].z;
     Front.Line(ThickPen(Teal), Pt{TraceMargin, w}, Pt{DrawingRight - TraceMargin, w});
 }
 
 void EdgePointsOfLevel() {
-    const int p = S.plane;
+    const int p = PlaneShown();
     Front.Dots(ThinPen(Red), ColorBrush(White), {EdgeAtLevel1(p), EdgeAtLevel2(p), EdgeAtLevel3(p)}, 2);
 }
 
 void LevelTriangleInPlan() {
-    const int p = S.plane;
+    const int p = PlaneShown();
     const int e1 = EdgeAtLevel1(p), e2 = EdgeAtLevel2(p), e3 = EdgeAtLevel3(p);
     TwoViewLink(ThinPen(DarkGreen), Front, Plan, e2);
     TwoViewLink(Front, Plan, e3);
@@ -411,7 +407,7 @@ void LevelTriangleInPlan() {
 }
 
 void LevelCirclePointsFound() {
-    const int p = S.plane;
+    const int p = PlaneShown();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int s = 0; s < StretchCount; ++s)
@@ -419,7 +415,7 @@ void LevelCirclePointsFound() {
 }
 
 void LevelPointLinks() {
-    const int p = S.plane;
+    const int p = PlaneShown();
     Select(ThinPen(DarkGreen));
     for (int s = 0; s < StretchCount; ++s)
         if (Built.found[p][s]) TwoViewLink(Plan, Front, StretchFamily(s)(p));
@@ -433,13 +429,13 @@ void LevelPointLinks() {
 
 // The points each stretch has so far: its piercing point and those of the
 // planes shown, once a plane has found one.
-void StretchMarksSoFar() {
+void StretchMarksSoFar(int plane) {
     for (int s = 0; s < StretchCount; ++s) {
         bool any = false;
-        for (int q = 0; q <= S.plane; ++q) any = any || Built.found[q][s];
+        for (int q = 0; q <= plane; ++q) any = any || Built.found[q][s];
         if (!any) continue;
         centred.Dot(Front.Stored(Stretches[s].start), 2);
-        for (int q = 0; q <= S.plane; ++q)
+        for (int q = 0; q <= plane; ++q)
             if (Built.found[q][s]) centred.Dot(Front.Stored(StretchFamily(s)(q)), 2);
     }
 }
@@ -449,12 +445,8 @@ void LevelErased() {
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    StretchMarksSoFar();
+    StretchMarksSoFar(PlaneShown());
     FrontPoints();
-    if (S.plane < CyclePlanes - 1) {
-        ++S.plane;
-        GoToStep(LevelSectionTriangle);
-    }
 }
 
 void FinePass() {
@@ -506,12 +498,18 @@ void ArcsWithVisibility() {
     PyramidLabels();
 }
 
+// The key points, then the cycle's planes one group of steps each, then
+// the line.
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenPyramidAndCylinder, PiercingPointsPlan, PiercingPointsFront, PiercingLinks, TouchingPointsPlan, TouchingPointsFront, TouchingLinksErased, ContourPointsPlan, ContourGeneratorsMeetFaces, ContourLinks, ContourPointsFront, KeyPointsClean, LevelSectionTriangle, EdgePointsOfLevel, LevelTriangleInPlan,
-    LevelCirclePointsFound, LevelPointLinks, LevelErased, FinePass, ArcsWithVisibility,
-};
+constexpr StepRoutine Opening[] = {
+    GivenPyramidAndCylinder, PiercingPointsPlan, PiercingPointsFront, PiercingLinks, TouchingPointsPlan,
+    TouchingPointsFront, TouchingLinksErased, ContourPointsPlan, ContourGeneratorsMeetFaces, ContourLinks,
+    ContourPointsFront, KeyPointsClean};
+constexpr StepRoutine EachPlane[] = {LevelSectionTriangle, EdgePointsOfLevel, LevelTriangleInPlan,
+                                     LevelCirclePointsFound, LevelPointLinks, LevelErased};
+constexpr StepRoutine Closing[] = {FinePass, ArcsWithVisibility};
 // clang-format on
+constexpr auto Steps = StepsWithRepeatedGroup<CyclePlanes>(Opening, EachPlane, Closing);
 
 }  // namespace
 

@@ -153,8 +153,8 @@ struct Progress {
 };
 Progress S;
 
-// The drawing's side white up to two pixels right of x DrawingRight, where the
-// page stands.
+// The drawing's side white up to two steps of the screen right of x
+// DrawingRight, where the page stands.
 void ClearDrawingSide() { WhiteToBottomEdge(0, 0, DrawingRight, ScreenLength{2}); }
 
 void BaseDots() {

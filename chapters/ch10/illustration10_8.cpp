@@ -161,8 +161,8 @@ void DrawLineAndTip() {
     d.PointPath(Dense.planUpper.data(), Divisions);
     d.PointPath(Dense.planLower.data(), Divisions);
     // The arc's centre lies on the axis, on the perpendicular bisector of
-    // the chord from the pixel of the upper branch's last point to the tip;
-    // it runs from that pixel to the pixel's mirror image about the axis.
+    // the chord from the upper branch's last point as drawn to the tip; it
+    // runs from that place to its mirror image about the axis.
     const Pt chordStart = d.WhereDrawn(Dense.planUpper[Divisions - 1]);
     const double px = chordStart.x, py = chordStart.y;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);

@@ -18,7 +18,6 @@
 
 namespace concentric_spheres {
 PointTable<PointCount> P;
-State S;
 }  // namespace concentric_spheres
 
 using namespace concentric_spheres;
@@ -221,12 +220,13 @@ void RangeOutlines() {
     front.Circle(SpheresCentre, Built.smallestRadius);
 }
 
-// The redraw of SpheresRedrawn and of the sphere cycles.
-void RedrawSpheres(bool range) {
+// The redraw of SpheresRedrawn and of the sphere cycles, with the points of
+// the first `spheresShown` spheres.
+void RedrawSpheres(bool range, int spheresShown) {
     ClearScreen();
     DrawFigure(2);
     if (range) RangeOutlines();
-    AllMarks(2, ThinPen(Red), ColorBrush(Red));
+    AllMarks(2, ThinPen(Red), ColorBrush(Red), spheresShown);
     SelectTextColour(BlackText);
     FrontPointLabels();
 }
@@ -340,7 +340,7 @@ const PageDescription RadiiPage = {.height = PageBody,
 MORLIN_PAGE("10.9", RadiiPage);
 }  // namespace
 
-void concentric_spheres::AllMarks(double r, Pen pen, Brush brush) {
+void concentric_spheres::AllMarks(double r, Pen pen, Brush brush, int spheresShown) {
     for (int i : OutlinePoints) {
         front.Dots(pen, brush, {i}, r);
         plan.Dots(pen, brush, {i}, r);
@@ -351,7 +351,7 @@ void concentric_spheres::AllMarks(double r, Pen pen, Brush brush) {
         plan.Dots(pen, brush, {PlanMirror(i)}, r);
         front.Dots(pen, brush, {i}, r);
     }
-    for (int k = 0; k < S.spheresDone; ++k) {
+    for (int k = 0; k < spheresShown; ++k) {
         for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
             front.Dots(pen, brush, {Built.spheres[k].FrontPoint(*c)}, r);
             plan.Dots(pen, brush, {PlanPoint(*c)}, r);
@@ -440,7 +440,6 @@ namespace {
 // ------------------------------------------------------------------ steps
 void GivenDomeAndCone() {
     SetCaption("10.9  Метод  концентрических  сфер");
-    S = State{};
     DrawFigure(0);
     Text10_9Page1();
 }
@@ -502,7 +501,7 @@ void VisibilityPointsPlan() {
 void KeyPointsClean() {
     ClearScreen();
     DrawFigure(2);
-    AllMarks(2, ThinPen(Red), ColorBrush(Red));
+    AllMarks(2, ThinPen(Red), ColorBrush(Red), 0);
     FrontPointLabels();
     Text10_9Page2();
     Text10_9Page3();
@@ -531,7 +530,7 @@ void RangeOfRadii() {
 }
 
 void SpheresRedrawn() {
-    RedrawSpheres(true);
+    RedrawSpheres(true, 0);
     Text10_9Page1();
 }
 
@@ -553,22 +552,22 @@ void SphereStep() {
     } else if (phase == 2) {
         PlanPhase(k);
     } else {
-        S.spheresDone = k + 1;
-        RedrawSpheres(k < ShownSpheres - 1);
+        RedrawSpheres(k < ShownSpheres - 1, k + 1);
         Text10_9Page1();
     }
 }
 
+// The sphere cycle takes a press a phase: the first sphere's three phases,
+// then four a sphere for the others.
+constexpr int SpherePresses = 3 + 4 * (ShownSpheres - 1);
 // clang-format off
-const StepRoutine Steps[] = {
-    GivenDomeAndCone, OutlinePointsFront, OutlinePointsPlan, OutlineLinksErased, ParallelThroughAxesCrossing, ParallelAndConePlan,
-    VisibilityPointsFront, VisibilityPointsPlan, KeyPointsClean, RangeOfRadii, SpheresRedrawn, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    LineOfIntersection, LineOfIntersection
-};
+constexpr StepRoutine Opening[] = {
+    GivenDomeAndCone, OutlinePointsFront, OutlinePointsPlan, OutlineLinksErased, ParallelThroughAxesCrossing,
+    ParallelAndConePlan, VisibilityPointsFront, VisibilityPointsPlan, KeyPointsClean, RangeOfRadii, SpheresRedrawn};
 // clang-format on
+constexpr StepRoutine EachPhase[] = {SphereStep};
+constexpr StepRoutine Closing[] = {LineOfIntersection, LineOfIntersection};
+constexpr auto Steps = StepsWithRepeatedGroup<SpherePresses>(Opening, EachPhase, Closing);
 
 }  // namespace
 

@@ -123,16 +123,10 @@ extern const Construction Built;
 // left of it (from A''), from the spheres of f (illustration10_9_line.cpp).
 LineBranch BuildBranch(const Construction& f, bool right);
 
-// What a press changes: how many spheres' four phases have run.
-struct State {
-    int spheresDone = 0;
-};
-extern State S;
-
 // Marks of radius r at every point found so far (the outline points, the
-// points of change of visibility, the points of the spheres shown), in
-// the pen and brush given.
-void AllMarks(double r, Pen pen, Brush brush);
+// points of change of visibility, the points of the first `spheresShown`
+// spheres), in the pen and brush given.
+void AllMarks(double r, Pen pen, Brush brush, int spheresShown);
 // The dome and the cone with their axes: mode 0 their whole outlines, 1
 // with the hidden parts dashed at the outline points, 2 besides with the
 // cone's plan outline broken where the dome covers it.

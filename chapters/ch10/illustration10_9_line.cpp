@@ -21,8 +21,8 @@ namespace {
 constexpr int SweepRadii = 99;
 using Branch = LineBranch;
 
-// The branches' points are design units, drawn through their whole device
-// pixels.
+// The branches' points are design units, each drawn where the view places
+// it.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
@@ -113,7 +113,7 @@ void concentric_spheres::DrawIntersectionLine() {
         front.PointPath(b2.frontal.data(), n2 + 1);
         plan.PointPath(b2.upper.data(), n2 + 1);
         plan.PointPath(b2.lower.data(), n2 + 1);
-        AllMarks(2, ThinPen(DarkBlue), ColorBrush(White));
+        AllMarks(2, ThinPen(DarkBlue), ColorBrush(White), ShownSpheres);
         return;
     }
     ClearScreen();

@@ -106,7 +106,8 @@ Belts Develop() {
 // A development's arc length "2πR" (with the index of its radius, if
 // any) whose 2 stands at the design point `two`: π, R and the index at the
 // design's offsets after it, moved right together where the 2's ink would
-// reach the π, so that the terms keep a pixel clear at every size.
+// reach the π, so that the terms keep a step of the screen clear at every
+// size.
 constexpr InkRoom TermGap{1};
 void ArcLength(Pt two, const char* index) {
     const FontLabel terms[] = {{{0, 0}, Times, Italic, 20, "2"},

@@ -117,6 +117,10 @@ void Construct() {
 }
 
 // ----------------------------------------------------------------- steps
+// The points' rings: dark blue on white.
+constexpr Pen RingPen = ThinPen(DarkBlue);
+constexpr Brush RingBrush = ColorBrush(White);
+
 void TwoViews() {
     SelectTextColour(BlackText);
     plan.Line(ThinPen(Black), Pt{0, AxisY}, Pt{AxisRight, AxisY});
@@ -127,7 +131,7 @@ void TwoViews() {
     plan.Line(Corner(0), Corner(1));
     for (int j = 2; j <= Corner.count; ++j) plan.PathTo(Corner(j % Corner.count));
     front.Line(DashedPen(Blue), S, Corner(3));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {S, Corner(0), Corner(1), Corner(2), Corner(3)}, 2);
+    front.Dots(RingPen, RingBrush, {S, Corner(0), Corner(1), Corner(2), Corner(3)}, 2);
     plan.Dots({plan.Stored(S), plan.Stored(Corner(0)) + ADotOffset, plan.Stored(Corner(1)), plan.Stored(Corner(2)),
                plan.Stored(Corner(3))},
               2);
@@ -155,7 +159,7 @@ void TrueLengths() {
     plan.Line(Pt{xd, LinkBreakTop}, Pt{xd, AxisY});
     Select(ThickPen(Red));
     for (int j = 0; j < Corner.count; ++j) front.Line(MovedApex(0), MovedEnd(j));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {S, MovedApex(0)}, 2);
+    front.Dots(RingPen, RingBrush, {S, MovedApex(0)}, 2);
     for (int j = 0; j < Corner.count; ++j) {
         plan.Dots({MovedApex(j), MovedEnd(j)}, 2);
         front.Dots({MovedEnd(j)}, 2);
@@ -181,7 +185,7 @@ void DevelopedName(int k) { sheet.Labels(NameHeight, Times, Italic, std::span(De
 
 void FirstEdge() {
     sheet.Line(ThickPen(Red), Developed(0), Developed(1));
-    sheet.Dots(ThinPen(DarkBlue), NoBrush, {Developed(0), Developed(1)}, 3);
+    sheet.Dots(RingPen, RingBrush, {Developed(0), Developed(1)}, 3);
     DevelopedName(0);
     DevelopedName(1);
 }
@@ -194,10 +198,10 @@ void NextFace() {
     sheet.Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not
     // move the end point the red edge left.
-    if (k == 2) sheet.Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
+    if (k == 2) sheet.Dots(RingPen, RingBrush, {s, p, x}, 3);
     Select(ThickPen(DarkBlue));
     sheet.PathTo(p);
-    if (k != 2) sheet.Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
+    if (k != 2) sheet.Dots(RingPen, RingBrush, {s, p, x}, 3);
     DevelopedName(k + 1);
 }
 
@@ -209,9 +213,8 @@ void Finished() {
     sheet.Polygon(outline, Developed.count);
     Select(DashDotDotPen(Black));
     for (int i = 2; i <= 4; ++i) sheet.Line(Developed(0), Developed(i));
-    Select(ColorBrush(White));
-    sheet.Dots(ThinPen(DarkBlue), NoBrush,
-               {Developed(0), Developed(1), Developed(2), Developed(3), Developed(4), Developed(5)}, 3);
+    sheet.Dots(RingPen, RingBrush, {Developed(0), Developed(1), Developed(2), Developed(3), Developed(4), Developed(5)},
+               3);
 }
 
 void Given() {

@@ -34,6 +34,8 @@ constexpr double DevelopmentMiddleX = DevelopmentLeftX + LengthOfDevelopment / 2
 // The dividing generators 1 to 4 (of ten), and the cut curve's samples on
 // each half of the development.
 constexpr int DividingPoints = 5, CutSamples = 21;
+// The links of 1 and 2 run up from their plans this far.
+constexpr double PlanLinkUp = 60;
 
 double MirroredX(double x) { return 2 * DevelopmentMiddleX - x; }
 
@@ -73,11 +75,6 @@ const auto& DevelopedGeneratorX = Built.developedGeneratorX;
 const auto &CutLeft = Built.cutLeft, &CutRight = Built.cutRight;
 
 // ------------------------------------------------------------- the steps
-// The dividing generator the next press carries to the development.
-struct State {
-    int generator;
-};
-State S;
 
 void CylinderBody() {
     Select(ThickPen(DarkBlue));
@@ -115,7 +112,6 @@ void Division() {
         d.Dots(ThinPen(Red), ColorBrush(Red),
                {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
     }
-    S.generator = DividingPoints - 1;
 }
 
 void GeneratorTicks(int i) {
@@ -203,7 +199,7 @@ void Point1OnDevelopment() {
             {DevelopmentRightX, Point1FrontY}});
     Select(EmeraldPen);
     d.Line(Pt{RightGeneratorX, Point1FrontY}, Pt{DevelopmentRightX, Point1FrontY});
-    d.Line(Pt{RightGeneratorX, PlanCentreY}, Pt{RightGeneratorX, PlanCentreY - 60});
+    d.Line(Pt{RightGeneratorX, PlanCentreY}, Pt{RightGeneratorX, PlanCentreY - PlanLinkUp});
     d.Dots(ThinPen(Red), ColorBrush(White),
            {{RightGeneratorX, Point1FrontY},
             {DevelopmentLeftX, Point1FrontY},
@@ -219,7 +215,7 @@ void Point1OnDevelopment() {
 void Point2OnDevelopment() {
     Select(EmeraldPen);
     d.Line(Pt{LeftGeneratorX, Point2FrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
-    d.Line(Pt{LeftGeneratorX, PlanCentreY}, Pt{LeftGeneratorX, PlanCentreY - 60});
+    d.Line(Pt{LeftGeneratorX, PlanCentreY}, Pt{LeftGeneratorX, PlanCentreY - PlanLinkUp});
     d.Line(ThickPen(DarkBlue), Pt{DevelopmentMiddleX, BaseFrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
     d.Dots(ThinPen(Red), ColorBrush(White),
            {{LeftGeneratorX, Point2FrontY}, {LeftGeneratorX, PlanCentreY}, {DevelopmentMiddleX, Point2FrontY}});
@@ -234,13 +230,9 @@ void GeneratorsDivided() {
     Text11_7Page3();
 }
 
-void GeneratorMarks() {
-    GeneratorTicks(S.generator);
-    if (S.generator > 1) {
-        --S.generator;
-        HoldStep();
-    }
-}
+// One dividing generator a press carried to the development, from the
+// last to the first: the step's repeat counts them off.
+void GeneratorMarks() { GeneratorTicks(DividingPoints - 1 - StepRepeat()); }
 
 void Development() {
     FinishedTruncatedDevelopment();
@@ -249,9 +241,11 @@ void Development() {
     Text11_7Page3();
 }
 
-const StepRoutine Steps[] = {
-    Given,          DevelopmentLength, Point1OnDevelopment, Point2OnDevelopment, GeneratorsDivided,
-    GeneratorMarks, CutCurve,          Development};
+constexpr StepRoutine Opening[] = {Given, DevelopmentLength, Point1OnDevelopment, Point2OnDevelopment,
+                                   GeneratorsDivided};
+constexpr StepRoutine EachGenerator[] = {GeneratorMarks};
+constexpr StepRoutine Closing[] = {CutCurve, Development};
+constexpr auto Steps = StepsWithRepeatedGroup<DividingPoints - 1>(Opening, EachGenerator, Closing);
 
 }  // namespace
 

@@ -47,8 +47,8 @@ const ModelPoint Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 
                    {35.5, 0, 4}, {33.5, 0, 0},  {0, 0, 0}};
 // clang-format on
 
-// A horizontal hole rim about a design centre: 201 points in whole device
-// pixels, its second half from point 100 on.
+// A horizontal hole rim about a design centre: 201 points as the screen
+// holds them, its second half from point 100 on.
 std::vector<SampledPoint> Rim(const pictured_part::Frame& f, Pt centre) {
     const double k = -std::tan(Radians(7.233333333333333));
     return d.TiltedEllipseCorners(centre, 1.07 * 5 * f.scale, 0.33 * 5 * f.scale, k, 100);

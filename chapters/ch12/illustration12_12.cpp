@@ -779,7 +779,7 @@ void CutAtTunnel() {
     T.Line(TunnelY35, TunnelFloorEnd);
     // The top edge of the face X = 200 also stands there as the closing
     // edge from T of X200Y120 to T of X200Y20 of the envelope's polygon,
-    // between other ends: it goes too, or its pixels would stay beside the
+    // between other ends: it goes too, or its line would stay beside the
     // erased edge from U of CornerX to U of CornerXY.
     T.Line(X200Y120, X200Y20);
     for (int n : {NotchCentreY90, NotchCentreY120}) U.PointPath(&NotchEllipse(n)[30], 129);

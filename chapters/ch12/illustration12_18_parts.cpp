@@ -67,8 +67,8 @@ struct Projection {
     Pt H2b() const { return Project(Hole2X, -WallThickness, HoleLevel); }
 };
 
-// The pictures' free design points: lines, circles and boxes at the whole
-// pixels of their points; the arcs boxed about their design centre.
+// The pictures' free design points: lines, circles and boxes about their
+// points as drawn; the arcs boxed about their design centre.
 const View d(CentredMarks);
 const View arcs(DesignUnits);
 

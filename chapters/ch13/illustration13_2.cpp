@@ -140,12 +140,19 @@ void ConstructAffineCircle() {
 }
 
 // ------------------------------------------------------------------- steps
+// The points' rings: dark blue on white, red on the axis m; the pens that
+// paint a line out.
+constexpr Pen RingPen = ThinPen(DarkBlue), AxisRingPen = ThinPen(Red);
+constexpr Brush RingBrush = ColorBrush(White);
+constexpr Pen ErasePen = ThinPen(White), ThickErasePen = ThickPen(White);
+// The marks of A and 2 stand one unit right of and below their points, the
+// mark of 1 one unit left of it, clear of the lines through them; m's
+// drawn line in the circle's figure ends at CircleAxisRight.
+constexpr Pt AMarkOffset = {1, 1}, TwoMarkOffset = {1, 1}, OneMarkOffset = {-1, 0};
+constexpr double CircleAxisRight = 490;
 
-// A dot on the axis in the red pen.
-void AxisDot(int i) {
-    Select(ThinPen(Red));
-    AffineCircle::circle.Dot(i);
-}
+// A ring on the axis.
+void AxisDot(int i) { AffineCircle::circle.Dots(AxisRingPen, RingBrush, {i}); }
 
 void PointToImage(int k) {
     using namespace AffineCircle;
@@ -153,8 +160,7 @@ void PointToImage(int k) {
 }
 void ImageDots(std::initializer_list<int> ks) {
     using namespace AffineCircle;
-    Select(ThinPen(DarkBlue));
-    for (int k : ks) image.Dot(P(k));
+    for (int k : ks) image.Dots(RingPen, RingBrush, {P(k)});
 }
 
 void ChordDots() {
@@ -162,15 +168,13 @@ void ChordDots() {
 }
 void CircleDots() {
     using namespace AffineCircle;
-    Select(ThinPen(DarkBlue));
-    for (int k = 1; k <= CirclePointCount; ++k) circle.Dot(P(k));
+    for (int k = 1; k <= CirclePointCount; ++k) circle.Dots(RingPen, RingBrush, {P(k)});
 }
 // The marks of O' and O.
 void CentreDots() {
     using namespace AffineCircle;
-    Select(ThinPen(DarkBlue));
-    image.Dot(O);
-    circle.Dot(O);
+    image.Dots(RingPen, RingBrush, {O});
+    circle.Dots(RingPen, RingBrush, {O});
 }
 
 void Given() {
@@ -181,10 +185,7 @@ void Given() {
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     d.Polygon({A, B, C, D});
-    Select(ColorBrush(White));
-    // A's mark stands one unit right of and below A.
-    d.Dots(ThinPen(DarkBlue), NoBrush,
-           {d.Stored(A) + Pt{1, 1}, d.Stored(B), d.Stored(C), d.Stored(D), d.Stored(AImage)});
+    d.Dots(RingPen, RingBrush, {d.Stored(A) + AMarkOffset, d.Stored(B), d.Stored(C), d.Stored(D), d.Stored(AImage)});
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, {{AxisEnd, -40, -8, "m"}});
@@ -195,25 +196,23 @@ void Given() {
 
 void ImageParallelogram() {
     using namespace Parallelogram;
-    Select(ThickPen(White));
+    Select(ThickErasePen);
     d.Line(DImage, ImageSideEnd);
     d.Path({DImage, AImage, BImage, CImage});
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     d.Polygon({AImage, DImage, CImage, BImage});
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, DImage, AImage});
+    d.Dots(RingPen, RingBrush, {BImage, CImage, DImage, AImage});
     d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
 }
 
 void GivenCircle() {
     using namespace AffineCircle;
     ClearScreen();
-    circle.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{490, AxisY});
+    circle.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{CircleAxisRight, AxisY});
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     circle.FilledEllipse(circle.Stored(O), Radius, Radius);
-    Select(ColorBrush(White));
     CentreDots();
     SelectTextColour(BlackText);
     LabelFont(21, Times, Italic);
@@ -228,14 +227,12 @@ void TwelvePoints() {
     using namespace AffineCircle;
     CircleDots();
     // clang-format off
-    static const double offsets[CirclePointCount][2] = {{6, 0},  {6, 0}, {6, 0},   {-2, 3},  {-6, 3}, {5, -15},
-                                          {-13, 1}, {2, 4}, {3, 4}, {-20, 2}, {2, -18}, {-20, 1}};
+    static const TableLabel names[] = {
+        {Circle1, 6, 0, "1"},    {Circle2, 6, 0, "2"}, {Circle3, 6, 0, "3"},   {Circle4, -2, 3, "4"},
+        {Circle5, -6, 3, "5"},   {Circle6, 5, -15, "6"}, {Circle7, -13, 1, "7"}, {Circle8, 2, 4, "8"},
+        {Circle9, 3, 4, "9"},    {Circle10, -20, 2, "10"}, {Circle11, 2, -18, "11"}, {Circle12, -20, 1, "12"}};
     // clang-format on
-    static const char* const names[CirclePointCount] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-    LabelFont(18, Times, Regular);
-    for (int k = 1; k <= CirclePointCount; ++k)
-        circle.Label(circle.Stored(P(k)), offsets[k - 1][0], offsets[k - 1][1], names[k - 1]);
-    ReleaseFont();
+    circle.Labels(18, Times, Regular, names);
 }
 
 void ImagePoints() {
@@ -276,7 +273,7 @@ void ImagePoints() {
 void Ellipse() {
     using namespace AffineCircle;
     const double semiAxisY = Points[O].z - Points[P(10)].z;
-    image.Line(ThinPen(White), Circle8, NImageEnd);
+    image.Line(ErasePen, Circle8, NImageEnd);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     image.FilledEllipse(image.Stored(O), Radius, semiAxisY);
@@ -284,9 +281,8 @@ void Ellipse() {
     for (const auto& c : chords) image.Line(ThinPen(Red), P(c[0]), P(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
     for (const auto& c : verticals) image.Line(ThickPen(Green), P(c[0]), P(c[1]));
-    Select(ColorBrush(White));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    image.Dots(ThinPen(DarkBlue), NoBrush, {O});
+    image.Dots(RingPen, RingBrush, {O});
     image.Labels(
         18, Times, Regular,
         {{P(10), -24, -22, "10'"}, {P(6), 6, -2, "6'"}, {P(12), -25, -9, "12'"}, {P(8), 7, -5, "8'"}, {O, 5, 1, "O'"}});
@@ -295,56 +291,55 @@ void Ellipse() {
 void DirectionAA() {
     using namespace Parallelogram;
     d.Line(ThickPen(Green), A, AImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(A) + Pt{1, 1}, d.Stored(AImage)});
+    d.Dots(RingPen, RingBrush, {d.Stored(A) + AMarkOffset, d.Stored(AImage)});
     Text13_2Page2();
 }
 
 void PointOne() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), D, Point1);
-    // 1's mark stands one unit left of 1.
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1) - Pt{1, 0}, d.Stored(D)});
+    d.Dots(RingPen, RingBrush, {d.Stored(Point1) + OneMarkOffset, d.Stored(D)});
     d.Labels(18, Times, Regular, {{Point1, -3, 4, "1"}});
 }
 
 void ImageSideThroughOne() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), Point1, AImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1) - Pt{1, 0}, d.Stored(AImage)});
+    d.Dots(RingPen, RingBrush, {d.Stored(Point1) + OneMarkOffset, d.Stored(AImage)});
 }
 
 void ImageD() {
     using namespace Parallelogram;
     d.Line(ThickPen(Green), D, DImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D});
+    d.Dots(RingPen, RingBrush, {DImage, D});
     d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
 }
 
 void SideAD() {
     using namespace Parallelogram;
     d.Line(ThickPen(DarkBlue), AImage, DImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, AImage});
+    d.Dots(RingPen, RingBrush, {DImage, AImage});
 }
 
 void PointTwo() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), D, Point2);
     // 2's mark stands one unit right of and below 2.
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(D)});
+    d.Dots(RingPen, RingBrush, {d.Stored(Point2) + TwoMarkOffset, d.Stored(D)});
     d.Labels(18, Times, Regular, {{Point2, -8, 5, "2"}});
 }
 
 void ImageC() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), Point2, ImageSideEnd);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(DImage)});
+    d.Dots(RingPen, RingBrush, {d.Stored(Point2) + TwoMarkOffset, d.Stored(DImage)});
 }
 
 void SideDC() {
     using namespace Parallelogram;
     d.Line(ThickPen(Green), C, CImage);
     d.Line(ThickPen(DarkBlue), DImage, CImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, DImage});
+    d.Dots(RingPen, RingBrush, {CImage, C, DImage});
     d.Labels(21, Times, Regular, {{CImage, 2, 3, "C'"}});
 }
 
@@ -352,7 +347,7 @@ void ImageB() {
     using namespace Parallelogram;
     d.Line(ThickPen(DarkBlue), CImage, BImage);
     d.Line(ThickPen(DarkBlue), AImage, BImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, AImage});
+    d.Dots(RingPen, RingBrush, {BImage, CImage, AImage});
     d.Labels(21, Times, Italic, {{BImage, -5, -23, "B'"}});
     Text13_2Page3();
 }
@@ -370,10 +365,9 @@ void Points1And7() {
     PointToImage(7);
     circle.Line(ThinPen(Red), Circle1, Circle7);
     image.Line(ThinPen(Red), Circle1, Circle7);
-    Select(ThinPen(DarkBlue));
-    circle.Dots({Circle1, Circle7});
-    image.Dots({Circle1, Circle7, O});
-    circle.Dot(O);
+    circle.Dots(RingPen, RingBrush, {Circle1, Circle7});
+    image.Dots(RingPen, RingBrush, {Circle1, Circle7, O});
+    circle.Dots(RingPen, RingBrush, {O});
     image.Labels(18, Times, Regular, {{Circle1, 8, -9, "1'"}, {Circle7, -21, -9, "7'"}});
 }
 
@@ -381,8 +375,7 @@ void ChordThrough2() {
     using namespace AffineCircle;
     circle.Line(ThinPen(Red), Circle2, N);
     AxisDot(N);
-    Select(ThinPen(DarkBlue));
-    circle.Dots({Circle2, O, Circle8});
+    circle.Dots(RingPen, RingBrush, {Circle2, O, Circle8});
     SelectTextColour(RedText);
     circle.Labels(21, Times, Italic, {{N, 40, 30, "n"}});
 }
@@ -391,7 +384,7 @@ void ImageChord() {
     using namespace AffineCircle;
     image.Line(ThinPen(Red), NImageEnd, N);
     AxisDot(N);
-    image.Dots(ThinPen(DarkBlue), NoBrush, {O});
+    image.Dots(RingPen, RingBrush, {O});
     image.Labels(21, Times, Italic, {{N, 40, -65, "n'"}});
 }
 
@@ -400,7 +393,7 @@ void Points2And8() {
     PointToImage(2);
     PointToImage(8);
     ImageDots({2, 8});
-    circle.Dots(ThinPen(DarkBlue), NoBrush, {Circle2, Circle8, Circle12});
+    circle.Dots(RingPen, RingBrush, {Circle2, Circle8, Circle12});
     SelectTextColour(BlackText);
     image.Labels(18, Times, Regular, {{Circle2, 8, -7, "2'"}, {Circle8, 7, -5, "8'"}});
 }

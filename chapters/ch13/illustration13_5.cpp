@@ -8,6 +8,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,12 +77,12 @@ const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection
 // The slopes of the frontal trace f0, of the axis of affinity m (through P
 // and T) and of the ellipse's axis through M; the radius of the circle
 // about O through C' and C''.
-double FrontalTraceSlope() { return (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - PX); }
-double AffinityAxisSlope() { return (AxisY - BaseCentreY) / (PX - P[T].x); }
-double AxisMSlope() { return (P[C].z - P[M].y) / (AxisX - P[M].x); }
+double FrontalTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
+double AffinityAxisSlope() { return d.Slope(T, TracesMeet); }
+double AxisMSlope() { return Slope(d.Stored(M), front.Stored(C)); }
 double CircleRadius() { return std::hypot(AxisX - P[O].x, BaseCentreY - P[K].y); }
 // The height in the front view of the frontal f'' through 1'' at x.
-double FrontalY(double x) { return AxisY + (x - P[Point1].x) * FrontalTraceSlope(); }
+double FrontalY(double x) { return PointAtX(front.Stored(Point1), FrontalTraceSlope(), x).y; }
 
 // The base circle's two points on the line from C' of slope k.
 Crossings OnBase(double k) { return LineMeetsEllipse({AxisX, BaseCentreY}, Radius, Radius, {AxisX, BaseCentreY}, k); }
@@ -91,46 +92,72 @@ void Construct() {
     P[FTraceEnd] = FTraceEndAt;
     P[HTraceEnd] = HTraceEndAt;
     // 1: h0 meets the base's centre line; the frontal f through it.
-    const double horizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - PX);
-    P[Point1] = {PX + (BaseCentreY - AxisY) / horizontalTraceSlope, BaseCentreY, AxisY};
+    const double horizontalTraceSlope = d.Slope(TracesMeet, HTraceEnd);
+    P[Point1] = {PointAtY(d.Stored(TracesMeet), horizontalTraceSlope, BaseCentreY).x, BaseCentreY, AxisY};
     P[C] = {AxisX, BaseCentreY, FrontalY(AxisX)};
     P[Point2] = {AxisX - Radius, BaseCentreY, 0};
     P[Point3] = {AxisX + Radius, BaseCentreY, 0};
     P[Point2].z = FrontalY(P[Point2].x);
     P[Point3].z = FrontalY(P[Point3].x);
     // T: f0's parallel through C'' meets the centre line; m through P and T.
-    P[T] = {(BaseCentreY - P[C].z) / FrontalTraceSlope() + AxisX, BaseCentreY, 0};
+    P[T] = {PointAtY(front.Stored(C), FrontalTraceSlope(), BaseCentreY).x, BaseCentreY, 0};
     const double axisSlope = AffinityAxisSlope();
-    P[AxisStart].x = P[T].x - AxisBeyondT;
-    P[AxisStart].y = AxisY + axisSlope * (P[AxisStart].x - PX);
-    P[AxisEnd].x = PX + AxisPastP;
-    P[AxisEnd].y = AxisY + axisSlope * (P[AxisEnd].x - PX);
+    d.PointAtX(AxisStart, TracesMeet, axisSlope, P[T].x - AxisBeyondT);
+    d.PointAtX(AxisEnd, TracesMeet, axisSlope, PX + AxisPastP);
     // K halfway from C' to C'' with the ticks of its halves; O on m at K's
     // level; N and M where the circle about O through C' meets m.
     d.Set(K, Midpoint(d.Stored(C), front.Stored(C)));
     d.Set(TickBelowK, Midpoint(d.Stored(C), d.Stored(K)));
     d.Set(TickAboveK, Midpoint(d.Stored(K), front.Stored(C)));
-    d.Set(O, {(P[K].y - AxisY) / axisSlope + PX, P[K].y});
+    d.Set(O, PointAtY(d.Stored(TracesMeet), axisSlope, P[K].y));
     const double r = CircleRadius();
     const Crossings pointsNAndM = LineMeetsEllipse({P[O].x, P[O].y}, r, r, {PX, AxisY}, axisSlope);
     d.Set(N, pointsNAndM.a);
     d.Set(M, pointsNAndM.b);
     // 4 and 5 on the base along C'M and C'N, their fronts on C''M and C''N.
-    const Crossings point4And4Opposite = OnBase((P[M].y - BaseCentreY) / (P[M].x - AxisX));
+    const Crossings point4And4Opposite = OnBase(d.Slope(C, M));
     d.Set(Point4Opposite, point4And4Opposite.a);
     d.Set(Point4, point4And4Opposite.b);
-    const Crossings point5And5Opposite = OnBase((P[N].y - BaseCentreY) / (P[N].x - AxisX));
+    const Crossings point5And5Opposite = OnBase(d.Slope(C, N));
     d.Set(Point5, point5And5Opposite.a);
     d.Set(Point5Opposite, point5And5Opposite.b);
     const double axisMSlope = AxisMSlope();
-    P[Point4].z = P[M].y + axisMSlope * (P[Point4].x - P[M].x);
-    P[Point4Opposite].z = P[M].y + axisMSlope * (P[Point4Opposite].x - P[M].x);
-    const double axisNSlope = (P[C].z - P[N].y) / (AxisX - P[N].x);
-    P[Point5].z = P[N].y + axisNSlope * (P[Point5].x - P[N].x);
-    P[Point5Opposite].z = P[N].y + axisNSlope * (P[Point5Opposite].x - P[N].x);
+    for (int i : {Point4, Point4Opposite}) P[i].z = PointAtX(d.Stored(M), axisMSlope, P[i].x).y;
+    const double axisNSlope = Slope(d.Stored(N), front.Stored(C));
+    for (int i : {Point5, Point5Opposite}) P[i].z = PointAtX(d.Stored(N), axisNSlope, P[i].x).y;
 }
 
 // ----------------------------------------------------------------- steps
+// The points' rings: the given ones dark blue on white, the found ones red,
+// filled red or white.
+constexpr Pen RingPen = ThinPen(DarkBlue), FoundPen = ThinPen(Red);
+constexpr Brush OpenBrush = ColorBrush(White), FoundBrush = ColorBrush(Red);
+
+// The names, at design offsets from their points in their views: the
+// traces f0 and h0 with their indices and the plane's name; the frontal
+// f through 1 and C; the points 1 to 5; P, T, m, K, O, N and M.
+const LabelInView TraceNames[] = {{&front, {FTraceEnd, -20, -25, "f"}}, {&d, {HTraceEnd, 6, -25, "h"}}};
+const LabelInView TraceIndices[] = {{&front, {FTraceEnd, -13, -15, "0"}}, {&d, {HTraceEnd, 18, -15, "0"}}};
+const LabelInView PlaneNames[] = {{&front, {FTraceEnd, -3, -26, "(S)"}}, {&d, {HTraceEnd, 28, -26, "(S)"}}};
+const LabelInView FrontalAndCNames[] = {{&d, {C, 50, 4, "f'"}},
+                                        {&front, {C, 50, -47, "f''"}},
+                                        {&d, {C, 8, 3, "C'"}},
+                                        {&front, {C, 8, -12, "C''"}}};
+const LabelInView BasePointNames[] = {{&d, {Point1, -10, 4, "1'"}},   {&front, {Point1, -5, 6, "1''"}},
+                                      {&d, {Point2, -14, -17, "2'"}}, {&front, {Point2, -18, -12, "2''"}},
+                                      {&d, {Point3, 7, -16, "3'"}},   {&front, {Point3, 8, -10, "3''"}}};
+const TableLabel SectionPointFrontNames[] = {{Point4, -50, -26, "4''"}, {Point5, -18, -56, "5''"}};
+const TableLabel SectionPointPlanNames[] = {{Point4, 9, -2, "4'"}, {Point5, -11, 6, "5'"}};
+const TableLabel PName[] = {{TracesMeet, -20, 3, "P"}}, TName[] = {{T, -17, -12, "T"}},
+                 MAxisName[] = {{AxisEnd, -80, 130, "m"}}, KName[] = {{K, 6, -12, "K"}}, OName[] = {{O, -20, -13, "O"}},
+                 NMNames[] = {{N, -23, -2, "N"}, {M, 1, 6, "M"}};
+// The links of 1 run down from its views to these depths below the axis;
+// the leaders of 4'' and 5'' bend and end at these offsets from them; the
+// ticks of K's halves, about the axis x at the ticks' points.
+constexpr double Link1PlanEnd = 22, Link1FrontEnd = 7;
+constexpr Pt Leader4Bend = {-40, -10}, Leader4End = {-55, -10}, Leader5Bend = {-20, -40}, Leader5End = {-5, -40};
+constexpr TickStroke TickAbove = {-6, 5, 6, 9}, TickBelow = {-6, -2, 6, 2};
+
 void Given() {
     Construct();
     SetCaption("    13.5  Плоский  срез  цилиндра");
@@ -146,12 +173,9 @@ void Given() {
     d.Line(Pt{AxisX, CylinderTopY - CentreLineOverhang}, Pt{AxisX, BaseCentreY + Radius + CentreLineOverhang});
     d.Line(Pt{AxisX - Radius - CentreLineOverhang, BaseCentreY}, Pt{AxisX + Radius + CentreLineOverhang, BaseCentreY});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic,
-             {FreeLabel{front.Stored(FTraceEnd), -20, -25, "f"}, {d.Stored(HTraceEnd), 6, -25, "h"}});
-    d.Labels(15, Times, Regular,
-             {FreeLabel{front.Stored(FTraceEnd), -13, -15, "0"}, {d.Stored(HTraceEnd), 18, -15, "0"}});
-    d.Labels(22, Symbol, Regular,
-             {FreeLabel{front.Stored(FTraceEnd), -3, -26, "(S)"}, {d.Stored(HTraceEnd), 28, -26, "(S)"}});
+    LabelsInViews(20, Times, Italic, TraceNames);
+    LabelsInViews(15, Times, Regular, TraceIndices);
+    LabelsInViews(22, Symbol, Regular, PlaneNames);
     Text13_5Page1();
     Text13_5Page2();
 }
@@ -161,25 +185,14 @@ void PlaneTraces() {
     d.Line(d.Stored(Point3), d.Stored(Point1));
     d.Line(front.Stored(Point1), front.Stored(Point3));
     Select(ThickPen(Green));
-    d.Line(d.Stored(Point1), Pt{P[Point1].x, AxisY + 22});
-    d.Line(front.Stored(Point1), Pt{P[Point1].x, AxisY + 7});
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush,
+    d.Line(d.Stored(Point1), Pt{P[Point1].x, AxisY + Link1PlanEnd});
+    d.Line(front.Stored(Point1), Pt{P[Point1].x, AxisY + Link1FrontEnd});
+    d.Dots(RingPen, OpenBrush,
            {d.Stored(C), d.Stored(Point1), front.Stored(Point1), front.Stored(C), d.Stored(Point3), d.Stored(Point2),
             front.Stored(Point3), front.Stored(Point2)},
            3);
-    d.Labels(20, Times, Italic,
-             {FreeLabel{d.Stored(C), 50, 4, "f'"},
-              {front.Stored(C), 50, -47, "f''"},
-              {d.Stored(C), 8, 3, "C'"},
-              {front.Stored(C), 8, -12, "C''"}});
-    d.Labels(16, Times, Regular,
-             {FreeLabel{d.Stored(Point1), -10, 4, "1'"},
-              {front.Stored(Point1), -5, 6, "1''"},
-              {d.Stored(Point2), -14, -17, "2'"},
-              {front.Stored(Point2), -18, -12, "2''"},
-              {d.Stored(Point3), 7, -16, "3'"},
-              {front.Stored(Point3), 8, -10, "3''"}});
+    LabelsInViews(20, Times, Italic, FrontalAndCNames);
+    LabelsInViews(16, Times, Regular, BasePointNames);
 }
 
 void ImagesOnSection() {
@@ -187,11 +200,11 @@ void ImagesOnSection() {
     d.Line(d.Stored(Point4), front.Stored(Point4));
     d.Line(d.Stored(Point5), front.Stored(Point5));
     Select(ThinPen(Black));
-    d.Path({front.Stored(Point4), Pt{P[Point4].x - 40, P[Point4].z - 10}, Pt{P[Point4].x - 55, P[Point4].z - 10}});
-    d.Path({front.Stored(Point5), Pt{P[Point5].x - 20, P[Point5].z - 40}, Pt{P[Point5].x - 5, P[Point5].z - 40}});
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5)}, 3);
-    d.Labels(16, Times, Regular,
-             {FreeLabel{front.Stored(Point4), -50, -26, "4''"}, {front.Stored(Point5), -18, -56, "5''"}});
+    const Pt four = front.Stored(Point4), five = front.Stored(Point5);
+    d.Path({four, four + Leader4Bend, four + Leader4End});
+    d.Path({five, five + Leader5Bend, five + Leader5End});
+    d.Dots(FoundPen, OpenBrush, {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5)}, 3);
+    front.Labels(16, Times, Regular, SectionPointFrontNames);
 }
 
 void Ellipse() {
@@ -203,11 +216,11 @@ void Ellipse() {
     Select(ThickPen(Purple));
     d.Line(front.Stored(Point5), front.Stored(Point5Opposite));
     d.Line(front.Stored(Point4), front.Stored(Point4Opposite));
-    d.Dots(ThinPen(Red), NoBrush,
+    d.Dots(FoundPen, OpenBrush,
            {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5),
             front.Stored(Point5Opposite), front.Stored(Point4Opposite)},
            3);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point3), front.Stored(Point2), front.Stored(C)}, 3);
+    d.Dots(RingPen, OpenBrush, {front.Stored(Point3), front.Stored(Point2), front.Stored(C)}, 3);
 }
 
 }  // namespace
@@ -220,65 +233,61 @@ void Text13_5Page2() { PrintPage(Page2); }
 namespace {
 
 void VanishingPointP() {
-    Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(TracesMeet)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(TracesMeet), -20, 3, "P"}});
+    d.Dots(FoundPen, FoundBrush, {d.Stored(TracesMeet)}, 3);
+    d.Labels(20, Times, Italic, PName);
 }
 
 void PointT() {
     Select(ThickPen(Teal));
     d.Line(front.Stored(Point1), d.Stored(T));
     d.Line(d.Stored(Point1), d.Stored(T));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1), front.Stored(Point1)}, 3);
-    Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(T)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(T), -17, -12, "T"}});
+    d.Dots(RingPen, OpenBrush, {d.Stored(Point1), front.Stored(Point1)}, 3);
+    d.Dots(FoundPen, FoundBrush, {d.Stored(T)}, 3);
+    d.Labels(20, Times, Italic, TName);
 }
 
 void AxisOfAffinity() {
     d.Line(ThickPen(Purple), d.Stored(AxisStart), d.Stored(AxisEnd));
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(T), d.Stored(TracesMeet)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(AxisEnd), -80, 130, "m"}});
+    d.Dots(FoundPen, FoundBrush, {d.Stored(T), d.Stored(TracesMeet)}, 3);
+    d.Labels(20, Times, Italic, MAxisName);
 }
 
 void MidpointK() {
     d.Line(ThickPen(DarkGreen), d.Stored(C), front.Stored(C));
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(K)}, 3);
+    d.Dots(RingPen, OpenBrush, {d.Stored(C), front.Stored(C)}, 3);
+    d.Dots(FoundPen, OpenBrush, {d.Stored(K)}, 3);
     Select(ThickPen(Black));
-    d.Line(Pt{AxisX - 6, P[TickAboveK].y + 5}, Pt{AxisX + 6, P[TickAboveK].y + 9});
-    d.Line(Pt{AxisX - 6, P[TickBelowK].y - 2}, Pt{AxisX + 6, P[TickBelowK].y + 2});
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), 6, -12, "K"}});
+    for (const auto& [tick, at] : {std::pair{TickAbove, TickAboveK}, std::pair{TickBelow, TickBelowK}})
+        d.Line(Pt{AxisX + tick.dx1, P[at].y + tick.dy1}, Pt{AxisX + tick.dx2, P[at].y + tick.dy2});
+    d.Labels(20, Times, Italic, KName);
 }
 
 void CircleAboutO() {
     d.Line(ThickPen(DarkGreen), d.Stored(K), d.Stored(O));
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(K), d.Stored(O)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(O), -20, -13, "O"}});
+    d.Dots(FoundPen, OpenBrush, {d.Stored(K), d.Stored(O)}, 3);
+    d.Labels(20, Times, Italic, OName);
 }
 
 void PointsNM() {
     Select(ThickPen(Red));
+    Select(OpenBrush);
     d.Ellipse(d.Stored(O), CircleRadius(), CircleRadius());
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(N), -23, -2, "N"}, {d.Stored(M), 1, 6, "M"}});
+    d.Dots(RingPen, OpenBrush, {d.Stored(C), front.Stored(C)}, 3);
+    d.Dots(FoundPen, OpenBrush, {d.Stored(N), d.Stored(M)}, 3);
+    d.Labels(20, Times, Italic, NMNames);
 }
 
 void PrincipalDirections() {
     d.Path(ThickPen(Red), {d.Stored(M), front.Stored(C), d.Stored(N)});
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(C)}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
+    d.Dots(RingPen, OpenBrush, {front.Stored(C)}, 3);
+    d.Dots(FoundPen, OpenBrush, {d.Stored(N), d.Stored(M)}, 3);
 }
 
 void PointsOnBase() {
     d.Path(ThickPen(Red), {d.Stored(M), d.Stored(C), d.Stored(N)});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C)}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {d.Stored(Point4), d.Stored(Point5), d.Stored(N), d.Stored(M)}, 3);
-    d.Labels(16, Times, Regular, {FreeLabel{d.Stored(Point4), 9, -2, "4'"}, {d.Stored(Point5), -11, 6, "5'"}});
+    d.Dots(RingPen, OpenBrush, {d.Stored(C)}, 3);
+    d.Dots(FoundPen, OpenBrush, {d.Stored(Point4), d.Stored(Point5), d.Stored(N), d.Stored(M)}, 3);
+    d.Labels(16, Times, Regular, SectionPointPlanNames);
 }
 
 const StepRoutine Steps[] = {

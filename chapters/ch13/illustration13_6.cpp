@@ -243,6 +243,10 @@ void AllPages() {
 void LeaderOfS() {
     plan.Path(ThinPen(Black), {plan.Stored(S), Pt{P[S].x + 40, P[S].y + 35}, Pt{P[S].x + 65, P[S].y + 35}});
 }
+// The points' rings: the given ones dark blue, the found ones red, on white.
+constexpr Pen RingPen = ThinPen(DarkBlue), FoundPen = ThinPen(Red);
+constexpr Brush RingBrush = ColorBrush(White);
+
 void SectionPolylines() {
     Select(ThickPen(DarkBlue));
     plan.Line(SectionAtBaseRight, Section(0));
@@ -295,9 +299,9 @@ void DrawAffinity() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(front, plan, Point3);
     plan.Line(front.Stored(S), plan.Stored(K));
-    front.Dots(ThinPen(Red), NoBrush, {Point3});
+    front.Dots(FoundPen, RingBrush, {Point3});
     plan.Dots({Point3, K});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
+    plan.Dots(RingPen, RingBrush, {S});
     front.Dots({S});
 }
 
@@ -360,8 +364,8 @@ void CycleStep(int pressInCycle, int c) {
     switch (pressInCycle) {
     case 1:
         GeneratorToAxisAndImageRay(c);
-        front.Dots(ThinPen(DarkBlue), NoBrush, {S});
-        plan.Dots(ThinPen(Red), NoBrush, {K});
+        front.Dots(RingPen, RingBrush, {S});
+        plan.Dots(FoundPen, RingBrush, {K});
         break;
     case 2:
         TwoViewLink(ThickPen(Green), front, plan, foot);
@@ -374,7 +378,7 @@ void CycleStep(int pressInCycle, int c) {
     case 3: plan.Dot(k); break;
     case 4:
         TwoViewLink(ThickPen(Green), front, plan, k);
-        plan.Dots(ThinPen(DarkBlue), NoBrush, {k});
+        plan.Dots(RingPen, RingBrush, {k});
         front.Dots({k});
         break;
     default: break;
@@ -406,20 +410,20 @@ void Points1And2() {
 
 void AxisOfAffinity() {
     plan.Line(ThickPen(Purple), AxisStart, AxisEnd);
-    plan.Dots(ThinPen(Red), NoBrush, {Point1, Point2});
+    plan.Dots(FoundPen, RingBrush, {Point1, Point2});
     LabelGroup(21, Italic, {{plan, Point2, 45, -28, "m"}});
 }
 
 void ApexRayPoint3() {
     plan.Line(ThickPen(Teal), front.Stored(S), plan.Stored(AxisMiddle));
-    front.Dots(ThinPen(Red), NoBrush, {Point3});
+    front.Dots(FoundPen, RingBrush, {Point3});
     LabelGroup(16, Regular, {{front, Point3, -20, -8, "3''"}});
     Text13_6Page2();
 }
 
 void Point3InBothViews() {
     TwoViewLink(ThickPen(Green), front, plan, Point3);
-    front.Dots(ThinPen(Red), NoBrush, {Point3});
+    front.Dots(FoundPen, RingBrush, {Point3});
     plan.Dots({Point3});
     LabelGroup(16, Regular, {{plan, Point3, -18, -5, "3'"}});
 }
@@ -431,23 +435,23 @@ void PointK() {
     plan.Line(ThickPen(Green), front.Stored(S), plan.Stored(K));
     plan.Line(ThickPen(Teal), AxisMiddle, K);
     LeaderOfS();
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
+    plan.Dots(RingPen, RingBrush, {S});
     front.Dots({S});
-    plan.Dots(ThinPen(Red), NoBrush, {K, Point3});
+    plan.Dots(FoundPen, RingBrush, {K, Point3});
     LabelGroup(20, Italic, {{plan, K, 10, -10, "K"}, {plan, S, 48, 15, "S'"}});
     Text13_6Page3();
 }
 
 void GeneratorMeetsAxis() {
     plan.Path(ThickPen(Purple), {front.Stored(BaseRight), plan.Stored(FirstGeneratorOnAxis), plan.Stored(K)});
-    plan.Dots(ThinPen(Red), NoBrush, {K});
+    plan.Dots(FoundPen, RingBrush, {K});
 }
 
-void ImageRay() { plan.Dots(ThinPen(DarkBlue), NoBrush, {SectionAtBaseRight}); }
+void ImageRay() { plan.Dots(RingPen, RingBrush, {SectionAtBaseRight}); }
 
 void FirstSectionPoint() {
     TwoViewLink(ThickPen(Green), plan, front, SectionAtBaseRight);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {SectionAtBaseRight});
+    plan.Dots(RingPen, RingBrush, {SectionAtBaseRight});
     front.Dots({SectionAtBaseRight});
 }
 
@@ -459,11 +463,11 @@ void LastSectionPoint() {
     TwoViewLink(ThickPen(Green), front, plan, Section(LastCycle));
     GeneratorToAxisAndImageRay(LastCycle);
     plan.Line(ThickPen(DarkBlue), S, GeneratorFoot(LastCycle));
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
+    plan.Dots(RingPen, RingBrush, {S});
     front.Dots({S});
     plan.Dots({Section(LastCycle)});
     front.Dots({Section(LastCycle)});
-    plan.Dots(ThinPen(Red), NoBrush, {K});
+    plan.Dots(FoundPen, RingBrush, {K});
 }
 
 void SectionOutline() {
@@ -486,21 +490,11 @@ void AffinityCycleStep() {
     else CycleStep(pressInCycle, c);
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    Given, Points1And2, AxisOfAffinity, ApexRayPoint3, Point3InBothViews, PointK,
-    GeneratorMeetsAxis, ImageRay, FirstSectionPoint, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, LastCycleStart,
-    LastSectionPoint, SectionOutline, Finished
-};
-// clang-format on
+constexpr StepRoutine Opening[] = {Given,  Points1And2,        AxisOfAffinity, ApexRayPoint3,    Point3InBothViews,
+                                   PointK, GeneratorMeetsAxis, ImageRay,       FirstSectionPoint};
+constexpr StepRoutine EachCyclePress[] = {AffinityCycleStep};
+constexpr StepRoutine Closing[] = {LastCycleStart, LastSectionPoint, SectionOutline, Finished};
+constexpr auto Steps = StepsWithRepeatedGroup<(CycleCount - 1) * PressesPerCycle>(Opening, EachCyclePress, Closing);
 
 }  // namespace
 

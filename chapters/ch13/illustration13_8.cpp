@@ -127,14 +127,17 @@ void Construct() {
 void ItalicLetters(const View& t, std::initializer_list<FreeLabel> names) { t.Labels(20, Times, Italic, names); }
 void DigitLabels(const View& t, std::initializer_list<FreeLabel> names) { t.Labels(16, Times, Regular, names); }
 
-// A triangle of a stage, filled; the white brush is then selected again
-// for the dots.
+// The points' rings, dark blue (red for the points D, E, F found last) on
+// white.
+constexpr Pen RingPen = ThinPen(DarkBlue), FoundPen = ThinPen(Red);
+constexpr Brush RingBrush = ColorBrush(White);
+
+// A triangle of a stage, filled.
 void FilledTriangle(const View& t, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
     const Pt corners[] = {t.Stored(a), t.Stored(b), t.Stored(c)};
     t.Polygon(corners, 3);
-    Select(ColorBrush(White));
 }
 void GivenTriangle(const View& t) { FilledTriangle(t, A, C, B); }
 void ImageTriangleOf(const View& t) { FilledTriangle(t, AImage, CImage, BImage); }
@@ -155,7 +158,7 @@ void Given() {
     AxisOfAffinity();
     GivenTriangle(t);
     t.Line(ThickPen(Green), A, AImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    t.Dots(RingPen, RingBrush, {A, C, B, AImage});
     SelectTextColour(BlackText);
     CornerNames(t, {-12, 5});
     AxisLetterM();
@@ -166,7 +169,7 @@ void ImageOfC() {
     const View& t = first;
     t.Line(ThickPen(Green), C, CImage);
     t.Line(ThickPen(DarkBlue), AImage, CImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, AImage});
+    t.Dots(RingPen, RingBrush, {CImage, C, AImage});
     ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}});
     Text13_8Page2();
 }
@@ -174,7 +177,7 @@ void ImageOfC() {
 void PointOneOnAxis() {
     const View& t = first;
     t.Line(ThinPen(Red), C, One);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {C, CImage, One});
+    t.Dots(RingPen, RingBrush, {C, CImage, One});
     DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
 }
 
@@ -182,7 +185,7 @@ void ImageOfB() {
     const View& t = first;
     t.Line(ThinPen(Red), One, BImage);
     t.Line(ThickPen(Green), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, One});
+    t.Dots(RingPen, RingBrush, {B, CImage, BImage, One});
     ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
 }
 
@@ -190,14 +193,14 @@ void ImageTriangle() {
     const View& t = first;
     ImageTriangleOf(t);
     t.Line(ThinPen(DarkGreen), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, AImage});
+    t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage});
 }
 
 void SecondTriangle() {
     const View& t = second;
     GivenTriangle(t);
     t.Line(ThickPen(Green), A, AImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    t.Dots(RingPen, RingBrush, {A, C, B, AImage});
     CornerNames(t, {-12, 5});
     Text13_8Page3(0);
 }
@@ -206,14 +209,14 @@ void SecondImageOfC() {
     const View& t = second;
     t.Line(ThickPen(Green), C, CImage);
     t.Line(ThickPen(DarkBlue), AImage, CImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, AImage});
+    t.Dots(RingPen, RingBrush, {CImage, C, AImage});
     ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}});
 }
 
 void SecondPointOne() {
     const View& t = second;
     t.Line(ThinPen(Red), C, One);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {C, CImage, One});
+    t.Dots(RingPen, RingBrush, {C, CImage, One});
     DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
 }
 
@@ -221,7 +224,7 @@ void SecondImageOfB() {
     const View& t = second;
     t.Line(ThinPen(Red), One, BImage);
     t.Line(ThickPen(Green), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, One});
+    t.Dots(RingPen, RingBrush, {B, CImage, BImage, One});
     ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
 }
 
@@ -229,7 +232,7 @@ void SecondImageTriangle() {
     const View& t = second;
     ImageTriangleOf(t);
     t.Line(ThinPen(DarkGreen), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, AImage, One});
+    t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage, One});
 }
 
 void AxisFromTwoPairs() { Text13_8Page4(0); }
@@ -249,8 +252,8 @@ void SecondTriangleMoved() {
     t.Line(ThickPen(Green), A, AImage);
     t.Path(ThinPen(Red), {t.Stored(C), t.Stored(One), t.Stored(CImage)});
     t.Line(ThinPen(DarkGreen), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage, CImage, BImage, One});
-    moved.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    t.Dots(RingPen, RingBrush, {A, C, B, AImage, CImage, BImage, One});
+    moved.Dots(RingPen, RingBrush, {A, C, B, AImage});
     CornerNames(t, {-12, 5});
     ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}, {t.Stored(BImage), 5, 2, "B'"}});
     AxisLetterM();
@@ -266,14 +269,14 @@ void MovedImageOfC() {
     const View& t = moved;
     t.Line(ThickPen(Green), C, CImage);
     t.Line(ThickPen(DarkBlue), AImage, CImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, AImage});
+    t.Dots(RingPen, RingBrush, {CImage, C, AImage});
     ItalicLetters(t, {{t.Stored(CImage), -24, -22, "C'"}});
 }
 
 void MovedPointOne() {
     const View& t = moved;
     t.Line(ThinPen(Red), C, One);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {C, One});
+    t.Dots(RingPen, RingBrush, {C, One});
     DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
 }
 
@@ -281,7 +284,7 @@ void MovedImageOfB() {
     const View& t = moved;
     t.Line(ThinPen(Red), One, BImage);
     t.Line(ThickPen(Green), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, AImage, BImage, CImage, One});
+    t.Dots(RingPen, RingBrush, {B, AImage, BImage, CImage, One});
     ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
 }
 
@@ -289,7 +292,7 @@ void MovedImageTriangle() {
     const View& t = moved;
     ImageTriangleOf(t);
     t.Line(ThickPen(Green), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, AImage, One});
+    t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage, One});
 }
 
 void SameAxis() {
@@ -316,7 +319,7 @@ void TriangleInGeneralPosition() {
     ClearScreen();
     GeneralTriangle();
     t.Line(ThickPen(Green), A, AImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    t.Dots(RingPen, RingBrush, {A, C, B, AImage});
     GeneralNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -329,8 +332,7 @@ void GeneralImageOfB() {
     const View& t = general;
     t.Line(ThickPen(Green), B, BImage);
     t.Path(ThinPen(Red), {t.Stored(A), t.Stored(One), t.Stored(BImage)});
-    Select(ColorBrush(White));
-    t.Dots(ThinPen(DarkBlue), NoBrush, {AImage, A, B, One, BImage});
+    t.Dots(RingPen, RingBrush, {AImage, A, B, One, BImage});
     DigitLabels(t, {{t.Stored(One), -11, -21, "1"}});
     ItalicLetters(t, {{t.Stored(BImage), -12, 5, "B'"}});
 }
@@ -338,14 +340,14 @@ void GeneralImageOfB() {
 void PointTwoOnAxis() {
     const View& t = general;
     t.Path(ThinPen(Red), {t.Stored(C), t.Stored(Two), t.Stored(BImage)});
-    t.Dots(ThinPen(DarkBlue), NoBrush, {Two, BImage, C});
+    t.Dots(RingPen, RingBrush, {Two, BImage, C});
     DigitLabels(t, {{t.Stored(Two), 0, -21, "2"}});
 }
 
 void GeneralImageOfC() {
     const View& t = general;
     t.Line(ThickPen(Green), C, CImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C});
+    t.Dots(RingPen, RingBrush, {CImage, C});
     ItalicLetters(t, {{t.Stored(CImage), 7, -12, "C'"}});
 }
 
@@ -353,7 +355,7 @@ void GeneralImageTriangle() {
     const View& t = general;
     FilledTriangle(t, AImage, BImage, CImage);
     t.Line(ThinPen(DarkGreen), B, BImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {B, AImage, BImage, CImage});
+    t.Dots(RingPen, RingBrush, {B, AImage, BImage, CImage});
 }
 
 void TriangleAgain() {
@@ -362,7 +364,7 @@ void TriangleAgain() {
     GeneralTriangle();
     FilledTriangle(t, AImage, BImage, CImage);
     t.Line(ThickPen(Green), A, AImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage, BImage, CImage});
+    t.Dots(RingPen, RingBrush, {A, C, B, AImage, BImage, CImage});
     ItalicLetters(t, {{t.Stored(A), -16, -24, "A"}, {t.Stored(C), 4, -23, "C"}, {t.Stored(B), -12, -22, "B"}});
     AxisLetterM();
     ItalicLetters(
@@ -375,8 +377,8 @@ void PointDAndImage() {
     t.Line(ThickPen(Red), D, C);
     t.Line(ThickPen(Red), CImage, DImage);
     t.Line(ThickPen(Green), D, DImage);
-    t.Dots(ThinPen(DarkBlue), NoBrush, {C, CImage});
-    t.Dots(ThinPen(Red), NoBrush, {t.Stored(D), t.Stored(DImage)}, 2);
+    t.Dots(RingPen, RingBrush, {C, CImage});
+    t.Dots(FoundPen, RingBrush, {t.Stored(D), t.Stored(DImage)}, 2);
 }
 
 void PointsEFAndImages() {
@@ -385,7 +387,7 @@ void PointsEFAndImages() {
     t.Line(ThickPen(Red), FImage, EImage);
     t.Line(ThickPen(Green), E, EImage);
     t.Line(ThickPen(Green), F, FImage);
-    t.Dots(ThinPen(Red), NoBrush, {t.Stored(E), t.Stored(F), t.Stored(EImage), t.Stored(FImage)}, 2);
+    t.Dots(FoundPen, RingBrush, {t.Stored(E), t.Stored(F), t.Stored(EImage), t.Stored(FImage)}, 2);
 }
 
 // clang-format off
