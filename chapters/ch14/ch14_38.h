@@ -286,9 +286,8 @@ extern PointTable<PointCount> Points;
 }  // namespace equal_inclination
 
 // ============================================ illustration 14.41: its named points, in design units
-// The table: the ends of the given lines a and b (where GivenLinesAB reads
-// them) and the point A; the ends drawn of the axes i (parallel to a) and j
-// (parallel to b), the end of j being also the point of the horizontal h on
+// The table: the ends of the given lines a and b and the point A; the ends
+// drawn of the axes i (parallel to a) and j (parallel to b), the end of j being also the point of the horizontal h on
 // j, and h's point on i.
 //
 // Pi4 (perpendicular to h): the axis X1 through h's point on X1 (its ends

@@ -267,7 +267,7 @@ void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, 
 void Given() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
     Construct();
-    GivenLinesAB(F, H);
+    GivenLinesAB(F, H, LineAStart, LineAEnd, LineBStart, LineBEnd);
     TwoViewLink(ThinPen(Green), F, H, A);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
@@ -454,7 +454,7 @@ void FrontalOfGeneratorsKL() {
 
 void GivenWithGeneratorsKL() {
     ClearScreen();
-    GivenLinesAB(F, H);
+    GivenLinesAB(F, H, LineAStart, LineAEnd, LineBStart, LineBEnd);
     F.Line(ThickPen(Olive), A, KFrontEnd);
     F.Line(ThickPen(Olive), A, LFrontEnd);
     H.Line(ThickPen(Olive), A, KPlanEnd);

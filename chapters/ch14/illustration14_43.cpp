@@ -33,8 +33,7 @@ constexpr double RadiusLeaderAngle = 50, RadiusElbowBeyond = 40;
 // 2'; h'' and h1'' past A and B.
 constexpr double AxisBeforeF = 40, AxisBeyondA = 140, BPlanOverhang = 10, HFrontOverhang = 100;
 
-// The given f (FStart to FEnd) and a (AStart to its point 3), GivenLinesAB's
-// entries; f's horizontal trace (on the axis in the front, at f's depth in
+// The given f (FStart to FEnd) and a (AStart to its point 3); f's horizontal trace (on the axis in the front, at f's depth in
 // the plan) and 2, the trace of b (at the depth of 1); the tip and elbow of
 // the radius leader; 1 on a, where b parallel to f starts; 5 and 4 on the
 // section circle; A1 and A on a, B1 and B on f (their fronts at the heights
@@ -201,7 +200,7 @@ void LabelsOfA1() {
 void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
     Construct();
-    GivenLinesAB(F, H);
+    GivenLinesAB(F, H, FStart, FEnd, AStart, Three);
     TwoViewLink(ThinPen(Green), F, H, FStart);
     TwoViewLink(ThinPen(Green), F, H, AStart);
     F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
@@ -302,7 +301,7 @@ void PointsAA1Front() {
 
 void PointsAA1() {
     ClearScreen();
-    GivenLinesAB(F, H);
+    GivenLinesAB(F, H, FStart, FEnd, AStart, Three);
     H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
     F.Dots({A1, A});
     SelectTextColour(BlackText);
