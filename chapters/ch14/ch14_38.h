@@ -194,11 +194,12 @@ extern PointTable<PointCount> P;
 // C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
 // 2, where the horizontal h does (its front at the height of C'');
 // the end of f''; the ends of the perpendicular to h' through C'; the end of
-// h'; the midpoints of AC and CB, where AB's halves are ticked.
+// h'; the midpoints of AC and CB, where AB's halves are ticked; the ends of
+// h'' and f'.  Here because the tests read the table.
 namespace equidistant_points {
 // clang-format off
 enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
-             MidAC, MidCB, PointCount };
+             MidAC, MidCB, HFrontEnd, FPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equidistant_points
