@@ -12,7 +12,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-
 namespace square_on_skew_lines {
 PointTable<PointCount> P;
 }  // namespace square_on_skew_lines
