@@ -132,14 +132,14 @@ void Construct() {
     P[SigmaCorner] = {LeftX, GroundY + CornerFromGround.y * Unit, GroundY};
     P[LineFEnd] = {P[SigmaCorner].x + CornerToFEnd.x * Unit, P[SigmaCorner].y,
                    P[SigmaCorner].z + CornerToFEnd.z * Unit};
-    P[LineHEnd].x = P[SigmaCorner].x + CornerToHEnd.x * Unit;
-    P[LineHEnd].y = P[SigmaCorner].y + CornerToHEnd.y * Unit;
+    P[LineHEnd] = Pt3{P[SigmaCorner].x + CornerToHEnd.x * Unit, P[SigmaCorner].y + CornerToHEnd.y * Unit,
+                      P[SigmaCorner].z};
     P[A] = {LeftX + AFromGround.x * Unit, GroundY + AFromGround.y * Unit, GroundY + AFromGround.z * Unit};
     P[B] = {LeftX + BFromGround.x * Unit, GroundY + BFromGround.y * Unit, GroundY + BFromGround.z * Unit};
     // Pi4 perpendicular to h: X1 through h's end, A4, B4 and Σ4 seen edge-on.
     const double planSlopeH = H.Slope(SigmaCorner, LineHEnd);
     H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / planSlopeH, X1Half);
+    const Crossings x1StartAndEnd = PointsAlong(H.Stored(X1OnH), -1 / planSlopeH, X1Half);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     OnPi4(AOnX1, A4, A, P[SigmaCorner].z - P[A].z);
@@ -157,7 +157,7 @@ void Construct() {
     // The sphere about B meets the plane of k in the circle m: its diameter
     // on Pi4, its true size on Pi5.
     H.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
-    const Crossings m4StartAndEnd = LineMeetsCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
+    const Crossings m4StartAndEnd = LineMeetsCircle(H.Stored(B4), D, H.Stored(A4), slopeSigma4);
     H.Set(M4Start, m4StartAndEnd.a);
     H.Set(M4End, m4StartAndEnd.b);
     H.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);
@@ -175,7 +175,7 @@ void Construct() {
     P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + bToX1;
     // The tangents from A5 to m touch it in 1 and 2, carried back to Pi4,
     // the plan and the front; the solutions drawn past them.
-    const Crossings contact = EllipseTangentsFromPoint({P[B5].x, P[B5].y}, mRadius, mRadius, {P[A5].x, P[A5].y});
+    const Crossings contact = EllipseTangentsFromPoint(H.Stored(B5), mRadius, mRadius, H.Stored(A5));
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
     H.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
