@@ -186,14 +186,14 @@ void Construct() {
 
     const double frontSlopeF = FrontSlopeOfF();
     plan.Set(FOnX2, PointAlong(front.Stored(FEnd), frontSlopeF, X2Beyond, LargerX));
-    plan.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, X2Before, SmallerX));
-    plan.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, X2After, LargerX));
+    plan.Set(X2Start, PointAlong(plan.Stored(FOnX2), -1 / frontSlopeF, X2Before, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(FOnX2), -1 / frontSlopeF, X2After, LargerX));
     plan.Set(FNew, PointAlong(plan.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
     for (int k = 0; k < 4; ++k) {
         plan.Set(EndsOnX2Of[k], Meet(front.Stored(EndsOf[k]), frontSlopeF, plan.Stored(FOnX2), -1 / frontSlopeF));
         plan.Set(EndsNewOf[k], PointAlong(plan.Stored(EndsOnX2Of[k]), frontSlopeF, P[EndsOf[k]].y - AxisY, LargerX));
     }
-    const Crossings o1NewAnd2New = LineMeetsCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
+    const Crossings o1NewAnd2New = LineMeetsCircle(plan.Stored(FNew), R, plan.Stored(AStartNew),
                                                    plan.Slope(AStartNew, AEndNew));
     plan.Set(O1New, o1NewAnd2New.a);
     plan.Set(O2New, o1NewAnd2New.b);

@@ -134,7 +134,7 @@ void Construct() {
     front.Set(One, Meet(front.Stored(A), front.Slope(A, LineAEnd), front.Stored(BaseLeft), 0));
     plan.PointAtX(One, A, plan.Slope(A, LineAEnd), P[One].x);
     const double r = ConeBaseRadius();
-    plan.Set(Two, EllipseTangentsFromPoint({P[A].x, P[A].y}, r, r, {P[One].x, P[One].y}).a);
+    plan.Set(Two, EllipseTangentsFromPoint(plan.Stored(A), r, r, plan.Stored(One)).a);
     P[Two].z = ConeBaseZ;
     plan.Set(LineBEnd, PointAt(plan.Stored(One), plan.Stored(Two), BReach));
     P[LineBEnd].z = ConeBaseZ;

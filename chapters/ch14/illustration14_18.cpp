@@ -82,7 +82,7 @@ const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.18", Page2);
 
 // Read off the table: R, the inscribed sphere, |O'1'|.
-double SphereRadius() { return std::hypot(P[O].x - P[One].x, P[O].y - P[One].y); }
+double SphereRadius() { return Distance(plan, One, O); }
 
 // -------------------------------------------------------------- construction
 // A point on the circle of radius r about entry c of a view, at angle a
@@ -120,7 +120,7 @@ void Construct() {
     front.Set(Three, P[O].x, P[K].z);
     RadiusLeader(front, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle, r);
     front.Set(Four,
-              EllipseTangentsFromPoint({P[O].x, P[O].z}, r, r, {P[K].x, P[K].z}).b);  // the tangent point of smaller x
+              EllipseTangentsFromPoint(front.Stored(O), r, r, front.Stored(K)).b);  // the tangent point of smaller x
     P[Four].y = P[O].y;
     P[DEnd].x = 2 * P[Four].x - P[K].x;
     P[DEnd].z = 2 * P[Four].z - P[K].z;

@@ -44,10 +44,8 @@ const View fCorners(CentredMarks, P, Projection::Front);
 // Read off the table: the slope of Σ'; the radius of the cone's base and its
 // generator, the true length of AB and of BC.
 double PlanSlopeSigma() { return plan.Slope(SigmaStart, SigmaEnd); }
-double ConeBaseRadius() {
-    return std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
-}
-double GeneratorLength() { return std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y); }
+double ConeBaseRadius() { return Distance(plan, ConeBaseCentre, ConeBaseRim1); }
+double GeneratorLength() { return Distance(plan, B, ConeBaseRim1); }
 
 // -------------------------------------------------------------- construction
 // A point of the plan given in units of the construction.
@@ -57,7 +55,7 @@ Pt PlanGiven(Pt p) { return {LeftX + p.x * Unit, GroundY - p.y * Unit}; }
 // there, laid off above the height of B''.
 void LayOffHeight(int onP4, int foot, int into, double kSigma) {
     plan.Meet(foot, BBarred, kSigma, onP4, -1 / kSigma);
-    P[into].z = P[B].z - std::hypot(P[onP4].x - P[foot].x, P[onP4].y - P[foot].y);
+    P[into].z = P[B].z - Distance(plan, foot, onP4);
 }
 
 // The cone's axis i through B' ⊥ Σ' meets Σ' in its base's centre, its

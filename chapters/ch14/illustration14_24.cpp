@@ -107,7 +107,7 @@ double HalfAB() {
     return 0.5 * std::sqrt(DepthDifference() * DepthDifference() + std::pow(P[A].x - P[B].x, 2) +
                            std::pow(P[A].z - P[B].z, 2));
 }
-double TrueCD() { return std::hypot(P[A].x - P[K].x, P[A].z - P[K].z); }
+double TrueCD() { return Distance(front, K, A); }
 
 // -------------------------------------------------------------- construction
 // A given point: its x from LeftX, its frontal y from GroundY and its plan

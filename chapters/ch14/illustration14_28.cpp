@@ -104,7 +104,7 @@ const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
 // Read off the table: R, half the diagonal 2R = |AB|·√2; Δz = |A'T|.
 double R() { return Side * Unit / std::sqrt(2.0); }
-double DeltaZ() { return std::hypot(P[T].x - P[A].x, P[T].y - P[A].y); }
+double DeltaZ() { return Distance(plan, A, T); }
 // The right angle of the triangle on the given side.
 Pt SideEnd() { return Pt{P[DiagonalEnd].x, P[SideStart].y}; }
 

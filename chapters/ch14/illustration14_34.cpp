@@ -153,7 +153,7 @@ void FootOnX1Of(int into, int i) { plan.Meet(into, i, PlanSlopeOfH(), X1Start, -
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    plan.Set(into, PointAlong({P[foot].x, P[foot].y}, PlanSlopeOfH(), P[FStart].z - P[i].z, LargerX));
+    plan.Set(into, PointAlong(plan.Stored(foot), PlanSlopeOfH(), P[FStart].z - P[i].z, LargerX));
 }
 
 // -------------------------------------------------------------- construction

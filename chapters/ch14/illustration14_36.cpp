@@ -168,23 +168,23 @@ void Construct() {
     const double frontSlopeBC = front.Slope(B, C);
     front.Meet(L, B, frontSlopeBC, M0, frontSlopeA);  // L''
     const double frontSlopeAL = front.Slope(A, L);
-    front.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                      // D''
-    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                                    // D'
-    plan.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeA, BNewFromB, LargerX));  // B̄'
-    plan.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, X1Before, SmallerX));
-    plan.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, X1After, LargerX));
-    plan.Set(DOnX1, Meet({P[D].x, P[D].z}, -1 / frontSlopeA, {P[X1Start].x, P[X1Start].y}, frontSlopeA));
-    plan.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
+    front.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                     // D''
+    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                                   // D'
+    plan.Set(BNew, PointAlong(front.Stored(B), -1 / frontSlopeA, BNewFromB, LargerX));  // B̄'
+    plan.Set(X1Start, PointAlong(plan.Stored(BNew), frontSlopeA, X1Before, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(BNew), frontSlopeA, X1After, LargerX));
+    plan.Set(DOnX1, Meet(front.Stored(D), -1 / frontSlopeA, plan.Stored(X1Start), frontSlopeA));
+    plan.Set(DNew, PointAlong(plan.Stored(DOnX1), -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
     const double newSlopeA = plan.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / newSlopeA, PerpendicularHalf);
+    const Crossings perpendicularStartAndEnd = PointsAlong(plan.Stored(DNew), -1 / newSlopeA, PerpendicularHalf);
     plan.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     plan.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
-    plan.Set(LNew, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[DNew].x, P[DNew].y}, -1 / newSlopeA));  // L̄'
-    plan.PointAt(ANew, LNew, DNew, 2);                                                                 // Ā'
-    plan.Set(LOnX1, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
-    plan.Set(AOnX1, Meet({P[A].x, P[A].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
-    const double depthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);
-    const double depthA = std::hypot(P[ANew].x - P[AOnX1].x, P[ANew].y - P[AOnX1].y);
+    plan.Set(LNew, Meet(front.Stored(L), -1 / frontSlopeA, plan.Stored(DNew), -1 / newSlopeA));  // L̄'
+    plan.PointAt(ANew, LNew, DNew, 2);                                                           // Ā'
+    plan.Set(LOnX1, Meet(front.Stored(L), -1 / frontSlopeA, plan.Stored(BNew), frontSlopeA));
+    plan.Set(AOnX1, Meet(front.Stored(A), -1 / frontSlopeA, plan.Stored(BNew), frontSlopeA));
+    const double depthL = Distance(plan, LOnX1, LNew);
+    const double depthA = Distance(plan, AOnX1, ANew);
     P[L].y = P[B].y + depthL;  // L'
     P[A].y = P[B].y + depthA;  // A'
     const double planSlopeBC = plan.Slope(B, L);

@@ -77,9 +77,9 @@ void Construct() {
     // i || a and j || b through A; the horizontal h through j's end meets i.
     const double frontSlopeA = front.Slope(LineAStart, LineAEnd), planSlopeA = plan.Slope(LineAStart, LineAEnd);
     const double frontSlopeB = front.Slope(LineBStart, LineBEnd), planSlopeB = plan.Slope(LineBStart, LineBEnd);
-    front.Set(IEnd, PointAlong({P[A].x, P[A].z}, frontSlopeA, AxisLength * Unit, SmallerX));
+    front.Set(IEnd, PointAlong(front.Stored(A), frontSlopeA, AxisLength * Unit, SmallerX));
     plan.PointAtX(IEnd, A, planSlopeA, P[IEnd].x);
-    front.Set(JEnd, PointAlong({P[A].x, P[A].z}, frontSlopeB, AxisLength * Unit, SmallerX));
+    front.Set(JEnd, PointAlong(front.Stored(A), frontSlopeB, AxisLength * Unit, SmallerX));
     plan.PointAtX(JEnd, A, planSlopeB, P[JEnd].x);
     P[HOnI].x = P[A].x + (P[JEnd].z - P[A].z) / frontSlopeA;
     P[HOnI].z = P[JEnd].z;
@@ -88,16 +88,16 @@ void Construct() {
     // Pi4 perpendicular to h: X1 across h, A4 at A's height over h.
     const double planSlopeH = plan.Slope(JEnd, HOnI);
     plan.PointAlong(HOnX1, JEnd, planSlopeH, HOnX1FromJ, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({P[HOnX1].x, P[HOnX1].y}, -1 / planSlopeH, X1Half);
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(HOnX1), -1 / planSlopeH, X1Half);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     plan.Meet(AOnX1, A, planSlopeH, HOnX1, -1 / planSlopeH);
-    plan.Set(A4, PointAlong({P[AOnX1].x, P[AOnX1].y}, planSlopeH, P[JEnd].z - P[A].z, SmallerX));
+    plan.Set(A4, PointAlong(plan.Stored(AOnX1), planSlopeH, P[JEnd].z - P[A].z, SmallerX));
 
     // Pi5 parallel to i4 = j4: X2, and A5, i, j there at their distances from X1.
     const double slopeI4 = plan.Slope(A4, HOnX1);
     plan.PointAlong(HOnX2, HOnX1, -1 / slopeI4, X1ToX2, LargerX);
-    const Crossings x2StartAndEnd = PointsAlong({P[HOnX2].x, P[HOnX2].y}, slopeI4, X2Half);
+    const Crossings x2StartAndEnd = PointsAlong(plan.Stored(HOnX2), slopeI4, X2Half);
     plan.Set(X2Start, x2StartAndEnd.a);
     plan.Set(X2End, x2StartAndEnd.b);
     plan.Meet(AOnX2, A4, -1 / slopeI4, HOnX2, slopeI4);
@@ -117,9 +117,8 @@ void Construct() {
 
     // D: the half chord of Phi's base through the bases' meeting point.
     plan.Midpoint(PhiBaseCentre, PhiDown, PhiUp);
-    plan.Set(D, LineMeetsCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
-                                {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
-                    .b);
+    plan.Set(D,
+             LineMeetsCircle(plan.Stored(PhiBaseCentre), PhiBaseRadius(), plan.Stored(BasesMeet), -1 / slopePhiBase).b);
     plan.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
     plan.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
     plan.PointAlong(SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
@@ -131,7 +130,7 @@ void Construct() {
     plan.Midpoint(MarkA5ToKL5, A5, KL5);
     plan.PointAt(LeaderFoot, A5, KL5, LeaderFootShare);
     plan.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
-    const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / slopeI4, Distance(plan, D, BasesMeet));
+    const Crossings pointsK4AndL4 = PointsAlong(plan.Stored(KL4Mid), -1 / slopeI4, Distance(plan, D, BasesMeet));
     plan.Set(K4, pointsK4AndL4.a);
     plan.Set(L4, pointsK4AndL4.b);
     plan.PointAt(MarkK4Half, K4, L4, K4TickShare);

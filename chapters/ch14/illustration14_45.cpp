@@ -193,10 +193,8 @@ void Construct() {
     const double planSlopeGamma4 = plan.Slope(Gamma4End, A4);
     const double planSlopeSigma4 = plan.Slope(B4, A4);
     const double planSlopeB4 = plan.Slope(LineBEnd4, LineBStart4);
-    plan.Set(GammaBCorner,
-             Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeGamma4));
-    plan.Set(SigmaBCorner,
-             Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeSigma4));
+    plan.Set(GammaBCorner, Meet(plan.Stored(LineBStart4), planSlopeB4, plan.Stored(A4), planSlopeGamma4));
+    plan.Set(SigmaBCorner, Meet(plan.Stored(LineBStart4), planSlopeB4, plan.Stored(A4), planSlopeSigma4));
     plan.PointAt(B4PastGammaBCorner, LineBEnd4, GammaBCorner, B4PastCorner);
     plan.PointAt(B4PastSigmaBCorner, LineBStart4, SigmaBCorner, B4PastCorner);
     plan.PointAt(Gamma4PastA4, Gamma4End, A4, PlanesPastA4);
@@ -209,9 +207,9 @@ void Construct() {
     plan.PointAlong(OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
     plan.Midpoint(BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner);
     const double planSlopeBisectorAtSigmaBCorner = plan.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
-    plan.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, planSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
-                      planSlopeBisectorAtA4));
-    plan.Set(TouchOnGamma4, Meet({P[N4].x, P[N4].y}, planSlopeH, {P[A4].x, P[A4].y}, -1 / planSlopeH));
+    plan.Set(N4,
+             Meet(plan.Stored(SigmaBCorner), planSlopeBisectorAtSigmaBCorner, plan.Stored(A4), planSlopeBisectorAtA4));
+    plan.Set(TouchOnGamma4, Meet(plan.Stored(N4), planSlopeH, plan.Stored(A4), -1 / planSlopeH));
 
     // n parallel to m through n4, at the height of n4 above X1.
     P[LineNEnd].x = P[LineMEnd].x + NPastM;
