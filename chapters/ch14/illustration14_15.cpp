@@ -151,16 +151,13 @@ void Construct() {
     P[Two].z = P[A].z;
     front.PointAtX(Three, B, frontSlopeBC, P[Three].x);
     const double frontSlope23 = front.Slope(Two, Three);
-    P[Four].x = ::Meet(front.Stored(Two), frontSlope23, {0, P[LineALeft].z}, 0).x;
-    P[Four].z = P[LineALeft].z;
-    P[Four].y = P[LineALeft].y;
+    P[Four] = Pt3{::Meet(front.Stored(Two), frontSlope23, {0, P[LineALeft].z}, 0).x, P[LineALeft].y, P[LineALeft].z};
     plan.Set(Five, ::Meet(plan.Stored(A), planSlopeAC, {0, P[LineBLevel].y}, 0));
     plan.Set(Six, ::Meet(plan.Stored(B), planSlopeBC, {0, P[LineBLevel].y}, 0));
     P[Five].z = P[A].z;
     front.PointAtX(Six, B, frontSlopeBC, P[Six].x);
-    P[Seven].x = ::Meet(front.Stored(Five), frontSlope23, {0, P[LineBLevel].z}, 0).x;
-    P[Seven].z = P[LineBLevel].z;
-    P[Seven].y = P[LineBLevel].y;
+    P[Seven] = Pt3{::Meet(front.Stored(Five), frontSlope23, {0, P[LineBLevel].z}, 0).x, P[LineBLevel].y,
+                   P[LineBLevel].z};
     // X1 parallel to m'; the first auxiliary view.
     const double slopeM = plan.Slope(Seven, Four);
     plan.Set(X1Start, PointAlong(plan.Stored(A), -1 / slopeM, X1Back, SmallerX));

@@ -214,12 +214,8 @@ double CylinderRadius() { return Distance(plan.Stored(LNew3), plan.Stored(ANew3)
 // i'' from X2 and Λ, the bisector of A''3B''3, meet in L''3, which goes back
 // to Π4 and to L'; i' through L' parallel to M'N'.
 void Construct() {
-    P[A].x = AX;
-    P[A].z = GroundY - AHeight * Unit;
-    P[A].y = GroundY - APlanHeight * Unit;
-    P[B].x = P[A].x + BRightOfA * Unit;
-    P[B].z = P[A].z - BAboveA * Unit;
-    P[B].y = P[A].y + BBelowA * Unit;
+    P[A] = Pt3{AX, GroundY - APlanHeight * Unit, GroundY - AHeight * Unit};
+    P[B] = Pt3{P[A].x + BRightOfA * Unit, P[A].y + BBelowA * Unit, P[A].z - BAboveA * Unit};
     P[IStart].x = P[A].x - IStartLeftOfA * Unit;
     P[IStart].z = GroundY - IStartHeight * Unit;
     front.PointAt(IEnd, IStart, B, 1 + IPastB);

@@ -122,9 +122,7 @@ void Construct() {
     front.Set(Four,
               EllipseTangentsFromPoint(front.Stored(O), r, r, front.Stored(K)).b);  // the tangent point of smaller x
     P[Four].y = P[O].y;
-    P[DEnd].x = 2 * P[Four].x - P[K].x;
-    P[DEnd].z = 2 * P[Four].z - P[K].z;
-    P[DEnd].y = 2 * P[O].y - P[K].y;
+    P[DEnd] = Pt3{2 * P[Four].x - P[K].x, 2 * P[O].y - P[K].y, 2 * P[Four].z - P[K].z};
     P[One].z = P[O].z;
     P[Two].z = P[O].z;
     front.PointAtX(CEnd, K, front.Slope(K, One), P[CEnd].x);

@@ -75,9 +75,7 @@ MORLIN_PAGE("14.19", Page2);
 // -------------------------------------------------------------- construction
 // A given point: (x, y, z) in units of the construction from the origin.
 void GivenPoint(int i, Pt3 p) {
-    P[i].x = LeftX + p.x * Unit;
-    P[i].z = GroundY - p.z * Unit;
-    P[i].y = (GroundY - p.y * Unit) + PlanBelow;
+    P[i] = Pt3{LeftX + p.x * Unit, (GroundY - p.y * Unit) + PlanBelow, GroundY - p.z * Unit};
 }
 
 // N the midpoint of AC; f through N perpendicular to A''C'' (1 one end of

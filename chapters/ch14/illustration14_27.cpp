@@ -125,9 +125,8 @@ void Construct() {
     plan.Set(HEnd, P[HFMeet].x + HEndFromMeet.x * Unit, P[HFMeet].y + HEndFromMeet.y * Unit);
     front.Set(HFrontEnd, P[HFMeet].x + HFrontEndX * Unit, P[HFMeet].z);
     plan.Set(FPlanEnd, P[HFMeet].x + FPlanEndX * Unit, P[HFMeet].y);
-    P[LineAStart].x = P[HFMeet].x + AStartFromMeet.x * Unit;
-    P[LineAStart].z = P[HFMeet].z + AStartFromMeet.z * Unit;
-    P[LineAStart].y = P[HEnd].y + AStartFromMeet.y * Unit;
+    P[LineAStart] = Pt3{P[HFMeet].x + AStartFromMeet.x * Unit, P[HEnd].y + AStartFromMeet.y * Unit,
+                        P[HFMeet].z + AStartFromMeet.z * Unit};
     const double kF = FrontSlopeF(), kH = PlanSlopeH();
     front.PointAtX(LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
     P[LineAPlanEnd].x = P[HFrontEnd].x + AEndsPast * Unit;
@@ -145,9 +144,7 @@ void Construct() {
     plan.Set(D, pointsDAndB.a);
     P[B].z = P[O].z;
     P[D].z = P[O].z;
-    P[C].x = 2 * P[O].x - P[A].x;
-    P[C].z = 2 * P[O].z - P[A].z;
-    P[C].y = 2 * P[O].y - P[A].y;
+    P[C] = Pt3{2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y, 2 * P[O].z - P[A].z};
 }
 
 // The right-angle sign between a' and h', at their foot.

@@ -51,9 +51,7 @@ double PlanSlopeGamma() { return plan.Slope(GammaStart, GammaEnd); }
 // opposite B'' across O''.
 void Construct() {
     P[A] = {LeftX, AxisY + ADepth * Unit, AxisY - AHeight * Unit};
-    P[C].x = P[A].x + CFromA.x * Unit;
-    P[C].z = P[A].z - CFromA.z * Unit;
-    P[C].y = P[A].y + CFromA.y * Unit;
+    P[C] = Pt3{P[A].x + CFromA.x * Unit, P[A].y + CFromA.y * Unit, P[A].z - CFromA.z * Unit};
     plan.Set(GammaStart, P[A].x + GammaStartFrom.x * Unit, P[C].y + GammaStartFrom.y * Unit);
     plan.Set(GammaEnd, P[GammaStart].x + GammaAlong.x * Unit, P[GammaStart].y + GammaAlong.y * Unit);
     const double kG = PlanSlopeGamma();

@@ -47,9 +47,7 @@ const View front(DesignUnits, P, Projection::Front);  // the frontal view
 void Construct() {
     P[A] = {LeftX, AxisY + ADepth * Unit, AxisY - AHeight * Unit};
     front.Set(B, P[A].x + BFromA.x * Unit, P[A].z - BFromA.y * Unit);
-    P[C].x = P[B].x + CFrom.x * Unit;
-    P[C].z = P[A].z - CFrom.z * Unit;
-    P[C].y = P[A].y + CFrom.y * Unit;
+    P[C] = Pt3{P[B].x + CFrom.x * Unit, P[A].y + CFrom.y * Unit, P[A].z - CFrom.z * Unit};
     front.Midpoint(O, A, C);
     plan.Midpoint(O, A, C);
     front.Midpoint(TickAO, A, O);

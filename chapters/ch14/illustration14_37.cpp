@@ -49,9 +49,7 @@ void Construct() {
     P[LineAStart] = {LeftX, GroundY + AStartDepth * Unit, GroundY - AStartHeight * Unit};
     front.Set(LineAFrontEnd, P[LineAStart].x + AFrontEndFrom.x * Unit, P[LineAStart].z - AFrontEndFrom.y * Unit);
     plan.Set(LineAPlanEnd, P[LineAStart].x + APlanEndFrom.x * Unit, P[LineAStart].y + APlanEndFrom.y * Unit);
-    P[A].x = P[LineAFrontEnd].x + AFrom.x * Unit;
-    P[A].z = P[LineAStart].z - AFrom.z * Unit;
-    P[A].y = P[LineAStart].y + AFrom.y * Unit;
+    P[A] = Pt3{P[LineAFrontEnd].x + AFrom.x * Unit, P[LineAStart].y + AFrom.y * Unit, P[LineAStart].z - AFrom.z * Unit};
     plan.Set(V, P[A].x + VRightOfA, (P[A].z + P[A].y) / 2);
     const double kQ = PlanSlopeQ(), kA = FrontSlopeA();
     plan.Set(ArcOnQ, PointAlong(plan.Stored(V), kQ, ArcRadius, SmallerX));
