@@ -208,13 +208,14 @@ extern PointTable<PointCount> P;
 }  // namespace equilateral_triangle_on_bisector
 
 // ============================================ illustration 14.23: its named points, in design units
-// The triangle's A, B, C (A also on the axis i); the x of the rotated B̄ and
-// C̄ and of the arrowheads on their paths; the arrowhead on the arc back in the
-// plan (a point behind it, its tip); the midpoint of A''B'' and the height
-// of that of A''C'' (at the same x), where the equal sides are ticked.
+// The triangle's A, B, C (A also on the axis i); the turned B̄ and C̄ (B̄' =
+// C̄') and the arrowheads on their paths; the arrowhead on the arc back in
+// the plan (a point behind it, its tip); the midpoints of A''B'' and A''C'',
+// where the equal sides are ticked.  Here because the tests read the table.
 namespace equilateral_plan_by_turning {
 // clang-format off
-enum Point : int { A, B, C, Turned, PathArrow, ArcArrowBack, ArcArrowTip, MidAB, MidAC, PointCount };
+enum Point : int { A, B, C, TurnedB, TurnedC, PathArrowB, PathArrowC, ArcArrowBack, ArcArrowTip, MidAB, MidAC,
+             PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equilateral_plan_by_turning

@@ -194,11 +194,12 @@ extern PointTable<PointCount> P;
 // C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
 // 2, where the horizontal h does (its front at the height of C'');
 // the end of f''; the ends of the perpendicular to h' through C'; the end of
-// h'; the midpoints of AC and CB, where AB's halves are ticked.
+// h'; the midpoints of AC and CB, where AB's halves are ticked; the ends of
+// h'' and f'.  Here because the tests read the table.
 namespace equidistant_points {
 // clang-format off
 enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
-             MidAC, MidCB, PointCount };
+             MidAC, MidCB, HFrontEnd, FPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equidistant_points
@@ -286,9 +287,8 @@ extern PointTable<PointCount> Points;
 }  // namespace equal_inclination
 
 // ============================================ illustration 14.41: its named points, in design units
-// The table: the ends of the given lines a and b (where GivenLinesAB reads
-// them) and the point A; the ends drawn of the axes i (parallel to a) and j
-// (parallel to b), the end of j being also the point of the horizontal h on
+// The table: the ends of the given lines a and b and the point A; the ends
+// drawn of the axes i (parallel to a) and j (parallel to b), the end of j being also the point of the horizontal h on
 // j, and h's point on i.
 //
 // Pi4 (perpendicular to h): the axis X1 through h's point on X1 (its ends

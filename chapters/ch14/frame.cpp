@@ -65,13 +65,12 @@ void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double 
     }
 }
 
-void GivenLinesAB(const Drawing& front, const Drawing& plan) {
-    enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd };  // the entries the problems keep a and b in
+void GivenLinesAB(const Drawing& front, const Drawing& plan, int aStart, int aEnd, int bStart, int bEnd) {
     Select(ThickPen(DarkBlue));
-    front.Line(LineAStart, LineAEnd);
-    plan.Line(LineAStart, LineAEnd);
-    front.Line(LineBStart, LineBEnd);
-    plan.Line(LineBStart, LineBEnd);
+    front.Line(aStart, aEnd);
+    plan.Line(aStart, aEnd);
+    front.Line(bStart, bEnd);
+    plan.Line(bStart, bEnd);
 }
 
 // ------------------------------------------------- points and bars of the views

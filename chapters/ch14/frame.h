@@ -140,9 +140,9 @@ void DimensionArrows(const View& view, Pt from, View::ArrowHeadSide sideFrom, Pt
 void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen);
 
 // ------------------------------------------------- two given lines
-// The given lines a (table entries 0-1) and b (2-3) in both views, in
-// ThickPen(DarkBlue) (left selected).
-void GivenLinesAB(const Drawing& front, const Drawing& plan);
+// The given lines a (from entry aStart to aEnd) and b (bStart to bEnd) in
+// both views, in ThickPen(DarkBlue) (left selected).
+void GivenLinesAB(const Drawing& front, const Drawing& plan, int aStart, int aEnd, int bStart, int bEnd);
 
 
 // ------------------------------------------------------------ pen roles

@@ -102,20 +102,20 @@ constexpr Pt3 LineAStart0 = {543, AxisY + 5, AxisY - 100}, LineAEnd0 = {710, Axi
 constexpr Pt3 A0 = {599, AxisY + 152, AxisY - 39}, B0 = {700, AxisY + 40, AxisY - 129};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Read off the table: the slope of a', to which X1 is parallel; the
 // sphere on the diameter AB, half |A'B*| (B* the height difference laid
 // off from B' across A'B'); the circle the projecting plane of a cuts.
 // Each is read by many steps: kept out of line, since a copy in each step
 // would only make the program larger.
-[[gnu::noinline]] double PlanSlopeA() { return h.Slope(LineAStart, LineAEnd); }
+[[gnu::noinline]] double PlanSlopeA() { return plan.Slope(LineAStart, LineAEnd); }
 [[gnu::noinline]] double SphereRadius() {
-    const double k = h.Slope(A, B);
-    return Distance(PointAlong(h.Stored(B), -1 / k, P[A].z - P[B].z, LargerX), h.Stored(A)) / 2;
+    const double k = plan.Slope(A, B);
+    return Distance(PointAlong(plan.Stored(B), -1 / k, P[A].z - P[B].z, LargerX), plan.Stored(A)) / 2;
 }
-[[gnu::noinline]] double SectionRadius() { return Distance(h, SectionEnd, SectionStart) / 2; }
+[[gnu::noinline]] double SectionRadius() { return Distance(plan, SectionEnd, SectionStart) / 2; }
 // X1 from its start, parallel to a', down to the design y 480.
 constexpr Pt AxisStart = {460, AxisY + 140};
 [[gnu::noinline]] Pt AxisEnd() { return {(480 - AxisStart.y) / PlanSlopeA() + AxisStart.x, 480}; }
@@ -123,10 +123,10 @@ constexpr Pt AxisStart = {460, AxisY + 140};
 // Where the line through the point p perpendicular to X1 meets X1.
 Pt FootOnX1(Pt p) { return Meet(p, -1 / PlanSlopeA(), AxisStart, PlanSlopeA()); }
 // The foot of O's link line on X1.
-[[gnu::noinline]] Pt FootO() { return FootOnX1(h.Stored(O)); }
+[[gnu::noinline]] Pt FootO() { return FootOnX1(plan.Stored(O)); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
-void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA(), AxisY - z, SmallerX)); }
+void NewView(int into, Pt foot, double z) { plan.Set(into, PointAlong(foot, -1 / PlanSlopeA(), AxisY - z, SmallerX)); }
 // The foot on the axis X of the link line of point i.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
@@ -140,83 +140,83 @@ void Construct() {
     P[LineAEnd] = LineAEnd0;
     P[A] = A0;
     P[B] = B0;
-    h.Midpoint(O, A, B);
-    f.Midpoint(O, A, B);
+    plan.Midpoint(O, A, B);
+    front.Midpoint(O, A, B);
     NewView(ONew, FootO(), P[O].z);
-    NewView(LineAStartNew, FootOnX1(h.Stored(LineAStart)), P[LineAStart].z);
-    NewView(LineAEndNew, FootOnX1(h.Stored(LineAEnd)), P[LineAEnd].z);
-    const Crossings section = LineMeetsCircle(h.Stored(O), SphereRadius(), h.Stored(LineAStart), PlanSlopeA());
-    h.Set(SectionStart, section.a);
-    h.Set(SectionEnd, section.b);
-    const Crossings sectionNew = PointsAlong(h.Stored(ONew), PlanSlopeA(), SectionRadius());
-    h.Set(SectionStartNew, sectionNew.a);
-    h.Set(SectionEndNew, sectionNew.b);
-    const Crossings verticesNew = LineMeetsCircle(h.Stored(ONew), SectionRadius(), h.Stored(LineAStartNew),
-                                                  h.Slope(LineAStartNew, LineAEndNew));
-    h.Set(C1New, verticesNew.b);
-    h.Set(C2New, verticesNew.a);
-    const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
+    NewView(LineAStartNew, FootOnX1(plan.Stored(LineAStart)), P[LineAStart].z);
+    NewView(LineAEndNew, FootOnX1(plan.Stored(LineAEnd)), P[LineAEnd].z);
+    const Crossings section = LineMeetsCircle(plan.Stored(O), SphereRadius(), plan.Stored(LineAStart), PlanSlopeA());
+    plan.Set(SectionStart, section.a);
+    plan.Set(SectionEnd, section.b);
+    const Crossings sectionNew = PointsAlong(plan.Stored(ONew), PlanSlopeA(), SectionRadius());
+    plan.Set(SectionStartNew, sectionNew.a);
+    plan.Set(SectionEndNew, sectionNew.b);
+    const Crossings verticesNew = LineMeetsCircle(plan.Stored(ONew), SectionRadius(), plan.Stored(LineAStartNew),
+                                                  plan.Slope(LineAStartNew, LineAEndNew));
+    plan.Set(C1New, verticesNew.b);
+    plan.Set(C2New, verticesNew.a);
+    const double frontSlopeA = front.Slope(LineAStart, LineAEnd);
     for (const auto& [vertexNew, vertex] : {std::pair{C1New, C1}, std::pair{C2New, C2}}) {
-        h.Meet(vertex, vertexNew, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
-        f.PointAtX(vertex, LineAStart, frontSlopeA, P[vertex].x);
+        plan.Meet(vertex, vertexNew, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
+        front.PointAtX(vertex, LineAStart, frontSlopeA, P[vertex].x);
     }
 }
 
-void AxisX() { h.Line(ThinPen(Black), Pt{470, AxisY}, WindowEdge::Right); }
+void AxisX() { plan.Line(ThinPen(Black), Pt{470, AxisY}, WindowEdge::Right); }
 void LineA() {
-    f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
 }
 // The labels of the points, in the order the steps set them.
-const LabelInView LineANames[] = {{&h, {LineAStart, 6, 10, "a'"}}, {&f, {LineAStart, -2, -28, "a''"}}};
-const LabelInView C1C2Names[] = {{&f, {C1, -14, -26, "C''"}},
-                                 {&f, {C2, -12, -27, "C''"}},
-                                 {&h, {C1, -29, -3, "C'"}},
-                                 {&h, {C2, -27, -3, "C'"}}};
-const LabelInView C1C2Indices[] = {{&f, {C1, -2, -17, "1"}},
-                                   {&f, {C2, 0, -18, "2"}},
-                                   {&h, {C1, -17, 6, "1"}},
-                                   {&h, {C2, -15, 6, "2"}}};
-const LabelInView GivenNames[] = {{&h, {A, 4, -2, "A'"}},
-                                  {&f, {A, -7, 2, "A''"}},
-                                  {&h, {B, -19, -20, "B'"}},
-                                  {&f, {B, -2, 4, "B''"}}};
-const LabelInView MidpointONames[] = {{&h, {O, 4, 0, "O'"}}, {&f, {O, 3, 0, "O''"}}};
-const LabelInView LineAOnNewViewNames[] = {{&h, {LineAStartNew, -7, 17, "a''"}}};
-const LabelInView VerticesOnNewViewNames[] = {{&h, {C1New, 6, -20, "C''"}}, {&h, {C2New, 9, -17, "C''"}}};
-const LabelInView VerticesOnNewViewIndices[] = {{&h, {C1New, 17, -12, "1"}}, {&h, {C2New, 21, -8, "2"}}};
-const LabelInView ResultNames[] = {{&h, {A, 4, -2, "A'"}},
-                                   {&f, {A, -7, 2, "A''"}},
-                                   {&h, {B, 5, -10, "B'"}},
-                                   {&f, {B, -2, 4, "B''"}}};
+const LabelInView LineANames[] = {{&plan, {LineAStart, 6, 10, "a'"}}, {&front, {LineAStart, -2, -28, "a''"}}};
+const LabelInView C1C2Names[] = {{&front, {C1, -14, -26, "C''"}},
+                                 {&front, {C2, -12, -27, "C''"}},
+                                 {&plan, {C1, -29, -3, "C'"}},
+                                 {&plan, {C2, -27, -3, "C'"}}};
+const LabelInView C1C2Indices[] = {{&front, {C1, -2, -17, "1"}},
+                                   {&front, {C2, 0, -18, "2"}},
+                                   {&plan, {C1, -17, 6, "1"}},
+                                   {&plan, {C2, -15, 6, "2"}}};
+const LabelInView GivenNames[] = {{&plan, {A, 4, -2, "A'"}},
+                                  {&front, {A, -7, 2, "A''"}},
+                                  {&plan, {B, -19, -20, "B'"}},
+                                  {&front, {B, -2, 4, "B''"}}};
+const LabelInView MidpointONames[] = {{&plan, {O, 4, 0, "O'"}}, {&front, {O, 3, 0, "O''"}}};
+const LabelInView LineAOnNewViewNames[] = {{&plan, {LineAStartNew, -7, 17, "a''"}}};
+const LabelInView VerticesOnNewViewNames[] = {{&plan, {C1New, 6, -20, "C''"}}, {&plan, {C2New, 9, -17, "C''"}}};
+const LabelInView VerticesOnNewViewIndices[] = {{&plan, {C1New, 17, -12, "1"}}, {&plan, {C2New, 21, -8, "2"}}};
+const LabelInView ResultNames[] = {{&plan, {A, 4, -2, "A'"}},
+                                   {&front, {A, -7, 2, "A''"}},
+                                   {&plan, {B, 5, -10, "B'"}},
+                                   {&front, {B, -2, 4, "B''"}}};
 
 void LabelsOfLineA() { LabelsInViews(21, Times, Italic, LineANames); }
 // The polylines of the two triangles, in the pen in force.
 void TrianglesAtC1C2() {
-    h.Path({A, C1, B});
-    f.Path({A, C1, B});
-    h.Path({A, C2, B});
-    f.Path({A, C2, B});
+    plan.Path({A, C1, B});
+    front.Path({A, C1, B});
+    plan.Path({A, C2, B});
+    front.Path({A, C2, B});
 }
 void TriangleMarks() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
-    f.Dots({C1});
-    h.Dots({C2});
-    f.Dots({C2});
-    h.Dots({A});
-    f.Dots({A});
-    h.Dots({B});
-    f.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
+    front.Dots({C1});
+    plan.Dots({C2});
+    front.Dots({C2});
+    plan.Dots({A});
+    front.Dots({A});
+    plan.Dots({B});
+    front.Dots({B});
 }
 void LabelsOfC1C2() {
     LabelsInViews(20, Times, Italic, C1C2Names);
     LabelsInViews(14, Times, Regular, C1C2Indices);
 }
 void MarksAB() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    f.Dots({A});
-    h.Dots({B});
-    f.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots({A});
+    plan.Dots({B});
+    front.Dots({B});
 }
 
 void Given() {
@@ -224,8 +224,8 @@ void Given() {
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
     AxisX();
     LineA();
-    f.Line(A, B);
-    h.Line(A, B);
+    front.Line(A, B);
+    plan.Line(A, B);
     MarksAB();
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -234,8 +234,8 @@ void Given() {
 }
 
 void MidpointO() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Dots({O});
+    front.Dots(ThinPen(Red), ColorBrush(White), {O});
+    plan.Dots({O});
     LabelsInViews(20, Times, Italic, MidpointONames);
     Text14_1Page2();
 }
@@ -243,18 +243,18 @@ void MidpointO() {
 // The height difference of A and B, carried to the right at x 770.
 void HeightDifference() {
     const Pt a = {770, P[A].z}, b = {770, P[B].z};
-    f.Line(ThinPen(DarkGreen), f.Stored(A), a);
-    f.Line(ThinPen(DarkGreen), f.Stored(B), b);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    f.Line(ThickPen(Magenta), a, b);
+    front.Line(ThinPen(DarkGreen), front.Stored(A), a);
+    front.Line(ThinPen(DarkGreen), front.Stored(B), b);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Line(ThickPen(Magenta), a, b);
     Text14_1Page3();
 }
 
 // The true length of AB: the height difference laid off from B' across A'B'
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
 void TrueLengthAB() {
-    const double k = h.Slope(A, B);
-    const Pt b = h.Stored(B), a = h.Stored(A);
+    const double k = plan.Slope(A, B);
+    const Pt b = plan.Stored(B), a = plan.Stored(A);
     const Pt bStar = PointAlong(b, -1 / k, P[A].z - P[B].z, LargerX);
     const Pt heightTick = {770, (P[A].z + P[B].z) / 2};
     const Pt lengthTick = 0.35 * b + 0.65 * bStar;
@@ -264,56 +264,56 @@ void TrueLengthAB() {
     const Pt signCorner = PointAlong(signStart, k, 13, SmallerX);
     const Pt signDot = Midpoint(signStart, signEnd) + Pt{1, 1};
     const Pt m = Midpoint(a, bStar);
-    h.Line(ThickPen(Magenta), b, bStar);
+    plan.Line(ThickPen(Magenta), b, bStar);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Tick(heightTick, -8, -3, 8, 3);
-    h.Tick(lengthTick, -6, 2, 8, -2);
-    h.Path(ThinPen(Black), {signStart, signCorner, signEnd});
-    h.Dots({signDot}, 2);
-    h.Path({m, m + Pt{50, 50}, m + Pt{90, 50}});
-    h.Line(ThickPen(Teal), a, bStar);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    h.Labels(20, Times, Italic, {FreeLabel{m, 55, 30, "|AB|"}});
+    front.Tick(heightTick, -8, -3, 8, 3);
+    plan.Tick(lengthTick, -6, 2, 8, -2);
+    plan.Path(ThinPen(Black), {signStart, signCorner, signEnd});
+    plan.Dots({signDot}, 2);
+    plan.Path({m, m + Pt{50, 50}, m + Pt{90, 50}});
+    plan.Line(ThickPen(Teal), a, bStar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Labels(20, Times, Italic, {FreeLabel{m, 55, 30, "|AB|"}});
 }
 
 void Sphere() {
     Select(ThickPen(Teal));
-    f.Circle(O, SphereRadius());
-    h.Circle(O, SphereRadius());
+    front.Circle(O, SphereRadius());
+    plan.Circle(O, SphereRadius());
     WhiteRect(590, AxisY, 700, AxisY + 5);
     AxisX();
 }
 
 // The new axis X1 parallel to a', its name turned with it.
 void NewAxisX1() {
-    h.Line(ThinPen(Black), AxisStart, AxisEnd());
-    h.TurnedLabel(21, Times, Regular, -20.5, AxisStart, 0, -1, "X");
-    h.TurnedLabel(15, Times, Regular, -20.5, AxisStart, 9, 13, "1");
+    plan.Line(ThinPen(Black), AxisStart, AxisEnd());
+    plan.TurnedLabel(21, Times, Regular, -20.5, AxisStart, 0, -1, "X");
+    plan.TurnedLabel(15, Times, Regular, -20.5, AxisStart, 9, 13, "1");
     Text14_1Page4();
 }
 
 // The links of O to X and to X1, drawn by LinksOfCentre and wiped by
 // LinksWiped.
 void LinksOfO() {
-    h.Line(h.Stored(O), OnAxisX(O));
-    h.Line(h.Stored(O), FootO());
-    f.Line(f.Stored(O), OnAxisX(O));
-    h.Line(FootO(), h.Stored(ONew));
+    plan.Line(plan.Stored(O), OnAxisX(O));
+    plan.Line(plan.Stored(O), FootO());
+    front.Line(front.Stored(O), OnAxisX(O));
+    plan.Line(FootO(), plan.Stored(ONew));
 }
 void NewLabelO(const char* name) {
-    h.Labels(20, Times, Italic, {{ONew, -27, -18, name}});
-    h.LabelBar(ONew, -28, -3, -19);
+    plan.Labels(20, Times, Italic, {{ONew, -27, -18, name}});
+    plan.LabelBar(ONew, -28, -3, -19);
 }
 
 void LinksOfCentre() {
-    h.Line(ThinPen(Green), h.Stored(O), OnAxisX(O));
-    h.Line(ThinPen(Green), h.Stored(O), FootO());
-    f.Line(ThinPen(Red), f.Stored(O), OnAxisX(O));
-    h.Line(ThinPen(Red), FootO(), h.Stored(ONew));
-    h.Dots({ONew});
-    f.Dots({O});
-    h.Dots({O});
+    plan.Line(ThinPen(Green), plan.Stored(O), OnAxisX(O));
+    plan.Line(ThinPen(Green), plan.Stored(O), FootO());
+    front.Line(ThinPen(Red), front.Stored(O), OnAxisX(O));
+    plan.Line(ThinPen(Red), FootO(), plan.Stored(ONew));
+    plan.Dots({ONew});
+    front.Dots({O});
+    plan.Dots({O});
     NewLabelO("O''");
 }
 
@@ -321,12 +321,13 @@ void LinksOfCentre() {
 // is wiped and X1 drawn again.
 void SphereOnNewView() {
     Select(ThickPen(Teal));
-    h.Circle(ONew, SphereRadius());
+    plan.Circle(ONew, SphereRadius());
     // The band along X1 that the sphere's circle crossed.
-    h.Polygon(ThinPen(White), ColorBrush(White), {AxisStart, AxisEnd(), AxisEnd() - Pt{0, 10}, AxisStart - Pt{0, 10}});
-    h.Line(ThinPen(Green), h.Stored(O), FootO());
-    h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Line(ThinPen(Black), AxisStart, AxisEnd());
+    plan.Polygon(ThinPen(White), ColorBrush(White),
+                 {AxisStart, AxisEnd(), AxisEnd() - Pt{0, 10}, AxisStart - Pt{0, 10}});
+    plan.Line(ThinPen(Green), plan.Stored(O), FootO());
+    plan.Dots(ThinPen(Red), ColorBrush(White), {O});
+    plan.Line(ThinPen(Black), AxisStart, AxisEnd());
 }
 
 void LinksWiped() {
@@ -336,56 +337,56 @@ void LinksWiped() {
 
 // The new projection of a from the new projections of its two ends.
 void LineAOnNewView() {
-    const Pt foot0 = FootOnX1(h.Stored(LineAStart));
-    const Pt foot1 = FootOnX1(h.Stored(LineAEnd));
-    h.Line(ThinPen(Green), h.Stored(LineAEnd), OnAxisX(LineAEnd));
-    h.Line(ThinPen(Green), h.Stored(LineAEnd), foot1);
-    h.Line(ThinPen(Green), h.Stored(LineAStart), OnAxisX(LineAStart));
-    h.Line(ThinPen(Green), h.Stored(LineAStart), foot0);
-    f.Line(ThinPen(Red), f.Stored(LineAEnd), OnAxisX(LineAEnd));
-    h.Line(ThinPen(Red), foot1, h.Stored(LineAEndNew));
-    f.Line(ThinPen(Red), f.Stored(LineAStart), OnAxisX(LineAStart));
-    h.Line(ThinPen(Red), foot0, h.Stored(LineAStartNew));
-    h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
-    h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
+    const Pt foot0 = FootOnX1(plan.Stored(LineAStart));
+    const Pt foot1 = FootOnX1(plan.Stored(LineAEnd));
+    plan.Line(ThinPen(Green), plan.Stored(LineAEnd), OnAxisX(LineAEnd));
+    plan.Line(ThinPen(Green), plan.Stored(LineAEnd), foot1);
+    plan.Line(ThinPen(Green), plan.Stored(LineAStart), OnAxisX(LineAStart));
+    plan.Line(ThinPen(Green), plan.Stored(LineAStart), foot0);
+    front.Line(ThinPen(Red), front.Stored(LineAEnd), OnAxisX(LineAEnd));
+    plan.Line(ThinPen(Red), foot1, plan.Stored(LineAEndNew));
+    front.Line(ThinPen(Red), front.Stored(LineAStart), OnAxisX(LineAStart));
+    plan.Line(ThinPen(Red), foot0, plan.Stored(LineAStartNew));
+    plan.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
+    plan.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
     LabelsInViews(21, Times, Italic, LineAOnNewViewNames);
-    h.LabelBar(LineAStartNew, -8, 9, 17);
+    plan.LabelBar(LineAStartNew, -8, 9, 17);
 }
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void SectionCircle() {
-    h.Line(EmeraldPen, SectionEnd, SectionEndNew);
-    h.Line(EmeraldPen, SectionStart, SectionStartNew);
+    plan.Line(EmeraldPen, SectionEnd, SectionEndNew);
+    plan.Line(EmeraldPen, SectionStart, SectionStartNew);
     Select(ThickPen(Teal));
-    h.Circle(ONew, SectionRadius());
-    h.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
-    h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);
+    plan.Circle(ONew, SectionRadius());
+    plan.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
+    plan.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);
     NewLabelO("O''");
 }
 
 void VerticesOnNewView() {
     // Each mark a unit off its point, away from the other.
     Select(ThinPen(DarkBlue));
-    h.Dots({h.Stored(C1New) - Pt{1, 1}, h.Stored(C2New) + Pt{1, 1}});
+    plan.Dots({plan.Stored(C1New) - Pt{1, 1}, plan.Stored(C2New) + Pt{1, 1}});
     LabelsInViews(20, Times, Italic, VerticesOnNewViewNames);
     LabelsInViews(14, Times, Regular, VerticesOnNewViewIndices);
-    h.LabelBar(C1New, 8, 25, -20);
-    h.LabelBar(C2New, 11, 28, -17);
+    plan.LabelBar(C1New, 8, 25, -20);
+    plan.LabelBar(C2New, 11, 28, -17);
 }
 
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void VerticesBack() {
-    h.Line(EmeraldPen, C1New, C1);
-    f.PathTo(C1);
-    h.Line(EmeraldPen, C2New, C2);
-    f.PathTo(C2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
-    f.Dots({C1});
-    h.Dots({C2});
-    f.Dots({C2});
+    plan.Line(EmeraldPen, C1New, C1);
+    front.PathTo(C1);
+    plan.Line(EmeraldPen, C2New, C2);
+    front.PathTo(C2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
+    front.Dots({C1});
+    plan.Dots({C2});
+    front.Dots({C2});
     LabelsOfC1C2();
 }
 
@@ -402,8 +403,8 @@ void Result() {
     LineA();
     Select(ThickPen(Teal));
     TrianglesAtC1C2();
-    f.Line(A, B);
-    h.Line(A, B);
+    front.Line(A, B);
+    plan.Line(A, B);
     TriangleMarks();
     LabelsInViews(20, Times, Italic, ResultNames);
     LabelsOfC1C2();
@@ -422,7 +423,7 @@ right_triangle_on_hypotenuse::Findings right_triangle_on_hypotenuse::Found() {
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
-    h.Line(ThinPen(DarkBlue), Pt{30, 93}, Pt{435, 93});
+    plan.Line(ThinPen(DarkBlue), Pt{30, 93}, Pt{435, 93});
 }
 
 void Text14_1Page2() { PrintPage(Page2); }

@@ -108,11 +108,11 @@ MORLIN_PAGE("14.11", Page5);
 // that build the bisector and its end, the sphere's point of contact with
 // Σ̄, Ō and its foot; the anchors of the planes' leaders, the tick on Ō's
 // height in the new view; the sphere's centre O in space (O' = M', O'' at
-// Ō's height) and the tick on the height of O''.
+// Ō's height) and the tick on the height of O''; the ends of h''.
 // clang-format off
 enum : int { LineAStart, Two, One, LineAPlanStart, HStart, HEnd, M, OneNew, X1Start, X1End, MFoot, MNew, TwoFoot,
              TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K, OnGamma, OnSigma, BisectorEnd, Touch, O,
-             OFoot, SigmaLeader, GammaLeader, TickHeightO, Centre, FrontTickHeightO, PointCount };
+             OFoot, SigmaLeader, GammaLeader, TickHeightO, Centre, FrontTickHeightO, HFrontStart, HFrontEnd, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 
@@ -157,11 +157,8 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 // through M̄; the bisector of their angle at k̄'' meets the perpendicular to
 // Γ̄ at M̄ in Ō, and O'' stands at Ō's height above X1.
 void Construct() {
-    P[LineAStart].x = AStartX;
-    P[LineAStart].z = AxisY - AStartRise;
-    P[Two].x = P[LineAStart].x + TwoRight;
-    P[Two].y = AxisY + TwoDepth;
-    P[Two].z = P[LineAStart].z - TwoRise;
+    P[LineAStart] = Pt3{AStartX, 0, AxisY - AStartRise};  // a'' from here; a' from LineAPlanStart
+    P[Two] = Pt3{P[LineAStart].x + TwoRight, AxisY + TwoDepth, P[LineAStart].z - TwoRise};
     front.PointAt(One, LineAStart, Two, OneOnA);
     P[One].y = AxisY + OneDepth;
     plan.PointAt(LineAPlanStart, Two, One, APlanReach);
@@ -169,9 +166,9 @@ void Construct() {
     P[HStart].y = HPrimeY(P[HStart].x);
     P[HEnd].x = P[Two].x - HShortOfTwo;
     P[HEnd].y = HPrimeY(P[HEnd].x);
-    P[M].x = P[LineAStart].x + MRight;
-    P[M].y = P[HEnd].y - MNearer;
-    P[M].z = P[Two].z - MAboveTwo;
+    P[HFrontStart] = Pt3{P[LineAStart].x, 0, P[One].z};  // h'' level through 1'', drawn over a's run
+    P[HFrontEnd] = Pt3{P[Two].x, 0, P[One].z};
+    P[M] = Pt3{P[LineAStart].x + MRight, P[HEnd].y - MNearer, P[Two].z - MAboveTwo};
     // The new view: X1 through 1̄, M̄ and 2̄ at their heights above h.
     const double planSlopeA = PlanSlopeA();
     plan.PointAt(OneNew, One, HEnd, OneNewReach);
@@ -182,15 +179,11 @@ void Construct() {
     ToAuxiliary(TwoFoot, TwoNew, plan.Stored(Two), P[One].z - P[Two].z);
     // Σ̄, Γ̄ and k̄'' where they meet.
     const double newSlopeSigma = NewSlopeSigma();
-    P[SigmaStart].x = P[OneNew].x - SigmaBefore;
-    P[SigmaStart].y = LineYAt(P[OneNew].x, P[OneNew].y, newSlopeSigma, P[SigmaStart].x);
-    P[SigmaEnd].x = P[TwoNew].x + SigmaPast;
-    P[SigmaEnd].y = LineYAt(P[OneNew].x, P[OneNew].y, newSlopeSigma, P[SigmaEnd].x);
+    plan.PointAtX(SigmaStart, OneNew, newSlopeSigma, P[OneNew].x - SigmaBefore);
+    plan.PointAtX(SigmaEnd, OneNew, newSlopeSigma, P[TwoNew].x + SigmaPast);
     plan.Set(SigmaLeader, Midpoint(plan.Stored(SigmaStart), plan.Stored(SigmaEnd)));
-    P[GammaStart].x = P[MNew].x - GammaBefore;
-    P[GammaStart].y = LineYAt(P[MNew].x, P[MNew].y, planSlopeA, P[GammaStart].x);
-    P[GammaEnd].x = P[MNew].x + GammaPast;
-    P[GammaEnd].y = LineYAt(P[MNew].x, P[MNew].y, planSlopeA, P[GammaEnd].x);
+    plan.PointAtX(GammaStart, MNew, planSlopeA, P[MNew].x - GammaBefore);
+    plan.PointAtX(GammaEnd, MNew, planSlopeA, P[MNew].x + GammaPast);
     plan.Set(GammaLeader, Midpoint(plan.Stored(GammaEnd), plan.Stored(GammaStart)));
     plan.Set(K, Meet(plan.Stored(MNew), planSlopeA, plan.Stored(OneNew), newSlopeSigma));
     // The bisector of the angle that opens towards smaller x, Ō on it and
@@ -203,9 +196,9 @@ void Construct() {
     // O in space: over M, at Ō's height above h; the ticks halfway up.
     plan.Set(OFoot, Meet(plan.Stored(O), -1 / planSlopeA, plan.Stored(OneNew), planSlopeA));
     const double heightO = Distance(plan.Stored(OFoot), plan.Stored(O));
-    P[Centre].x = P[M].x, P[Centre].y = P[M].y, P[Centre].z = P[One].z - heightO;
+    P[Centre] = Pt3{P[M].x, P[M].y, P[One].z - heightO};
     plan.Set(TickHeightO, Midpoint(plan.Stored(MFoot), plan.Stored(O)));
-    P[FrontTickHeightO].x = P[M].x, P[FrontTickHeightO].z = P[One].z - heightO / 2;
+    P[FrontTickHeightO] = Pt3{P[M].x, 0, P[One].z - heightO / 2};
 }
 
 // A plane's name with its primes and bar, with a leader from entry `from`
@@ -219,6 +212,9 @@ void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* l
 }
 
 // The labels of the points, in the order the steps set them.
+const LabelInView GivenLineNames[] = {{&front, {One, 20, -50, "a''"}},        {&plan, {Two, -31, -7, "a'"}},
+                                      {&front, {HFrontEnd, -30, -20, "h''"}}, {&plan, {HEnd, 0, -25, "h'"}},
+                                      {&front, {M, -10, -25, "M''"}},         {&plan, {M, -25, 4, "M'"}}};
 const LabelInView GivenNames[] = {{&front, {One, -6, -21, "1''"}}, {&plan, {One, -6, 6, "1'"}}};
 const LabelInView NewAxisX1Names[] = {{&plan, {OneNew, -3, -23, "1''"}}};
 const LabelInView PointsOnNewViewNames[] = {{&front, {Two, -3, -21, "2''"}},
@@ -233,10 +229,10 @@ const LabelInView SpherePlanNames[] = {{&plan, {M, -61, 4, "O' ="}}};
 void Given() {
     Construct();
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
-    front.Line(ThickPen(DarkBlue), LineAStart, Two);
-    front.Line(ThickPen(DarkBlue), Pt{P[LineAStart].x, P[One].z}, Pt{P[Two].x, P[One].z});
-    plan.Line(ThickPen(DarkBlue), LineAPlanStart, Two);
-    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
+    front.Line(EdgePen, LineAStart, Two);
+    front.Line(EdgePen, HFrontStart, HFrontEnd);
+    plan.Line(EdgePen, LineAPlanStart, Two);
+    plan.Line(EdgePen, HStart, HEnd);
     TwoViewLink(ThinPen(DarkGreen), front, plan, M);
     TwoViewLink(ThinPen(DarkGreen), front, plan, One);
     Select(ThinPen(DarkBlue));
@@ -246,15 +242,7 @@ void Given() {
     front.Dot(M);
     plan.Dot(M);
     SelectTextColour(BlackText);
-    // One font for the six names, in the order they are written.
-    LabelFont(20, Times, Italic);
-    front.Label(front.Stored(One), 20, -50, "a''");
-    plan.Label(plan.Stored(Two), -31, -7, "a'");
-    front.Label(Pt{P[Two].x - 30, P[One].z - 20}, 0, 0, "h''");
-    plan.Label(plan.Stored(HEnd), 0, -25, "h'");
-    front.Label(front.Stored(M), -10, -25, "M''");
-    plan.Label(plan.Stored(M), -25, 4, "M'");
-    ReleaseFont();
+    LabelsInViews(20, Times, Italic, GivenLineNames);
     LabelsInViews(16, Times, Regular, GivenNames);
     Text14_11Page1();
 }
@@ -292,21 +280,21 @@ void PointsOnNewView() {
 
 // Σ projecting: the line through 1̄ and 2̄.
 void PlaneSigmaEdgeOn() {
-    plan.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    plan.Line(EdgePen, SigmaStart, SigmaEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew, TwoNew});
     NameOfPlaneWithLeader(SigmaLeader, -90, -110, "S");
 }
 
 // Γ, the level plane through M, parallel to X1.
 void LevelPlaneGamma() {
-    plan.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
+    plan.Line(EdgePen, GammaStart, GammaEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew});
     NameOfPlaneWithLeader(GammaLeader, 60, 40, "G");
 }
 
 void CrossingK() {
-    plan.Line(ThickPen(DarkBlue), SigmaEnd, K);
-    plan.Line(ThickPen(DarkBlue), GammaEnd, K);
+    plan.Line(EdgePen, SigmaEnd, K);
+    plan.Line(EdgePen, GammaEnd, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     LabelsInViews(20, Times, Italic, CrossingKNames);
     plan.LabelBar(K, 8, 29, -8);
@@ -314,7 +302,7 @@ void CrossingK() {
 }
 
 // The bisector of the angle that opens towards smaller x.
-void Bisector() { plan.Line(ThickPen(DarkBlue), K, BisectorEnd); }
+void Bisector() { plan.Line(EdgePen, K, BisectorEnd); }
 
 // O on the bisector and on the perpendicular to Γ at M.
 void CentreO() {

@@ -119,8 +119,8 @@ MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // horizontal and auxiliary views
+const View front(DesignUnits, P, Projection::Front);  // frontal view
 
 // The ends of b'' and a'' on X2 and in the second auxiliary view, in the
 // order b's start, b's end, a's start, a's end; the centres O1, O2 and
@@ -133,17 +133,17 @@ const int Centres[] = {O1, O2}, CentresNew[] = {O1New, O2New};
 void EndMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(Teal));
     Select(ColorBrush(White));
-    for (const Pt& p : design) h.Dot(p, 2.2);
+    for (const Pt& p : design) plan.Dot(p, 2.2);
 }
 void RedMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Pt& p : design) h.Dot(p);
+    for (const Pt& p : design) plan.Dot(p);
 }
 
 // The slopes of h1' and h2' and of f''.
-double PlanSlopeOfH() { return h.Slope(H1Start, H1End); }
-double FrontSlopeOfF() { return f.Slope(FStart, FEnd); }
+double PlanSlopeOfH() { return plan.Slope(H1Start, H1End); }
+double FrontSlopeOfF() { return front.Slope(FStart, FEnd); }
 
 // Every further point from the givens: h2's end on h2' parallel to h1';
 // X1 perpendicular to h1' at H2New beyond h2's end, h1 and h2 as points in
@@ -159,101 +159,97 @@ void Construct() {
     P[H1End] = H1End0;
     P[H2Start] = H2Start0;
     const double planSlopeH = PlanSlopeOfH();
-    h.PointAtX(H2End, H2Start, planSlopeH, H2Start0.x + H2Length);
+    plan.PointAtX(H2End, H2Start, planSlopeH, H2Start0.x + H2Length);
     P[H2End].z = H2Start0.z;
-    h.PointAtX(H2New, H2End, planSlopeH, P[H2End].x + X1Beyond);
-    const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / planSlopeH, X1HalfLength);
-    h.Set(X1Start, x1StartAndEnd.a);
-    h.Set(X1End, x1StartAndEnd.b);
-    h.Set(H1OnX1, Meet(h.Stored(H1End), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
-    h.Set(H1New, PointAlong(h.Stored(H1OnX1), planSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
-    const Crossings common2 = CircleMeetsCircle({P[H2New].x, P[H2New].y}, R, {P[H1New].x, P[H1New].y}, R);
-    h.Set(BNew, common2.a);
-    h.Set(ANew, common2.b);
-    const double cosine = std::cos(Radians(RLeaderAngle)), s = std::sin(Radians(RLeaderAngle));
-    h.Set(RArrowTip, P[H1New].x + R * cosine, P[H1New].y + R * s);
-    h.Set(RLeaderBend, P[H1New].x + (R + RLeaderOverhang) * cosine, P[H1New].y + (R + RLeaderOverhang) * s);
+    plan.PointAtX(H2New, H2End, planSlopeH, P[H2End].x + X1Beyond);
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(H2New), -1 / planSlopeH, X1HalfLength);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
+    plan.Set(H1OnX1, Meet(plan.Stored(H1End), planSlopeH, plan.Stored(H2New), -1 / planSlopeH));
+    plan.Set(H1New, PointAlong(plan.Stored(H1OnX1), planSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
+    const Crossings common2 = CircleMeetsCircle(plan.Stored(H2New), R, plan.Stored(H1New), R);
+    plan.Set(BNew, common2.a);
+    plan.Set(ANew, common2.b);
+    plan.Set(RArrowTip, PointOnEllipse(plan.Stored(H1New), R, R, RLeaderAngle));
+    plan.Set(RLeaderBend, PointOnEllipse(plan.Stored(H1New), R + RLeaderOverhang, R + RLeaderOverhang, RLeaderAngle));
 
-    h.Set(BFoot, Meet(h.Stored(BNew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
-    const double distanceB = std::hypot(P[BNew].x - P[BFoot].x, P[BNew].y - P[BFoot].y);
-    h.Set(AFoot, Meet(h.Stored(ANew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
-    const double distanceA = std::hypot(P[ANew].x - P[AFoot].x, P[ANew].y - P[AFoot].y);
-    P[BStart].x = P[H2Start].x + BStartInset;
-    P[BEnd].x = P[H2End].x - BEndInset;
-    P[BStart].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BStart].x);
-    P[BEnd].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BEnd].x);
-    P[AStart].x = P[H2Start].x + AStartInset;
-    P[AEnd].x = P[H2End].x - AEndInset;
-    P[AStart].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AStart].x);
-    P[AEnd].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AEnd].x);
+    plan.Set(BFoot, Meet(plan.Stored(BNew), planSlopeH, plan.Stored(H2New), -1 / planSlopeH));
+    const double distanceB = Distance(plan, BFoot, BNew);
+    plan.Set(AFoot, Meet(plan.Stored(ANew), planSlopeH, plan.Stored(H2New), -1 / planSlopeH));
+    const double distanceA = Distance(plan, AFoot, ANew);
+    plan.PointAtX(BStart, BNew, planSlopeH, P[H2Start].x + BStartInset);
+    plan.PointAtX(BEnd, BNew, planSlopeH, P[H2End].x - BEndInset);
+    plan.PointAtX(AStart, ANew, planSlopeH, P[H2Start].x + AStartInset);
+    plan.PointAtX(AEnd, ANew, planSlopeH, P[H2End].x - AEndInset);
     P[BStart].z = P[BEnd].z = AxisY + distanceB;
     P[AStart].z = P[AEnd].z = AxisY - distanceA;
 
     const double frontSlopeF = FrontSlopeOfF();
-    h.Set(FOnX2, PointAlong(f.Stored(FEnd), frontSlopeF, X2Beyond, LargerX));
-    h.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, X2Before, SmallerX));
-    h.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, X2After, LargerX));
-    h.Set(FNew, PointAlong(h.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
+    plan.Set(FOnX2, PointAlong(front.Stored(FEnd), frontSlopeF, X2Beyond, LargerX));
+    plan.Set(X2Start, PointAlong(plan.Stored(FOnX2), -1 / frontSlopeF, X2Before, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(FOnX2), -1 / frontSlopeF, X2After, LargerX));
+    plan.Set(FNew, PointAlong(plan.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
     for (int k = 0; k < 4; ++k) {
-        h.Set(EndsOnX2Of[k], Meet(f.Stored(EndsOf[k]), frontSlopeF, h.Stored(FOnX2), -1 / frontSlopeF));
-        h.Set(EndsNewOf[k], PointAlong(h.Stored(EndsOnX2Of[k]), frontSlopeF, P[EndsOf[k]].y - AxisY, LargerX));
+        plan.Set(EndsOnX2Of[k], Meet(front.Stored(EndsOf[k]), frontSlopeF, plan.Stored(FOnX2), -1 / frontSlopeF));
+        plan.Set(EndsNewOf[k], PointAlong(plan.Stored(EndsOnX2Of[k]), frontSlopeF, P[EndsOf[k]].y - AxisY, LargerX));
     }
-    const Crossings o1NewAnd2New = LineMeetsCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
-                                                   h.Slope(AStartNew, AEndNew));
-    h.Set(O1New, o1NewAnd2New.a);
-    h.Set(O2New, o1NewAnd2New.b);
-    h.Set(ANewEnd, (1 + AReach) * P[O1New].x - AReach * P[AEndNew].x,
-          (1 + AReach) * P[O1New].y - AReach * P[AEndNew].y);
-    h.Set(BNewEnd, (1 + BReach) * P[BStartNew].x - BReach * P[BEndNew].x,
-          (1 + BReach) * P[BStartNew].y - BReach * P[BEndNew].y);
+    const Crossings o1NewAnd2New = LineMeetsCircle(plan.Stored(FNew), R, plan.Stored(AStartNew),
+                                                   plan.Slope(AStartNew, AEndNew));
+    plan.Set(O1New, o1NewAnd2New.a);
+    plan.Set(O2New, o1NewAnd2New.b);
+    plan.Set(ANewEnd, (1 + AReach) * P[O1New].x - AReach * P[AEndNew].x,
+             (1 + AReach) * P[O1New].y - AReach * P[AEndNew].y);
+    plan.Set(BNewEnd, (1 + BReach) * P[BStartNew].x - BReach * P[BEndNew].x,
+             (1 + BReach) * P[BStartNew].y - BReach * P[BEndNew].y);
     for (const int k : {0, 1}) {
-        P[Centres[k]].x = Meet(h.Stored(CentresNew[k]), frontSlopeF, {0, P[AStart].z}, 0).x;
+        P[Centres[k]].x = Meet(plan.Stored(CentresNew[k]), frontSlopeF, {0, P[AStart].z}, 0).x;
         P[Centres[k]].z = P[AStart].z;
         P[Centres[k]].y = P[AStart].y + (P[Centres[k]].x - P[AStart].x) * planSlopeH;
     }
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {H1Start, 8, 3, "h''"}},   {&f, {H2Start, 15, -24, "h''"}},
-                                  {&h, {H1Start, 8, 8, "h'"}},    {&h, {H2Start, 15, 10, "h'"}},
-                                  {&f, {FStart, 13, -50, "f''"}}, {&h, {FStart, 15, 4, "f'"}}};
-const LabelInView GivenIndices[] = {{&f, {H1Start, 18, 13, "1"}},
-                                    {&h, {H1Start, 18, 18, "1"}},
-                                    {&f, {H2Start, 25, -14, "2"}},
-                                    {&h, {H2Start, 25, 20, "2"}}};
-const LabelInView NewAxisX1Names[] = {{&h, {H2New, 8, 3, "h''"}}, {&h, {H1New, 12, -20, "h''"}}};
-const LabelInView NewAxisX1Indices[] = {{&h, {H2New, 18, 13, "2"}},
-                                        {&h, {H1New, 22, -10, "1"}},
-                                        {&h, {X1End, -12, 4, "1"}}};
-const LabelInView NewAxisX1Indices2[] = {{&h, {X1End, -25, -5, "X"}}};
-const LabelInView CylindersOnNewViewNames[] = {{&h, {RLeaderBend, 4, -18, "R"}},
-                                               {&h, {BNew, -21, 7, "b''"}},
-                                               {&h, {ANew, 4, 3, "a''"}}};
-const LabelInView LinesABPlanNames[] = {{&h, {AStart, 25, -13, "a'"}}};
-const LabelInView NewAxisX2Names[] = {{&h, {X2Start, -25, -5, "X"}}};
-const LabelInView NewAxisX2Indices[] = {{&h, {X2Start, -12, 4, "2"}}};
-const LabelInView FrontalOnSecondViewNames[] = {{&h, {FNew, -5, -25, "f'"}}};
-const LabelInView LinesABOnSecondViewNames[] = {{&h, {BStartNew, 10, 20, "b'"}}, {&h, {AStartNew, 15, -15, "a'"}}};
-const LabelInView CentresOnSecondViewNames[] = {{&h, {O1New, 7, -17, "O'"}}, {&h, {O2New, 9, -17, "O'"}}};
-const LabelInView CentresOnSecondViewIndices[] = {{&h, {O1New, 20, -8, "1"}}, {&h, {O2New, 22, -8, "2"}}};
-const LabelInView CentresFrontNames[] = {{&f, {O1, 7, 3, "O''"}}, {&f, {O2, -16, -25, "O''"}}};
-const LabelInView CentresFrontIndices[] = {{&f, {O1, 20, 12, "1"}}, {&f, {O2, -3, -16, "2"}}};
-const LabelInView CentresPlanNames[] = {{&h, {O1, 7, -20, "O'"}}, {&h, {O2, 6, -18, "O'"}}};
-const LabelInView CentresPlanIndices[] = {{&h, {O1, 20, -11, "1"}}, {&h, {O2, 19, -9, "2"}}};
+const LabelInView GivenNames[] = {{&front, {H1Start, 8, 3, "h''"}},   {&front, {H2Start, 15, -24, "h''"}},
+                                  {&plan, {H1Start, 8, 8, "h'"}},     {&plan, {H2Start, 15, 10, "h'"}},
+                                  {&front, {FStart, 13, -50, "f''"}}, {&plan, {FStart, 15, 4, "f'"}}};
+const LabelInView GivenIndices[] = {{&front, {H1Start, 18, 13, "1"}},
+                                    {&plan, {H1Start, 18, 18, "1"}},
+                                    {&front, {H2Start, 25, -14, "2"}},
+                                    {&plan, {H2Start, 25, 20, "2"}}};
+const LabelInView NewAxisX1Names[] = {{&plan, {H2New, 8, 3, "h''"}}, {&plan, {H1New, 12, -20, "h''"}}};
+const LabelInView NewAxisX1Indices[] = {{&plan, {H2New, 18, 13, "2"}},
+                                        {&plan, {H1New, 22, -10, "1"}},
+                                        {&plan, {X1End, -12, 4, "1"}}};
+const LabelInView NewAxisX1Indices2[] = {{&plan, {X1End, -25, -5, "X"}}};
+const LabelInView CylindersOnNewViewNames[] = {{&plan, {RLeaderBend, 4, -18, "R"}},
+                                               {&plan, {BNew, -21, 7, "b''"}},
+                                               {&plan, {ANew, 4, 3, "a''"}}};
+const LabelInView LinesABPlanNames[] = {{&plan, {AStart, 25, -13, "a'"}}};
+const LabelInView NewAxisX2Names[] = {{&plan, {X2Start, -25, -5, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&plan, {X2Start, -12, 4, "2"}}};
+const LabelInView FrontalOnSecondViewNames[] = {{&plan, {FNew, -5, -25, "f'"}}};
+const LabelInView LinesABOnSecondViewNames[] = {{&plan, {BStartNew, 10, 20, "b'"}},
+                                                {&plan, {AStartNew, 15, -15, "a'"}}};
+const LabelInView CentresOnSecondViewNames[] = {{&plan, {O1New, 7, -17, "O'"}}, {&plan, {O2New, 9, -17, "O'"}}};
+const LabelInView CentresOnSecondViewIndices[] = {{&plan, {O1New, 20, -8, "1"}}, {&plan, {O2New, 22, -8, "2"}}};
+const LabelInView CentresFrontNames[] = {{&front, {O1, 7, 3, "O''"}}, {&front, {O2, -16, -25, "O''"}}};
+const LabelInView CentresFrontIndices[] = {{&front, {O1, 20, 12, "1"}}, {&front, {O2, -3, -16, "2"}}};
+const LabelInView CentresPlanNames[] = {{&plan, {O1, 7, -20, "O'"}}, {&plan, {O2, 6, -18, "O'"}}};
+const LabelInView CentresPlanIndices[] = {{&plan, {O1, 20, -11, "1"}}, {&plan, {O2, 19, -9, "2"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
     Select(ColorBrush(White));
-    f.Line(ThickPen(DarkBlue), FStart, FEnd);
-    h.Line(ThickPen(DarkBlue), FStart, FEnd);
-    f.Line(ThickPen(DarkBlue), H1Start, H1End);
-    h.Line(ThickPen(DarkBlue), H1Start, H1End);
-    f.Line(ThickPen(DarkBlue), H2Start, H2End);
-    h.Line(ThickPen(DarkBlue), H2Start, H2End);
-    for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(ThinPen(DarkGreen), f, h, i);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
-    h.Dots({FStart, H1Start, H2Start});
+    front.Line(ThickPen(DarkBlue), FStart, FEnd);
+    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
+    front.Line(ThickPen(DarkBlue), H1Start, H1End);
+    plan.Line(ThickPen(DarkBlue), H1Start, H1End);
+    front.Line(ThickPen(DarkBlue), H2Start, H2End);
+    plan.Line(ThickPen(DarkBlue), H2Start, H2End);
+    for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(ThinPen(DarkGreen), front, plan, i);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
+    plan.Dots({FStart, H1Start, H2Start});
     SelectTextColour(BlackText);
     // The names front and plan in turn, the indices after them.
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -263,22 +259,22 @@ void Given() {
 
 // The axis X along h2''.
 void AxisAlongH2() {
-    f.Line(ThinPen(Black), Pt{10, AxisY}, f.Stored(H2Start));
-    h.Line(ThinPen(Black), Pt{P[H2End].x, AxisY}, Pt{320, AxisY});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start});
-    h.Labels(19, Times, Regular, {{Pt{10, AxisY}, 0, -18, "X"}});
+    front.Line(ThinPen(Black), Pt{10, AxisY}, front.Stored(H2Start));
+    plan.Line(ThinPen(Black), Pt{P[H2End].x, AxisY}, Pt{320, AxisY});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start});
+    plan.Labels(19, Times, Regular, {{Pt{10, AxisY}, 0, -18, "X"}});
     Text14_12Page2();
 }
 
 // X1 perpendicular to h1' and h2': both become points.
 void NewAxisX1() {
-    h.Line(ThinPen(DarkGreen), H2End, H2New);
-    h.Line(ThinPen(DarkGreen), H1End, H1New);
-    h.Line(ThinPen(Black), X1Start, X1End);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H2New, H1New});
+    plan.Line(ThinPen(DarkGreen), H2End, H2New);
+    plan.Line(ThinPen(DarkGreen), H1End, H1New);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H2New, H1New});
     LabelsInViews(20, Times, Italic, NewAxisX1Names);
-    h.LabelBar(H2New, 8, 28, 3);
-    h.LabelBar(H1New, 12, 32, -20);
+    plan.LabelBar(H2New, 8, 28, 3);
+    plan.LabelBar(H1New, 12, 32, -20);
     LabelsInViews(14, Times, Regular, NewAxisX1Indices);
     LabelsInViews(19, Times, Regular, NewAxisX1Indices2);
     Text14_12Page3();
@@ -288,112 +284,114 @@ void NewAxisX1() {
 void CylindersOnNewView() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path(ThinPen(Black), {h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + RShelf, P[RLeaderBend].y}});
-    h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
-    h.LabelBar(ANew, 5, 21, 4);
-    h.LabelBar(BNew, -19, -5, 7);
+    plan.Path(ThinPen(Black),
+              {plan.Stored(H1New), plan.Stored(RLeaderBend), Pt{P[RLeaderBend].x + RShelf, P[RLeaderBend].y}});
+    plan.ArrowHead(plan.Stored(RArrowTip), std::tan(Radians(RLeaderAngle)), 9, View::BackTowardsSmallerX,
+                   View::WholeHead);
+    plan.LabelBar(ANew, 5, 21, 4);
+    plan.LabelBar(BNew, -19, -5, 7);
     Select(ThickPen(Teal));
-    h.Circle(h.Stored(H2New), R);
-    h.Circle(h.Stored(H1New), R);
-    h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
+    plan.Circle(plan.Stored(H2New), R);
+    plan.Circle(plan.Stored(H1New), R);
+    plan.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     LabelsInViews(20, Times, Italic, CylindersOnNewViewNames);
 }
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void LinesABPlan() {
-    h.Line(ThinPen(DarkGreen), BNew, BEnd);
-    h.Line(ThinPen(DarkGreen), ANew, AEnd);
-    h.Line(ThickPen(Teal), BStart, BEnd);
-    h.Line(ThickPen(Teal), AStart, AEnd);
-    h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
-    EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
-    h.Labels(20, Times, Italic, {FreeLabel{{P[AStart].x + 15, P[BStart].y + 20}, 0, 0, "b'"}});
+    plan.Line(ThinPen(DarkGreen), BNew, BEnd);
+    plan.Line(ThinPen(DarkGreen), ANew, AEnd);
+    plan.Line(ThickPen(Teal), BStart, BEnd);
+    plan.Line(ThickPen(Teal), AStart, AEnd);
+    plan.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
+    EndMarks({plan.Stored(BStart), plan.Stored(BEnd), plan.Stored(AStart), plan.Stored(AEnd)});
+    plan.Labels(20, Times, Italic, {FreeLabel{{P[AStart].x + 15, P[BStart].y + 20}, 0, 0, "b'"}});
     LabelsInViews(20, Times, Italic, LinesABPlanNames);
 }
 
 void LineBFront() {
-    TwoViewLink(ThinPen(DarkGreen), h, f, BStart);
-    TwoViewLink(ThinPen(DarkGreen), h, f, BEnd);
-    f.Line(ThickPen(Teal), BStart, BEnd);
-    EndMarks({h.Stored(BStart), h.Stored(BEnd), f.Stored(BStart), f.Stored(BEnd)});
-    f.Labels(20, Times, Italic, {{Pt{P[AStart].x + 15, P[BStart].z + 4}, 0, 0, "b''"}});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, BStart);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, BEnd);
+    front.Line(ThickPen(Teal), BStart, BEnd);
+    EndMarks({plan.Stored(BStart), plan.Stored(BEnd), front.Stored(BStart), front.Stored(BEnd)});
+    front.Labels(20, Times, Italic, {{Pt{P[AStart].x + 15, P[BStart].z + 4}, 0, 0, "b''"}});
 }
 
 void LineAFront() {
-    TwoViewLink(ThinPen(DarkGreen), h, f, AStart);
-    TwoViewLink(ThinPen(DarkGreen), h, f, AEnd);
-    f.Line(ThickPen(Teal), AStart, AEnd);
-    EndMarks({h.Stored(AStart), h.Stored(AEnd), f.Stored(AStart), f.Stored(AEnd)});
-    f.Labels(20, Times, Italic, {{Pt{P[AStart].x + 30, P[AStart].z - 20}, 0, 0, "a''"}});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, AStart);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, AEnd);
+    front.Line(ThickPen(Teal), AStart, AEnd);
+    EndMarks({plan.Stored(AStart), plan.Stored(AEnd), front.Stored(AStart), front.Stored(AEnd)});
+    front.Labels(20, Times, Italic, {{Pt{P[AStart].x + 30, P[AStart].z - 20}, 0, 0, "a''"}});
 }
 
 // X2 perpendicular to f'', beyond its end.
 void NewAxisX2() {
-    h.Line(ThinPen(Black), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     LabelsInViews(19, Times, Regular, NewAxisX2Names);
     LabelsInViews(14, Times, Regular, NewAxisX2Indices);
     Text14_12Page4();
 }
 
 void FrontalOnSecondView() {
-    LineBetweenViews(ThinPen(DarkGreen), f, FEnd, h, FNew);
-    h.Dot(FNew, DarkBlue);
+    LineBetweenViews(ThinPen(DarkGreen), front, FEnd, plan, FNew);
+    plan.Dot(FNew, DarkBlue);
     LabelsInViews(20, Times, Italic, FrontalOnSecondViewNames);
-    DoubleLabelBar(h, FNew, -5, 10, -25, -25 - 3);
+    DoubleLabelBar(plan, FNew, -5, 10, -25, -25 - 3);
 }
 
 void CylinderOfF() {
     Select(ThickPen(Teal));
-    h.Circle(h.Stored(FNew), R);
+    plan.Circle(plan.Stored(FNew), R);
 }
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {
-    for (int k = 0; k < 4; ++k) LineBetweenViews(ThinPen(DarkGreen), f, EndsOf[k], h, EndsOnX2Of[k]);
-    EndMarks({f.Stored(BStart), f.Stored(BEnd), f.Stored(AStart), f.Stored(AEnd)});
+    for (int k = 0; k < 4; ++k) LineBetweenViews(ThinPen(DarkGreen), front, EndsOf[k], plan, EndsOnX2Of[k]);
+    EndMarks({front.Stored(BStart), front.Stored(BEnd), front.Stored(AStart), front.Stored(AEnd)});
 }
 
 // b and a in the second auxiliary view, at their ends' distances from X.
 void LinesABOnSecondView() {
-    for (int k = 0; k < 4; ++k) h.Line(ThinPen(DarkGreen), EndsOnX2Of[k], EndsNewOf[k]);
-    h.Line(ThickPen(Teal), BStartNew, BEndNew);
-    h.Line(ThickPen(Teal), AStartNew, AEndNew);
-    EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
+    for (int k = 0; k < 4; ++k) plan.Line(ThinPen(DarkGreen), EndsOnX2Of[k], EndsNewOf[k]);
+    plan.Line(ThickPen(Teal), BStartNew, BEndNew);
+    plan.Line(ThickPen(Teal), AStartNew, AEndNew);
+    EndMarks({plan.Stored(BStartNew), plan.Stored(BEndNew), plan.Stored(AStartNew), plan.Stored(AEndNew)});
     LabelsInViews(20, Times, Italic, LinesABOnSecondViewNames);
-    DoubleLabelBar(h, BStartNew, 10, 23, 19, 19 - 3);
-    DoubleLabelBar(h, AStartNew, 15, 28, -15, -15 - 3);
+    DoubleLabelBar(plan, BStartNew, 10, 23, 19, 19 - 3);
+    DoubleLabelBar(plan, AStartNew, 15, 28, -15, -15 - 3);
     Text14_12Page5();
 }
 
 // The centres: a meets the cylinder of f; b misses it.
 void CentresOnSecondView() {
-    h.Line(ThickPen(Teal), AStartNew, ANewEnd);
-    h.Line(ThickPen(Teal), BStartNew, BNewEnd);
-    EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
-    RedMarks({h.Stored(O1New), h.Stored(O2New)});
+    plan.Line(ThickPen(Teal), AStartNew, ANewEnd);
+    plan.Line(ThickPen(Teal), BStartNew, BNewEnd);
+    EndMarks({plan.Stored(AStartNew), plan.Stored(BStartNew)});
+    RedMarks({plan.Stored(O1New), plan.Stored(O2New)});
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic, CentresOnSecondViewNames);
-    DoubleLabelBar(h, O1New, 9, 25, -17, -17 - 3);
-    DoubleLabelBar(h, O2New, 11, 28, -17, -17 - 3);
+    DoubleLabelBar(plan, O1New, 9, 25, -17, -17 - 3);
+    DoubleLabelBar(plan, O2New, 11, 28, -17, -17 - 3);
     LabelsInViews(14, Times, Regular, CentresOnSecondViewIndices);
 }
 
 void CentresFront() {
-    f.Line(ThickPen(Teal), Pt{P[O1].x - AOverO1, P[AStart].z}, f.Stored(AStart));
-    LineBetweenViews(ThinPen(DarkGreen), h, O1New, f, O1);
-    LineBetweenViews(ThinPen(DarkGreen), h, O2New, f, O2);
-    RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
-    EndMarks({f.Stored(AStart)});
+    front.Line(ThickPen(Teal), Pt{P[O1].x - AOverO1, P[AStart].z}, front.Stored(AStart));
+    LineBetweenViews(ThinPen(DarkGreen), plan, O1New, front, O1);
+    LineBetweenViews(ThinPen(DarkGreen), plan, O2New, front, O2);
+    RedMarks({plan.Stored(O1New), plan.Stored(O2New), front.Stored(O1), front.Stored(O2)});
+    EndMarks({front.Stored(AStart)});
     LabelsInViews(19, Times, Italic, CentresFrontNames);
     LabelsInViews(14, Times, Regular, CentresFrontIndices);
 }
 
 void CentresPlan() {
-    TwoViewLink(ThinPen(DarkGreen), f, h, O1);
-    TwoViewLink(ThinPen(DarkGreen), f, h, O2);
-    h.Line(ThickPen(Teal), O1, AStart);
-    RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
-    EndMarks({h.Stored(AStart)});
+    TwoViewLink(ThinPen(DarkGreen), front, plan, O1);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, O2);
+    plan.Line(ThickPen(Teal), O1, AStart);
+    RedMarks({plan.Stored(O1), front.Stored(O1), plan.Stored(O2), front.Stored(O2)});
+    EndMarks({plan.Stored(AStart)});
     LabelsInViews(19, Times, Italic, CentresPlanNames);
     LabelsInViews(14, Times, Regular, CentresPlanIndices);
 }

@@ -45,8 +45,8 @@ constexpr double NDrawn = 20, X1Back = 120, X1Length = 310, MView1Drawn = 100, A
 constexpr double X2FromM = 100, X2Before = 180, X2Past = 80, TraceDrawn = 140, LambdaDrawn = 70;
 constexpr double EightLeftOfAEnd = 85;
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // horizontal and auxiliary views
+const View front(DesignUnits, P, Projection::Front);  // frontal view
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body = Height15Scaled(20.5, 21.5, 21.5, 21.5, 20.5);
@@ -118,16 +118,16 @@ Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void TickStroke(Pt base, double dx1, double dy1, double dx2, double dy2) {
-    h.Line(Plus(base, dx1, dy1), Plus(base, dx2, dy2));
+    plan.Line(Plus(base, dx1, dy1), Plus(base, dx2, dy2));
 }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
-    h.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
-    h.Labels(19, Times, Italic, {{design, primeDx, primeDy, "'"}});
+    plan.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
+    plan.Labels(19, Times, Italic, {{design, primeDx, primeDy, "'"}});
 }
 
 // The slopes of the traces of Σ and Γ in the second auxiliary view.
-double SigmaTraceSlope() { return h.Slope(MView2, BView2); }
-double GammaTraceSlope() { return h.Slope(MView2, EightView2); }
+double SigmaTraceSlope() { return plan.Slope(MView2, BView2); }
+double GammaTraceSlope() { return plan.Slope(MView2, EightView2); }
 
 // -------------------------------------------------------------- construction
 // The given triangle ABC (Σ) and the lines a and b (Γ), then the whole
@@ -140,76 +140,73 @@ void Construct() {
     P[LineBLevel].y = AxisY + BDepth * Unit;
     P[LineBLeft].x = LeftX - BLeftOfA * Unit;
     P[LineBRight].x = P[LineARight].x - BShortOfA * Unit;
-    const double planSlopeAC = h.Slope(A, C);
-    h.Set(One, ::Meet(h.Stored(B), -1 / planSlopeAC, h.Stored(A), planSlopeAC));
+    const double planSlopeAC = plan.Slope(A, C);
+    plan.Set(One, ::Meet(plan.Stored(B), -1 / planSlopeAC, plan.Stored(A), planSlopeAC));
     P[One].z = P[A].z;
-    h.Set(NEnd, P[One].x - NDrawn, P[One].y + NDrawn / planSlopeAC);
-    const double planSlopeBC = h.Slope(B, C);
-    const double frontSlopeBC = f.Slope(B, C);
-    h.Set(Two, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineALeft].y}, 0));
-    h.Set(Three, ::Meet(h.Stored(B), planSlopeBC, {0, P[LineALeft].y}, 0));
+    plan.Set(NEnd, P[One].x - NDrawn, P[One].y + NDrawn / planSlopeAC);
+    const double planSlopeBC = plan.Slope(B, C);
+    const double frontSlopeBC = front.Slope(B, C);
+    plan.Set(Two, ::Meet(plan.Stored(A), planSlopeAC, {0, P[LineALeft].y}, 0));
+    plan.Set(Three, ::Meet(plan.Stored(B), planSlopeBC, {0, P[LineALeft].y}, 0));
     P[Two].z = P[A].z;
-    f.PointAtX(Three, B, frontSlopeBC, P[Three].x);
-    const double frontSlope23 = f.Slope(Two, Three);
-    P[Four].x = ::Meet(f.Stored(Two), frontSlope23, {0, P[LineALeft].z}, 0).x;
-    P[Four].z = P[LineALeft].z;
-    P[Four].y = P[LineALeft].y;
-    h.Set(Five, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineBLevel].y}, 0));
-    h.Set(Six, ::Meet(h.Stored(B), planSlopeBC, {0, P[LineBLevel].y}, 0));
+    front.PointAtX(Three, B, frontSlopeBC, P[Three].x);
+    const double frontSlope23 = front.Slope(Two, Three);
+    P[Four] = Pt3{::Meet(front.Stored(Two), frontSlope23, {0, P[LineALeft].z}, 0).x, P[LineALeft].y, P[LineALeft].z};
+    plan.Set(Five, ::Meet(plan.Stored(A), planSlopeAC, {0, P[LineBLevel].y}, 0));
+    plan.Set(Six, ::Meet(plan.Stored(B), planSlopeBC, {0, P[LineBLevel].y}, 0));
     P[Five].z = P[A].z;
-    f.PointAtX(Six, B, frontSlopeBC, P[Six].x);
-    P[Seven].x = ::Meet(f.Stored(Five), frontSlope23, {0, P[LineBLevel].z}, 0).x;
-    P[Seven].z = P[LineBLevel].z;
-    P[Seven].y = P[LineBLevel].y;
+    front.PointAtX(Six, B, frontSlopeBC, P[Six].x);
+    P[Seven] = Pt3{::Meet(front.Stored(Five), frontSlope23, {0, P[LineBLevel].z}, 0).x, P[LineBLevel].y,
+                   P[LineBLevel].z};
     // X1 parallel to m'; the first auxiliary view.
-    const double slopeM = h.Slope(Seven, Four);
-    h.Set(X1Start, PointAlong(h.Stored(A), -1 / slopeM, X1Back, SmallerX));
-    h.Set(X1End, PointAlong(h.Stored(X1Start), slopeM, X1Length, LargerX));
-    const auto footX1 = [slopeM](Pt p) { return ::Meet(p, -1 / slopeM, h.Stored(X1Start), slopeM); };
+    const double slopeM = plan.Slope(Seven, Four);
+    plan.Set(X1Start, PointAlong(plan.Stored(A), -1 / slopeM, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(X1Start), slopeM, X1Length, LargerX));
+    const auto footX1 = [slopeM](Pt p) { return ::Meet(p, -1 / slopeM, plan.Stored(X1Start), slopeM); };
     for (const CornerImages& k : Corners) {
-        h.Set(k.onX1, footX1(h.Stored(k.corner)));
-        h.Set(k.view1, PointAlong(h.Stored(k.onX1), -1 / slopeM, AxisY - P[k.corner].z, SmallerX));
+        plan.Set(k.onX1, footX1(plan.Stored(k.corner)));
+        plan.Set(k.view1, PointAlong(plan.Stored(k.onX1), -1 / slopeM, AxisY - P[k.corner].z, SmallerX));
     }
-    h.Set(SevenView1, footX1(h.Stored(Seven)));
-    h.Set(SixOnX1, footX1(h.Stored(Six)));
-    h.Set(FourOnX1, footX1(h.Stored(Four)));
-    h.Set(FourView1, PointAlong(h.Stored(FourOnX1), -1 / slopeM, MView1Drawn, SmallerX));
-    h.Set(LineAView1End, PointAlong(h.Stored(FourView1), slopeM, AView1Drawn, SmallerX));
-    h.Set(OneView1, ::Meet(h.Stored(One), -1 / slopeM, h.Stored(AView1), slopeM));
+    plan.Set(SevenView1, footX1(plan.Stored(Seven)));
+    plan.Set(SixOnX1, footX1(plan.Stored(Six)));
+    plan.Set(FourOnX1, footX1(plan.Stored(Four)));
+    plan.Set(FourView1, PointAlong(plan.Stored(FourOnX1), -1 / slopeM, MView1Drawn, SmallerX));
+    plan.Set(LineAView1End, PointAlong(plan.Stored(FourView1), slopeM, AView1Drawn, SmallerX));
+    plan.Set(OneView1, ::Meet(plan.Stored(One), -1 / slopeM, plan.Stored(AView1), slopeM));
     // X2 perpendicular to m̅''; the second auxiliary view.
-    const double slopeMView1 = h.Slope(SevenView1, FourView1);
-    h.Set(X2OnM, PointAlong(h.Stored(SevenView1), slopeMView1, X2FromM, SmallerX));
-    h.Set(X2Start, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, X2Before, SmallerX));
-    h.Set(X2End, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, X2Past, LargerX));
-    const double sevenFromX1 = Distance(h.Stored(Seven), h.Stored(SevenView1));
-    h.Set(MView2, PointAlong(h.Stored(X2OnM), slopeMView1, sevenFromX1, SmallerX));
-    h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / slopeMView1, h.Stored(BView1), slopeMView1));
-    const double bFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
-    h.Set(BView2, PointAlong(h.Stored(BOnX2), slopeMView1, bFromX1, SmallerX));
-    h.Set(Eight, P[LineARight].x - EightLeftOfAEnd, P[LineALeft].y);
-    h.Set(EightOnX1, footX1(h.Stored(Eight)));
-    h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / slopeM, h.Stored(FourView1), slopeM));
-    h.Set(EightOnX2, ::Meet(h.Stored(EightView1), slopeMView1, h.Stored(X2OnM), -1 / slopeMView1));
-    const double eightFromX1 = Distance(h.Stored(Eight), h.Stored(EightOnX1));
-    h.Set(EightView2, PointAlong(h.Stored(EightOnX2), slopeMView1, eightFromX1, SmallerX));
+    const double slopeMView1 = plan.Slope(SevenView1, FourView1);
+    plan.Set(X2OnM, PointAlong(plan.Stored(SevenView1), slopeMView1, X2FromM, SmallerX));
+    plan.Set(X2Start, PointAlong(plan.Stored(X2OnM), -1 / slopeMView1, X2Before, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(X2OnM), -1 / slopeMView1, X2Past, LargerX));
+    const double sevenFromX1 = Distance(plan.Stored(Seven), plan.Stored(SevenView1));
+    plan.Set(MView2, PointAlong(plan.Stored(X2OnM), slopeMView1, sevenFromX1, SmallerX));
+    plan.Set(BOnX2, ::Meet(plan.Stored(X2OnM), -1 / slopeMView1, plan.Stored(BView1), slopeMView1));
+    const double bFromX1 = Distance(plan.Stored(B), plan.Stored(BOnX1));
+    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), slopeMView1, bFromX1, SmallerX));
+    plan.Set(Eight, P[LineARight].x - EightLeftOfAEnd, P[LineALeft].y);
+    plan.Set(EightOnX1, footX1(plan.Stored(Eight)));
+    plan.Set(EightView1, ::Meet(plan.Stored(Eight), -1 / slopeM, plan.Stored(FourView1), slopeM));
+    plan.Set(EightOnX2, ::Meet(plan.Stored(EightView1), slopeMView1, plan.Stored(X2OnM), -1 / slopeMView1));
+    const double eightFromX1 = Distance(plan.Stored(Eight), plan.Stored(EightOnX1));
+    plan.Set(EightView2, PointAlong(plan.Stored(EightOnX2), slopeMView1, eightFromX1, SmallerX));
     // The traces of Σ, Γ and the bisector Λ; the centre.
     const double slopeSigmaTrace = SigmaTraceSlope();
     const double slopeGammaTrace = GammaTraceSlope();
-    h.Set(SigmaTraceEnd, PointAlong(h.Stored(MView2), slopeSigmaTrace, TraceDrawn, SmallerX));
-    h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), slopeGammaTrace, TraceDrawn, SmallerX));
-    h.Midpoint(TraceEndsMiddle, SigmaTraceEnd, GammaTraceEnd);
-    const double slopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
-    h.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - LambdaDrawn, P[TraceEndsMiddle].y - LambdaDrawn * slopeLambdaTrace);
-    h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / slopeSigmaTrace, R, LargerX));
-    h.Set(OView2, ::Meet(h.Stored(OBView2), slopeSigmaTrace, h.Stored(MView2), slopeLambdaTrace));
-    h.Set(OBView1, ::Meet(h.Stored(OBView2), slopeMView1, h.Stored(BView1), -1 / slopeMView1));
-    const double slopeNView1 = h.Slope(OneView1, BView1);
-    h.Set(OView1, ::Meet(h.Stored(OView2), slopeMView1, h.Stored(OBView1), slopeNView1));
-    h.Set(OOnX1, ::Meet(h.Stored(OView1), -1 / slopeM, h.Stored(SevenView1), slopeM));
-    h.Set(OOnX2, ::Meet(h.Stored(OView2), slopeMView1, h.Stored(X2OnM), -1 / slopeMView1));
-    const double oFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
-    h.Set(O, PointAlong(h.Stored(OOnX1), -1 / slopeM, oFromX2, LargerX));
-    const double oFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
+    plan.Set(SigmaTraceEnd, PointAlong(plan.Stored(MView2), slopeSigmaTrace, TraceDrawn, SmallerX));
+    plan.Set(GammaTraceEnd, PointAlong(plan.Stored(MView2), slopeGammaTrace, TraceDrawn, SmallerX));
+    plan.Midpoint(TraceEndsMiddle, SigmaTraceEnd, GammaTraceEnd);
+    const double slopeLambdaTrace = plan.Slope(MView2, TraceEndsMiddle);
+    plan.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - LambdaDrawn, P[TraceEndsMiddle].y - LambdaDrawn * slopeLambdaTrace);
+    plan.Set(OBView2, PointAlong(plan.Stored(BView2), -1 / slopeSigmaTrace, R, LargerX));
+    plan.Set(OView2, ::Meet(plan.Stored(OBView2), slopeSigmaTrace, plan.Stored(MView2), slopeLambdaTrace));
+    plan.Set(OBView1, ::Meet(plan.Stored(OBView2), slopeMView1, plan.Stored(BView1), -1 / slopeMView1));
+    const double slopeNView1 = plan.Slope(OneView1, BView1);
+    plan.Set(OView1, ::Meet(plan.Stored(OView2), slopeMView1, plan.Stored(OBView1), slopeNView1));
+    plan.Set(OOnX1, ::Meet(plan.Stored(OView1), -1 / slopeM, plan.Stored(SevenView1), slopeM));
+    plan.Set(OOnX2, ::Meet(plan.Stored(OView2), slopeMView1, plan.Stored(X2OnM), -1 / slopeMView1));
+    const double oFromX2 = Distance(plan.Stored(OView2), plan.Stored(OOnX2));
+    plan.Set(O, PointAlong(plan.Stored(OOnX1), -1 / slopeM, oFromX2, LargerX));
+    const double oFromX1 = Distance(plan.Stored(OView1), plan.Stored(OOnX1));
     P[O].z = AxisY - oFromX1;
 }
 
@@ -218,112 +215,115 @@ void Construct() {
 
 // The given data: the triangle, a and b, Γ's outline.
 void TriangleABC() {
-    f.Path({A, B, C, A});
-    h.Path({A, B, C, A});
+    front.Path({A, B, C, A});
+    plan.Path({A, B, C, A});
 }
 void LinesAB() {
-    f.Line(f.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].z});
-    h.Line(h.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].y});
-    f.Line(LineBFront(LineBLeft), LineBFront(LineBRight));
-    h.Line(LineBPlan(LineBLeft), LineBPlan(LineBRight));
+    front.Line(front.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].z});
+    plan.Line(plan.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].y});
+    front.Line(LineBFront(LineBLeft), LineBFront(LineBRight));
+    plan.Line(LineBPlan(LineBLeft), LineBPlan(LineBRight));
 }
 void OutlineOfGamma() {
-    f.Line(ThinPen(DarkBlue), LineAFront(LineALeft), LineBFront(LineBLeft));
-    f.Line(ThinPen(DarkBlue), LineAFront(LineARight), LineBFront(LineBRight));
-    h.Line(ThinPen(DarkBlue), LineAPlan(LineALeft), LineBPlan(LineBLeft));
-    h.Line(ThinPen(DarkBlue), LineAPlan(LineARight), LineBPlan(LineBRight));
+    front.Line(ThinPen(DarkBlue), LineAFront(LineALeft), LineBFront(LineBLeft));
+    front.Line(ThinPen(DarkBlue), LineAFront(LineARight), LineBFront(LineBRight));
+    plan.Line(ThinPen(DarkBlue), LineAPlan(LineALeft), LineBPlan(LineBLeft));
+    plan.Line(ThinPen(DarkBlue), LineAPlan(LineARight), LineBPlan(LineBRight));
 }
 void LinesN() {
-    h.Path({B, One, NEnd});
-    f.Line(B, One);
+    plan.Path({B, One, NEnd});
+    front.Line(B, One);
 }
 void LinesM() {
-    f.Line(Four, Seven);
-    h.Line(Four, Seven);
+    front.Line(Four, Seven);
+    plan.Line(Four, Seven);
 }
 void AxisStubsX() {
-    f.Line(ThinPen(Black), Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
-    f.Line(ThinPen(Black), Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
+    front.Line(ThinPen(Black), Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
+    front.Line(ThinPen(Black), Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
 }
 void GivenDots() {
     Select(ColorBrush(White));
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    h.Dots({A, B, C});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    plan.Dots({A, B, C});
 }
 // The labels of the points, in the order the steps set them.
-const LabelInView TriangleABCNames[] = {{&f, {A, -12, 3, "A''"}},  {&f, {B, 6, -18, "B''"}}, {&f, {C, 6, -10, "C''"}},
-                                        {&h, {A, -20, -12, "A'"}}, {&h, {B, 6, -18, "B'"}},  {&h, {C, 7, -10, "C'"}}};
-const LabelInView NMNames[] = {{&h, {One, 3, -38, "n'"}},
-                               {&f, {One, 26, -45, "n''"}},
-                               {&f, {Seven, 165, -85, "m''"}},
-                               {&h, {Four, -50, -30, "m'"}}};
-const LabelInView ViewOneLabelsNames[] = {{&h, {AView1, -25, -10, "A''"}},
-                                          {&h, {BView1, 8, 3, "B''"}},
-                                          {&h, {CView1, 8, -8, "C''"}}};
-const LabelInView ViewOneLabelsNames2[] = {{&h, {FourView1, -50, 3, "a''"}}, {&h, {FourView1, -40, -46, "m''"}}};
-const LabelInView X1Names[] = {{&h, {X1End, -10, -20, "X"}}};
-const LabelInView X1Indices[] = {{&h, {X1End, 3, -12, "1"}}};
-const LabelInView SlopeLineNInPlanNames[] = {{&h, {One, 3, -38, "n'"}}};
-const LabelInView SlopeLineNInPlanIndices[] = {{&h, {One, -20, -6, "1'"}}};
-const LabelInView FrontOfNNames[] = {{&f, {One, 26, -45, "n''"}}};
-const LabelInView FrontOfNIndices[] = {{&f, {One, -10, -18, "1''"}}};
-const LabelInView PointsTwoAndThreeNames[] = {{&h, {Two, -10, 3, "2'"}}, {&h, {Three, -10, 3, "3'"}}};
-const LabelInView FrontOfTwoAndThreeNames[] = {{&f, {Two, -16, 3, "2''"}}, {&f, {Three, 12, -8, "3''"}}};
-const LabelInView PointFourNames[] = {{&f, {Four, -5, -20, "4''"}}};
-const LabelInView PointsFiveAndSixNames[] = {{&h, {Five, 4, -18, "5'"}}, {&h, {Six, 5, -18, "6'"}}};
-const LabelInView FrontOfFiveAndSixNames[] = {{&f, {Five, -2, -18, "5''"}}, {&f, {Six, 0, -18, "6''"}}};
-const LabelInView PointSevenNames[] = {{&f, {Seven, -16, 3, "7''"}}};
-const LabelInView FrontOfMNames[] = {{&f, {Seven, 165, -85, "m''"}}};
-const LabelInView PlanOfMNames[] = {{&h, {Seven, -15, 3, "7'"}}, {&h, {Four, 2, 3, "4'"}}};
-const LabelInView PlanOfMNames2[] = {{&h, {Four, -50, -30, "m'"}}};
-const LabelInView GivenWithNAndMNames[] = {{&f, {One, -10, -18, "1''"}}, {&h, {One, -20, -6, "1'"}},
-                                           {&h, {Seven, -15, 3, "7'"}},  {&h, {Four, 2, 3, "4'"}},
-                                           {&f, {Seven, -16, 3, "7''"}}, {&f, {Four, -5, -20, "4''"}}};
-const LabelInView TriangleOnFirstViewNames[] = {{&h, {AView1, -25, -10, "A''"}},
-                                                {&h, {BView1, 8, 3, "B''"}},
-                                                {&h, {CView1, 8, -8, "C''"}}};
-const LabelInView MAndAOnFirstViewNames[] = {{&h, {FourView1, -50, 3, "a''"}}, {&h, {FourView1, -40, -46, "m''"}}};
-const LabelInView MAndAOnFirstViewIndices[] = {{&h, {SevenView1, -10, 6, "7''"}}, {&h, {FourView1, 8, -10, "4''"}}};
-const LabelInView NOnFirstViewNames[] = {{&h, {OneView1, -20, 5, "1''"}}};
-const LabelInView NOnFirstViewNames2[] = {{&h, {OneView1, 8, 20, "n''"}}};
-const LabelInView AxisX2Names[] = {{&h, {MView2, 11, -11, "m'"}}};
-const LabelInView BOnSecondViewNames[] = {{&h, {BView2, -22, 6, "B'"}}};
-const LabelInView PointEightOfANames[] = {{&h, {Eight, 2, 2, "8'"}}, {&h, {EightView2, -18, 6, "8'"}}};
-const LabelInView BothViewsAloneNames[] = {{&h, {MView2, 11, -11, "m'"}},
-                                           {&h, {BView2, -22, 6, "B'"}},
-                                           {&h, {OneView1, 8, 20, "n''"}}};
-const LabelInView CentreOnNormalAtBNames[] = {{&h, {OBView2, -22, 3, "O'"}}};
-const LabelInView CentreOnNormalAtBIndices[] = {{&h, {OBView2, -11, 13, "B"}}};
-const LabelInView PathKMeetsLambdaNames[] = {{&h, {OView2, 14, -9, "O'"}}, {&h, {OBView2, 15, -20, "k'"}}};
-const LabelInView CentreOBOnFirstViewNames[] = {{&h, {OBView1, 8, -10, "O''"}}};
-const LabelInView CentreOBOnFirstViewIndices[] = {{&h, {OBView1, 19, 0, "B"}}};
-const LabelInView PathKOnFirstViewNames[] = {{&h, {OView1, -28, -2, "O''"}}, {&h, {OView1, -19, 25, "k''"}}};
-const LabelInView PlanOfONames[] = {{&h, {O, -22, -12, "O'"}}};
-const LabelInView FrontOfONames[] = {{&f, {O, -27, -2, "O''"}}};
+const LabelInView TriangleABCNames[] = {{&front, {A, -12, 3, "A''"}}, {&front, {B, 6, -18, "B''"}},
+                                        {&front, {C, 6, -10, "C''"}}, {&plan, {A, -20, -12, "A'"}},
+                                        {&plan, {B, 6, -18, "B'"}},   {&plan, {C, 7, -10, "C'"}}};
+const LabelInView NMNames[] = {{&plan, {One, 3, -38, "n'"}},
+                               {&front, {One, 26, -45, "n''"}},
+                               {&front, {Seven, 165, -85, "m''"}},
+                               {&plan, {Four, -50, -30, "m'"}}};
+const LabelInView ViewOneLabelsNames[] = {{&plan, {AView1, -25, -10, "A''"}},
+                                          {&plan, {BView1, 8, 3, "B''"}},
+                                          {&plan, {CView1, 8, -8, "C''"}}};
+const LabelInView ViewOneLabelsNames2[] = {{&plan, {FourView1, -50, 3, "a''"}}, {&plan, {FourView1, -40, -46, "m''"}}};
+const LabelInView X1Names[] = {{&plan, {X1End, -10, -20, "X"}}};
+const LabelInView X1Indices[] = {{&plan, {X1End, 3, -12, "1"}}};
+const LabelInView SlopeLineNInPlanNames[] = {{&plan, {One, 3, -38, "n'"}}};
+const LabelInView SlopeLineNInPlanIndices[] = {{&plan, {One, -20, -6, "1'"}}};
+const LabelInView FrontOfNNames[] = {{&front, {One, 26, -45, "n''"}}};
+const LabelInView FrontOfNIndices[] = {{&front, {One, -10, -18, "1''"}}};
+const LabelInView PointsTwoAndThreeNames[] = {{&plan, {Two, -10, 3, "2'"}}, {&plan, {Three, -10, 3, "3'"}}};
+const LabelInView FrontOfTwoAndThreeNames[] = {{&front, {Two, -16, 3, "2''"}}, {&front, {Three, 12, -8, "3''"}}};
+const LabelInView PointFourNames[] = {{&front, {Four, -5, -20, "4''"}}};
+const LabelInView PointsFiveAndSixNames[] = {{&plan, {Five, 4, -18, "5'"}}, {&plan, {Six, 5, -18, "6'"}}};
+const LabelInView FrontOfFiveAndSixNames[] = {{&front, {Five, -2, -18, "5''"}}, {&front, {Six, 0, -18, "6''"}}};
+const LabelInView PointSevenNames[] = {{&front, {Seven, -16, 3, "7''"}}};
+const LabelInView FrontOfMNames[] = {{&front, {Seven, 165, -85, "m''"}}};
+const LabelInView PlanOfMNames[] = {{&plan, {Seven, -15, 3, "7'"}}, {&plan, {Four, 2, 3, "4'"}}};
+const LabelInView PlanOfMNames2[] = {{&plan, {Four, -50, -30, "m'"}}};
+const LabelInView GivenWithNAndMNames[] = {{&front, {One, -10, -18, "1''"}}, {&plan, {One, -20, -6, "1'"}},
+                                           {&plan, {Seven, -15, 3, "7'"}},   {&plan, {Four, 2, 3, "4'"}},
+                                           {&front, {Seven, -16, 3, "7''"}}, {&front, {Four, -5, -20, "4''"}}};
+const LabelInView TriangleOnFirstViewNames[] = {{&plan, {AView1, -25, -10, "A''"}},
+                                                {&plan, {BView1, 8, 3, "B''"}},
+                                                {&plan, {CView1, 8, -8, "C''"}}};
+const LabelInView MAndAOnFirstViewNames[] = {{&plan, {FourView1, -50, 3, "a''"}},
+                                             {&plan, {FourView1, -40, -46, "m''"}}};
+const LabelInView MAndAOnFirstViewIndices[] = {{&plan, {SevenView1, -10, 6, "7''"}},
+                                               {&plan, {FourView1, 8, -10, "4''"}}};
+const LabelInView NOnFirstViewNames[] = {{&plan, {OneView1, -20, 5, "1''"}}};
+const LabelInView NOnFirstViewNames2[] = {{&plan, {OneView1, 8, 20, "n''"}}};
+const LabelInView AxisX2Names[] = {{&plan, {MView2, 11, -11, "m'"}}};
+const LabelInView BOnSecondViewNames[] = {{&plan, {BView2, -22, 6, "B'"}}};
+const LabelInView PointEightOfANames[] = {{&plan, {Eight, 2, 2, "8'"}}, {&plan, {EightView2, -18, 6, "8'"}}};
+const LabelInView BothViewsAloneNames[] = {{&plan, {MView2, 11, -11, "m'"}},
+                                           {&plan, {BView2, -22, 6, "B'"}},
+                                           {&plan, {OneView1, 8, 20, "n''"}}};
+const LabelInView CentreOnNormalAtBNames[] = {{&plan, {OBView2, -22, 3, "O'"}}};
+const LabelInView CentreOnNormalAtBIndices[] = {{&plan, {OBView2, -11, 13, "B"}}};
+const LabelInView PathKMeetsLambdaNames[] = {{&plan, {OView2, 14, -9, "O'"}}, {&plan, {OBView2, 15, -20, "k'"}}};
+const LabelInView CentreOBOnFirstViewNames[] = {{&plan, {OBView1, 8, -10, "O''"}}};
+const LabelInView CentreOBOnFirstViewIndices[] = {{&plan, {OBView1, 19, 0, "B"}}};
+const LabelInView PathKOnFirstViewNames[] = {{&plan, {OView1, -28, -2, "O''"}}, {&plan, {OView1, -19, 25, "k''"}}};
+const LabelInView PlanOfONames[] = {{&plan, {O, -22, -12, "O'"}}};
+const LabelInView FrontOfONames[] = {{&front, {O, -27, -2, "O''"}}};
 
 void LabelsOfTriangleABC() {
     LabelsInViews(19, Times, Italic, TriangleABCNames);
-    h.Labels(19, Times, Italic,
-             {FreeLabel{Pt{692.5, 60}, 0, 0, "a''"}, FreeLabel{Pt{582.5, 358}, 0, 0, "a'"},
-              FreeLabel{Pt{702.5, 183}, 0, 0, "b''"}, FreeLabel{Pt{702.5, 277.5}, 0, 0, "b'"}});
+    plan.Labels(19, Times, Italic,
+                {FreeLabel{Pt{692.5, 60}, 0, 0, "a''"}, FreeLabel{Pt{582.5, 358}, 0, 0, "a'"},
+                 FreeLabel{Pt{702.5, 183}, 0, 0, "b''"}, FreeLabel{Pt{702.5, 277.5}, 0, 0, "b'"}});
 }
 void LabelsNM() { LabelsInViews(19, Times, Italic, NMNames); }
 void ViewOne() {
-    h.Path({AView1, BView1, CView1, AView1});
-    h.Line(SevenView1, SixOnX1);
-    h.Line(FourView1, LineAView1End);
+    plan.Path({AView1, BView1, CView1, AView1});
+    plan.Line(SevenView1, SixOnX1);
+    plan.Line(FourView1, LineAView1End);
 }
 void ViewOneBars() {
-    h.LabelBar(AView1, -25, -5, -10);
-    h.LabelBar(BView1, 8, 28, 3);
-    h.LabelBar(CView1, 8, 28, -8);
-    h.LabelBar(Pt{582.5, 384}, 0, 20, 0);
-    h.LabelBar(FourView1, -50, -30, 3);
-    h.LabelBar(FourView1, -40, -20, -46);
+    plan.LabelBar(AView1, -25, -5, -10);
+    plan.LabelBar(BView1, 8, 28, 3);
+    plan.LabelBar(CView1, 8, 28, -8);
+    plan.LabelBar(Pt{582.5, 384}, 0, 20, 0);
+    plan.LabelBar(FourView1, -50, -30, 3);
+    plan.LabelBar(FourView1, -40, -20, -46);
 }
 void ViewOneLabels() {
     LabelsInViews(19, Times, Italic, ViewOneLabelsNames);
-    h.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
     LabelsInViews(19, Times, Italic, ViewOneLabelsNames2);
 }
 void NameX1() {
@@ -331,18 +331,18 @@ void NameX1() {
     LabelsInViews(14, Times, Regular, X1Indices);
 }
 void NameOfAxisX2() {
-    h.TurnedLabel(19, Times, Regular, 55.0, X2Start, -15, -20, "X");
-    h.TurnedLabel(14, Times, Regular, 55.0, X2Start, 0, -27, "2");
+    plan.TurnedLabel(19, Times, Regular, 55.0, X2Start, -15, -20, "X");
+    plan.TurnedLabel(14, Times, Regular, 55.0, X2Start, 0, -27, "2");
 }
 void TracesSG() {
-    h.Line(MView2, BView2);
-    h.Line(MView2, GammaTraceEnd);
+    plan.Line(MView2, BView2);
+    plan.Line(MView2, GammaTraceEnd);
 }
 void SigmaGammaNames() {
-    DoubleLabelBar(h, MView2, -70, -54, 20, 17);
-    DoubleLabelBar(h, MView2, 6, 23, 61, 58);
-    PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
-    PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
+    DoubleLabelBar(plan, MView2, -70, -54, 20, 17);
+    DoubleLabelBar(plan, MView2, 6, 23, 61, 58);
+    PlaneLetter(plan.Stored(MView2), -70, 20, "S", -59, 20);
+    PlaneLetter(plan.Stored(MView2), 6, 60, "G", 19, 61);
 }
 
 void Given() {
@@ -360,18 +360,18 @@ void Given() {
 
 // n', the line of slope: perpendicular to the level line's A'C'.
 void SlopeLineNInPlan() {
-    h.Path(ThickPen(DarkBlue), {B, One, NEnd});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One, B});
+    plan.Path(ThickPen(DarkBlue), {B, One, NEnd});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {One, B});
     LabelsInViews(19, Times, Italic, SlopeLineNInPlanNames);
     LabelsInViews(16, Times, Regular, SlopeLineNInPlanIndices);
     Text14_15Page2();
 }
 
 void FrontOfN() {
-    TwoViewLink(ThinPen(Green), h, f, One);
-    f.Line(ThickPen(DarkBlue), B, One);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One});
-    f.Dots({One, B});
+    TwoViewLink(ThinPen(Green), plan, front, One);
+    front.Line(ThickPen(DarkBlue), B, One);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {One});
+    front.Dots({One, B});
     LabelsInViews(19, Times, Italic, FrontOfNNames);
     LabelsInViews(16, Times, Regular, FrontOfNIndices);
 }
@@ -379,71 +379,71 @@ void FrontOfN() {
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
 // crossed, and the dots at its ends are drawn again.
 void LinkOneWiped() {
-    TwoViewLink(ThinPen(White), h, f, One);
-    f.Line(ThickPen(DarkBlue), LineBFront(LineBLeft), LineBFront(LineBRight));
-    h.Line(ThickPen(DarkBlue), A, B);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, One});
-    f.Dots({One});
+    TwoViewLink(ThinPen(White), plan, front, One);
+    front.Line(ThickPen(DarkBlue), LineBFront(LineBLeft), LineBFront(LineBRight));
+    plan.Line(ThickPen(DarkBlue), A, B);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, One});
+    front.Dots({One});
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void PointsTwoAndThree() {
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
     LabelsInViews(16, Times, Regular, PointsTwoAndThreeNames);
     Text14_15Page3();
 }
 
 void FrontOfTwoAndThree() {
-    TwoViewLink(ThinPen(Green), h, f, Two);
-    TwoViewLink(ThinPen(Green), h, f, Three);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
-    f.Dots({Two, Three});
+    TwoViewLink(ThinPen(Green), plan, front, Two);
+    TwoViewLink(ThinPen(Green), plan, front, Three);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
+    front.Dots({Two, Three});
     LabelsInViews(16, Times, Regular, FrontOfTwoAndThreeNames);
 }
 
 // 4 = a ∩ Σ.
 void PointFour() {
-    f.Line(ThickPen(Teal), Two, Four);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
-    f.Dots(ThinPen(Red), NoBrush, {Four});
+    front.Line(ThickPen(Teal), Two, Four);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
+    front.Dots(ThinPen(Red), NoBrush, {Four});
     LabelsInViews(16, Times, Regular, PointFourNames);
 }
 
 // The frontal plane through b: 5 and 6.
 void PointsFiveAndSix() {
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
     LabelsInViews(16, Times, Regular, PointsFiveAndSixNames);
 }
 
 void FrontOfFiveAndSix() {
-    TwoViewLink(ThinPen(Green), h, f, Five);
-    TwoViewLink(ThinPen(Green), h, f, Six);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
-    f.Dots({Five, Six});
+    TwoViewLink(ThinPen(Green), plan, front, Five);
+    TwoViewLink(ThinPen(Green), plan, front, Six);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
+    front.Dots({Five, Six});
     LabelsInViews(16, Times, Regular, FrontOfFiveAndSixNames);
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void PointSeven() {
-    f.Line(ThickPen(Teal), Six, Seven);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
-    f.Dots(ThinPen(Red), NoBrush, {Seven});
+    front.Line(ThickPen(Teal), Six, Seven);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
+    front.Dots(ThinPen(Red), NoBrush, {Seven});
     LabelsInViews(16, Times, Regular, PointSevenNames);
 }
 
 void FrontOfM() {
-    f.Line(ThickPen(Red), Four, Seven);
-    f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
+    front.Line(ThickPen(Red), Four, Seven);
+    front.Dots(ThinPen(Red), NoBrush, {Four, Seven});
     LabelsInViews(19, Times, Italic, FrontOfMNames);
 }
 
 void PlanOfM() {
-    TwoViewLink(ThinPen(Green), f, h, Four);
-    TwoViewLink(ThinPen(Green), f, h, Seven);
-    h.Line(ThickPen(Red), Four, Seven);
-    f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
-    h.Dots({Four, Seven});
+    TwoViewLink(ThinPen(Green), front, plan, Four);
+    TwoViewLink(ThinPen(Green), front, plan, Seven);
+    plan.Line(ThickPen(Red), Four, Seven);
+    front.Dots(ThinPen(Red), NoBrush, {Four, Seven});
+    plan.Dots({Four, Seven});
     LabelsInViews(16, Times, Regular, PlanOfMNames);
     LabelsInViews(19, Times, Italic, PlanOfMNames2);
 }
@@ -458,15 +458,15 @@ void GivenWithNAndM() {
     Select(ThickPen(Red));
     LinesM();
     AxisStubsX();
-    f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
-    h.Dots({Four, Seven});
+    front.Dots(ThinPen(Red), NoBrush, {Four, Seven});
+    plan.Dots({Four, Seven});
     OutlineOfGamma();
     Select(ColorBrush(White));
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
-    h.Dots({A, B, C, One}, 3);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
+    plan.Dots({A, B, C, One}, 3);
     LabelsOfTriangleABC();
     LabelsNM();
-    h.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
+    plan.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
     LabelsInViews(16, Times, Regular, GivenWithNAndMNames);
     Text14_15Page1();
     Text14_15Page2();
@@ -474,60 +474,60 @@ void GivenWithNAndM() {
 }
 
 void AxisX1() {
-    h.Line(ThinPen(Black), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
 }
 
 void LinksToX1() {
-    for (const CornerImages& k : Corners) h.Line(ThinPen(Green), k.corner, k.onX1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    for (const CornerImages& k : Corners) plan.Line(ThinPen(Green), k.corner, k.onX1);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void TriangleOnFirstView() {
-    for (const CornerImages& k : Corners) h.Line(ThinPen(DarkGreen), k.onX1, k.view1);
-    LineBetweenViews(ThinPen(DarkGreen), f, f.Stored(C), h, OnAxisX(C));
-    LineBetweenViews(ThinPen(DarkGreen), f, f.Stored(B), h, OnAxisX(B));
-    h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {AView1, BView1, CView1});
-    f.Dots({C, B});
-    h.LabelBar(AView1, -25, -5, -10);
-    h.LabelBar(BView1, 8, 28, 3);
-    h.LabelBar(CView1, 8, 28, -8);
+    for (const CornerImages& k : Corners) plan.Line(ThinPen(DarkGreen), k.onX1, k.view1);
+    LineBetweenViews(ThinPen(DarkGreen), front, front.Stored(C), plan, OnAxisX(C));
+    LineBetweenViews(ThinPen(DarkGreen), front, front.Stored(B), plan, OnAxisX(B));
+    plan.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {AView1, BView1, CView1});
+    front.Dots({C, B});
+    plan.LabelBar(AView1, -25, -5, -10);
+    plan.LabelBar(BView1, 8, 28, 3);
+    plan.LabelBar(CView1, 8, 28, -8);
     LabelsInViews(19, Times, Italic, TriangleOnFirstViewNames);
 }
 
 void MAndAOnFirstView() {
-    h.Line(ThinPen(Green), Seven, SevenView1);
-    h.Line(ThinPen(Green), Four, FourOnX1);
-    h.Line(ThinPen(DarkGreen), FourOnX1, FourView1);
-    LineBetweenViews(ThinPen(DarkGreen), f, f.Stored(Four), h, OnAxisX(Four));
-    h.Line(ThickPen(DarkBlue), SevenView1, SixOnX1);
-    h.Line(ThickPen(DarkBlue), FourView1, LineAView1End);
-    h.Line(ThickPen(Red), SevenView1, FourView1);
-    h.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Seven, Four}, 3);
-    f.Dots({Four}, 3);
-    h.LabelBar(Pt{582.5, 384}, 0, 20, 0);
-    h.LabelBar(FourView1, -50, -30, 3);
-    h.LabelBar(FourView1, -40, -20, -46);
-    h.LabelBar(SevenView1, -10, 3, 6);
-    h.LabelBar(FourView1, 8, 21, -10);
-    h.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
+    plan.Line(ThinPen(Green), Seven, SevenView1);
+    plan.Line(ThinPen(Green), Four, FourOnX1);
+    plan.Line(ThinPen(DarkGreen), FourOnX1, FourView1);
+    LineBetweenViews(ThinPen(DarkGreen), front, front.Stored(Four), plan, OnAxisX(Four));
+    plan.Line(ThickPen(DarkBlue), SevenView1, SixOnX1);
+    plan.Line(ThickPen(DarkBlue), FourView1, LineAView1End);
+    plan.Line(ThickPen(Red), SevenView1, FourView1);
+    plan.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Seven, Four}, 3);
+    front.Dots({Four}, 3);
+    plan.LabelBar(Pt{582.5, 384}, 0, 20, 0);
+    plan.LabelBar(FourView1, -50, -30, 3);
+    plan.LabelBar(FourView1, -40, -20, -46);
+    plan.LabelBar(SevenView1, -10, 3, 6);
+    plan.LabelBar(FourView1, 8, 21, -10);
+    plan.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
     LabelsInViews(19, Times, Italic, MAndAOnFirstViewNames);
     LabelsInViews(16, Times, Regular, MAndAOnFirstViewIndices);
 }
 
 // The link of 1 from 1'' down to 1' and on to the first auxiliary view.
-void LinkOfOneToFirstView() { h.Path({f.Stored(One), h.Stored(One), h.Stored(OneView1)}); }
+void LinkOfOneToFirstView() { plan.Path({front.Stored(One), plan.Stored(One), plan.Stored(OneView1)}); }
 
 void NOnFirstView() {
     Select(ThinPen(Green));
     LinkOfOneToFirstView();
-    h.Line(ThickPen(DarkBlue), OneView1, BView1);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {One});
-    h.Dots({One, OneView1, BView1});
-    h.LabelBar(OneView1, -20, -8, 5);
-    h.LabelBar(OneView1, 8, 26, 20);
+    plan.Line(ThickPen(DarkBlue), OneView1, BView1);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {One});
+    plan.Dots({One, OneView1, BView1});
+    plan.LabelBar(OneView1, -20, -8, 5);
+    plan.LabelBar(OneView1, 8, 26, 20);
     LabelsInViews(16, Times, Regular, NOnFirstViewNames);
     LabelsInViews(19, Times, Italic, NOnFirstViewNames2);
 }
@@ -536,62 +536,64 @@ void NOnFirstView() {
 void FirstViewLinksWiped() {
     Select(ThinPen(White));
     LinkOfOneToFirstView();
-    h.Line(Seven, SevenView1);
-    h.Line(Four, FourOnX1);
-    h.Line(FourOnX1, FourView1);
-    for (const CornerImages& k : Corners) h.Line(k.onX1, k.view1);
-    for (const CornerImages& k : Corners) h.Line(k.corner, k.onX1);
-    LineBetweenViews(f, f.Stored(Four), h, OnAxisX(Four));
-    LineBetweenViews(f, f.Stored(C), h, OnAxisX(C));
-    LineBetweenViews(f, f.Stored(B), h, OnAxisX(B));
+    plan.Line(Seven, SevenView1);
+    plan.Line(Four, FourOnX1);
+    plan.Line(FourOnX1, FourView1);
+    for (const CornerImages& k : Corners) plan.Line(k.onX1, k.view1);
+    for (const CornerImages& k : Corners) plan.Line(k.corner, k.onX1);
+    LineBetweenViews(front, front.Stored(Four), plan, OnAxisX(Four));
+    LineBetweenViews(front, front.Stored(C), plan, OnAxisX(C));
+    LineBetweenViews(front, front.Stored(B), plan, OnAxisX(B));
     // What the links crossed, in the order first drawn, and the dots on it.
-    h.Line(ThinPen(Black), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     ViewOne();
-    h.Line(OneView1, BView1);
+    plan.Line(OneView1, BView1);
     Select(ThickPen(Red));
     LinesM();
-    h.Line(SevenView1, FourView1);
+    plan.Line(SevenView1, FourView1);
     AxisStubsX();
     OutlineOfGamma();
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
-    h.Dots({A, B, C, One, AView1, BView1, CView1, OneView1}, 3);
-    f.Dots(ThinPen(Red), NoBrush, {Four, Seven}, 3);
-    h.Dots({Four, Seven, SevenView1, FourView1}, 3);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
+    plan.Dots({A, B, C, One, AView1, BView1, CView1, OneView1}, 3);
+    front.Dots(ThinPen(Red), NoBrush, {Four, Seven}, 3);
+    plan.Dots({Four, Seven, SevenView1, FourView1}, 3);
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
 void AxisX2() {
-    h.Line(ThinPen(DarkGreen), X2OnM, MView2);
-    h.Line(ThinPen(DarkGreen), Four, FourOnX1);
-    h.Line(ThinPen(Green), FourOnX1, FourView1);
-    h.Line(ThinPen(Green), SevenView1, X2OnM);
-    h.Line(ThinPen(Black), X2Start, X2End);
+    plan.Line(ThinPen(DarkGreen), X2OnM, MView2);
+    plan.Line(ThinPen(DarkGreen), Four, FourOnX1);
+    plan.Line(ThinPen(Green), FourOnX1, FourView1);
+    plan.Line(ThinPen(Green), SevenView1, X2OnM);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     Select(ColorBrush(White));
-    h.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Four});
+    plan.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Four});
     Select(ColorBrush(Red));
-    h.Dots(ThinPen(Red), NoBrush, {MView2});
-    DoubleLabelBar(h, MView2, 11, 27, -11, -15);
+    plan.Dots(ThinPen(Red), NoBrush, {MView2});
+    DoubleLabelBar(plan, MView2, 11, 27, -11, -15);
     LabelsInViews(19, Times, Italic, AxisX2Names);
     Select(ThickPen(Black));
-    const Pt p = Midpoint(h.Stored(Four), h.Stored(FourOnX1)), q = Midpoint(h.Stored(X2OnM), h.Stored(MView2));
+    const Pt p = Midpoint(plan.Stored(Four), plan.Stored(FourOnX1)),
+             q = Midpoint(plan.Stored(X2OnM), plan.Stored(MView2));
     TickStroke(p, -7, -2, 7, 2);
     TickStroke(q, 2, -7, -2, 7);
     NameOfAxisX2();
 }
 
 void BOnSecondView() {
-    h.Path(ThinPen(Green), {BOnX1, BView1, BOnX2});
-    h.Line(ThinPen(DarkGreen), BOnX2, BView2);
-    h.Line(ThinPen(DarkGreen), B, BOnX1);
+    plan.Path(ThinPen(Green), {BOnX1, BView1, BOnX2});
+    plan.Line(ThinPen(DarkGreen), BOnX2, BView2);
+    plan.Line(ThinPen(DarkGreen), B, BOnX1);
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {BView2, BView1});
-    DoubleLabelBar(h, BView2, -22, -7, 6, 3);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {BView2, BView1});
+    DoubleLabelBar(plan, BView2, -22, -7, 6, 3);
     LabelsInViews(19, Times, Italic, BOnSecondViewNames);
     Select(ThickPen(Black));
-    const Pt p = PointAt(h.Stored(B), h.Stored(BOnX1), 0.65), q = PointAt(h.Stored(BOnX2), h.Stored(BView2), 0.65);
+    const Pt p = PointAt(plan.Stored(B), plan.Stored(BOnX1), 0.65),
+             q = PointAt(plan.Stored(BOnX2), plan.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -7, 5, 7, 5);
     TickStroke(q, 2, -7, -2, 7);
@@ -600,15 +602,15 @@ void BOnSecondView() {
 
 // 8, a point of a, gives Γ's trace.
 void PointEightOfA() {
-    h.Path(ThinPen(Green), {EightOnX1, EightView1, EightOnX2});
-    h.Line(ThinPen(DarkGreen), Eight, EightOnX1);
-    h.Line(ThinPen(DarkGreen), EightOnX2, EightView2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Eight, EightView1, EightView2});
-    DoubleLabelBar(h, EightView2, -19, -8, 6, 2.5);
+    plan.Path(ThinPen(Green), {EightOnX1, EightView1, EightOnX2});
+    plan.Line(ThinPen(DarkGreen), Eight, EightOnX1);
+    plan.Line(ThinPen(DarkGreen), EightOnX2, EightView2);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Eight, EightView1, EightView2});
+    DoubleLabelBar(plan, EightView2, -19, -8, 6, 2.5);
     LabelsInViews(16, Times, Regular, PointEightOfANames);
     Select(ThickPen(Black));
-    const Pt p = PointAt(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
-             q = PointAt(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
+    const Pt p = PointAt(plan.Stored(Eight), plan.Stored(EightOnX1), 0.65),
+             q = PointAt(plan.Stored(EightOnX2), plan.Stored(EightView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -8, 4, 6, 4);
     TickStroke(p, -9, 8, 5, 8);
@@ -620,9 +622,9 @@ void PointEightOfA() {
 void TracesOfSigmaAndGamma() {
     Select(ThickPen(DarkBlue));
     TracesSG();
-    h.Dots(ThinPen(DarkBlue), NoBrush, {BView2, EightView2});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {BView2, EightView2});
     Select(ColorBrush(Red));
-    h.Dots(ThinPen(Red), NoBrush, {MView2});
+    plan.Dots(ThinPen(Red), NoBrush, {MView2});
     SigmaGammaNames();
 }
 
@@ -635,36 +637,36 @@ void BothViewsAlone() {
     LinesN();
     ViewOne();
     TracesSG();
-    h.Line(OneView1, BView1);
+    plan.Line(OneView1, BView1);
     Select(ThickPen(Red));
     LinesM();
-    h.Line(SevenView1, FourView1);
+    plan.Line(SevenView1, FourView1);
     AxisStubsX();
-    h.Line(X1Start, X1End);
+    plan.Line(X1Start, X1End);
     ViewOneBars();
-    h.Line(X2Start, X2End);
-    DoubleLabelBar(h, MView2, 11, 27, -11, -15);
-    DoubleLabelBar(h, BView2, -22, -7, 6, 3);
-    DoubleLabelBar(h, MView2, -70, -54, 20, 17);
-    DoubleLabelBar(h, MView2, 6, 23, 61, 58);
-    h.LabelBar(OneView1, 8, 26, 20);
+    plan.Line(X2Start, X2End);
+    DoubleLabelBar(plan, MView2, 11, 27, -11, -15);
+    DoubleLabelBar(plan, BView2, -22, -7, 6, 3);
+    DoubleLabelBar(plan, MView2, -70, -54, 20, 17);
+    DoubleLabelBar(plan, MView2, 6, 23, 61, 58);
+    plan.LabelBar(OneView1, 8, 26, 20);
     OutlineOfGamma();
     Select(ColorBrush(White));
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
-    h.Dots({A, B, C, One, AView1, BView1, CView1, BView2, OneView1}, 3);
-    f.Dots(ThinPen(Red), NoBrush, {Four, Seven}, 3);
-    h.Dots({Four, Seven, SevenView1, FourView1}, 3);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
+    plan.Dots({A, B, C, One, AView1, BView1, CView1, BView2, OneView1}, 3);
+    front.Dots(ThinPen(Red), NoBrush, {Four, Seven}, 3);
+    plan.Dots({Four, Seven, SevenView1, FourView1}, 3);
     Select(ColorBrush(Red));
-    h.Dots({MView2});
+    plan.Dots({MView2});
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
     LabelsInViews(19, Times, Italic, BothViewsAloneNames);
     NameX1();
     NameOfAxisX2();
-    PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
-    PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
-    h.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
+    PlaneLetter(plan.Stored(MView2), -70, 20, "S", -59, 20);
+    PlaneLetter(plan.Stored(MView2), 6, 60, "G", 19, 61);
+    plan.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -672,75 +674,75 @@ void BothViewsAlone() {
 
 // Λ bisects the angle of Σ and Γ.
 void BisectorLambda() {
-    h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
-    h.Dots(ThinPen(Red), NoBrush, {MView2});
+    plan.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
+    plan.Dots(ThinPen(Red), NoBrush, {MView2});
     Select(ThinPen(Black));
-    h.Arc(h.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
-    DoubleLabelBar(h, LambdaTraceEnd, 8, 24, 3, 0);
-    PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
+    plan.Arc(plan.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
+    DoubleLabelBar(plan, LambdaTraceEnd, 8, 24, 3, 0);
+    PlaneLetter(plan.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
 
 // O_B: R from B̿' on the normal of Σ.
 void CentreOnNormalAtB() {
     Select(ColorBrush(White));
-    h.Line(ThinPen(Purple), BView2, OBView2);
-    h.Dots(ThinPen(Purple), NoBrush, {OBView2});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {BView2});
+    plan.Line(ThinPen(Purple), BView2, OBView2);
+    plan.Dots(ThinPen(Purple), NoBrush, {OBView2});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {BView2});
     Select(ThinPen(Black));
-    h.Arc(h.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
-    DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
-    const Pt m = Midpoint(h.Stored(BView2), h.Stored(OBView2));
-    h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
+    plan.Arc(plan.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
+    DoubleLabelBar(plan, OBView2, -22, -7, 3, 0);
+    const Pt m = Midpoint(plan.Stored(BView2), plan.Stored(OBView2));
+    plan.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
     LabelsInViews(19, Times, Italic, CentreOnNormalAtBNames);
-    h.Labels(19, Times, Italic, {FreeLabel{m, -55, 12, "R"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{m, -55, 12, "R"}});
     LabelsInViews(14, Times, Regular, CentreOnNormalAtBIndices);
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void PathKMeetsLambda() {
-    h.Line(ThickPen(Purple), OBView2, OView2);
-    h.Dots(ThinPen(Purple), NoBrush, {OBView2, OView2});
-    DoubleLabelBar(h, OView2, 16, 29, -9, -12);
-    DoubleLabelBar(h, OBView2, 15, 27, -20, -23);
+    plan.Line(ThickPen(Purple), OBView2, OView2);
+    plan.Dots(ThinPen(Purple), NoBrush, {OBView2, OView2});
+    DoubleLabelBar(plan, OView2, 16, 29, -9, -12);
+    DoubleLabelBar(plan, OBView2, 15, 27, -20, -23);
     LabelsInViews(19, Times, Italic, PathKMeetsLambdaNames);
 }
 
 void CentreOBOnFirstView() {
-    h.Line(ThinPen(Green), OBView2, OBView1);
-    h.Line(ThinPen(Purple), BView1, OBView1);
-    h.Dots(ThinPen(Purple), NoBrush, {OBView2, OBView1});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {BView1});
-    h.LabelBar(OBView1, 10, 28, -10);
+    plan.Line(ThinPen(Green), OBView2, OBView1);
+    plan.Line(ThinPen(Purple), BView1, OBView1);
+    plan.Dots(ThinPen(Purple), NoBrush, {OBView2, OBView1});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {BView1});
+    plan.LabelBar(OBView1, 10, 28, -10);
     LabelsInViews(19, Times, Italic, CentreOBOnFirstViewNames);
     LabelsInViews(14, Times, Regular, CentreOBOnFirstViewIndices);
 }
 
 void PathKOnFirstView() {
-    h.Line(ThinPen(Green), OView2, OView1);
-    h.Line(ThickPen(Purple), OBView1, OView1);
-    h.Dots(ThinPen(Purple), NoBrush, {OView2, OBView1, OView1});
-    h.LabelBar(OView1, -28, -8, -2);
-    h.LabelBar(OView1, -19, -3, 25);
+    plan.Line(ThinPen(Green), OView2, OView1);
+    plan.Line(ThickPen(Purple), OBView1, OView1);
+    plan.Dots(ThinPen(Purple), NoBrush, {OView2, OBView1, OView1});
+    plan.LabelBar(OView1, -28, -8, -2);
+    plan.LabelBar(OView1, -19, -3, 25);
     LabelsInViews(19, Times, Italic, PathKOnFirstViewNames);
 }
 
 // O' at O̿''s distance from X2, beyond X1.
 void PlanOfO() {
-    h.Line(ThinPen(Green), OView1, OOnX1);
-    h.Line(ThinPen(DarkGreen), OOnX1, O);
-    h.Line(ThinPen(DarkGreen), OView2, OOnX2);
-    h.Dots(ThinPen(Purple), NoBrush, {OView1, OView2});
+    plan.Line(ThinPen(Green), OView1, OOnX1);
+    plan.Line(ThinPen(DarkGreen), OOnX1, O);
+    plan.Line(ThinPen(DarkGreen), OView2, OOnX2);
+    plan.Dots(ThinPen(Purple), NoBrush, {OView1, OView2});
     Select(ColorBrush(Red));
-    h.Dots(ThinPen(Red), NoBrush, {O});
+    plan.Dots(ThinPen(Red), NoBrush, {O});
     LabelsInViews(18, Times, Italic, PlanOfONames);
 }
 
 // O'' at O's height.
 void FrontOfO() {
-    h.Line(ThinPen(DarkGreen), h.Stored(O), OnAxisX(O));
-    LineBetweenViews(ThinPen(DarkGreen), h, OnAxisX(O), f, f.Stored(O));
-    f.Dots(ThinPen(Red), NoBrush, {O});
-    h.Dots({O});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(O), OnAxisX(O));
+    LineBetweenViews(ThinPen(DarkGreen), plan, OnAxisX(O), front, front.Stored(O));
+    front.Dots(ThinPen(Red), NoBrush, {O});
+    plan.Dots({O});
     LabelsInViews(19, Times, Italic, FrontOfONames);
 }
 
@@ -780,7 +782,7 @@ const StepRoutine Steps[] = {Given,
 
 void Text14_15Page1() {
     if (!PrintPage(Page1)) return;
-    h.Line(ThinPen(DarkBlue), Pt{20, 75}, Pt{350, 75});
+    plan.Line(ThinPen(DarkBlue), Pt{20, 75}, Pt{350, 75});
 }
 
 void Text14_15Page2() {

@@ -110,8 +110,8 @@ MORLIN_PAGE("14.16", Page4);
 
 // ---------------------------------------------------------------- drawing
 
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Read off the table: the radius of the cone's base.
 double ConeBaseRadius() { return P[A].x - P[BaseLeft].x; }
@@ -123,20 +123,20 @@ double ConeBaseRadius() { return P[A].x - P[BaseLeft].x; }
 // tangent to the base at 2.
 void Construct() {
     P[OutlineTop] = {CylinderLeft, GroundY + Radius + PlanBelow, CylinderTop};
-    f.Set(OutlineBottom, CylinderLeft + 2 * Radius, GroundY);
-    h.Set(Axis, CylinderLeft + Radius, P[OutlineTop].y);
+    front.Set(OutlineBottom, CylinderLeft + 2 * Radius, GroundY);
+    plan.Set(Axis, CylinderLeft + Radius, P[OutlineTop].y);
     P[A] = {AX, P[OutlineTop].y + AFromPlanCentre, CylinderTop + AHeight};
     P[LineAEnd] = P[A] + AEndFromA;
-    f.Set(B, CylinderLeft, (1 - BShareDown) * CylinderTop + BShareDown * GroundY);
-    f.Set(C, P[OutlineBottom].x, P[B].z - Radius * std::sqrt(5.0) / 2);
-    f.Set(BaseLeft, Meet(f.Stored(A), f.Slope(B, C), {0, ConeBaseZ}, 0));
-    f.Set(BaseRight, AX + ConeBaseRadius(), ConeBaseZ);
-    f.Set(One, Meet(f.Stored(A), f.Slope(A, LineAEnd), f.Stored(BaseLeft), 0));
-    h.PointAtX(One, A, h.Slope(A, LineAEnd), P[One].x);
+    front.Set(B, CylinderLeft, (1 - BShareDown) * CylinderTop + BShareDown * GroundY);
+    front.Set(C, P[OutlineBottom].x, P[B].z - Radius * std::sqrt(5.0) / 2);
+    front.Set(BaseLeft, Meet(front.Stored(A), front.Slope(B, C), {0, ConeBaseZ}, 0));
+    front.Set(BaseRight, AX + ConeBaseRadius(), ConeBaseZ);
+    front.Set(One, Meet(front.Stored(A), front.Slope(A, LineAEnd), front.Stored(BaseLeft), 0));
+    plan.PointAtX(One, A, plan.Slope(A, LineAEnd), P[One].x);
     const double r = ConeBaseRadius();
-    h.Set(Two, EllipseTangentsFromPoint({P[A].x, P[A].y}, r, r, {P[One].x, P[One].y}).a);
+    plan.Set(Two, EllipseTangentsFromPoint(plan.Stored(A), r, r, plan.Stored(One)).a);
     P[Two].z = ConeBaseZ;
-    h.Set(LineBEnd, PointAt(h.Stored(One), h.Stored(Two), BReach));
+    plan.Set(LineBEnd, PointAt(plan.Stored(One), plan.Stored(Two), BReach));
     P[LineBEnd].z = ConeBaseZ;
 }
 
@@ -144,11 +144,11 @@ void Construct() {
 // The angle θ, drawn for ThetaDrawnDegrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(Black));
-    h.Arc(at, ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
+    plan.Arc(at, ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);
-    h.Labels(19, Symbol, Regular, {{at, 33, -20, "q"}});
+    plan.Labels(19, Symbol, Regular, {{at, 33, -20, "q"}});
 }
 
 void Given() {
@@ -156,85 +156,85 @@ void Given() {
     SetCaption("    14.16  Сечение  цилиндра");
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    f.Rectangle(f.Stored(OutlineTop), f.Stored(OutlineBottom));
-    h.Dot(h.Stored(Axis), Radius);
-    f.Line(A, LineAEnd);
-    h.Line(A, LineAEnd);
-    TwoViewLink(ThinPen(DarkGreen), h, f, A);
+    front.Rectangle(front.Stored(OutlineTop), front.Stored(OutlineBottom));
+    plan.Dot(plan.Stored(Axis), Radius);
+    front.Line(A, LineAEnd);
+    plan.Line(A, LineAEnd);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     Select(ColorBrush(White));
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
-    h.Line(DashDotPen(Black), Pt{P[Axis].x, CylinderTop - CentreLinePast},
-           Pt{P[Axis].x, P[Axis].y + Radius + CentreLinePast});
-    h.Line(DashDotPen(Black), Pt{CylinderLeft - CentreLinePast, P[Axis].y},
-           Pt{P[OutlineBottom].x + CentreLinePast, P[Axis].y});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(A)});
+    plan.Line(DashDotPen(Black), Pt{P[Axis].x, CylinderTop - CentreLinePast},
+              Pt{P[Axis].x, P[Axis].y + Radius + CentreLinePast});
+    plan.Line(DashDotPen(Black), Pt{CylinderLeft - CentreLinePast, P[Axis].y},
+              Pt{P[OutlineBottom].x + CentreLinePast, P[Axis].y});
     SelectTextColour(BlackText);
-    f.Labels(19, Times, Italic,
-             {{f.Stored(A), 80, -53, "a''"},
-              {h.Stored(A), 80, 73, "a'"},
-              {f.Stored(A), -5, -25, "A''"},
-              {h.Stored(A), -7, 8, "A'"}});
+    front.Labels(19, Times, Italic,
+                 {{front.Stored(A), 80, -53, "a''"},
+                  {plan.Stored(A), 80, 73, "a'"},
+                  {front.Stored(A), -5, -25, "A''"},
+                  {plan.Stored(A), -7, 8, "A'"}});
     Text14_16Page1();
 }
 
 // B on the left outline generator, at 0.6 of its height.
 void PointB() {
-    h.Dots(ThinPen(Red), NoBrush, {f.Stored(B)});
-    h.Labels(19, Times, Italic, {{f.Stored(B), 5, 3, "B''"}});
+    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(B)});
+    plan.Labels(19, Times, Italic, {{front.Stored(B), 5, 3, "B''"}});
     Text14_16Page2();
 }
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void SectionEdgeOn() {
-    h.Line(ThickPen(Red), f.Stored(B), f.Stored(C));
-    h.Dots(ThinPen(Red), NoBrush, {f.Stored(B), f.Stored(C)});
-    h.Labels(19, Times, Italic, {{f.Stored(C), 5, 3, "C''"}});
+    plan.Line(ThickPen(Red), front.Stored(B), front.Stored(C));
+    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(B), front.Stored(C)});
+    plan.Labels(19, Times, Italic, {{front.Stored(C), 5, 3, "C''"}});
     SelectTextColour(GivenBlue);
-    h.Labels(16, Times, Regular, {{MinorAxisLabel, 0, 0, "2"}});
+    plan.Labels(16, Times, Regular, {{MinorAxisLabel, 0, 0, "2"}});
     SelectTextColour(RedText);
-    h.Labels(16, Times, Regular, {{MajorAxisLabel, 0, 0, "3"}});
+    plan.Labels(16, Times, Regular, {{MajorAxisLabel, 0, 0, "3"}});
 }
 
 void AngleTheta() {
-    h.Line(ThinPen(Black), f.Stored(B), Pt{CylinderLeft + ThetaBaseLength, P[B].z});
-    Theta(f.Stored(B));
-    h.Dots(ThinPen(Red), NoBrush, {f.Stored(B)});
-    ThetaLetter(f.Stored(B));
+    plan.Line(ThinPen(Black), front.Stored(B), Pt{CylinderLeft + ThetaBaseLength, P[B].z});
+    Theta(front.Stored(B));
+    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(B)});
+    ThetaLetter(front.Stored(B));
 }
 
 // The cone with apex A and generators at θ.
 void ConeAboutA() {
-    f.Line(ThickPen(DarkBlue), A, BaseLeft);
-    f.Line(ThickPen(DarkBlue), A, BaseRight);
-    h.Circle(h.Stored(A), ConeBaseRadius());
-    f.Line(BaseLeft, BaseRight);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    Theta(f.Stored(BaseLeft));
-    ThetaLetter(f.Stored(BaseLeft));
+    front.Line(ThickPen(DarkBlue), A, BaseLeft);
+    front.Line(ThickPen(DarkBlue), A, BaseRight);
+    plan.Circle(plan.Stored(A), ConeBaseRadius());
+    front.Line(BaseLeft, BaseRight);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    Theta(front.Stored(BaseLeft));
+    ThetaLetter(front.Stored(BaseLeft));
     Text14_16Page3();
 }
 
 // 1, where a meets the cone's base plane.
 void PointOne() {
-    f.Line(ThickPen(DarkBlue), A, One);
-    h.Line(ThickPen(DarkBlue), A, One);
-    TwoViewLink(ThinPen(DarkGreen), h, f, One);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(One), h.Stored(One), f.Stored(A), h.Stored(A)}, 3);
-    f.Labels(16, Times, Regular, {{f.Stored(One), 0, -20, "1''"}, {h.Stored(One), 5, -18, "1'"}});
+    front.Line(ThickPen(DarkBlue), A, One);
+    plan.Line(ThickPen(DarkBlue), A, One);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, One);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(One), plan.Stored(One), front.Stored(A), plan.Stored(A)}, 3);
+    front.Labels(16, Times, Regular, {{front.Stored(One), 0, -20, "1''"}, {plan.Stored(One), 5, -18, "1'"}});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void LineB() {
-    h.Line(ThickPen(Teal), One, LineBEnd);
-    f.Line(ThickPen(Teal), One, LineBEnd);
-    TwoViewLink(ThinPen(DarkGreen), h, f, Two);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(One), h.Stored(One)});
-    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(Two), f.Stored(Two)});
-    f.Labels(16, Times, Regular, {{f.Stored(Two), 0, -20, "2''"}, {h.Stored(Two), 5, -18, "2'"}});
+    plan.Line(ThickPen(Teal), One, LineBEnd);
+    front.Line(ThickPen(Teal), One, LineBEnd);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, Two);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(One), plan.Stored(One)});
+    plan.Dots(ThinPen(Teal), NoBrush, {plan.Stored(Two), front.Stored(Two)});
+    front.Labels(16, Times, Regular, {{front.Stored(Two), 0, -20, "2''"}, {plan.Stored(Two), 5, -18, "2'"}});
 }
 
 void Result() {
-    h.Labels(19, Times, Italic,
-             {{Pt{P[LineBEnd].x - 10, P[LineBEnd].z - 22}, 0, 0, "b''"}, {h.Stored(LineBEnd), -10, -23, "b'"}});
+    plan.Labels(19, Times, Italic,
+                {{Pt{P[LineBEnd].x - 10, P[LineBEnd].z - 22}, 0, 0, "b''"}, {plan.Stored(LineBEnd), -10, -23, "b'"}});
     Text14_16Page4();
 }
 

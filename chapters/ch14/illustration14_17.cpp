@@ -188,8 +188,8 @@ MORLIN_PAGE("14.17", Page6);
 
 // ---------------------------------------------------------------- drawing
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, Π4 and Π5
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // horizontal view, Π4 and Π5
+const View front(DesignUnits, P, Projection::Front);  // frontal view
 
 // The marks of given points (filled blue) and of found ones (hollow red)
 // in a view; the link lines, thin green.
@@ -202,10 +202,10 @@ constexpr Pen LinkLinePen = ThinPen(Green);
 // slopes of M''N'' = i'' (X2 is parallel to it), of M'N' and of M'2N'2 (X3 is
 // perpendicular to it), and r, the cylinder's outline about L''3.
 double TrueMN() { return P[NTurned].x - P[M].x; }
-double FrontSlopeOfMN() { return f.Slope(N, M); }
-double PlanSlopeOfMN() { return h.Slope(N, M); }
-double SlopeOfMNOnPi4() { return h.Slope(NNew2, MNew2); }
-double CylinderRadius() { return Distance(h.Stored(LNew3), h.Stored(ANew3)); }
+double FrontSlopeOfMN() { return front.Slope(N, M); }
+double PlanSlopeOfMN() { return plan.Slope(N, M); }
+double SlopeOfMNOnPi4() { return plan.Slope(NNew2, MNew2); }
+double CylinderRadius() { return Distance(plan.Stored(LNew3), plan.Stored(ANew3)); }
 
 // -------------------------------------------------------------- construction
 // The given A, B and i''; M'' and N'' on i'', M' below; MN turned about j
@@ -214,21 +214,17 @@ double CylinderRadius() { return Distance(h.Stored(LNew3), h.Stored(ANew3)); }
 // i'' from X2 and Λ, the bisector of A''3B''3, meet in L''3, which goes back
 // to Π4 and to L'; i' through L' parallel to M'N'.
 void Construct() {
-    P[A].x = AX;
-    P[A].z = GroundY - AHeight * Unit;
-    P[A].y = GroundY - APlanHeight * Unit;
-    P[B].x = P[A].x + BRightOfA * Unit;
-    P[B].z = P[A].z - BAboveA * Unit;
-    P[B].y = P[A].y + BBelowA * Unit;
+    P[A] = Pt3{AX, GroundY - APlanHeight * Unit, GroundY - AHeight * Unit};
+    P[B] = Pt3{P[A].x + BRightOfA * Unit, P[A].y + BBelowA * Unit, P[A].z - BAboveA * Unit};
     P[IStart].x = P[A].x - IStartLeftOfA * Unit;
     P[IStart].z = GroundY - IStartHeight * Unit;
-    f.PointAt(IEnd, IStart, B, 1 + IPastB);
-    f.Set(M, PointAt(f.Stored(IStart), f.Stored(IEnd), MOnI));
-    f.Set(N, PointAt(f.Stored(IStart), f.Stored(IEnd), NOnI));
+    front.PointAt(IEnd, IStart, B, 1 + IPastB);
+    front.Set(M, PointAt(front.Stored(IStart), front.Stored(IEnd), MOnI));
+    front.Set(N, PointAt(front.Stored(IStart), front.Stored(IEnd), NOnI));
     // X, the level line through N''; j'' meets it below M''.
     P[M].y = P[N].z + MBelowX;
     P[JOnX] = {P[M].x, 0, P[N].z};
-    P[NTurned] = {Meet(f.Stored(M), TurnedSlope, f.Stored(N), 0).x, P[M].y, P[N].z};
+    P[NTurned] = {Meet(front.Stored(M), TurnedSlope, front.Stored(N), 0).x, P[M].y, P[N].z};
     P[XEnd] = {P[NTurned].x + XPastTurnedN, 0, P[N].z};
     const double trueMN = TrueMN();
     P[N].y = P[M].y + ClampedRoot(trueMN * trueMN - (P[M].x - P[N].x) * (P[M].x - P[N].x));
@@ -236,97 +232,99 @@ void Construct() {
     // new projection stands as far from X2 as its plan from X.
     const double frontSlopeMN = FrontSlopeOfMN();
     const double linkToPi4 = -1 / frontSlopeMN;  // the links to Π4, across X2
-    h.Set(NOnX2, PerpendicularFoot(f.Stored(N), {P[N].x - X2LeftOfN, P[N].z}, frontSlopeMN));
-    h.Set(X2End, PointAlong(h.Stored(NOnX2), frontSlopeMN, X2Past, LargerX));
-    h.Set(X2Start, PointAlong(h.Stored(NOnX2), frontSlopeMN, X2Before, SmallerX));
+    plan.Set(NOnX2, PerpendicularFoot(front.Stored(N), {P[N].x - X2LeftOfN, P[N].z}, frontSlopeMN));
+    plan.Set(X2End, PointAlong(plan.Stored(NOnX2), frontSlopeMN, X2Past, LargerX));
+    plan.Set(X2Start, PointAlong(plan.Stored(NOnX2), frontSlopeMN, X2Before, SmallerX));
     for (const auto& [from, onX2] : {std::pair{M, MOnX2}, {A, AOnX2}, {B, BOnX2}})
-        h.Set(onX2, PerpendicularFoot(f.Stored(from), h.Stored(NOnX2), frontSlopeMN));
+        plan.Set(onX2, PerpendicularFoot(front.Stored(from), plan.Stored(NOnX2), frontSlopeMN));
     for (const auto& [from, onX2, onPi4] :
          {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}, {A, AOnX2, ANew2}, {B, BOnX2, BNew2}})
-        h.Set(onPi4, PointAlong(h.Stored(onX2), linkToPi4, P[from].y - P[N].z, SmallerX));
+        plan.Set(onPi4, PointAlong(plan.Stored(onX2), linkToPi4, P[from].y - P[N].z, SmallerX));
     // Π5: X3 ⊥ M'2N'2; A and B on it as far from X3 as A'' and B'' from X2.
     // The links to Π5 run along M'2N'2; X3 and Γ across them.
     const double linkToPi5 = SlopeOfMNOnPi4(), alongX3 = -1 / linkToPi5;
-    h.Set(X3Through, PointAlong(h.Stored(MNew2), linkToPi5, X3PastM, LargerX));
-    h.Set(X3Start, PointAlong(h.Stored(X3Through), alongX3, X3Before, SmallerX));
-    h.Set(X3End, PointAlong(h.Stored(X3Through), alongX3, X3Past, LargerX));
+    plan.Set(X3Through, PointAlong(plan.Stored(MNew2), linkToPi5, X3PastM, LargerX));
+    plan.Set(X3Start, PointAlong(plan.Stored(X3Through), alongX3, X3Before, SmallerX));
+    plan.Set(X3End, PointAlong(plan.Stored(X3Through), alongX3, X3Past, LargerX));
     for (const auto& [from, onX2, onPi4, onX3, onPi5] :
          {std::tuple{A, AOnX2, ANew2, AOnX3, ANew3}, {B, BOnX2, BNew2, BOnX3, BNew3}}) {
-        h.Set(onX3, Meet(h.Stored(onPi4), linkToPi5, h.Stored(X3Through), alongX3));
-        h.Set(onPi5, PointAlong(h.Stored(onX3), linkToPi5, Distance(f.Stored(from), h.Stored(onX2)), LargerX));
+        plan.Set(onX3, Meet(plan.Stored(onPi4), linkToPi5, plan.Stored(X3Through), alongX3));
+        plan.Set(onPi5,
+                 PointAlong(plan.Stored(onX3), linkToPi5, Distance(front.Stored(from), plan.Stored(onX2)), LargerX));
     }
     // Γ ∥ X3 at the distance of i'' from X2.
-    h.Set(GammaThrough, PointAlong(h.Stored(X3Through), linkToPi5, Distance(f.Stored(N), h.Stored(NOnX2)), LargerX));
-    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), alongX3, GammaHalf, SmallerX));
-    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), alongX3, GammaHalf, LargerX));
-    h.Set(GammaTickPoint, PointAt(h.Stored(GammaStart), h.Stored(GammaEnd), GammaTickOnGamma));
-    h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), linkToPi5, h.Stored(X3Through), alongX3));
-    h.Set(TickGamma, Midpoint(h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)));
-    h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
-    h.Set(GammaLeader, PointAt(h.Stored(GammaStart), h.Stored(GammaEnd), GammaLeaderOnGamma));
+    plan.Set(GammaThrough,
+             PointAlong(plan.Stored(X3Through), linkToPi5, Distance(front.Stored(N), plan.Stored(NOnX2)), LargerX));
+    plan.Set(GammaStart, PointAlong(plan.Stored(GammaThrough), alongX3, GammaHalf, SmallerX));
+    plan.Set(GammaEnd, PointAlong(plan.Stored(GammaThrough), alongX3, GammaHalf, LargerX));
+    plan.Set(GammaTickPoint, PointAt(plan.Stored(GammaStart), plan.Stored(GammaEnd), GammaTickOnGamma));
+    plan.Set(GammaTickFoot, Meet(plan.Stored(GammaTickPoint), linkToPi5, plan.Stored(X3Through), alongX3));
+    plan.Set(TickGamma, Midpoint(plan.Stored(GammaTickPoint), plan.Stored(GammaTickFoot)));
+    plan.Set(TickAxis, Midpoint(front.Stored(M), plan.Stored(MOnX2)));
+    plan.Set(GammaLeader, PointAt(plan.Stored(GammaStart), plan.Stored(GammaEnd), GammaLeaderOnGamma));
     // Λ, the perpendicular bisector of A''3B''3, with its right-angle sign.
-    h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
-    const double chordAB3 = h.Slope(BNew3, ANew3), lambda = -1 / chordAB3;
-    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), lambda, LambdaBefore, SmallerX));
-    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), lambda, LambdaPast, LargerX));
-    h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), chordAB3, SignAlongChord, SmallerX));
-    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), lambda, SignAlongLambda, SmallerX));
-    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), lambda, SignCornerOff, SmallerX));
-    h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
-    h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
-    h.Set(TickB3, PointAt(h.Stored(BNew3), h.Stored(MidAB3), TickOnHalfB3));
+    plan.Set(MidAB3, Midpoint(plan.Stored(ANew3), plan.Stored(BNew3)));
+    const double chordAB3 = plan.Slope(BNew3, ANew3), lambda = -1 / chordAB3;
+    plan.Set(LambdaStart, PointAlong(plan.Stored(MidAB3), lambda, LambdaBefore, SmallerX));
+    plan.Set(LambdaEnd, PointAlong(plan.Stored(MidAB3), lambda, LambdaPast, LargerX));
+    plan.Set(SignOnChord, PointAlong(plan.Stored(MidAB3), chordAB3, SignAlongChord, SmallerX));
+    plan.Set(SignOnLambda, PointAlong(plan.Stored(MidAB3), lambda, SignAlongLambda, SmallerX));
+    plan.Set(SignCorner, PointAlong(plan.Stored(SignOnChord), lambda, SignCornerOff, SmallerX));
+    plan.Set(SignDot, Midpoint(plan.Stored(MidAB3), plan.Stored(SignCorner)));
+    plan.Set(TickA3, Midpoint(plan.Stored(ANew3), plan.Stored(MidAB3)));
+    plan.Set(TickB3, PointAt(plan.Stored(BNew3), plan.Stored(MidAB3), TickOnHalfB3));
     // L''3 = Λ ∩ Γ, back to Π4 on M's link and to the plan on M's.
-    h.Set(LNew3, Meet(h.Stored(MidAB3), lambda, h.Stored(GammaThrough), alongX3));
-    h.Set(LNew2, Meet(h.Stored(LNew3), linkToPi5, f.Stored(M), linkToPi4));
-    h.Set(INew2End, PointAlong(h.Stored(LNew2), linkToPi5, AxisDrawn, SmallerX));
-    h.Set(LPlan, P[M].x, P[N].z + Distance(h.Stored(LNew2), h.Stored(MOnX2)));
-    h.Set(IPlanEnd, PointAlong(h.Stored(LPlan), PlanSlopeOfMN(), AxisDrawn, SmallerX));
+    plan.Set(LNew3, Meet(plan.Stored(MidAB3), lambda, plan.Stored(GammaThrough), alongX3));
+    plan.Set(LNew2, Meet(plan.Stored(LNew3), linkToPi5, front.Stored(M), linkToPi4));
+    plan.Set(INew2End, PointAlong(plan.Stored(LNew2), linkToPi5, AxisDrawn, SmallerX));
+    plan.Set(LPlan, P[M].x, P[N].z + Distance(plan.Stored(LNew2), plan.Stored(MOnX2)));
+    plan.Set(IPlanEnd, PointAlong(plan.Stored(LPlan), PlanSlopeOfMN(), AxisDrawn, SmallerX));
 }
 
 // ------------------------------------------------------------------ steps
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {IStart, -10, -22, "i''"}},
-                                  {&f, {B, -9, -26, "B''"}},
-                                  {&f, {A, -2, -24, "A''"}},
-                                  {&h, {B, 8, -10, "B'"}},
-                                  {&h, {A, 8, -10, "A'"}}};
-const LabelInView PointsMNFrontNames[] = {{&f, {M, 11, -10, "M''"}}, {&h, {M, 8, -22, "M'"}}};
-const LabelInView SegmentMNFrontNames[] = {{&f, {N, -10, -27, "N''"}}};
-const LabelInView SegmentTurnedAt45Names[] = {{&f, {NTurned, -2, -22, "N''"}},
-                                              {&h, {NTurned, -2, -22, "N'"}},
-                                              {&f, {M, 9, 50, "j''"}}};
-const LabelInView SegmentTurnedAt45Indices[] = {{&f, {NTurned, -40, -17, "45"}}};
-const LabelInView PlanOfNNames[] = {{&h, {N, -20, 3, "N'"}}};
-const LabelInView NewAxisX2Names[] = {{&h, {X2Start, -22, -8, "X"}}};
-const LabelInView NewAxisX2Indices[] = {{&h, {X2Start, -8, 1, "2"}}};
-const LabelInView MNOnPi4Names[] = {{&h, {NNew2, -12, 5, "N'"}}, {&h, {MNew2, 14, -7, "M'"}}};
-const LabelInView MNOnPi4Indices[] = {{&h, {NNew2, 0, 15, "2"}}, {&h, {MNew2, 29, 3, "2"}}};
-const LabelInView ABOnPi4Names[] = {{&h, {ANew2, -25, -10, "A'"}}, {&h, {BNew2, -25, -10, "B'"}}};
-const LabelInView ABOnPi4Indices[] = {{&h, {ANew2, -13, 0, "2"}}, {&h, {BNew2, -14, 0, "2"}}};
-const LabelInView NewAxisX3Names[] = {{&h, {X3End, 7, -15, "X"}}};
-const LabelInView NewAxisX3Indices[] = {{&h, {X3End, 21, -6, "3"}}};
-const LabelInView ABOnPi5Names[] = {{&h, {ANew3, -3, 3, "A''"}}, {&h, {BNew3, -18, -28, "B''"}}};
-const LabelInView ABOnPi5Indices[] = {{&h, {ANew3, 9, 13, "3"}}, {&h, {BNew3, -7, -18, "3"}}};
-const LabelInView PlaneGammaNames[] = {{&h, {GammaLeader, 28, -42, "G'"}}};
-const LabelInView PlaneGammaIndices[] = {{&h, {GammaLeader, 56, -39, "i "}}};
-const LabelInView BisectorLambdaNames[] = {{&h, {LambdaEnd, 8, -10, "L"}}};
-const LabelInView AxisOnPi5Names[] = {{&h, {LNew3, 4, -25, "L''"}}};
-const LabelInView AxisOnPi5Indices[] = {{&h, {LNew3, 14, -15, "3"}}};
-const LabelInView AxisOnPi4Names[] = {{&h, {LNew2, -4, -30, "L'"}}, {&h, {INew2End, 13, -40, "i'"}}};
-const LabelInView AxisOnPi4Indices[] = {{&h, {LNew2, 6, -20, "2"}}, {&h, {INew2End, 20, -30, "2"}}};
-const LabelInView PointLPlanNames[] = {{&f, {M, 40, -10, "= L''"}}, {&h, {LPlan, 7, -22, "L'"}}};
-const LabelInView AxisPlanNames[] = {{&h, {IPlanEnd, 8, -30, "i'"}}};
+const LabelInView GivenNames[] = {{&front, {IStart, -10, -22, "i''"}},
+                                  {&front, {B, -9, -26, "B''"}},
+                                  {&front, {A, -2, -24, "A''"}},
+                                  {&plan, {B, 8, -10, "B'"}},
+                                  {&plan, {A, 8, -10, "A'"}}};
+const LabelInView PointsMNFrontNames[] = {{&front, {M, 11, -10, "M''"}}, {&plan, {M, 8, -22, "M'"}}};
+const LabelInView SegmentMNFrontNames[] = {{&front, {N, -10, -27, "N''"}}};
+const LabelInView SegmentTurnedAt45Names[] = {{&front, {NTurned, -2, -22, "N''"}},
+                                              {&plan, {NTurned, -2, -22, "N'"}},
+                                              {&front, {M, 9, 50, "j''"}}};
+const LabelInView SegmentTurnedAt45Indices[] = {{&front, {NTurned, -40, -17, "45"}}};
+const LabelInView PlanOfNNames[] = {{&plan, {N, -20, 3, "N'"}}};
+const LabelInView NewAxisX2Names[] = {{&plan, {X2Start, -22, -8, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&plan, {X2Start, -8, 1, "2"}}};
+const LabelInView MNOnPi4Names[] = {{&plan, {NNew2, -12, 5, "N'"}}, {&plan, {MNew2, 14, -7, "M'"}}};
+const LabelInView MNOnPi4Indices[] = {{&plan, {NNew2, 0, 15, "2"}}, {&plan, {MNew2, 29, 3, "2"}}};
+const LabelInView ABOnPi4Names[] = {{&plan, {ANew2, -25, -10, "A'"}}, {&plan, {BNew2, -25, -10, "B'"}}};
+const LabelInView ABOnPi4Indices[] = {{&plan, {ANew2, -13, 0, "2"}}, {&plan, {BNew2, -14, 0, "2"}}};
+const LabelInView NewAxisX3Names[] = {{&plan, {X3End, 7, -15, "X"}}};
+const LabelInView NewAxisX3Indices[] = {{&plan, {X3End, 21, -6, "3"}}};
+const LabelInView ABOnPi5Names[] = {{&plan, {ANew3, -3, 3, "A''"}}, {&plan, {BNew3, -18, -28, "B''"}}};
+const LabelInView ABOnPi5Indices[] = {{&plan, {ANew3, 9, 13, "3"}}, {&plan, {BNew3, -7, -18, "3"}}};
+const LabelInView PlaneGammaNames[] = {{&plan, {GammaLeader, 28, -42, "G'"}}};
+const LabelInView PlaneGammaIndices[] = {{&plan, {GammaLeader, 56, -39, "i "}}};
+const LabelInView BisectorLambdaNames[] = {{&plan, {LambdaEnd, 8, -10, "L"}}};
+const LabelInView AxisOnPi5Names[] = {{&plan, {LNew3, 4, -25, "L''"}}};
+const LabelInView AxisOnPi5Indices[] = {{&plan, {LNew3, 14, -15, "3"}}};
+const LabelInView AxisOnPi4Names[] = {{&plan, {LNew2, -4, -30, "L'"}}, {&plan, {INew2End, 13, -40, "i'"}}};
+const LabelInView AxisOnPi4Indices[] = {{&plan, {LNew2, 6, -20, "2"}}, {&plan, {INew2End, 20, -30, "2"}}};
+const LabelInView PointLPlanNames[] = {{&front, {M, 40, -10, "= L''"}}, {&plan, {LPlan, 7, -22, "L'"}}};
+const LabelInView AxisPlanNames[] = {{&plan, {IPlanEnd, 8, -30, "i'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
-    f.Line(DashDotPen(Blue), IStart, IEnd);
-    TwoViewLink(LinkLinePen, f, h, A);
-    TwoViewLink(LinkLinePen, f, h, B);
+    front.Line(DashDotPen(Blue), IStart, IEnd);
+    TwoViewLink(LinkLinePen, front, plan, A);
+    TwoViewLink(LinkLinePen, front, plan, B);
     for (const int i : {A, B}) {
-        GivenPoints(f, {i});
-        GivenPoints(h, {i});
+        GivenPoints(front, {i});
+        GivenPoints(plan, {i});
     }
     SelectTextColour(BlackText);
     LabelsInViews(19, Times, Italic, GivenNames);
@@ -335,67 +333,67 @@ void Given() {
 
 // M'' and N'' on i''; M' taken below.
 void PointsMNFront() {
-    FoundPoints(f, {M});
-    FoundPoints(h, {M});
+    FoundPoints(front, {M});
+    FoundPoints(plan, {M});
     LabelsInViews(19, Times, Italic, PointsMNFrontNames);
     Text14_17Page2();
 }
 
 void SegmentMNFront() {
-    f.Line(ThickPen(Red), M, N);
-    FoundPoints(f, {M, N});
-    GivenPoints(f, {B});
+    front.Line(ThickPen(Red), M, N);
+    FoundPoints(front, {M, N});
+    GivenPoints(front, {B});
     LabelsInViews(19, Times, Italic, SegmentMNFrontNames);
     Text14_17Page3();
 }
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void SegmentTurnedAt45() {
-    f.Line(DashDotPen(Blue), M, JOnX);
-    f.Line(ThickPen(Red), M, NTurned);
-    h.Line(ThickPen(Red), M, NTurned);
-    f.Line(ThinPen(Black), N, XEnd);
-    f.LabelBar(NTurned, -2, 18, -22);
-    h.LabelBar(NTurned, -2, 15, -22);
-    f.Arc(f.Stored(NTurned), AngleArcRadius, TurnedSlope, 0, SecondToSecond);
-    f.Circle(f.Stored(NTurned) + DegreeRingFromN, DegreeRingRadius);
-    FoundPoints(f, {NTurned, M, N});
-    FoundPoints(h, {M, NTurned});
+    front.Line(DashDotPen(Blue), M, JOnX);
+    front.Line(ThickPen(Red), M, NTurned);
+    plan.Line(ThickPen(Red), M, NTurned);
+    front.Line(ThinPen(Black), N, XEnd);
+    front.LabelBar(NTurned, -2, 18, -22);
+    plan.LabelBar(NTurned, -2, 15, -22);
+    front.Arc(front.Stored(NTurned), AngleArcRadius, TurnedSlope, 0, SecondToSecond);
+    front.Circle(front.Stored(NTurned) + DegreeRingFromN, DegreeRingRadius);
+    FoundPoints(front, {NTurned, M, N});
+    FoundPoints(plan, {M, NTurned});
     LabelsInViews(19, Times, Italic, SegmentTurnedAt45Names);
-    f.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
+    front.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
     LabelsInViews(15, Times, Regular, SegmentTurnedAt45Indices);
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
 void PlanOfN() {
-    h.Line(ThickPen(Red), M, N);
+    plan.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
-    FoundPoints(h, {M, NTurned, N});
+    plan.Arc(plan.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
+    FoundPoints(plan, {M, NTurned, N});
     LabelsInViews(19, Times, Italic, PlanOfNNames);
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void NewAxisX2() {
-    h.Line(ThinPen(Black), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     LabelsInViews(19, Times, Regular, NewAxisX2Names);
-    h.Labels(19, Times, Regular, {FreeLabel{Pi4NamePlace, 0, 0, "П"}});
+    plan.Labels(19, Times, Regular, {FreeLabel{Pi4NamePlace, 0, 0, "П"}});
     LabelsInViews(14, Times, Regular, NewAxisX2Indices);
-    h.Labels(14, Times, Regular, {FreeLabel{Pi4NamePlace + PlaneIndexBeside, 0, 0, "4"}});
+    plan.Labels(14, Times, Regular, {FreeLabel{Pi4NamePlace + PlaneIndexBeside, 0, 0, "4"}});
 }
 
 void MNOnPi4() {
     Select(LinkLinePen);
     for (const auto& [from, onX2, onPi4] : {std::tuple{N, NOnX2, NNew2}, {M, MOnX2, MNew2}}) {
-        LineBetweenViews(LinkLinePen, f, from, h, onX2);
-        h.Line(LinkLinePen, onX2, onPi4);
+        LineBetweenViews(LinkLinePen, front, from, plan, onX2);
+        plan.Line(LinkLinePen, onX2, onPi4);
     }
-    TwoViewLink(LinkLinePen, f, h, N);
-    LineBetweenViews(LinkLinePen, f, JOnX, h, M);
-    h.Line(ThickPen(Red), NNew2, MNew2);
-    FoundPoints(h, {NNew2, MNew2, M, N});
-    FoundPoints(f, {M, N});
+    TwoViewLink(LinkLinePen, front, plan, N);
+    LineBetweenViews(LinkLinePen, front, JOnX, plan, M);
+    plan.Line(ThickPen(Red), NNew2, MNew2);
+    FoundPoints(plan, {NNew2, MNew2, M, N});
+    FoundPoints(front, {M, N});
     LabelsInViews(19, Times, Italic, MNOnPi4Names);
     LabelsInViews(14, Times, Regular, MNOnPi4Indices);
 }
@@ -403,11 +401,11 @@ void MNOnPi4() {
 void ABOnPi4() {
     Select(LinkLinePen);
     for (const auto& [from, onX2, onPi4] : {std::tuple{A, AOnX2, ANew2}, {B, BOnX2, BNew2}}) {
-        LineBetweenViews(LinkLinePen, f, from, h, onX2);
-        h.Line(LinkLinePen, onX2, onPi4);
+        LineBetweenViews(LinkLinePen, front, from, plan, onX2);
+        plan.Line(LinkLinePen, onX2, onPi4);
     }
-    GivenPoints(h, {ANew2, BNew2});
-    GivenPoints(f, {A, B});
+    GivenPoints(plan, {ANew2, BNew2});
+    GivenPoints(front, {A, B});
     LabelsInViews(19, Times, Italic, ABOnPi4Names);
     LabelsInViews(14, Times, Regular, ABOnPi4Indices);
 }
@@ -415,21 +413,21 @@ void ABOnPi4() {
 // X3 perpendicular to M'2N'2.
 void NewAxisX3() {
     const double axisX3 = SlopeOfMNOnPi4();
-    h.Line(LinkLinePen, MNew2, X3Through);
-    h.Line(ThinPen(Black), X3Start, X3End);
-    h.RightAngleSign(SignOnRoots{h.Stored(X3Through), axisX3, -1 / axisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
-    FoundPoints(h, {MNew2});
+    plan.Line(LinkLinePen, MNew2, X3Through);
+    plan.Line(ThinPen(Black), X3Start, X3End);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(X3Through), axisX3, -1 / axisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
+    FoundPoints(plan, {MNew2});
     LabelsInViews(19, Times, Regular, NewAxisX3Names);
-    h.Labels(19, Times, Regular, {FreeLabel{Pi5NamePlace, 0, 0, "П"}});
+    plan.Labels(19, Times, Regular, {FreeLabel{Pi5NamePlace, 0, 0, "П"}});
     LabelsInViews(14, Times, Regular, NewAxisX3Indices);
-    h.Labels(14, Times, Regular, {FreeLabel{Pi5NamePlace + PlaneIndexBeside, 0, 0, "5"}});
+    plan.Labels(14, Times, Regular, {FreeLabel{Pi5NamePlace + PlaneIndexBeside, 0, 0, "5"}});
 }
 
 // A and B on Π5 at their distances from X2.
 void ABOnPi5() {
-    h.Path(LinkLinePen, {ANew2, AOnX3, ANew3});
-    h.Path(LinkLinePen, {BNew2, BOnX3, BNew3});
-    GivenPoints(h, {ANew2, BNew2, ANew3, BNew3});
+    plan.Path(LinkLinePen, {ANew2, AOnX3, ANew3});
+    plan.Path(LinkLinePen, {BNew2, BOnX3, BNew3});
+    GivenPoints(plan, {ANew2, BNew2, ANew3, BNew3});
     LabelsInViews(19, Times, Italic, ABOnPi5Names);
     LabelsInViews(14, Times, Regular, ABOnPi5Indices);
     Text14_17Page5();
@@ -437,12 +435,12 @@ void ABOnPi5() {
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void PlaneGamma() {
-    h.Line(LinkLinePen, GammaTickPoint, GammaTickFoot);
-    h.Line(ThickPen(Teal), GammaStart, GammaEnd);
-    h.Line(ThickPen(DarkGreen), h.Stored(TickGamma) - FallingTick, h.Stored(TickGamma) + FallingTick);
-    h.Line(ThickPen(DarkGreen), h.Stored(TickAxis) - RisingTick, h.Stored(TickAxis) + RisingTick);
-    const Pt leader = h.Stored(GammaLeader);
-    h.Path(ThinPen(Black), {leader, leader + LeaderBend, leader + LeaderEnd});
+    plan.Line(LinkLinePen, GammaTickPoint, GammaTickFoot);
+    plan.Line(ThickPen(Teal), GammaStart, GammaEnd);
+    plan.Line(ThickPen(DarkGreen), plan.Stored(TickGamma) - FallingTick, plan.Stored(TickGamma) + FallingTick);
+    plan.Line(ThickPen(DarkGreen), plan.Stored(TickAxis) - RisingTick, plan.Stored(TickAxis) + RisingTick);
+    const Pt leader = plan.Stored(GammaLeader);
+    plan.Path(ThinPen(Black), {leader, leader + LeaderBend, leader + LeaderEnd});
     LabelsInViews(22, Symbol, Regular, PlaneGammaNames);
     LabelsInViews(19, Times, Italic, PlaneGammaIndices);
 }
@@ -451,43 +449,43 @@ void PlaneGamma() {
 void BisectorLambda() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path(ThinPen(Black), {SignOnChord, SignCorner, SignOnLambda});
-    h.Dot(SignDot, 2);
-    for (const int i : {TickA3, TickB3}) h.Arc(h.Stored(i), 5, 0, 0, SecondToFirst);
-    h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
-    h.Line(ThinPen(Teal), ANew3, BNew3);
+    plan.Path(ThinPen(Black), {SignOnChord, SignCorner, SignOnLambda});
+    plan.Dot(SignDot, 2);
+    for (const int i : {TickA3, TickB3}) plan.Arc(plan.Stored(i), 5, 0, 0, SecondToFirst);
+    plan.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
+    plan.Line(ThinPen(Teal), ANew3, BNew3);
     LabelsInViews(22, Symbol, Regular, BisectorLambdaNames);
 }
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void AxisOnPi5() {
-    FoundPoints(h, {LNew3});
+    FoundPoints(plan, {LNew3});
     Select(ThinPen(Red));
-    h.Circle(h.Stored(LNew3), CylinderRadius());
-    GivenPoints(h, {ANew3, BNew3});
+    plan.Circle(plan.Stored(LNew3), CylinderRadius());
+    GivenPoints(plan, {ANew3, BNew3});
     LabelsInViews(19, Times, Italic, AxisOnPi5Names);
     LabelsInViews(14, Times, Regular, AxisOnPi5Indices);
     Text14_17Page6();
 }
 
 void AxisOnPi4() {
-    h.Path(LinkLinePen, {LNew3, LNew2, MNew2});
-    h.Line(DashDotPen(Blue), LNew2, INew2End);
-    FoundPoints(h, {LNew2, MNew2, LNew3});
+    plan.Path(LinkLinePen, {LNew3, LNew2, MNew2});
+    plan.Line(DashDotPen(Blue), LNew2, INew2End);
+    FoundPoints(plan, {LNew2, MNew2, LNew3});
     LabelsInViews(19, Times, Italic, AxisOnPi4Names);
     LabelsInViews(14, Times, Regular, AxisOnPi4Indices);
 }
 
 void PointLPlan() {
-    LineBetweenViews(LinkLinePen, f, JOnX, h, LPlan);
-    FoundPoints(h, {LPlan, M});
+    LineBetweenViews(LinkLinePen, front, JOnX, plan, LPlan);
+    FoundPoints(plan, {LPlan, M});
     LabelsInViews(19, Times, Italic, PointLPlanNames);
 }
 
 // i' through L' parallel to M'N'.
 void AxisPlan() {
-    h.Line(DashDotPen(Blue), LPlan, IPlanEnd);
-    FoundPoints(h, {LPlan});
+    plan.Line(DashDotPen(Blue), LPlan, IPlanEnd);
+    FoundPoints(plan, {LPlan});
     LabelsInViews(19, Times, Italic, AxisPlanNames);
 }
 

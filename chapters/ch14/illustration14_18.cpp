@@ -36,8 +36,8 @@ constexpr double CentreLinePast = 5, SignSide = 11, SignDot = 2;
 
 // X, Y: the horizontal view; X, Z: the frontal view.
 
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen DarkBlueLinePen = ThickPen(DarkBlue);  // the lines of the cone
 constexpr Pen OutlinePen = ThickPen(Teal);           // the sphere's outlines
@@ -82,7 +82,7 @@ const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.18", Page2);
 
 // Read off the table: R, the inscribed sphere, |O'1'|.
-double SphereRadius() { return std::hypot(P[O].x - P[One].x, P[O].y - P[One].y); }
+double SphereRadius() { return Distance(plan, One, O); }
 
 // -------------------------------------------------------------- construction
 // A point on the circle of radius r about entry c of a view, at angle a
@@ -105,36 +105,34 @@ void RadiusLeader(const View& v, int near, int far, double a, double r) {
 void Construct() {
     P[K] = {KX, GroundY + KDepth * Unit, GroundY};
     P[BEnd].x = P[K].x + BEndFromK * Unit;
-    h.Set(CEnd, P[BEnd].x + CEndFromBEnd.x * Unit, P[K].y + CEndFromBEnd.y * Unit);
-    h.Set(AEnd, P[BEnd].x + AEndFromBEnd.x * Unit, P[K].y + AEndFromBEnd.y * Unit);
-    const double planSlopeC = h.Slope(K, CEnd), planSlopeA = h.Slope(K, AEnd);
-    h.Set(One, PointAlong(h.Stored(K), planSlopeC, OneTwoFromK, LargerX));
-    h.Set(Two, PointAlong(h.Stored(K), planSlopeA, OneTwoFromK, LargerX));
-    h.Midpoint(TickKOne, K, One);
-    h.Midpoint(TickKTwo, K, Two);
-    h.Meet(O, One, -1 / planSlopeC, Two, -1 / planSlopeA);
-    h.PointAtX(BEnd, K, h.Slope(K, O), P[BEnd].x);
+    plan.Set(CEnd, P[BEnd].x + CEndFromBEnd.x * Unit, P[K].y + CEndFromBEnd.y * Unit);
+    plan.Set(AEnd, P[BEnd].x + AEndFromBEnd.x * Unit, P[K].y + AEndFromBEnd.y * Unit);
+    const double planSlopeC = plan.Slope(K, CEnd), planSlopeA = plan.Slope(K, AEnd);
+    plan.Set(One, PointAlong(plan.Stored(K), planSlopeC, OneTwoFromK, LargerX));
+    plan.Set(Two, PointAlong(plan.Stored(K), planSlopeA, OneTwoFromK, LargerX));
+    plan.Midpoint(TickKOne, K, One);
+    plan.Midpoint(TickKTwo, K, Two);
+    plan.Meet(O, One, -1 / planSlopeC, Two, -1 / planSlopeA);
+    plan.PointAtX(BEnd, K, plan.Slope(K, O), P[BEnd].x);
     const double r = SphereRadius();
-    RadiusLeader(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle, r);
+    RadiusLeader(plan, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle, r);
     P[O].z = P[K].z - r;
-    f.Set(Three, P[O].x, P[K].z);
-    RadiusLeader(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle, r);
-    f.Set(Four,
-          EllipseTangentsFromPoint({P[O].x, P[O].z}, r, r, {P[K].x, P[K].z}).b);  // the tangent point of smaller x
+    front.Set(Three, P[O].x, P[K].z);
+    RadiusLeader(front, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle, r);
+    front.Set(Four,
+              EllipseTangentsFromPoint(front.Stored(O), r, r, front.Stored(K)).b);  // the tangent point of smaller x
     P[Four].y = P[O].y;
-    P[DEnd].x = 2 * P[Four].x - P[K].x;
-    P[DEnd].z = 2 * P[Four].z - P[K].z;
-    P[DEnd].y = 2 * P[O].y - P[K].y;
+    P[DEnd] = Pt3{2 * P[Four].x - P[K].x, 2 * P[O].y - P[K].y, 2 * P[Four].z - P[K].z};
     P[One].z = P[O].z;
     P[Two].z = P[O].z;
-    f.PointAtX(CEnd, K, f.Slope(K, One), P[CEnd].x);
-    f.PointAtX(AEnd, K, f.Slope(K, Two), P[AEnd].x);
+    front.PointAtX(CEnd, K, front.Slope(K, One), P[CEnd].x);
+    front.PointAtX(AEnd, K, front.Slope(K, Two), P[AEnd].x);
 }
 
 // The signs of the right angles at 1' (c' and O'1') and 2' (a' and O'2').
 RightAngleCorners SignAt(int touch, int end, bool side) {
-    const double k = h.Slope(K, end);
-    return SignCornersAt(h, touch, {k, SmallerX}, {-1 / k, side}, SignSide);
+    const double k = plan.Slope(K, end);
+    return SignCornersAt(plan, touch, {k, SmallerX}, {-1 / k, side}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
@@ -157,63 +155,63 @@ void CentreLineThrough(const View& v) {
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&h, {CEnd, -20, 5, "c'"}}, {&h, {AEnd, -25, -13, "a'"}}};
-const LabelInView PointsOneTwoNames[] = {{&h, {One, -2, 5, "1'"}}, {&h, {Two, -20, -12, "2'"}}};
-const LabelInView PlanOfBNames[] = {{&h, {BEnd, -20, 12, "b'"}}};
-const LabelInView RadiusPlanNames[] = {{&h, {O, -20, 8, "O'"}}};
-const LabelInView RadiusPlanNames2[] = {{&h, {RPlanLeaderEnd, 5, -20, "R"}}};
-const LabelInView CentreFrontNames[] = {{&f, {O, -22, 5, "O''"}}};
-const LabelInView CentreFrontIndices[] = {{&f, {Three, -17, 4, "3''"}}};
-const LabelInView RadiusFrontNames[] = {{&f, {RFrontLeaderEnd, 5, -20, "R"}}};
-const LabelInView GeneratorDFrontNames[] = {{&f, {DEnd, -20, 10, "d''"}}};
-const LabelInView GeneratorDFrontIndices[] = {{&f, {Four, -10, -21, "4''"}}};
-const LabelInView GeneratorDFrontIndices2[] = {{&f, {K, -10, -22, "K''"}}, {&h, {K, -10, 5, "K'"}}};
-const LabelInView PointFourPlanNames[] = {{&h, {Four, -14, -20, "4'"}}};
-const LabelInView GeneratorDPlanNames[] = {{&h, {DEnd, -20, -15, "d'"}}};
+const LabelInView GivenNames[] = {{&plan, {CEnd, -20, 5, "c'"}}, {&plan, {AEnd, -25, -13, "a'"}}};
+const LabelInView PointsOneTwoNames[] = {{&plan, {One, -2, 5, "1'"}}, {&plan, {Two, -20, -12, "2'"}}};
+const LabelInView PlanOfBNames[] = {{&plan, {BEnd, -20, 12, "b'"}}};
+const LabelInView RadiusPlanNames[] = {{&plan, {O, -20, 8, "O'"}}};
+const LabelInView RadiusPlanNames2[] = {{&plan, {RPlanLeaderEnd, 5, -20, "R"}}};
+const LabelInView CentreFrontNames[] = {{&front, {O, -22, 5, "O''"}}};
+const LabelInView CentreFrontIndices[] = {{&front, {Three, -17, 4, "3''"}}};
+const LabelInView RadiusFrontNames[] = {{&front, {RFrontLeaderEnd, 5, -20, "R"}}};
+const LabelInView GeneratorDFrontNames[] = {{&front, {DEnd, -20, 10, "d''"}}};
+const LabelInView GeneratorDFrontIndices[] = {{&front, {Four, -10, -21, "4''"}}};
+const LabelInView GeneratorDFrontIndices2[] = {{&front, {K, -10, -22, "K''"}}, {&plan, {K, -10, 5, "K'"}}};
+const LabelInView PointFourPlanNames[] = {{&plan, {Four, -14, -20, "4'"}}};
+const LabelInView GeneratorDPlanNames[] = {{&plan, {DEnd, -20, -15, "d'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.18   Построить  конус  по  образующим");
-    f.Line(DarkBlueLinePen, f.Stored(K), Pt{P[BEnd].x, P[K].z});  // b''
-    h.Line(DarkBlueLinePen, K, CEnd);                             // c'
-    h.Line(DarkBlueLinePen, K, AEnd);                             // a'
-    TwoViewLink(ThinLink, f, h, K);
-    f.Dots(PointPen, ColorBrush(White), {K});
-    h.Dots({K});
+    front.Line(DarkBlueLinePen, front.Stored(K), Pt{P[BEnd].x, P[K].z});  // b''
+    plan.Line(DarkBlueLinePen, K, CEnd);                                  // c'
+    plan.Line(DarkBlueLinePen, K, AEnd);                                  // a'
+    TwoViewLink(ThinLink, front, plan, K);
+    front.Dots(PointPen, ColorBrush(White), {K});
+    plan.Dots({K});
     SelectTextColour(BlackText);
-    f.Labels(22, Times, Italic, {{Pt{P[BEnd].x, P[K].z}, -20, -22, "b''"}});
+    front.Labels(22, Times, Italic, {{Pt{P[BEnd].x, P[K].z}, -20, -22, "b''"}});
     LabelsInViews(22, Times, Italic, GivenNames);
     Text14_18Page1();
 }
 
 void PointsOneTwo() {
-    h.Dots(PointPen, ColorBrush(White), {One, Two});
+    plan.Dots(PointPen, ColorBrush(White), {One, Two});
     Select(TickPen);
-    h.Tick(TickKOne, -8, -4, 8, 4);
-    h.Tick(TickKTwo, -8, -4, 8, 4);
+    plan.Tick(TickKOne, -8, -4, 8, 4);
+    plan.Tick(TickKTwo, -8, -4, 8, 4);
     LabelsInViews(16, Times, Regular, PointsOneTwoNames);
     Text14_18Page2();
 }
 
 void CentrePlan() {
-    h.RightAngleSign(SignAt(One, CEnd, SmallerX), SignDot);
-    h.RightAngleSign(SignAt(Two, AEnd, LargerX), SignDot);
-    h.Line(ThinPen(Red), One, O);
-    h.Line(ThinPen(Red), Two, O);
-    h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Dots(PointPen, ColorBrush(White), {One, Two});
+    plan.RightAngleSign(SignAt(One, CEnd, SmallerX), SignDot);
+    plan.RightAngleSign(SignAt(Two, AEnd, LargerX), SignDot);
+    plan.Line(ThinPen(Red), One, O);
+    plan.Line(ThinPen(Red), Two, O);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {O});
+    plan.Dots(PointPen, ColorBrush(White), {One, Two});
 }
 
 void PlanOfB() {
-    h.Line(DarkBlueLinePen, K, BEnd);  // b'
-    h.Dots(PointPen, ColorBrush(White), {K});
-    h.Dots(ThinPen(Red), ColorBrush(White), {O});
+    plan.Line(DarkBlueLinePen, K, BEnd);  // b'
+    plan.Dots(PointPen, ColorBrush(White), {K});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {O});
     LabelsInViews(22, Times, Italic, PlanOfBNames);
 }
 
 void RadiusPlan() {
-    RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle);
-    h.Dots(PointPen, ColorBrush(White), {One, Two});
+    RadiusAndOutline(plan, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle);
+    plan.Dots(PointPen, ColorBrush(White), {One, Two});
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, RadiusPlanNames);
     SelectTextColour(BlackText);
@@ -221,10 +219,10 @@ void RadiusPlan() {
 }
 
 void CentreFront() {
-    TwoViewLink(ThinLink, h, f, O);
-    h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    f.Dots({O});
-    f.Dots(PointPen, ColorBrush(White), {Three});
+    TwoViewLink(ThinLink, plan, front, O);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {O});
+    front.Dots({O});
+    front.Dots(PointPen, ColorBrush(White), {Three});
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, CentreFrontNames);
     SelectTextColour(BlackText);
@@ -232,46 +230,46 @@ void CentreFront() {
 }
 
 void RadiusFront() {
-    RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle);
-    f.Dots(PointPen, ColorBrush(White), {Three});
+    RadiusAndOutline(front, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle);
+    front.Dots(PointPen, ColorBrush(White), {Three});
     LabelsInViews(19, Times, Italic, RadiusFrontNames);
 }
 
 void GeneratorDFront() {
-    f.Line(DarkBlueLinePen, K, DEnd);  // d''
-    f.Dots(PointPen, ColorBrush(White), {K, Four});
+    front.Line(DarkBlueLinePen, K, DEnd);  // d''
+    front.Dots(PointPen, ColorBrush(White), {K, Four});
     LabelsInViews(22, Times, Italic, GeneratorDFrontNames);
     LabelsInViews(16, Times, Regular, GeneratorDFrontIndices);
     LabelsInViews(19, Times, Italic, GeneratorDFrontIndices2);
 }
 
 void PointFourPlan() {
-    f.Line(ThinLink, f.Stored(Four), h.Stored(Four));
-    CentreLineThrough(h);
-    f.Dots(PointPen, ColorBrush(White), {h.Stored(Four), f.Stored(Four)});
-    h.Dots(ThinPen(Red), ColorBrush(White), {O});
+    front.Line(ThinLink, front.Stored(Four), plan.Stored(Four));
+    CentreLineThrough(plan);
+    front.Dots(PointPen, ColorBrush(White), {plan.Stored(Four), front.Stored(Four)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {O});
     LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 
 void GeneratorDPlan() {
-    h.Line(DarkBlueLinePen, K, DEnd);  // d'
-    h.Dots(PointPen, ColorBrush(White), {K});
-    h.Dots({h.Stored(Four)});
+    plan.Line(DarkBlueLinePen, K, DEnd);  // d'
+    plan.Dots(PointPen, ColorBrush(White), {K});
+    plan.Dots({plan.Stored(Four)});
     LabelsInViews(22, Times, Italic, GeneratorDPlanNames);
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
 // circle through O''; its far end at the x of the given end of c' (a').
 void SecondView(int end, int touch, const char* line, const PointLabel& point) {
-    const Pt t = f.Stored(touch);
-    f.Line(DarkBlueLinePen, K, end);
-    if (end == CEnd) CentreLineThrough(f);
-    h.Line(ThinLink, h.Stored(touch), t);
-    h.Dots(PointPen, ColorBrush(White), {touch});
-    f.Dots({t});
-    f.Dots({K});
-    f.Labels(22, Times, Italic, {{end, 5, -15, line}});
-    f.Labels(16, Times, Regular, {{t, point.dx, point.dy, point.text}});
+    const Pt t = front.Stored(touch);
+    front.Line(DarkBlueLinePen, K, end);
+    if (end == CEnd) CentreLineThrough(front);
+    plan.Line(ThinLink, plan.Stored(touch), t);
+    plan.Dots(PointPen, ColorBrush(White), {touch});
+    front.Dots({t});
+    front.Dots({K});
+    front.Labels(22, Times, Italic, {{end, 5, -15, line}});
+    front.Labels(16, Times, Regular, {{t, point.dx, point.dy, point.text}});
 }
 
 void FrontOfC() { SecondView(CEnd, One, "c''", {6, 3, "1''"}); }

@@ -31,11 +31,11 @@ constexpr double LineReach = 80, MedianReach = 160, StubLength = 30;
 // The right-angle signs at N'' and N': their sides and dots.
 constexpr double SignSide = 13, SignDot = 2;
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
-double PlanSlopeAC() { return h.Slope(A, C); }
-double FrontSlopeAC() { return f.Slope(A, C); }
+double PlanSlopeAC() { return plan.Slope(A, C); }
+double FrontSlopeAC() { return front.Slope(A, C); }
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
@@ -75,9 +75,7 @@ MORLIN_PAGE("14.19", Page2);
 // -------------------------------------------------------------- construction
 // A given point: (x, y, z) in units of the construction from the origin.
 void GivenPoint(int i, Pt3 p) {
-    P[i].x = LeftX + p.x * Unit;
-    P[i].z = GroundY - p.z * Unit;
-    P[i].y = (GroundY - p.y * Unit) + PlanBelow;
+    P[i] = Pt3{LeftX + p.x * Unit, (GroundY - p.y * Unit) + PlanBelow, GroundY - p.z * Unit};
 }
 
 // N the midpoint of AC; f through N perpendicular to A''C'' (1 one end of
@@ -89,34 +87,34 @@ void Construct() {
     GivenPoint(C, GivenC);
     P[B].x = LeftX + BX * Unit;
     P[B].z = P[C].z;
-    f.Midpoint(N, A, C);
-    h.Midpoint(N, A, C);
-    h.Midpoint(TickAN, A, N);
-    h.Midpoint(TickNC, C, N);
-    const Crossings oneAndFEnd = PointsAlong(f.Stored(N), -1 / FrontSlopeAC(), LineReach);
-    f.Set(One, oneAndFEnd.a);
-    f.Set(FEnd, oneAndFEnd.b);
+    front.Midpoint(N, A, C);
+    plan.Midpoint(N, A, C);
+    plan.Midpoint(TickAN, A, N);
+    plan.Midpoint(TickNC, C, N);
+    const Crossings oneAndFEnd = PointsAlong(front.Stored(N), -1 / FrontSlopeAC(), LineReach);
+    front.Set(One, oneAndFEnd.a);
+    front.Set(FEnd, oneAndFEnd.b);
     P[One].y = P[N].y;
-    const Crossings hEnds = PointsAlong(h.Stored(N), -1 / PlanSlopeAC(), LineReach);
-    h.Set(HStart, hEnds.a);
-    h.Set(HEnd, hEnds.b);
+    const Crossings hEnds = PointsAlong(plan.Stored(N), -1 / PlanSlopeAC(), LineReach);
+    plan.Set(HStart, hEnds.a);
+    plan.Set(HEnd, hEnds.b);
     P[Two].x = P[N].x - LineReach;
     P[Two].z = P[N].z;
-    h.PointAtX(Two, N, -1 / PlanSlopeAC(), P[Two].x);  // on h', perpendicular to A'C'
-    f.Meet(Three, B, f.Slope(N, B), One, f.Slope(Two, One));
-    h.PointAtX(Three, One, h.Slope(One, Two), P[Three].x);
-    h.Set(MedianEnd, PointAlong(h.Stored(N), h.Slope(N, Three), MedianReach, SmallerX));
-    h.PointAtX(B, N, h.Slope(N, MedianEnd), P[B].x);
+    plan.PointAtX(Two, N, -1 / PlanSlopeAC(), P[Two].x);  // on h', perpendicular to A'C'
+    front.Meet(Three, B, front.Slope(N, B), One, front.Slope(Two, One));
+    plan.PointAtX(Three, One, plan.Slope(One, Two), P[Three].x);
+    plan.Set(MedianEnd, PointAlong(plan.Stored(N), plan.Slope(N, Three), MedianReach, SmallerX));
+    plan.PointAtX(B, N, plan.Slope(N, MedianEnd), P[B].x);
 }
 
 // The right-angle signs at N'' (f'' and A''C'') and at N' (h' and A'C').
 RightAngleCorners FrontSignAtN() {
     const double k = FrontSlopeAC();
-    return SignCornersAt(f, N, {k, LargerX}, {-1 / k, SmallerX}, SignSide);
+    return SignCornersAt(front, N, {k, LargerX}, {-1 / k, SmallerX}, SignSide);
 }
 RightAngleCorners PlanSignAtN() {
     const double k = PlanSlopeAC();
-    return SignCornersAt(h, N, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
+    return SignCornersAt(plan, N, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
 }
 // A sign drawn again as a path and a dot, in ThinPen(Black) and ColorBrush(Black).
 [[gnu::noinline]] void SignAsPath(const View& v, const RightAngleCorners& sign) {
@@ -130,70 +128,70 @@ RightAngleCorners PlanSignAtN() {
 void Faces(bool both) {
     Select(FigurePen);
     Select(FaceBrush);
-    f.Polygon({A, C, B});
-    if (both) h.Polygon({A, C, B});
+    front.Polygon({A, C, B});
+    if (both) plan.Polygon({A, C, B});
 }
 
 void TicksOnPlan() {
     Select(TickPen);
-    h.Tick(TickAN, 0, -7, 0, 7);
-    h.Tick(TickNC, 0, -7, 0, 7);
+    plan.Tick(TickAN, 0, -7, 0, 7);
+    plan.Tick(TickNC, 0, -7, 0, 7);
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView ABCNames[] = {{&f, {A, -22, -15, "A''"}},
-                                {&f, {C, -8, -22, "C''"}},
-                                {&f, {B, -8, -22, "B''"}},
-                                {&h, {A, -22, -15, "A'"}},
-                                {&h, {C, 8, -15, "C'"}}};
-const LabelInView MidpointLabelsNames[] = {{&f, {N, 10, 0, "N''"}}, {&h, {N, 10, 0, "N'"}}};
-const LabelInView PlaneFNames[] = {{&f, {FEnd, 4, 3, "f''"}}};
-const LabelInView PlanOfBNames[] = {{&h, {B, -24, -6, "B'"}}};
-const LabelInView ConstructionNames[] = {{&h, {B, -24, -6, "B'"}}};
-const LabelInView ResultNames[] = {{&h, {B, -24, -6, "B'"}}};
+const LabelInView ABCNames[] = {{&front, {A, -22, -15, "A''"}},
+                                {&front, {C, -8, -22, "C''"}},
+                                {&front, {B, -8, -22, "B''"}},
+                                {&plan, {A, -22, -15, "A'"}},
+                                {&plan, {C, 8, -15, "C'"}}};
+const LabelInView MidpointLabelsNames[] = {{&front, {N, 10, 0, "N''"}}, {&plan, {N, 10, 0, "N'"}}};
+const LabelInView PlaneFNames[] = {{&front, {FEnd, 4, 3, "f''"}}};
+const LabelInView PlanOfBNames[] = {{&plan, {B, -24, -6, "B'"}}};
+const LabelInView ConstructionNames[] = {{&plan, {B, -24, -6, "B'"}}};
+const LabelInView ResultNames[] = {{&plan, {B, -24, -6, "B'"}}};
 
 void LabelsOfABC() { LabelsInViews(20, Times, Italic, ABCNames); }
 void MidpointLabels() { LabelsInViews(20, Times, Italic, MidpointLabelsNames); }
 void LabelsOfPlaneF() {
-    h.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].y}, 8, -10, "f'"}});
+    plan.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].y}, 8, -10, "f'"}});
     LabelsInViews(21, Times, Italic, PlaneFNames);
 }
 void HorizontalLabels() {
-    f.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].z}, 8, -10, "h''"}});
-    h.Labels(21, Times, Italic, {{Pt{P[FEnd].x, P[HEnd].y}, 5, 4, "h'"}});
+    front.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].z}, 8, -10, "h''"}});
+    plan.Labels(21, Times, Italic, {{Pt{P[FEnd].x, P[HEnd].y}, 5, 4, "h'"}});
 }
 void FrontNamesOf1And2() {
-    f.Labels(16, Times, Regular, {{f.Stored(One), 8, -10, "1''"}, {f.Stored(Two), -20, -10, "2''"}});
+    front.Labels(16, Times, Regular, {{front.Stored(One), 8, -10, "1''"}, {front.Stored(Two), -20, -10, "2''"}});
 }
-void PlanNamesOf1And2() { h.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
-void FrontNameOf3() { f.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
-void PlanNameOf3() { h.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
+void PlanNamesOf1And2() { plan.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
+void FrontNameOf3() { front.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
+void PlanNameOf3() { plan.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), f.Stored(Two)});
-    h.Dots({One, Two});
+    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two)});
+    plan.Dots({One, Two});
 }
 
 void Given() {
     Construct();
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
     Faces(false);
-    h.Line(FigurePen, A, C);
-    TwoViewLink(DarkGreenLinkPen, f, h, A);
-    TwoViewLink(DarkGreenLinkPen, f, h, C);
-    f.Dots(PointPen, ColorBrush(White), {A});
-    h.Dots({A});
-    f.Dots({C});
-    h.Dots({C});
-    f.Dots({B});
+    plan.Line(FigurePen, A, C);
+    TwoViewLink(DarkGreenLinkPen, front, plan, A);
+    TwoViewLink(DarkGreenLinkPen, front, plan, C);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots({A});
+    front.Dots({C});
+    plan.Dots({C});
+    front.Dots({B});
     SelectTextColour(BlackText);
     LabelsOfABC();
     Text14_19Page1();
 }
 
 void MidpointN() {
-    TwoViewLink(DarkGreenLinkPen, f, h, N);
-    f.Dot(N, Red);
-    h.Dots({N});
+    TwoViewLink(DarkGreenLinkPen, front, plan, N);
+    front.Dot(N, Red);
+    plan.Dots({N});
     TicksOnPlan();
     SelectTextColour(BlackText);
     MidpointLabels();
@@ -201,110 +199,110 @@ void MidpointN() {
 }
 
 void FrontalThroughN() {
-    h.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].y}, Pt{P[N].x + LineReach, P[N].y});  // f'
-    f.Line(TealPlanePen, One, FEnd);                                                       // f''
-    f.Dot(N, Red);
-    h.Dots({N});
-    f.RightAngleSign(FrontSignAtN(), SignDot);
+    plan.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].y}, Pt{P[N].x + LineReach, P[N].y});  // f'
+    front.Line(TealPlanePen, One, FEnd);                                                      // f''
+    front.Dot(N, Red);
+    plan.Dots({N});
+    front.RightAngleSign(FrontSignAtN(), SignDot);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void HorizontalThroughN() {
-    f.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].z}, Pt{P[N].x + LineReach, P[N].z});  // h''
-    h.Line(TealPlanePen, HStart, HEnd);                                                    // h'
-    f.Dot(N, Red);
-    h.Dots({N});
-    h.RightAngleSign(PlanSignAtN(), SignDot);
+    front.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].z}, Pt{P[N].x + LineReach, P[N].z});  // h''
+    plan.Line(TealPlanePen, HStart, HEnd);                                                     // h'
+    front.Dot(N, Red);
+    plan.Dots({N});
+    plan.RightAngleSign(PlanSignAtN(), SignDot);
     HorizontalLabels();
 }
 
 void PointsOneTwoFront() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), f.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two)});
     FrontNamesOf1And2();
 }
 
 void PointsOneTwoPlan() {
-    h.Line(TealPlanePen, Two, HEnd);
-    LineBetweenViews(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
-    TwoViewLink(DarkGreenLinkPen, f, h, One);
+    plan.Line(TealPlanePen, Two, HEnd);
+    LineBetweenViews(DarkGreenLinkPen, front, front.Stored(Two), plan, plan.Stored(Two));
+    TwoViewLink(DarkGreenLinkPen, front, plan, One);
     RedRings();
-    f.Dot(N, Red);
-    h.Dots({N});
+    front.Dot(N, Red);
+    plan.Dots({N});
     PlanNamesOf1And2();
 }
 
 void LineOneTwo() {
-    f.Line(TealPlanePen, f.Stored(One), f.Stored(Two));
-    h.Line(TealPlanePen, One, Two);
+    front.Line(TealPlanePen, front.Stored(One), front.Stored(Two));
+    plan.Line(TealPlanePen, One, Two);
     RedRings();
 }
 
 void MedianFront() {
-    f.Line(FigurePen, B, N);
-    f.Dots(PointPen, ColorBrush(White), {B});
-    f.Dot(N, Red);
+    front.Line(FigurePen, B, N);
+    front.Dots(PointPen, ColorBrush(White), {B});
+    front.Dot(N, Red);
 }
 
 void PointThreeFront() {
-    f.Dot(Three, Red);
+    front.Dot(Three, Red);
     FrontNameOf3();
 }
 
 void PointThreePlan() {
-    TwoViewLink(DarkGreenLinkPen, f, h, Three);
-    f.Dot(Three, Red);
-    h.Dots({Three});
+    TwoViewLink(DarkGreenLinkPen, front, plan, Three);
+    front.Dot(Three, Red);
+    plan.Dots({Three});
     PlanNameOf3();
 }
 
 void MedianPlan() {
-    h.Line(FigurePen, MedianEnd, N);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three});
+    plan.Line(FigurePen, MedianEnd, N);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {N, Three});
 }
 
 void PlanOfB() {
-    TwoViewLink(DarkGreenLinkPen, f, h, B);
-    f.Dots(PointPen, ColorBrush(White), {B});
-    h.Dots({B});
+    TwoViewLink(DarkGreenLinkPen, front, plan, B);
+    front.Dots(PointPen, ColorBrush(White), {B});
+    plan.Dots({B});
     LabelsInViews(20, Times, Italic, PlanOfBNames);
 }
 
 void TrianglePlan() {
-    h.Path(FigurePen, {A, B, C});
+    plan.Path(FigurePen, {A, B, C});
     Select(PointPen);
-    h.Dots({A, C, B});
+    plan.Dots({A, C, B});
 }
 
 // The whole construction again, on a cleared screen.
 void Construction() {
     ClearScreen();
     Faces(true);
-    f.Line(FigurePen, B, N);
-    h.Line(FigurePen, B, N);
-    TwoViewLink(DarkGreenLinkPen, f, h, A);
-    TwoViewLink(DarkGreenLinkPen, f, h, C);
-    TwoViewLink(DarkGreenLinkPen, f, h, B);
-    TwoViewLink(DarkGreenLinkPen, f, h, Three);
-    LineBetweenViews(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
-    TwoViewLink(DarkGreenLinkPen, f, h, One);
-    TwoViewLink(DarkGreenLinkPen, f, h, N);
+    front.Line(FigurePen, B, N);
+    plan.Line(FigurePen, B, N);
+    TwoViewLink(DarkGreenLinkPen, front, plan, A);
+    TwoViewLink(DarkGreenLinkPen, front, plan, C);
+    TwoViewLink(DarkGreenLinkPen, front, plan, B);
+    TwoViewLink(DarkGreenLinkPen, front, plan, Three);
+    LineBetweenViews(DarkGreenLinkPen, front, front.Stored(Two), plan, plan.Stored(Two));
+    TwoViewLink(DarkGreenLinkPen, front, plan, One);
+    TwoViewLink(DarkGreenLinkPen, front, plan, N);
     TicksOnPlan();
-    f.Line(TealPlanePen, f.Stored(Two), Pt{P[N].x + LineReach, P[N].z});
-    h.Line(TealPlanePen, Two, HEnd);
-    h.Line(TealPlanePen, Pt{P[Two].x, P[N].y}, Pt{P[N].x + LineReach, P[N].y});
-    f.Line(TealPlanePen, One, FEnd);
-    f.Line(TealPlanePen, f.Stored(One), f.Stored(Two));
-    h.Line(TealPlanePen, One, Two);
-    f.Dot(N, Red);
-    h.Dots({N});
-    f.Dots({Three});
-    h.Dots({Three});
+    front.Line(TealPlanePen, front.Stored(Two), Pt{P[N].x + LineReach, P[N].z});
+    plan.Line(TealPlanePen, Two, HEnd);
+    plan.Line(TealPlanePen, Pt{P[Two].x, P[N].y}, Pt{P[N].x + LineReach, P[N].y});
+    front.Line(TealPlanePen, One, FEnd);
+    front.Line(TealPlanePen, front.Stored(One), front.Stored(Two));
+    plan.Line(TealPlanePen, One, Two);
+    front.Dot(N, Red);
+    plan.Dots({N});
+    front.Dots({Three});
+    plan.Dots({Three});
     RedRings();
-    f.Dots(PointPen, ColorBrush(White), {A, C, B});
-    h.Dots({A, C, B});
-    SignAsPath(f, FrontSignAtN());
-    SignAsPath(h, PlanSignAtN());
+    front.Dots(PointPen, ColorBrush(White), {A, C, B});
+    plan.Dots({A, C, B});
+    SignAsPath(front, FrontSignAtN());
+    SignAsPath(plan, PlanSignAtN());
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
     HorizontalLabels();
@@ -325,15 +323,15 @@ void Result() {
     Faces(true);
     Select(DarkGreenLinkPen);
     for (int i : {A, C, B, N}) {
-        f.Tick(i, 0, 0, 0, StubLength);
-        h.Tick(i, 0, -StubLength, 0, 0);
+        front.Tick(i, 0, 0, 0, StubLength);
+        plan.Tick(i, 0, -StubLength, 0, 0);
     }
-    f.Line(MedianPen, B, N);
-    h.Line(MedianPen, B, N);
-    f.Dots(PointPen, ColorBrush(White), {A, C, B});
-    h.Dots({A, C, B});
-    f.Dots({N});
-    h.Dots({N});
+    front.Line(MedianPen, B, N);
+    plan.Line(MedianPen, B, N);
+    front.Dots(PointPen, ColorBrush(White), {A, C, B});
+    plan.Dots({A, C, B});
+    front.Dots({N});
+    plan.Dots({N});
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();

@@ -34,8 +34,8 @@ constexpr double Pi4Beyond = 25, NewAxisReach = 160, AngleArcRadius = 20, FrontA
 // to B'; the right-angle sign at B̄'': its sides along B̄''Ā'' and B̄''C̄''.
 constexpr double TickShareToB = 0.4, SignSideOnBA = 13, SignSideOnBC = 14, SignDotRadius = 2;
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view and П4
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 // The same views with their marks centred on the points as drawn: the
 // result's marks about the triangles' corners.
 const View hCorners(CentredMarks, P, Projection::Plan);
@@ -43,11 +43,9 @@ const View fCorners(CentredMarks, P, Projection::Front);
 
 // Read off the table: the slope of Σ'; the radius of the cone's base and its
 // generator, the true length of AB and of BC.
-double PlanSlopeSigma() { return h.Slope(SigmaStart, SigmaEnd); }
-double ConeBaseRadius() {
-    return std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
-}
-double GeneratorLength() { return std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y); }
+double PlanSlopeSigma() { return plan.Slope(SigmaStart, SigmaEnd); }
+double ConeBaseRadius() { return Distance(plan, ConeBaseCentre, ConeBaseRim1); }
+double GeneratorLength() { return Distance(plan, B, ConeBaseRim1); }
 
 // -------------------------------------------------------------- construction
 // A point of the plan given in units of the construction.
@@ -56,8 +54,8 @@ Pt PlanGiven(Pt p) { return {LeftX + p.x * Unit, GroundY - p.y * Unit}; }
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis, its link's foot
 // there, laid off above the height of B''.
 void LayOffHeight(int onP4, int foot, int into, double kSigma) {
-    h.Meet(foot, BBarred, kSigma, onP4, -1 / kSigma);
-    P[into].z = P[B].z - std::hypot(P[onP4].x - P[foot].x, P[onP4].y - P[foot].y);
+    plan.Meet(foot, BBarred, kSigma, onP4, -1 / kSigma);
+    P[into].z = P[B].z - Distance(plan, foot, onP4);
 }
 
 // The cone's axis i through B' ⊥ Σ' meets Σ' in its base's centre, its
@@ -66,38 +64,38 @@ void LayOffHeight(int onP4, int foot, int into, double kSigma) {
 // B̄'' perpendicular to B̄''Ā''; C' on Σ' back on its link; A'' and C'' at
 // their distances from the new axis above B''.
 void Construct() {
-    h.Set(SigmaStart, PlanGiven(SigmaStartGiven));
-    h.Set(SigmaEnd, PlanGiven(SigmaEndGiven));
-    h.Set(A, PlanGiven(AGiven));
-    h.Midpoint(B, SigmaStart, SigmaEnd);
+    plan.Set(SigmaStart, PlanGiven(SigmaStartGiven));
+    plan.Set(SigmaEnd, PlanGiven(SigmaEndGiven));
+    plan.Set(A, PlanGiven(AGiven));
+    plan.Midpoint(B, SigmaStart, SigmaEnd);
     P[B].z = GroundY - BHeight * Unit;
     const double kSigma = PlanSlopeSigma(), k45 = (1 + kSigma) / (1 - kSigma);  // k45: at 45° to Σ'
-    h.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
-    h.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
-    h.Meet(ConeBaseRim2, A, kSigma, B, k45);
-    h.Set(TickToRim2, PointAt(h.Stored(ConeBaseRim2), h.Stored(B), TickShareToB));
-    h.Set(TickToRim1, PointAt(h.Stored(ConeBaseRim1), h.Stored(B), TickShareToB));
-    h.Set(AngleArcStart, PointAlong(h.Stored(ConeBaseRim2), kSigma, AngleArcRadius, LargerX));
-    h.Set(AngleArcEnd, PointAlong(h.Stored(ConeBaseRim2), k45, AngleArcRadius, LargerX));
+    plan.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
+    plan.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
+    plan.Meet(ConeBaseRim2, A, kSigma, B, k45);
+    plan.Set(TickToRim2, PointAt(plan.Stored(ConeBaseRim2), plan.Stored(B), TickShareToB));
+    plan.Set(TickToRim1, PointAt(plan.Stored(ConeBaseRim1), plan.Stored(B), TickShareToB));
+    plan.Set(AngleArcStart, PointAlong(plan.Stored(ConeBaseRim2), kSigma, AngleArcRadius, LargerX));
+    plan.Set(AngleArcEnd, PointAlong(plan.Stored(ConeBaseRim2), k45, AngleArcRadius, LargerX));
     const double r = ConeBaseRadius();
-    h.Set(BBarred, PointAlong(h.Stored(B), -1 / kSigma, r + Pi4Beyond, LargerX));
-    const Crossings newAxisStartAndEnd = PointsAlong(h.Stored(BBarred), kSigma, NewAxisReach);
-    h.Set(NewAxisStart, newAxisStartAndEnd.a);
-    h.Set(NewAxisEnd, newAxisStartAndEnd.b);
-    h.Set(Rim2OnPi4, PointAlong(h.Stored(BBarred), kSigma, r, SmallerX));
-    h.Set(ABarred, LineMeetsCircle(h.Stored(BBarred), r, h.Stored(A), -1 / kSigma).b);
-    const double kBA = h.Slope(BBarred, ABarred);
-    h.Set(CBarred, PointAlong(h.Stored(BBarred), -1 / kBA, GeneratorLength(), LargerX));
-    h.Midpoint(TickOnBarredBC, BBarred, CBarred);
-    CornersIntoTable(h, BBarred, {kBA, LargerX}, {-1 / kBA, LargerX}, SignOnBA, SignSideOnBA, SignSideOnBC);
-    h.Meet(C, SigmaStart, kSigma, CBarred, -1 / kSigma);
+    plan.Set(BBarred, PointAlong(plan.Stored(B), -1 / kSigma, r + Pi4Beyond, LargerX));
+    const Crossings newAxisStartAndEnd = PointsAlong(plan.Stored(BBarred), kSigma, NewAxisReach);
+    plan.Set(NewAxisStart, newAxisStartAndEnd.a);
+    plan.Set(NewAxisEnd, newAxisStartAndEnd.b);
+    plan.Set(Rim2OnPi4, PointAlong(plan.Stored(BBarred), kSigma, r, SmallerX));
+    plan.Set(ABarred, LineMeetsCircle(plan.Stored(BBarred), r, plan.Stored(A), -1 / kSigma).b);
+    const double kBA = plan.Slope(BBarred, ABarred);
+    plan.Set(CBarred, PointAlong(plan.Stored(BBarred), -1 / kBA, GeneratorLength(), LargerX));
+    plan.Midpoint(TickOnBarredBC, BBarred, CBarred);
+    CornersIntoTable(plan, BBarred, {kBA, LargerX}, {-1 / kBA, LargerX}, SignOnBA, SignSideOnBA, SignSideOnBC);
+    plan.Meet(C, SigmaStart, kSigma, CBarred, -1 / kSigma);
     LayOffHeight(ABarred, ABarredFoot, A, kSigma);
     LayOffHeight(CBarred, CBarredFoot, C, kSigma);
 }
 
 // The right-angle sign at B̄'', as the construction keeps it.
 RightAngleCorners SignAtBBarred() {
-    return {h.Stored(SignOnBA), h.Stored(SignCorner), h.Stored(SignOnBC), h.Stored(SignDot)};
+    return {plan.Stored(SignOnBA), plan.Stored(SignCorner), plan.Stored(SignOnBC), plan.Stored(SignDot)};
 }
 
 // -------------------------------------------------------------------- steps
@@ -194,9 +192,9 @@ MORLIN_PAGE("14.20", Page4);
 
 // A label of a projection on П4: the letters and the bar over them.
 void BarredViewLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
-    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
+    plan.Labels(20, Times, Italic, {{i, dx, dy, text}});
     Select(ThinPen(Black));
-    h.LabelBar(i, bar0, bar1, dy);
+    plan.LabelBar(i, bar0, bar1, dy);
 }
 
 // "П" with its index at a point of a view plus the offsets of each.
@@ -207,34 +205,36 @@ void NameOfPlanePi(const View& v, Pt p, double dx, double dy, double idx, double
 
 void TickBarredBC() {
     Select(TickPen);
-    h.Tick(TickOnBarredBC, -4, 9, 4, -9);
+    plan.Tick(TickOnBarredBC, -4, 9, 4, -9);
 }
 
 void ConeBase() {
     Select(ConePen);
     const double r = ConeBaseRadius();
     const Pt top = {P[BBarred].x, P[BBarred].y - r};  // the arc runs all round from its top
-    h.Arc(h.Stored(BBarred), r, r, top, top, BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(BBarred), r, r, top, top, BoxCut::AtDesignSums);
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&h, {A, -22, -15, "A'"}}, {&h, {B, 11, -7, "B'"}}, {&f, {B, -2, -26, "B''"}}};
-const LabelInView GivenNames2[] = {{&h, {SigmaStart, -8, -25, "S"}}};
-const LabelInView GivenNames3[] = {{&h, {SigmaStart, 4, -25, "'"}}};
-const LabelInView ConeAt45Names[] = {{&h, {AngleArcStart, 8, -1, "45"}}};
-const LabelInView PlanOfCNames[] = {{&h, {C, 10, -6, "C'"}}};
-const LabelInView FrontOfANames[] = {{&f, {A, -26, -10, "A''"}}};
-const LabelInView FrontOfCNames[] = {{&f, {C, 8, -10, "C''"}}};
-const LabelInView ResultNames[] = {{&f, {B, -2, -26, "B''"}}};
+const LabelInView GivenNames[] = {{&plan, {A, -22, -15, "A'"}},
+                                  {&plan, {B, 11, -7, "B'"}},
+                                  {&front, {B, -2, -26, "B''"}}};
+const LabelInView GivenNames2[] = {{&plan, {SigmaStart, -8, -25, "S"}}};
+const LabelInView GivenNames3[] = {{&plan, {SigmaStart, 4, -25, "'"}}};
+const LabelInView ConeAt45Names[] = {{&plan, {AngleArcStart, 8, -1, "45"}}};
+const LabelInView PlanOfCNames[] = {{&plan, {C, 10, -6, "C'"}}};
+const LabelInView FrontOfANames[] = {{&front, {A, -26, -10, "A''"}}};
+const LabelInView FrontOfCNames[] = {{&front, {C, 8, -10, "C''"}}};
+const LabelInView ResultNames[] = {{&front, {B, -2, -26, "B''"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
-    h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
-    h.Line(FigurePen, A, B);                  // A'B'
-    TwoViewLink(ThickLinkPen, h, f, B);
-    h.Dots(PointPen, ColorBrush(White), {A, B});
-    f.Dots({B});
+    plan.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
+    plan.Line(FigurePen, A, B);                  // A'B'
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
+    front.Dots({B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(22, Symbol, Regular, GivenNames2);
@@ -243,92 +243,92 @@ void Given() {
 }
 
 void ConeAt45() {
-    h.Line(AxisOfCone, B, ConeBaseCentre);
-    h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
-    h.Dots(PointPen, ColorBrush(White), {A, B});
+    plan.Line(AxisOfCone, B, ConeBaseCentre);
+    plan.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
     Select(TickPen);
-    h.Tick(TickToRim2, -3, 10, 3, -10);
-    h.Tick(TickToRim1, -7, -7, 7, 7);
+    plan.Tick(TickToRim2, -3, 10, 3, -10);
+    plan.Tick(TickToRim1, -7, -7, 7, 7);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(ConeBaseRim2), AngleArcRadius, AngleArcRadius, h.Stored(AngleArcEnd), h.Stored(AngleArcStart),
-          BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(ConeBaseRim2), AngleArcRadius, AngleArcRadius, plan.Stored(AngleArcEnd),
+             plan.Stored(AngleArcStart), BoxCut::AtDesignSums);
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, ConeAt45Names);
-    h.Dot({AngleArcStart, 26, 1}, 2.8);  // the degree ring after "45"
+    plan.Dot({AngleArcStart, 26, 1}, 2.8);  // the degree ring after "45"
     Text14_20Page2();
 }
 
 void TurnedB() {
-    h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
-    NameOfPlanePi(h, h.Stored(NewAxisStart), 8, -2, 23, 7, "4");
-    NameOfPlanePi(h, h.Stored(NewAxisStart), -12, -32, 3, -23, "2");
+    plan.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
+    NameOfPlanePi(plan, plan.Stored(NewAxisStart), 8, -2, 23, 7, "4");
+    NameOfPlanePi(plan, plan.Stored(NewAxisStart), -12, -32, 3, -23, "2");
     Text14_20Page3();
 }
 
 void ConeAxisOnPi4() {
-    h.Line(AxisOfCone, BBarred, ConeBaseCentre);
+    plan.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
-    h.Dots({BBarred, B});
-    h.Line(ThickLinkPen, ConeBaseRim2, Rim2OnPi4);
+    plan.Dots({BBarred, B});
+    plan.Line(ThickLinkPen, ConeBaseRim2, Rim2OnPi4);
     ConeBase();
     BarredViewLabel(BBarred, 0, -25, 0, 19, "B''");
 }
 
 void TurnedA() {
-    h.Line(ThickLinkPen, A, ABarred);
-    h.Line(FigurePen, BBarred, ABarred);
+    plan.Line(ThickLinkPen, A, ABarred);
+    plan.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
-    h.Dots({BBarred, A, ABarred});
+    plan.Dots({BBarred, A, ABarred});
     BarredViewLabel(ABarred, 6, 2, 7, 24, "A''");
 }
 
 void TurnedC() {
-    h.Line(FigurePen, BBarred, CBarred);
+    plan.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
-    h.Dots({BBarred, CBarred});
+    plan.Dots({BBarred, CBarred});
     TickBarredBC();
-    h.RightAngleSign(SignAtBBarred(), SignDotRadius);
+    plan.RightAngleSign(SignAtBBarred(), SignDotRadius);
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
 
 void TurnedSideAC() {
-    h.Line(FigurePen, ABarred, CBarred);
-    h.Dots(PointPen, ColorBrush(White), {ABarred, CBarred});
+    plan.Line(FigurePen, ABarred, CBarred);
+    plan.Dots(PointPen, ColorBrush(White), {ABarred, CBarred});
 }
 
 void PlanOfC() {
-    h.Line(ThickLinkPen, CBarred, C);
+    plan.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
-    h.Dots({C, CBarred});
+    plan.Dots({C, CBarred});
     LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void SideCAPlan() {
-    h.Line(FigurePen, C, A);
+    plan.Line(FigurePen, C, A);
     Select(PointPen);
-    h.Dots({C, A});
+    plan.Dots({C, A});
 }
 
 void FrontalTrace() {
     const Pt end = {P[B].x - FrontAxisReach, P[B].z};
-    f.Line(ThinPen(Black), end, Pt{P[B].x + FrontAxisReach, P[B].z});
+    front.Line(ThinPen(Black), end, Pt{P[B].x + FrontAxisReach, P[B].z});
     Select(PointPen);
-    f.Dots({B});
-    NameOfPlanePi(f, end, 0, -25, 13, -16, "1");
-    NameOfPlanePi(f, end, 0, 3, 13, 12, "2");
+    front.Dots({B});
+    NameOfPlanePi(front, end, 0, -25, 13, -16, "1");
+    NameOfPlanePi(front, end, 0, 3, 13, 12, "2");
 }
 
 // A'' (C''): its distance from the new axis on П4 carried to its link line
 // above the height of B''.
 void HeightLaidOff(int onP4, int foot, int at) {
-    const Pt top = f.Stored(at);
-    LineBetweenViews(ThickLinkPen, h, h.Stored(at), f, top);
-    f.Line(RedHeightPen, Pt{P[at].x, P[B].z}, top);
-    h.Line(RedHeightPen, onP4, foot);
+    const Pt top = front.Stored(at);
+    LineBetweenViews(ThickLinkPen, plan, plan.Stored(at), front, top);
+    front.Line(RedHeightPen, Pt{P[at].x, P[B].z}, top);
+    plan.Line(RedHeightPen, onP4, foot);
     Select(PointPen);
-    h.Dots({onP4, at});
-    f.Dots({top});
+    plan.Dots({onP4, at});
+    front.Dots({top});
 }
 
 void FrontOfA() {
@@ -342,25 +342,25 @@ void FrontOfC() {
 }
 
 void TriangleFront() {
-    f.Path(FigurePen, {f.Stored(B), f.Stored(A), f.Stored(C), f.Stored(B)});
+    front.Path(FigurePen, {front.Stored(B), front.Stored(A), front.Stored(C), front.Stored(B)});
     Select(PointPen);
-    f.Dots({f.Stored(B), f.Stored(A), f.Stored(C)});
+    front.Dots({front.Stored(B), front.Stored(A), front.Stored(C)});
 }
 
 void Result() {
     // The three triangles.
     Select(FigurePen);
     Select(FaceBrush);
-    h.Polygon({BBarred, ABarred, CBarred});
-    h.Polygon({A, B, C});
-    f.Polygon({f.Stored(A), f.Stored(B), f.Stored(C)});
-    TwoViewLink(ThickLinkPen, h, f, B);
-    h.Line(ConePen, B, ConeBaseRim1);
+    plan.Polygon({BBarred, ABarred, CBarred});
+    plan.Polygon({A, B, C});
+    front.Polygon({front.Stored(A), front.Stored(B), front.Stored(C)});
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    plan.Line(ConePen, B, ConeBaseRim1);
     ConeBase();
-    h.Line(AxisOfCone, B, ConeBaseCentre);
+    plan.Line(AxisOfCone, B, ConeBaseCentre);
     TickBarredBC();
-    h.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
+    plan.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
     hCorners.Dots(PointPen, ColorBrush(White), {BBarred, ABarred, CBarred, A, B, C});
     fCorners.Dots({A, B, C});
     LabelsInViews(20, Times, Italic, ResultNames);

@@ -36,8 +36,8 @@ constexpr double SignSide = 13, SignDot = 2;
 
 constexpr Pen OliveLevelPen = ThickPen(Olive);  // h
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -121,13 +121,13 @@ MORLIN_PAGE("14.21", Page5);
 
 // The path letter with its index digit 10 right of and 12 below it.
 void PathName(Pt p, double dx, double dy, const char* letter, const char* index) {
-    h.Labels(25, Times, Italic, {{p, dx, dy, letter}});
-    h.Labels(14, Times, Regular, {{p, dx + 10, dy + 12, index}});
+    plan.Labels(25, Times, Italic, {{p, dx, dy, letter}});
+    plan.Labels(14, Times, Regular, {{p, dx + 10, dy + 12, index}});
 }
 
 void RedMidpoints() {
-    f.Dot(M, Red);
-    h.Dots({M});
+    front.Dot(M, Red);
+    plan.Dots({M});
 }
 
 // -------------------------------------------------------------- construction
@@ -154,36 +154,37 @@ void Construct() {
     P[B].x = P[A].x + BFromA.x * Unit;
     P[B].y = P[A].y + BFromA.y * Unit;
     P[B].z = P[B].y - BHeightOverDepth * Unit;
-    h.Set(S1PlanEnd, P[A].x + S1EndFromA.x * Unit, P[A].y + S1EndFromA.y * Unit);
-    f.Set(S2FrontEnd, P[B].x + S2EndFromB.x * Unit, P[B].z + S2EndFromB.y * Unit);
-    f.Midpoint(M, A, B);
-    h.Midpoint(M, A, B);
-    const double frontSlopeAB = f.Slope(A, B), planSlopeAB = h.Slope(A, B), planSlopeS1 = h.Slope(A, S1PlanEnd);
-    h.Set(FPlanEnd, P[M].x + LevelLineReach, P[M].y);
-    f.PointAlong(FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
-    f.Set(HFrontEnd, P[M].x + LevelLineReach, P[M].z);
-    h.PointAlong(HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
-    h.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
+    plan.Set(S1PlanEnd, P[A].x + S1EndFromA.x * Unit, P[A].y + S1EndFromA.y * Unit);
+    front.Set(S2FrontEnd, P[B].x + S2EndFromB.x * Unit, P[B].z + S2EndFromB.y * Unit);
+    front.Midpoint(M, A, B);
+    plan.Midpoint(M, A, B);
+    const double frontSlopeAB = front.Slope(A, B), planSlopeAB = plan.Slope(A, B),
+                 planSlopeS1 = plan.Slope(A, S1PlanEnd);
+    plan.Set(FPlanEnd, P[M].x + LevelLineReach, P[M].y);
+    front.PointAlong(FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
+    front.Set(HFrontEnd, P[M].x + LevelLineReach, P[M].z);
+    plan.PointAlong(HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
+    plan.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
     P[One].z = P[M].z;
-    h.Set(Two, PointAtY(h.Stored(A), planSlopeS1, P[M].y));
-    f.PointAtX(Two, M, -1 / frontSlopeAB, P[Two].x);  // on f'', perpendicular to A''B''
-    const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
-    f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
-    h.PointAtX(C, A, planSlopeS1, P[C].x);
-    ArrowHeadOnLine(h, {A, C, ArrowS1Share}, planSlopeS1, false, ArrowS1Plan);
-    ArrowHeadOnLine(h, {B, C, ArrowS2PlanShare}, h.Slope(B, C), true, ArrowS2Plan);
-    ArrowHeadOnLine(f, {A, C, ArrowS1Share}, f.Slope(A, C), false, ArrowS1Front);
-    ArrowHeadOnLine(f, {B, C, ArrowS2FrontShare}, frontSlopeS2, true, ArrowS2Front);
+    plan.Set(Two, PointAtY(plan.Stored(A), planSlopeS1, P[M].y));
+    front.PointAtX(Two, M, -1 / frontSlopeAB, P[Two].x);  // on f'', perpendicular to A''B''
+    const double frontSlopeS2 = front.Slope(B, S2FrontEnd);
+    front.Meet(C, Two, front.Slope(One, Two), B, frontSlopeS2);
+    plan.PointAtX(C, A, planSlopeS1, P[C].x);
+    ArrowHeadOnLine(plan, {A, C, ArrowS1Share}, planSlopeS1, false, ArrowS1Plan);
+    ArrowHeadOnLine(plan, {B, C, ArrowS2PlanShare}, plan.Slope(B, C), true, ArrowS2Plan);
+    ArrowHeadOnLine(front, {A, C, ArrowS1Share}, front.Slope(A, C), false, ArrowS1Front);
+    ArrowHeadOnLine(front, {B, C, ArrowS2FrontShare}, frontSlopeS2, true, ArrowS2Front);
 }
 
 // The right-angle signs at M'' (f'' and A''B'') and at M' (h' and A'B').
 RightAngleCorners FrontSignAtM() {
-    const double k = f.Slope(A, B);
-    return SignCornersAt(f, M, {-1 / k, LargerX}, {k, SmallerX}, SignSide);
+    const double k = front.Slope(A, B);
+    return SignCornersAt(front, M, {-1 / k, LargerX}, {k, SmallerX}, SignSide);
 }
 RightAngleCorners PlanSignAtM() {
-    const double k = h.Slope(A, B);
-    return SignCornersAt(h, M, {-1 / k, LargerX}, {k, SmallerX}, SignSide);
+    const double k = plan.Slope(A, B);
+    return SignCornersAt(plan, M, {-1 / k, LargerX}, {k, SmallerX}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
@@ -191,39 +192,39 @@ RightAngleCorners PlanSignAtM() {
 void ArrowHead(const View& v, PointFamily arrow) { v.Path(ThinPen(Black), {arrow(1), arrow(3), arrow(2)}); }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&h, {B, 8, -10, "B'"}},
-                                  {&h, {A, -7, 4, "A'"}},
-                                  {&f, {B, -2, -26, "B''"}},
-                                  {&f, {A, -25, 0, "A''"}}};
-const LabelInView MidpointMNames[] = {{&h, {M, -14, 5, "M'"}}, {&f, {M, -35, -6, "M''"}}};
-const LabelInView FrontalThroughMNames[] = {{&h, {FPlanEnd, -4, -25, "f'"}}, {&f, {FFrontEnd, 8, -6, "f''"}}};
-const LabelInView HorizontalThroughMNames[] = {{&f, {HFrontEnd, -4, -22, "h''"}}, {&h, {HPlanEnd, 8, -6, "h'"}}};
-const LabelInView PointsOneTwoPlanNames[] = {{&h, {One, 8, -10, "1'"}}};
-const LabelInView PointTwoFrontNames[] = {{&f, {Two, -18, -10, "2''"}}};
-const LabelInView FrontOfCNames[] = {{&f, {C, 0, -23, "C''"}}};
-const LabelInView PlanOfCNames[] = {{&h, {C, -22, -16, "C'"}}};
+const LabelInView GivenNames[] = {{&plan, {B, 8, -10, "B'"}},
+                                  {&plan, {A, -7, 4, "A'"}},
+                                  {&front, {B, -2, -26, "B''"}},
+                                  {&front, {A, -25, 0, "A''"}}};
+const LabelInView MidpointMNames[] = {{&plan, {M, -14, 5, "M'"}}, {&front, {M, -35, -6, "M''"}}};
+const LabelInView FrontalThroughMNames[] = {{&plan, {FPlanEnd, -4, -25, "f'"}}, {&front, {FFrontEnd, 8, -6, "f''"}}};
+const LabelInView HorizontalThroughMNames[] = {{&front, {HFrontEnd, -4, -22, "h''"}}, {&plan, {HPlanEnd, 8, -6, "h'"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&plan, {One, 8, -10, "1'"}}};
+const LabelInView PointTwoFrontNames[] = {{&front, {Two, -18, -10, "2''"}}};
+const LabelInView FrontOfCNames[] = {{&front, {C, 0, -23, "C''"}}};
+const LabelInView PlanOfCNames[] = {{&plan, {C, -22, -16, "C'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.21  Подвижные  точки");
-    TwoViewLink(ThickLinkPen, h, f, A);
-    TwoViewLink(ThickLinkPen, h, f, B);
-    h.Line(GivenPen, A, S1PlanEnd);   // s1'
-    f.Line(GivenPen, B, S2FrontEnd);  // s2''
-    h.Dots(PointPen, ColorBrush(White), {A, B});
-    f.Dots({A, B});
+    TwoViewLink(ThickLinkPen, plan, front, A);
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    plan.Line(GivenPen, A, S1PlanEnd);    // s1'
+    front.Line(GivenPen, B, S2FrontEnd);  // s2''
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
+    front.Dots({A, B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
-    PathName(h.Stored(A), 90, -75, "s'", "1");
-    PathName(f.Stored(B), -120, -14, "s''", "2");
+    PathName(plan.Stored(A), 90, -75, "s'", "1");
+    PathName(front.Stored(B), -120, -14, "s''", "2");
     Text14_21Page1();
 }
 
 void Idea() {
-    h.Line(GivenPen, A, B);
-    f.Line(GivenPen, A, B);
-    h.Dots(PointPen, ColorBrush(White), {A, B});
-    f.Dots({A, B});
+    plan.Line(GivenPen, A, B);
+    front.Line(GivenPen, A, B);
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
+    front.Dots({A, B});
     Text14_21Page2();
 }
 
@@ -235,85 +236,85 @@ void MidpointM() {
 }
 
 void FrontalThroughM() {
-    h.Line(TealFrontalPen, M, FPlanEnd);
-    f.Line(TealFrontalPen, M, FFrontEnd);
+    plan.Line(TealFrontalPen, M, FPlanEnd);
+    front.Line(TealFrontalPen, M, FFrontEnd);
     RedMidpoints();
-    f.RightAngleSign(FrontSignAtM(), SignDot);
+    front.RightAngleSign(FrontSignAtM(), SignDot);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, FrontalThroughMNames);
     Text14_21Page4();
 }
 
 void HorizontalThroughM() {
-    f.Line(OliveLevelPen, M, HFrontEnd);
-    h.Line(OliveLevelPen, M, HPlanEnd);
+    front.Line(OliveLevelPen, M, HFrontEnd);
+    plan.Line(OliveLevelPen, M, HPlanEnd);
     RedMidpoints();
-    h.RightAngleSign(PlanSignAtM(), SignDot);
+    plan.RightAngleSign(PlanSignAtM(), SignDot);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, HorizontalThroughMNames);
 }
 
 void PointsOneTwoPlan() {
-    h.Line(OliveLevelPen, M, One);
-    h.Line(TealFrontalPen, h.Stored(M), h.Stored(Two));
-    h.Line(GivenPen, h.Stored(Two), h.Stored(One));
-    h.Dots(PointPen, ColorBrush(White), {A});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), h.Stored(M), h.Stored(Two)});
+    plan.Line(OliveLevelPen, M, One);
+    plan.Line(TealFrontalPen, plan.Stored(M), plan.Stored(Two));
+    plan.Line(GivenPen, plan.Stored(Two), plan.Stored(One));
+    plan.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), plan.Stored(M), plan.Stored(Two)});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
-    h.Labels(16, Times, Regular, {{h.Stored(Two), -5, 4, "2'"}});
+    plan.Labels(16, Times, Regular, {{plan.Stored(Two), -5, 4, "2'"}});
     Text14_21Page5();
 }
 
 void PointOneFront() {
-    h.Line(ThickLinkPen, h.Stored(One), f.Stored(One));
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), f.Stored(One)});
+    plan.Line(ThickLinkPen, plan.Stored(One), front.Stored(One));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), front.Stored(One)});
     SelectTextColour(BlackText);
-    f.Labels(16, Times, Regular, {{f.Stored(One), 7, 3, "1''"}});
+    front.Labels(16, Times, Regular, {{front.Stored(One), 7, 3, "1''"}});
 }
 
 void PointTwoFront() {
-    h.Line(ThickLinkPen, h.Stored(Two), f.Stored(Two));
-    f.Line(TealFrontalPen, M, Two);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Two), f.Stored(M), h.Stored(Two)});
+    plan.Line(ThickLinkPen, plan.Stored(Two), front.Stored(Two));
+    front.Line(TealFrontalPen, M, Two);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(Two), front.Stored(M), plan.Stored(Two)});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
-void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), f.Stored(One)); }
+void LineOneTwoFront() { front.Line(ThickPen(Red), front.Stored(Two), front.Stored(One)); }
 
 void FrontOfC() {
-    f.Dots(PointPen, ColorBrush(White), {C});
+    front.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
 void PlanOfC() {
-    TwoViewLink(ThickLinkPen, f, h, C);
+    TwoViewLink(ThickLinkPen, front, plan, C);
     Select(PointPen);
-    f.Dots({C});
-    h.Dots({C});
+    front.Dots({C});
+    plan.Dots({C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void SidesThroughC() {
-    f.Line(GivenPen, C, A);
-    h.Line(GivenPen, C, B);
+    front.Line(GivenPen, C, A);
+    plan.Line(GivenPen, C, B);
     Select(PointPen);
-    f.Dots({C});
-    h.Dots({C, B});
-    f.Dots({A});
+    front.Dots({C});
+    plan.Dots({C, B});
+    front.Dots({A});
 }
 
 void Triangle() {
-    ArrowHead(h, ArrowS1Plan);
-    ArrowHead(h, ArrowS2Plan);
-    ArrowHead(f, ArrowS1Front);
-    ArrowHead(f, ArrowS2Front);
+    ArrowHead(plan, ArrowS1Plan);
+    ArrowHead(plan, ArrowS2Plan);
+    ArrowHead(front, ArrowS1Front);
+    ArrowHead(front, ArrowS2Front);
     SelectTextColour(BlackText);
-    PathName(f.Stored(A), -14, -75, "s''", "1");
-    PathName(h.Stored(ArrowS2Plan(3)), -15, -34, "s'", "2");
+    PathName(front.Stored(A), -14, -75, "s''", "1");
+    PathName(plan.Stored(ArrowS2Plan(3)), -15, -34, "s'", "2");
 }
 
 const StepRoutine Steps[] = {Given,

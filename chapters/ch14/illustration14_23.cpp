@@ -45,7 +45,7 @@ constexpr Pen TurnedPen = ThickPen(Teal);  // the rotated triangle
 // The line from A'' at 30 degrees below the level: half the turned angle.
 double Rise30() { return -std::tan(Pi / 6); }
 // R, the side of the triangle: |A''B̄''|.
-double R() { return P[Turned].x - P[A].x; }
+double R() { return P[TurnedB].x - P[A].x; }
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -107,38 +107,31 @@ const SetLine Page5Runs[] = {
 const PageDescription Page5 = ProblemPage(Page5Runs, {.runStyle = Ch14Runs, .colourAfter = GivenBlue});
 MORLIN_PAGE("14.23", Page5);
 
-Pt TurnedB() { return Pt{P[Turned].x, P[B].z}; }  // B̄''
-Pt TurnedC() { return Pt{P[Turned].x, P[C].z}; }  // C̄''
-Pt TurnedH() { return Pt{P[Turned].x, P[A].y}; }  // B̄' = C̄'
-Pt FoundH() { return Pt{P[B].x, P[B].y}; }        // B' = C'
-
 // -------------------------------------------------------------- construction
 // A'', B'' and C'' given, A' below A''.  Turned about i through A until
 // parallel to Π2, B and C reach B̄'' and C̄'' on their levels where the
 // lines at 30 degrees from A'' meet them; back on the circle of radius R
 // about A', B' = C' lies on the link of B''.
 void Construct() {
-    P[A].x = AX * Unit;
-    P[A].z = GroundY - ARise * Unit;
-    P[A].y = GroundY + ADepth * Unit;
-    P[B].x = P[A].x + BRight * Unit;
-    P[B].z = P[A].z - BCHalf * Unit;
-    P[C].x = P[B].x;
-    P[C].z = P[A].z + BCHalf * Unit;
-    P[MidAB].x = (P[A].x + P[B].x) / 2;
-    P[MidAB].z = (P[A].z + P[B].z) / 2;
-    P[MidAC].x = P[MidAB].x;
-    P[MidAC].z = (P[A].z + P[C].z) / 2;
-    P[Turned].x = Meet({P[A].x, P[A].z}, Rise30(), {P[B].x, P[B].z}, 0).x;
+    P[A] = Pt3{AX * Unit, GroundY + ADepth * Unit, GroundY - ARise * Unit};
+    P[B] = Pt3{P[A].x + BRight * Unit, 0, P[A].z - BCHalf * Unit};  // B' found below
+    P[C] = Pt3{P[B].x, 0, P[A].z + BCHalf * Unit};
+    front.Midpoint(MidAB, A, B);
+    front.Midpoint(MidAC, A, C);
+    // B̄ and C̄ on their levels, where the lines at 30 degrees from A'' meet
+    // them; B̄' = C̄' level with A'.
+    const double turnedX = Meet(front.Stored(A), Rise30(), front.Stored(B), 0).x;
+    P[TurnedB] = Pt3{turnedX, P[A].y, P[B].z};
+    P[TurnedC] = Pt3{turnedX, P[A].y, P[C].z};
     // The arrowheads on the paths three fifths of the way to B̄'' and C̄''.
-    P[PathArrow].x = PathArrowRest * P[B].x + PathArrowShare * P[Turned].x;
-    const double r = R(), run = P[B].x - P[A].x;
-    P[B].y = P[A].y - ClampedRoot(r * r - run * run);
-    P[C].y = P[B].y;
-    const double a = Radians(ArcArrowDegrees);
-    plan.Set(ArcArrowBack, P[A].x + r * std::cos(a), P[A].y - r * std::sin(a));
-    plan.Set(ArcArrowTip,
-             CircleMeetsCircle({P[ArcArrowBack].x, P[ArcArrowBack].y}, ArrowLength, {P[A].x, P[A].y}, r).a);
+    const double arrowX = PathArrowRest * P[B].x + PathArrowShare * turnedX;
+    P[PathArrowB] = Pt3{arrowX, 0, P[B].z};
+    P[PathArrowC] = Pt3{arrowX, 0, P[C].z};
+    const double r = R();
+    P[B].y = P[C].y = CircleAtX(plan.Stored(A), r, P[B].x).a.y;  // on the circle of radius R about A'
+    // The arrowhead on the arc back, ArcArrowDegrees up from the level about A'.
+    plan.Set(ArcArrowBack, PointOnEllipse(plan.Stored(A), r, -r, ArcArrowDegrees));
+    plan.Set(ArcArrowTip, CircleMeetsCircle(plan.Stored(ArcArrowBack), ArrowLength, plan.Stored(A), r).a);
 }
 
 // -------------------------------------------------------------------- steps
@@ -189,39 +182,38 @@ void TriangleTurned() {
     const double rise30 = Rise30();
     Select(PathPen);
     Select(ColorBrush(Red));
-    front.Line(PathPen, front.Stored(B), TurnedB());
-    front.Line(PathPen, front.Stored(C), TurnedC());
-    const Pt onB = Pt{P[PathArrow].x, P[B].z}, onC = Pt{P[PathArrow].x, P[C].z};
-    front.ArrowHead(onB, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
-    front.ArrowHead(onC, 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
-    front.Path(TurnedPen, {front.Stored(A), TurnedB(), TurnedC(), front.Stored(A)});
-    front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), TurnedB(), TurnedC()});
+    front.Line(PathPen, B, TurnedB);
+    front.Line(PathPen, C, TurnedC);
+    front.ArrowHead(front.Stored(PathArrowB), 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(front.Stored(PathArrowC), 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    front.Path(TurnedPen, {A, TurnedB, TurnedC, A});
+    front.Dots(PointPen, ColorBrush(White), {A, B, C, TurnedB, TurnedC});
     Select(ThinPen(Black));
     front.Arc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
     LabelsInViews(20, Times, Regular, TriangleTurnedNames);
     front.Circle(Pt{P[A].x + 58, P[A].z - 6}, 3);
-    LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
-    LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
+    LabelWithBars(front.Stored(TurnedB), 6, -22, "B''", {{0, 18}});
+    LabelWithBars(front.Stored(TurnedC), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();
 }
 
 void TurnedPlan() {
-    plan.Line(TurnedPen, plan.Stored(A), TurnedH());
-    plan.Line(ThickLinkPen, TurnedC(), TurnedH());
-    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), TurnedH(), TurnedC()});
-    LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
+    plan.Line(TurnedPen, A, TurnedB);
+    LineBetweenViews(ThickLinkPen, front, TurnedC, plan, TurnedB);
+    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), plan.Stored(TurnedB), front.Stored(TurnedC)});
+    LabelWithBars(plan.Stored(TurnedB), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
 void PlansOfBC() {
     Select(PathPen);
-    plan.Arc(Pt{P[A].x, P[A].y}, R(), R(), Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y}, BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(A), R(), R(), plan.Stored(TurnedB), plan.Stored(B), BoxCut::AtDesignSums);
     Select(ColorBrush(Red));
     plan.ArrowHead(plan.Stored(ArcArrowTip), plan.Slope(ArcArrowBack, ArcArrowTip), ArrowLength,
                    View::BackTowardsLargerX, View::WholeHead);
-    plan.Line(FigurePen, plan.Stored(A), FoundH());
-    front.Line(ThickLinkPen, front.Stored(C), FoundH());
-    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), FoundH(), TurnedH(), front.Stored(C)});
-    plan.Labels(20, Times, Italic, {{FoundH(), 9, -19, "B' = C'"}});
+    plan.Line(FigurePen, A, B);
+    LineBetweenViews(ThickLinkPen, front, C, plan, B);
+    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), plan.Stored(B), plan.Stored(TurnedB), front.Stored(C)});
+    plan.Labels(20, Times, Italic, {{B, 9, -19, "B' = C'"}});
     Text14_23Page5();
 }
 

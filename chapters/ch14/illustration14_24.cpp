@@ -37,8 +37,8 @@ constexpr double DimensionRightOfB = 35, ExtensionRightOfB = 40, ArrowLength = 1
 constexpr double SignSide = 13, SignDot = 2;
 
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AltitudePen = ThickPen(Teal);  // h'' and the lines |CD|
@@ -107,7 +107,7 @@ double HalfAB() {
     return 0.5 * std::sqrt(DepthDifference() * DepthDifference() + std::pow(P[A].x - P[B].x, 2) +
                            std::pow(P[A].z - P[B].z, 2));
 }
-double TrueCD() { return std::hypot(P[A].x - P[K].x, P[A].z - P[K].z); }
+double TrueCD() { return Distance(front, K, A); }
 
 // -------------------------------------------------------------- construction
 // A given point: its x from LeftX, its frontal y from GroundY and its plan
@@ -130,33 +130,33 @@ void SetDoubleTick(const View& v, int a, int b, PointFamily into) {
 void Construct() {
     GivenPoint(A, AGiven);
     GivenPoint(B, BGiven);
-    f.Midpoint(D, A, B);
-    h.Midpoint(D, A, B);
-    f.Set(HStart, P[A].x + HStartPastA, P[D].z);
-    f.Set(HEnd, P[B].x - HEndShortOfB * Unit, P[D].z);
-    f.Set(E, PointAlong(f.Stored(B), -1 / f.Slope(A, B), DepthDifference(), LargerX));
-    f.Midpoint(TickE, B, E);
-    f.Midpoint(O, A, E);
+    front.Midpoint(D, A, B);
+    plan.Midpoint(D, A, B);
+    front.Set(HStart, P[A].x + HStartPastA, P[D].z);
+    front.Set(HEnd, P[B].x - HEndShortOfB * Unit, P[D].z);
+    front.Set(E, PointAlong(front.Stored(B), -1 / front.Slope(A, B), DepthDifference(), LargerX));
+    front.Midpoint(TickE, B, E);
+    front.Midpoint(O, A, E);
     const double half = HalfAB();
-    f.Set(K, CircleMeetsCircle(f.Stored(O), half, f.Stored(E), half).a);
-    const Crossings common = CircleMeetsCircle(f.Stored(K), KArcRadius, f.Stored(E), half);
-    f.Set(ArcStart, common.a);
-    f.Set(ArcEnd, common.b);
-    h.Set(C, PointAlong(h.Stored(D), -1 / h.Slope(A, B), TrueCD(), SmallerX));
+    front.Set(K, CircleMeetsCircle(front.Stored(O), half, front.Stored(E), half).a);
+    const Crossings common = CircleMeetsCircle(front.Stored(K), KArcRadius, front.Stored(E), half);
+    front.Set(ArcStart, common.a);
+    front.Set(ArcEnd, common.b);
+    plan.Set(C, PointAlong(plan.Stored(D), -1 / plan.Slope(A, B), TrueCD(), SmallerX));
     P[C].z = P[D].z;
-    SetDoubleTick(h, D, C, TicksPlanCD);
-    SetDoubleTick(f, A, K, TicksTrueCD);
+    SetDoubleTick(plan, D, C, TicksPlanCD);
+    SetDoubleTick(front, A, K, TicksTrueCD);
 }
 
 // The right-angle signs at B'' (A''B'' and the leg B''E) and at D' (A'B'
 // and D'C').
 RightAngleCorners SignAtB() {
-    const double k = f.Slope(A, B);
-    return SignCornersAt(f, B, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
+    const double k = front.Slope(A, B);
+    return SignCornersAt(front, B, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
 }
 RightAngleCorners SignAtD() {
-    const double k = h.Slope(A, B);
-    return SignCornersAt(h, D, {k, SmallerX}, {-1 / k, SmallerX}, SignSide);
+    const double k = plan.Slope(A, B);
+    return SignCornersAt(plan, D, {k, SmallerX}, {-1 / k, SmallerX}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
@@ -168,121 +168,123 @@ void DoubleTick(const View& v, PointFamily ticks) {
     }
 }
 
-void LabelCD() { h.Labels(20, Times, Italic, {{D, -40, -88, "|CD|"}}); }
+void LabelCD() { plan.Labels(20, Times, Italic, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
     const RightAngleCorners sign = SignAtD();
-    h.Path(ThinPen(Black), {sign.from, sign.corner, sign.to});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, SignDot);
+    plan.Path(ThinPen(Black), {sign.from, sign.corner, sign.to});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, SignDot);
 }
 
 void Given() {
     Construct();
     SetCaption("    14.24  Построить  равносторонний  треугольник");
-    f.Line(AltitudePen, HStart, HEnd);
-    f.Line(SidePen, A, B);
-    h.Line(SidePen, A, B);
-    f.Dots(PointPen, ColorBrush(White), {f.Stored(D), h.Stored(D), h.Stored(A), h.Stored(B), f.Stored(A), f.Stored(B)});
+    front.Line(AltitudePen, HStart, HEnd);
+    front.Line(SidePen, A, B);
+    plan.Line(SidePen, A, B);
+    front.Dots(PointPen, ColorBrush(White),
+               {front.Stored(D), plan.Stored(D), plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
-    h.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
-    f.Labels(20, Times, Italic, {{HEnd, -10, 3, "h''"}});
+    front.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
+    plan.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
+    front.Labels(20, Times, Italic, {{HEnd, -10, 3, "h''"}});
     Text14_24Page1();
 }
 
 void DifferenceOfDepths() {
     const double x = P[B].x + DimensionRightOfB;
-    h.Line(ExtensionPen, h.Stored(A), Pt{P[B].x + ExtensionRightOfB, P[A].y});
-    h.Line(ExtensionPen, h.Stored(B), Pt{P[B].x + ExtensionRightOfB, P[B].y});
-    h.Line(DimensionPen, Pt{x, P[A].y}, Pt{x, P[B].y});
-    h.Dots(PointPen, ColorBrush(White), {A, B});
+    plan.Line(ExtensionPen, plan.Stored(A), Pt{P[B].x + ExtensionRightOfB, P[A].y});
+    plan.Line(ExtensionPen, plan.Stored(B), Pt{P[B].x + ExtensionRightOfB, P[B].y});
+    plan.Line(DimensionPen, Pt{x, P[A].y}, Pt{x, P[B].y});
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.ArrowHead(Pt{x, P[A].y}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
-    h.ArrowHead(Pt{x, P[B].y}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    plan.ArrowHead(Pt{x, P[A].y}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    plan.ArrowHead(Pt{x, P[B].y}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     const Pt at = {P[B].x - 30, P[D].y + 4};
-    h.Labels(20, Times, Italic, {{at, 0, 0, "y   −  y"}});
-    h.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 51, 10, "B"}});
+    plan.Labels(20, Times, Italic, {{at, 0, 0, "y   −  y"}});
+    plan.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 51, 10, "B"}});
     Text14_24Page2();
 }
 
 void PointE() {
-    f.Line(DimensionPen, B, E);
-    f.Dots(PointPen, ColorBrush(White), {B});
+    front.Line(DimensionPen, B, E);
+    front.Dots(PointPen, ColorBrush(White), {B});
     Select(TickPen);
-    f.Tick(TickE, -7, 0, 7, 0);
+    front.Tick(TickE, -7, 0, 7, 0);
     const double x = P[B].x + DimensionRightOfB;
-    h.Line(TickPen, Pt{x - 7, P[D].y - 2}, Pt{x + 7, P[D].y + 2});
-    f.RightAngleSign(SignAtB(), SignDot);
+    plan.Line(TickPen, Pt{x - 7, P[D].y - 2}, Pt{x + 7, P[D].y + 2});
+    front.RightAngleSign(SignAtB(), SignDot);
 }
 
 void TrueLengthAB() {
-    f.Line(ThickPen(Red), A, E);
-    f.Dots(PointPen, ColorBrush(White), {A});
-    f.Labels(20, Times, Italic, {{A, 120, -15, "|AB|"}});
+    front.Line(ThickPen(Red), A, E);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    front.Labels(20, Times, Italic, {{A, 120, -15, "|AB|"}});
 }
 
 void ApexK() {
     Select(ThinPen(Red));
     const double half = HalfAB();
-    f.Arc(f.Stored(O), half, half, f.Stored(A), f.Stored(E), BoxCut::AtDesignSums);
-    f.Arc(f.Stored(E), half, half, f.Stored(ArcStart), f.Stored(ArcEnd), BoxCut::AtDesignSums);
-    f.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
-    f.Line(ThickPen(Red), E, K);
-    f.Labels(20, Times, Italic, {{Pt{P[A].x + 160, P[K].z - 70}, 0, 0, "0.5 |AB|"}});
+    front.Arc(front.Stored(O), half, half, front.Stored(A), front.Stored(E), BoxCut::AtDesignSums);
+    front.Arc(front.Stored(E), half, half, front.Stored(ArcStart), front.Stored(ArcEnd), BoxCut::AtDesignSums);
+    front.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
+    front.Line(ThickPen(Red), E, K);
+    front.Labels(20, Times, Italic, {{Pt{P[A].x + 160, P[K].z - 70}, 0, 0, "0.5 |AB|"}});
     Text14_24Page3();
 }
 
 void TrueHeightCD() {
-    f.Line(AltitudePen, A, K);
-    f.Dots(PointPen, ColorBrush(White), {A});
+    front.Line(AltitudePen, A, K);
+    front.Dots(PointPen, ColorBrush(White), {A});
 }
 
 void PlanOfC() {
-    h.Line(AltitudePen, D, C);
-    DoubleTick(h, TicksPlanCD);
-    DoubleTick(f, TicksTrueCD);
-    h.RightAngleSign(SignAtD(), SignDot);
-    h.Dots(PointPen, ColorBrush(White), {D, C});
-    h.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
+    plan.Line(AltitudePen, D, C);
+    DoubleTick(plan, TicksPlanCD);
+    DoubleTick(front, TicksTrueCD);
+    plan.RightAngleSign(SignAtD(), SignDot);
+    plan.Dots(PointPen, ColorBrush(White), {D, C});
+    plan.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
     LabelCD();
     Text14_24Page4();
 }
 
 void TrianglePlan() {
-    h.Path(SidePen, {A, C, B});
-    h.Dots(PointPen, ColorBrush(White), {A, C, B});
+    plan.Path(SidePen, {A, C, B});
+    plan.Dots(PointPen, ColorBrush(White), {A, C, B});
 }
 
 void FrontOfC() {
-    h.Line(ThickLinkPen, h.Stored(C), f.Stored(C));
-    f.Line(AltitudePen, HStart, C);
-    h.Dots(PointPen, ColorBrush(White), {f.Stored(C), h.Stored(C)});
-    f.Labels(20, Times, Italic, {{C, -23, -12, "C''"}});
+    plan.Line(ThickLinkPen, plan.Stored(C), front.Stored(C));
+    front.Line(AltitudePen, HStart, C);
+    plan.Dots(PointPen, ColorBrush(White), {front.Stored(C), plan.Stored(C)});
+    front.Labels(20, Times, Italic, {{C, -23, -12, "C''"}});
 }
 
 void TriangleFront() {
-    f.Path(SidePen, {f.Stored(A), f.Stored(C), f.Stored(B)});
-    f.Dots(PointPen, ColorBrush(White), {f.Stored(C), f.Stored(A), f.Stored(B)});
+    front.Path(SidePen, {front.Stored(A), front.Stored(C), front.Stored(B)});
+    front.Dots(PointPen, ColorBrush(White), {front.Stored(C), front.Stored(A), front.Stored(B)});
 }
 
 void Triangle() {
     Select(SidePen);
     Select(FaceBrush);
-    f.Polygon({A, B, C});
-    h.Polygon({A, B, C});
-    f.Line(AltitudePen, f.Stored(D), f.Stored(C));
-    h.Line(AltitudePen, D, C);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    front.Line(AltitudePen, front.Stored(D), front.Stored(C));
+    plan.Line(AltitudePen, D, C);
     Select(TickPen);
-    h.Tick(TicksPlanCD(0), -4, 7, 4, -7);
-    h.Tick(TicksPlanCD(1), -4, 7, 4, -7);
+    plan.Tick(TicksPlanCD(0), -4, 7, 4, -7);
+    plan.Tick(TicksPlanCD(1), -4, 7, 4, -7);
     MarkAtD();
-    f.Dots(PointPen, ColorBrush(White),
-           {f.Stored(C), f.Stored(A), f.Stored(B), f.Stored(D), h.Stored(C), h.Stored(A), h.Stored(B), h.Stored(D)});
+    front.Dots(PointPen, ColorBrush(White),
+               {front.Stored(C), front.Stored(A), front.Stored(B), front.Stored(D), plan.Stored(C), plan.Stored(A),
+                plan.Stored(B), plan.Stored(D)});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.
-    f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}});
+    front.Labels(20, Times, Italic, {{A, 2, -27, "A''"}});
 }
 
 const StepRoutine Steps[] = {Given,   DifferenceOfDepths, PointE,   TrueLengthAB,  ApexK,   TrueHeightCD,

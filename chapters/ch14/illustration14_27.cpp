@@ -32,8 +32,8 @@ constexpr Pt3 AStartFromMeet = {40, 5, 20};
 // The right-angle sign between a' and h': its sides and dot.
 constexpr double SignSide = 13, SignDot = 2;
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -109,8 +109,8 @@ MORLIN_PAGE("14.27", Page5);
 
 // Read off the table: f'', to which a'' is parallel, and h', to which a' is
 // perpendicular; Δz = z_A − z_O; |AO|, the hypotenuse A'T.
-double FrontSlopeF() { return f.Slope(FEnd, HFMeet); }
-double PlanSlopeH() { return h.Slope(HEnd, HFMeet); }
+double FrontSlopeF() { return front.Slope(FEnd, HFMeet); }
+double PlanSlopeH() { return plan.Slope(HEnd, HFMeet); }
 double DeltaZ() { return P[A].z - P[O].z; }
 double TrueAO() { return std::hypot(P[T].y - P[O].y, P[T].x - P[O].x); }
 Pt Above() { return Pt{P[O].x, P[A].z}; }  // O's link at the level of A
@@ -121,156 +121,156 @@ Pt Above() { return Pt{P[O].x, P[A].z}; }  // O's link at the level of A
 // horizontal h through O at |AO| from it; C opposite A across O.
 void Construct() {
     P[HFMeet] = {LeftX, GroundY + HFDepth * Unit, GroundY};
-    f.Set(FEnd, P[HFMeet].x + FEndFromMeet.x * Unit, P[HFMeet].z + FEndFromMeet.y * Unit);
-    h.Set(HEnd, P[HFMeet].x + HEndFromMeet.x * Unit, P[HFMeet].y + HEndFromMeet.y * Unit);
-    f.Set(HFrontEnd, P[HFMeet].x + HFrontEndX * Unit, P[HFMeet].z);
-    h.Set(FPlanEnd, P[HFMeet].x + FPlanEndX * Unit, P[HFMeet].y);
-    P[LineAStart].x = P[HFMeet].x + AStartFromMeet.x * Unit;
-    P[LineAStart].z = P[HFMeet].z + AStartFromMeet.z * Unit;
-    P[LineAStart].y = P[HEnd].y + AStartFromMeet.y * Unit;
+    front.Set(FEnd, P[HFMeet].x + FEndFromMeet.x * Unit, P[HFMeet].z + FEndFromMeet.y * Unit);
+    plan.Set(HEnd, P[HFMeet].x + HEndFromMeet.x * Unit, P[HFMeet].y + HEndFromMeet.y * Unit);
+    front.Set(HFrontEnd, P[HFMeet].x + HFrontEndX * Unit, P[HFMeet].z);
+    plan.Set(FPlanEnd, P[HFMeet].x + FPlanEndX * Unit, P[HFMeet].y);
+    P[LineAStart] = Pt3{P[HFMeet].x + AStartFromMeet.x * Unit, P[HEnd].y + AStartFromMeet.y * Unit,
+                        P[HFMeet].z + AStartFromMeet.z * Unit};
     const double kF = FrontSlopeF(), kH = PlanSlopeH();
-    f.PointAtX(LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
+    front.PointAtX(LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
     P[LineAPlanEnd].x = P[HFrontEnd].x + AEndsPast * Unit;
-    h.PointAtX(LineAPlanEnd, LineAStart, -1 / kH, P[LineAPlanEnd].x);  // a' ⊥ h'
-    f.Set(A, PointAtY(f.Stored(LineAStart), kF, P[HFMeet].z));
-    h.PointAtX(A, LineAStart, h.Slope(LineAPlanEnd, LineAStart), P[A].x);
-    h.Meet(SignFoot, HFMeet, kH, LineAStart, -1 / kH);
-    h.Set(One, PointAtX(h.Stored(HFMeet), kH, P[A].x));
+    plan.PointAtX(LineAPlanEnd, LineAStart, -1 / kH, P[LineAPlanEnd].x);  // a' ⊥ h'
+    front.Set(A, PointAtY(front.Stored(LineAStart), kF, P[HFMeet].z));
+    plan.PointAtX(A, LineAStart, plan.Slope(LineAPlanEnd, LineAStart), P[A].x);
+    plan.Meet(SignFoot, HFMeet, kH, LineAStart, -1 / kH);
+    plan.Set(One, PointAtX(plan.Stored(HFMeet), kH, P[A].x));
     P[O].y = P[One].y;
     P[O].x = P[LineAStart].x - (P[O].y - P[LineAStart].y) * kH;  // on a' ⊥ h'
-    f.PointAtX(O, LineAStart, kF, P[O].x);
-    h.Set(T, PointAlong(h.Stored(A), kH, DeltaZ(), LargerX));
-    const Crossings pointsDAndB = PointsAlong(h.Stored(O), kH, TrueAO());
-    h.Set(B, pointsDAndB.b);
-    h.Set(D, pointsDAndB.a);
+    front.PointAtX(O, LineAStart, kF, P[O].x);
+    plan.Set(T, PointAlong(plan.Stored(A), kH, DeltaZ(), LargerX));
+    const Crossings pointsDAndB = PointsAlong(plan.Stored(O), kH, TrueAO());
+    plan.Set(B, pointsDAndB.b);
+    plan.Set(D, pointsDAndB.a);
     P[B].z = P[O].z;
     P[D].z = P[O].z;
-    P[C].x = 2 * P[O].x - P[A].x;
-    P[C].z = 2 * P[O].z - P[A].z;
-    P[C].y = 2 * P[O].y - P[A].y;
+    P[C] = Pt3{2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y, 2 * P[O].z - P[A].z};
 }
 
 // The right-angle sign between a' and h', at their foot.
 RightAngleCorners SignAtFoot() {
     const double k = PlanSlopeH();
-    return SignCornersAt(h, SignFoot, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
+    return SignCornersAt(plan, SignFoot, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {FEnd, -20, -15, "f''"}},
-                                  {&f, {LineAFrontEnd, -70, 28, "a''"}},
-                                  {&f, {A, 9, 4, "A''"}},
-                                  {&h, {FPlanEnd, -10, -25, "f'"}},
-                                  {&f, {HFrontEnd, -5, -22, "h''"}},
-                                  {&h, {HEnd, 7, -18, "h'"}},
-                                  {&h, {LineAPlanEnd, -100, 60, "a'"}},
-                                  {&h, {A, -23, -14, "A'"}}};
-const LabelInView CentrePlanNames[] = {{&h, {O, 3, -24, "O'"}}};
-const LabelInView CentreFrontNames[] = {{&f, {O, 5, 2, "O''"}}};
-const LabelInView HeightDifferenceNames[] = {{&f, {O, 5, 40, "D"}}};
-const LabelInView HeightDifferenceNames2[] = {{&f, {O, 20, 40, "z"}}};
-const LabelInView TrueLengthAONames[] = {{&h, {T, 15, -25, "|AO|"}}};
-const LabelInView PlanOfBNames[] = {{&h, {B, 8, -10, "B'"}}};
-const LabelInView FrontOfBNames[] = {{&f, {B, 8, -10, "B''"}}};
-const LabelInView VertexDNames[] = {{&f, {D, -28, -12, "D''"}}, {&h, {D, -11, -22, "D'"}}};
-const LabelInView VertexCNames[] = {{&f, {C, 8, -12, "C''"}}, {&h, {C, 8, -12, "C'"}}};
+const LabelInView GivenNames[] = {{&front, {FEnd, -20, -15, "f''"}},
+                                  {&front, {LineAFrontEnd, -70, 28, "a''"}},
+                                  {&front, {A, 9, 4, "A''"}},
+                                  {&plan, {FPlanEnd, -10, -25, "f'"}},
+                                  {&front, {HFrontEnd, -5, -22, "h''"}},
+                                  {&plan, {HEnd, 7, -18, "h'"}},
+                                  {&plan, {LineAPlanEnd, -100, 60, "a'"}},
+                                  {&plan, {A, -23, -14, "A'"}}};
+const LabelInView CentrePlanNames[] = {{&plan, {O, 3, -24, "O'"}}};
+const LabelInView CentreFrontNames[] = {{&front, {O, 5, 2, "O''"}}};
+const LabelInView HeightDifferenceNames[] = {{&front, {O, 5, 40, "D"}}};
+const LabelInView HeightDifferenceNames2[] = {{&front, {O, 20, 40, "z"}}};
+const LabelInView TrueLengthAONames[] = {{&plan, {T, 15, -25, "|AO|"}}};
+const LabelInView PlanOfBNames[] = {{&plan, {B, 8, -10, "B'"}}};
+const LabelInView FrontOfBNames[] = {{&front, {B, 8, -10, "B''"}}};
+const LabelInView VertexDNames[] = {{&front, {D, -28, -12, "D''"}}, {&plan, {D, -11, -22, "D'"}}};
+const LabelInView VertexCNames[] = {{&front, {C, 8, -12, "C''"}}, {&plan, {C, 8, -12, "C'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.27  Построить  квадрат");
-    f.Path(GivenPen, {f.Stored(FEnd), f.Stored(HFMeet), f.Stored(HFrontEnd)});
-    h.Path(GivenPen, {h.Stored(HEnd), h.Stored(HFMeet), h.Stored(FPlanEnd)});
-    f.Line(GivenPen, LineAStart, LineAFrontEnd);
-    h.Line(GivenPen, LineAStart, LineAPlanEnd);
-    TwoViewLink(ThickLinkPen, h, f, HFMeet);
-    TwoViewLink(ThickLinkPen, h, f, A);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(HFMeet), f.Stored(HFMeet), f.Stored(A), h.Stored(A)});
-    h.RightAngleSign(SignAtFoot(), SignDot);
+    front.Path(GivenPen, {front.Stored(FEnd), front.Stored(HFMeet), front.Stored(HFrontEnd)});
+    plan.Path(GivenPen, {plan.Stored(HEnd), plan.Stored(HFMeet), plan.Stored(FPlanEnd)});
+    front.Line(GivenPen, LineAStart, LineAFrontEnd);
+    plan.Line(GivenPen, LineAStart, LineAPlanEnd);
+    TwoViewLink(ThickLinkPen, plan, front, HFMeet);
+    TwoViewLink(ThickLinkPen, plan, front, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {plan.Stored(HFMeet), front.Stored(HFMeet), front.Stored(A), plan.Stored(A)});
+    plan.RightAngleSign(SignAtFoot(), SignDot);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_27Page1();
 }
 
 void PointOnePlan() {
-    h.Line(ThickPen(Teal), h.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
-    f.Line(ThickPen(Teal), LineAStart, LineAFrontEnd);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(One), f.Stored(A)});
-    h.Labels(16, Times, Regular, {{h.Stored(One), -20, -8, "1'"}});
+    plan.Line(ThickPen(Teal), plan.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
+    front.Line(ThickPen(Teal), LineAStart, LineAFrontEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(One), front.Stored(A)});
+    plan.Labels(16, Times, Regular, {{plan.Stored(One), -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void CentrePlan() {
-    h.Dot(O, Red);
+    plan.Dot(O, Red);
     LabelsInViews(19, Times, Italic, CentrePlanNames);
 }
 
 void CentreFront() {
-    TwoViewLink(ThickLinkPen, h, f, O);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
+    TwoViewLink(ThickLinkPen, plan, front, O);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
     LabelsInViews(19, Times, Italic, CentreFrontNames);
     Text14_27Page3();
 }
 
 void HeightDifference() {
-    f.Line(ThickPen(White), Above(), f.Stored(O));
-    f.Line(ThickPen(Olive), Above(), f.Stored(O));
-    f.Dot(O, Red);
+    front.Line(ThickPen(White), Above(), front.Stored(O));
+    front.Line(ThickPen(Olive), Above(), front.Stored(O));
+    front.Dot(O, Red);
     LabelsInViews(19, Symbol, Regular, HeightDifferenceNames);
     LabelsInViews(20, Times, Italic, HeightDifferenceNames2);
 }
 
 void TrueLengthAO() {
-    h.Line(ThickPen(Olive), A, T);
-    h.Line(ThickPen(Purple), O, T);
-    h.Dot(O, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(ThickPen(Olive), A, T);
+    plan.Line(ThickPen(Purple), O, T);
+    plan.Dot(O, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(19, Times, Italic, TrueLengthAONames);
 }
 
 void PlanOfB() {
     Select(ThinPen(Purple));
-    h.Arc(h.Stored(O), TrueAO(), TrueAO(), h.Stored(T), h.Stored(B), BoxCut::AtDesignSums);
-    h.Line(GivenPen, O, B);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    h.Dot(O, Red);
+    plan.Arc(plan.Stored(O), TrueAO(), TrueAO(), plan.Stored(T), plan.Stored(B), BoxCut::AtDesignSums);
+    plan.Line(GivenPen, O, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dot(O, Red);
     LabelsInViews(19, Times, Italic, PlanOfBNames);
     Text14_27Page4();
 }
 
 void FrontOfB() {
-    TwoViewLink(ThickLinkPen, h, f, B);
-    f.Line(GivenPen, O, B);
-    f.Dot(O, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    front.Line(GivenPen, O, B);
+    front.Dot(O, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), front.Stored(B)});
     LabelsInViews(19, Times, Italic, FrontOfBNames);
     Text14_27Page5();
 }
 
 void VertexD() {
-    f.Line(GivenPen, O, D);
-    h.Line(GivenPen, O, D);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D)});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
+    front.Line(GivenPen, O, D);
+    plan.Line(GivenPen, O, D);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(D), front.Stored(D)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
     LabelsInViews(20, Times, Italic, VertexDNames);
 }
 
 void VertexC() {
-    f.Line(ThickPen(White), LineAStart, LineAFrontEnd);
-    h.Line(ThickPen(White), LineAStart, LineAPlanEnd);
-    f.Line(GivenPen, LineAStart, C);
-    h.Line(GivenPen, LineAStart, C);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C)});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
+    front.Line(ThickPen(White), LineAStart, LineAFrontEnd);
+    plan.Line(ThickPen(White), LineAStart, LineAPlanEnd);
+    front.Line(GivenPen, LineAStart, C);
+    plan.Line(GivenPen, LineAStart, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A), plan.Stored(C), front.Stored(C)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
     LabelsInViews(20, Times, Italic, VertexCNames);
 }
 
 void Square() {
-    f.Path(SquarePen, {A, B, C, D, A});
-    h.Path(SquarePen, {A, B, C, D, A});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C), h.Stored(B), f.Stored(B), h.Stored(D), f.Stored(D)}, 3);
+    front.Path(SquarePen, {A, B, C, D, A});
+    plan.Path(SquarePen, {A, B, C, D, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {plan.Stored(A), front.Stored(A), plan.Stored(C), front.Stored(C), plan.Stored(B), front.Stored(B),
+               plan.Stored(D), front.Stored(D)},
+              3);
 }
 
 const StepRoutine Steps[] = {Given,    PointOnePlan, CentrePlan, CentreFront, HeightDifference, TrueLengthAO, PlanOfB,

@@ -99,12 +99,12 @@ const SetLine Page4Runs[] = {
 const PageDescription Page4 = ProblemPage(Page4Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.28", Page4);
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
 // Read off the table: R, half the diagonal 2R = |AB|·√2; Δz = |A'T|.
 double R() { return Side * Unit / std::sqrt(2.0); }
-double DeltaZ() { return std::hypot(P[T].x - P[A].x, P[T].y - P[A].y); }
+double DeltaZ() { return Distance(plan, A, T); }
 // The right angle of the triangle on the given side.
 Pt SideEnd() { return Pt{P[DiagonalEnd].x, P[SideStart].y}; }
 
@@ -114,77 +114,77 @@ Pt SideEnd() { return Pt{P[DiagonalEnd].x, P[SideStart].y}; }
 // A'', C'' on A''O'', B'' and D'' level with O''.
 void Construct() {
     P[A] = {LeftX, GroundY + ADepth * Unit, GroundY};
-    h.Set(C, P[A].x + CFromA.x * Unit, P[A].y + CFromA.y * Unit);
-    h.Set(SideStart, SideStart0);
-    h.Set(DiagonalEnd, P[SideStart].x + Side * Unit, P[SideStart].y - Side * Unit);
+    plan.Set(C, P[A].x + CFromA.x * Unit, P[A].y + CFromA.y * Unit);
+    plan.Set(SideStart, SideStart0);
+    plan.Set(DiagonalEnd, P[SideStart].x + Side * Unit, P[SideStart].y - Side * Unit);
     P[LegTicks].x = (1 - TickShareAcross) * P[SideStart].x + TickShareAcross * P[DiagonalEnd].x;
     P[LegTicks].y = (1 - TickShareDown) * P[SideStart].y + TickShareDown * P[DiagonalEnd].y;
-    h.Midpoint(O, A, C);
-    h.Midpoint(TicksAO, A, O);
-    h.Midpoint(TicksOC, O, C);
-    const double kAC = h.Slope(A, C), r = R();
-    const Crossings pointsBAndD = PointsAlong(h.Stored(O), -1 / kAC, r);
-    h.Set(B, pointsBAndD.a);
-    h.Set(D, pointsBAndD.b);
+    plan.Midpoint(O, A, C);
+    plan.Midpoint(TicksAO, A, O);
+    plan.Midpoint(TicksOC, O, C);
+    const double kAC = plan.Slope(A, C), r = R();
+    const Crossings pointsBAndD = PointsAlong(plan.Stored(O), -1 / kAC, r);
+    plan.Set(B, pointsBAndD.a);
+    plan.Set(D, pointsBAndD.b);
     const double a = Radians(RLeaderAngle);
-    h.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
-    h.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
-    h.Set(T, LineMeetsCircle(h.Stored(O), r, h.Stored(A), -1 / kAC).b);
-    h.Midpoint(DeltaZLeader, A, T);
+    plan.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
+    plan.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
+    plan.Set(T, LineMeetsCircle(plan.Stored(O), r, plan.Stored(A), -1 / kAC).b);
+    plan.Midpoint(DeltaZLeader, A, T);
     P[O].z = P[A].z - DeltaZ();
-    f.PointAtX(C, A, f.Slope(A, O), P[C].x);
+    front.PointAtX(C, A, front.Slope(A, O), P[C].x);
     P[B].z = P[O].z;
     P[D].z = P[O].z;
 }
 
 // The right-angle sign at O' between B'D' and A'C'.
 RightAngleCorners SignAtO() {
-    const double k = h.Slope(A, C);
-    return SignCornersAt(h, O, {-1 / k, SmallerX}, {k, SmallerX}, SignSide);
+    const double k = plan.Slope(A, C);
+    return SignCornersAt(plan, O, {-1 / k, SmallerX}, {k, SmallerX}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, 10, -3, "A''"}},
-                                  {&h, {A, 10, -17, "A'"}},
-                                  {&h, {C, -5, 4, "C'"}},
-                                  {&h, {SideStart, 58, 4, "|AB|"}}};
-const LabelInView DiagonalsNames[] = {{&h, {SideStart, -75, -95, "2R = |BD| = |AC|"}}};
-const LabelInView CentrePlanNames[] = {{&h, {O, -5, 8, "O'"}}};
-const LabelInView PlansOfBDNames[] = {{&h, {B, -22, -12, "B'"}},
-                                      {&h, {D, -2, 5, "D'"}},
-                                      {&h, {RLeaderBend, -14, -21, "R"}}};
-const LabelInView HeightDifferenceNames[] = {{&h, {DeltaZLeader, 42, -61, "D"}}};
-const LabelInView HeightDifferenceNames2[] = {{&h, {DeltaZLeader, 56, -61, "z"}}};
-const LabelInView CentreFrontNames[] = {{&f, {O, 3, -21, "O''"}}};
-const LabelInView FrontOfCNames[] = {{&f, {C, -19, -20, "C''"}}};
-const LabelInView FrontsOfBDNames[] = {{&f, {B, -23, -10, "B''"}}, {&f, {D, 8, -10, "D''"}}};
+const LabelInView GivenNames[] = {{&front, {A, 10, -3, "A''"}},
+                                  {&plan, {A, 10, -17, "A'"}},
+                                  {&plan, {C, -5, 4, "C'"}},
+                                  {&plan, {SideStart, 58, 4, "|AB|"}}};
+const LabelInView DiagonalsNames[] = {{&plan, {SideStart, -75, -95, "2R = |BD| = |AC|"}}};
+const LabelInView CentrePlanNames[] = {{&plan, {O, -5, 8, "O'"}}};
+const LabelInView PlansOfBDNames[] = {{&plan, {B, -22, -12, "B'"}},
+                                      {&plan, {D, -2, 5, "D'"}},
+                                      {&plan, {RLeaderBend, -14, -21, "R"}}};
+const LabelInView HeightDifferenceNames[] = {{&plan, {DeltaZLeader, 42, -61, "D"}}};
+const LabelInView HeightDifferenceNames2[] = {{&plan, {DeltaZLeader, 56, -61, "z"}}};
+const LabelInView CentreFrontNames[] = {{&front, {O, 3, -21, "O''"}}};
+const LabelInView FrontOfCNames[] = {{&front, {C, -19, -20, "C''"}}};
+const LabelInView FrontsOfBDNames[] = {{&front, {B, -23, -10, "B''"}}, {&front, {D, 8, -10, "D''"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.28  Построить  квадрат");
-    h.Line(GivenPen, A, C);
-    h.Line(ThickPen(Teal), h.Stored(SideStart), SideEnd());
-    TwoViewLink(ThickLinkPen, f, h, A);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), h.Stored(A), h.Stored(C)});
+    plan.Line(GivenPen, A, C);
+    plan.Line(ThickPen(Teal), plan.Stored(SideStart), SideEnd());
+    TwoViewLink(ThickLinkPen, front, plan, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(A), plan.Stored(A), plan.Stored(C)});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_28Page1();
 }
 
 void Diagonals() {
-    h.Line(ThickPen(Teal), SideEnd(), h.Stored(DiagonalEnd));
+    plan.Line(ThickPen(Teal), SideEnd(), plan.Stored(DiagonalEnd));
     Select(ThickPen(Red));
-    h.PathTo(SideStart);
+    plan.PathTo(SideStart);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(ThinPen(Black), Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
-    h.Line(ThinPen(Black), Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
-    h.Path(ThinPen(Black),
-           {Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y}, Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
-            Pt{P[DiagonalEnd].x, P[SideStart].y - SignSide}});
-    h.Dots({Pt{P[DiagonalEnd].x - SignSide / 2, P[SideStart].y - SignSide / 2}}, SignDot);
+    plan.Line(ThinPen(Black), Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
+    plan.Line(ThinPen(Black), Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
+    plan.Path(ThinPen(Black), {Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y},
+                               Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
+                               Pt{P[DiagonalEnd].x, P[SideStart].y - SignSide}});
+    plan.Dots({Pt{P[DiagonalEnd].x - SignSide / 2, P[SideStart].y - SignSide / 2}}, SignDot);
     LabelsInViews(20, Times, Italic, DiagonalsNames);
     Text14_28Page2();
 }
@@ -193,41 +193,41 @@ void CentrePlan() {
     Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
-        h.Line(ThinPen(Black), Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
-        h.Line(ThinPen(Black), Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
+        plan.Line(ThinPen(Black), Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
+        plan.Line(ThinPen(Black), Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
     }
-    h.Dot(O, Red);
+    plan.Dot(O, Red);
     LabelsInViews(20, Times, Italic, CentrePlanNames);
     Text14_28Page3();
 }
 
 void PlansOfBD() {
-    h.Line(GivenPen, B, D);
+    plan.Line(GivenPen, B, D);
     Select(ThinPen(Red));
-    h.Dots({O});
-    h.Circle(h.Stored(O), R());
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
-    h.Path(ThinPen(Black),
-           {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});
+    plan.Dots({O});
+    plan.Circle(plan.Stored(O), R());
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
+    plan.Path(ThinPen(Black),
+              {plan.Stored(RArrowTip), plan.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    h.ArrowHead(h.Stored(RArrowTip), h.Slope(RArrowTip, RLeaderBend), ArrowLength, View::BackTowardsSmallerX,
-                View::WholeHead);
-    h.RightAngleSign(SignAtO(), SignDot);
+    plan.ArrowHead(plan.Stored(RArrowTip), plan.Slope(RArrowTip, RLeaderBend), ArrowLength, View::BackTowardsSmallerX,
+                   View::WholeHead);
+    plan.RightAngleSign(SignAtO(), SignDot);
     LabelsInViews(20, Times, Italic, PlansOfBDNames);
 }
 
 void SquarePlan() {
-    h.Path(ThickPen(Teal), {A, B, C, D, A});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, A, C});
+    plan.Path(ThickPen(Teal), {A, B, C, D, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, A, C});
 }
 
 void HeightDifference() {
-    const Pt leader = h.Stored(DeltaZLeader);
-    h.Path(ThinPen(Black), {leader, leader + DeltaZLeaderBend, leader + DeltaZLeaderEnd});
-    h.Line(ThickPen(Olive), A, T);
-    h.Line(DashedPen(Blue), O, T);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    h.Dot(O, Red);
+    const Pt leader = plan.Stored(DeltaZLeader);
+    plan.Path(ThinPen(Black), {leader, leader + DeltaZLeaderBend, leader + DeltaZLeaderEnd});
+    plan.Line(ThickPen(Olive), A, T);
+    plan.Line(DashedPen(Blue), O, T);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dot(O, Red);
     LabelsInViews(20, Symbol, Regular, HeightDifferenceNames);
     LabelsInViews(20, Times, Italic, HeightDifferenceNames2);
     Text14_28Page4();
@@ -235,44 +235,45 @@ void HeightDifference() {
 
 void CentreFront() {
     const Pt level = Pt{P[O].x, P[A].z};
-    h.Line(ThickLinkPen, h.Stored(O), level);
-    f.Line(ThickPen(Olive), level, f.Stored(O));
+    plan.Line(ThickLinkPen, plan.Stored(O), level);
+    front.Line(ThickPen(Olive), level, front.Stored(O));
     const double x = P[C].x - DimensionLeftOfC;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Line(ThinPen(Black), f.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
-    f.Line(ThinPen(Black), f.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
-    f.Line(ThinPen(Black), Pt{x, P[A].z}, Pt{x, P[O].z});
-    f.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
-    f.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(ThinPen(Black), front.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
+    front.Line(ThinPen(Black), front.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
+    front.Line(ThinPen(Black), Pt{x, P[A].z}, Pt{x, P[O].z});
+    front.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
+    front.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O), front.Stored(O)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, CentreFrontNames);
-    f.Labels(20, Times, Italic, {{Pt{P[C].x - 33, P[A].z - 47}, 0, 0, "z"}});
-    f.Labels(20, Symbol, Regular, {{Pt{P[C].x - 47, P[A].z - 47}, 0, 0, "D"}});
+    front.Labels(20, Times, Italic, {{Pt{P[C].x - 33, P[A].z - 47}, 0, 0, "z"}});
+    front.Labels(20, Symbol, Regular, {{Pt{P[C].x - 47, P[A].z - 47}, 0, 0, "D"}});
 }
 
 void FrontOfC() {
-    TwoViewLink(ThickLinkPen, h, f, C);
-    f.Line(GivenPen, A, C);
+    TwoViewLink(ThickLinkPen, plan, front, C);
+    front.Line(GivenPen, A, C);
     Select(ThinPen(Red));
-    f.Dots({O});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(C)});
+    front.Dots({O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(A), front.Stored(C), plan.Stored(C)});
     LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
 void FrontsOfBD() {
-    TwoViewLink(ThickLinkPen, h, f, B);
-    TwoViewLink(ThickLinkPen, h, f, D);
-    f.Line(GivenPen, D, B);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), f.Stored(D), h.Stored(D)});
-    f.Dot(O, Red);
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    TwoViewLink(ThickLinkPen, plan, front, D);
+    front.Line(GivenPen, D, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(B), plan.Stored(B), front.Stored(D), plan.Stored(D)});
+    front.Dot(O, Red);
     LabelsInViews(20, Times, Italic, FrontsOfBDNames);
 }
 
 void Square() {
-    f.Path(ThickPen(Teal), {A, B, C, D, A});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, A, C});
+    front.Path(ThickPen(Teal), {A, B, C, D, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, A, C});
 }
 
 const StepRoutine Steps[] = {Given,       Diagonals, CentrePlan, PlansOfBD, SquarePlan, HeightDifference,

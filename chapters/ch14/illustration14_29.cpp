@@ -38,11 +38,11 @@ constexpr Pen LinkEraser = ThickPen(White);
 constexpr double SignSide = 13, SignDot = 2;
 
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view and П4
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
 // Read off the table: Γ', to which X14 is parallel.
-double PlanSlopeGamma() { return h.Slope(GammaStart, GammaEnd); }
+double PlanSlopeGamma() { return plan.Slope(GammaStart, GammaEnd); }
 
 // -------------------------------------------------------------- construction
 // On П4 ∥ Γ (X14 ∥ Γ'), A4 and C4 at the heights of A and C from X14; O4
@@ -51,28 +51,26 @@ double PlanSlopeGamma() { return h.Slope(GammaStart, GammaEnd); }
 // opposite B'' across O''.
 void Construct() {
     P[A] = {LeftX, AxisY + ADepth * Unit, AxisY - AHeight * Unit};
-    P[C].x = P[A].x + CFromA.x * Unit;
-    P[C].z = P[A].z - CFromA.z * Unit;
-    P[C].y = P[A].y + CFromA.y * Unit;
-    h.Set(GammaStart, P[A].x + GammaStartFrom.x * Unit, P[C].y + GammaStartFrom.y * Unit);
-    h.Set(GammaEnd, P[GammaStart].x + GammaAlong.x * Unit, P[GammaStart].y + GammaAlong.y * Unit);
+    P[C] = Pt3{P[A].x + CFromA.x * Unit, P[A].y + CFromA.y * Unit, P[A].z - CFromA.z * Unit};
+    plan.Set(GammaStart, P[A].x + GammaStartFrom.x * Unit, P[C].y + GammaStartFrom.y * Unit);
+    plan.Set(GammaEnd, P[GammaStart].x + GammaAlong.x * Unit, P[GammaStart].y + GammaAlong.y * Unit);
     const double kG = PlanSlopeGamma();
-    h.Set(CLinkOnX14, PointAlong(h.Stored(C), -1 / kG, X14FromC, LargerX));
-    const Crossings axisX14Ends = PointsAlong(h.Stored(CLinkOnX14), kG, X14Reach);
-    h.Set(X14End, axisX14Ends.b);
-    h.Set(X14Start, PointAt(axisX14Ends.b, axisX14Ends.a, 1 + X14StartBeyond));
-    h.Meet(ALinkOnX14, A, -1 / kG, X14End, kG);
+    plan.Set(CLinkOnX14, PointAlong(plan.Stored(C), -1 / kG, X14FromC, LargerX));
+    const Crossings axisX14Ends = PointsAlong(plan.Stored(CLinkOnX14), kG, X14Reach);
+    plan.Set(X14End, axisX14Ends.b);
+    plan.Set(X14Start, PointAt(axisX14Ends.b, axisX14Ends.a, 1 + X14StartBeyond));
+    plan.Meet(ALinkOnX14, A, -1 / kG, X14End, kG);
     // The signed heights: the solver squares the radius.
-    h.Set(A4, PointAlong(h.Stored(ALinkOnX14), -1 / kG, P[A].z - AxisY, LargerX));
-    h.Set(C4, PointAlong(h.Stored(CLinkOnX14), -1 / kG, P[C].z - AxisY, LargerX));
-    h.Midpoint(O4, A4, C4);
-    h.Midpoint(TickOnA4O4, A4, O4);
-    h.Midpoint(TickOnC4O4, C4, O4);
-    h.Meet(B4, O4, -1 / h.Slope(A4, C4), X14End, kG);
-    h.PointAt(D4, B4, O4, 2);
-    h.Meet(O, O4, -1 / kG, A, h.Slope(A, C));
-    h.Meet(B, B4, -1 / kG, O, kG);
-    h.Meet(D, D4, -1 / kG, O, kG);
+    plan.Set(A4, PointAlong(plan.Stored(ALinkOnX14), -1 / kG, P[A].z - AxisY, LargerX));
+    plan.Set(C4, PointAlong(plan.Stored(CLinkOnX14), -1 / kG, P[C].z - AxisY, LargerX));
+    plan.Midpoint(O4, A4, C4);
+    plan.Midpoint(TickOnA4O4, A4, O4);
+    plan.Midpoint(TickOnC4O4, C4, O4);
+    plan.Meet(B4, O4, -1 / plan.Slope(A4, C4), X14End, kG);
+    plan.PointAt(D4, B4, O4, 2);
+    plan.Meet(O, O4, -1 / kG, A, plan.Slope(A, C));
+    plan.Meet(B, B4, -1 / kG, O, kG);
+    plan.Meet(D, D4, -1 / kG, O, kG);
     P[B].z = AxisY;
     P[O].z = (P[A].z + P[C].z) / 2;
     P[D].z = 2 * P[O].z - P[B].z;
@@ -80,8 +78,8 @@ void Construct() {
 
 // The right-angle sign at O4 between B4D4 and A4C4.
 RightAngleCorners SignAtO4() {
-    const double k = h.Slope(A4, C4);
-    return SignCornersAt(h, O4, {-1 / k, LargerX}, {k, LargerX}, SignSide);
+    const double k = plan.Slope(A4, C4);
+    return SignCornersAt(plan, O4, {-1 / k, LargerX}, {k, LargerX}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
@@ -136,62 +134,63 @@ MORLIN_PAGE("14.29", Page3);
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    h.LabelBar(i, b0, b1, dy);
+    plan.LabelBar(i, b0, b1, dy);
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
+    plan.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, -25, -10, "A''"}},
-                                  {&f, {C, 8, -12, "C''"}},
-                                  {&h, {A, -23, -10, "A'"}},
-                                  {&h, {C, 8, -10, "C'"}},
-                                  {&h, {GammaEnd, -10, -20, "'"}}};
-const LabelInView GivenNames2[] = {{&h, {GammaEnd, -20, -20, "G"}}};
-const LabelInView PlanOfONames[] = {{&h, {O, 3, -24, "O'"}}};
-const LabelInView PlansOfBDNames[] = {{&h, {B, 8, -12, "B'"}}, {&h, {D, -25, -9, "D'"}}};
-const LabelInView FrontsOfBONames[] = {{&f, {B, 7, -22, "B''"}}, {&f, {O, -3, -24, "O''"}}};
-const LabelInView FrontOfDNames[] = {{&f, {D, -28, -10, "D''"}}};
+const LabelInView GivenNames[] = {{&front, {A, -25, -10, "A''"}},
+                                  {&front, {C, 8, -12, "C''"}},
+                                  {&plan, {A, -23, -10, "A'"}},
+                                  {&plan, {C, 8, -10, "C'"}},
+                                  {&plan, {GammaEnd, -10, -20, "'"}}};
+const LabelInView GivenNames2[] = {{&plan, {GammaEnd, -20, -20, "G"}}};
+const LabelInView PlanOfONames[] = {{&plan, {O, 3, -24, "O'"}}};
+const LabelInView PlansOfBDNames[] = {{&plan, {B, 8, -12, "B'"}}, {&plan, {D, -25, -9, "D'"}}};
+const LabelInView FrontsOfBONames[] = {{&front, {B, 7, -22, "B''"}}, {&front, {O, -3, -24, "O''"}}};
+const LabelInView FrontOfDNames[] = {{&front, {D, -28, -10, "D''"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.29  Построить  ромб");
-    h.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
-    TwoViewLink(ThickLinkPen, f, h, A);
-    TwoViewLink(ThickLinkPen, f, h, C);
-    f.Line(GivenPen, A, C);
-    h.Line(GivenPen, A, C);
-    h.Line(GivenPen, GammaStart, GammaEnd);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
+    plan.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
+    TwoViewLink(ThickLinkPen, front, plan, A);
+    TwoViewLink(ThickLinkPen, front, plan, C);
+    front.Line(GivenPen, A, C);
+    plan.Line(GivenPen, A, C);
+    plan.Line(GivenPen, GammaStart, GammaEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C)});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(20, Symbol, Regular, GivenNames2);
-    h.Labels(20, Symbol, Regular, {{Pt{30, AxisY - 25}, 0, 0, "Х"}, {Pt{30, AxisY + 3}, 0, 0, "Х"}});
-    h.Labels(15, Times, Regular, {{Pt{44, AxisY - 15}, 0, 0, "2"}, {Pt{44, AxisY + 13}, 0, 0, "1"}});
+    plan.Labels(20, Symbol, Regular, {{Pt{30, AxisY - 25}, 0, 0, "Х"}, {Pt{30, AxisY + 3}, 0, 0, "Х"}});
+    plan.Labels(15, Times, Regular, {{Pt{44, AxisY - 15}, 0, 0, "2"}, {Pt{44, AxisY + 13}, 0, 0, "1"}});
     Text14_29Page1();
 }
 
 void Idea() {
-    h.Line(ThinPen(Black), X14Start, X14End);
-    h.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, -5, -25, "Х");
-    h.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, 7, 0, "Х");
-    h.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 12, -23, "1");
-    h.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 24, 2, "4");
+    plan.Line(ThinPen(Black), X14Start, X14End);
+    plan.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, -5, -25, "Х");
+    plan.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, 7, 0, "Х");
+    plan.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 12, -23, "1");
+    plan.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 24, 2, "4");
     Text14_29Page2();
 }
 
 void ImagesOnPi4() {
-    f.Line(LinkEraser, f.Stored(C), Pt{P[C].x, AxisY});
-    f.Line(LinkEraser, f.Stored(A), Pt{P[A].x, AxisY});
-    h.Line(ThickLinkPen, A, ALinkOnX14);
-    h.Line(ThickLinkPen, C, CLinkOnX14);
-    h.Line(PurpleHeightPen, ALinkOnX14, A4);
-    h.Line(PurpleHeightPen, CLinkOnX14, C4);
-    f.Line(PurpleHeightPen, f.Stored(C), Pt{P[C].x, AxisY});
-    f.Line(PurpleHeightPen, f.Stored(A), Pt{P[A].x, AxisY});
-    h.Line(GivenPen, C4, A4);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), h.Stored(A4), h.Stored(C4)}, 3);
+    front.Line(LinkEraser, front.Stored(C), Pt{P[C].x, AxisY});
+    front.Line(LinkEraser, front.Stored(A), Pt{P[A].x, AxisY});
+    plan.Line(ThickLinkPen, A, ALinkOnX14);
+    plan.Line(ThickLinkPen, C, CLinkOnX14);
+    plan.Line(PurpleHeightPen, ALinkOnX14, A4);
+    plan.Line(PurpleHeightPen, CLinkOnX14, C4);
+    front.Line(PurpleHeightPen, front.Stored(C), Pt{P[C].x, AxisY});
+    front.Line(PurpleHeightPen, front.Stored(A), Pt{P[A].x, AxisY});
+    plan.Line(GivenPen, C4, A4);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), plan.Stored(A4), plan.Stored(C4)}, 3);
     BarredPlanLabel(A4, -28, -10, -28, -10, "A''");
     BarredPlanLabel(C4, 10, -10, 10, 28, "C''");
     Text14_29Page3();
@@ -199,68 +198,70 @@ void ImagesOnPi4() {
 
 void MidpointO4() {
     Select(TickPen);
-    h.Tick(TickOnA4O4, -2, 7, 2, -7);
-    h.Tick(TickOnC4O4, -2, 7, 2, -7);
+    plan.Tick(TickOnA4O4, -2, 7, 2, -7);
+    plan.Tick(TickOnC4O4, -2, 7, 2, -7);
     BarredPlanLabel(O4, -30, 0, -30, -10, "O''");
-    h.Dot(O4, Red);
+    plan.Dot(O4, Red);
 }
 
 void VertexB4() {
-    h.Line(GivenPen, O4, B4);
-    h.RightAngleSign(SignAtO4(), SignDot);
-    h.Dot(O4, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4});
+    plan.Line(GivenPen, O4, B4);
+    plan.RightAngleSign(SignAtO4(), SignDot);
+    plan.Dot(O4, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
 void VertexD4() {
-    h.Line(GivenPen, O4, D4);
-    h.Dot(O4, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4});
+    plan.Line(GivenPen, O4, D4);
+    plan.Dot(O4, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4});
     BarredPlanLabel(D4, 5, 3, 5, 25, "D''");
 }
 
 void RhombusOnPi4() {
-    h.Path(ThickPen(Teal), {B4, A4, D4, C4, B4});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4, B4, A4, C4});
+    plan.Path(ThickPen(Teal), {B4, A4, D4, C4, B4});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4, B4, A4, C4});
 }
 
 void PlanOfO() {
-    h.Line(ThickLinkPen, O4, O);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {O4, O});
+    plan.Line(ThickLinkPen, O4, O);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O4, O});
     LabelsInViews(20, Times, Italic, PlanOfONames);
 }
 
 void PlansOfBD() {
-    h.Line(ThickLinkPen, B4, B);
-    h.Line(ThickLinkPen, D4, D);
-    h.Line(GivenPen, B, D);
-    h.Dot(O, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4, D4, B, D});
+    plan.Line(ThickLinkPen, B4, B);
+    plan.Line(ThickLinkPen, D4, D);
+    plan.Line(GivenPen, B, D);
+    plan.Dot(O, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4, D4, B, D});
     LabelsInViews(20, Times, Italic, PlansOfBDNames);
 }
 
 void FrontsOfBO() {
-    TwoViewLink(ThickLinkPen, h, f, B);
-    TwoViewLink(ThickLinkPen, h, f, O);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    TwoViewLink(ThickLinkPen, plan, front, O);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), front.Stored(B)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O), front.Stored(O)});
     LabelsInViews(20, Times, Italic, FrontsOfBONames);
 }
 
 void FrontOfD() {
-    TwoViewLink(ThickLinkPen, h, f, D);
-    f.Line(GivenPen, D, B);
-    f.Dot(O, Red);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D), f.Stored(B)});
+    TwoViewLink(ThickLinkPen, plan, front, D);
+    front.Line(GivenPen, D, B);
+    front.Dot(O, Red);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(D), front.Stored(D), front.Stored(B)});
     LabelsInViews(20, Times, Italic, FrontOfDNames);
 }
 
 void Rhombus() {
-    f.Path(ThickPen(Teal), {A, B, C, D, A});
-    h.Path(ThickPen(Teal), {A, B, C, D, A});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(A), f.Stored(B), f.Stored(C), f.Stored(D), h.Stored(A), h.Stored(B), h.Stored(C), h.Stored(D)}, 3);
+    front.Path(ThickPen(Teal), {A, B, C, D, A});
+    plan.Path(ThickPen(Teal), {A, B, C, D, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(B), front.Stored(C), front.Stored(D), plan.Stored(A), plan.Stored(B),
+                plan.Stored(C), plan.Stored(D)},
+               3);
 }
 
 // clang-format off

@@ -76,8 +76,8 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view
 
 // The circle lies at the height of the base's upper end.
 double CircleLevel() { return P[BaseUpper].z; }
@@ -93,13 +93,13 @@ double SphereRadius() { return std::hypot(CircleRadius, P[C].z - CircleLevel());
 // from them meet the circle's plan in 1', 3', 2', 4'.
 void Construct() {
     P[S] = {SX, PlanAxisY, SZ};
-    f.Set(BaseUpper, BaseUpperX, BaseUpperZ);
+    front.Set(BaseUpper, BaseUpperX, BaseUpperZ);
     const double baseCentreX = P[BaseUpper].x + BaseSemiA;
     const Crossings contact2 = EllipseTangentsFromPoint({baseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB,
                                                         {P[S].x, PlanAxisY});
-    h.Set(T1, contact2.a);
-    h.Set(T2, contact2.a.x, contact2.b.y);
-    const double generator = Distance(f.Stored(S), f.Stored(BaseUpper));
+    plan.Set(T1, contact2.a);
+    plan.Set(T2, contact2.a.x, contact2.b.y);
+    const double generator = Distance(front.Stored(S), front.Stored(BaseUpper));
     P[BaseLower].x = P[BaseUpper].x + BaseSemiB;
     P[BaseLower].z = P[S].z +
                      ClampedRoot(generator * generator - (P[S].x - P[BaseLower].x) * (P[S].x - P[BaseLower].x));
@@ -107,25 +107,25 @@ void Construct() {
     const double axisSlope = (P[S].z - P[BaseCentre].z) / (P[S].x - P[BaseCentre].x);
     P[C].x = baseCentreX + CircleRadius + CFromCircle;
     P[C].y = PlanAxisY;
-    f.Set(AxisStart, PointAlong(f.Stored(BaseCentre), axisSlope, AxisOverhang, SmallerX));
-    f.Set(AxisEnd, PointAlong(f.Stored(S), axisSlope, AxisOverhang, LargerX));
-    f.PointAtX(C, S, axisSlope, P[C].x);
+    front.Set(AxisStart, PointAlong(front.Stored(BaseCentre), axisSlope, AxisOverhang, SmallerX));
+    front.Set(AxisEnd, PointAlong(front.Stored(S), axisSlope, AxisOverhang, LargerX));
+    front.PointAtX(C, S, axisSlope, P[C].x);
     P[O] = {P[C].x, PlanAxisY, CircleLevel()};
-    const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
-    const Crossings upperNearAndFar = LineMeetsCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator1);
-    f.Set(UpperNear, upperNearAndFar.a);
-    f.Set(UpperFar, upperNearAndFar.b);
-    const Crossings lowerNearAndFar = LineMeetsCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator3);
-    f.Set(LowerNear, lowerNearAndFar.a);
-    f.Set(LowerFar, lowerNearAndFar.b);
-    f.Meet(One, UpperNear, -1 / axisSlope, BaseUpper, 0);
-    f.Meet(Two, UpperFar, -1 / axisSlope, BaseUpper, 0);
+    const double generator1 = front.Slope(S, BaseUpper), generator3 = front.Slope(S, BaseLower);
+    const Crossings upperNearAndFar = LineMeetsCircle(front.Stored(C), SphereRadius(), front.Stored(S), generator1);
+    front.Set(UpperNear, upperNearAndFar.a);
+    front.Set(UpperFar, upperNearAndFar.b);
+    const Crossings lowerNearAndFar = LineMeetsCircle(front.Stored(C), SphereRadius(), front.Stored(S), generator3);
+    front.Set(LowerNear, lowerNearAndFar.a);
+    front.Set(LowerFar, lowerNearAndFar.b);
+    front.Meet(One, UpperNear, -1 / axisSlope, BaseUpper, 0);
+    front.Meet(Two, UpperFar, -1 / axisSlope, BaseUpper, 0);
     const double halfChordOne = HalfChordAt(CircleRadius, P[One].x - P[C].x);
     const double halfChordTwo = HalfChordAt(CircleRadius, P[Two].x - P[C].x);
-    h.Set(OnePlan, P[One].x, PlanAxisY + halfChordOne);
-    h.Set(ThreePlan, P[One].x, PlanAxisY - halfChordOne);
-    h.Set(TwoPlan, P[Two].x, PlanAxisY + halfChordTwo);
-    h.Set(FourPlan, P[Two].x, PlanAxisY - halfChordTwo);
+    plan.Set(OnePlan, P[One].x, PlanAxisY + halfChordOne);
+    plan.Set(ThreePlan, P[One].x, PlanAxisY - halfChordOne);
+    plan.Set(TwoPlan, P[Two].x, PlanAxisY + halfChordTwo);
+    plan.Set(FourPlan, P[Two].x, PlanAxisY - halfChordTwo);
 }
 
 // ------------------------------------------------------------------ steps
@@ -133,45 +133,47 @@ void Construct() {
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(ArcEnds which) {
-    const Pt centre = h.Stored(BaseCentre);
-    h.Arc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
+    const Pt centre = plan.Stored(BaseCentre);
+    plan.Arc(centre, BaseSemiA, BaseSemiB, Slope(centre, plan.Stored(T1)), Slope(centre, plan.Stored(T2)), which);
 }
-void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
-void CircleWhole() { h.Circle(h.Stored(O), CircleRadius); }
+void CircleFrontal() { front.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
+void CircleWhole() { plan.Circle(plan.Stored(O), CircleRadius); }
 void ConeCentreLines() {
-    h.Line(DashDotPen(Black), Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
-    h.Line(DashDotPen(Black), Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
-    f.Line(DashDotPen(Black), AxisEnd, AxisStart);
+    plan.Line(DashDotPen(Black), Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
+    plan.Line(DashDotPen(Black), Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
+    front.Line(DashDotPen(Black), AxisEnd, AxisStart);
 }
 void ConeOutline() {
-    h.Line(h.Stored(T1), h.Stored(S));
-    h.Line(h.Stored(T2), h.Stored(S));
-    f.Path({S, BaseUpper, BaseLower, S});
+    plan.Line(plan.Stored(T1), plan.Stored(S));
+    plan.Line(plan.Stored(T2), plan.Stored(S));
+    front.Path({S, BaseUpper, BaseLower, S});
 }
 void VisibleArcs() {
-    f.Line(Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});
-    const Pt o = h.Stored(O);
-    h.Arc(o, CircleRadius, Slope(o, h.Stored(OnePlan)), Slope(o, h.Stored(TwoPlan)), SecondToFirst);
-    h.Arc(o, CircleRadius, Slope(o, h.Stored(FourPlan)), Slope(o, h.Stored(ThreePlan)), FirstToSecond);
+    front.Line(Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});
+    const Pt o = plan.Stored(O);
+    plan.Arc(o, CircleRadius, Slope(o, plan.Stored(OnePlan)), Slope(o, plan.Stored(TwoPlan)), SecondToFirst);
+    plan.Arc(o, CircleRadius, Slope(o, plan.Stored(FourPlan)), Slope(o, plan.Stored(ThreePlan)), FirstToSecond);
 }
 // The marks of 1' and 2' a unit above their points, of 3' and 4' a unit
 // below, clear of the circle's line.
 void PointMarks() {
     const Pt up = {0, 1};
-    h.Dots(ThinPen(Red), ColorBrush(White),
-           {h.Stored(OnePlan) - up, h.Stored(ThreePlan) + up, h.Stored(TwoPlan) - up, h.Stored(FourPlan) + up});
+    plan.Dots(ThinPen(Red), ColorBrush(White),
+              {plan.Stored(OnePlan) - up, plan.Stored(ThreePlan) + up, plan.Stored(TwoPlan) - up,
+               plan.Stored(FourPlan) + up});
 }
-void FrontalPointMarks() { f.Dots({f.Stored(One), f.Stored(Two) + Pt{1, 1}}); }
+void FrontalPointMarks() { front.Dots({front.Stored(One), front.Stored(Two) + Pt{1, 1}}); }
 void LabelsOf1234(double dy2) {
-    h.Labels(16, Times, Regular,
-             {{ThreePlan, 6, -1, "3'"}, {FourPlan, -16, -1, "4'"}, {OnePlan, 6, -15, "1'"}, {TwoPlan, -15, dy2, "2'"}});
+    plan.Labels(
+        16, Times, Regular,
+        {{ThreePlan, 6, -1, "3'"}, {FourPlan, -16, -1, "4'"}, {OnePlan, 6, -15, "1'"}, {TwoPlan, -15, dy2, "2'"}});
 }
-void FrontalPointLabels() { f.Labels(16, Times, Regular, {{One, 8, 1, "1''"}, {Two, -19, 1, "2''"}}); }
+void FrontalPointLabels() { front.Labels(16, Times, Regular, {{One, 8, 1, "1''"}, {Two, -19, 1, "2''"}}); }
 // O' and O'' with their names.
 void NamesOfO(double dxPlan, double dyPlan, const char* planName) {
     LabelFont(19, Times, Italic);
-    h.Label(h.Stored(O), dxPlan, dyPlan, planName);
-    f.Label(f.Stored(O), -5, -20, "O''");
+    plan.Label(plan.Stored(O), dxPlan, dyPlan, planName);
+    front.Label(front.Stored(O), -5, -20, "O''");
     ReleaseFont();
 }
 
@@ -184,8 +186,8 @@ void Given() {
     CircleFrontal();
     ConeOutline();
     BaseArc(FirstToSecond);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(O)});
-    f.Dots({f.Stored(O)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(O)});
+    front.Dots({front.Stored(O)});
     Select(DashedPen(Blue));
     BaseArc(SecondToFirst);
     SelectTextColour(BlackText);
@@ -195,12 +197,12 @@ void Given() {
 
 // C'' on the axis above O''; C' coincides with O'.
 void CentreC() {
-    LineBetweenViews(ThinPen(Green), h, h.Stored(O), f, f.Stored(C));
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    h.Dots({h.Stored(O)});
+    LineBetweenViews(ThinPen(Green), plan, plan.Stored(O), front, front.Stored(C));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots({plan.Stored(O)});
     LabelFont(19, Times, Italic);
-    h.Label(h.Stored(O), -10, 5, "O' = C'");
-    f.Label(f.Stored(C), 5, -1, "C''");
+    plan.Label(plan.Stored(O), -10, 5, "O' = C'");
+    front.Label(front.Stored(C), 5, -1, "C''");
     ReleaseFont();
     Text14_3Page2();
 }
@@ -208,25 +210,25 @@ void CentreC() {
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
 // The labels of the points, in the order the steps set them.
-const LabelInView RadiusOfSphereNames[] = {{&f, {C, -20, -35, "R"}}};
+const LabelInView RadiusOfSphereNames[] = {{&front, {C, -20, -35, "R"}}};
 
 void RadiusOfSphere() {
-    f.Line(ThickPen(Red), f.Stored(C), Pt{P[C].x - CircleRadius, CircleLevel()});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Line(ThickPen(Red), front.Stored(C), Pt{P[C].x - CircleRadius, CircleLevel()});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, RadiusOfSphereNames);
 }
 
 void Sphere() {
     Select(ThickPen(Red));
-    f.Circle(C, SphereRadius());
-    h.Circle(h.Stored(O), SphereRadius());
+    front.Circle(C, SphereRadius());
+    plan.Circle(plan.Stored(O), SphereRadius());
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
 void CirclesOnCone() {
-    f.Line(ThickPen(Red), UpperNear, LowerNear);
-    f.Line(ThickPen(Red), UpperFar, LowerFar);
+    front.Line(ThickPen(Red), UpperNear, LowerNear);
+    front.Line(ThickPen(Red), UpperFar, LowerFar);
 }
 
 // 1'' and 2'' on the circle's level (that of the base's upper end).
@@ -240,8 +242,8 @@ void PointsOneTwoFront() {
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
-    LineBetweenViews(ThinPen(Green), f, One, h, OnePlan);
-    LineBetweenViews(ThinPen(Green), f, Two, h, TwoPlan);
+    LineBetweenViews(ThinPen(Green), front, One, plan, OnePlan);
+    LineBetweenViews(ThinPen(Green), front, Two, plan, TwoPlan);
     PointMarks();
     LabelsOf1234(-15);
 }
@@ -258,14 +260,14 @@ void HiddenAndVisibleArcs() {
     VisibleArcs();
     PointMarks();
     FrontalPointMarks();
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(O)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(O)});
 }
 
 // The result alone, without the sphere: the drawing wiped up to the axis's end.
 void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    f.Rectangle(Pt{0, 0}, AtWindowEdge(Pt{P[AxisEnd].x, 0}, WindowEdge::Bottom));
+    front.Rectangle(Pt{0, 0}, AtWindowEdge(Pt{P[AxisEnd].x, 0}, WindowEdge::Bottom));
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
     ConeOutline();
@@ -275,12 +277,12 @@ void Result() {
     BaseArc(SecondToFirst);
     CircleFrontal();
     CircleWhole();
-    h.Dots(ThinPen(Red), ColorBrush(White),
-           {h.Stored(OnePlan), h.Stored(ThreePlan) + Pt{0, 1}, h.Stored(TwoPlan), h.Stored(FourPlan)});
-    f.Dots({One});
-    f.Dots({f.Stored(Two) + Pt{0, 1}}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(O)});
-    f.Dots({f.Stored(O)});
+    plan.Dots(ThinPen(Red), ColorBrush(White),
+              {plan.Stored(OnePlan), plan.Stored(ThreePlan) + Pt{0, 1}, plan.Stored(TwoPlan), plan.Stored(FourPlan)});
+    front.Dots({One});
+    front.Dots({front.Stored(Two) + Pt{0, 1}}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(O)});
+    front.Dots({front.Stored(O)});
     LabelsOf1234(-14);
     FrontalPointLabels();
     NamesOfO(-5, 3, "O'");

@@ -36,8 +36,8 @@ constexpr double X12Past = 40, X42FromB = 20, X42Reach = 150, TickShare = 0.55, 
 constexpr double SignSide = 13, SignDot = 2;
 constexpr Pen DistancePen = ThickPen(DarkGreen);
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the new one
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view and the new one
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
 // -------------------------------------------------------------- construction
 // O the midpoint of AC, D'' opposite B'' across O''; on П4 ⊥ П2 with X42 ∥
@@ -46,38 +46,36 @@ const View f(DesignUnits, P, Projection::Front);  // the frontal view
 // opposite B' across O'.
 void Construct() {
     P[A] = {LeftX, AxisY + ADepth * Unit, AxisY - AHeight * Unit};
-    f.Set(B, P[A].x + BFromA.x * Unit, P[A].z - BFromA.y * Unit);
-    P[C].x = P[B].x + CFrom.x * Unit;
-    P[C].z = P[A].z - CFrom.z * Unit;
-    P[C].y = P[A].y + CFrom.y * Unit;
-    f.Midpoint(O, A, C);
-    h.Midpoint(O, A, C);
-    f.Midpoint(TickAO, A, O);
-    f.Midpoint(TickOC, C, O);
-    f.Set(D, PointAt(f.Stored(B), f.Stored(O), 2));
-    f.Set(TicksBO, TickRest * P[B].x + TickShare * P[O].x, TickRest * P[B].z + TickShare * P[O].z);
-    f.Set(TicksOD, TickShare * P[D].x + TickRest * P[O].x, TickShare * P[D].z + TickRest * P[O].z);
-    h.Set(X12Start, P[A].x - X12Past * Unit, AxisY);
+    front.Set(B, P[A].x + BFromA.x * Unit, P[A].z - BFromA.y * Unit);
+    P[C] = Pt3{P[B].x + CFrom.x * Unit, P[A].y + CFrom.y * Unit, P[A].z - CFrom.z * Unit};
+    front.Midpoint(O, A, C);
+    plan.Midpoint(O, A, C);
+    front.Midpoint(TickAO, A, O);
+    front.Midpoint(TickOC, C, O);
+    front.Set(D, PointAt(front.Stored(B), front.Stored(O), 2));
+    front.Set(TicksBO, TickRest * P[B].x + TickShare * P[O].x, TickRest * P[B].z + TickShare * P[O].z);
+    front.Set(TicksOD, TickShare * P[D].x + TickRest * P[O].x, TickShare * P[D].z + TickRest * P[O].z);
+    plan.Set(X12Start, P[A].x - X12Past * Unit, AxisY);
     P[X12End].x = P[C].x + X12Past * Unit;
-    const double kAC = f.Slope(A, C);
-    h.Set(BOnX4, PointAlong(f.Stored(B), -1 / kAC, X42FromB, SmallerX));
-    const Crossings x4StartAndEnd = PointsAlong(h.Stored(BOnX4), kAC, X42Reach);
-    h.Set(X4Start, x4StartAndEnd.a);
-    h.Set(X4End, x4StartAndEnd.b);
-    h.Set(AFoot, Meet(h.Stored(X4End), kAC, f.Stored(A), -1 / kAC));
-    h.Set(CFoot, Meet(h.Stored(X4End), kAC, f.Stored(C), -1 / kAC));
-    h.Set(ANew, PointAlong(h.Stored(AFoot), -1 / kAC, P[A].y - AxisY, SmallerX));
-    h.Set(CNew, PointAlong(h.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
-    h.Midpoint(ONew, ANew, CNew);
-    h.Set(BNew, Meet(h.Stored(ONew), -1 / h.Slope(ANew, CNew), f.Stored(B), -1 / kAC));
+    const double kAC = front.Slope(A, C);
+    plan.Set(BOnX4, PointAlong(front.Stored(B), -1 / kAC, X42FromB, SmallerX));
+    const Crossings x4StartAndEnd = PointsAlong(plan.Stored(BOnX4), kAC, X42Reach);
+    plan.Set(X4Start, x4StartAndEnd.a);
+    plan.Set(X4End, x4StartAndEnd.b);
+    plan.Set(AFoot, Meet(plan.Stored(X4End), kAC, front.Stored(A), -1 / kAC));
+    plan.Set(CFoot, Meet(plan.Stored(X4End), kAC, front.Stored(C), -1 / kAC));
+    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / kAC, P[A].y - AxisY, SmallerX));
+    plan.Set(CNew, PointAlong(plan.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
+    plan.Midpoint(ONew, ANew, CNew);
+    plan.Set(BNew, Meet(plan.Stored(ONew), -1 / plan.Slope(ANew, CNew), front.Stored(B), -1 / kAC));
     P[B].y = AxisY + std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
     P[D].y = 2 * P[O].y - P[B].y;
 }
 
 // The right-angle sign at O4 between B4O4 and A4C4.
 RightAngleCorners SignAtO4() {
-    const double k = h.Slope(ANew, CNew);
-    return SignCornersAt(h, ONew, {-1 / k, LargerX}, {k, LargerX}, SignSide);
+    const double k = plan.Slope(ANew, CNew);
+    return SignCornersAt(plan, ONew, {-1 / k, LargerX}, {k, LargerX}, SignSide);
 }
 
 // -------------------------------------------------------------------- steps
@@ -121,135 +119,136 @@ MORLIN_PAGE("14.30", Page3);
 
 // A label of the new view with its bar, both at offsets from entry i.
 void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    h.Line(ThinPen(Black), Pt{P[i].x + b0, P[i].y + dy}, Pt{P[i].x + b1, P[i].y + dy});
-    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
+    plan.Line(ThinPen(Black), Pt{P[i].x + b0, P[i].y + dy}, Pt{P[i].x + b1, P[i].y + dy});
+    plan.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, -28, -10, "A''"}},
-                                  {&f, {B, -27, -8, "B''"}},
-                                  {&f, {C, 8, -10, "C''"}},
-                                  {&h, {A, -22, -10, "A'"}},
-                                  {&h, {C, 8, -10, "C'"}}};
-const LabelInView CentreONames[] = {{&f, {O, 8, -3, "O''"}}, {&h, {O, -25, 0, "O'"}}};
-const LabelInView FrontOfDNames[] = {{&f, {D, 7, -6, "D''"}}};
-const LabelInView PlanOfBNames[] = {{&h, {B, -25, -10, "B'"}}};
-const LabelInView PlanOfDNames[] = {{&h, {D, 8, -12, "D'"}}};
+const LabelInView GivenNames[] = {{&front, {A, -28, -10, "A''"}},
+                                  {&front, {B, -27, -8, "B''"}},
+                                  {&front, {C, 8, -10, "C''"}},
+                                  {&plan, {A, -22, -10, "A'"}},
+                                  {&plan, {C, 8, -10, "C'"}}};
+const LabelInView CentreONames[] = {{&front, {O, 8, -3, "O''"}}, {&plan, {O, -25, 0, "O'"}}};
+const LabelInView FrontOfDNames[] = {{&front, {D, 7, -6, "D''"}}};
+const LabelInView PlanOfBNames[] = {{&plan, {B, -25, -10, "B'"}}};
+const LabelInView PlanOfDNames[] = {{&plan, {D, 8, -12, "D'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.30  Достроить  проекции  ромба");
-    f.Path(GivenPen, {A, B, C});
-    TwoViewLink(ThickLinkPen, f, h, A);
-    TwoViewLink(ThickLinkPen, f, h, C);
+    front.Path(GivenPen, {A, B, C});
+    TwoViewLink(ThickLinkPen, front, plan, A);
+    TwoViewLink(ThickLinkPen, front, plan, C);
     Select(ThinPen(DarkBlue));
-    f.Dots({f.Stored(A), h.Stored(A), f.Stored(B), f.Stored(C), h.Stored(C)});
+    front.Dots({front.Stored(A), plan.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(C)});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_30Page1();
 }
 
 void Idea() {
-    f.Line(ThickPen(Teal), A, C);
-    h.Line(ThickPen(Teal), A, C);
+    front.Line(ThickPen(Teal), A, C);
+    plan.Line(ThickPen(Teal), A, C);
     Select(ThinPen(DarkBlue));
-    f.Dots({f.Stored(A), h.Stored(A), f.Stored(C), h.Stored(C)});
+    front.Dots({front.Stored(A), plan.Stored(A), front.Stored(C), plan.Stored(C)});
     Text14_30Page2();
 }
 
 void CentreO() {
     Select(TickPen);
-    f.Tick(TickAO, 0, -6, 0, 6);
-    f.Tick(TickOC, 0, -6, 0, 6);
-    TwoViewLink(ThickLinkPen, f, h, O);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
+    front.Tick(TickAO, 0, -6, 0, 6);
+    front.Tick(TickOC, 0, -6, 0, 6);
+    TwoViewLink(ThickLinkPen, front, plan, O);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
     LabelsInViews(20, Times, Italic, CentreONames);
     Text14_30Page3();
 }
 
 void DiagonalFront() {
-    f.Line(ThickPen(Teal), O, B);
+    front.Line(ThickPen(Teal), O, B);
     Select(ThinPen(Red));
-    f.Dots({O});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots({O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void FrontOfD() {
-    f.Line(ThickPen(Teal), O, D);
+    front.Line(ThickPen(Teal), O, D);
     Select(TickPen);
     for (int t : {TicksBO, TicksOD}) {
-        f.Tick(t, -6, 0, 6, 0);
-        f.Tick(t, -5, 4, 7, 4);
+        front.Tick(t, -6, 0, 6, 0);
+        front.Tick(t, -5, 4, 7, 4);
     }
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
-    f.Dot(O, Red);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    front.Dot(O, Red);
     LabelsInViews(20, Times, Italic, FrontOfDNames);
 }
 
 void SidesFront() {
-    f.Path(GivenPen, {A, D, C});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, A, C});
+    front.Path(GivenPen, {A, D, C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, A, C});
 }
 
 void AxisX12() {
-    h.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
-    h.Labels(20, Times, Regular, {{Pt{P[X12Start].x + 5, P[X12Start].y - 25}, 0, 0, "X"}});
-    h.Labels(15, Times, Regular, {{Pt{P[X12Start].x + 18, P[X12Start].y - 17}, 0, 0, "12"}});
+    plan.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
+    plan.Labels(20, Times, Regular, {{Pt{P[X12Start].x + 5, P[X12Start].y - 25}, 0, 0, "X"}});
+    plan.Labels(15, Times, Regular, {{Pt{P[X12Start].x + 18, P[X12Start].y - 17}, 0, 0, "12"}});
 }
 
 void NewAxisX4() {
-    h.Line(ThinPen(Black), X4Start, X4End);
-    h.TurnedLabel(20, Times, Regular, 20.0, X4Start, -5, -30, "X");
-    h.TurnedLabel(15, Times, Regular, 20.0, X4Start, 12, -24, "42");
+    plan.Line(ThinPen(Black), X4Start, X4End);
+    plan.TurnedLabel(20, Times, Regular, 20.0, X4Start, -5, -30, "X");
+    plan.TurnedLabel(15, Times, Regular, 20.0, X4Start, 12, -24, "42");
 }
 
 void ImagesOnPi4() {
-    h.Line(ThickPen(White), Pt{P[A].x, AxisY}, h.Stored(A));
-    h.Line(ThickPen(White), Pt{P[C].x, AxisY}, h.Stored(C));
-    h.Line(DistancePen, AFoot, ANew);
-    h.Line(DistancePen, CFoot, CNew);
-    h.Line(DistancePen, Pt{P[A].x, AxisY}, h.Stored(A));
-    h.Line(DistancePen, Pt{P[C].x, AxisY}, h.Stored(C));
-    LineBetweenViews(ThickLinkPen, f, A, h, AFoot);
-    LineBetweenViews(ThickLinkPen, f, C, h, CFoot);
-    h.Line(ThickPen(Teal), ANew, CNew);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(ONew), f.Stored(O)});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(A), f.Stored(C), h.Stored(ANew), h.Stored(CNew), h.Stored(A), h.Stored(C)}, 3);
+    plan.Line(ThickPen(White), Pt{P[A].x, AxisY}, plan.Stored(A));
+    plan.Line(ThickPen(White), Pt{P[C].x, AxisY}, plan.Stored(C));
+    plan.Line(DistancePen, AFoot, ANew);
+    plan.Line(DistancePen, CFoot, CNew);
+    plan.Line(DistancePen, Pt{P[A].x, AxisY}, plan.Stored(A));
+    plan.Line(DistancePen, Pt{P[C].x, AxisY}, plan.Stored(C));
+    LineBetweenViews(ThickLinkPen, front, A, plan, AFoot);
+    LineBetweenViews(ThickLinkPen, front, C, plan, CFoot);
+    plan.Line(ThickPen(Teal), ANew, CNew);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(ONew), front.Stored(O)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(C), plan.Stored(ANew), plan.Stored(CNew), plan.Stored(A), plan.Stored(C)},
+               3);
     BarredNewLabel(ANew, -25, -6, -25, -11, "A'");
     BarredNewLabel(CNew, 10, -10, 10, 25, "C'");
     BarredNewLabel(ONew, -12, -22, -12, 4, "O'");
 }
 
 void VertexB4() {
-    LineBetweenViews(ThickLinkPen, f, B, h, BNew);
-    h.Line(ThickPen(Teal), BNew, ONew);
-    h.RightAngleSign(SignAtO4(), SignDot);
+    LineBetweenViews(ThickLinkPen, front, B, plan, BNew);
+    plan.Line(ThickPen(Teal), BNew, ONew);
+    plan.RightAngleSign(SignAtO4(), SignDot);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(BNew)});
-    h.Dot(ONew, Red);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), plan.Stored(BNew)});
+    plan.Dot(ONew, Red);
 }
 
 void PlanOfB() {
-    h.Line(ThickPen(White), BOnX4, BNew);
-    h.Line(DistancePen, BOnX4, BNew);
-    f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, AxisY});
-    h.Line(DistancePen, Pt{P[B].x, AxisY}, h.Stored(B));
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), h.Stored(BNew)});
+    plan.Line(ThickPen(White), BOnX4, BNew);
+    plan.Line(DistancePen, BOnX4, BNew);
+    front.Line(ThickLinkPen, front.Stored(B), Pt{P[B].x, AxisY});
+    plan.Line(DistancePen, Pt{P[B].x, AxisY}, plan.Stored(B));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), plan.Stored(B), plan.Stored(BNew)});
     LabelsInViews(20, Times, Italic, PlanOfBNames);
 }
 
 void PlanOfD() {
-    TwoViewLink(ThickLinkPen, f, h, D);
-    h.Line(ThickPen(Teal), B, D);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), h.Stored(D), f.Stored(B)});
-    h.Dot(O, Red);
+    TwoViewLink(ThickLinkPen, front, plan, D);
+    plan.Line(ThickPen(Teal), B, D);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), plan.Stored(D), front.Stored(B)});
+    plan.Dot(O, Red);
     LabelsInViews(20, Times, Italic, PlanOfDNames);
 }
 
 void Rhombus() {
-    h.Path(GivenPen, {A, B, C, D, A});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
+    plan.Path(GivenPen, {A, B, C, D, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
 }
 
 // clang-format off

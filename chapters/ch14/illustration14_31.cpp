@@ -28,12 +28,12 @@ constexpr Pt3 B0 = {LeftX + 120 * Unit, GroundY + 30 * Unit, A0.z};
 constexpr Pt FStartSeen = {A0.x - 40 * Unit, A0.z + 80 * Unit}, FEndSeen = {B0.x + 50 * Unit, A0.z + 10 * Unit};
 
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // f'' and A'B'.
-double FrontSlopeF() { return f.Slope(FStart, FEnd); }
-double PlanSlopeAB() { return h.Slope(A, B); }
+double FrontSlopeF() { return front.Slope(FStart, FEnd); }
+double PlanSlopeAB() { return plan.Slope(A, B); }
 
 
 // clang-format off
@@ -111,81 +111,84 @@ MORLIN_PAGE("14.31", Page5);
 void Construct() {
     P[A] = A0;
     P[B] = B0;
-    f.Set(FStart, FStartSeen);
-    f.Set(FEnd, FEndSeen);
-    f.Midpoint(C, A, B);
-    h.Midpoint(C, A, B);
-    f.Midpoint(TickA, A, C);
-    f.Midpoint(TickB, B, C);
+    front.Set(FStart, FStartSeen);
+    front.Set(FEnd, FEndSeen);
+    front.Midpoint(C, A, B);
+    plan.Midpoint(C, A, B);
+    front.Midpoint(TickA, A, C);
+    front.Midpoint(TickB, B, C);
     const double frontSlopeF = FrontSlopeF();
-    f.Meet(K, C, -1 / frontSlopeF, FStart, frontSlopeF);  // K''
-    h.PointAtX(K, C, -1 / PlanSlopeAB(), P[K].x);         // K'
+    front.Meet(K, C, -1 / frontSlopeF, FStart, frontSlopeF);  // K''
+    plan.PointAtX(K, C, -1 / PlanSlopeAB(), P[K].x);          // K'
 }
 
 // -------------------------------------------------------------------- steps
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, -27, -12, "A''"}},
-                                  {&f, {B, 12, -12, "B''"}},
-                                  {&f, {FStart, 12, -1, "f''"}},
-                                  {&h, {A, -22, -10, "A'"}},
-                                  {&h, {B, 12, -12, "B'"}}};
-const LabelInView MidpointCNames[] = {{&f, {C, -7, -24, "C''"}}, {&h, {C, -7, -24, "C'"}}};
-const LabelInView FootKFrontNames[] = {{&f, {K, 7, 2, "K''"}}};
-const LabelInView FootKPlanNames[] = {{&h, {K, 7, 2, "K'"}}};
+const LabelInView GivenNames[] = {{&front, {A, -27, -12, "A''"}},
+                                  {&front, {B, 12, -12, "B''"}},
+                                  {&front, {FStart, 12, -1, "f''"}},
+                                  {&plan, {A, -22, -10, "A'"}},
+                                  {&plan, {B, 12, -12, "B'"}}};
+const LabelInView MidpointCNames[] = {{&front, {C, -7, -24, "C''"}}, {&plan, {C, -7, -24, "C'"}}};
+const LabelInView FootKFrontNames[] = {{&front, {K, 7, 2, "K''"}}};
+const LabelInView FootKPlanNames[] = {{&plan, {K, 7, 2, "K'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
-    f.Line(GivenPen, FStart, FEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(A), front.Stored(B), plan.Stored(A), plan.Stored(B)});
+    front.Line(GivenPen, FStart, FEnd);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_31Page1();
 }
 
 void SegmentAB() {
-    f.Line(ThickPen(Teal), A, B);
-    h.Line(ThickPen(Teal), A, B);
+    front.Line(ThickPen(Teal), A, B);
+    plan.Line(ThickPen(Teal), A, B);
     Select(ThinPen(DarkBlue));
-    f.Dots({f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
+    front.Dots({front.Stored(A), front.Stored(B), plan.Stored(A), plan.Stored(B)});
     Text14_31Page2();
 }
 
 void MidpointC() {
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(C), h.Stored(C)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(C), plan.Stored(C)});
     Select(TickPen);
-    f.Tick(TickA, -3, 6, 3, -6);
-    f.Tick(TickB, -3, 6, 3, -6);
+    front.Tick(TickA, -3, 6, 3, -6);
+    front.Tick(TickB, -3, 6, 3, -6);
     LabelsInViews(20, Times, Italic, MidpointCNames);
     Text14_31Page3();
 }
 
 void FootKFront() {
     const double frontSlopeF = FrontSlopeF();
-    f.Line(ThickPen(Purple), C, K);
+    front.Line(ThickPen(Purple), C, K);
     Select(ThinPen(Red));
-    f.Dots({C, K});
-    f.RightAngleSign(CornersIntoTable(f, K, {frontSlopeF, SmallerX}, {-1 / frontSlopeF, SmallerX}, FrontSign, 13), 2);
+    front.Dots({C, K});
+    front.RightAngleSign(
+        CornersIntoTable(front, K, {frontSlopeF, SmallerX}, {-1 / frontSlopeF, SmallerX}, FrontSign, 13), 2);
     LabelsInViews(20, Times, Italic, FootKFrontNames);
     Text14_31Page4();
 }
 
 void FootKPlan() {
     const double planSlopeAB = PlanSlopeAB();
-    TwoViewLink(ThickLinkPen, f, h, K);
-    h.Line(ThickPen(Purple), C, K);
-    h.RightAngleSign(CornersIntoTable(h, C, {planSlopeAB, SmallerX}, {-1 / planSlopeAB, LargerX}, PlanSign, 13), 2);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(C), h.Stored(K), f.Stored(K)});
+    TwoViewLink(ThickLinkPen, front, plan, K);
+    plan.Line(ThickPen(Purple), C, K);
+    plan.RightAngleSign(CornersIntoTable(plan, C, {planSlopeAB, SmallerX}, {-1 / planSlopeAB, LargerX}, PlanSign, 13),
+                        2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(C), plan.Stored(K), front.Stored(K)});
     LabelsInViews(20, Times, Italic, FootKPlanNames);
     Text14_31Page5();
 }
 
 void FrontalPlan() {
-    h.Line(GivenPen, Pt{P[FStart].x, P[K].y}, Pt{P[FEnd].x, P[K].y});
+    plan.Line(GivenPen, Pt{P[FStart].x, P[K].y}, Pt{P[FEnd].x, P[K].y});
     Select(ThinPen(Red));
-    h.Dots({K});
-    h.Labels(20, Times, Italic, {{Pt{P[FStart].x + 10, P[K].y + 4}, 0, 0, "f'"}});
+    plan.Dots({K});
+    plan.Labels(20, Times, Italic, {{Pt{P[FStart].x + 10, P[K].y + 4}, 0, 0, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};

@@ -40,8 +40,8 @@ constexpr double K1Reach = 7, K2Before = 40, K2After = 100;
 
 // The axis X runs at the plan y of 1 (1' lies on it).
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view and П4
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view and П4
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -95,20 +95,20 @@ MORLIN_PAGE("14.32", Page3);
 
 // A label of П4 under its bar, both at design offsets from entry i of the plan.
 void BarredLabelAt(int i, const PointLabel& label, double b0, double b1, FontStyle style, double height) {
-    h.LabelBar(i, b0, b1, label.dy);
-    h.Labels(height, Times, style, {{i, label.dx, label.dy, label.text}});
+    plan.LabelBar(i, b0, b1, label.dy);
+    plan.Labels(height, Times, style, {{i, label.dx, label.dy, label.text}});
 }
 
 // f'', through 1'' and f's start.
-double FrontSlopeOfF() { return f.Slope(One, FStart); }
+double FrontSlopeOfF() { return front.Slope(One, FStart); }
 
 // The new projection of the point i: the foot on X1 of the link line from
 // its frontal projection into the entry foot, the projection (its depth
 // below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
     const double frontSlopeF = FrontSlopeOfF();
-    h.Set(foot, Meet(h.Stored(X1Start), -1 / frontSlopeF, f.Stored(i), frontSlopeF));
-    h.PointAlong(into, foot, frontSlopeF, P[i].y - P[One].y, SmallerX);
+    plan.Set(foot, Meet(plan.Stored(X1Start), -1 / frontSlopeF, front.Stored(i), frontSlopeF));
+    plan.PointAlong(into, foot, frontSlopeF, P[i].y - P[One].y, SmallerX);
 }
 
 // -------------------------------------------------------------- construction
@@ -124,59 +124,60 @@ void Construct() {
     P[FStart].x = FStartX;
     P[FStart].z = GroundY;
     const double frontSlopeF = FrontSlopeOfF();
-    f.PointAtX(FEnd, FStart, frontSlopeF, FEndX);
+    front.PointAtX(FEnd, FStart, frontSlopeF, FEndX);
     // X1 across f'' through its point Q left of f's end.
-    h.Set(FOnX1, PointAtX(f.Stored(FStart), frontSlopeF, P[FEnd].x - FOnX1Left));
-    h.PointAlong(X1Start, FOnX1, -1 / frontSlopeF, X1Before, SmallerX);
-    h.PointAlong(X1End, FOnX1, -1 / frontSlopeF, X1After, LargerX);
+    plan.Set(FOnX1, PointAtX(front.Stored(FStart), frontSlopeF, P[FEnd].x - FOnX1Left));
+    plan.PointAlong(X1Start, FOnX1, -1 / frontSlopeF, X1Before, SmallerX);
+    plan.PointAlong(X1End, FOnX1, -1 / frontSlopeF, X1After, LargerX);
     NewProjection(AEnd, AEndOnX1, AEndNew);
     NewProjection(Two, TwoOnX1, TwoNew);
     NewProjection(BEnd, BEndOnX1, BEndNew);
-    const double newSlopeA = h.Slope(FOnX1, AEndNew);
-    const double newSlopeB = h.Slope(TwoNew, BEndNew);
-    h.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                      // K4
-    h.PointAlong(ArcOnA, K, newSlopeA, BisectorArc, SmallerX);           // U
-    h.PointAlong(ArcOnB, K, newSlopeB, BisectorArc, SmallerX);           // V
-    h.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);  // W, on the bisector
-    h.PointAt(K1End, K, OnBisector, K1Reach);                            // E
-    h.PointAt(K1Start, OnBisector, K, 2);
-    const double newSlopeK1 = h.Slope(K1Start, K1End);
-    h.PointAlong(K2End, K, -1 / newSlopeK1, K2After, SmallerX);  // G
-    h.PointAlong(K2Start, K, -1 / newSlopeK1, K2Before, LargerX);
-    h.Meet(FNew, FOnX1, frontSlopeF, K1End, newSlopeK1);  // f on П4
-    P[FEnd].y = P[One].y + Distance(h, FOnX1, FNew);      // f's depth
-    h.Set(OneOnF, Pt{P[One].x, P[FEnd].y});               // 1₁', 1 carried onto f'
+    const double newSlopeA = plan.Slope(FOnX1, AEndNew);
+    const double newSlopeB = plan.Slope(TwoNew, BEndNew);
+    plan.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                      // K4
+    plan.PointAlong(ArcOnA, K, newSlopeA, BisectorArc, SmallerX);           // U
+    plan.PointAlong(ArcOnB, K, newSlopeB, BisectorArc, SmallerX);           // V
+    plan.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);  // W, on the bisector
+    plan.PointAt(K1End, K, OnBisector, K1Reach);                            // E
+    plan.PointAt(K1Start, OnBisector, K, 2);
+    const double newSlopeK1 = plan.Slope(K1Start, K1End);
+    plan.PointAlong(K2End, K, -1 / newSlopeK1, K2After, SmallerX);  // G
+    plan.PointAlong(K2Start, K, -1 / newSlopeK1, K2Before, LargerX);
+    plan.Meet(FNew, FOnX1, frontSlopeF, K1End, newSlopeK1);  // f on П4
+    P[FEnd].y = P[One].y + Distance(plan, FOnX1, FNew);      // f's depth
+    plan.Set(OneOnF, Pt{P[One].x, P[FEnd].y});               // 1₁', 1 carried onto f'
 }
 
 // ------------------------------------------------------------------ steps
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {AEnd, -45, 10, "a''"}},
-                                  {&f, {BEnd, -50, -12, "b''"}},
-                                  {&f, {FStart, -60, -25, "f''"}},
-                                  {&h, {AEnd, -65, -8, "a'"}},
-                                  {&h, {BEnd, -50, 2, "b'"}}};
-const LabelInView GivenIndices[] = {{&f, {One, -20, -2, "1''"}},
-                                    {&f, {Two, -20, -2, "2''"}},
-                                    {&h, {One, -19, 2, "1'"}},
-                                    {&h, {Two, -19, -4, "2'"}}};
-const LabelInView ImagesOfBNames[] = {{&h, {TwoNew, -19, -4, "2'"}}};
-const LabelInView BisectorsNames[] = {{&h, {K1End, 5, 3, "k'"}}, {&h, {K2End, 25, 5, "k'"}}};
-const LabelInView BisectorsIndices[] = {{&h, {K1End, 15, 13, "1"}}, {&h, {K2End, 35, 15, "2"}}};
-const LabelInView DepthOfFNames[] = {{&h, {FNew, -52, -11, "1'  ="}}};
-const LabelInView DepthOfFIndices[] = {{&h, {FNew, -45, -2, "1"}}};
-const LabelInView PlanOfFNames[] = {{&h, {OneOnF, 30, 4, "f'"}}};
+const LabelInView GivenNames[] = {{&front, {AEnd, -45, 10, "a''"}},
+                                  {&front, {BEnd, -50, -12, "b''"}},
+                                  {&front, {FStart, -60, -25, "f''"}},
+                                  {&plan, {AEnd, -65, -8, "a'"}},
+                                  {&plan, {BEnd, -50, 2, "b'"}}};
+const LabelInView GivenIndices[] = {{&front, {One, -20, -2, "1''"}},
+                                    {&front, {Two, -20, -2, "2''"}},
+                                    {&plan, {One, -19, 2, "1'"}},
+                                    {&plan, {Two, -19, -4, "2'"}}};
+const LabelInView ImagesOfBNames[] = {{&plan, {TwoNew, -19, -4, "2'"}}};
+const LabelInView BisectorsNames[] = {{&plan, {K1End, 5, 3, "k'"}}, {&plan, {K2End, 25, 5, "k'"}}};
+const LabelInView BisectorsIndices[] = {{&plan, {K1End, 15, 13, "1"}}, {&plan, {K2End, 35, 15, "2"}}};
+const LabelInView DepthOfFNames[] = {{&plan, {FNew, -52, -11, "1'  ="}}};
+const LabelInView DepthOfFIndices[] = {{&plan, {FNew, -45, -2, "1"}}};
+const LabelInView PlanOfFNames[] = {{&plan, {OneOnF, 30, 4, "f'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
-    f.Line(GivenPen, One, AEnd);
-    h.Line(GivenPen, One, AEnd);
-    f.Line(GivenPen, Two, BEnd);
-    h.Line(GivenPen, Two, BEnd);
-    f.Line(GivenPen, FStart, FEnd);
-    TwoViewLink(ThinLink, f, h, One);
-    TwoViewLink(ThinLink, f, h, Two);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(One), h.Stored(One), f.Stored(Two), h.Stored(Two)});
+    front.Line(GivenPen, One, AEnd);
+    plan.Line(GivenPen, One, AEnd);
+    front.Line(GivenPen, Two, BEnd);
+    plan.Line(GivenPen, Two, BEnd);
+    front.Line(GivenPen, FStart, FEnd);
+    TwoViewLink(ThinLink, front, plan, One);
+    TwoViewLink(ThinLink, front, plan, Two);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(One), plan.Stored(One), front.Stored(Two), plan.Stored(Two)});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(17, Times, Regular, GivenIndices);
@@ -184,87 +185,87 @@ void Given() {
 }
 
 void GivenAxis() {
-    h.Line(ThinPen(Black), Pt{P[FEnd].x - 30, P[One].y}, Pt{P[BEnd].x + 20, P[One].y});
+    plan.Line(ThinPen(Black), Pt{P[FEnd].x - 30, P[One].y}, Pt{P[BEnd].x + 20, P[One].y});
     Select(ThinPen(DarkBlue));
-    h.Dots({One});
-    h.Labels(20, Times, Regular, {{Pt{P[FEnd].x - 25, P[One].y + 3}, 0, 0, "X"}});
+    plan.Dots({One});
+    plan.Labels(20, Times, Regular, {{Pt{P[FEnd].x - 25, P[One].y + 3}, 0, 0, "X"}});
     Text14_32Page2();
 }
 
 void NewAxisX1() {
-    h.Line(ThinPen(Black), X1Start, X1End);
-    h.TurnedLabel(20, Times, Regular, 60.0, h.Stored(X1Start), -25, -15, "X");
-    h.TurnedLabel(15, Times, Regular, 60.0, h.Stored(X1Start), -8, -22, "1");
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.TurnedLabel(20, Times, Regular, 60.0, plan.Stored(X1Start), -25, -15, "X");
+    plan.TurnedLabel(15, Times, Regular, 60.0, plan.Stored(X1Start), -8, -22, "1");
     Text14_32Page3();
 }
 
 void ImageOfA() {
-    f.Path(ThinLink, {Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(AEndOnX1)});
-    f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
-    h.Line(ThickLinkPen, AEndOnX1, AEndNew);
-    h.Line(ThickLinkPen, h.Stored(AEnd), Pt{P[AEnd].x, P[One].y});
-    h.Line(GivenPen, FOnX1, AEndNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
+    front.Path(ThinLink, {Pt{P[AEnd].x, P[One].y}, front.Stored(AEnd), plan.Stored(AEndOnX1)});
+    front.Line(ThinLink, front.Stored(FEnd), plan.Stored(FOnX1));
+    plan.Line(ThickLinkPen, AEndOnX1, AEndNew);
+    plan.Line(ThickLinkPen, plan.Stored(AEnd), Pt{P[AEnd].x, P[One].y});
+    plan.Line(GivenPen, FOnX1, AEndNew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
     BarredLabelAt(FOnX1, {-3, -45, "a'"}, -3, 14, Italic, 20);
     BarredLabelAt(FOnX1, {-20, 0, "1'"}, -21, -8, Regular, 17);
 }
 
 void ImagesOfB() {
-    f.Path(ThinLink, {Pt{P[Two].x, P[One].y}, f.Stored(Two), h.Stored(TwoOnX1)});
-    f.Path(ThinLink, {Pt{P[BEnd].x, P[One].y}, f.Stored(BEnd), h.Stored(BEndOnX1)});
-    h.Line(ThickLinkPen, TwoOnX1, TwoNew);
-    h.Line(ThickLinkPen, h.Stored(Two), Pt{P[Two].x, P[One].y});
-    h.Line(ThickLinkPen, BEndOnX1, BEndNew);
-    h.Line(ThickLinkPen, h.Stored(BEnd), Pt{P[BEnd].x, P[One].y});
-    h.Line(GivenPen, TwoNew, BEndNew);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Two), h.Stored(Two), h.Stored(TwoNew)});
+    front.Path(ThinLink, {Pt{P[Two].x, P[One].y}, front.Stored(Two), plan.Stored(TwoOnX1)});
+    front.Path(ThinLink, {Pt{P[BEnd].x, P[One].y}, front.Stored(BEnd), plan.Stored(BEndOnX1)});
+    plan.Line(ThickLinkPen, TwoOnX1, TwoNew);
+    plan.Line(ThickLinkPen, plan.Stored(Two), Pt{P[Two].x, P[One].y});
+    plan.Line(ThickLinkPen, BEndOnX1, BEndNew);
+    plan.Line(ThickLinkPen, plan.Stored(BEnd), Pt{P[BEnd].x, P[One].y});
+    plan.Line(GivenPen, TwoNew, BEndNew);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Two), plan.Stored(Two), plan.Stored(TwoNew)});
     BarredLabelAt(TwoNew, {20, -30, "b'"}, 20, 37, Italic, 20);
-    h.Line(ThinPen(Black), Pt{P[TwoNew].x - 20, P[TwoNew].y - 4}, Pt{P[TwoNew].x - 7, P[TwoNew].y - 4});
+    plan.Line(ThinPen(Black), Pt{P[TwoNew].x - 20, P[TwoNew].y - 4}, Pt{P[TwoNew].x - 7, P[TwoNew].y - 4});
     LabelsInViews(17, Times, Regular, ImagesOfBNames);
 }
 
 void CrossingK() {
-    h.Line(GivenPen, AEndNew, K);
+    plan.Line(GivenPen, AEndNew, K);
     Select(ThinPen(Red));
-    h.Dots({K});
+    plan.Dots({K});
     BarredLabelAt(K, {-5, -28, "K'"}, -5, 13, Italic, 20);
 }
 
 void Bisectors() {
     Select(ThinPen(Black));
-    h.Arc(h.Stored(K), BisectorArc, BisectorArc, h.Stored(ArcOnB), h.Stored(ArcOnA), BoxCut::AtDesignSums);
-    h.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
-    h.Line(Pt{P[K2End].x + 25, P[K2End].y + 4}, Pt{P[K2End].x + 41, P[K2End].y + 4});
-    h.Line(ThickPen(Red), K1Start, K1End);
-    h.Line(ThickPen(Red), K2End, K2Start);
+    plan.Arc(plan.Stored(K), BisectorArc, BisectorArc, plan.Stored(ArcOnB), plan.Stored(ArcOnA), BoxCut::AtDesignSums);
+    plan.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
+    plan.Line(Pt{P[K2End].x + 25, P[K2End].y + 4}, Pt{P[K2End].x + 41, P[K2End].y + 4});
+    plan.Line(ThickPen(Red), K1Start, K1End);
+    plan.Line(ThickPen(Red), K2End, K2Start);
     Select(ThinPen(Red));
-    h.Dots({K});
+    plan.Dots({K});
     LabelsInViews(20, Times, Italic, BisectorsNames);
     LabelsInViews(14, Times, Regular, BisectorsIndices);
 }
 
 void FrontalOnPi4() {
-    f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
-    h.Line(ThickLinkPen, FOnX1, FNew);
-    h.Dot(FNew, DarkBlue);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
+    front.Line(ThinLink, front.Stored(FEnd), plan.Stored(FOnX1));
+    plan.Line(ThickLinkPen, FOnX1, FNew);
+    plan.Dot(FNew, DarkBlue);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
     BarredLabelAt(FNew, {-20, -12, "f'"}, -20, -3, Italic, 20);
 }
 
 void DepthOfF() {
-    const Pt p = h.Stored(OneOnF);
-    h.Line(ThickLinkPen, h.Stored(One), p);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.Stored(One)});
-    h.Line(ThinPen(Black), Pt{P[FNew].x - 53, P[FNew].y - 11}, Pt{P[FNew].x - 38, P[FNew].y - 11});
-    h.Labels(17, Times, Regular, {{p, -5, 5, "1'"}});
+    const Pt p = plan.Stored(OneOnF);
+    plan.Line(ThickLinkPen, plan.Stored(One), p);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {p, plan.Stored(One)});
+    plan.Line(ThinPen(Black), Pt{P[FNew].x - 53, P[FNew].y - 11}, Pt{P[FNew].x - 38, P[FNew].y - 11});
+    plan.Labels(17, Times, Regular, {{p, -5, 5, "1'"}});
     LabelsInViews(17, Times, Regular, DepthOfFNames);
-    h.Labels(14, Times, Regular, {{p, 2, 14, "1"}});
+    plan.Labels(14, Times, Regular, {{p, 2, 14, "1"}});
     LabelsInViews(14, Times, Regular, DepthOfFIndices);
 }
 
 void PlanOfF() {
-    h.Line(GivenPen, Pt{P[One].x - 30, P[FEnd].y}, Pt{P[BEnd].x - 20, P[FEnd].y});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneOnF});
+    plan.Line(GivenPen, Pt{P[One].x - 30, P[FEnd].y}, Pt{P[BEnd].x - 20, P[FEnd].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneOnF});
     LabelsInViews(20, Times, Italic, PlanOfFNames);
 }
 

@@ -39,23 +39,23 @@ constexpr Pt3 Moved(Pt3 from, Pt3 units) {
 }
 
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // The labels of the points, in the order the steps set them: in italics the
 // lines and named points, upright the numbered points.
-const LabelInView GivenNames[] = {{&f, {LineAStart, 30, -50, "a''"}}, {&f, {LineMStart, 35, 32, "m''"}},
-                                  {&f, {LineNEnd, -10, -33, "n''"}},  {&h, {LineAStart, 28, -30, "a'"}},
-                                  {&h, {LineMStart, 35, 38, "m'"}},   {&h, {LineNEnd, -10, 3, "n'"}}};
-const LabelInView ANames[] = {{&f, {A, -7, -25, "A''"}}, {&h, {A, -9, 5, "A'"}}};
-const LabelInView DNames[] = {{&f, {DFrontEnd, -7, -23, "d''"}}, {&h, {DPlanEnd, -7, -23, "d'"}}};
-const LabelInView OneFrontName[] = {{&f, {One, -7, -23, "1''"}}};
-const LabelInView OnePlanName[] = {{&h, {One, -20, -10, "1'"}}};
-const LabelInView TwoFrontName[] = {{&f, {Two, -20, 0, "2''"}}};
-const LabelInView TwoPlanName[] = {{&h, {Two, 8, -12, "2'"}}};
-const LabelInView NPlanName[] = {{&h, {N, -11, 11, "N'"}}};
-const LabelInView NFrontName[] = {{&f, {N, -5, -27, "N''"}}};
-const LabelInView BNames[] = {{&f, {BFrontEnd, -40, 5, "b''"}}, {&h, {BPlanEnd, -30, 5, "b'"}}};
+const LabelInView GivenNames[] = {{&front, {LineAStart, 30, -50, "a''"}}, {&front, {LineMStart, 35, 32, "m''"}},
+                                  {&front, {LineNEnd, -10, -33, "n''"}},  {&plan, {LineAStart, 28, -30, "a'"}},
+                                  {&plan, {LineMStart, 35, 38, "m'"}},    {&plan, {LineNEnd, -10, 3, "n'"}}};
+const LabelInView ANames[] = {{&front, {A, -7, -25, "A''"}}, {&plan, {A, -9, 5, "A'"}}};
+const LabelInView DNames[] = {{&front, {DFrontEnd, -7, -23, "d''"}}, {&plan, {DPlanEnd, -7, -23, "d'"}}};
+const LabelInView OneFrontName[] = {{&front, {One, -7, -23, "1''"}}};
+const LabelInView OnePlanName[] = {{&plan, {One, -20, -10, "1'"}}};
+const LabelInView TwoFrontName[] = {{&front, {Two, -20, 0, "2''"}}};
+const LabelInView TwoPlanName[] = {{&plan, {Two, 8, -12, "2'"}}};
+const LabelInView NPlanName[] = {{&plan, {N, -11, 11, "N'"}}};
+const LabelInView NFrontName[] = {{&front, {N, -5, -27, "N''"}}};
+const LabelInView BNames[] = {{&front, {BFrontEnd, -40, 5, "b''"}}, {&plan, {BPlanEnd, -30, 5, "b'"}}};
 
 
 // clang-format off
@@ -131,33 +131,33 @@ void Construct() {
     P[A] = PointAt(P[LineMStart], P[LineMEnd], AOnM);
     // d and b are drawn to their own length in each view, so each drawn end
     // is a point of the line in space with the view's end at that length.
-    const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
-    const double planSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, PointAlong(f.Stored(A), frontSlopeA, DFrontDrawn, LargerX));  // D''
-    h.PointAtX(DFrontEnd, A, planSlopeA, P[DFrontEnd].x);
-    h.Set(DPlanEnd, PointsAlong(h.Stored(A), planSlopeA, DPlanDrawn).b);  // D'
-    f.PointAtX(DPlanEnd, A, frontSlopeA, P[DPlanEnd].x);
-    const double frontSlopeN = f.Slope(LineNStart, LineNEnd);
-    const double frontSlopeD = f.Slope(DFrontEnd, A);
-    f.Meet(One, LineNEnd, frontSlopeN, A, frontSlopeD);  // 1''
-    const double planSlopeD = h.Slope(DPlanEnd, A);
-    h.PointAtX(One, A, planSlopeD, P[One].x);  // 1'
-    const double frontSlopeM = f.Slope(LineMStart, LineMEnd);
-    f.Meet(Two, LineNEnd, frontSlopeN, LineMStart, frontSlopeM);  // 2''
-    const double planSlopeM = h.Slope(LineMStart, LineMEnd);
-    h.PointAtX(Two, LineMStart, planSlopeM, P[Two].x);  // 2'
-    const double planSlopeOneTwo = h.Slope(Two, One);
-    const double planSlopeN = h.Slope(LineNEnd, LineNStart);
-    h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);  // N'
-    f.PointAtX(N, LineNEnd, frontSlopeN, P[N].x);           // N''
-    const Crossings bFrontStartAndEnd = PointsAlong(f.Stored(N), frontSlopeA, BHalf);
-    f.Set(BFrontStart, bFrontStartAndEnd.a);
-    f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = PointsAlong(h.Stored(N), planSlopeA, BHalf);
-    h.Set(BPlanStart, bPlanStartAndEnd.a);
-    h.Set(BPlanEnd, bPlanStartAndEnd.b);
-    for (const Point end : {BFrontStart, BFrontEnd}) h.PointAtX(end, N, planSlopeA, P[end].x);
-    for (const Point end : {BPlanStart, BPlanEnd}) f.PointAtX(end, N, frontSlopeA, P[end].x);
+    const double frontSlopeA = front.Slope(LineAStart, LineAEnd);
+    const double planSlopeA = plan.Slope(LineAStart, LineAEnd);
+    front.Set(DFrontEnd, PointAlong(front.Stored(A), frontSlopeA, DFrontDrawn, LargerX));  // D''
+    plan.PointAtX(DFrontEnd, A, planSlopeA, P[DFrontEnd].x);
+    plan.Set(DPlanEnd, PointsAlong(plan.Stored(A), planSlopeA, DPlanDrawn).b);  // D'
+    front.PointAtX(DPlanEnd, A, frontSlopeA, P[DPlanEnd].x);
+    const double frontSlopeN = front.Slope(LineNStart, LineNEnd);
+    const double frontSlopeD = front.Slope(DFrontEnd, A);
+    front.Meet(One, LineNEnd, frontSlopeN, A, frontSlopeD);  // 1''
+    const double planSlopeD = plan.Slope(DPlanEnd, A);
+    plan.PointAtX(One, A, planSlopeD, P[One].x);  // 1'
+    const double frontSlopeM = front.Slope(LineMStart, LineMEnd);
+    front.Meet(Two, LineNEnd, frontSlopeN, LineMStart, frontSlopeM);  // 2''
+    const double planSlopeM = plan.Slope(LineMStart, LineMEnd);
+    plan.PointAtX(Two, LineMStart, planSlopeM, P[Two].x);  // 2'
+    const double planSlopeOneTwo = plan.Slope(Two, One);
+    const double planSlopeN = plan.Slope(LineNEnd, LineNStart);
+    plan.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);  // N'
+    front.PointAtX(N, LineNEnd, frontSlopeN, P[N].x);          // N''
+    const Crossings bFrontStartAndEnd = PointsAlong(front.Stored(N), frontSlopeA, BHalf);
+    front.Set(BFrontStart, bFrontStartAndEnd.a);
+    front.Set(BFrontEnd, bFrontStartAndEnd.b);
+    const Crossings bPlanStartAndEnd = PointsAlong(plan.Stored(N), planSlopeA, BHalf);
+    plan.Set(BPlanStart, bPlanStartAndEnd.a);
+    plan.Set(BPlanEnd, bPlanStartAndEnd.b);
+    for (const Point end : {BFrontStart, BFrontEnd}) plan.PointAtX(end, N, planSlopeA, P[end].x);
+    for (const Point end : {BPlanStart, BPlanEnd}) front.PointAtX(end, N, frontSlopeA, P[end].x);
 }
 
 // ------------------------------------------------------------------ steps
@@ -165,8 +165,8 @@ void Given() {
     Construct();
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
-        f.Line(GivenPen, start, end);
-        h.Line(GivenPen, start, end);
+        front.Line(GivenPen, start, end);
+        plan.Line(GivenPen, start, end);
     }
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -174,64 +174,64 @@ void Given() {
 }
 
 void PointA() {
-    TwoViewLink(ThinLink, f, h, A);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(A), h.Stored(A)});
+    TwoViewLink(ThinLink, front, plan, A);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), plan.Stored(A)});
     LabelsInViews(20, Times, Italic, ANames);
     Text14_33Page2();
 }
 
 void LineD() {
-    f.Line(ThickPen(Purple), A, DFrontEnd);
-    h.Line(ThickPen(Purple), A, DPlanEnd);
-    f.Dots(ThinPen(Red), NoBrush, {f.Stored(A), h.Stored(A)});
+    front.Line(ThickPen(Purple), A, DFrontEnd);
+    plan.Line(ThickPen(Purple), A, DPlanEnd);
+    front.Dots(ThinPen(Red), NoBrush, {front.Stored(A), plan.Stored(A)});
     LabelsInViews(20, Times, Italic, DNames);
     Text14_33Page3();
 }
 
 void PointOneFront() {
-    f.Line(GivenPen, LineNStart, One);
-    f.Dots(ThinPen(Red), ColorBrush(White), {One});
+    front.Line(GivenPen, LineNStart, One);
+    front.Dots(ThinPen(Red), ColorBrush(White), {One});
     LabelsInViews(20, Times, Regular, OneFrontName);
     Text14_33Page4();
 }
 
 void PointOnePlan() {
-    TwoViewLink(ThickLinkPen, f, h, One);
-    f.Dots(ThinPen(Red), NoBrush, {f.Stored(One), h.Stored(One)});
+    TwoViewLink(ThickLinkPen, front, plan, One);
+    front.Dots(ThinPen(Red), NoBrush, {front.Stored(One), plan.Stored(One)});
     LabelsInViews(20, Times, Regular, OnePlanName);
 }
 
 void PointTwoFront() {
-    f.Line(GivenPen, LineMEnd, Two);
-    f.Line(GivenPen, LineNEnd, Two);
-    f.Dots(ThinPen(Red), NoBrush, {Two});
+    front.Line(GivenPen, LineMEnd, Two);
+    front.Line(GivenPen, LineNEnd, Two);
+    front.Dots(ThinPen(Red), NoBrush, {Two});
     LabelsInViews(20, Times, Regular, TwoFrontName);
 }
 
 void PointTwoPlan() {
-    h.Line(GivenPen, LineMEnd, Two);
-    TwoViewLink(ThickLinkPen, f, h, Two);
-    f.Dots(ThinPen(Red), NoBrush, {f.Stored(Two), h.Stored(Two)});
+    plan.Line(GivenPen, LineMEnd, Two);
+    TwoViewLink(ThickLinkPen, front, plan, Two);
+    front.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), plan.Stored(Two)});
     LabelsInViews(20, Times, Regular, TwoPlanName);
 }
 
 void PointNPlan() {
-    h.Line(ThickPen(Red), One, Two);
-    h.Dots(ThinPen(Red), NoBrush, {Two, One});
-    h.Dots(ThinPen(Teal), NoBrush, {N});
+    plan.Line(ThickPen(Red), One, Two);
+    plan.Dots(ThinPen(Red), NoBrush, {Two, One});
+    plan.Dots(ThinPen(Teal), NoBrush, {N});
     LabelsInViews(20, Times, Italic, NPlanName);
 }
 
 void PointNFront() {
-    TwoViewLink(ThickLinkPen, h, f, N);
-    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(N), f.Stored(N)});
+    TwoViewLink(ThickLinkPen, plan, front, N);
+    plan.Dots(ThinPen(Teal), NoBrush, {plan.Stored(N), front.Stored(N)});
     LabelsInViews(20, Times, Italic, NFrontName);
 }
 
 void LineB() {
-    f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
-    h.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
-    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(N), f.Stored(N)});
+    front.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
+    plan.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
+    plan.Dots(ThinPen(Teal), NoBrush, {plan.Stored(N), front.Stored(N)});
     LabelsInViews(20, Times, Italic, BNames);
 }
 

@@ -47,8 +47,8 @@ constexpr double KNewPast = 1.15, KNewBack = 1.3, M0Past = 1.1, M0Back = 1.6, FN
 
 constexpr Pen BackLink = EmeraldPen;
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view and П4
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
@@ -139,21 +139,21 @@ MORLIN_PAGE("14.34", Page6);
 // The label of entry i of the plan (or of П4) with a bar over it, from
 // the design offset b0 to b1 at the label's dy.
 void BarredLabelNear(int i, double dx, double dy, double b0, double b1, const char* text) {
-    h.LabelBar(i, b0, b1, dy);
-    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
+    plan.LabelBar(i, b0, b1, dy);
+    plan.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
 // h' (X1 is perpendicular to it).
-double PlanSlopeOfH() { return h.Slope(HStart, HEnd); }
+double PlanSlopeOfH() { return plan.Slope(HStart, HEnd); }
 
 // Entry into := the foot on X1 of the link line from the horizontal
 // projection of i.
-void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeOfH(), X1Start, -1 / PlanSlopeOfH()); }
+void FootOnX1Of(int into, int i) { plan.Meet(into, i, PlanSlopeOfH(), X1Start, -1 / PlanSlopeOfH()); }
 
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, PointAlong({P[foot].x, P[foot].y}, PlanSlopeOfH(), P[FStart].z - P[i].z, LargerX));
+    plan.Set(into, PointAlong(plan.Stored(foot), PlanSlopeOfH(), P[FStart].z - P[i].z, LargerX));
 }
 
 // -------------------------------------------------------------- construction
@@ -167,35 +167,35 @@ void Construct() {
         P[m.point].z = GroundY - Unit * m.z;
     }
     const double planSlopeH = PlanSlopeOfH();
-    h.PointAlong(X1Through, HEnd, planSlopeH, X1PastH, LargerX);
-    h.PointAlong(X1Start, X1Through, -1 / planSlopeH, X1Before, SmallerX);
-    h.PointAlong(X1End, X1Through, -1 / planSlopeH, X1Past, LargerX);
+    plan.PointAlong(X1Through, HEnd, planSlopeH, X1PastH, LargerX);
+    plan.PointAlong(X1Start, X1Through, -1 / planSlopeH, X1Before, SmallerX);
+    plan.PointAlong(X1End, X1Through, -1 / planSlopeH, X1Past, LargerX);
     Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
     FootOnX1Of(KEndFoot, KEnd);
     Raise(KEndNew, KEndFoot, KEnd);
     P[KPoint] = PointAt(P[KStart], P[KEnd], KPointOnK);
     FootOnX1Of(KPointFoot, KPoint);
     Raise(KPointNew, KPointFoot, KPoint);
-    h.PointAt(KNewEnd, KEndNew, KPointNew, KNewPast);
+    plan.PointAt(KNewEnd, KEndNew, KPointNew, KNewPast);
     FootOnX1Of(FStartFoot, FStart);
     FootOnX1Of(FEndFoot, FEnd);
     Raise(FEndNew, FEndFoot, FEnd);
-    const double newSlopeK = h.Slope(KEndNew, KNewEnd), newSlopeF = h.Slope(FStartFoot, FEndNew);
-    h.Meet(KFoot, BNew, -1 / newSlopeK, KEndNew, newSlopeK);
-    const double d = Distance(h, KFoot, BNew);
-    h.PointAlong(M0, KFoot, -1 / newSlopeK, (M0Distance - 1) * d, LargerX);
-    h.Meet(CNew, M0, newSlopeK, FEndNew, newSlopeF);  // C̄''
-    h.PointAt(M0End, M0, CNew, M0Past);
-    h.PointAt(M0Start, CNew, M0, M0Back);
-    h.PointAt(FNewEnd, FEndNew, CNew, FNewPast);
-    h.Meet(ANew, CNew, h.Slope(BNew, CNew), KNewEnd, newSlopeK);  // Ā''
-    h.PointAt(KNewStart, KPointNew, KEndNew, KNewBack);
-    h.Meet(C, CNew, planSlopeH, FStart, 0);                      // C'
-    f.PointAtX(C, FEnd, f.Slope(FStart, FEnd), P[C].x);          // C''
-    h.Meet(A, ANew, planSlopeH, KStart, h.Slope(KStart, KEnd));  // A'
-    f.PointAtX(A, KStart, f.Slope(KStart, KEnd), P[A].x);        // A''
-    h.Meet(B, HStart, planSlopeH, C, h.Slope(C, A));             // B'
-    P[B].z = P[HStart].z;                                        // B'' on the horizontal h'', over B'
+    const double newSlopeK = plan.Slope(KEndNew, KNewEnd), newSlopeF = plan.Slope(FStartFoot, FEndNew);
+    plan.Meet(KFoot, BNew, -1 / newSlopeK, KEndNew, newSlopeK);
+    const double d = Distance(plan, KFoot, BNew);
+    plan.PointAlong(M0, KFoot, -1 / newSlopeK, (M0Distance - 1) * d, LargerX);
+    plan.Meet(CNew, M0, newSlopeK, FEndNew, newSlopeF);  // C̄''
+    plan.PointAt(M0End, M0, CNew, M0Past);
+    plan.PointAt(M0Start, CNew, M0, M0Back);
+    plan.PointAt(FNewEnd, FEndNew, CNew, FNewPast);
+    plan.Meet(ANew, CNew, plan.Slope(BNew, CNew), KNewEnd, newSlopeK);  // Ā''
+    plan.PointAt(KNewStart, KPointNew, KEndNew, KNewBack);
+    plan.Meet(C, CNew, planSlopeH, FStart, 0);                         // C'
+    front.PointAtX(C, FEnd, front.Slope(FStart, FEnd), P[C].x);        // C''
+    plan.Meet(A, ANew, planSlopeH, KStart, plan.Slope(KStart, KEnd));  // A'
+    front.PointAtX(A, KStart, front.Slope(KStart, KEnd), P[A].x);      // A''
+    plan.Meet(B, HStart, planSlopeH, C, plan.Slope(C, A));             // B'
+    P[B].z = P[HStart].z;                                              // B'' on the horizontal h'', over B'
 }
 
 // ------------------------------------------------------------------ steps
@@ -205,95 +205,95 @@ void Given() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {
-        f.Line(GivenPen, k, k + 1);
-        h.Line(GivenPen, k, k + 1);
+        front.Line(GivenPen, k, k + 1);
+        plan.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[KEnd].x - 35, P[KEnd].y + 2}, 0, 0, "k'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].z + 3}, 0, 0, "h''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].y - 50}, 0, 0, "h'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 60, P[FEnd].z}, 0, 0, "f''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 40, P[FEnd].y - 25}, 0, 0, "f'"}});
+    front.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[KEnd].x - 35, P[KEnd].y + 2}, 0, 0, "k'"}});
+    front.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].z + 3}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].y - 50}, 0, 0, "h'"}});
+    front.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 60, P[FEnd].z}, 0, 0, "f''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 40, P[FEnd].y - 25}, 0, 0, "f'"}});
     Text14_34Page1();
 }
 
 void GivenAxis() {
-    f.Line(ThinPen(Black), Pt{P[KStart].x - 30, P[FStart].z}, Pt{P[FEnd].x + 80, P[FStart].z});
-    f.Labels(20, Times, Regular, {{Pt{P[KStart].x - 30, P[FStart].z - 22}, 0, 0, "X"}});
+    front.Line(ThinPen(Black), Pt{P[KStart].x - 30, P[FStart].z}, Pt{P[FEnd].x + 80, P[FStart].z});
+    front.Labels(20, Times, Regular, {{Pt{P[KStart].x - 30, P[FStart].z - 22}, 0, 0, "X"}});
     Text14_34Page2();
 }
 
 void NewAxisX1() {
-    h.Line(ThinPen(Black), X1Start, X1End);
-    h.TurnedLabel(20, Times, Regular, 60.0, X1Start, -22, -15, "X");
-    h.TurnedLabel(15, Times, Regular, 60.0, X1Start, -7, -22, "1");
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.TurnedLabel(20, Times, Regular, 60.0, X1Start, -22, -15, "X");
+    plan.TurnedLabel(15, Times, Regular, 60.0, X1Start, -7, -22, "1");
     Text14_34Page3();
 }
 
 void HorizontalOnPi4() {
-    LineBetweenViews(ThinLink, f, Pt{P[HEnd].x, P[FStart].z}, h, h.Stored(HEnd));
-    h.PathTo(X1Through);
+    LineBetweenViews(ThinLink, front, Pt{P[HEnd].x, P[FStart].z}, plan, plan.Stored(HEnd));
+    plan.PathTo(X1Through);
     Select(ThickLinkPen);
-    h.PathTo(BNew);
-    f.Line(ThickLinkPen, f.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
-    h.Dot(BNew, DarkBlue);
-    h.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
+    plan.PathTo(BNew);
+    front.Line(ThickLinkPen, front.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
+    plan.Dot(BNew, DarkBlue);
+    plan.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
     BarredLabelNear(BNew, -10, 6, -10, 8, "h'' = B''");
 }
 
 void LineKOnPi4() {
     for (int i : {KEnd, KPoint}) {
-        LineBetweenViews(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
-        h.PathTo(i == KEnd ? KEndFoot : KPointFoot);
+        LineBetweenViews(ThinLink, front, Pt{P[i].x, P[FStart].z}, plan, plan.Stored(i));
+        plan.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
-    h.Line(ThickLinkPen, KEndFoot, KEndNew);
-    f.Line(ThickLinkPen, f.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
-    h.Line(ThickLinkPen, KPointFoot, KPointNew);
-    f.Line(ThickLinkPen, f.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
-    h.Line(GivenPen, KEndNew, KNewEnd);
+    plan.Line(ThickLinkPen, KEndFoot, KEndNew);
+    front.Line(ThickLinkPen, front.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
+    plan.Line(ThickLinkPen, KPointFoot, KPointNew);
+    front.Line(ThickLinkPen, front.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
+    plan.Line(GivenPen, KEndNew, KNewEnd);
     BarredLabelNear(KPointNew, 10, -30, 10, 26, "k''");
 }
 
 void LineFOnPi4() {
     for (int i : {FStart, FEnd}) {
-        LineBetweenViews(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
-        h.PathTo(i == FStart ? FStartFoot : FEndFoot);
+        LineBetweenViews(ThinLink, front, Pt{P[i].x, P[FStart].z}, plan, plan.Stored(i));
+        plan.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
-    f.Line(ThickLinkPen, f.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
-    h.Line(ThickLinkPen, FEndFoot, FEndNew);
-    h.Line(GivenPen, FStartFoot, FEndNew);
+    front.Line(ThickLinkPen, front.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
+    plan.Line(ThickLinkPen, FEndFoot, FEndNew);
+    plan.Line(GivenPen, FStartFoot, FEndNew);
     BarredLabelNear(FEndNew, -40, 18, -40, -20, "f''");
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView DistanceDNames[] = {{&h, {BNew, 23, -19, "d"}}};
-const LabelInView PointM0Names[] = {{&h, {KFoot, 45, -19, "2 d"}}};
-const LabelInView PointM0Names2[] = {{&h, {M0, 8, -12, "M"}}};
-const LabelInView PointM0Indices[] = {{&h, {M0, 23, -2, "0"}}};
-const LabelInView ParallelM0Names[] = {{&h, {M0, 8, 40, "m"}}};
-const LabelInView ParallelM0Indices[] = {{&h, {M0, 21, 50, "0"}}};
-const LabelInView LineNOnPi4Names[] = {{&h, {CNew, -68, 68, "n''"}}};
-const LabelInView PointCNames[] = {{&f, {C, -5, -23, "C''"}}, {&h, {C, 8, -18, "C'"}}};
-const LabelInView PointANames[] = {{&f, {A, 5, -23, "A''"}}, {&h, {A, 8, -24, "A'"}}};
-const LabelInView LineNNames[] = {{&f, {A, 60, -25, "n''"}}, {&h, {A, 60, -14, "n'"}}};
+const LabelInView DistanceDNames[] = {{&plan, {BNew, 23, -19, "d"}}};
+const LabelInView PointM0Names[] = {{&plan, {KFoot, 45, -19, "2 d"}}};
+const LabelInView PointM0Names2[] = {{&plan, {M0, 8, -12, "M"}}};
+const LabelInView PointM0Indices[] = {{&plan, {M0, 23, -2, "0"}}};
+const LabelInView ParallelM0Names[] = {{&plan, {M0, 8, 40, "m"}}};
+const LabelInView ParallelM0Indices[] = {{&plan, {M0, 21, 50, "0"}}};
+const LabelInView LineNOnPi4Names[] = {{&plan, {CNew, -68, 68, "n''"}}};
+const LabelInView PointCNames[] = {{&front, {C, -5, -23, "C''"}}, {&plan, {C, 8, -18, "C'"}}};
+const LabelInView PointANames[] = {{&front, {A, 5, -23, "A''"}}, {&plan, {A, 8, -24, "A'"}}};
+const LabelInView LineNNames[] = {{&front, {A, 60, -25, "n''"}}, {&plan, {A, 60, -14, "n'"}}};
 
 void DistanceD() {
-    h.Line(ThinPen(Red), BNew, KFoot);
-    h.Dot(BNew, DarkBlue);
+    plan.Line(ThinPen(Red), BNew, KFoot);
+    plan.Dot(BNew, DarkBlue);
     // k̄'' runs nearly vertically: the sign stands square to the screen.
-    h.Path(ThinPen(Black),
-           {Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {Pt{P[KFoot].x - 6, P[KFoot].y - 6}}, 2);
+    plan.Path(ThinPen(Black),
+              {Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {Pt{P[KFoot].x - 6, P[KFoot].y - 6}}, 2);
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, DistanceDNames);
     Text14_34Page4();
 }
 
 void PointM0() {
-    h.Line(ThinPen(Red), KFoot, M0);
+    plan.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
-    h.Dots({M0});
+    plan.Dots({M0});
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, PointM0Names);
     SelectTextColour(BlackText);
@@ -302,67 +302,67 @@ void PointM0() {
 }
 
 void ParallelM0() {
-    h.Line(ThickPen(Red), M0End, M0Start);
-    h.Dots(ThinPen(Red), ColorBrush(White), {M0});
+    plan.Line(ThickPen(Red), M0End, M0Start);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {M0});
     LabelsInViews(20, Times, Italic, ParallelM0Names);
     LabelsInViews(15, Times, Regular, ParallelM0Indices);
 }
 
 void PointCOnPi4() {
-    h.Line(GivenPen, FEndNew, FNewEnd);
-    h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
+    plan.Line(GivenPen, FEndNew, FNewEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     BarredLabelNear(CNew, -25, -18, -25, -7, "C''");
     Text14_34Page5();
 }
 
 void LineNOnPi4() {
-    h.Line(ThickPen(Teal), BNew, CNew);
-    h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
-    h.Dot(BNew, DarkBlue);
-    h.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
+    plan.Line(ThickPen(Teal), BNew, CNew);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {CNew});
+    plan.Dot(BNew, DarkBlue);
+    plan.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
     LabelsInViews(20, Times, Italic, LineNOnPi4Names);
     Text14_34Page6();
 }
 
 void PointAOnPi4() {
-    h.Line(GivenPen, KEndNew, KNewStart);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
+    plan.Line(GivenPen, KEndNew, KNewStart);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
     BarredLabelNear(ANew, 9, -5, 9, 27, "A''");
 }
 
 void PointC() {
-    h.Line(GivenPen, FEnd, C);
-    f.Line(GivenPen, FEnd, C);
-    h.Path(BackLink, {h.Stored(CNew), h.Stored(C), f.Stored(C)});
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(CNew), h.Stored(C), f.Stored(C)});
+    plan.Line(GivenPen, FEnd, C);
+    front.Line(GivenPen, FEnd, C);
+    plan.Path(BackLink, {plan.Stored(CNew), plan.Stored(C), front.Stored(C)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(CNew), plan.Stored(C), front.Stored(C)});
     LabelsInViews(20, Times, Italic, PointCNames);
 }
 
 void PointA() {
-    h.Line(GivenPen, KEnd, A);
-    f.Line(GivenPen, KEnd, A);
-    h.Path(BackLink, {h.Stored(ANew), h.Stored(A), f.Stored(A)});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
+    plan.Line(GivenPen, KEnd, A);
+    front.Line(GivenPen, KEnd, A);
+    plan.Path(BackLink, {plan.Stored(ANew), plan.Stored(A), front.Stored(A)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)});
     LabelsInViews(20, Times, Italic, PointANames);
 }
 
 void LineN() {
-    h.Line(ThickPen(Teal), C, A);
-    f.Line(ThickPen(Teal), C, A);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(C), f.Stored(C)});
+    plan.Line(ThickPen(Teal), C, A);
+    front.Line(ThickPen(Teal), C, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(C), front.Stored(C)});
     LabelsInViews(20, Times, Italic, LineNNames);
 }
 
 void PointB() {
-    const Pt b1 = h.Stored(B), b2 = f.Stored(B);  // B' and B''
-    h.Line(ThickPen(Teal), b1, h.Stored(A));
-    f.Line(ThickPen(Teal), b2, f.Stored(A));
-    h.Line(GivenPen, b1, h.Stored(HStart));
-    f.Line(GivenPen, b2, f.Stored(HStart));
-    h.Line(BackLink, b1, b2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.Stored(A), f.Stored(A)});
-    h.Labels(20, Times, Italic, {{b2, -22, -15, "B''"}, {b1, -21, -12, "B'"}});
+    const Pt b1 = plan.Stored(B), b2 = front.Stored(B);  // B' and B''
+    plan.Line(ThickPen(Teal), b1, plan.Stored(A));
+    front.Line(ThickPen(Teal), b2, front.Stored(A));
+    plan.Line(GivenPen, b1, plan.Stored(HStart));
+    front.Line(GivenPen, b2, front.Stored(HStart));
+    plan.Line(BackLink, b1, b2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, plan.Stored(A), front.Stored(A)});
+    plan.Labels(20, Times, Italic, {{b2, -22, -15, "B''"}, {b1, -21, -12, "B'"}});
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,  HorizontalOnPi4, LineKOnPi4, LineFOnPi4,

@@ -98,25 +98,19 @@ MORLIN_PAGE("14.35", Page4);
 // angle.  E seven tenths of the way from B to D; h through E (h' ⊥ B'D')
 // meets B'A' in 1' and B'C' in 2'; B''A'' and B''C'' through 1'' and 2''.
 void Construct() {
-    P[B].x = LeftX;
-    P[B].z = GroundY;
-    P[B].y = GroundY + BDepth * Unit;
-    P[D].x = P[B].x + DRight * Unit;
-    P[C].x = P[D].x;
-    P[A].x = P[D].x;
-    P[A].y = P[B].y - ANearer * Unit;
-    P[C].y = P[B].y;
-    P[D].z = GroundY - DRise * Unit;
+    P[B] = Pt3{LeftX, GroundY + BDepth * Unit, GroundY};
+    const double rightX = P[B].x + DRight * Unit;    // A, C and D on one link line
+    P[A] = Pt3{rightX, P[B].y - ANearer * Unit, 0};  // A'' found last
+    P[C] = Pt3{rightX, P[B].y, 0};                   // C'' found last
+    P[D] = Pt3{rightX, 0, GroundY - DRise * Unit};   // D' on the bisector
     const double planSlopeBA = PlanSlopeBA(), bisector = BisectorSlope();
-    P[D].y = P[B].y + bisector * (P[D].x - P[B].x);
-    plan.Set(ArcOnBA, PointAlong({P[B].x, P[B].y}, planSlopeBA, MarkRadius, LargerX));
+    P[D].y = PointAtX(plan.Stored(B), bisector, P[D].x).y;
+    plan.Set(ArcOnBA, PointAlong(plan.Stored(B), planSlopeBA, MarkRadius, LargerX));
     plan.Set(ArcOnBC, P[B].x + MarkRadius, P[B].y);
     P[E] = PointAt(P[B], P[D], EOnBD);
     plan.Meet(One, E, -1 / bisector, B, planSlopeBA);  // 1'
-    P[Two].z = P[E].z;
-    P[One].z = P[Two].z;
-    P[Two].x = P[E].x - (P[B].y - P[E].y) * bisector;
-    P[Two].y = P[B].y;                                  // 2'
+    P[One].z = P[E].z;                                 // 1 and 2 on the horizontal through E
+    P[Two] = FromProjection(PointAtY(plan.Stored(E), -1 / bisector, P[B].y), Projection::Plan, P[E].z);  // 2' on B'C'
     front.PointAtX(A, B, front.Slope(B, One), P[A].x);  // A'' on B''1''
     front.PointAtX(C, B, front.Slope(B, Two), P[C].x);  // C'' on B''2''
 }

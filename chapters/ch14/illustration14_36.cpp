@@ -38,8 +38,8 @@ constexpr double NLeaderShare = 0.4, BNewFromB = 80, X1Before = 50, X1After = 26
 
 constexpr Pen DarkGreenDepthPen = ThickPen(DarkGreen);
 
-const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
-const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view and П4
+const View front(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -137,14 +137,14 @@ MORLIN_PAGE("14.36", Page6);
 // An italic label with the subscript "0" at its own offset, both from the
 // design point (x, y).
 void WithZero(double x, double y, const char* text, double sx, double sy) {
-    h.Labels(19, Times, Italic, {{Pt{x, y}, 0, 0, text}});
-    h.Labels(14, Times, Regular, {{Pt{sx, sy}, 0, 0, "0"}});
+    plan.Labels(19, Times, Italic, {{Pt{x, y}, 0, 0, text}});
+    plan.Labels(14, Times, Regular, {{Pt{sx, sy}, 0, 0, "0"}});
 }
 
 // A label of П4 with its bar, at offsets from entry i.
 void BarredShortLabel(int i, double dx, double dy, const char* text) {
-    h.Line(ThinPen(Black), Pt{P[i].x + dx, P[i].y + dy}, Pt{P[i].x + dx + 15, P[i].y + dy});
-    h.Labels(19, Times, Italic, {{i, dx, dy, text}});
+    plan.Line(ThinPen(Black), Pt{P[i].x + dx, P[i].y + dy}, Pt{P[i].x + dx + 15, P[i].y + dy});
+    plan.Labels(19, Times, Italic, {{i, dx, dy, text}});
 }
 
 // -------------------------------------------------------------- construction
@@ -160,34 +160,34 @@ void Construct() {
     P[A].z = AZ;
     P[C].x = AX;
     P[C].z = CZ;
-    const double frontSlopeA = f.Slope(B, BisectorEnd);
-    const double planSlopeA = h.Slope(B, BisectorEnd);
-    f.Meet(N0, A, -1 / frontSlopeA, B, frontSlopeA);  // N0
-    f.PointAt(NLeader, A, N0, NLeaderShare);
-    f.PointAt(M0, A, N0, 2);  // M0, A'' mirrored in the bisector
-    const double frontSlopeBC = f.Slope(B, C);
-    f.Meet(L, B, frontSlopeBC, M0, frontSlopeA);  // L''
-    const double frontSlopeAL = f.Slope(A, L);
-    f.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                       // D''
-    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                                 // D'
-    h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeA, BNewFromB, LargerX));  // B̄'
-    h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, X1Before, SmallerX));
-    h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, X1After, LargerX));
-    h.Set(DOnX1, Meet({P[D].x, P[D].z}, -1 / frontSlopeA, {P[X1Start].x, P[X1Start].y}, frontSlopeA));
-    h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
-    const double newSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / newSlopeA, PerpendicularHalf);
-    h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
-    h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
-    h.Set(LNew, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[DNew].x, P[DNew].y}, -1 / newSlopeA));  // L̄'
-    h.PointAt(ANew, LNew, DNew, 2);                                                                 // Ā'
-    h.Set(LOnX1, Meet({P[L].x, P[L].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
-    h.Set(AOnX1, Meet({P[A].x, P[A].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
-    const double depthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);
-    const double depthA = std::hypot(P[ANew].x - P[AOnX1].x, P[ANew].y - P[AOnX1].y);
+    const double frontSlopeA = front.Slope(B, BisectorEnd);
+    const double planSlopeA = plan.Slope(B, BisectorEnd);
+    front.Meet(N0, A, -1 / frontSlopeA, B, frontSlopeA);  // N0
+    front.PointAt(NLeader, A, N0, NLeaderShare);
+    front.PointAt(M0, A, N0, 2);  // M0, A'' mirrored in the bisector
+    const double frontSlopeBC = front.Slope(B, C);
+    front.Meet(L, B, frontSlopeBC, M0, frontSlopeA);  // L''
+    const double frontSlopeAL = front.Slope(A, L);
+    front.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                     // D''
+    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                                   // D'
+    plan.Set(BNew, PointAlong(front.Stored(B), -1 / frontSlopeA, BNewFromB, LargerX));  // B̄'
+    plan.Set(X1Start, PointAlong(plan.Stored(BNew), frontSlopeA, X1Before, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(BNew), frontSlopeA, X1After, LargerX));
+    plan.Set(DOnX1, Meet(front.Stored(D), -1 / frontSlopeA, plan.Stored(X1Start), frontSlopeA));
+    plan.Set(DNew, PointAlong(plan.Stored(DOnX1), -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
+    const double newSlopeA = plan.Slope(BNew, DNew);
+    const Crossings perpendicularStartAndEnd = PointsAlong(plan.Stored(DNew), -1 / newSlopeA, PerpendicularHalf);
+    plan.Set(PerpendicularStart, perpendicularStartAndEnd.a);
+    plan.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
+    plan.Set(LNew, Meet(front.Stored(L), -1 / frontSlopeA, plan.Stored(DNew), -1 / newSlopeA));  // L̄'
+    plan.PointAt(ANew, LNew, DNew, 2);                                                           // Ā'
+    plan.Set(LOnX1, Meet(front.Stored(L), -1 / frontSlopeA, plan.Stored(BNew), frontSlopeA));
+    plan.Set(AOnX1, Meet(front.Stored(A), -1 / frontSlopeA, plan.Stored(BNew), frontSlopeA));
+    const double depthL = Distance(plan, LOnX1, LNew);
+    const double depthA = Distance(plan, AOnX1, ANew);
     P[L].y = P[B].y + depthL;  // L'
     P[A].y = P[B].y + depthA;  // A'
-    const double planSlopeBC = h.Slope(B, L);
+    const double planSlopeBC = plan.Slope(B, L);
     P[C].y = P[B].y + planSlopeBC * (P[C].x - P[B].x);  // C'
 }
 
@@ -195,19 +195,20 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
-    f.Line(GivenPen, B, BisectorEnd);
-    h.Line(GivenPen, B, BisectorEnd);
-    f.Line(GivenPen, B, A);
-    f.Line(GivenPen, B, C);
-    TwoViewLink(ThinLink, f, h, B);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), f.Stored(A), f.Stored(C), h.Stored(B)});
+    front.Line(GivenPen, B, BisectorEnd);
+    plan.Line(GivenPen, B, BisectorEnd);
+    front.Line(GivenPen, B, A);
+    front.Line(GivenPen, B, C);
+    TwoViewLink(ThinLink, front, plan, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(B), front.Stored(A), front.Stored(C), plan.Stored(B)});
     SelectTextColour(BlackText);
-    f.Labels(19, Times, Italic,
-             {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"},
-              {Pt{P[A].x + 7, P[A].z}, 0, 0, "A''"},
-              {Pt{P[C].x - 12, P[C].z - 22}, 0, 0, "C''"},
-              {Pt{P[BisectorEnd].x + 9, P[BisectorEnd].z - 12}, 0, 0, "a''"}});
-    h.Labels(
+    front.Labels(19, Times, Italic,
+                 {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"},
+                  {Pt{P[A].x + 7, P[A].z}, 0, 0, "A''"},
+                  {Pt{P[C].x - 12, P[C].z - 22}, 0, 0, "C''"},
+                  {Pt{P[BisectorEnd].x + 9, P[BisectorEnd].z - 12}, 0, 0, "a''"}});
+    plan.Labels(
         19, Times, Italic,
         {{Pt{P[BisectorEnd].x + 9, P[BisectorEnd].y - 12}, 0, 0, "a'"}, {Pt{P[B].x - 18, P[B].y + 4}, 0, 0, "B'"}});
     Text14_36Page1();
@@ -216,121 +217,125 @@ void Given() {
 void Idea() { Text14_36Page2(); }
 
 void FootN0() {
-    const double frontSlopeA = f.Slope(B, BisectorEnd);
-    f.RightAngleSign(CornersIntoTable(f, N0, {frontSlopeA, SmallerX}, {-1 / frontSlopeA, SmallerX}, SignAtN, 11), 2);
-    f.Path(ThinPen(Black),
-           {f.Stored(NLeader), Pt{P[NLeader].x + 30, P[NLeader].z + 18}, Pt{P[NLeader].x + 50, P[NLeader].z + 18}});
-    f.Line(ThickPen(Red), A, N0);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    f.Dots(ThinPen(Red), ColorBrush(White), {N0});
+    const double frontSlopeA = front.Slope(B, BisectorEnd);
+    front.RightAngleSign(
+        CornersIntoTable(front, N0, {frontSlopeA, SmallerX}, {-1 / frontSlopeA, SmallerX}, SignAtN, 11), 2);
+    front.Path(ThinPen(Black), {front.Stored(NLeader), Pt{P[NLeader].x + 30, P[NLeader].z + 18},
+                                Pt{P[NLeader].x + 50, P[NLeader].z + 18}});
+    front.Line(ThickPen(Red), A, N0);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(Red), ColorBrush(White), {N0});
     WithZero(P[N0].x + 10, P[N0].z - 17, "N", P[N0].x + 21, P[N0].z - 7);
     WithZero(P[NLeader].x + 35, P[NLeader].z - 5, "n", P[NLeader].x + 45, P[NLeader].z + 4);
     Text14_36Page3();
 }
 
 void PointM0() {
-    f.Line(ThickPen(Red), N0, M0);
-    f.Dots(ThinPen(Red), ColorBrush(White), {N0, M0});
+    front.Line(ThickPen(Red), N0, M0);
+    front.Dots(ThinPen(Red), ColorBrush(White), {N0, M0});
     WithZero(P[M0].x + 11, P[M0].z - 12, "M", P[M0].x + 26, P[M0].z - 2);
     Text14_36Page4();
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView PointLFrontNames[] = {{&f, {L, -20, -21, "L''"}}};
-const LabelInView PointDFrontNames[] = {{&f, {D, 7, -16, "D''"}}};
-const LabelInView PointDPlanNames[] = {{&h, {D, 7, -18, "D'"}}};
-const LabelInView NewAxisX1Names[] = {{&h, {X1Start, 5, -17, "X"}}};
-const LabelInView NewAxisX1Indices[] = {{&h, {X1Start, 18, -7, "1"}}};
-const LabelInView PlansOfALNames[] = {{&h, {A, 10, -10, "A'"}}, {&h, {L, -24, -8, "L'"}}};
-const LabelInView PlanOfCNames[] = {{&h, {C, 10, -12, "C'"}}};
+const LabelInView PointLFrontNames[] = {{&front, {L, -20, -21, "L''"}}};
+const LabelInView PointDFrontNames[] = {{&front, {D, 7, -16, "D''"}}};
+const LabelInView PointDPlanNames[] = {{&plan, {D, 7, -18, "D'"}}};
+const LabelInView NewAxisX1Names[] = {{&plan, {X1Start, 5, -17, "X"}}};
+const LabelInView NewAxisX1Indices[] = {{&plan, {X1Start, 18, -7, "1"}}};
+const LabelInView PlansOfALNames[] = {{&plan, {A, 10, -10, "A'"}}, {&plan, {L, -24, -8, "L'"}}};
+const LabelInView PlanOfCNames[] = {{&plan, {C, 10, -12, "C'"}}};
 
 void PointLFront() {
-    f.Line(ThickPen(Red), M0, L);
-    f.Dots(ThinPen(Red), ColorBrush(White), {L, M0});
+    front.Line(ThickPen(Red), M0, L);
+    front.Dots(ThinPen(Red), ColorBrush(White), {L, M0});
     WithZero(P[L].x + 46, P[L].z + 5, "m", P[L].x + 59, P[L].z + 15);
     LabelsInViews(19, Times, Italic, PointLFrontNames);
     Text14_36Page5();
 }
 
 void PointDFront() {
-    f.Line(ThickPen(Teal), L, A);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, D, A});
+    front.Line(ThickPen(Teal), L, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, D, A});
     LabelsInViews(19, Times, Italic, PointDFrontNames);
 }
 
 void PointDPlan() {
-    TwoViewLink(ThinLink, f, h, D);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(D), h.Stored(D)});
+    TwoViewLink(ThinLink, front, plan, D);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(D), plan.Stored(D)});
     LabelsInViews(19, Times, Italic, PointDPlanNames);
 }
 
 void NewAxisX1() {
-    h.Line(ThinPen(Black), Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
-    h.Line(ThinPen(Black), X1Start, X1End);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    h.Labels(19, Times, Regular, {{Pt{P[B].x - 35, P[B].y - 20}, 0, 0, "X"}});
+    plan.Line(ThinPen(Black), Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Labels(19, Times, Regular, {{Pt{P[B].x - 35, P[B].y - 20}, 0, 0, "X"}});
     LabelsInViews(19, Times, Regular, NewAxisX1Names);
     LabelsInViews(14, Times, Regular, NewAxisX1Indices);
     Text14_36Page6();
 }
 
 void PointDOnNewView() {
-    LineBetweenViews(ThinLink, f, B, h, BNew);
-    LineBetweenViews(ThinLink, f, D, h, DOnX1);
-    h.Line(DarkGreenDepthPen, Pt{P[D].x, P[B].y}, h.Stored(D));
-    h.Line(DarkGreenDepthPen, DOnX1, DNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {h.Stored(BNew), h.Stored(DNew), h.Stored(D), f.Stored(D), f.Stored(B)});
+    LineBetweenViews(ThinLink, front, B, plan, BNew);
+    LineBetweenViews(ThinLink, front, D, plan, DOnX1);
+    plan.Line(DarkGreenDepthPen, Pt{P[D].x, P[B].y}, plan.Stored(D));
+    plan.Line(DarkGreenDepthPen, DOnX1, DNew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {plan.Stored(BNew), plan.Stored(DNew), plan.Stored(D), front.Stored(D), front.Stored(B)});
     BarredShortLabel(BNew, -26, 3, "B'");
     BarredShortLabel(DNew, 7, -18, "D'");
 }
 
 void BisectorOnNewView() {
-    h.Line(GivenPen, BNew, DNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew, DNew});
+    plan.Line(GivenPen, BNew, DNew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew, DNew});
 }
 
 void PerpendicularThroughD() {
-    const double newSlopeA = h.Slope(BNew, DNew);
-    h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
-    h.RightAngleSign(CornersIntoTable(h, DNew, {-1 / newSlopeA, SmallerX}, {newSlopeA, SmallerX}, SignAtD, 13), 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {DNew});
+    const double newSlopeA = plan.Slope(BNew, DNew);
+    plan.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
+    plan.RightAngleSign(CornersIntoTable(plan, DNew, {-1 / newSlopeA, SmallerX}, {newSlopeA, SmallerX}, SignAtD, 13),
+                        2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DNew});
 }
 
 void PointsLAOnNewView() {
-    LineBetweenViews(ThinLink, f, L, h, LNew);
-    LineBetweenViews(ThinLink, f, M0, h, ANew);
-    f.Dots(ThinPen(Red), ColorBrush(White), {M0});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(L), h.Stored(LNew), h.Stored(ANew)});
+    LineBetweenViews(ThinLink, front, L, plan, LNew);
+    LineBetweenViews(ThinLink, front, M0, plan, ANew);
+    front.Dots(ThinPen(Red), ColorBrush(White), {M0});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(L), plan.Stored(LNew), plan.Stored(ANew)});
     BarredShortLabel(ANew, 7, -12, "A'");
     BarredShortLabel(LNew, 7, -18, "L'");
 }
 
 void SideOnNewView() {
-    h.Line(GivenPen, BNew, LNew);
-    h.Line(GivenPen, BNew, ANew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LNew, ANew, BNew});
+    plan.Line(GivenPen, BNew, LNew);
+    plan.Line(GivenPen, BNew, ANew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LNew, ANew, BNew});
 }
 
 void PlansOfAL() {
-    f.Line(ThinLink, f.Stored(L), Pt{P[L].x, P[B].y});
-    f.Line(ThinLink, f.Stored(A), Pt{P[A].x, P[B].y});
-    h.Line(DarkGreenDepthPen, Pt{P[L].x, P[B].y}, h.Stored(L));
-    h.Line(DarkGreenDepthPen, LOnX1, LNew);
-    h.Line(DarkGreenDepthPen, Pt{P[A].x, P[B].y}, h.Stored(A));
-    h.Line(DarkGreenDepthPen, AOnX1, ANew);
-    h.Line(GivenPen, B, L);
-    h.Line(GivenPen, B, A);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(L), h.Stored(LNew), h.Stored(ANew), f.Stored(A), h.Stored(L), h.Stored(A), h.Stored(B)}, 3);
+    front.Line(ThinLink, front.Stored(L), Pt{P[L].x, P[B].y});
+    front.Line(ThinLink, front.Stored(A), Pt{P[A].x, P[B].y});
+    plan.Line(DarkGreenDepthPen, Pt{P[L].x, P[B].y}, plan.Stored(L));
+    plan.Line(DarkGreenDepthPen, LOnX1, LNew);
+    plan.Line(DarkGreenDepthPen, Pt{P[A].x, P[B].y}, plan.Stored(A));
+    plan.Line(DarkGreenDepthPen, AOnX1, ANew);
+    plan.Line(GivenPen, B, L);
+    plan.Line(GivenPen, B, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(L), plan.Stored(LNew), plan.Stored(ANew), front.Stored(A), plan.Stored(L), plan.Stored(A),
+                plan.Stored(B)},
+               3);
     LabelsInViews(19, Times, Italic, PlansOfALNames);
 }
 
 void PlanOfC() {
-    f.Line(ThinLink, f.Stored(C), Pt{P[C].x, P[C].z + 10});
-    h.Line(ThinLink, h.Stored(C), Pt{P[C].x, P[C].y - 10});
-    h.Line(GivenPen, L, C);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, C});
+    front.Line(ThinLink, front.Stored(C), Pt{P[C].x, P[C].z + 10});
+    plan.Line(ThinLink, plan.Stored(C), Pt{P[C].x, P[C].y - 10});
+    plan.Line(GivenPen, L, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, C});
     LabelsInViews(19, Times, Italic, PlanOfCNames);
 }
 

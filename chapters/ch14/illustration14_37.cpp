@@ -33,13 +33,13 @@ constexpr Pt3 AFrom = {5, 45, 5};
 constexpr double VRightOfA = 50, ArcRadius = 25, AxisBeforeA = 55, LinesPastV = 30, LevelBeforeA = 50;
 constexpr double BPastB = 0.8, BPastA = 0.2;
 
-const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
-const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+const View plan(DesignUnits, P, Projection::Plan);    // X, Y: the horizontal view
+const View front(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // Read off the table: q' = V'A' (q'' its mirror in the axis); a'' and a'.
-double PlanSlopeQ() { return h.Slope(V, A); }
-double FrontSlopeA() { return f.Slope(LineAStart, LineAFrontEnd); }
-double PlanSlopeA() { return h.Slope(LineAStart, LineAPlanEnd); }
+double PlanSlopeQ() { return plan.Slope(V, A); }
+double FrontSlopeA() { return front.Slope(LineAStart, LineAFrontEnd); }
+double PlanSlopeA() { return plan.Slope(LineAStart, LineAPlanEnd); }
 
 // -------------------------------------------------------------- construction
 // q through A at α to both planes meets the axis in V; the plane of p (level
@@ -47,22 +47,20 @@ double PlanSlopeA() { return h.Slope(LineAStart, LineAPlanEnd); }
 // B, where b crosses a.
 void Construct() {
     P[LineAStart] = {LeftX, GroundY + AStartDepth * Unit, GroundY - AStartHeight * Unit};
-    f.Set(LineAFrontEnd, P[LineAStart].x + AFrontEndFrom.x * Unit, P[LineAStart].z - AFrontEndFrom.y * Unit);
-    h.Set(LineAPlanEnd, P[LineAStart].x + APlanEndFrom.x * Unit, P[LineAStart].y + APlanEndFrom.y * Unit);
-    P[A].x = P[LineAFrontEnd].x + AFrom.x * Unit;
-    P[A].z = P[LineAStart].z - AFrom.z * Unit;
-    P[A].y = P[LineAStart].y + AFrom.y * Unit;
-    h.Set(V, P[A].x + VRightOfA, (P[A].z + P[A].y) / 2);
+    front.Set(LineAFrontEnd, P[LineAStart].x + AFrontEndFrom.x * Unit, P[LineAStart].z - AFrontEndFrom.y * Unit);
+    plan.Set(LineAPlanEnd, P[LineAStart].x + APlanEndFrom.x * Unit, P[LineAStart].y + APlanEndFrom.y * Unit);
+    P[A] = Pt3{P[LineAFrontEnd].x + AFrom.x * Unit, P[LineAStart].y + AFrom.y * Unit, P[LineAStart].z - AFrom.z * Unit};
+    plan.Set(V, P[A].x + VRightOfA, (P[A].z + P[A].y) / 2);
     const double kQ = PlanSlopeQ(), kA = FrontSlopeA();
-    h.Set(ArcOnQ, PointAlong(h.Stored(V), kQ, ArcRadius, SmallerX));
+    plan.Set(ArcOnQ, PointAlong(plan.Stored(V), kQ, ArcRadius, SmallerX));
     P[ArcOnQ].z = 2 * P[V].y - P[ArcOnQ].y;
-    h.Set(ArcOnAxis, P[V].x - ArcRadius, P[V].y);
-    f.Set(One, Meet(f.Stored(LineAStart), kA, {0, P[A].z}, 0));
+    plan.Set(ArcOnAxis, P[V].x - ArcRadius, P[V].y);
+    front.Set(One, Meet(front.Stored(LineAStart), kA, {0, P[A].z}, 0));
     P[One].y = P[A].y;
-    f.Set(Two, Meet(f.Stored(LineAStart), kA, f.Stored(A), -kQ));
-    h.PointAtX(Two, A, kQ, P[Two].x);
-    h.Meet(B, LineAStart, PlanSlopeA(), One, h.Slope(One, Two));
-    f.PointAtX(B, LineAStart, kA, P[B].x);
+    front.Set(Two, Meet(front.Stored(LineAStart), kA, front.Stored(A), -kQ));
+    plan.PointAtX(Two, A, kQ, P[Two].x);
+    plan.Meet(B, LineAStart, PlanSlopeA(), One, plan.Slope(One, Two));
+    front.PointAtX(B, LineAStart, kA, P[B].x);
     P[BEnd] = (1 + BPastB) * P[B] - BPastB * P[A];
     P[BStart] = (1 + BPastA) * P[A] - BPastA * P[B];
 }
@@ -114,97 +112,100 @@ const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = Ch14Runs});
 MORLIN_PAGE("14.37", Page2);
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&h, {A, 6, 3, "A'"}},
-                                  {&h, {LineAPlanEnd, -20, -2, "a'"}},
-                                  {&f, {A, 8, -22, "A''"}},
-                                  {&f, {LineAFrontEnd, 10, -15, "a''"}}};
-const LabelInView PointsOneTwoFrontNames[] = {{&f, {One, -10, -20, "1''"}}, {&f, {Two, -13, -18, "2''"}}};
-const LabelInView PointsOneTwoPlanNames[] = {{&h, {One, -18, -10, "1'"}}, {&h, {Two, 10, -10, "2'"}}};
-const LabelInView CrossingBPlanNames[] = {{&h, {B, 6, -24, "B'"}}};
-const LabelInView CrossingBFrontNames[] = {{&f, {B, -3, -25, "B''"}}};
-const LabelInView LineBNames[] = {{&f, {BEnd, 12, -19, "b''"}}, {&h, {BEnd, 10, -28, "b'"}}};
+const LabelInView GivenNames[] = {{&plan, {A, 6, 3, "A'"}},
+                                  {&plan, {LineAPlanEnd, -20, -2, "a'"}},
+                                  {&front, {A, 8, -22, "A''"}},
+                                  {&front, {LineAFrontEnd, 10, -15, "a''"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&front, {One, -10, -20, "1''"}}, {&front, {Two, -13, -18, "2''"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&plan, {One, -18, -10, "1'"}}, {&plan, {Two, 10, -10, "2'"}}};
+const LabelInView CrossingBPlanNames[] = {{&plan, {B, 6, -24, "B'"}}};
+const LabelInView CrossingBFrontNames[] = {{&front, {B, -3, -25, "B''"}}};
+const LabelInView LineBNames[] = {{&front, {BEnd, 12, -19, "b''"}}, {&plan, {BEnd, 10, -28, "b'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
-    f.Line(GivenPen, LineAStart, LineAFrontEnd);
-    h.Line(GivenPen, LineAStart, LineAPlanEnd);
-    TwoViewLink(ThinLink, f, h, LineAStart);
-    TwoViewLink(ThinLink, f, h, A);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {f.Stored(LineAStart), h.Stored(LineAStart), f.Stored(A), h.Stored(A)});
+    front.Line(GivenPen, LineAStart, LineAFrontEnd);
+    plan.Line(GivenPen, LineAStart, LineAPlanEnd);
+    TwoViewLink(ThinLink, front, plan, LineAStart);
+    TwoViewLink(ThinLink, front, plan, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {front.Stored(LineAStart), plan.Stored(LineAStart), front.Stored(A), plan.Stored(A)});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_37Page1();
 }
 
 void AuxiliaryLineQ() {
-    h.Line(ThinPen(Black), Pt{P[LineAStart].x - AxisBeforeA, P[V].y}, Pt{P[V].x + LinesPastV, P[V].y});
-    h.Labels(22, Symbol, Regular,
-             {{Pt{P[LineAStart].x - 50, P[V].y + 3}, 0, 0, "P"}, {Pt{P[LineAStart].x - 50, P[V].y - 25}, 0, 0, "P"}});
-    h.Labels(15, Times, Regular,
-             {{Pt{P[LineAStart].x - 35, P[V].y + 13}, 0, 0, "1"}, {Pt{P[LineAStart].x - 35, P[V].y - 15}, 0, 0, "2"}});
+    plan.Line(ThinPen(Black), Pt{P[LineAStart].x - AxisBeforeA, P[V].y}, Pt{P[V].x + LinesPastV, P[V].y});
+    plan.Labels(
+        22, Symbol, Regular,
+        {{Pt{P[LineAStart].x - 50, P[V].y + 3}, 0, 0, "P"}, {Pt{P[LineAStart].x - 50, P[V].y - 25}, 0, 0, "P"}});
+    plan.Labels(
+        15, Times, Regular,
+        {{Pt{P[LineAStart].x - 35, P[V].y + 13}, 0, 0, "1"}, {Pt{P[LineAStart].x - 35, P[V].y - 15}, 0, 0, "2"}});
     Text14_37Page2();
 }
 
 void AnglePlan() {
-    h.Line(ThickPen(Teal), V, A);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
+    plan.Line(ThickPen(Teal), V, A);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
-    h.Arc(h.Stored(V), ArcRadius, ArcRadius, h.Stored(ArcOnAxis), h.Stored(ArcOnQ), BoxCut::AtDesignSums);
-    h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y + 7}, 0, 0, "a"}});
-    h.Labels(20, Times, Italic, {{Pt{P[V].x - 22, P[V].y + 80}, 0, 0, "q'"}});
+    plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, plan.Stored(ArcOnAxis), plan.Stored(ArcOnQ), BoxCut::AtDesignSums);
+    plan.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y + 7}, 0, 0, "a"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[V].x - 22, P[V].y + 80}, 0, 0, "q'"}});
 }
 
 void AngleFront() {
-    f.Line(ThickPen(Teal), f.Stored(A), h.Stored(V));
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(V)});
+    front.Line(ThickPen(Teal), front.Stored(A), plan.Stored(V));
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(V)});
     Select(ThinPen(Black));
-    h.Arc(h.Stored(V), ArcRadius, ArcRadius, f.Stored(ArcOnQ), h.Stored(ArcOnAxis), BoxCut::AtDesignSums);
-    h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y - 33}, 0, 0, "a"}});
-    h.Labels(20, Times, Italic, {{Pt{P[V].x - 17, P[V].y - 90}, 0, 0, "q''"}});
+    plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, front.Stored(ArcOnQ), plan.Stored(ArcOnAxis), BoxCut::AtDesignSums);
+    plan.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y - 33}, 0, 0, "a"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[V].x - 17, P[V].y - 90}, 0, 0, "q''"}});
 }
 
 void LevelLinesThroughA() {
-    f.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].z}, Pt{P[V].x + LinesPastV, P[A].z});
-    h.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].y}, Pt{P[V].x + LinesPastV, P[A].y});
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
-    f.Labels(20, Times, Italic, {{Pt{P[V].x + 15, P[A].z - 25}, 0, 0, "p''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[V].x + 13, P[A].y + 2}, 0, 0, "p'"}});
+    front.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].z}, Pt{P[V].x + LinesPastV, P[A].z});
+    plan.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].y}, Pt{P[V].x + LinesPastV, P[A].y});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(A)});
+    front.Labels(20, Times, Italic, {{Pt{P[V].x + 15, P[A].z - 25}, 0, 0, "p''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[V].x + 13, P[A].y + 2}, 0, 0, "p'"}});
 }
 
 void PointsOneTwoFront() {
-    f.Line(ThickPen(Teal), A, One);
-    f.Line(ThickPen(Teal), A, Two);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {A, One, Two});
+    front.Line(ThickPen(Teal), A, One);
+    front.Line(ThickPen(Teal), A, Two);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, One, Two});
     LabelsInViews(18, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
-    h.Line(ThickPen(Teal), A, One);
-    h.Line(ThickPen(Teal), A, Two);
-    TwoViewLink(ThickLinkPen, h, f, One);
-    TwoViewLink(ThickLinkPen, h, f, Two);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(A), f.Stored(One), f.Stored(Two), h.Stored(One), h.Stored(Two)});
+    plan.Line(ThickPen(Teal), A, One);
+    plan.Line(ThickPen(Teal), A, Two);
+    TwoViewLink(ThickLinkPen, plan, front, One);
+    TwoViewLink(ThickLinkPen, plan, front, Two);
+    plan.Dots(ThinPen(DarkBlue), NoBrush,
+              {plan.Stored(A), front.Stored(One), front.Stored(Two), plan.Stored(One), plan.Stored(Two)});
     LabelsInViews(18, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void CrossingBPlan() {
-    h.Line(ThickPen(Red), One, Two);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One, Two, B});
+    plan.Line(ThickPen(Red), One, Two);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {One, Two, B});
     LabelsInViews(20, Times, Italic, CrossingBPlanNames);
 }
 
 void CrossingBFront() {
-    TwoViewLink(ThickLinkPen, h, f, B);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B)});
+    TwoViewLink(ThickLinkPen, plan, front, B);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(B), plan.Stored(B)});
     LabelsInViews(20, Times, Italic, CrossingBFrontNames);
 }
 
 void LineB() {
-    f.Line(GivenPen, BStart, BEnd);
-    h.Line(GivenPen, BStart, BEnd);
-    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B), f.Stored(A), h.Stored(A)});
+    front.Line(GivenPen, BStart, BEnd);
+    plan.Line(GivenPen, BStart, BEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)});
     LabelsInViews(20, Times, Italic, LineBNames);
 }
 

@@ -38,8 +38,8 @@ constexpr double B2StartPast = 10, B2EndShort = 40, SignSide = 13, SignDot = 2;
 
 // The table in design units: X, Y the horizontal view, X, Z the frontal.
 
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Read off the table: the radius of the circle drawn about A''.
 double Radius() { return P[B].x - P[A].x + RadiusPastB; }
@@ -49,22 +49,22 @@ double Radius() { return P[B].x - P[A].x + RadiusPastB; }
 // B'; b''1 and b''2 through them perpendicular to A''B''1 and A''B''2.
 void Construct() {
     P[A] = {LeftX, GroundY + ADepth * Unit, GroundY};
-    h.Set(BStart, P[A].x + BStartFromA.x * Unit, P[A].y + BStartFromA.y * Unit);
-    h.Set(BEnd, P[BStart].x + BEndFrom.x * Unit, P[A].y + BEndFrom.y * Unit);
-    h.Set(B, PointAtY(h.Stored(BStart), h.Slope(BEnd, BStart), P[A].y));
+    plan.Set(BStart, P[A].x + BStartFromA.x * Unit, P[A].y + BStartFromA.y * Unit);
+    plan.Set(BEnd, P[BStart].x + BEndFrom.x * Unit, P[A].y + BEndFrom.y * Unit);
+    plan.Set(B, PointAtY(plan.Stored(BStart), plan.Slope(BEnd, BStart), P[A].y));
     const double r = Radius(), arcStartAngle = Radians(ArcAngle), radiusAngle = Radians(LeaderAngle);
-    f.Set(ArcStart, P[A].x + r * std::cos(arcStartAngle), P[A].z + r * std::sin(arcStartAngle));
-    f.Set(ArcEnd, P[ArcStart].x, 2 * P[A].z - P[ArcStart].z);
-    f.Set(RArrowTip, P[A].x + r * std::cos(radiusAngle), P[A].z + r * std::sin(radiusAngle));
-    f.Set(RLeaderBend, P[A].x + (r + LeaderPast) * std::cos(radiusAngle),
-          P[A].z + (r + LeaderPast) * std::sin(radiusAngle));
+    front.Set(ArcStart, P[A].x + r * std::cos(arcStartAngle), P[A].z + r * std::sin(arcStartAngle));
+    front.Set(ArcEnd, P[ArcStart].x, 2 * P[A].z - P[ArcStart].z);
+    front.Set(RArrowTip, P[A].x + r * std::cos(radiusAngle), P[A].z + r * std::sin(radiusAngle));
+    front.Set(RLeaderBend, P[A].x + (r + LeaderPast) * std::cos(radiusAngle),
+              P[A].z + (r + LeaderPast) * std::sin(radiusAngle));
     P[B1].z = P[A].z + ClampedRoot(r * r - (P[B].x - P[A].x) * (P[B].x - P[A].x));
     P[B2].z = 2 * P[A].z - P[B1].z;
     P[B1].x = P[B2].x = P[B].x;
-    const double k = f.Slope(A, B1);
+    const double k = front.Slope(A, B1);
     P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / k;
     P[B2End].x = P[BEnd].x - B2EndShort;
-    f.Set(B1End, P[B2End].x, P[B1].z - (P[B2End].x - P[B].x) / k);
+    front.Set(B1End, P[B2End].x, P[B1].z - (P[B2End].x - P[B].x) / k);
     P[B2Start].x = P[BStart].x + B2StartPast;
     P[B2Start].z = P[B2].z + (P[B2Start].x - P[B].x) / k;
     P[B2End].z = P[B2].z + (P[B2End].x - P[B].x) / k;
@@ -123,22 +123,22 @@ const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.38", Page2Text);
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, -25, -12, "A''"}},
-                                  {&h, {A, -22, -12, "A'"}},
-                                  {&h, {B, 9, -5, "B'"}},
-                                  {&h, {BEnd, -48, 5, "b'"}}};
-const LabelInView SphereOfRadius20Names[] = {{&f, {RLeaderBend, -55, -22, "R = 20"}}};
-const LabelInView PointsB1B2Names[] = {{&f, {B1, 5, -3, "B''"}}, {&f, {B2, 5, -20, "B''"}}};
-const LabelInView PointsB1B2Indices[] = {{&f, {B1, 17, 7, "1"}}, {&f, {B2, 17, -10, "2"}}};
+const LabelInView GivenNames[] = {{&front, {A, -25, -12, "A''"}},
+                                  {&plan, {A, -22, -12, "A'"}},
+                                  {&plan, {B, 9, -5, "B'"}},
+                                  {&plan, {BEnd, -48, 5, "b'"}}};
+const LabelInView SphereOfRadius20Names[] = {{&front, {RLeaderBend, -55, -22, "R = 20"}}};
+const LabelInView PointsB1B2Names[] = {{&front, {B1, 5, -3, "B''"}}, {&front, {B2, 5, -20, "B''"}}};
+const LabelInView PointsB1B2Indices[] = {{&front, {B1, 17, 7, "1"}}, {&front, {B2, 17, -10, "2"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
-    h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
-    TwoViewLink(ThickPen(Green), f, h, A);     // the link line of A
-    h.Line(ThinPen(Red), A, B);                // A'B'
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    h.Dots({A, B});
+    plan.Line(ThickPen(DarkBlue), BStart, BEnd);   // b'
+    TwoViewLink(ThickPen(Green), front, plan, A);  // the link line of A
+    plan.Line(ThinPen(Red), A, B);                 // A'B'
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A, B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_38Page1();
@@ -147,38 +147,39 @@ void Given() {
 void SphereOfRadius20() {
     Select(ThickPen(Red));
     const double r = Radius();
-    f.Arc(f.Stored(A), r, r, f.Stored(ArcStart), f.Stored(ArcEnd));
+    front.Arc(front.Stored(A), r, r, front.Stored(ArcStart), front.Stored(ArcEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Path(
-        {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].z}});  // with its shelf
-    f.ArrowHead(f.Stored(RArrowTip), f.Slope(A, RArrowTip), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Path({front.Stored(A), front.Stored(RLeaderBend),
+                Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].z}});  // with its shelf
+    front.ArrowHead(front.Stored(RArrowTip), front.Slope(A, RArrowTip), ArrowLength, View::BackTowardsLargerX,
+                    View::WholeHead);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, SphereOfRadius20Names);
     Text14_38Page2();
 }
 
 void PointsB1B2() {
-    LineBetweenViews(ThickPen(Green), h, B, f, B2);
+    LineBetweenViews(ThickPen(Green), plan, B, front, B2);
     Select(ThinPen(DarkBlue));
-    h.Dots({B});
-    f.Dots({B1, B2});
+    plan.Dots({B});
+    front.Dots({B1, B2});
     LabelsInViews(20, Times, Italic, PointsB1B2Names);
     LabelsInViews(15, Times, Regular, PointsB1B2Indices);
 }
 
 void FrontsOfB() {
-    const double k = f.Slope(A, B1);
-    f.Line(ThinPen(Red), A, B1);
-    f.Line(ThinPen(Red), A, B2);
-    f.Line(ThickPen(DarkBlue), BStart, B1End);   // b''1
-    f.Line(ThickPen(DarkBlue), B2Start, B2End);  // b''2
+    const double k = front.Slope(A, B1);
+    front.Line(ThinPen(Red), A, B1);
+    front.Line(ThinPen(Red), A, B2);
+    front.Line(ThickPen(DarkBlue), BStart, B1End);   // b''1
+    front.Line(ThickPen(DarkBlue), B2Start, B2End);  // b''2
     Select(ThinPen(DarkBlue));
-    f.Dots({B1, B2, A});
-    f.RightAngleSign(SignOnRoots{f.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
-    f.RightAngleSign(SignOnRoots{f.Stored(B2), -k, 1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
-    f.Labels(20, Times, Italic, {{f.Stored(B1End), 0, 7, "b''"}, {f.Stored(B2End), -2, -30, "b''"}});
-    f.Labels(15, Times, Regular, {{f.Stored(B1End), 9, 17, "1"}, {f.Stored(B2End), 7, -20, "2"}});
+    front.Dots({B1, B2, A});
+    front.RightAngleSign(SignOnRoots{front.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
+    front.RightAngleSign(SignOnRoots{front.Stored(B2), -k, 1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
+    front.Labels(20, Times, Italic, {{front.Stored(B1End), 0, 7, "b''"}, {front.Stored(B2End), -2, -30, "b''"}});
+    front.Labels(15, Times, Regular, {{front.Stored(B1End), 9, 17, "1"}, {front.Stored(B2End), 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};

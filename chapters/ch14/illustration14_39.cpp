@@ -43,7 +43,7 @@ const View front(DesignUnits, P, Projection::Front);
 double FrontSlopeF() { return front.Slope(FStart, FEnd); }
 double NewSlopeAB() { return plan.Slope(ANew, BNew); }
 // The circle through Ā' and B̄' about f̄'.
-double CircleRadius() { return std::hypot(P[ANew].x - P[FNew].x, P[ANew].y - P[FNew].y); }
+double CircleRadius() { return Distance(plan, FNew, ANew); }
 
 // The statement's first row continues its heading a word space after its
 // ink; the names and words follow a word space after the blanks of the
@@ -119,55 +119,47 @@ MORLIN_PAGE("14.39", Page4Text);
 // the line of C's depth in the two solutions C̄'; their fronts lie on f''
 // shifted through them, and f' at the distance of f̄' from X1.
 void Construct() {
-    P[A].x = LeftX;
-    P[A].y = GroundY + ADepth * Unit;
-    P[A].z = GroundY - ARise * Unit;
-    P[C].x = LeftX + CRight * Unit;
-    P[C].y = GroundY + CDepth * Unit;
-    P[B].x = LeftX + BRight * Unit;
-    P[B].y = GroundY + BDepth * Unit;
-    P[B].z = GroundY - BRise * Unit;
-    P[FStart].x = P[A].x - FBeforeA * Unit;
-    P[FStart].z = P[A].z - FAboveA * Unit;
-    P[FEnd].x = P[B].x + FPastB * Unit;
-    P[FEnd].z = P[A].z;
+    P[A] = Pt3{LeftX, GroundY + ADepth * Unit, GroundY - ARise * Unit};
+    P[C] = Pt3{LeftX + CRight * Unit, GroundY + CDepth * Unit, 0};  // C'' found last
+    P[B] = Pt3{LeftX + BRight * Unit, GroundY + BDepth * Unit, GroundY - BRise * Unit};
+    P[FStart] = Pt3{P[A].x - FBeforeA * Unit, 0, P[A].z - FAboveA * Unit};  // f's depth found last
+    P[FEnd] = Pt3{P[B].x + FPastB * Unit, 0, P[A].z};
     P[AxisX].z = P[B].z + AxisBelowB;
     // X1, and the images of A and B at their depths below X.
     const double frontSlopeF = FrontSlopeF(), kn = -1 / frontSlopeF;
     plan.Set(X1Through, P[B].x + X1ThroughFromB.x, P[AxisX].z + X1ThroughFromB.y);
-    plan.Set(FOnX1, Meet({P[FEnd].x, P[FEnd].z}, frontSlopeF, {P[X1Through].x, P[X1Through].y}, kn));
-    plan.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, X1Back, SmallerX));
-    plan.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, X1On, LargerX));
-    plan.Set(AOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[A].x, P[A].z}, frontSlopeF));
-    plan.Set(ANew, PointAlong({P[AOnX1].x, P[AOnX1].y}, frontSlopeF, P[A].y - P[AxisX].z, LargerX));
-    plan.Set(BOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[B].x, P[B].z}, frontSlopeF));
-    plan.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, frontSlopeF, P[B].y - P[AxisX].z, LargerX));
+    plan.Set(FOnX1, Meet(front.Stored(FEnd), frontSlopeF, plan.Stored(X1Through), kn));
+    plan.Set(X1Start, PointAlong(plan.Stored(FOnX1), kn, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(FOnX1), kn, X1On, LargerX));
+    plan.Set(AOnX1, Meet(plan.Stored(FOnX1), kn, front.Stored(A), frontSlopeF));
+    plan.Set(ANew, PointAlong(plan.Stored(AOnX1), frontSlopeF, P[A].y - P[AxisX].z, LargerX));
+    plan.Set(BOnX1, Meet(plan.Stored(FOnX1), kn, front.Stored(B), frontSlopeF));
+    plan.Set(BNew, PointAlong(plan.Stored(BOnX1), frontSlopeF, P[B].y - P[AxisX].z, LargerX));
     // f̄' on the perpendicular bisector of Ā'B̄', with its right angle sign.
     const double newSlopeAB = NewSlopeAB();
     plan.Midpoint(MidAB, ANew, BNew);
-    plan.Set(FNew, Meet({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB));
-    plan.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, newSlopeAB, SignSide, SmallerX));
-    plan.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / newSlopeAB, SignSide, LargerX));
-    plan.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / newSlopeAB, SignSide, LargerX));
+    plan.Set(FNew, Meet(plan.Stored(FOnX1), frontSlopeF, plan.Stored(MidAB), -1 / newSlopeAB));
+    plan.Set(SignOnAB, PointAlong(plan.Stored(MidAB), newSlopeAB, SignSide, SmallerX));
+    plan.Set(SignOnRadius, PointAlong(plan.Stored(MidAB), -1 / newSlopeAB, SignSide, LargerX));
+    plan.Set(SignCorner, PointAlong(plan.Stored(SignOnAB), -1 / newSlopeAB, SignSide, LargerX));
     plan.Midpoint(SignDot, SignOnAB, SignOnRadius);
     plan.Midpoint(TickA, MidAB, ANew);
     plan.PointAt(TickB, MidAB, BNew, 0.4);
     // C̄' where the line of C's depth meets the circle; their heights.
-    plan.Set(CLineOnF, PointAlong({P[FOnX1].x, P[FOnX1].y}, frontSlopeF, P[C].y - P[AxisX].z, LargerX));
-    const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, CLineReach);
+    plan.Set(CLineOnF, PointAlong(plan.Stored(FOnX1), frontSlopeF, P[C].y - P[AxisX].z, LargerX));
+    const Crossings cLineStartAndEnd = PointsAlong(plan.Stored(CLineOnF), kn, CLineReach);
     plan.Set(CLineStart, cLineStartAndEnd.a);
     plan.Set(CLineEnd, cLineStartAndEnd.b);
-    const Crossings cFirstAndSecond = LineMeetsCircle({P[FNew].x, P[FNew].y}, CircleRadius(),
-                                                      {P[CLineOnF].x, P[CLineOnF].y}, kn);
+    const Crossings cFirstAndSecond = LineMeetsCircle(plan.Stored(FNew), CircleRadius(), plan.Stored(CLineOnF), kn);
     plan.Set(CFirst, cFirstAndSecond.a);
     plan.Set(CSecond, cFirstAndSecond.b);
     plan.PointAt(DistanceStart, CLineEnd, CLineStart, 0.05);
-    plan.Set(DistanceOnX1, Meet({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, frontSlopeF));
+    plan.Set(DistanceOnX1, Meet(plan.Stored(FOnX1), kn, plan.Stored(DistanceStart), frontSlopeF));
     plan.Midpoint(DistanceTick, DistanceStart, DistanceOnX1);
     P[CFirst].z = P[CFirst].y + frontSlopeF * (P[C].x - P[CFirst].x);
     P[CSecond].z = P[CSecond].y + frontSlopeF * (P[C].x - P[CSecond].x);
     // f' at the distance of f̄' from X1.
-    P[FStart].y = P[AxisX].z + std::hypot(P[FOnX1].x - P[FNew].x, P[FOnX1].y - P[FNew].y);
+    P[FStart].y = P[FEnd].y = P[AxisX].z + Distance(plan, FNew, FOnX1);  // f frontal: one depth
 }
 
 // -------------------------------------------------------------------- steps
@@ -280,7 +272,7 @@ void FrontsOfC() {
 }
 
 void PlanOfF() {
-    plan.Line(ThickPen(DarkBlue), plan.Stored(FStart), Pt{P[FEnd].x, P[FStart].y});
+    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
     plan.Line(ThickPen(DarkGreen), FNew, FOnX1);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew});
     plan.Labels(20, Times, Italic, {{plan.Stored(FStart), 20, 3, "f'"}});

@@ -19,8 +19,8 @@ using namespace equal_inclination;
 
 namespace {
 
-const View h(DesignUnits, Points, Projection::Plan);
-const View f(DesignUnits, Points, Projection::Front);
+const View plan(DesignUnits, Points, Projection::Plan);
+const View front(DesignUnits, Points, Projection::Front);
 
 // ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
@@ -75,16 +75,18 @@ Pt NormalAtX(Pt through, double k, double x) { return {x, through.y - (x - throu
 
 // Entry into := the foot in the frontal view of the perpendicular from
 // entry from to the line through K of slope k.
-void FrontFootOn(int into, int from, double k) { f.Set(into, Meet(f.Stored(from), -1 / k, f.Stored(K), k)); }
+void FrontFootOn(int into, int from, double k) {
+    front.Set(into, Meet(front.Stored(from), -1 / k, front.Stored(K), k));
+}
 
 // The slopes of the given lines: b' and c' parallel in the plan, a'
 // perpendicular to them; a'', b'' and c''.
-double PlanSlopeOfLines() { return h.Slope(LineB0, LineB1); }
-double FrontSlopeOfA() { return f.Slope(LineA0, LineA1); }
-double FrontSlopeOfB() { return f.Slope(LineB0, LineB1); }
-double FrontSlopeOfC() { return f.Slope(LineC1, LineC0); }
+double PlanSlopeOfLines() { return plan.Slope(LineB0, LineB1); }
+double FrontSlopeOfA() { return front.Slope(LineA0, LineA1); }
+double FrontSlopeOfB() { return front.Slope(LineB0, LineB1); }
+double FrontSlopeOfC() { return front.Slope(LineC1, LineC0); }
 // The radius of the circle tangent to a', b', c' about p'.
-double TangentRadius() { return Distance(h.Stored(MidBC), h.Stored(OnBPlan)); }
+double TangentRadius() { return Distance(plan.Stored(MidBC), plan.Stored(OnBPlan)); }
 
 // -------------------------------------------------------------- construction
 // The given a, b, c; K and the generators a1, b1, c1 through it parallel to
@@ -104,49 +106,49 @@ void Construct() {
     const double frontSlopeA = FrontSlopeOfA(), frontSlopeB = FrontSlopeOfB(), frontSlopeC = FrontSlopeOfC();
 
     Points[K] = GivenK;
-    const Pt kPlan = h.Stored(K), kFront = f.Stored(K);
-    f.PointAlong(B1End, K, frontSlopeB, GeneratorLength, SmallerX);
-    f.PointAlong(A1FrontEnd, K, frontSlopeA, GeneratorLength, LargerX);
-    f.PointAlong(C1End, K, frontSlopeC, GeneratorLength, LargerX);
-    h.Set(C1End, PointAtX(kPlan, planSlope, Points[C1End].x));
-    h.Set(B1End, PointAtX(kPlan, planSlope, Points[B1End].x));
-    h.Set(A1PlanEnd, PointAlong(kPlan, -1 / planSlope, A1PlanLength, LargerX));
+    const Pt kPlan = plan.Stored(K), kFront = front.Stored(K);
+    front.PointAlong(B1End, K, frontSlopeB, GeneratorLength, SmallerX);
+    front.PointAlong(A1FrontEnd, K, frontSlopeA, GeneratorLength, LargerX);
+    front.PointAlong(C1End, K, frontSlopeC, GeneratorLength, LargerX);
+    plan.Set(C1End, PointAtX(kPlan, planSlope, Points[C1End].x));
+    plan.Set(B1End, PointAtX(kPlan, planSlope, Points[B1End].x));
+    plan.Set(A1PlanEnd, PointAlong(kPlan, -1 / planSlope, A1PlanLength, LargerX));
 
     // The generators' points at the depth difference: c1's nearer the
     // axis X, b1's and a1's farther.
-    h.Set(OnC1, PointAtY(kPlan, planSlope, kPlan.y - DepthDifference));
-    h.Set(OnB1, PointAtY(kPlan, planSlope, kPlan.y + DepthDifference));
-    h.Set(OnA1, NormalAtY(kPlan, planSlope, Points[OnB1].y));
-    f.Set(OnC1, PointAtX(kFront, frontSlopeC, Points[OnC1].x));
-    f.Set(OnA1, PointAtX(kFront, frontSlopeA, Points[OnA1].x));
-    f.Set(OnB1, PointAtX(kFront, frontSlopeB, Points[OnB1].x));
+    plan.Set(OnC1, PointAtY(kPlan, planSlope, kPlan.y - DepthDifference));
+    plan.Set(OnB1, PointAtY(kPlan, planSlope, kPlan.y + DepthDifference));
+    plan.Set(OnA1, NormalAtY(kPlan, planSlope, Points[OnB1].y));
+    front.Set(OnC1, PointAtX(kFront, frontSlopeC, Points[OnC1].x));
+    front.Set(OnA1, PointAtX(kFront, frontSlopeA, Points[OnA1].x));
+    front.Set(OnB1, PointAtX(kFront, frontSlopeB, Points[OnB1].x));
     const double depthFar = Points[OnB1].y - kPlan.y, depthNear = kPlan.y - Points[OnC1].y;
-    f.Set(TurnedA1, PointAlong(f.Stored(OnA1), -1 / frontSlopeA, depthFar, SmallerX));
-    f.Set(TurnedC1, PointAlong(f.Stored(OnC1), -1 / frontSlopeC, depthNear, LargerX));
-    f.Set(TurnedB1, PointAlong(f.Stored(OnB1), -1 / frontSlopeB, depthFar, SmallerX));
-    f.PointAlong(SegmentA, K, f.Slope(K, TurnedA1), SegmentK, SmallerX);
-    f.PointAlong(SegmentC, K, f.Slope(K, TurnedC1), SegmentK, LargerX);
-    f.PointAlong(SegmentB, K, f.Slope(K, TurnedB1), SegmentK, SmallerX);
+    front.Set(TurnedA1, PointAlong(front.Stored(OnA1), -1 / frontSlopeA, depthFar, SmallerX));
+    front.Set(TurnedC1, PointAlong(front.Stored(OnC1), -1 / frontSlopeC, depthNear, LargerX));
+    front.Set(TurnedB1, PointAlong(front.Stored(OnB1), -1 / frontSlopeB, depthFar, SmallerX));
+    front.PointAlong(SegmentA, K, front.Slope(K, TurnedA1), SegmentK, SmallerX);
+    front.PointAlong(SegmentC, K, front.Slope(K, TurnedC1), SegmentK, LargerX);
+    front.PointAlong(SegmentB, K, front.Slope(K, TurnedB1), SegmentK, SmallerX);
     FrontFootOn(A, SegmentA, frontSlopeA);
     FrontFootOn(C, SegmentC, frontSlopeC);
     FrontFootOn(B, SegmentB, frontSlopeB);
-    h.Set(A, NormalAtX(kPlan, planSlope, Points[A].x));
-    h.Set(C, PointAtX(kPlan, planSlope, Points[C].x));
-    h.Set(B, PointAtX(kPlan, planSlope, Points[B].x));
+    plan.Set(A, NormalAtX(kPlan, planSlope, Points[A].x));
+    plan.Set(C, PointAtX(kPlan, planSlope, Points[C].x));
+    plan.Set(B, PointAtX(kPlan, planSlope, Points[B].x));
 
     // The circumcentre of A'B'C', where the perpendicular bisectors of A'B'
     // and A'C' meet.
-    const double planSlopeAB = h.Slope(A, B), planSlopeAC = h.Slope(A, C);
-    h.Set(MidAB, Midpoint(h.Stored(A), h.Stored(B)));
-    h.Set(MidAC, Midpoint(h.Stored(A), h.Stored(C)));
-    h.Meet(Circumcentre, MidAB, -1 / planSlopeAB, MidAC, -1 / planSlopeAC);
+    const double planSlopeAB = plan.Slope(A, B), planSlopeAC = plan.Slope(A, C);
+    plan.Set(MidAB, Midpoint(plan.Stored(A), plan.Stored(B)));
+    plan.Set(MidAC, Midpoint(plan.Stored(A), plan.Stored(C)));
+    plan.Meet(Circumcentre, MidAB, -1 / planSlopeAB, MidAC, -1 / planSlopeAC);
 
     // p', halfway between b' and c' on the perpendicular through a's lower
     // end, at the tangent radius from b'.
-    h.Meet(OnBPlan, LineB0, planSlope, LineA0, -1 / planSlope);
-    h.Meet(OnCPlan, LineC0, planSlope, LineA0, -1 / planSlope);
-    h.Set(MidBC, Midpoint(h.Stored(OnBPlan), h.Stored(OnCPlan)));
-    h.Set(P, PointAlong(h.Stored(MidBC), planSlope, TangentRadius(), LargerX));
+    plan.Meet(OnBPlan, LineB0, planSlope, LineA0, -1 / planSlope);
+    plan.Meet(OnCPlan, LineC0, planSlope, LineA0, -1 / planSlope);
+    plan.Set(MidBC, Midpoint(plan.Stored(OnBPlan), plan.Stored(OnCPlan)));
+    plan.Set(P, PointAlong(plan.Stored(MidBC), planSlope, TangentRadius(), LargerX));
 }
 
 // clang-format off
@@ -248,66 +250,67 @@ void PagesThrough(int last) {
 // The axis X from `leftOverhang` left of b's lower end to beyond c's, and
 // its name.
 void AxisX(double leftOverhang) {
-    h.Line(ThinPen(Black), Pt{LeftX - leftOverhang, AxisXLevel}, Pt{Points[LineC0].x + AxisXRightOverhang, AxisXLevel});
+    plan.Line(ThinPen(Black), Pt{LeftX - leftOverhang, AxisXLevel},
+              Pt{Points[LineC0].x + AxisXRightOverhang, AxisXLevel});
 }
-void AxisXName() { h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}}); }
+void AxisXName() { plan.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}}); }
 
 void GivenLinesABC(Pen pen) {
-    f.Line(pen, LineB0, LineB1);
-    h.Line(pen, LineB0, LineB1);
-    f.Line(pen, LineA0, LineA1);
-    h.Line(pen, LineA0, LineA1);
-    f.Line(pen, LineC0, LineC1);
-    h.Line(pen, LineC0, LineC1);
+    front.Line(pen, LineB0, LineB1);
+    plan.Line(pen, LineB0, LineB1);
+    front.Line(pen, LineA0, LineA1);
+    plan.Line(pen, LineA0, LineA1);
+    front.Line(pen, LineC0, LineC1);
+    plan.Line(pen, LineC0, LineC1);
 }
 
 void GivenStubs() {
     Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
-        f.Line(ThinPen(Green), f.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
-        h.Line(ThinPen(Green), h.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
+        front.Line(ThinPen(Green), front.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
+        plan.Line(ThinPen(Green), plan.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
     }
 }
 
 void GivenMarkers(Pen pen) {
     Select(pen);
-    f.Dots({LineB0, LineA0, LineC0});
-    h.Dots({LineB0, LineA0, LineC0});
+    front.Dots({LineB0, LineA0, LineC0});
+    plan.Dots({LineB0, LineA0, LineC0});
 }
 
 void LabelsOfLinesABC(COLORREF colour) {
     SelectTextColour(colour);
-    f.Labels(20, Times, Italic, {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}});
-    h.Labels(20, Times, Italic, {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}});
+    front.Labels(20, Times, Italic, {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}});
+    plan.Labels(20, Times, Italic, {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}});
 }
 
 void KLines() {
-    f.Line(ThickPen(Teal), K, B1End);
-    f.Line(ThickPen(Teal), K, A1FrontEnd);
-    f.Line(ThickPen(Teal), K, C1End);
-    h.Line(ThickPen(Teal), K, B1End);
-    h.Line(ThickPen(Teal), K, C1End);
-    h.Line(ThickPen(Teal), K, A1PlanEnd);
+    front.Line(ThickPen(Teal), K, B1End);
+    front.Line(ThickPen(Teal), K, A1FrontEnd);
+    front.Line(ThickPen(Teal), K, C1End);
+    plan.Line(ThickPen(Teal), K, B1End);
+    plan.Line(ThickPen(Teal), K, C1End);
+    plan.Line(ThickPen(Teal), K, A1PlanEnd);
 }
 
 void RedK() {
-    f.Dot(K, Red);
-    h.Dots({K});
+    front.Dot(K, Red);
+    plan.Dots({K});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView KLettersNames[] = {{&f, {K, -5, -25, "K''"}},    {&h, {K, -26, -15, "K'"}},
-                                     {&f, {B1End, 10, -8, "b''"}}, {&f, {A1FrontEnd, -25, -8, "a''"}},
-                                     {&f, {C1End, 5, -18, "c''"}}, {&h, {C1End, -10, -25, "c'"}},
-                                     {&h, {B1End, 3, 0, "b'"}},    {&h, {A1PlanEnd, 6, -15, "a'"}}};
-const LabelInView KIndicesNames[] = {{&f, {B1End, 19, 2, "1"}},  {&f, {A1FrontEnd, -15, 2, "1"}},
-                                     {&f, {C1End, 14, -8, "1"}}, {&h, {C1End, -1, -16, "1"}},
-                                     {&h, {B1End, 13, 10, "1"}}, {&h, {A1PlanEnd, 16, -5, "1"}}};
-const LabelInView PlanOfTriangleABCNames[] = {{&h, {A, 10, -12, "A'"}},
-                                              {&h, {B, -22, -15, "B'"}},
-                                              {&h, {C, 7, -4, "C'"}}};
-const LabelInView ConeAxisKNames[] = {{&f, {K, 10, 50, "k''"}}};
-const LabelInView GivenWithAxisPNames[] = {{&h, {P, 8, -12, "p'"}}};
+const LabelInView KLettersNames[] = {{&front, {K, -5, -25, "K''"}},    {&plan, {K, -26, -15, "K'"}},
+                                     {&front, {B1End, 10, -8, "b''"}}, {&front, {A1FrontEnd, -25, -8, "a''"}},
+                                     {&front, {C1End, 5, -18, "c''"}}, {&plan, {C1End, -10, -25, "c'"}},
+                                     {&plan, {B1End, 3, 0, "b'"}},     {&plan, {A1PlanEnd, 6, -15, "a'"}}};
+const LabelInView KIndicesNames[] = {{&front, {B1End, 19, 2, "1"}},  {&front, {A1FrontEnd, -15, 2, "1"}},
+                                     {&front, {C1End, 14, -8, "1"}}, {&plan, {C1End, -1, -16, "1"}},
+                                     {&plan, {B1End, 13, 10, "1"}},  {&plan, {A1PlanEnd, 16, -5, "1"}}};
+const LabelInView PlanOfTriangleABCNames[] = {{&plan, {A, 10, -12, "A'"}},
+                                              {&plan, {B, -22, -15, "B'"}},
+                                              {&plan, {C, 7, -4, "C'"}}};
+const LabelInView ConeAxisKNames[] = {{&front, {K, 10, 50, "k''"}}};
+const LabelInView GivenWithAxisPNames[] = {{&plan, {P, 8, -12, "p'"}}};
 
 void KLetters() { LabelsInViews(20, Times, Italic, KLettersNames); }
 
@@ -328,13 +331,13 @@ void DepthDimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const double extensionEnd = Points[LineC0].x + ExtensionBeyondC, dimensionX = Points[LineC0].x + DimensionBeyondC;
-    for (int i : {OnC1, K, OnB1}) h.Line(ThinPen(Black), h.Stored(i), Pt{extensionEnd, Points[i].y});
-    h.Line(ThinPen(Black), Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
+    for (int i : {OnC1, K, OnB1}) plan.Line(ThinPen(Black), plan.Stored(i), Pt{extensionEnd, Points[i].y});
+    plan.Line(ThinPen(Black), Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
     const Pt atK = {dimensionX, Points[K].y}, atC1 = {dimensionX, Points[OnC1].y}, atB1 = {dimensionX, Points[OnB1].y};
-    h.ArrowHead(atK, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
-    h.ArrowHead(atC1, 200, 10, View::BackTowardsLargerX, View::WholeHead);
-    h.ArrowHead(atK, 200, 10, View::BackTowardsLargerX, View::WholeHead);
-    h.ArrowHead(atB1, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
+    plan.ArrowHead(atK, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
+    plan.ArrowHead(atC1, 200, 10, View::BackTowardsLargerX, View::WholeHead);
+    plan.ArrowHead(atK, 200, 10, View::BackTowardsLargerX, View::WholeHead);
+    plan.ArrowHead(atB1, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
 }
 
 // The depth differences' names "Δy" beside their dimension lines: y a
@@ -344,7 +347,7 @@ constexpr InkRoom DeltaLetterGap{1};
 void DepthDifferenceNames() {
     for (int point : {K, OnB1}) {
         const FontLabel name[] = {{{22, -29}, Symbol, Regular, 22, "D"}, {{37, -29}, Times, Italic, 20, "y"}};
-        h.LabelsClearOfInk(Pt{Points[LineC0].x, Points[point].y}, name, DeltaLetterGap);
+        plan.LabelsClearOfInk(Pt{Points[LineC0].x, Points[point].y}, name, DeltaLetterGap);
     }
 }
 
@@ -373,7 +376,7 @@ void DepthDifferences() {
     DepthDimensions();
     RedK();
     Select(ColorBrush(White));
-    h.Dots({OnC1, OnB1, OnA1});
+    plan.Dots({OnC1, OnB1, OnA1});
     DepthDifferenceNames();
 }
 
@@ -386,12 +389,12 @@ void PointsAtDepthDifference() {
     KLines();
     AxisX(AxisXLeftOverhang);
     DepthDimensions();
-    TwoViewLink(ThinPen(Green), h, f, OnC1);
-    TwoViewLink(ThinPen(Green), h, f, OnB1);
-    TwoViewLink(ThinPen(Green), h, f, OnA1);
+    TwoViewLink(ThinPen(Green), plan, front, OnC1);
+    TwoViewLink(ThinPen(Green), plan, front, OnB1);
+    TwoViewLink(ThinPen(Green), plan, front, OnA1);
     RedK();
-    h.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnB1, OnA1}, 3);
-    f.Dots({OnC1, OnA1, OnB1}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnB1, OnA1}, 3);
+    front.Dots({OnC1, OnA1, OnB1}, 3);
     SelectTextColour(BlackText);
     KLetters();
     KIndices();
@@ -401,33 +404,33 @@ void PointsAtDepthDifference() {
 }
 
 void RightTrianglesOnGenerators() {
-    f.Line(ThickPen(Olive), OnA1, TurnedA1);
-    f.Line(ThickPen(Olive), OnC1, TurnedC1);
-    f.Line(ThickPen(Olive), OnB1, TurnedB1);
-    f.Line(ThickPen(Red), K, TurnedA1);
-    f.Line(ThickPen(Red), K, TurnedC1);
-    f.Line(ThickPen(Red), K, TurnedB1);
-    f.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnA1, OnB1});
+    front.Line(ThickPen(Olive), OnA1, TurnedA1);
+    front.Line(ThickPen(Olive), OnC1, TurnedC1);
+    front.Line(ThickPen(Olive), OnB1, TurnedB1);
+    front.Line(ThickPen(Red), K, TurnedA1);
+    front.Line(ThickPen(Red), K, TurnedC1);
+    front.Line(ThickPen(Red), K, TurnedB1);
+    front.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnA1, OnB1});
 }
 
 void EqualSegmentsOnHypotenuses() {
     Select(ThinPen(Red));
-    f.Arc(f.Stored(K), SegmentK, SegmentK, f.Stored(SegmentB), f.Stored(SegmentC));
-    f.Line(ThickPen(Red), TurnedA1, SegmentA);
-    f.Line(ThickPen(Red), TurnedC1, SegmentC);
-    f.Line(ThickPen(Red), TurnedB1, SegmentB);
+    front.Arc(front.Stored(K), SegmentK, SegmentK, front.Stored(SegmentB), front.Stored(SegmentC));
+    front.Line(ThickPen(Red), TurnedA1, SegmentA);
+    front.Line(ThickPen(Red), TurnedC1, SegmentC);
+    front.Line(ThickPen(Red), TurnedB1, SegmentB);
 }
 
 void FeetABC() {
-    f.Line(ThickPen(Olive), SegmentA, A);
-    f.Line(ThickPen(Olive), SegmentC, C);
-    f.Line(ThickPen(Olive), SegmentB, B);
-    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
+    front.Line(ThickPen(Olive), SegmentA, A);
+    front.Line(ThickPen(Olive), SegmentC, C);
+    front.Line(ThickPen(Olive), SegmentB, B);
+    front.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     // B'' and C'' on the level of A''.
-    f.Labels(20, Times, Italic,
-             {{f.Stored(A), 10, -9, "A''"},
-              {Pt{Points[B].x, Points[A].z}, -32, -3, "B''"},
-              {Pt{Points[C].x, Points[A].z}, 15, -5, "C''"}});
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(A), 10, -9, "A''"},
+                  {Pt{Points[B].x, Points[A].z}, -32, -3, "B''"},
+                  {Pt{Points[C].x, Points[A].z}, 15, -5, "C''"}});
 }
 
 void GeneratorsWithFeet() {
@@ -436,42 +439,44 @@ void GeneratorsWithFeet() {
     AxisX(AxisXLeftOverhangNear);
     KLines();
     RedK();
-    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
+    front.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     LabelsOfLinesABC(PaleGreyText);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic,
-             {{f.Stored(A), 7, -22, "A''"},
-              {Pt{Points[B].x, Points[A].z}, -22, -12, "B''"},
-              {Pt{Points[C].x, Points[A].z}, 11, -12, "C''"}});
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(A), 7, -22, "A''"},
+                  {Pt{Points[B].x, Points[A].z}, -22, -12, "B''"},
+                  {Pt{Points[C].x, Points[A].z}, 11, -12, "C''"}});
     KNames();
     AxisXName();
     PagesThrough(4);
 }
 
 void FrontalOfLevelPlaneABC() {
-    f.Line(ThickPen(Teal), B, C);
-    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
+    front.Line(ThickPen(Teal), B, C);
+    front.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
 }
 
 void PlanOfTriangleABC() {
-    for (int i : {A, C, B}) TwoViewLink(ThickPen(Green), f, h, i);
-    h.Path(ThickPen(Teal), {C, A, B});
-    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
-    h.Dots({A, C, B});
+    for (int i : {A, C, B}) TwoViewLink(ThickPen(Green), front, plan, i);
+    plan.Path(ThickPen(Teal), {C, A, B});
+    front.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
+    plan.Dots({A, C, B});
     LabelsInViews(20, Times, Italic, PlanOfTriangleABCNames);
 }
 
 void CircumcentreOfABC() {
-    const double planSlopeAB = h.Slope(A, B), planSlopeAC = h.Slope(A, C);
-    h.RightAngleSign(SignOnRoots{h.Stored(MidAB), planSlopeAB, -1 / planSlopeAB, 11, {SmallerX, LargerX, LargerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(MidAC), planSlopeAC, -1 / planSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThinPen(Red), MidAB, Circumcentre);
-    h.Line(ThinPen(Red), MidAC, Circumcentre);
+    const double planSlopeAB = plan.Slope(A, B), planSlopeAC = plan.Slope(A, C);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(MidAB), planSlopeAB, -1 / planSlopeAB, 11, {SmallerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(MidAC), planSlopeAC, -1 / planSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    plan.Line(ThinPen(Red), MidAB, Circumcentre);
+    plan.Line(ThinPen(Red), MidAC, Circumcentre);
 }
 
 // The front view of the upright axis at x (k through K, p through p'),
 // from K's height down.
-void UprightAxis(double x) { f.Line(ThickPen(Red), Pt{x, Points[K].z}, Pt{x, Points[K].z + AxisLength}); }
+void UprightAxis(double x) { front.Line(ThickPen(Red), Pt{x, Points[K].z}, Pt{x, Points[K].z + AxisLength}); }
 
 void ConeAxisK() {
     UprightAxis(Points[K].x);
@@ -490,24 +495,24 @@ void GivenWithAxisK() {
 
 void CircleTangentToLines() {
     const double tangentRadius = TangentRadius();
-    h.Dot(P, Red);
+    plan.Dot(P, Red);
     Select(ThinPen(Red));
     const Pt bottom = {Points[P].x, Points[P].y + tangentRadius};
-    h.Arc(h.Stored(P), tangentRadius, tangentRadius, bottom, bottom);
+    plan.Arc(plan.Stored(P), tangentRadius, tangentRadius, bottom, bottom);
 }
 
 void CylinderAxisP() {
     UprightAxis(Points[P].x);
-    f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 10, 50, "p''"}});
+    front.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 10, 50, "p''"}});
 }
 
 void GivenWithAxisP() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
     UprightAxis(Points[P].x);
-    h.Dot(P, Red);
+    plan.Dot(P, Red);
     LabelsOfLinesABC(BlackText);
-    f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 8, 15, "p''"}});
+    front.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 8, 15, "p''"}});
     LabelsInViews(20, Times, Italic, GivenWithAxisPNames);
     PagesThrough(6);
 }

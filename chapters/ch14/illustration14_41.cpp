@@ -43,8 +43,8 @@ constexpr double KPlanReach = 2.2, LPlanReach = 3.3, KFrontReach = 1.8, LFrontRe
 // on A5K5; the ticks of K4L4's halves, as shares from the first point named.
 constexpr double SignDotShare = 0.51, LeaderFootShare = 0.6, K4TickShare = 0.4, L4TickShare = 0.57;
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // F(n) = (X, Z), the frontal projection; H(n) = (X, Y), the horizontal
 // projection or the place of the point on Pi4 or Pi5.
@@ -62,8 +62,8 @@ Outline GeneratorSlopes(double m) {
 Pt3 FromGround(Pt3 units) { return {LeftX + units.x * Unit, GroundY + units.y * Unit, GroundY + units.z * Unit}; }
 Pt3 Along(Pt3 from, Pt3 units) { return {from.x + units.x * Unit, from.y + units.y * Unit, from.z + units.z * Unit}; }
 
-double HeightOfH() { return P[JEnd].z; }                              // h'' and the axis X, which runs along it
-double PhiBaseRadius() { return Distance(H, PhiBaseCentre, PhiUp); }  // Phi's base, turned into Pi5
+double HeightOfH() { return P[JEnd].z; }                                 // h'' and the axis X, which runs along it
+double PhiBaseRadius() { return Distance(plan, PhiBaseCentre, PhiUp); }  // Phi's base, turned into Pi5
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -75,82 +75,81 @@ void Construct() {
     P[A] = FromGround(AFromGround);
 
     // i || a and j || b through A; the horizontal h through j's end meets i.
-    const double frontSlopeA = F.Slope(LineAStart, LineAEnd), planSlopeA = H.Slope(LineAStart, LineAEnd);
-    const double frontSlopeB = F.Slope(LineBStart, LineBEnd), planSlopeB = H.Slope(LineBStart, LineBEnd);
-    F.Set(IEnd, PointAlong({P[A].x, P[A].z}, frontSlopeA, AxisLength * Unit, SmallerX));
-    H.PointAtX(IEnd, A, planSlopeA, P[IEnd].x);
-    F.Set(JEnd, PointAlong({P[A].x, P[A].z}, frontSlopeB, AxisLength * Unit, SmallerX));
-    H.PointAtX(JEnd, A, planSlopeB, P[JEnd].x);
+    const double frontSlopeA = front.Slope(LineAStart, LineAEnd), planSlopeA = plan.Slope(LineAStart, LineAEnd);
+    const double frontSlopeB = front.Slope(LineBStart, LineBEnd), planSlopeB = plan.Slope(LineBStart, LineBEnd);
+    front.Set(IEnd, PointAlong(front.Stored(A), frontSlopeA, AxisLength * Unit, SmallerX));
+    plan.PointAtX(IEnd, A, planSlopeA, P[IEnd].x);
+    front.Set(JEnd, PointAlong(front.Stored(A), frontSlopeB, AxisLength * Unit, SmallerX));
+    plan.PointAtX(JEnd, A, planSlopeB, P[JEnd].x);
     P[HOnI].x = P[A].x + (P[JEnd].z - P[A].z) / frontSlopeA;
     P[HOnI].z = P[JEnd].z;
-    H.PointAtX(HOnI, A, planSlopeA, P[HOnI].x);
+    plan.PointAtX(HOnI, A, planSlopeA, P[HOnI].x);
 
     // Pi4 perpendicular to h: X1 across h, A4 at A's height over h.
-    const double planSlopeH = H.Slope(JEnd, HOnI);
-    H.PointAlong(HOnX1, JEnd, planSlopeH, HOnX1FromJ, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({P[HOnX1].x, P[HOnX1].y}, -1 / planSlopeH, X1Half);
-    H.Set(X1Start, x1StartAndEnd.a);
-    H.Set(X1End, x1StartAndEnd.b);
-    H.Meet(AOnX1, A, planSlopeH, HOnX1, -1 / planSlopeH);
-    H.Set(A4, PointAlong({P[AOnX1].x, P[AOnX1].y}, planSlopeH, P[JEnd].z - P[A].z, SmallerX));
+    const double planSlopeH = plan.Slope(JEnd, HOnI);
+    plan.PointAlong(HOnX1, JEnd, planSlopeH, HOnX1FromJ, SmallerX);
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(HOnX1), -1 / planSlopeH, X1Half);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
+    plan.Meet(AOnX1, A, planSlopeH, HOnX1, -1 / planSlopeH);
+    plan.Set(A4, PointAlong(plan.Stored(AOnX1), planSlopeH, P[JEnd].z - P[A].z, SmallerX));
 
     // Pi5 parallel to i4 = j4: X2, and A5, i, j there at their distances from X1.
-    const double slopeI4 = H.Slope(A4, HOnX1);
-    H.PointAlong(HOnX2, HOnX1, -1 / slopeI4, X1ToX2, LargerX);
-    const Crossings x2StartAndEnd = PointsAlong({P[HOnX2].x, P[HOnX2].y}, slopeI4, X2Half);
-    H.Set(X2Start, x2StartAndEnd.a);
-    H.Set(X2End, x2StartAndEnd.b);
-    H.Meet(AOnX2, A4, -1 / slopeI4, HOnX2, slopeI4);
-    H.PointAlong(JEnd5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, JEnd), LargerX);
-    H.PointAlong(HOnI5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, HOnI), LargerX);
-    H.PointAlong(A5, AOnX2, -1 / slopeI4, Distance(H, AOnX1, A), LargerX);
+    const double slopeI4 = plan.Slope(A4, HOnX1);
+    plan.PointAlong(HOnX2, HOnX1, -1 / slopeI4, X1ToX2, LargerX);
+    const Crossings x2StartAndEnd = PointsAlong(plan.Stored(HOnX2), slopeI4, X2Half);
+    plan.Set(X2Start, x2StartAndEnd.a);
+    plan.Set(X2End, x2StartAndEnd.b);
+    plan.Meet(AOnX2, A4, -1 / slopeI4, HOnX2, slopeI4);
+    plan.PointAlong(JEnd5, HOnX2, -1 / slopeI4, Distance(plan, HOnX1, JEnd), LargerX);
+    plan.PointAlong(HOnI5, HOnX2, -1 / slopeI4, Distance(plan, HOnX1, HOnI), LargerX);
+    plan.PointAlong(A5, AOnX2, -1 / slopeI4, Distance(plan, AOnX1, A), LargerX);
 
     // The cones Phi about j and Theta about i, their bases meeting.
-    const Outline phi = GeneratorSlopes(H.Slope(JEnd5, A5));
-    H.PointAlong(PhiUp, A5, phi.up, OutlineLength, LargerX);
-    H.PointAlong(PhiDown, A5, phi.down, OutlineLength, LargerX);
-    const Outline theta = GeneratorSlopes(H.Slope(HOnI5, A5));
-    H.PointAlong(ThetaUp, A5, theta.up, OutlineLength, SmallerX);
-    H.PointAlong(ThetaDown, A5, theta.down, OutlineLength, LargerX);
-    const double slopePhiBase = H.Slope(PhiUp, PhiDown);
-    H.Meet(BasesMeet, PhiUp, slopePhiBase, ThetaUp, H.Slope(ThetaUp, ThetaDown));
+    const Outline phi = GeneratorSlopes(plan.Slope(JEnd5, A5));
+    plan.PointAlong(PhiUp, A5, phi.up, OutlineLength, LargerX);
+    plan.PointAlong(PhiDown, A5, phi.down, OutlineLength, LargerX);
+    const Outline theta = GeneratorSlopes(plan.Slope(HOnI5, A5));
+    plan.PointAlong(ThetaUp, A5, theta.up, OutlineLength, SmallerX);
+    plan.PointAlong(ThetaDown, A5, theta.down, OutlineLength, LargerX);
+    const double slopePhiBase = plan.Slope(PhiUp, PhiDown);
+    plan.Meet(BasesMeet, PhiUp, slopePhiBase, ThetaUp, plan.Slope(ThetaUp, ThetaDown));
 
     // D: the half chord of Phi's base through the bases' meeting point.
-    H.Midpoint(PhiBaseCentre, PhiDown, PhiUp);
-    H.Set(D, LineMeetsCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
-                             {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
-                 .b);
-    H.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
-    H.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
-    H.PointAlong(SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
-    H.PointAt(SignDot, BasesMeet, SignCorner, SignDotShare);
+    plan.Midpoint(PhiBaseCentre, PhiDown, PhiUp);
+    plan.Set(D,
+             LineMeetsCircle(plan.Stored(PhiBaseCentre), PhiBaseRadius(), plan.Stored(BasesMeet), -1 / slopePhiBase).b);
+    plan.PointAlong(SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
+    plan.PointAlong(SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
+    plan.PointAlong(SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
+    plan.PointAt(SignDot, BasesMeet, SignCorner, SignDotShare);
 
     // K5 = L5 beyond A5; K4, L4 at D's depth either side of i4.
-    H.PointAt(KL5, BasesMeet, A5, 2);
-    H.Midpoint(MarkA5ToBases, BasesMeet, A5);
-    H.Midpoint(MarkA5ToKL5, A5, KL5);
-    H.PointAt(LeaderFoot, A5, KL5, LeaderFootShare);
-    H.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
-    const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / slopeI4, Distance(H, D, BasesMeet));
-    H.Set(K4, pointsK4AndL4.a);
-    H.Set(L4, pointsK4AndL4.b);
-    H.PointAt(MarkK4Half, K4, L4, K4TickShare);
-    H.PointAt(MarkL4Half, K4, L4, L4TickShare);
-    H.Midpoint(MarkD, BasesMeet, D);
+    plan.PointAt(KL5, BasesMeet, A5, 2);
+    plan.Midpoint(MarkA5ToBases, BasesMeet, A5);
+    plan.Midpoint(MarkA5ToKL5, A5, KL5);
+    plan.PointAt(LeaderFoot, A5, KL5, LeaderFootShare);
+    plan.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
+    const Crossings pointsK4AndL4 = PointsAlong(plan.Stored(KL4Mid), -1 / slopeI4, Distance(plan, D, BasesMeet));
+    plan.Set(K4, pointsK4AndL4.a);
+    plan.Set(L4, pointsK4AndL4.b);
+    plan.PointAt(MarkK4Half, K4, L4, K4TickShare);
+    plan.PointAt(MarkL4Half, K4, L4, L4TickShare);
+    plan.Midpoint(MarkD, BasesMeet, D);
 
     // K and L back in the plan and in front, and the solutions drawn.
-    H.Meet(K4OnX1, K4, planSlopeH, HOnX1, -1 / planSlopeH);
-    H.Meet(KL5OnX2, KL5, -1 / slopeI4, HOnX2, slopeI4);
-    H.PointAlong(K, K4OnX1, planSlopeH, Distance(H, KL5, KL5OnX2), LargerX);
-    H.Meet(L, L4, planSlopeH, K, -1 / planSlopeH);
-    H.PointAt(KPlanEnd, A, K, KPlanReach);
-    H.PointAt(LPlanEnd, A, L, LPlanReach);
-    P[K].z = P[JEnd].z - Distance(H, K4, K4OnX1);
-    H.Meet(L4OnX1, L4, planSlopeH, HOnX1, -1 / planSlopeH);
-    P[L].z = P[JEnd].z + Distance(H, L4, L4OnX1);
+    plan.Meet(K4OnX1, K4, planSlopeH, HOnX1, -1 / planSlopeH);
+    plan.Meet(KL5OnX2, KL5, -1 / slopeI4, HOnX2, slopeI4);
+    plan.PointAlong(K, K4OnX1, planSlopeH, Distance(plan, KL5, KL5OnX2), LargerX);
+    plan.Meet(L, L4, planSlopeH, K, -1 / planSlopeH);
+    plan.PointAt(KPlanEnd, A, K, KPlanReach);
+    plan.PointAt(LPlanEnd, A, L, LPlanReach);
+    P[K].z = P[JEnd].z - Distance(plan, K4, K4OnX1);
+    plan.Meet(L4OnX1, L4, planSlopeH, HOnX1, -1 / planSlopeH);
+    P[L].z = P[JEnd].z + Distance(plan, L4, L4OnX1);
     const double xKFrontEnd = P[A].x + KFrontReach * (P[K].x - P[A].x);
-    F.Set(KFrontEnd, xKFrontEnd, P[A].z + KFrontReach * (P[K].z - P[A].z));
-    F.Set(LFrontEnd, P[A].x + LFrontReach * (P[L].x - P[A].x), P[A].z + LFrontReach * (P[L].z - P[A].z));
+    front.Set(KFrontEnd, xKFrontEnd, P[A].z + KFrontReach * (P[K].z - P[A].z));
+    front.Set(LFrontEnd, P[A].x + LFrontReach * (P[L].x - P[A].x), P[A].z + LFrontReach * (P[L].z - P[A].z));
 }
 
 // clang-format off
@@ -239,39 +238,41 @@ const PageDescription Page6Text = ProblemPage(Page6);
 MORLIN_PAGE("14.41", Page6Text);
 
 // The labels of the points, in the order the steps set them.
-const LabelInView LinesABAndANames[] = {{&F, {LineAStart, 5, -38, "a''"}}, {&F, {LineBStart, 5, -28, "b''"}},
-                                        {&H, {LineAStart, 5, 16, "a'"}},   {&H, {LineBStart, 5, 3, "b'"}},
-                                        {&F, {A, 8, -12, "A''"}},          {&H, {A, 8, -12, "A'"}}};
-const LabelInView AxisIParallelToANames[] = {{&F, {IEnd, -2, -25, "i''"}}, {&H, {A, -25, -34, "i'"}}};
-const LabelInView AxisJParallelToBNames[] = {{&F, {A, -50, -7, "j''"}}, {&H, {A, -50, 2, "j'"}}};
-const LabelInView FrontalOfHorizontalHNames[] = {{&F, {JEnd, 20, 3, "h''"}}};
-const LabelInView PlanOfHorizontalHNames[] = {{&H, {JEnd, 20, -50, "h'"}}};
-const LabelInView AxisX1AcrossHNames[] = {{&H, {X1Start, 5, -19, "X"}}};
-const LabelInView AxisX1AcrossHIndices[] = {{&H, {X1Start, 19, -9, "1"}}};
-const LabelInView PlaneOfAxesAsEdgeNames[] = {{&H, {A4, -8, 6, "A''"}}};
-const LabelInView AxisX2Names[] = {{&H, {X2Start, 8, 0, "X"}}};
-const LabelInView AxisX2Indices[] = {{&H, {X2Start, 23, 10, "2"}}};
-const LabelInView AxesInTrueSizeNames[] = {{&H, {HOnI5, 14, 3, "i'"}},
-                                           {&H, {JEnd5, 0, 8, "j'"}},
-                                           {&H, {A5, 0, -27, "A'"}}};
-const LabelInView ConesAboutIAndJNames[] = {{&H, {PhiDown, -30, -6, "F"}}, {&H, {ThetaUp, -5, -30, "Q"}}};
-const LabelInView HalfChordToDNames[] = {{&H, {D, -30, -6, "D"}}};
-const LabelInView GeneratorsKLOnPi5Names[] = {{&H, {LeaderFoot, 65, -90, "k' = l'"}}};
-const LabelInView GeneratorsKLOnPi4Names[] = {{&H, {K4, 12, 15, "k''"}}, {&H, {L4, -5, 10, "l''"}}};
+const LabelInView LinesABAndANames[] = {{&front, {LineAStart, 5, -38, "a''"}}, {&front, {LineBStart, 5, -28, "b''"}},
+                                        {&plan, {LineAStart, 5, 16, "a'"}},    {&plan, {LineBStart, 5, 3, "b'"}},
+                                        {&front, {A, 8, -12, "A''"}},          {&plan, {A, 8, -12, "A'"}}};
+const LabelInView AxisIParallelToANames[] = {{&front, {IEnd, -2, -25, "i''"}}, {&plan, {A, -25, -34, "i'"}}};
+const LabelInView AxisJParallelToBNames[] = {{&front, {A, -50, -7, "j''"}}, {&plan, {A, -50, 2, "j'"}}};
+const LabelInView FrontalOfHorizontalHNames[] = {{&front, {JEnd, 20, 3, "h''"}}};
+const LabelInView PlanOfHorizontalHNames[] = {{&plan, {JEnd, 20, -50, "h'"}}};
+const LabelInView AxisX1AcrossHNames[] = {{&plan, {X1Start, 5, -19, "X"}}};
+const LabelInView AxisX1AcrossHIndices[] = {{&plan, {X1Start, 19, -9, "1"}}};
+const LabelInView PlaneOfAxesAsEdgeNames[] = {{&plan, {A4, -8, 6, "A''"}}};
+const LabelInView AxisX2Names[] = {{&plan, {X2Start, 8, 0, "X"}}};
+const LabelInView AxisX2Indices[] = {{&plan, {X2Start, 23, 10, "2"}}};
+const LabelInView AxesInTrueSizeNames[] = {{&plan, {HOnI5, 14, 3, "i'"}},
+                                           {&plan, {JEnd5, 0, 8, "j'"}},
+                                           {&plan, {A5, 0, -27, "A'"}}};
+const LabelInView ConesAboutIAndJNames[] = {{&plan, {PhiDown, -30, -6, "F"}}, {&plan, {ThetaUp, -5, -30, "Q"}}};
+const LabelInView HalfChordToDNames[] = {{&plan, {D, -30, -6, "D"}}};
+const LabelInView GeneratorsKLOnPi5Names[] = {{&plan, {LeaderFoot, 65, -90, "k' = l'"}}};
+const LabelInView GeneratorsKLOnPi4Names[] = {{&plan, {K4, 12, 15, "k''"}}, {&plan, {L4, -5, 10, "l''"}}};
 
 void LabelsOfLinesABAndA() { LabelsInViews(20, Times, Italic, LinesABAndANames); }
 
-void SolutionFrontalLabels() { F.Labels(20, Times, Italic, {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}}); }
-void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
+void SolutionFrontalLabels() {
+    front.Labels(20, Times, Italic, {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}});
+}
+void SolutionHorizontalLabels() { plan.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
 void Given() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
     Construct();
-    GivenLinesAB(F, H);
-    TwoViewLink(ThinPen(Green), F, H, A);
+    GivenLinesAB(front, plan, LineAStart, LineAEnd, LineBStart, LineBEnd);
+    TwoViewLink(ThinPen(Green), front, plan, A);
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     Text14_41Page1();
@@ -280,188 +281,191 @@ void Given() {
 void IdeaOfTwoCones() { Text14_41Page2(); }
 
 void AxisIParallelToA() {
-    F.Line(ThickPen(Teal), A, IEnd);
-    H.Line(ThickPen(Teal), A, IEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Line(ThickPen(Teal), A, IEnd);
+    plan.Line(ThickPen(Teal), A, IEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     LabelsInViews(20, Times, Italic, AxisIParallelToANames);
     Text14_41Page3();
 }
 
 void AxisJParallelToB() {
-    F.Line(ThickPen(Purple), A, JEnd);
-    H.Line(ThickPen(Purple), A, JEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Line(ThickPen(Purple), A, JEnd);
+    plan.Line(ThickPen(Purple), A, JEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     LabelsInViews(20, Times, Italic, AxisJParallelToBNames);
 }
 
 void FrontalOfHorizontalH() {
-    F.Line(ThickPen(Purple), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()}, Pt{P[HOnI].x + HFrontOverhang, HeightOfH()});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
+    front.Line(ThickPen(Purple), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()},
+               Pt{P[HOnI].x + HFrontOverhang, HeightOfH()});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(HOnI), front.Stored(JEnd)});
     LabelsInViews(20, Times, Italic, FrontalOfHorizontalHNames);
     Text14_41Page4();
 }
 
 void PlanOfHorizontalH() {
-    F.Line(ThinPen(Green), F.Stored(HOnI), H.Stored(HOnI));
-    TwoViewLink(ThinPen(Green), F, H, JEnd);
-    H.Line(ThickPen(Purple), JEnd, HOnI);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), H.Stored(HOnI), F.Stored(JEnd), H.Stored(JEnd)});
+    front.Line(ThinPen(Green), front.Stored(HOnI), plan.Stored(HOnI));
+    TwoViewLink(ThinPen(Green), front, plan, JEnd);
+    plan.Line(ThickPen(Purple), JEnd, HOnI);
+    front.Dots(ThinPen(DarkBlue), NoBrush,
+               {front.Stored(HOnI), plan.Stored(HOnI), front.Stored(JEnd), plan.Stored(JEnd)});
     LabelsInViews(20, Times, Italic, PlanOfHorizontalHNames);
 }
 
 void AxisX1AcrossH() {
-    H.Line(ThinPen(Black), X1Start, X1End);
-    F.Line(ThinPen(Black), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()},
-           Pt{P[LineAStart].x - AxisXLeftOverhang, HeightOfH()});
-    F.Line(ThinPen(Black), Pt{P[HOnI].x + HFrontOverhang, HeightOfH()}, Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
-    F.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, HeightOfH()}, -30, -22, "X"}});
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    front.Line(ThinPen(Black), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()},
+               Pt{P[LineAStart].x - AxisXLeftOverhang, HeightOfH()});
+    front.Line(ThinPen(Black), Pt{P[HOnI].x + HFrontOverhang, HeightOfH()},
+               Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(HOnI), front.Stored(JEnd)});
+    front.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, HeightOfH()}, -30, -22, "X"}});
     LabelsInViews(20, Times, Regular, AxisX1AcrossHNames);
     LabelsInViews(15, Times, Regular, AxisX1AcrossHIndices);
 }
 
 void PlaneOfAxesAsEdge() {
-    H.Line(ThinPen(Green), JEnd, HOnX1);
-    H.Path(ThinPen(Green), {Pt{P[A].x, HeightOfH()}, H.Stored(A), H.Stored(AOnX1)});
-    H.Line(EmeraldPen, AOnX1, A4);
-    F.Line(EmeraldPen, F.Stored(A), Pt{P[A].x, HeightOfH()});
-    H.Line(ThickPen(Teal), A4, HOnX1);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A, A4, JEnd, HOnX1, HOnI});
-    H.LabelBar(A4, -8, 10, 6);
+    plan.Line(ThinPen(Green), JEnd, HOnX1);
+    plan.Path(ThinPen(Green), {Pt{P[A].x, HeightOfH()}, plan.Stored(A), plan.Stored(AOnX1)});
+    plan.Line(EmeraldPen, AOnX1, A4);
+    front.Line(EmeraldPen, front.Stored(A), Pt{P[A].x, HeightOfH()});
+    plan.Line(ThickPen(Teal), A4, HOnX1);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A, A4, JEnd, HOnX1, HOnI});
+    plan.LabelBar(A4, -8, 10, 6);
     LabelsInViews(20, Times, Italic, PlaneOfAxesAsEdgeNames);
 }
 
 void AxisX2() {
-    H.Line(ThinPen(Black), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     LabelsInViews(20, Times, Regular, AxisX2Names);
     LabelsInViews(15, Times, Regular, AxisX2Indices);
     Text14_41Page5();
 }
 
 void AxesInTrueSize() {
-    H.Line(ThinPen(Green), HOnX1, HOnX2);
-    H.Line(ThinPen(Green), A4, AOnX2);
-    H.Line(EmeraldPen, HOnI5, HOnX2);
-    H.Line(EmeraldPen, A5, AOnX2);
-    H.Line(ThickPen(Teal), A5, HOnI5);
-    H.Line(ThickPen(Purple), A5, JEnd5);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {HOnX1, A4, A5, HOnI5, JEnd5});
-    H.Tick(HOnI5, 14, 3, 26, 3);
-    H.Tick(JEnd5, 0, 9, 12, 9);
-    H.Tick(A5, 0, -27, 15, -27);
+    plan.Line(ThinPen(Green), HOnX1, HOnX2);
+    plan.Line(ThinPen(Green), A4, AOnX2);
+    plan.Line(EmeraldPen, HOnI5, HOnX2);
+    plan.Line(EmeraldPen, A5, AOnX2);
+    plan.Line(ThickPen(Teal), A5, HOnI5);
+    plan.Line(ThickPen(Purple), A5, JEnd5);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {HOnX1, A4, A5, HOnI5, JEnd5});
+    plan.Tick(HOnI5, 14, 3, 26, 3);
+    plan.Tick(JEnd5, 0, 9, 12, 9);
+    plan.Tick(A5, 0, -27, 15, -27);
     LabelsInViews(20, Times, Italic, AxesInTrueSizeNames);
 }
 
 void ConesAboutIAndJ() {
-    H.Line(ThickPen(Purple), A5, PhiDown);
-    H.Line(ThickPen(Purple), A5, PhiUp);
-    H.Line(ThinPen(Purple), PhiDown, PhiUp);
-    H.Line(ThickPen(Teal), A5, ThetaDown);
-    H.Line(ThickPen(Teal), A5, ThetaUp);
-    H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
+    plan.Line(ThickPen(Purple), A5, PhiDown);
+    plan.Line(ThickPen(Purple), A5, PhiUp);
+    plan.Line(ThinPen(Purple), PhiDown, PhiUp);
+    plan.Line(ThickPen(Teal), A5, ThetaDown);
+    plan.Line(ThickPen(Teal), A5, ThetaUp);
+    plan.Line(ThinPen(Teal), ThetaUp, ThetaDown);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A5});
     LabelsInViews(20, Symbol, Regular, ConesAboutIAndJNames);
     Text14_41Page6();
 }
 
 void CommonChordOfBases() {
-    H.Line(ThickPen(Olive), A5, BasesMeet);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A5, BasesMeet});
+    plan.Line(ThickPen(Olive), A5, BasesMeet);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A5, BasesMeet});
 }
 
 void BaseOfConePhi() {
     Select(ThinPen(Olive));
-    H.Arc(H.Stored(PhiBaseCentre), PhiBaseRadius(), PhiBaseRadius(), H.Stored(PhiUp), H.Stored(PhiDown),
-          BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(PhiBaseCentre), PhiBaseRadius(), PhiBaseRadius(), plan.Stored(PhiUp), plan.Stored(PhiDown),
+             BoxCut::AtDesignSums);
 }
 
 void HalfChordToD() {
-    H.Line(ThickPen(Red), BasesMeet, D);
+    plan.Line(ThickPen(Red), BasesMeet, D);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    H.Path(ThinPen(Black), {SignOnBase, SignCorner, SignOnD});
-    H.Dot(SignDot, 2);
+    plan.Path(ThinPen(Black), {SignOnBase, SignCorner, SignOnD});
+    plan.Dot(SignDot, 2);
     Select(ColorBrush(White));
-    H.Dots(ThinPen(DarkBlue), NoBrush, {BasesMeet});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {BasesMeet});
     SelectTextColour(RedText);
     LabelsInViews(20, Symbol, Regular, HalfChordToDNames);
 }
 
 void GeneratorsKLOnPi5() {
-    H.Line(ThickPen(Olive), A5, KL5);
+    plan.Line(ThickPen(Olive), A5, KL5);
     Select(ThinPen(Black));
-    H.Tick(MarkA5ToBases, -5, 0, 5, 0);
-    H.Tick(MarkA5ToKL5, -5, 0, 5, 0);
+    plan.Tick(MarkA5ToBases, -5, 0, 5, 0);
+    plan.Tick(MarkA5ToKL5, -5, 0, 5, 0);
     // The leader to the name, bent at design offsets from its foot as it
     // lies on the device, and the bars over the name's letters.
-    H.Tick(LeaderFoot, 0, 0, 60, -70);
-    H.Tick(LeaderFoot, 60, -70, 110, -70);
-    H.Tick(LeaderFoot, 65, -90, 77, -90);
-    H.Tick(LeaderFoot, 97, -90, 109, -90);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A5, KL5});
+    plan.Tick(LeaderFoot, 0, 0, 60, -70);
+    plan.Tick(LeaderFoot, 60, -70, 110, -70);
+    plan.Tick(LeaderFoot, 65, -90, 77, -90);
+    plan.Tick(LeaderFoot, 97, -90, 109, -90);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A5, KL5});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GeneratorsKLOnPi5Names);
 }
 
 void GeneratorsKLOnPi4() {
-    H.Line(ThinPen(Green), KL5, L4);
-    H.Line(ThickPen(Red), K4, L4);
-    H.Line(ThickPen(Olive), K4, A4);
-    H.Line(ThickPen(Olive), L4, A4);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {K4, L4, KL5});
+    plan.Line(ThinPen(Green), KL5, L4);
+    plan.Line(ThickPen(Red), K4, L4);
+    plan.Line(ThickPen(Olive), K4, A4);
+    plan.Line(ThickPen(Olive), L4, A4);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {K4, L4, KL5});
     Select(ThinPen(Red));
-    H.Tick(MarkK4Half, -2, 7, 2, -7);
-    H.Tick(MarkK4Half, -7, 8, -3, -6);
-    H.Tick(MarkL4Half, -2, 7, 2, -7);
-    H.Tick(MarkL4Half, 3, 6, 7, -8);
-    H.Tick(MarkD, -2, 7, 2, -7);
-    H.Tick(MarkD, -6, 5, -2, -9);
-    H.LabelBar(K4, 12, 27, 15);
-    H.LabelBar(L4, -5, 10, 10);
+    plan.Tick(MarkK4Half, -2, 7, 2, -7);
+    plan.Tick(MarkK4Half, -7, 8, -3, -6);
+    plan.Tick(MarkL4Half, -2, 7, 2, -7);
+    plan.Tick(MarkL4Half, 3, 6, 7, -8);
+    plan.Tick(MarkD, -2, 7, 2, -7);
+    plan.Tick(MarkD, -6, 5, -2, -9);
+    plan.LabelBar(K4, 12, 27, 15);
+    plan.LabelBar(L4, -5, 10, 10);
     LabelsInViews(20, Times, Italic, GeneratorsKLOnPi4Names);
 }
 
 void PointsKLInPlan() {
-    H.Line(ThinPen(Green), K4, K4OnX1);
-    H.Line(ThinPen(Green), L4, L);
-    H.Line(EmeraldPen, K, K4OnX1);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {K4, K, L4, L});
+    plan.Line(ThinPen(Green), K4, K4OnX1);
+    plan.Line(ThinPen(Green), L4, L);
+    plan.Line(EmeraldPen, K, K4OnX1);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {K4, K, L4, L});
 }
 
 void PlanOfGeneratorsKL() {
-    H.Line(ThickPen(Olive), A, KPlanEnd);
-    H.Line(ThickPen(Olive), A, LPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
+    plan.Line(ThickPen(Olive), A, KPlanEnd);
+    plan.Line(ThickPen(Olive), A, LPlanEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
     SolutionHorizontalLabels();
 }
 
 void PointsKLInFrontal() {
-    TwoViewLink(ThinPen(Green), H, F, K);
-    TwoViewLink(ThinPen(Green), H, F, L);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {K, L});
-    F.Dots({K, L});
+    TwoViewLink(ThinPen(Green), plan, front, K);
+    TwoViewLink(ThinPen(Green), plan, front, L);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {K, L});
+    front.Dots({K, L});
 }
 
 void FrontalOfGeneratorsKL() {
-    F.Line(ThickPen(Olive), A, KFrontEnd);
-    F.Line(ThickPen(Olive), A, LFrontEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
+    front.Line(ThickPen(Olive), A, KFrontEnd);
+    front.Line(ThickPen(Olive), A, LFrontEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
     SolutionFrontalLabels();
 }
 
 void GivenWithGeneratorsKL() {
     ClearScreen();
-    GivenLinesAB(F, H);
-    F.Line(ThickPen(Olive), A, KFrontEnd);
-    F.Line(ThickPen(Olive), A, LFrontEnd);
-    H.Line(ThickPen(Olive), A, KPlanEnd);
-    H.Line(ThickPen(Olive), A, LPlanEnd);
+    GivenLinesAB(front, plan, LineAStart, LineAEnd, LineBStart, LineBEnd);
+    front.Line(ThickPen(Olive), A, KFrontEnd);
+    front.Line(ThickPen(Olive), A, LFrontEnd);
+    plan.Line(ThickPen(Olive), A, KPlanEnd);
+    plan.Line(ThickPen(Olive), A, LPlanEnd);
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     SolutionFrontalLabels();

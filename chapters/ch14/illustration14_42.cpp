@@ -44,12 +44,12 @@ enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4
 // clang-format on
 
 PointTable<PointCount> P;
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // X1 and a's projection on Pi4, in the plan.
-double X1Slope() { return H.Slope(X1Start, X1End); }
-double Pi4Slope() { return H.Slope(LinePi4Start, LinePi4End); }
+double X1Slope() { return plan.Slope(X1Start, X1End); }
+double Pi4Slope() { return plan.Slope(LinePi4Start, LinePi4End); }
 
 
 // clang-format off
@@ -85,112 +85,112 @@ MORLIN_PAGE("14.42", Page2Text);
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    F.Set(LineFrontStart, LeftX, GroundY);
-    F.Set(LineFrontEnd, P[LineFrontStart].x + AFrontRun.x * Unit, P[LineFrontStart].z + AFrontRun.y * Unit);
-    H.Set(X1Start, P[LineFrontEnd].x + X1StartFromAEnd.x, P[LineFrontStart].z + X1StartFromAEnd.y);
-    H.Set(X1End, P[X1Start].x + X1Run.x * Unit, P[X1Start].y + X1Run.y * Unit);
-    H.Set(LinePi4Start, P[X1Start].x + Pi4StartFromX1.x * Unit, P[X1Start].y + Pi4StartFromX1.y * Unit);
-    H.Set(LinePi4End, P[LinePi4Start].x + Pi4Run.x * Unit, P[LinePi4Start].y + Pi4Run.y * Unit);
+    front.Set(LineFrontStart, LeftX, GroundY);
+    front.Set(LineFrontEnd, P[LineFrontStart].x + AFrontRun.x * Unit, P[LineFrontStart].z + AFrontRun.y * Unit);
+    plan.Set(X1Start, P[LineFrontEnd].x + X1StartFromAEnd.x, P[LineFrontStart].z + X1StartFromAEnd.y);
+    plan.Set(X1End, P[X1Start].x + X1Run.x * Unit, P[X1Start].y + X1Run.y * Unit);
+    plan.Set(LinePi4Start, P[X1Start].x + Pi4StartFromX1.x * Unit, P[X1Start].y + Pi4StartFromX1.y * Unit);
+    plan.Set(LinePi4End, P[LinePi4Start].x + Pi4Run.x * Unit, P[LinePi4Start].y + Pi4Run.y * Unit);
     // A'' and B'' on a'', their feet on the axis X.
-    F.PointAt(A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
-    F.PointAt(B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
+    front.PointAt(A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
+    front.PointAt(B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
     P[AFootOnX] = {P[A].x, 0, P[LineFrontStart].z};
     P[BFootOnX] = {P[B].x, 0, P[LineFrontStart].z};
     // Their heights over the axis X laid off from X1, the midpoints ticked.
     const double x1Slope = X1Slope(), pi4Slope = Pi4Slope();
-    H.PointAt(AFootOnX1, X1Start, X1End, AFootOnX1Share);
-    H.PointAt(BFootOnX1, X1Start, X1End, BFootOnX1Share);
-    H.PointAlong(AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
-    H.PointAlong(BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
-    H.Midpoint(AHeightMid, AFootOnX1, AHeight);
-    H.Midpoint(BHeightMid, BFootOnX1, BHeight);
+    plan.PointAt(AFootOnX1, X1Start, X1End, AFootOnX1Share);
+    plan.PointAt(BFootOnX1, X1Start, X1End, BFootOnX1Share);
+    plan.PointAlong(AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
+    plan.PointAlong(BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
+    plan.Midpoint(AHeightMid, AFootOnX1, AHeight);
+    plan.Midpoint(BHeightMid, BFootOnX1, BHeight);
     // A and B on Pi4, on the projection at those heights; back in the plan
     // on the links from the front.
-    H.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
-    H.Meet(BPi4, BHeight, x1Slope, LinePi4Start, pi4Slope);
-    H.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
-    H.PointAtX(A, APi4, -1 / x1Slope, P[A].x);
-    H.PointAtX(B, BPi4, -1 / x1Slope, P[B].x);
-    H.PointAt(LinePlanStart, A, B, -APlanOverhang);
-    H.PointAt(LinePlanEnd, B, A, -APlanOverhang);
+    plan.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
+    plan.Meet(BPi4, BHeight, x1Slope, LinePi4Start, pi4Slope);
+    plan.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
+    plan.PointAtX(A, APi4, -1 / x1Slope, P[A].x);
+    plan.PointAtX(B, BPi4, -1 / x1Slope, P[B].x);
+    plan.PointAt(LinePlanStart, A, B, -APlanOverhang);
+    plan.PointAt(LinePlanEnd, B, A, -APlanOverhang);
 }
 
 // ---------------------------------------------------------------- steps
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&F, {LineFrontEnd, -48, 5, "a''"}}, {&H, {LinePi4Start, 48, 50, "a''"}}};
-const LabelInView GivenIndices[] = {{&H, {X1End, 7, -20, "X"}}};
-const LabelInView GivenIndices2[] = {{&H, {X1End, 22, -10, "1"}}};
-const LabelInView PointsABNames[] = {{&F, {A, -6, -25, "A''"}}, {&F, {B, -6, -25, "B''"}}};
-const LabelInView ImagesOnPi4Names[] = {{&H, {APi4, 10, -15, "A''"}}, {&H, {BPi4, 10, -15, "B''"}}};
-const LabelInView PlansOfABNames[] = {{&H, {A, -25, -7, "A'"}}, {&H, {B, -25, -7, "B'"}}};
-const LabelInView PlanOfANames[] = {{&H, {A, 40, 50, "a'"}}};
+const LabelInView GivenNames[] = {{&front, {LineFrontEnd, -48, 5, "a''"}}, {&plan, {LinePi4Start, 48, 50, "a''"}}};
+const LabelInView GivenIndices[] = {{&plan, {X1End, 7, -20, "X"}}};
+const LabelInView GivenIndices2[] = {{&plan, {X1End, 22, -10, "1"}}};
+const LabelInView PointsABNames[] = {{&front, {A, -6, -25, "A''"}}, {&front, {B, -6, -25, "B''"}}};
+const LabelInView ImagesOnPi4Names[] = {{&plan, {APi4, 10, -15, "A''"}}, {&plan, {BPi4, 10, -15, "B''"}}};
+const LabelInView PlansOfABNames[] = {{&plan, {A, -25, -7, "A'"}}, {&plan, {B, -25, -7, "B'"}}};
+const LabelInView PlanOfANames[] = {{&plan, {A, 40, 50, "a'"}}};
 
 void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     Construct();
-    F.Line(ThinPen(Black), Pt{AxisXFrom, P[LineFrontStart].z},
-           Pt{P[LineFrontEnd].x + AxisXBeyondA, P[LineFrontStart].z});
-    H.Line(ThinPen(Black), X1Start, X1End);
-    F.Line(ThickPen(DarkBlue), LineFrontStart, LineFrontEnd);
-    H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4End);
-    H.LabelBar(LinePi4Start, 48, 66, 50);
+    front.Line(ThinPen(Black), Pt{AxisXFrom, P[LineFrontStart].z},
+               Pt{P[LineFrontEnd].x + AxisXBeyondA, P[LineFrontStart].z});
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    front.Line(ThickPen(DarkBlue), LineFrontStart, LineFrontEnd);
+    plan.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4End);
+    plan.LabelBar(LinePi4Start, 48, 66, 50);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, GivenNames);
-    F.Labels(20, Times, Regular, {{Pt{25, P[LineFrontStart].z}, 0, -21, "X"}});
+    front.Labels(20, Times, Regular, {{Pt{25, P[LineFrontStart].z}, 0, -21, "X"}});
     LabelsInViews(20, Times, Regular, GivenIndices);
     LabelsInViews(15, Times, Regular, GivenIndices2);
     Text14_42Page1();
 }
 
 void PointsAB() {
-    F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
     LabelsInViews(20, Times, Italic, PointsABNames);
     Text14_42Page2();
 }
 
 void LinksFromFront() {
-    F.Line(ThickPen(Green), A, AFootOnX);
-    F.Line(ThickPen(Green), B, BFootOnX);
-    F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
+    front.Line(ThickPen(Green), A, AFootOnX);
+    front.Line(ThickPen(Green), B, BFootOnX);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
 }
 
 void HeightsFromX1() {
     // The heights of A and B over the axis X, laid off from X1.
-    H.Line(ThickPen(Green), AFootOnX1, AHeight);
-    H.Line(ThickPen(Green), BFootOnX1, BHeight);
+    plan.Line(ThickPen(Green), AFootOnX1, AHeight);
+    plan.Line(ThickPen(Green), BFootOnX1, BHeight);
     Select(ThinPen(Black));
-    F.Tick(AFootOnX, -6, -16, 6, -12);
-    F.Tick(BFootOnX, -6, -37, 6, -33);
-    F.Tick(BFootOnX, -6, -42, 6, -38);
-    H.Tick(AHeightMid, -3, -6, 3, 6);
-    H.Tick(BHeightMid, -3, -6, 3, 6);
-    H.Tick(BHeightMid, 2, -7, 8, 5);
-    H.Dots(ThinPen(Red), ColorBrush(White), {AHeight, BHeight});
+    front.Tick(AFootOnX, -6, -16, 6, -12);
+    front.Tick(BFootOnX, -6, -37, 6, -33);
+    front.Tick(BFootOnX, -6, -42, 6, -38);
+    plan.Tick(AHeightMid, -3, -6, 3, 6);
+    plan.Tick(BHeightMid, -3, -6, 3, 6);
+    plan.Tick(BHeightMid, 2, -7, 8, 5);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {AHeight, BHeight});
 }
 
 void ImagesOnPi4() {
-    H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
-    H.Line(EmeraldPen, AHeight, APi4);
-    H.Line(EmeraldPen, BHeight, BPi4);
-    H.Dots(ThinPen(Red), NoBrush, {AHeight, BHeight});
-    H.Dots(ThinPen(Red), ColorBrush(Red), {APi4, BPi4});
-    H.LabelBar(APi4, 10, 28, -15);
-    H.LabelBar(BPi4, 10, 28, -15);
+    plan.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
+    plan.Line(EmeraldPen, AHeight, APi4);
+    plan.Line(EmeraldPen, BHeight, BPi4);
+    plan.Dots(ThinPen(Red), NoBrush, {AHeight, BHeight});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {APi4, BPi4});
+    plan.LabelBar(APi4, 10, 28, -15);
+    plan.LabelBar(BPi4, 10, 28, -15);
     LabelsInViews(20, Times, Italic, ImagesOnPi4Names);
 }
 
 void PlansOfAB() {
     // Down from the image on Pi4 to the plan and on up to the axis X, where
     // the link line from the front ends: both views scale alike.
-    H.Path(ThinPen(Green), {H.Stored(APi4), H.Stored(A), F.Stored(AFootOnX)});
-    H.Path(ThinPen(Green), {H.Stored(BPi4), H.Stored(B), F.Stored(BFootOnX)});
-    H.Dots(ThinPen(Red), NoBrush, {APi4, BPi4, A, B});
+    plan.Path(ThinPen(Green), {plan.Stored(APi4), plan.Stored(A), front.Stored(AFootOnX)});
+    plan.Path(ThinPen(Green), {plan.Stored(BPi4), plan.Stored(B), front.Stored(BFootOnX)});
+    plan.Dots(ThinPen(Red), NoBrush, {APi4, BPi4, A, B});
     LabelsInViews(20, Times, Italic, PlansOfABNames);
 }
 
 void PlanOfA() {
-    H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
-    H.Dots(ThinPen(Red), NoBrush, {A, B});
+    plan.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
+    plan.Dots(ThinPen(Red), NoBrush, {A, B});
     LabelsInViews(21, Times, Italic, PlanOfANames);
 }
 

@@ -33,8 +33,7 @@ constexpr double RadiusLeaderAngle = 50, RadiusElbowBeyond = 40;
 // 2'; h'' and h1'' past A and B.
 constexpr double AxisBeforeF = 40, AxisBeyondA = 140, BPlanOverhang = 10, HFrontOverhang = 100;
 
-// The given f (FStart to FEnd) and a (AStart to its point 3), GivenLinesAB's
-// entries; f's horizontal trace (on the axis in the front, at f's depth in
+// The given f (FStart to FEnd) and a (AStart to its point 3); f's horizontal trace (on the axis in the front, at f's depth in
 // the plan) and 2, the trace of b (at the depth of 1); the tip and elbow of
 // the radius leader; 1 on a, where b parallel to f starts; 5 and 4 on the
 // section circle; A1 and A on a, B1 and B on f (their fronts at the heights
@@ -45,12 +44,12 @@ enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1, A, B
 // clang-format on
 
 PointTable<PointCount> P;
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr double Radius = RadiusInUnits * Unit;
 // The slope of f'', read off the table.
-double FrontSlopeF() { return F.Slope(FStart, FEnd); }
+double FrontSlopeF() { return front.Slope(FStart, FEnd); }
 
 
 // clang-format off
@@ -129,69 +128,70 @@ void Construct() {
     const double slopeF = FrontSlopeF();
     // The cylinder about f: its axis meets the ground in f's trace; the
     // radius's leader from there.
-    P[FTrace] = {PointAtY(F.Stored(FStart), slopeF, AxisY).x, P[FStart].y, AxisY};
+    P[FTrace] = {PointAtY(front.Stored(FStart), slopeF, AxisY).x, P[FStart].y, AxisY};
     const double angle = Radians(RadiusLeaderAngle);
-    H.Set(RadiusTip, P[FTrace].x + Radius * std::cos(angle), P[FStart].y + Radius * std::sin(angle));
-    H.Set(RadiusElbow, P[FTrace].x + (Radius + RadiusElbowBeyond) * std::cos(angle),
-          P[FStart].y + (Radius + RadiusElbowBeyond) * std::sin(angle));
+    plan.Set(RadiusTip, P[FTrace].x + Radius * std::cos(angle), P[FStart].y + Radius * std::sin(angle));
+    plan.Set(RadiusElbow, P[FTrace].x + (Radius + RadiusElbowBeyond) * std::cos(angle),
+             P[FStart].y + (Radius + RadiusElbowBeyond) * std::sin(angle));
     // b through 1 of a parallel to f, its trace 2; the plane (a, b) cuts the
     // ground in 2'3', which cuts the cylinder's base circle in 5 and 4.
     P[One] = (1 - OneOnA) * Pt3(P[AStart]) + OneOnA * Pt3(P[Three]);
-    P[Two] = {PointAtY(F.Stored(One), slopeF, AxisY).x, P[One].y, AxisY};
-    const Crossings fiveAndFour = LineMeetsCircle(H.Stored(FTrace), Radius, H.Stored(Two), H.Slope(Three, Two));
-    H.Set(Five, fiveAndFour.a);
-    H.Set(Four, fiveAndFour.b);
+    P[Two] = {PointAtY(front.Stored(One), slopeF, AxisY).x, P[One].y, AxisY};
+    const Crossings fiveAndFour = LineMeetsCircle(plan.Stored(FTrace), Radius, plan.Stored(Two),
+                                                  plan.Slope(Three, Two));
+    plan.Set(Five, fiveAndFour.a);
+    plan.Set(Four, fiveAndFour.b);
     // The generators through 5 and 4, parallel to f, meet a in A1 and A.
-    const double planSlopeA = H.Slope(Three, AStart), frontSlopeA = F.Slope(Three, AStart);
-    H.Set(A1, PointAtY(H.Stored(AStart), planSlopeA, P[Five].y));
-    F.PointAtX(A1, AStart, frontSlopeA, P[A1].x);
-    H.Set(A, PointAtY(H.Stored(AStart), planSlopeA, P[Four].y));
-    F.PointAtX(A, AStart, frontSlopeA, P[A].x);
+    const double planSlopeA = plan.Slope(Three, AStart), frontSlopeA = front.Slope(Three, AStart);
+    plan.Set(A1, PointAtY(plan.Stored(AStart), planSlopeA, P[Five].y));
+    front.PointAtX(A1, AStart, frontSlopeA, P[A1].x);
+    plan.Set(A, PointAtY(plan.Stored(AStart), planSlopeA, P[Four].y));
+    front.PointAtX(A, AStart, frontSlopeA, P[A].x);
     // The horizontals through A1 and A meet f in B1 and B.
-    P[B1] = {PointAtY(F.Stored(FStart), slopeF, P[A1].z).x, P[FStart].y, P[A1].z};
-    P[B] = {PointAtY(F.Stored(FStart), slopeF, P[A].z).x, P[FStart].y, P[A].z};
+    P[B1] = {PointAtY(front.Stored(FStart), slopeF, P[A1].z).x, P[FStart].y, P[A1].z};
+    P[B] = {PointAtY(front.Stored(FStart), slopeF, P[A].z).x, P[FStart].y, P[A].z};
     // h' and h1' drawn from as far beyond A' as B' lies before it to as far
     // beyond B'.
-    H.Set(HStart, PointAt(H.Stored(B), H.Stored(A), 2));
-    H.Set(HEnd, PointAt(H.Stored(A), H.Stored(B), 2));
-    H.Set(H1Start, PointAt(H.Stored(B1), H.Stored(A1), 2));
-    H.Set(H1End, PointAt(H.Stored(A1), H.Stored(B1), 2));
+    plan.Set(HStart, PointAt(plan.Stored(B), plan.Stored(A), 2));
+    plan.Set(HEnd, PointAt(plan.Stored(A), plan.Stored(B), 2));
+    plan.Set(H1Start, PointAt(plan.Stored(B1), plan.Stored(A1), 2));
+    plan.Set(H1End, PointAt(plan.Stored(A1), plan.Stored(B1), 2));
 }
 
 // ---------------------------------------------------------------- steps
 // The labels of the points, in the order the steps set them.
-const LabelInView A1Names[] = {{&F, {A1, -9, -26, "A''"}}, {&F, {A, -5, -22, "A''"}}};
-const LabelInView A1Indices[] = {{&F, {A1, 2, -17, "1"}}};
-const LabelInView GivenNames[] = {{&F, {AStart, 10, -12, "a''"}},
-                                  {&H, {AStart, 10, -12, "a'"}},
-                                  {&F, {FStart, 43, 4, "f''"}},
-                                  {&H, {FStart, 22, -25, "f'"}}};
-const LabelInView CylinderAboutFNames[] = {{&H, {RadiusElbow, 30, -22, "20"}}};
-const LabelInView CylinderAboutFNames2[] = {{&H, {RadiusElbow, 5, -22, "R ="}}};
-const LabelInView LineBNames[] = {{&F, {One, 73, 30, "b''"}}, {&H, {One, -70, -22, "b'"}}};
-const LabelInView LineBIndices[] = {{&F, {One, -4, -21, "1''"}}, {&H, {One, -15, -18, "1'"}}};
-const LabelInView GeneratorsFourFiveNames[] = {{&H, {Five, 3, 2, "5'"}}, {&H, {Four, -5, 3, "4'"}}};
-const LabelInView PointsAA1PlanNames[] = {{&H, {A1, -4, 2, "A'"}}, {&H, {A, -6, 3, "A'"}}};
-const LabelInView PointsAA1PlanIndices[] = {{&H, {A1, 6, 11, "1"}}};
-const LabelInView PointsAA1Names[] = {{&F, {AStart, 10, -12, "a''"}},
-                                      {&H, {AStart, 10, -12, "a'"}},
-                                      {&F, {FStart, 28, -14, "f''"}},
-                                      {&H, {FStart, 22, -25, "f'"}}};
-const LabelInView PointsAA1Indices[] = {{&F, {A1, -9, -26, "A''"}},
-                                        {&F, {A, -5, -22, "A''"}},
-                                        {&H, {A1, -6, 4, "A'"}},
-                                        {&H, {A, -15, -18, "A'"}}};
-const LabelInView PointsAA1Indices2[] = {{&F, {A1, 2, -17, "1"}}, {&H, {A1, 5, 13, "1"}}};
-const LabelInView HorizontalFrontNames[] = {{&F, {A, 82, -22, "h''"}}};
-const LabelInView HorizontalFrontIndices[] = {{&F, {B, -3, -22, "B''"}}};
-const LabelInView HorizontalPlanNames[] = {{&H, {HStart, 5, -2, "h'"}}};
-const LabelInView HorizontalPlanIndices[] = {{&H, {B, -1, 3, "B'"}}};
-const LabelInView SecondHorizontalFrontNames[] = {{&F, {A1, -90, 3, "h''"}}};
-const LabelInView SecondHorizontalFrontIndices[] = {{&F, {A1, -80, 13, "1"}}, {&F, {B1, 12, -17, "1"}}};
-const LabelInView SecondHorizontalFrontIndices2[] = {{&F, {B1, 1, -26, "B''"}}};
-const LabelInView SecondHorizontalPlanNames[] = {{&H, {H1Start, 10, -20, "h'"}}};
-const LabelInView SecondHorizontalPlanIndices[] = {{&H, {H1Start, 20, -10, "1"}}, {&H, {B1, 3, 12, "1"}}};
-const LabelInView SecondHorizontalPlanIndices2[] = {{&H, {B1, -8, 3, "B'"}}};
+const LabelInView A1Names[] = {{&front, {A1, -9, -26, "A''"}}, {&front, {A, -5, -22, "A''"}}};
+const LabelInView A1Indices[] = {{&front, {A1, 2, -17, "1"}}};
+const LabelInView GivenNames[] = {{&front, {AStart, 10, -12, "a''"}},
+                                  {&plan, {AStart, 10, -12, "a'"}},
+                                  {&front, {FStart, 43, 4, "f''"}},
+                                  {&plan, {FStart, 22, -25, "f'"}}};
+const LabelInView CylinderAboutFNames[] = {{&plan, {RadiusElbow, 30, -22, "20"}}};
+const LabelInView CylinderAboutFNames2[] = {{&plan, {RadiusElbow, 5, -22, "R ="}}};
+const LabelInView LineBNames[] = {{&front, {One, 73, 30, "b''"}}, {&plan, {One, -70, -22, "b'"}}};
+const LabelInView LineBIndices[] = {{&front, {One, -4, -21, "1''"}}, {&plan, {One, -15, -18, "1'"}}};
+const LabelInView GeneratorsFourFiveNames[] = {{&plan, {Five, 3, 2, "5'"}}, {&plan, {Four, -5, 3, "4'"}}};
+const LabelInView PointsAA1PlanNames[] = {{&plan, {A1, -4, 2, "A'"}}, {&plan, {A, -6, 3, "A'"}}};
+const LabelInView PointsAA1PlanIndices[] = {{&plan, {A1, 6, 11, "1"}}};
+const LabelInView PointsAA1Names[] = {{&front, {AStart, 10, -12, "a''"}},
+                                      {&plan, {AStart, 10, -12, "a'"}},
+                                      {&front, {FStart, 28, -14, "f''"}},
+                                      {&plan, {FStart, 22, -25, "f'"}}};
+const LabelInView PointsAA1Indices[] = {{&front, {A1, -9, -26, "A''"}},
+                                        {&front, {A, -5, -22, "A''"}},
+                                        {&plan, {A1, -6, 4, "A'"}},
+                                        {&plan, {A, -15, -18, "A'"}}};
+const LabelInView PointsAA1Indices2[] = {{&front, {A1, 2, -17, "1"}}, {&plan, {A1, 5, 13, "1"}}};
+const LabelInView HorizontalFrontNames[] = {{&front, {A, 82, -22, "h''"}}};
+const LabelInView HorizontalFrontIndices[] = {{&front, {B, -3, -22, "B''"}}};
+const LabelInView HorizontalPlanNames[] = {{&plan, {HStart, 5, -2, "h'"}}};
+const LabelInView HorizontalPlanIndices[] = {{&plan, {B, -1, 3, "B'"}}};
+const LabelInView SecondHorizontalFrontNames[] = {{&front, {A1, -90, 3, "h''"}}};
+const LabelInView SecondHorizontalFrontIndices[] = {{&front, {A1, -80, 13, "1"}}, {&front, {B1, 12, -17, "1"}}};
+const LabelInView SecondHorizontalFrontIndices2[] = {{&front, {B1, 1, -26, "B''"}}};
+const LabelInView SecondHorizontalPlanNames[] = {{&plan, {H1Start, 10, -20, "h'"}}};
+const LabelInView SecondHorizontalPlanIndices[] = {{&plan, {H1Start, 20, -10, "1"}}, {&plan, {B1, 3, 12, "1"}}};
+const LabelInView SecondHorizontalPlanIndices2[] = {{&plan, {B1, -8, 3, "B'"}}};
 
 void LabelsOfA1() {
     LabelsInViews(19, Times, Italic, A1Names);
@@ -201,20 +201,20 @@ void LabelsOfA1() {
 void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
     Construct();
-    GivenLinesAB(F, H);
-    TwoViewLink(ThinPen(Green), F, H, FStart);
-    TwoViewLink(ThinPen(Green), F, H, AStart);
-    F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
-    H.Dots({FStart}, 2);
-    F.Dots({AStart}, 2);
-    H.Dots({AStart}, 2);
+    GivenLinesAB(front, plan, FStart, FEnd, AStart, Three);
+    TwoViewLink(ThinPen(Green), front, plan, FStart);
+    TwoViewLink(ThinPen(Green), front, plan, AStart);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
+    plan.Dots({FStart}, 2);
+    front.Dots({AStart}, 2);
+    plan.Dots({AStart}, 2);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_43Page1();
 }
 
 void Idea() {
-    H.Line(ThinPen(Black), Pt{P[FStart].x - AxisBeforeF, AxisY}, Pt{P[AStart].x + AxisBeyondA, AxisY});
+    plan.Line(ThinPen(Black), Pt{P[FStart].x - AxisBeforeF, AxisY}, Pt{P[AStart].x + AxisBeyondA, AxisY});
     Text14_43Page2();
 }
 
@@ -222,41 +222,41 @@ void CylinderAboutF() {
     const double r = Radius;
     // f'' down to its trace on the axis, f' on to the trace's plan; the
     // cylinder's frontal outline (the axis is a line of both views).
-    F.Line(ThickPen(DarkBlue), FEnd, FTrace);
-    H.Line(ThickPen(DarkBlue), FEnd, FTrace);
-    F.Path(ThickPen(Purple),
-           {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z}, Pt{P[FTrace].x + r, AxisY},
-            Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
-    const Pt trace = H.Stored(FTrace), low = {P[FTrace].x, P[FStart].y + r}, high = {P[FTrace].x, P[FStart].y - r};
+    front.Line(ThickPen(DarkBlue), FEnd, FTrace);
+    plan.Line(ThickPen(DarkBlue), FEnd, FTrace);
+    front.Path(ThickPen(Purple),
+               {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z}, Pt{P[FTrace].x + r, AxisY},
+                Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
+    const Pt trace = plan.Stored(FTrace), low = {P[FTrace].x, P[FStart].y + r}, high = {P[FTrace].x, P[FStart].y - r};
     const Pt start = {P[FStart].x, P[FStart].y + r};
-    H.Arc(H.Stored(FStart), r, r, start, start, BoxCut::AtDesignSums);
-    H.Arc(trace, r, r, low, high, BoxCut::AtDesignSums);
-    H.Line(Pt{P[FStart].x, P[FStart].y - r}, Pt{P[FTrace].x, P[FStart].y - r});
-    H.Line(Pt{P[FStart].x, P[FStart].y + r}, Pt{P[FTrace].x, P[FStart].y + r});
+    plan.Arc(plan.Stored(FStart), r, r, start, start, BoxCut::AtDesignSums);
+    plan.Arc(trace, r, r, low, high, BoxCut::AtDesignSums);
+    plan.Line(Pt{P[FStart].x, P[FStart].y - r}, Pt{P[FTrace].x, P[FStart].y - r});
+    plan.Line(Pt{P[FStart].x, P[FStart].y + r}, Pt{P[FTrace].x, P[FStart].y + r});
     Select(DashedPen(Purple));
-    H.Arc(trace, r, r, high, low, BoxCut::AtDesignSums);
-    F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
+    plan.Arc(trace, r, r, high, low, BoxCut::AtDesignSums);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     // The leader from the trace to its elbow, its shelf 50 units on from
     // the elbow as it lies on the device.
-    H.Line(ThinPen(Black), trace, H.Stored(RadiusElbow));
-    H.Tick(RadiusElbow, 0, 0, 50, 0);
-    H.ArrowHead(H.Stored(RadiusTip), std::tan(Radians(RadiusLeaderAngle)), 12, View::BackTowardsSmallerX,
-                View::WholeHead);
-    F.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
-    H.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
+    plan.Line(ThinPen(Black), trace, plan.Stored(RadiusElbow));
+    plan.Tick(RadiusElbow, 0, 0, 50, 0);
+    plan.ArrowHead(plan.Stored(RadiusTip), std::tan(Radians(RadiusLeaderAngle)), 12, View::BackTowardsSmallerX,
+                   View::WholeHead);
+    front.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
     LabelsInViews(20, Times, Regular, CylinderAboutFNames);
     LabelsInViews(20, Times, Italic, CylinderAboutFNames2);
 }
 
 void LineB() {
-    F.Line(ThickPen(DarkBlue), One, Two);
-    H.Line(ThickPen(DarkBlue), Pt{P[FStart].x - BPlanOverhang, P[One].y}, Pt{P[Two].x + BPlanOverhang, P[One].y});
-    TwoViewLink(ThinPen(Green), F, H, One);
+    front.Line(ThickPen(DarkBlue), One, Two);
+    plan.Line(ThickPen(DarkBlue), Pt{P[FStart].x - BPlanOverhang, P[One].y}, Pt{P[Two].x + BPlanOverhang, P[One].y});
+    TwoViewLink(ThinPen(Green), front, plan, One);
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {One});
-    H.Dots({One});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {One});
+    plan.Dots({One});
     LabelsInViews(20, Times, Italic, LineBNames);
     LabelsInViews(16, Times, Regular, LineBIndices);
     Text14_43Page3();
@@ -264,47 +264,47 @@ void LineB() {
 
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
-    F.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    F.Labels(16, Times, Regular, {{F.Stored(Two), 0, -20, "2''"}, {Pt{P[Three].x, AxisY}, -18, -19, "3''"}});
+    front.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    front.Labels(16, Times, Regular, {{front.Stored(Two), 0, -20, "2''"}, {Pt{P[Three].x, AxisY}, -18, -19, "3''"}});
 }
 
 void PointsTwoThreePlan() {
-    TwoViewLink(ThinPen(Green), F, H, Two);
-    H.Line(ThinPen(Green), FStart, Three);
-    H.Line(ThickPen(Red), Two, Three);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
+    TwoViewLink(ThinPen(Green), front, plan, Two);
+    plan.Line(ThinPen(Green), FStart, Three);
+    plan.Line(ThickPen(Red), Two, Three);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ColorBrush(White));
-    H.Dots(ThinPen(Red), NoBrush, {F.Stored(Two), H.Stored(Three), H.Stored(Two)});
-    H.Labels(16, Times, Regular, {{H.Stored(Two), -1, 3, "2'"}, {Pt{P[FStart].x, P[Three].y}, -1, 3, "3'"}});
+    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), plan.Stored(Three), plan.Stored(Two)});
+    plan.Labels(16, Times, Regular, {{plan.Stored(Two), -1, 3, "2'"}, {Pt{P[FStart].x, P[Three].y}, -1, 3, "3'"}});
 }
 
 void GeneratorsFourFive() {
-    H.Dots(ThinPen(Red), NoBrush, {Five, Four});
+    plan.Dots(ThinPen(Red), NoBrush, {Five, Four});
     LabelsInViews(16, Times, Regular, GeneratorsFourFiveNames);
 }
 
 void PointsAA1Plan() {
-    H.Line(DashedPen(Purple), Five, A1);
-    H.Line(ThickPen(Purple), Four, A);
-    H.Dots(ThinPen(Red), NoBrush, {Five, Four});
-    H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
+    plan.Line(DashedPen(Purple), Five, A1);
+    plan.Line(ThickPen(Purple), Four, A);
+    plan.Dots(ThinPen(Red), NoBrush, {Five, Four});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
     LabelsInViews(19, Times, Italic, PointsAA1PlanNames);
     LabelsInViews(14, Times, Regular, PointsAA1PlanIndices);
 }
 
 void PointsAA1Front() {
-    TwoViewLink(ThinPen(Green), H, F, A1);
-    TwoViewLink(ThinPen(Green), H, F, A);
-    H.Dots(ThinPen(Red), NoBrush, {A1, A});
-    F.Dots({A1, A});
+    TwoViewLink(ThinPen(Green), plan, front, A1);
+    TwoViewLink(ThinPen(Green), plan, front, A);
+    plan.Dots(ThinPen(Red), NoBrush, {A1, A});
+    front.Dots({A1, A});
     LabelsOfA1();
 }
 
 void PointsAA1() {
     ClearScreen();
-    GivenLinesAB(F, H);
-    H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
-    F.Dots({A1, A});
+    GivenLinesAB(front, plan, FStart, FEnd, AStart, Three);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
+    front.Dots({A1, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, PointsAA1Names);
     LabelsInViews(19, Times, Italic, PointsAA1Indices);
@@ -316,32 +316,32 @@ void PointsAA1() {
 }
 
 void HorizontalFront() {
-    F.Line(ThickPen(Teal), Pt{P[B].x - HFrontOverhang, P[A].z}, Pt{P[A].x + HFrontOverhang, P[A].z});
-    F.Dots(ThinPen(Red), NoBrush, {A, B});
+    front.Line(ThickPen(Teal), Pt{P[B].x - HFrontOverhang, P[A].z}, Pt{P[A].x + HFrontOverhang, P[A].z});
+    front.Dots(ThinPen(Red), NoBrush, {A, B});
     LabelsInViews(20, Times, Italic, HorizontalFrontNames);
     LabelsInViews(19, Times, Italic, HorizontalFrontIndices);
 }
 
 void HorizontalPlan() {
-    TwoViewLink(ThinPen(Green), F, H, B);
-    H.Line(ThickPen(Teal), HStart, HEnd);
-    H.Dots(ThinPen(Red), NoBrush, {H.Stored(B), H.Stored(A), F.Stored(B)});
+    TwoViewLink(ThinPen(Green), front, plan, B);
+    plan.Line(ThickPen(Teal), HStart, HEnd);
+    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(B), plan.Stored(A), front.Stored(B)});
     LabelsInViews(20, Times, Italic, HorizontalPlanNames);
     LabelsInViews(19, Times, Italic, HorizontalPlanIndices);
 }
 
 void SecondHorizontalFront() {
-    F.Line(ThickPen(Olive), Pt{P[B1].x + HFrontOverhang, P[A1].z}, Pt{P[A1].x - HFrontOverhang, P[A1].z});
-    F.Dots(ThinPen(Red), NoBrush, {A1, B1});
+    front.Line(ThickPen(Olive), Pt{P[B1].x + HFrontOverhang, P[A1].z}, Pt{P[A1].x - HFrontOverhang, P[A1].z});
+    front.Dots(ThinPen(Red), NoBrush, {A1, B1});
     LabelsInViews(20, Times, Italic, SecondHorizontalFrontNames);
     LabelsInViews(14, Times, Regular, SecondHorizontalFrontIndices);
     LabelsInViews(19, Times, Italic, SecondHorizontalFrontIndices2);
 }
 
 void SecondHorizontalPlan() {
-    TwoViewLink(ThinPen(Green), F, H, B1);
-    H.Line(ThickPen(Olive), H1Start, H1End);
-    H.Dots(ThinPen(Red), NoBrush, {H.Stored(B1), H.Stored(A1), F.Stored(B1)});
+    TwoViewLink(ThinPen(Green), front, plan, B1);
+    plan.Line(ThickPen(Olive), H1Start, H1End);
+    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(B1), plan.Stored(A1), front.Stored(B1)});
     LabelsInViews(20, Times, Italic, SecondHorizontalPlanNames);
     LabelsInViews(14, Times, Regular, SecondHorizontalPlanIndices);
     LabelsInViews(19, Times, Italic, SecondHorizontalPlanIndices2);

@@ -61,15 +61,15 @@ constexpr double DrawnBeyondA = 80, BothHFrontBeyondA = 150, AxisXFrom = 10;
 // The table in design units: X, Y the plan and both new views (on Pi4 and
 // Pi5), X, Z the frontal view.
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Slopes read off the table: g', to which X1 is parallel; the plane's
 // line on Pi4, to which X2 is parallel.
-double PlanSlopeG() { return H.Slope(One, GPlanEnd); }
-double SigmaOnPi4() { return H.Slope(OneOnPi4, TwoOnPi4); }
+double PlanSlopeG() { return plan.Slope(One, GPlanEnd); }
+double SigmaOnPi4() { return plan.Slope(OneOnPi4, TwoOnPi4); }
 // The cone's base radius as drawn, from its height on Pi4.
-double BaseRadius() { return Distance(H, BaseCentre, AOnPi4) / std::sqrt(3.0) * BaseRadiusDrawn; }
+double BaseRadius() { return Distance(plan, BaseCentre, AOnPi4) / std::sqrt(3.0) * BaseRadiusDrawn; }
 
 // clang-format off
 const SetLine Page1[] = {
@@ -169,7 +169,7 @@ MORLIN_PAGE("14.44", Page6Text);
 // side for a point below X).
 void CarryOntoPi4(int point, int footOnX1, int onPi4) {
     const double height = AxisXLevel - P[point].z;
-    H.PointAlong(onPi4, footOnX1, -1 / PlanSlopeG(), std::fabs(height), height > 0 ? LargerX : SmallerX);
+    plan.PointAlong(onPi4, footOnX1, -1 / PlanSlopeG(), std::fabs(height), height > 0 ? LargerX : SmallerX);
 }
 
 // Every point from the givens, in the order the steps show them.
@@ -181,103 +181,104 @@ void Construct() {
     const double slopeG = PlanSlopeG(), acrossX1 = -1 / slopeG;
     // 2 on g near the end of g'', its plan on g'.
     const double twoX = TwoWeightOfOne * P[One].x + TwoWeightOfEnd * P[GFrontEnd].x;
-    P[Two] = {twoX, PointAtX(H.Stored(One), slopeG, twoX).y,
+    P[Two] = {twoX, PointAtX(plan.Stored(One), slopeG, twoX).y,
               TwoWeightOfOne * P[One].z + TwoWeightOfEnd * P[GFrontEnd].z};
     // Pi4 perpendicular to the plan, parallel to g: X1 parallel to g', and
     // 1, A and 2 carried onto it; 1 and 2 give the plane's line on Pi4.
-    H.PointAlong(OneLinkOnX1, One, acrossX1, X1FromOne, LargerX);
-    H.PointAlong(X1Start, OneLinkOnX1, slopeG, X1Before, SmallerX);
-    H.PointAlong(X1End, OneLinkOnX1, slopeG, X1After, LargerX);
-    H.Set(ALinkOnX1, Meet(H.Stored(A), acrossX1, H.Stored(OneLinkOnX1), slopeG));
-    H.Set(TwoLinkOnX1, Meet(H.Stored(Two), acrossX1, H.Stored(OneLinkOnX1), slopeG));
+    plan.PointAlong(OneLinkOnX1, One, acrossX1, X1FromOne, LargerX);
+    plan.PointAlong(X1Start, OneLinkOnX1, slopeG, X1Before, SmallerX);
+    plan.PointAlong(X1End, OneLinkOnX1, slopeG, X1After, LargerX);
+    plan.Set(ALinkOnX1, Meet(plan.Stored(A), acrossX1, plan.Stored(OneLinkOnX1), slopeG));
+    plan.Set(TwoLinkOnX1, Meet(plan.Stored(Two), acrossX1, plan.Stored(OneLinkOnX1), slopeG));
     CarryOntoPi4(A, ALinkOnX1, AOnPi4);
     CarryOntoPi4(One, OneLinkOnX1, OneOnPi4);
     CarryOntoPi4(Two, TwoLinkOnX1, TwoOnPi4);
-    H.PointAt(SigmaLeaderFoot, OneOnPi4, TwoOnPi4, SigmaLeaderAlong);
+    plan.PointAt(SigmaLeaderFoot, OneOnPi4, TwoOnPi4, SigmaLeaderAlong);
     // The cone on Pi4: its axis from A perpendicular to the plane's line,
     // its base on that line, the 60 degrees' arc at the base's start; the
     // level line of A meets the plane's line in 3 = 4.
     const double sigma = SigmaOnPi4();
-    H.Set(BaseCentre, Meet(H.Stored(AOnPi4), -1 / sigma, H.Stored(OneOnPi4), sigma));
+    plan.Set(BaseCentre, Meet(plan.Stored(AOnPi4), -1 / sigma, plan.Stored(OneOnPi4), sigma));
     const double radius = BaseRadius();
-    const Crossings baseEnds = PointsAlong(H.Stored(BaseCentre), sigma, radius);
-    H.Set(BaseStart, baseEnds.a);
-    H.Set(BaseEnd, baseEnds.b);
-    H.PointAlong(ArcOnSigma, BaseStart, sigma, AngleArcRadius, LargerX);
-    H.PointAlong(ArcOnGenerator, BaseStart, H.Slope(AOnPi4, BaseStart), AngleArcRadius, LargerX);
-    H.Set(ThreeFourOnPi4, Meet(H.Stored(AOnPi4), slopeG, H.Stored(OneOnPi4), sigma));
+    const Crossings baseEnds = PointsAlong(plan.Stored(BaseCentre), sigma, radius);
+    plan.Set(BaseStart, baseEnds.a);
+    plan.Set(BaseEnd, baseEnds.b);
+    plan.PointAlong(ArcOnSigma, BaseStart, sigma, AngleArcRadius, LargerX);
+    plan.PointAlong(ArcOnGenerator, BaseStart, plan.Slope(AOnPi4, BaseStart), AngleArcRadius, LargerX);
+    plan.Set(ThreeFourOnPi4, Meet(plan.Stored(AOnPi4), slopeG, plan.Stored(OneOnPi4), sigma));
     // Pi5 parallel to the plane: X2 parallel to its line on Pi4, A' on the
     // centre's link line, the base circle about it in true size, cut by the
     // link line of 3 = 4 in 4' and 3'.
-    H.PointAlong(CentreLinkOnX2, BaseCentre, -1 / sigma, X2FromCentre, LargerX);
-    H.PointAlong(X2Start, CentreLinkOnX2, sigma, X2Before, SmallerX);
-    H.PointAlong(X2End, CentreLinkOnX2, sigma, X2After, LargerX);
-    H.PointAlong(AOnPi5, CentreLinkOnX2, -1 / sigma, Distance(H, A, ALinkOnX1) - ADepthShortOnPi5, LargerX);
-    const Crossings circleEnds = PointsAlong(H.Stored(AOnPi5), -1 / sigma, radius);
-    H.Set(CircleStart, circleEnds.a);
-    H.Set(CircleEnd, circleEnds.b);
-    H.PointAlong(CentreLineEnd, AOnPi5, sigma, radius, LargerX);
-    const Crossings fourAndThree = LineMeetsCircle(H.Stored(AOnPi5), radius, H.Stored(ThreeFourOnPi4), -1 / sigma);
-    H.Set(FourOnPi5, fourAndThree.a);
-    H.Set(ThreeOnPi5, fourAndThree.b);
+    plan.PointAlong(CentreLinkOnX2, BaseCentre, -1 / sigma, X2FromCentre, LargerX);
+    plan.PointAlong(X2Start, CentreLinkOnX2, sigma, X2Before, SmallerX);
+    plan.PointAlong(X2End, CentreLinkOnX2, sigma, X2After, LargerX);
+    plan.PointAlong(AOnPi5, CentreLinkOnX2, -1 / sigma, Distance(plan, A, ALinkOnX1) - ADepthShortOnPi5, LargerX);
+    const Crossings circleEnds = PointsAlong(plan.Stored(AOnPi5), -1 / sigma, radius);
+    plan.Set(CircleStart, circleEnds.a);
+    plan.Set(CircleEnd, circleEnds.b);
+    plan.PointAlong(CentreLineEnd, AOnPi5, sigma, radius, LargerX);
+    const Crossings fourAndThree = LineMeetsCircle(plan.Stored(AOnPi5), radius, plan.Stored(ThreeFourOnPi4),
+                                                   -1 / sigma);
+    plan.Set(FourOnPi5, fourAndThree.a);
+    plan.Set(ThreeOnPi5, fourAndThree.b);
     // 3' and 4' back in the plan, at their depths from X2 laid off from X1.
-    H.Set(ThreeFourLinkOnX2, Meet(H.Stored(FourOnPi5), -1 / sigma, H.Stored(CentreLinkOnX2), sigma));
-    H.Set(ThreeFourLinkOnX1, Meet(H.Stored(ThreeFourOnPi4), acrossX1, H.Stored(ALinkOnX1), slopeG));
-    H.PointAlong(Three, ThreeFourLinkOnX1, acrossX1, Distance(H, ThreeOnPi5, ThreeFourLinkOnX2), SmallerX);
-    H.PointAlong(Four, ThreeFourLinkOnX1, acrossX1, Distance(H, FourOnPi5, ThreeFourLinkOnX2), LargerX);
+    plan.Set(ThreeFourLinkOnX2, Meet(plan.Stored(FourOnPi5), -1 / sigma, plan.Stored(CentreLinkOnX2), sigma));
+    plan.Set(ThreeFourLinkOnX1, Meet(plan.Stored(ThreeFourOnPi4), acrossX1, plan.Stored(ALinkOnX1), slopeG));
+    plan.PointAlong(Three, ThreeFourLinkOnX1, acrossX1, Distance(plan, ThreeOnPi5, ThreeFourLinkOnX2), SmallerX);
+    plan.PointAlong(Four, ThreeFourLinkOnX1, acrossX1, Distance(plan, FourOnPi5, ThreeFourLinkOnX2), LargerX);
     // The two solutions h1 through 3' and h2 through 4'.
-    H.PointAt(H1End, A, Three, H1Beyond3);
-    H.PointAt(H2End, A, Four, H2Beyond4);
-    H.PointAt(H1Start, Three, A, HBeyondA);
-    H.PointAt(H2Start, Four, A, HBeyondA);
+    plan.PointAt(H1End, A, Three, H1Beyond3);
+    plan.PointAt(H2End, A, Four, H2Beyond4);
+    plan.PointAt(H1Start, Three, A, HBeyondA);
+    plan.PointAt(H2Start, Four, A, HBeyondA);
 }
 
 // ---------------------------------------------------------------- steps
 void GivenLinesOfPlane() {
-    F.Line(ThickPen(DarkBlue), One, GFrontEnd);
-    H.Line(ThickPen(DarkBlue), One, GPlanEnd);
-    TwoViewLink(ThinPen(Green), F, H, One);
-    TwoViewLink(ThinPen(Green), F, H, A);
+    front.Line(ThickPen(DarkBlue), One, GFrontEnd);
+    plan.Line(ThickPen(DarkBlue), One, GPlanEnd);
+    TwoViewLink(ThinPen(Green), front, plan, One);
+    TwoViewLink(ThinPen(Green), front, plan, A);
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&F, {A, -5, -22, "A''"}},
-                                  {&H, {A, -10, 5, "A'"}},
-                                  {&F, {GFrontEnd, -22, -12, "g''"}},
-                                  {&H, {GPlanEnd, 3, -5, "g'"}}};
-const LabelInView HorizontalFrontNames[] = {{&F, {A, 40, -22, "h''"}}};
-const LabelInView NewAxisX1Names[] = {{&H, {X1Start, 13, 10, "1"}}};
-const LabelInView ImagesOnPi4Names[] = {{&H, {AOnPi4, -6, 8, "A''"}}};
-const LabelInView ImagesOnPi4Indices[] = {{&F, {Two, 7, -8, "2''"}},       {&F, {One, 7, -8, "1''"}},
-                                          {&H, {One, -18, -8, "1'"}},      {&H, {Two, -18, -8, "2'"}},
-                                          {&H, {OneOnPi4, -10, 8, "1''"}}, {&H, {TwoOnPi4, -5, 8, "2''"}}};
-const LabelInView ImagesOnPi4Names2[] = {{&H, {SigmaLeaderFoot, 46, 78, "'' = g''"}}};
-const LabelInView ImagesOnPi4Names3[] = {{&H, {SigmaLeaderFoot, 35, 78, "S"}}};
-const LabelInView ConeOnPi4Names[] = {{&H, {BaseStart, 28, 12, "60"}}};
-const LabelInView PointsThreeFourOnPi4Names[] = {{&H, {ThreeFourOnPi4, 15, 44, "3'' = 4''"}}};
-const LabelInView NewAxisX2Names[] = {{&H, {X2Start, 5, -25, "X"}}};
-const LabelInView NewAxisX2Indices[] = {{&H, {X2Start, 19, -16, "2"}}};
-const LabelInView PointAOnPi5Names[] = {{&H, {AOnPi5, -25, -12, "A'"}}};
-const LabelInView BaseCircleOnPi5Names[] = {{&H, {FourOnPi5, 3, 7, "4'"}}, {&H, {ThreeOnPi5, -1, -20, "3'"}}};
-const LabelInView PointsThreeFourPlanNames[] = {{&H, {Four, -2, 6, "4'"}}, {&H, {Three, -15, -12, "3'"}}};
-const LabelInView H1H2Names[] = {{&H, {H1End, -25, 2, "h'"}}, {&H, {H2End, -80, 15, "h'"}}};
-const LabelInView H1H2Indices[] = {{&H, {H1End, -15, 12, "1"}}, {&H, {H2End, -70, 25, "2"}}};
-const LabelInView HorizontalsFrontNames[] = {{&F, {A, -5, -23, "A''"}},          {&H, {A, 7, -5, "A'"}},
-                                             {&F, {GFrontEnd, -22, -12, "g''"}}, {&H, {GPlanEnd, 3, -5, "g'"}},
-                                             {&H, {H1End, -25, 2, "h'"}},        {&H, {H2End, -80, 15, "h'"}},
-                                             {&F, {A, 40, -25, "h''  =  h''"}}};
-const LabelInView HorizontalsFrontIndices[] = {{&H, {H1End, -15, 12, "1"}},
-                                               {&H, {H2End, -70, 25, "2"}},
-                                               {&F, {A, 50, -15, "1"}},
-                                               {&F, {A, 99, -15, "2"}}};
+const LabelInView GivenNames[] = {{&front, {A, -5, -22, "A''"}},
+                                  {&plan, {A, -10, 5, "A'"}},
+                                  {&front, {GFrontEnd, -22, -12, "g''"}},
+                                  {&plan, {GPlanEnd, 3, -5, "g'"}}};
+const LabelInView HorizontalFrontNames[] = {{&front, {A, 40, -22, "h''"}}};
+const LabelInView NewAxisX1Names[] = {{&plan, {X1Start, 13, 10, "1"}}};
+const LabelInView ImagesOnPi4Names[] = {{&plan, {AOnPi4, -6, 8, "A''"}}};
+const LabelInView ImagesOnPi4Indices[] = {{&front, {Two, 7, -8, "2''"}},      {&front, {One, 7, -8, "1''"}},
+                                          {&plan, {One, -18, -8, "1'"}},      {&plan, {Two, -18, -8, "2'"}},
+                                          {&plan, {OneOnPi4, -10, 8, "1''"}}, {&plan, {TwoOnPi4, -5, 8, "2''"}}};
+const LabelInView ImagesOnPi4Names2[] = {{&plan, {SigmaLeaderFoot, 46, 78, "'' = g''"}}};
+const LabelInView ImagesOnPi4Names3[] = {{&plan, {SigmaLeaderFoot, 35, 78, "S"}}};
+const LabelInView ConeOnPi4Names[] = {{&plan, {BaseStart, 28, 12, "60"}}};
+const LabelInView PointsThreeFourOnPi4Names[] = {{&plan, {ThreeFourOnPi4, 15, 44, "3'' = 4''"}}};
+const LabelInView NewAxisX2Names[] = {{&plan, {X2Start, 5, -25, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&plan, {X2Start, 19, -16, "2"}}};
+const LabelInView PointAOnPi5Names[] = {{&plan, {AOnPi5, -25, -12, "A'"}}};
+const LabelInView BaseCircleOnPi5Names[] = {{&plan, {FourOnPi5, 3, 7, "4'"}}, {&plan, {ThreeOnPi5, -1, -20, "3'"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&plan, {Four, -2, 6, "4'"}}, {&plan, {Three, -15, -12, "3'"}}};
+const LabelInView H1H2Names[] = {{&plan, {H1End, -25, 2, "h'"}}, {&plan, {H2End, -80, 15, "h'"}}};
+const LabelInView H1H2Indices[] = {{&plan, {H1End, -15, 12, "1"}}, {&plan, {H2End, -70, 25, "2"}}};
+const LabelInView HorizontalsFrontNames[] = {{&front, {A, -5, -23, "A''"}},          {&plan, {A, 7, -5, "A'"}},
+                                             {&front, {GFrontEnd, -22, -12, "g''"}}, {&plan, {GPlanEnd, 3, -5, "g'"}},
+                                             {&plan, {H1End, -25, 2, "h'"}},         {&plan, {H2End, -80, 15, "h'"}},
+                                             {&front, {A, 40, -25, "h''  =  h''"}}};
+const LabelInView HorizontalsFrontIndices[] = {{&plan, {H1End, -15, 12, "1"}},
+                                               {&plan, {H2End, -70, 25, "2"}},
+                                               {&front, {A, 50, -15, "1"}},
+                                               {&front, {A, 99, -15, "2"}}};
 
 void Given() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     Construct();
     GivenLinesOfPlane();
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {One, A});
-    H.Dots({One, A});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {One, A});
+    plan.Dots({One, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_44Page1();
@@ -285,40 +286,40 @@ void Given() {
 
 // h'', the horizontal's front through A''.
 void HorizontalFront() {
-    F.Line(ThickPen(Teal), Pt{P[A].x + DrawnBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Line(ThickPen(Teal), Pt{P[A].x + DrawnBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
     LabelsInViews(20, Times, Italic, HorizontalFrontNames);
     Text14_44Page2();
 }
 
 // The axis X and the new axis X1 parallel to g'.
 void NewAxisX1() {
-    H.Line(ThinPen(Black), Pt{AxisXFrom, AxisXLevel}, Pt{P[A].x + DrawnBeyondA, AxisXLevel});
-    H.Line(ThinPen(Black), X1Start, X1End);
-    H.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {H.Stored(X1Start), 0, 0, "X"}});
+    plan.Line(ThinPen(Black), Pt{AxisXFrom, AxisXLevel}, Pt{P[A].x + DrawnBeyondA, AxisXLevel});
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {plan.Stored(X1Start), 0, 0, "X"}});
     LabelsInViews(15, Times, Regular, NewAxisX1Names);
     Text14_44Page3();
 }
 
 // A, 1 and 2 on Pi4: the plane shows as the line 1''2''.
 void ImagesOnPi4() {
-    H.Line(ThinPen(Green), A, AOnPi4);
-    H.Line(ThinPen(Green), One, OneOnPi4);
-    H.Path(ThinPen(Green), {F.Stored(Two), H.Stored(Two), H.Stored(TwoOnPi4)});
-    H.Line(ThickPen(Green), H.Stored(One), Pt{P[One].x, AxisXLevel});
-    H.Line(ThickPen(Green), OneLinkOnX1, OneOnPi4);
-    H.Line(ThickPen(DarkBlue), OneOnPi4, TwoOnPi4);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, One, OneOnPi4, TwoOnPi4, Two, AOnPi4}, 3);
-    F.Dots({Two, One}, 3);
-    H.LabelBar(AOnPi4, -6, 12, 8);
-    H.LabelBar(OneOnPi4, -10, 3, 8);
-    H.LabelBar(TwoOnPi4, -5, 8, 8);
+    plan.Line(ThinPen(Green), A, AOnPi4);
+    plan.Line(ThinPen(Green), One, OneOnPi4);
+    plan.Path(ThinPen(Green), {front.Stored(Two), plan.Stored(Two), plan.Stored(TwoOnPi4)});
+    plan.Line(ThickPen(Green), plan.Stored(One), Pt{P[One].x, AxisXLevel});
+    plan.Line(ThickPen(Green), OneLinkOnX1, OneOnPi4);
+    plan.Line(ThickPen(DarkBlue), OneOnPi4, TwoOnPi4);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, One, OneOnPi4, TwoOnPi4, Two, AOnPi4}, 3);
+    front.Dots({Two, One}, 3);
+    plan.LabelBar(AOnPi4, -6, 12, 8);
+    plan.LabelBar(OneOnPi4, -10, 3, 8);
+    plan.LabelBar(TwoOnPi4, -5, 8, 8);
     // The leader to the name, its bends at design offsets from its foot as
     // it lies on the device, and the bars over the name's letters.
-    H.Tick(SigmaLeaderFoot, 0, 0, 30, 100);
-    H.Tick(SigmaLeaderFoot, 30, 100, 90, 100);
-    H.LabelBar(SigmaLeaderFoot, 35, 55, 78);
-    H.LabelBar(SigmaLeaderFoot, 75, 93, 78);
+    plan.Tick(SigmaLeaderFoot, 0, 0, 30, 100);
+    plan.Tick(SigmaLeaderFoot, 30, 100, 90, 100);
+    plan.LabelBar(SigmaLeaderFoot, 35, 55, 78);
+    plan.LabelBar(SigmaLeaderFoot, 75, 93, 78);
     LabelsInViews(20, Times, Italic, ImagesOnPi4Names);
     LabelsInViews(16, Times, Regular, ImagesOnPi4Indices);
     LabelsInViews(20, Times, Italic, ImagesOnPi4Names2);
@@ -328,41 +329,42 @@ void ImagesOnPi4() {
 
 // The cone on Pi4, its generators at 60 degrees to its axis.
 void ConeOnPi4() {
-    H.Path(ThickPen(Red), {BaseStart, AOnPi4, BaseEnd});
-    H.Line(DashDotPen(Red), AOnPi4, BaseCentre);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4});
+    plan.Path(ThickPen(Red), {BaseStart, AOnPi4, BaseEnd});
+    plan.Line(DashDotPen(Red), AOnPi4, BaseCentre);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4});
     Select(ThinPen(Black));
-    H.Arc(H.Stored(BaseStart), AngleArcRadius, AngleArcRadius, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
+    plan.Arc(plan.Stored(BaseStart), AngleArcRadius, AngleArcRadius, plan.Stored(ArcOnGenerator),
+             plan.Stored(ArcOnSigma));
     Select(ColorBrush(White));
-    H.Dot(Pt{P[BaseStart].x + 50, P[BaseStart].y + 17}, 3);  // the degree ring after "60"
+    plan.Dot(Pt{P[BaseStart].x + 50, P[BaseStart].y + 17}, 3);  // the degree ring after "60"
     LabelsInViews(18, Times, Regular, ConeOnPi4Names);
 }
 
 // The level line of A on Pi4 meets the plane in 3'' = 4''.
 void PointsThreeFourOnPi4() {
-    H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
+    plan.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(Black));
-    H.Tick(ThreeFourOnPi4, 0, 0, 10, 60);
-    H.Tick(ThreeFourOnPi4, 10, 60, 55, 60);
-    H.LabelBar(ThreeFourOnPi4, 15, 28, 44);
-    H.LabelBar(ThreeFourOnPi4, 43, 56, 44);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4, ThreeFourOnPi4});
+    plan.Tick(ThreeFourOnPi4, 0, 0, 10, 60);
+    plan.Tick(ThreeFourOnPi4, 10, 60, 55, 60);
+    plan.LabelBar(ThreeFourOnPi4, 15, 28, 44);
+    plan.LabelBar(ThreeFourOnPi4, 43, 56, 44);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4, ThreeFourOnPi4});
     LabelsInViews(16, Times, Regular, PointsThreeFourOnPi4Names);
 }
 
 void NewAxisX2() {
-    H.Line(ThinPen(Black), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     LabelsInViews(20, Times, Regular, NewAxisX2Names);
     LabelsInViews(15, Times, Regular, NewAxisX2Indices);
     Text14_44Page5();
 }
 
 void PointAOnPi5() {
-    H.Line(ThinPen(Green), BaseCentre, CentreLinkOnX2);
-    H.Line(ThickPen(Green), CentreLinkOnX2, AOnPi5);
-    H.Line(ThickPen(Green), A, ALinkOnX1);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, AOnPi5});
-    H.LabelBar(AOnPi5, -25, -7, -12);
+    plan.Line(ThinPen(Green), BaseCentre, CentreLinkOnX2);
+    plan.Line(ThickPen(Green), CentreLinkOnX2, AOnPi5);
+    plan.Line(ThickPen(Green), A, ALinkOnX1);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, AOnPi5});
+    plan.LabelBar(AOnPi5, -25, -7, -12);
     LabelsInViews(20, Times, Regular, PointAOnPi5Names);
 }
 
@@ -371,21 +373,21 @@ void PointAOnPi5() {
 void BaseCircleOnPi5() {
     const double radius = BaseRadius();
     Select(ThickPen(Red));
-    H.Arc(H.Stored(AOnPi5), radius, radius, H.Stored(CircleStart), H.Stored(CircleEnd));
-    H.Line(DashDotPen(Red), BaseCentre, CircleEnd);
-    H.Line(DashDotPen(Red), AOnPi5, CentreLineEnd);
-    H.Line(ThickPen(Teal), AOnPi5, FourOnPi5);
-    H.Line(ThickPen(Teal), AOnPi5, ThreeOnPi5);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, AOnPi5});
-    H.LabelBar(ThreeOnPi5, -1, 10, -20);
-    H.LabelBar(FourOnPi5, 3, 14, 7);
+    plan.Arc(plan.Stored(AOnPi5), radius, radius, plan.Stored(CircleStart), plan.Stored(CircleEnd));
+    plan.Line(DashDotPen(Red), BaseCentre, CircleEnd);
+    plan.Line(DashDotPen(Red), AOnPi5, CentreLineEnd);
+    plan.Line(ThickPen(Teal), AOnPi5, FourOnPi5);
+    plan.Line(ThickPen(Teal), AOnPi5, ThreeOnPi5);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, AOnPi5});
+    plan.LabelBar(ThreeOnPi5, -1, 10, -20);
+    plan.LabelBar(FourOnPi5, 3, 14, 7);
     LabelsInViews(16, Times, Regular, BaseCircleOnPi5Names);
 }
 
 // 3' and 4' carried back to the plan.
 void PointsThreeFourPlan() {
-    H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, ThreeFourOnPi4, Three, Four}, 3);
+    plan.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, ThreeFourOnPi4, Three, Four}, 3);
     LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
@@ -396,9 +398,9 @@ void LabelsOfH1H2() {
 
 // The plans of the two solutions, A'3' and A'4'.
 void HorizontalsPlan() {
-    H.Line(ThickPen(Teal), A, H1End);
-    H.Line(ThickPen(Teal), A, H2End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four});
+    plan.Line(ThickPen(Teal), A, H1End);
+    plan.Line(ThickPen(Teal), A, H2End);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four});
     LabelsOfH1H2();
 }
 
@@ -406,11 +408,11 @@ void HorizontalsPlan() {
 void HorizontalsFront() {
     ClearScreen();
     GivenLinesOfPlane();
-    H.Line(ThickPen(Teal), H1Start, H1End);
-    H.Line(ThickPen(Teal), H2Start, H2End);
-    F.Line(ThickPen(Teal), Pt{P[A].x + BothHFrontBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four, One});
-    F.Dots({One, A});
+    plan.Line(ThickPen(Teal), H1Start, H1End);
+    plan.Line(ThickPen(Teal), H2Start, H2End);
+    front.Line(ThickPen(Teal), Pt{P[A].x + BothHFrontBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four, One});
+    front.Dots({One, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, HorizontalsFrontNames);
     LabelsInViews(14, Times, Regular, HorizontalsFrontIndices);

@@ -36,13 +36,13 @@ constexpr double Gamma4Length = 260, BisectorFoot = 50, NPastM = 60, NLength = 2
 // the way from the first point named.
 constexpr double B4PastCorner = 1.4, PlanesPastA4 = 1.1;
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Measures the steps read off the table.
-double PlanSlopeH() { return H.Slope(C, HOnAB); }  // h', and m' parallel to it
+double PlanSlopeH() { return plan.Slope(C, HOnAB); }  // h', and m' parallel to it
 double RadiusOnPi4() {
-    return Distance(H, TouchOnGamma4, N4);
+    return Distance(plan, TouchOnGamma4, N4);
 }  // |N4 TouchOnGamma4|, the distance of n from the planes and b
 
 // A slope is that of its line in the plan (Plan, Pi4 included) or the
@@ -109,42 +109,42 @@ const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.45", Page4Text);
 
 void GivenTriangleAndLineB() {
-    F.Path(ThickPen(DarkBlue), {A, B, C, A});
-    H.Path(ThickPen(DarkBlue), {A, B, C, A});
-    F.Line(ThickPen(DarkBlue), F.Stored(GammaFrontStart), Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z});
-    F.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
-    H.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
-    for (int i : {A, B, C, LineBStart}) TwoViewLink(ThinPen(Green), F, H, i);
+    front.Path(ThickPen(DarkBlue), {A, B, C, A});
+    plan.Path(ThickPen(DarkBlue), {A, B, C, A});
+    front.Line(ThickPen(DarkBlue), front.Stored(GammaFrontStart), Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z});
+    front.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    plan.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    for (int i : {A, B, C, LineBStart}) TwoViewLink(ThinPen(Green), front, plan, i);
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, LineBStart});
-    H.Dots({A, B, C, LineBStart});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, LineBStart});
+    plan.Dots({A, B, C, LineBStart});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView ABCAndBNames[] = {{&F, {A, -20, -18, "A''"}},         {&H, {A, -12, 5, "A'"}},
-                                    {&F, {B, -5, -24, "B''"}},          {&H, {B, 10, -15, "B'"}},
-                                    {&F, {C, 3, -20, "C''"}},           {&H, {C, 10, -12, "C'"}},
-                                    {&F, {LineBStart, 25, -13, "b''"}}, {&H, {LineBStart, 25, -31, "b'"}}};
-const LabelInView HorizontalPlanNames[] = {{&H, {HOnAB, 30, -5, "h'"}}};
-const LabelInView LineMPlanNames[] = {{&H, {LineMEnd, -60, -20, "m'"}}};
-const LabelInView NewAxisX1Names[] = {{&H, {X1Start, -25, -20, "X"}}};
-const LabelInView NewAxisX1Indices[] = {{&H, {X1Start, -12, -10, "1"}}};
-const LabelInView GammaOnPi4Names[] = {{&H, {Gamma4End, -70, 60, "Г''"}}};
-const LabelInView SigmaOnPi4Names[] = {{&H, {B4, -42, 10, "S"}}};
-const LabelInView SigmaOnPi4Indices[] = {{&H, {B4, -29, 10, "''"}}};
-const LabelInView LineBOnPi4Names[] = {{&H, {LineBEnd4, 3, 35, "b''"}}};
-const LabelInView CentreOnPi4Names[] = {{&H, {N4, -12, 8, "n''"}}};
-const LabelInView LineNPlanNames[] = {{&H, {LineNEnd, -40, -15, "n'"}}};
-const LabelInView ResultNames[] = {{&H, {LineNEnd, -40, -15, "n'"}}};
+const LabelInView ABCAndBNames[] = {{&front, {A, -20, -18, "A''"}},         {&plan, {A, -12, 5, "A'"}},
+                                    {&front, {B, -5, -24, "B''"}},          {&plan, {B, 10, -15, "B'"}},
+                                    {&front, {C, 3, -20, "C''"}},           {&plan, {C, 10, -12, "C'"}},
+                                    {&front, {LineBStart, 25, -13, "b''"}}, {&plan, {LineBStart, 25, -31, "b'"}}};
+const LabelInView HorizontalPlanNames[] = {{&plan, {HOnAB, 30, -5, "h'"}}};
+const LabelInView LineMPlanNames[] = {{&plan, {LineMEnd, -60, -20, "m'"}}};
+const LabelInView NewAxisX1Names[] = {{&plan, {X1Start, -25, -20, "X"}}};
+const LabelInView NewAxisX1Indices[] = {{&plan, {X1Start, -12, -10, "1"}}};
+const LabelInView GammaOnPi4Names[] = {{&plan, {Gamma4End, -70, 60, "Г''"}}};
+const LabelInView SigmaOnPi4Names[] = {{&plan, {B4, -42, 10, "S"}}};
+const LabelInView SigmaOnPi4Indices[] = {{&plan, {B4, -29, 10, "''"}}};
+const LabelInView LineBOnPi4Names[] = {{&plan, {LineBEnd4, 3, 35, "b''"}}};
+const LabelInView CentreOnPi4Names[] = {{&plan, {N4, -12, 8, "n''"}}};
+const LabelInView LineNPlanNames[] = {{&plan, {LineNEnd, -40, -15, "n'"}}};
+const LabelInView ResultNames[] = {{&plan, {LineNEnd, -40, -15, "n'"}}};
 
 void LabelsOfABCAndB() {
     LabelsInViews(20, Times, Italic, ABCAndBNames);
-    F.Labels(20, Times, Regular, {{Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z}, -20, 3, "Г''"}});
+    front.Labels(20, Times, Regular, {{Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z}, -20, 3, "Г''"}});
 }
 
 void Solution() {
-    F.Line(ThickPen(Red), F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
-    H.Line(ThickPen(Red), LineNEnd, LineNStart);
+    front.Line(ThickPen(Red), front.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
+    plan.Line(ThickPen(Red), LineNEnd, LineNStart);
 }
 
 // Entry into := the point of Pi4 of the point given by entry from (its
@@ -152,8 +152,8 @@ void Solution() {
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
     const double planSlopeH = PlanSlopeH();
-    H.Set(foot, Meet(H.Stored(from), planSlopeH, H.Stored(X1OnM), -1 / planSlopeH));
-    H.PointAlong(into, foot, planSlopeH, AxisXLevel - frontalY, LargerX);
+    plan.Set(foot, Meet(plan.Stored(from), planSlopeH, plan.Stored(X1OnM), -1 / planSlopeH));
+    plan.PointAlong(into, foot, planSlopeH, AxisXLevel - frontalY, LargerX);
 }
 
 // --------------------------------------------------------- construction
@@ -171,50 +171,50 @@ void Construct() {
                    P[LineBStart].z + BStartToEnd.z * Unit};
 
     // The horizontal h of ABC through C, and m through A parallel to it.
-    const double frontSlopeAB = F.Slope(A, B);
-    const double planSlopeAB = H.Slope(A, B);
+    const double frontSlopeAB = front.Slope(A, B);
+    const double planSlopeAB = plan.Slope(A, B);
     P[HOnAB].x = (P[C].z - P[A].z) / frontSlopeAB + P[A].x;
-    H.PointAtX(HOnAB, A, planSlopeAB, P[HOnAB].x);
-    const double planSlopeH = H.Slope(C, HOnAB);
-    H.PointAlong(LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
+    plan.PointAtX(HOnAB, A, planSlopeAB, P[HOnAB].x);
+    const double planSlopeH = plan.Slope(C, HOnAB);
+    plan.PointAlong(LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
 
     // Pi4 perpendicular to m: Г, Σ and b seen edge-on or as lines on it.
-    H.PointAlong(X1OnM, A, planSlopeH, X1Along * Unit, LargerX);
-    H.PointAlong(X1Start, X1OnM, -1 / planSlopeH, X1Back * Unit, SmallerX);
-    H.PointAlong(X1End, X1OnM, -1 / planSlopeH, X1Ahead * Unit, LargerX);
+    plan.PointAlong(X1OnM, A, planSlopeH, X1Along * Unit, LargerX);
+    plan.PointAlong(X1Start, X1OnM, -1 / planSlopeH, X1Back * Unit, SmallerX);
+    plan.PointAlong(X1End, X1OnM, -1 / planSlopeH, X1Ahead * Unit, LargerX);
     OnPi4(AFootOnX1, A4, A, P[A].z);
-    H.PointAlong(Gamma4End, A4, -1 / planSlopeH, Gamma4Length, LargerX);
+    plan.PointAlong(Gamma4End, A4, -1 / planSlopeH, Gamma4Length, LargerX);
     OnPi4(BFootOnX1, B4, B, P[B].z);
     OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, P[LineBStart].z);
     OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, P[LineBEnd].z);
 
     // The bisectors of the angles of Г4 and Σ4 at A4 and of Σ4 and b4 meet in
     // n4, equally far from the planes and b.
-    const double planSlopeGamma4 = H.Slope(Gamma4End, A4);
-    const double planSlopeSigma4 = H.Slope(B4, A4);
-    const double planSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
-    H.Set(GammaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeGamma4));
-    H.Set(SigmaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeSigma4));
-    H.PointAt(B4PastGammaBCorner, LineBEnd4, GammaBCorner, B4PastCorner);
-    H.PointAt(B4PastSigmaBCorner, LineBStart4, SigmaBCorner, B4PastCorner);
-    H.PointAt(Gamma4PastA4, Gamma4End, A4, PlanesPastA4);
-    H.PointAt(Sigma4PastA4, B4, A4, PlanesPastA4);
-    H.PointAlong(OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
-    H.PointAlong(OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
-    H.Midpoint(BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4);
-    const double planSlopeBisectorAtA4 = H.Slope(A4, BisectorAtA4);
-    H.PointAlong(OnSigma4NearSigmaBCorner, SigmaBCorner, planSlopeSigma4, BisectorFoot, SmallerX);
-    H.PointAlong(OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
-    H.Midpoint(BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner);
-    const double planSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
-    H.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, planSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
-                   planSlopeBisectorAtA4));
-    H.Set(TouchOnGamma4, Meet({P[N4].x, P[N4].y}, planSlopeH, {P[A4].x, P[A4].y}, -1 / planSlopeH));
+    const double planSlopeGamma4 = plan.Slope(Gamma4End, A4);
+    const double planSlopeSigma4 = plan.Slope(B4, A4);
+    const double planSlopeB4 = plan.Slope(LineBEnd4, LineBStart4);
+    plan.Set(GammaBCorner, Meet(plan.Stored(LineBStart4), planSlopeB4, plan.Stored(A4), planSlopeGamma4));
+    plan.Set(SigmaBCorner, Meet(plan.Stored(LineBStart4), planSlopeB4, plan.Stored(A4), planSlopeSigma4));
+    plan.PointAt(B4PastGammaBCorner, LineBEnd4, GammaBCorner, B4PastCorner);
+    plan.PointAt(B4PastSigmaBCorner, LineBStart4, SigmaBCorner, B4PastCorner);
+    plan.PointAt(Gamma4PastA4, Gamma4End, A4, PlanesPastA4);
+    plan.PointAt(Sigma4PastA4, B4, A4, PlanesPastA4);
+    plan.PointAlong(OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
+    plan.PointAlong(OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
+    plan.Midpoint(BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4);
+    const double planSlopeBisectorAtA4 = plan.Slope(A4, BisectorAtA4);
+    plan.PointAlong(OnSigma4NearSigmaBCorner, SigmaBCorner, planSlopeSigma4, BisectorFoot, SmallerX);
+    plan.PointAlong(OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
+    plan.Midpoint(BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner);
+    const double planSlopeBisectorAtSigmaBCorner = plan.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
+    plan.Set(N4,
+             Meet(plan.Stored(SigmaBCorner), planSlopeBisectorAtSigmaBCorner, plan.Stored(A4), planSlopeBisectorAtA4));
+    plan.Set(TouchOnGamma4, Meet(plan.Stored(N4), planSlopeH, plan.Stored(A4), -1 / planSlopeH));
 
     // n parallel to m through n4, at the height of n4 above X1.
     P[LineNEnd].x = P[LineMEnd].x + NPastM;
-    H.PointAtX(LineNEnd, N4, planSlopeH, P[LineNEnd].x);
-    H.PointAlong(LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
+    plan.PointAtX(LineNEnd, N4, planSlopeH, P[LineNEnd].x);
+    plan.PointAlong(LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
     const double heightOfN = RadiusOnPi4() + AxisXLevel - P[A].z;
     P[LineNStart].z = AxisXLevel - heightOfN;
 }
@@ -229,101 +229,101 @@ void Given() {
 }
 
 void AxisX() {
-    H.Line(ThinPen(Black), Pt{P[A].x - 40, AxisXLevel}, Pt{P[GammaFrontEnd].x + 20, AxisXLevel});
-    H.Labels(20, Times, Regular, {{Pt{P[A].x, AxisXLevel}, -35, 3, "X"}});
+    plan.Line(ThinPen(Black), Pt{P[A].x - 40, AxisXLevel}, Pt{P[GammaFrontEnd].x + 20, AxisXLevel});
+    plan.Labels(20, Times, Regular, {{Pt{P[A].x, AxisXLevel}, -35, 3, "X"}});
     Text14_45Page2();
 }
 
 void HorizontalFront() {
     const Pt h1 = {P[HOnAB].x, P[C].z};  // where h'' through C'' meets A''B''
-    F.Line(ThickPen(Teal), F.Stored(C), h1);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {h1, F.Stored(C)});
-    F.Labels(20, Times, Italic, {{h1, 30, -22, "h''"}});
+    front.Line(ThickPen(Teal), front.Stored(C), h1);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {h1, front.Stored(C)});
+    front.Labels(20, Times, Italic, {{h1, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
 void HorizontalPlan() {
     const Pt h1 = {P[HOnAB].x, P[C].z};
-    F.Line(ThinPen(Green), h1, H.Stored(HOnAB));
-    H.Line(ThickPen(Teal), C, HOnAB);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {h1});
-    H.Dots({HOnAB, C});
+    front.Line(ThinPen(Green), h1, plan.Stored(HOnAB));
+    plan.Line(ThickPen(Teal), C, HOnAB);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {h1});
+    plan.Dots({HOnAB, C});
     LabelsInViews(20, Times, Italic, HorizontalPlanNames);
 }
 
 void LineMPlan() {
-    F.Line(ThickPen(DarkBlue), GammaFrontStart, A);
-    H.Line(ThickPen(DarkBlue), A, LineMEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Line(ThickPen(DarkBlue), GammaFrontStart, A);
+    plan.Line(ThickPen(DarkBlue), A, LineMEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     LabelsInViews(20, Times, Italic, LineMPlanNames);
 }
 
 void NewAxisX1() {
-    H.Line(ThinPen(Black), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     LabelsInViews(20, Times, Regular, NewAxisX1Names);
     LabelsInViews(15, Times, Regular, NewAxisX1Indices);
 }
 
 
 void GammaOnPi4() {
-    H.Line(ThinPen(Green), LineMEnd, A4);
-    H.Line(ThickPen(DarkBlue), A4, Gamma4End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
-    H.LabelBar(Gamma4End, -71, -51, 60);
+    plan.Line(ThinPen(Green), LineMEnd, A4);
+    plan.Line(ThickPen(DarkBlue), A4, Gamma4End);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A4});
+    plan.LabelBar(Gamma4End, -71, -51, 60);
     LabelsInViews(20, Times, Regular, GammaOnPi4Names);
 }
 
 void SigmaOnPi4() {
-    H.Line(ThinPen(Green), B, B4);
-    H.Line(ThickPen(DarkBlue), A4, B4);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A4, B4, B});
-    H.LabelBar(B4, -43, -23, 10);
+    plan.Line(ThinPen(Green), B, B4);
+    plan.Line(ThickPen(DarkBlue), A4, B4);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A4, B4, B});
+    plan.LabelBar(B4, -43, -23, 10);
     LabelsInViews(22, Symbol, Regular, SigmaOnPi4Names);
     LabelsInViews(20, Times, Regular, SigmaOnPi4Indices);
 }
 
 void LineBOnPi4() {
-    H.Line(ThinPen(Green), LineBStart, LineBStart4);
-    H.Line(ThinPen(Green), LineBEnd, LineBEnd4);
-    H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {LineBStart4, LineBStart});
-    H.LabelBar(LineBEnd4, 3, 16, 35);
+    plan.Line(ThinPen(Green), LineBStart, LineBStart4);
+    plan.Line(ThinPen(Green), LineBEnd, LineBEnd4);
+    plan.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineBStart4, LineBStart});
+    plan.LabelBar(LineBEnd4, 3, 16, 35);
     LabelsInViews(20, Times, Italic, LineBOnPi4Names);
 }
 
 void Bisectors() {
-    H.Line(ThickPen(DarkBlue), LineBStart4, B4PastSigmaBCorner);
-    H.Line(ThickPen(DarkBlue), LineBEnd4, B4PastGammaBCorner);
-    H.Line(ThickPen(DarkBlue), A4, Gamma4PastA4);
-    H.Line(ThickPen(DarkBlue), A4, Sigma4PastA4);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A4, LineBStart4});
+    plan.Line(ThickPen(DarkBlue), LineBStart4, B4PastSigmaBCorner);
+    plan.Line(ThickPen(DarkBlue), LineBEnd4, B4PastGammaBCorner);
+    plan.Line(ThickPen(DarkBlue), A4, Gamma4PastA4);
+    plan.Line(ThickPen(DarkBlue), A4, Sigma4PastA4);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A4, LineBStart4});
     Text14_45Page4();
 }
 
 void CentreOnPi4() {
-    H.Line(ThinPen(Purple), A4, N4);
-    H.Line(ThinPen(Purple), SigmaBCorner, N4);
+    plan.Line(ThinPen(Purple), A4, N4);
+    plan.Line(ThinPen(Purple), SigmaBCorner, N4);
     Select(ThickPen(Red));
     const double r = RadiusOnPi4();
     const Pt start = {P[N4].x, P[N4].y + r};
-    H.Arc(H.Stored(N4), r, r, start, start, BoxCut::AtDesignSums);
-    H.Dot(N4, Red);
-    H.LabelBar(N4, -11, 4, 9);
+    plan.Arc(plan.Stored(N4), r, r, start, start, BoxCut::AtDesignSums);
+    plan.Dot(N4, Red);
+    plan.LabelBar(N4, -11, 4, 9);
     LabelsInViews(20, Times, Italic, CentreOnPi4Names);
 }
 
 void LineNPlan() {
-    H.Line(ThinPen(Green), N4, LineNEnd);
-    H.Line(ThickPen(Red), LineNEnd, LineNStart);
-    H.Dots(ThinPen(Red), NoBrush, {N4});
+    plan.Line(ThinPen(Green), N4, LineNEnd);
+    plan.Line(ThickPen(Red), LineNEnd, LineNStart);
+    plan.Dots(ThinPen(Red), NoBrush, {N4});
     LabelsInViews(20, Times, Italic, LineNPlanNames);
 }
 
 void LineNFront() {
-    TwoViewLink(ThinPen(Green), H, F, LineNStart);
-    F.Line(ThickPen(Red), F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
-    F.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
+    TwoViewLink(ThinPen(Green), plan, front, LineNStart);
+    front.Line(ThickPen(Red), front.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
+    front.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
 }
 
 void Result() {
@@ -331,7 +331,7 @@ void Result() {
     GivenTriangleAndLineB();
     Solution();
     LabelsInViews(20, Times, Italic, ResultNames);
-    F.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();

@@ -36,22 +36,22 @@ constexpr double MFromLeft = 25, MDepth = 90, MHeight = 30;
 constexpr double LWeightOfK = 0.35, LWeightOfAEnd = 0.65;
 constexpr double MNHalfLength = 65;  // m and n drawn this far either side of M
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // The true length d of KL: the hypotenuse from K'' to the depth leg's end.
-double TrueLengthD() { return Distance(F, K, DepthLegEnd); }
+double TrueLengthD() { return Distance(front, K, DepthLegEnd); }
 
 // --------------------------------------------------------- construction
 // Entries `start` and `end` := the ends of the line through M parallel to
 // the segment pq, drawn MNHalfLength either side of M in the plan.
 void LineThroughM(int start, int end, int p, int q) {
-    const Crossings ends = PointsAlong(H.Stored(M), H.Slope(p, q), MNHalfLength);
-    H.Set(start, ends.a);
-    H.Set(end, ends.b);
-    const double frontSlope = F.Slope(p, q);
-    F.PointAtX(start, M, frontSlope, P[start].x);
-    F.PointAtX(end, M, frontSlope, P[end].x);
+    const Crossings ends = PointsAlong(plan.Stored(M), plan.Slope(p, q), MNHalfLength);
+    plan.Set(start, ends.a);
+    plan.Set(end, ends.b);
+    const double frontSlope = front.Slope(p, q);
+    front.PointAtX(start, M, frontSlope, P[start].x);
+    front.PointAtX(end, M, frontSlope, P[end].x);
 }
 
 // Every point from the givens, in the order the steps show them.
@@ -68,14 +68,14 @@ void Construct() {
     // K''L'' with the difference of depths (signed: a negative one acts as
     // its length, and the point of smaller x is the leg's end).
     P[L] = LWeightOfK * Pt3(P[K]) + LWeightOfAEnd * Pt3(P[LineAEnd]);
-    const double frontSlopeA = F.Slope(K, LineAEnd);
-    F.Set(DepthLegEnd, PointAlong(F.Stored(L), -1 / frontSlopeA, P[K].y - P[L].y, SmallerX));
+    const double frontSlopeA = front.Slope(K, LineAEnd);
+    front.Set(DepthLegEnd, PointAlong(front.Stored(L), -1 / frontSlopeA, P[K].y - P[L].y, SmallerX));
     const double d = TrueLengthD();
     // From F: A at d along f, B at d parallel to h (as D is from h's start),
     // C parallel to a (as L is from K).
-    F.Set(A, PointAlong(F.Stored(FPoint), F.Slope(LineFEnd, FPoint), d, LargerX));
+    front.Set(A, PointAlong(front.Stored(FPoint), front.Slope(LineFEnd, FPoint), d, LargerX));
     P[A].y = P[FPoint].y;
-    H.Set(DOnH, PointAlong(H.Stored(LineHStart), H.Slope(LineHStart, LineHPlanEnd), d, LargerX));
+    plan.Set(DOnH, PointAlong(plan.Stored(LineHStart), plan.Slope(LineHStart, LineHPlanEnd), d, LargerX));
     P[B] = {P[DOnH].x - P[LineHStart].x + P[FPoint].x, P[DOnH].y - P[LineHStart].y + P[FPoint].y, P[FPoint].z};
     P[C] = P[L] - P[K] + P[FPoint];
     // Through M, m ∥ AB and n ∥ BC.
@@ -175,46 +175,48 @@ MORLIN_PAGE("14.46", Page6Text);
 // The link-line stubs of point i: down from its frontal projection, up
 // from its horizontal one, each of its own length.
 void LinkStubs(int i, double down, double up) {
-    F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + down});
-    H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - up});
+    front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + down});
+    plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - up});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&F, {M, -30, -15, "M''"}},         {&H, {M, -28, -15, "M'"}},
-                                  {&F, {LineAEnd, 7, -15, "a''"}},    {&H, {LineAEnd, -20, -2, "a'"}},
-                                  {&F, {LineHEnd, -100, -22, "h''"}}, {&H, {LineHPlanEnd, -40, -55, "h'"}},
-                                  {&F, {LineFEnd, -2, 3, "f''"}},     {&H, {LineFEnd, -15, -24, "f'"}}};
-const LabelInView PointsKLNames[] = {{&F, {K, -30, -15, "K''"}},
-                                     {&F, {L, 2, -25, "L''"}},
-                                     {&H, {K, -28, -13, "K'"}},
-                                     {&H, {L, -15, 5, "L'"}}};
-const LabelInView DepthDifferenceNames[] = {{&H, {K, -35, 30, "D"}}};
-const LabelInView DepthDifferenceNames2[] = {{&H, {K, -20, 30, "y"}}};
-const LabelInView LengthDNames[] = {{&F, {K, 10, -70, "d"}}};
-const LabelInView PointAOnFNames[] = {{&F, {FPoint, -23, -15, "F''"}},
-                                      {&F, {A, -8, -25, "A''"}},
-                                      {&H, {FPoint, -22, -13, "F'"}},
-                                      {&H, {A, 6, 3, "A'"}},
-                                      {&F, {FPoint, 20, -45, "d"}}};
-const LabelInView PointBOnHNames[] = {{&H, {FPoint, 20, 83, "d"}}, {&F, {B, 8, 0, "B''"}}, {&H, {B, -3, 5, "B'"}}};
-const LabelInView PointCOnANames[] = {{&F, {C, 6, 0, "C''"}}, {&H, {C, -3, 5, "C'"}}};
-const LabelInView LinesMNNames[] = {{&F, {LineNEnd, 2, 0, "n''"}},
-                                    {&H, {LineNEnd, -4, 5, "n'"}},
-                                    {&F, {LineMStart, -35, -15, "m''"}},
-                                    {&H, {LineMStart, 12, -20, "m'"}}};
+const LabelInView GivenNames[] = {{&front, {M, -30, -15, "M''"}},         {&plan, {M, -28, -15, "M'"}},
+                                  {&front, {LineAEnd, 7, -15, "a''"}},    {&plan, {LineAEnd, -20, -2, "a'"}},
+                                  {&front, {LineHEnd, -100, -22, "h''"}}, {&plan, {LineHPlanEnd, -40, -55, "h'"}},
+                                  {&front, {LineFEnd, -2, 3, "f''"}},     {&plan, {LineFEnd, -15, -24, "f'"}}};
+const LabelInView PointsKLNames[] = {{&front, {K, -30, -15, "K''"}},
+                                     {&front, {L, 2, -25, "L''"}},
+                                     {&plan, {K, -28, -13, "K'"}},
+                                     {&plan, {L, -15, 5, "L'"}}};
+const LabelInView DepthDifferenceNames[] = {{&plan, {K, -35, 30, "D"}}};
+const LabelInView DepthDifferenceNames2[] = {{&plan, {K, -20, 30, "y"}}};
+const LabelInView LengthDNames[] = {{&front, {K, 10, -70, "d"}}};
+const LabelInView PointAOnFNames[] = {{&front, {FPoint, -23, -15, "F''"}},
+                                      {&front, {A, -8, -25, "A''"}},
+                                      {&plan, {FPoint, -22, -13, "F'"}},
+                                      {&plan, {A, 6, 3, "A'"}},
+                                      {&front, {FPoint, 20, -45, "d"}}};
+const LabelInView PointBOnHNames[] = {{&plan, {FPoint, 20, 83, "d"}},
+                                      {&front, {B, 8, 0, "B''"}},
+                                      {&plan, {B, -3, 5, "B'"}}};
+const LabelInView PointCOnANames[] = {{&front, {C, 6, 0, "C''"}}, {&plan, {C, -3, 5, "C'"}}};
+const LabelInView LinesMNNames[] = {{&front, {LineNEnd, 2, 0, "n''"}},
+                                    {&plan, {LineNEnd, -4, 5, "n'"}},
+                                    {&front, {LineMStart, -35, -15, "m''"}},
+                                    {&plan, {LineMStart, 12, -20, "m'"}}};
 
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     Construct();
-    F.Line(ThickPen(DarkBlue), K, LineAEnd);
-    H.Line(ThickPen(DarkBlue), K, LineAEnd);
-    F.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);
-    H.Line(ThickPen(DarkBlue), LineHStart, LineHPlanEnd);
-    F.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
-    H.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
+    front.Line(ThickPen(DarkBlue), K, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), K, LineAEnd);
+    front.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);
+    plan.Line(ThickPen(DarkBlue), LineHStart, LineHPlanEnd);
+    front.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
+    plan.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {M});
-    H.Dots({M});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {M});
+    plan.Dots({M});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_46Page1();
@@ -223,88 +225,89 @@ void Given() {
 void Idea() { Text14_46Page2(); }
 
 void PointsKL() {
-    H.Line(ThickPen(White), K, L);
-    F.Line(ThickPen(White), K, L);
-    H.Line(ThickPen(Purple), K, L);
-    F.Line(ThickPen(Purple), K, L);
-    H.Line(ThickPen(DarkBlue), LineAEnd, L);
-    F.Line(ThickPen(DarkBlue), LineAEnd, L);
+    plan.Line(ThickPen(White), K, L);
+    front.Line(ThickPen(White), K, L);
+    plan.Line(ThickPen(Purple), K, L);
+    front.Line(ThickPen(Purple), K, L);
+    plan.Line(ThickPen(DarkBlue), LineAEnd, L);
+    front.Line(ThickPen(DarkBlue), LineAEnd, L);
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
-    H.Dots({L, K});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    plan.Dots({L, K});
     LabelsInViews(20, Times, Italic, PointsKLNames);
     Text14_46Page3();
 }
 
 void DepthDifference() {
     const Pt corner = {P[K].x, P[L].y};  // the right angle of the triangle of depths
-    H.Line(ThinPen(Purple), H.Stored(L), corner);
-    H.Line(ThickPen(DarkGreen), H.Stored(K), corner);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    plan.Line(ThinPen(Purple), plan.Stored(L), corner);
+    plan.Line(ThickPen(DarkGreen), plan.Stored(K), corner);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
     LabelsInViews(20, Symbol, Regular, DepthDifferenceNames);
     LabelsInViews(20, Times, Italic, DepthDifferenceNames2);
 }
 
 void LengthD() {
-    const double frontSlopeA = F.Slope(K, LineAEnd);
-    F.Line(ThickPen(DarkGreen), L, DepthLegEnd);
-    F.Line(ThickPen(Red), K, DepthLegEnd);
-    F.RightAngleSign(SignOnRoots{F.Stored(L), frontSlopeA, -1 / frontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    const double frontSlopeA = front.Slope(K, LineAEnd);
+    front.Line(ThickPen(DarkGreen), L, DepthLegEnd);
+    front.Line(ThickPen(Red), K, DepthLegEnd);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(L), frontSlopeA, -1 / frontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
     LabelsInViews(20, Times, Italic, LengthDNames);
     Text14_46Page4();
 }
 
 void PointAOnF() {
-    F.Line(ThickPen(White), FPoint, LineFEnd);
-    H.Line(ThickPen(White), FPoint, LineFEnd);
-    F.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
-    F.Line(ThickPen(DarkBlue), LineFEnd, A);
-    H.Line(ThickPen(DarkBlue), LineFEnd, A);
-    F.Line(ThickPen(Red), FPoint, A);
-    H.Line(ThickPen(Red), FPoint, A);
+    front.Line(ThickPen(White), FPoint, LineFEnd);
+    plan.Line(ThickPen(White), FPoint, LineFEnd);
+    front.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
+    front.Line(ThickPen(DarkBlue), LineFEnd, A);
+    plan.Line(ThickPen(DarkBlue), LineFEnd, A);
+    front.Line(ThickPen(Red), FPoint, A);
+    plan.Line(ThickPen(Red), FPoint, A);
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, A});
-    H.Dots({FPoint, A});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, A});
+    plan.Dots({FPoint, A});
     LabelsInViews(20, Times, Italic, PointAOnFNames);
 }
 
 void PointBOnH() {
     LinkStubs(B, 30, 30);
-    H.Line(ThickPen(Red), FPoint, B);
-    F.Line(ThickPen(Red), FPoint, B);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, B});
-    H.Dots({FPoint, B});
+    plan.Line(ThickPen(Red), FPoint, B);
+    front.Line(ThickPen(Red), FPoint, B);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, B});
+    plan.Dots({FPoint, B});
     LabelsInViews(20, Times, Italic, PointBOnHNames);
 }
 
 void PointCOnA() {
-    H.Line(ThickPen(Purple), FPoint, C);
-    F.Line(ThickPen(Purple), FPoint, C);
+    plan.Line(ThickPen(Purple), FPoint, C);
+    front.Line(ThickPen(Purple), FPoint, C);
     LinkStubs(C, 30, 30);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, C});
-    F.Dots({FPoint, C});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, C});
+    front.Dots({FPoint, C});
     LabelsInViews(20, Times, Italic, PointCOnANames);
     Text14_46Page5();
 }
 
 void TriangleABC() {
-    H.Path(ThickPen(Teal), {A, C, B, A});
-    F.Path(ThickPen(Teal), {A, C, B, A});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    F.Dots({A, B, C});
+    plan.Path(ThickPen(Teal), {A, C, B, A});
+    front.Path(ThickPen(Teal), {A, C, B, A});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    front.Dots({A, B, C});
 }
 
 void LinesMN() {
-    H.Line(ThickPen(Teal), LineMStart, LineMEnd);
-    H.Line(ThickPen(Teal), LineNStart, LineNEnd);
-    F.Line(ThickPen(Teal), LineMStart, LineMEnd);
-    F.Line(ThickPen(Teal), LineNStart, LineNEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {M});
-    H.Dots({M});
+    plan.Line(ThickPen(Teal), LineMStart, LineMEnd);
+    plan.Line(ThickPen(Teal), LineNStart, LineNEnd);
+    front.Line(ThickPen(Teal), LineMStart, LineMEnd);
+    front.Line(ThickPen(Teal), LineNStart, LineNEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {M});
+    plan.Dots({M});
     LabelsInViews(20, Times, Italic, LinesMNNames);
     Text14_46Page6();
 }

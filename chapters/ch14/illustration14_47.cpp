@@ -36,12 +36,12 @@ constexpr double A5X = 600, X2CopyY = 280, K2Reach = 1.15, K1Reach = 1.25;
 // Σ4 drawn from X1 past that point's new view to Sigma4Reach of the way.
 constexpr double PointOnFShare = 0.1, Sigma4Reach = 1.8;
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Measures the steps read off the table.
-double PlanSlopeH() { return H.Slope(SigmaCorner, LineHEnd); }  // h', and the link lines to Pi4 parallel to it
-double MRadius() { return Distance(H, BOnX2, M4StartOnX2); }    // the radius of m, from B's projector to m's end
+double PlanSlopeH() { return plan.Slope(SigmaCorner, LineHEnd); }  // h', and the link lines to Pi4 parallel to it
+double MRadius() { return Distance(plan, BOnX2, M4StartOnX2); }    // the radius of m, from B's projector to m's end
 
 
 // clang-format off
@@ -122,8 +122,8 @@ Pt OnX2(int i) { return {P[i].x, P[A5].z}; }
 // X1; entry into := the point on Pi4 at the height above the axis.
 void OnPi4(int foot, int into, int from, double height) {
     const double planSlopeH = PlanSlopeH();
-    H.Meet(foot, from, planSlopeH, X1OnH, -1 / planSlopeH);
-    H.PointAlong(into, foot, planSlopeH, height, LargerX);
+    plan.Meet(foot, from, planSlopeH, X1OnH, -1 / planSlopeH);
+    plan.PointAlong(into, foot, planSlopeH, height, LargerX);
 }
 
 // --------------------------------------------------------- construction
@@ -132,124 +132,127 @@ void Construct() {
     P[SigmaCorner] = {LeftX, GroundY + CornerFromGround.y * Unit, GroundY};
     P[LineFEnd] = {P[SigmaCorner].x + CornerToFEnd.x * Unit, P[SigmaCorner].y,
                    P[SigmaCorner].z + CornerToFEnd.z * Unit};
-    P[LineHEnd].x = P[SigmaCorner].x + CornerToHEnd.x * Unit;
-    P[LineHEnd].y = P[SigmaCorner].y + CornerToHEnd.y * Unit;
+    P[LineHEnd] = Pt3{P[SigmaCorner].x + CornerToHEnd.x * Unit, P[SigmaCorner].y + CornerToHEnd.y * Unit,
+                      P[SigmaCorner].z};
     P[A] = {LeftX + AFromGround.x * Unit, GroundY + AFromGround.y * Unit, GroundY + AFromGround.z * Unit};
     P[B] = {LeftX + BFromGround.x * Unit, GroundY + BFromGround.y * Unit, GroundY + BFromGround.z * Unit};
     // Pi4 perpendicular to h: X1 through h's end, A4, B4 and Σ4 seen edge-on.
-    const double planSlopeH = H.Slope(SigmaCorner, LineHEnd);
-    H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / planSlopeH, X1Half);
-    H.Set(X1Start, x1StartAndEnd.a);
-    H.Set(X1End, x1StartAndEnd.b);
+    const double planSlopeH = plan.Slope(SigmaCorner, LineHEnd);
+    plan.Set(X1OnH, plan.Stored(LineHEnd));
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(X1OnH), -1 / planSlopeH, X1Half);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
     OnPi4(AOnX1, A4, A, P[SigmaCorner].z - P[A].z);
     OnPi4(BOnX1, B4, B, P[SigmaCorner].z - P[B].z);
-    F.PointAt(PointOnF, LineFEnd, SigmaCorner, PointOnFShare);
+    front.PointAt(PointOnF, LineFEnd, SigmaCorner, PointOnFShare);
     P[PointOnF].y = P[SigmaCorner].y;
     OnPi4(PointOnFOnX1, PointOnF4, PointOnF, P[SigmaCorner].z - P[PointOnF].z);
-    H.PointAt(Sigma4End, X1OnH, PointOnF4, Sigma4Reach);
+    plan.PointAt(Sigma4End, X1OnH, PointOnF4, Sigma4Reach);
     // k4 through A4 parallel to Σ4; Pi5 parallel to it, X2 at the foot of A4.
-    const double slopeSigma4 = H.Slope(X1OnH, PointOnF4);
-    H.PointAlong(K4End, A4, slopeSigma4, K4Length, LargerX);
-    H.PointAlong(AOnX2, A4, -1 / slopeSigma4, X2FromA4, LargerX);
-    H.PointAlong(X2Start, AOnX2, slopeSigma4, X2Back, SmallerX);
-    H.PointAlong(X2End, AOnX2, slopeSigma4, X2Ahead, LargerX);
+    const double slopeSigma4 = plan.Slope(X1OnH, PointOnF4);
+    plan.PointAlong(K4End, A4, slopeSigma4, K4Length, LargerX);
+    plan.PointAlong(AOnX2, A4, -1 / slopeSigma4, X2FromA4, LargerX);
+    plan.PointAlong(X2Start, AOnX2, slopeSigma4, X2Back, SmallerX);
+    plan.PointAlong(X2End, AOnX2, slopeSigma4, X2Ahead, LargerX);
     // The sphere about B meets the plane of k in the circle m: its diameter
     // on Pi4, its true size on Pi5.
-    H.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
-    const Crossings m4StartAndEnd = LineMeetsCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
-    H.Set(M4Start, m4StartAndEnd.a);
-    H.Set(M4End, m4StartAndEnd.b);
-    H.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);
-    H.Meet(M4EndOnX2, M4End, -1 / slopeSigma4, AOnX2, slopeSigma4);
+    plan.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
+    const Crossings m4StartAndEnd = LineMeetsCircle(plan.Stored(B4), D, plan.Stored(A4), slopeSigma4);
+    plan.Set(M4Start, m4StartAndEnd.a);
+    plan.Set(M4End, m4StartAndEnd.b);
+    plan.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);
+    plan.Meet(M4EndOnX2, M4End, -1 / slopeSigma4, AOnX2, slopeSigma4);
     P[A5].x = A5X;
     P[A5].z = X2CopyY;
-    const double aToMStartAlongX2 = Distance(H, AOnX2, M4StartOnX2);
+    const double aToMStartAlongX2 = Distance(plan, AOnX2, M4StartOnX2);
     P[M5Start].x = P[A5].x + aToMStartAlongX2;
-    const double mRadius = Distance(H, BOnX2, M4StartOnX2);
+    const double mRadius = Distance(plan, BOnX2, M4StartOnX2);
     P[B5].x = P[M5Start].x + mRadius;
     P[M5End].x = P[B5].x + mRadius;
-    const double aToX1 = Distance(H, AOnX1, A);
+    const double aToX1 = Distance(plan, AOnX1, A);
     P[A5].y = P[A5].z + aToX1;
-    const double bToX1 = Distance(H, BOnX1, B);
+    const double bToX1 = Distance(plan, BOnX1, B);
     P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + bToX1;
     // The tangents from A5 to m touch it in 1 and 2, carried back to Pi4,
     // the plan and the front; the solutions drawn past them.
-    const Crossings contact = EllipseTangentsFromPoint({P[B5].x, P[B5].y}, mRadius, mRadius, {P[A5].x, P[A5].y});
-    H.Set(Touch2In5, contact.a);
-    H.Set(Touch1In5, contact.b);
-    H.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    H.PointAlong(Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    H.PointAlong(Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    H.PointAlong(Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    H.Meet(Touch2OnX1, Touch2In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    H.Meet(Touch1OnX1, Touch1In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    H.PointAlong(Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
-    H.PointAlong(Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
-    const double touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
-    const double touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
+    const Crossings contact = EllipseTangentsFromPoint(plan.Stored(B5), mRadius, mRadius, plan.Stored(A5));
+    plan.Set(Touch2In5, contact.a);
+    plan.Set(Touch1In5, contact.b);
+    plan.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    plan.PointAlong(Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
+    plan.PointAlong(Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    plan.PointAlong(Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
+    plan.Meet(Touch2OnX1, Touch2In4, planSlopeH, X1OnH, -1 / planSlopeH);
+    plan.Meet(Touch1OnX1, Touch1In4, planSlopeH, X1OnH, -1 / planSlopeH);
+    plan.PointAlong(Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
+    plan.PointAlong(Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
+    const double touch2In4ToX1 = Distance(plan, Touch2In4, Touch2OnX1);
+    const double touch1In4ToX1 = Distance(plan, Touch1In4, Touch1OnX1);
     P[Touch2].z = P[SigmaCorner].z - touch2In4ToX1;
     P[Touch1].z = P[SigmaCorner].z - touch1In4ToX1;
-    F.PointAt(K2End, A, Touch2, K2Reach);
-    H.PointAt(K2End, A, Touch2, K2Reach);
-    F.PointAt(K1End, A, Touch1, K1Reach);
-    H.PointAt(K1End, A, Touch1, K1Reach);
+    front.PointAt(K2End, A, Touch2, K2Reach);
+    plan.PointAt(K2End, A, Touch2, K2Reach);
+    front.PointAt(K1End, A, Touch1, K1Reach);
+    plan.PointAt(K1End, A, Touch1, K1Reach);
 }
 
 void Given() {
     SetCaption("    14.47  Дистантная  параллельная  прямая");
     Construct();
-    F.Path(ThickPen(DarkBlue), {F.Stored(LineFEnd), F.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
-    H.Path(ThickPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
-    for (int i : {SigmaCorner, A, B}) TwoViewLink(EmeraldPen, F, H, i);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner, A, B}, 3);
-    H.Dots({SigmaCorner, A, B}, 3);
+    front.Path(ThickPen(DarkBlue),
+               {front.Stored(LineFEnd), front.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
+    plan.Path(ThickPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
+    for (int i : {SigmaCorner, A, B}) TwoViewLink(EmeraldPen, front, plan, i);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner, A, B}, 3);
+    plan.Dots({SigmaCorner, A, B}, 3);
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic,
-             {{F.Stored(A), -25, -12, "A''"},
-              {H.Stored(A), -20, -12, "A'"},
-              {F.Stored(B), 9, -12, "B''"},
-              {H.Stored(B), 9, -18, "B'"},
-              {F.Stored(LineFEnd), 9, -12, "f''"},
-              {Pt{P[LineFEnd].x, P[SigmaCorner].y}, 12, -15, "f'"},
-              {Pt{P[LineFEnd].x, P[SigmaCorner].z}, 9, -22, "h''"},
-              {H.Stored(SigmaCorner), 70, 17, "h'"}});
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(A), -25, -12, "A''"},
+                  {plan.Stored(A), -20, -12, "A'"},
+                  {front.Stored(B), 9, -12, "B''"},
+                  {plan.Stored(B), 9, -18, "B'"},
+                  {front.Stored(LineFEnd), 9, -12, "f''"},
+                  {Pt{P[LineFEnd].x, P[SigmaCorner].y}, 12, -15, "f'"},
+                  {Pt{P[LineFEnd].x, P[SigmaCorner].z}, 9, -22, "h''"},
+                  {plan.Stored(SigmaCorner), 70, 17, "h'"}});
     Text14_47Page1();
 }
 
 void Idea() { Text14_47Page2(); }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView NewAxisX1Names[] = {{&H, {X1Start, -25, -12, "X"}}};
-const LabelInView NewAxisX1Indices[] = {{&H, {X1Start, -12, -2, "1"}}};
-const LabelInView ImagesOfABOnPi4Names[] = {{&H, {A4, -25, 3, "A''"}}, {&H, {B4, 8, -12, "B''"}}};
-const LabelInView PlaneEdgeOnPi4Names[] = {{&H, {Sigma4End, -7, 10, "''"}}};
-const LabelInView PlaneEdgeOnPi4Names2[] = {{&H, {Sigma4End, -20, 10, "S"}}};
-const LabelInView ParallelPlaneOnPi4Names[] = {{&H, {K4End, -7, 10, "k''"}}};
-const LabelInView NewAxisX2Names[] = {{&H, {X2Start, -25, -12, "X"}}};
-const LabelInView NewAxisX2Indices[] = {{&H, {X2Start, -12, -2, "2"}}};
-const LabelInView ImagesOnPi5Names[] = {{&H, {A5, -7, 10, "A'"}}, {&H, {B5, -7, 10, "B'"}}, {&H, {B5, 48, 15, "m'"}}};
-const LabelInView TangentsOnPi5Names[] = {{&H, {A5, 60, -18, "k'"}}, {&H, {A5, 19, -81, "k'"}}};
-const LabelInView TangentsOnPi5Indices[] = {{&H, {A5, 70, -8, "2"}}, {&H, {A5, 28, -71, "1"}}};
-const LabelInView TangentsOnPi5Indices2[] = {{&H, {Touch2In5, -4, 8, "2'"}}, {&H, {Touch1In5, 5, 5, "1'"}}};
-const LabelInView ContactsOnPi4Names[] = {{&H, {Touch2In4, -4, -20, "2''"}}, {&H, {Touch1In4, -4, -20, "1''"}}};
-const LabelInView ContactsOnX1Names[] = {{&H, {Touch2, -14, -14, "2'"}}, {&H, {Touch1, -4, 5, "1'"}}};
-const LabelInView ContactsFrontNames[] = {{&F, {Touch2, 6, 3, "2''"}}, {&F, {Touch1, -4, -20, "1''"}}};
-const LabelInView SolutionsNames[] = {{&H, {A, 50, 3, "k'"}},
-                                      {&H, {A, 40, -35, "k'"}},
-                                      {&F, {A, 40, -17, "k''"}},
-                                      {&F, {A, 20, -78, "k''"}}};
-const LabelInView SolutionsIndices[] = {{&H, {A, 59, 13, "1"}},
-                                        {&H, {A, 49, -25, "2"}},
-                                        {&F, {A, 49, -7, "1"}},
-                                        {&F, {A, 29, -68, "2"}}};
+const LabelInView NewAxisX1Names[] = {{&plan, {X1Start, -25, -12, "X"}}};
+const LabelInView NewAxisX1Indices[] = {{&plan, {X1Start, -12, -2, "1"}}};
+const LabelInView ImagesOfABOnPi4Names[] = {{&plan, {A4, -25, 3, "A''"}}, {&plan, {B4, 8, -12, "B''"}}};
+const LabelInView PlaneEdgeOnPi4Names[] = {{&plan, {Sigma4End, -7, 10, "''"}}};
+const LabelInView PlaneEdgeOnPi4Names2[] = {{&plan, {Sigma4End, -20, 10, "S"}}};
+const LabelInView ParallelPlaneOnPi4Names[] = {{&plan, {K4End, -7, 10, "k''"}}};
+const LabelInView NewAxisX2Names[] = {{&plan, {X2Start, -25, -12, "X"}}};
+const LabelInView NewAxisX2Indices[] = {{&plan, {X2Start, -12, -2, "2"}}};
+const LabelInView ImagesOnPi5Names[] = {{&plan, {A5, -7, 10, "A'"}},
+                                        {&plan, {B5, -7, 10, "B'"}},
+                                        {&plan, {B5, 48, 15, "m'"}}};
+const LabelInView TangentsOnPi5Names[] = {{&plan, {A5, 60, -18, "k'"}}, {&plan, {A5, 19, -81, "k'"}}};
+const LabelInView TangentsOnPi5Indices[] = {{&plan, {A5, 70, -8, "2"}}, {&plan, {A5, 28, -71, "1"}}};
+const LabelInView TangentsOnPi5Indices2[] = {{&plan, {Touch2In5, -4, 8, "2'"}}, {&plan, {Touch1In5, 5, 5, "1'"}}};
+const LabelInView ContactsOnPi4Names[] = {{&plan, {Touch2In4, -4, -20, "2''"}}, {&plan, {Touch1In4, -4, -20, "1''"}}};
+const LabelInView ContactsOnX1Names[] = {{&plan, {Touch2, -14, -14, "2'"}}, {&plan, {Touch1, -4, 5, "1'"}}};
+const LabelInView ContactsFrontNames[] = {{&front, {Touch2, 6, 3, "2''"}}, {&front, {Touch1, -4, -20, "1''"}}};
+const LabelInView SolutionsNames[] = {{&plan, {A, 50, 3, "k'"}},
+                                      {&plan, {A, 40, -35, "k'"}},
+                                      {&front, {A, 40, -17, "k''"}},
+                                      {&front, {A, 20, -78, "k''"}}};
+const LabelInView SolutionsIndices[] = {{&plan, {A, 59, 13, "1"}},
+                                        {&plan, {A, 49, -25, "2"}},
+                                        {&front, {A, 49, -7, "1"}},
+                                        {&front, {A, 29, -68, "2"}}};
 
 void NewAxisX1() {
-    F.Line(ThinPen(Black), Pt{10, P[SigmaCorner].z}, F.Stored(SigmaCorner));
-    F.Line(ThinPen(Black), Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
-    H.Line(ThinPen(Black), X1Start, X1End);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner});
-    F.Labels(20, Times, Regular, {{Pt{10, P[SigmaCorner].z}, 0, -22, "X"}});
+    front.Line(ThinPen(Black), Pt{10, P[SigmaCorner].z}, front.Stored(SigmaCorner));
+    front.Line(ThinPen(Black), Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner});
+    front.Labels(20, Times, Regular, {{Pt{10, P[SigmaCorner].z}, 0, -22, "X"}});
     LabelsInViews(20, Times, Regular, NewAxisX1Names);
     LabelsInViews(15, Times, Regular, NewAxisX1Indices);
     Text14_47Page3();
@@ -257,134 +260,134 @@ void NewAxisX1() {
 
 
 void ImagesOfABOnPi4() {
-    H.Line(EmeraldPen, A, A4);
-    H.Line(EmeraldPen, B, B4);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, A4, B4});
-    H.LabelBar(A4, -25, -6, 3);
-    H.LabelBar(B4, 8, 27, -12);
+    plan.Line(EmeraldPen, A, A4);
+    plan.Line(EmeraldPen, B, B4);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, A4, B4});
+    plan.LabelBar(A4, -25, -6, 3);
+    plan.LabelBar(B4, 8, 27, -12);
     LabelsInViews(20, Times, Italic, ImagesOfABOnPi4Names);
 }
 
 void PlaneEdgeOnPi4() {
-    H.Path(EmeraldPen, {F.Stored(PointOnF), H.Stored(PointOnF), H.Stored(PointOnF4)});
-    H.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {PointOnF});
-    H.Dots({PointOnF, X1OnH, PointOnF4});
-    H.LabelBar(Sigma4End, -20, 1, 10);
+    plan.Path(EmeraldPen, {front.Stored(PointOnF), plan.Stored(PointOnF), plan.Stored(PointOnF4)});
+    plan.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {PointOnF});
+    plan.Dots({PointOnF, X1OnH, PointOnF4});
+    plan.LabelBar(Sigma4End, -20, 1, 10);
     LabelsInViews(20, Times, Italic, PlaneEdgeOnPi4Names);
     LabelsInViews(22, Symbol, Regular, PlaneEdgeOnPi4Names2);
 }
 
 void ParallelPlaneOnPi4() {
-    H.Line(ThickPen(Teal), A4, K4End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
-    H.LabelBar(K4End, -7, 10, 10);
+    plan.Line(ThickPen(Teal), A4, K4End);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A4});
+    plan.LabelBar(K4End, -7, 10, 10);
     LabelsInViews(20, Times, Italic, ParallelPlaneOnPi4Names);
 }
 
 void DistanceD() {
     Select(ThickPen(Purple));
-    H.Arc(H.Stored(B4), D, D, Pt{P[B4].x, P[B4].y + D}, Pt{P[B4].x, P[B4].y + D});
+    plan.Arc(plan.Stored(B4), D, D, Pt{P[B4].x, P[B4].y + D}, Pt{P[B4].x, P[B4].y + D});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const Pt tip = {P[B4].x + D, P[B4].y};
-    H.Line(ThinPen(Black), tip, Pt{P[B4].x + D + 40, P[B4].y});
-    H.ArrowHead(tip, 0.01, 12, View::BackTowardsLargerX, View::WholeHead);
-    H.Labels(20, Times, Italic, {{tip, 20, -22, "d"}});
+    plan.Line(ThinPen(Black), tip, Pt{P[B4].x + D + 40, P[B4].y});
+    plan.ArrowHead(tip, 0.01, 12, View::BackTowardsLargerX, View::WholeHead);
+    plan.Labels(20, Times, Italic, {{tip, 20, -22, "d"}});
 }
 
 void NewAxisX2() {
-    H.Line(ThinPen(Black), X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     LabelsInViews(20, Times, Regular, NewAxisX2Names);
     LabelsInViews(15, Times, Regular, NewAxisX2Indices);
     Text14_47Page4();
 }
 
 void FeetOnX2() {
-    H.Line(EmeraldPen, B4, BOnX2);
-    H.Line(EmeraldPen, A4, AOnX2);
-    H.Line(EmeraldPen, M4Start, M4StartOnX2);
-    H.Line(EmeraldPen, M4End, M4EndOnX2);
-    H.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {AOnX2, BOnX2, M4StartOnX2, M4EndOnX2}, 2);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A4, B4});
+    plan.Line(EmeraldPen, B4, BOnX2);
+    plan.Line(EmeraldPen, A4, AOnX2);
+    plan.Line(EmeraldPen, M4Start, M4StartOnX2);
+    plan.Line(EmeraldPen, M4End, M4EndOnX2);
+    plan.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {AOnX2, BOnX2, M4StartOnX2, M4EndOnX2}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A4, B4});
 }
 
 void AxisOnPi5() {
-    F.Line(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, WindowEdge::Right, 10);  // the axis X2
-    F.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
-    F.Labels(20, Times, Regular, {{OnX2(A5), -45, 3, "X"}});
-    F.Labels(15, Times, Regular, {{OnX2(A5), -32, 13, "2"}});
+    front.Line(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, WindowEdge::Right, 10);  // the axis X2
+    front.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
+    front.Labels(20, Times, Regular, {{OnX2(A5), -45, 3, "X"}});
+    front.Labels(15, Times, Regular, {{OnX2(A5), -32, 13, "2"}});
 }
 
 void ImagesOnPi5() {
-    F.Line(EmeraldPen, OnX2(A5), H.Stored(A5));
-    for (int i : {M5Start, B5, M5End}) F.Line(EmeraldPen, OnX2(i), Pt{P[i].x, P[M5Start].y});
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5, B5});
+    front.Line(EmeraldPen, OnX2(A5), plan.Stored(A5));
+    for (int i : {M5Start, B5, M5End}) front.Line(EmeraldPen, OnX2(i), Pt{P[i].x, P[M5Start].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5, B5});
     Select(ThickPen(Olive));
-    H.Arc(H.Stored(B5), MRadius(), MRadius(), Pt{P[B5].x, P[B5].y + MRadius()}, Pt{P[B5].x, P[B5].y + MRadius()});
-    H.Line(M4Start, M4End);
-    H.LabelBar(A5, -7, 10, 10);
-    H.LabelBar(B5, -7, 10, 10);
-    H.LabelBar(B5, 49, 64, 15);
+    plan.Arc(plan.Stored(B5), MRadius(), MRadius(), Pt{P[B5].x, P[B5].y + MRadius()}, Pt{P[B5].x, P[B5].y + MRadius()});
+    plan.Line(M4Start, M4End);
+    plan.LabelBar(A5, -7, 10, 10);
+    plan.LabelBar(B5, -7, 10, 10);
+    plan.LabelBar(B5, 49, 64, 15);
     LabelsInViews(20, Times, Italic, ImagesOnPi5Names);
 }
 
 void TangentsOnPi5() {
-    H.Line(ThickPen(Teal), A5, Touch2In5);
-    H.Line(ThickPen(Teal), A5, Touch1In5);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
-    H.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
-    H.LabelBar(Touch2In5, -5, 6, 8);
-    H.LabelBar(Touch1In5, 5, 15, 5);
-    H.LabelBar(A5, 60, 74, -18);
-    H.LabelBar(A5, 19, 33, -81);
+    plan.Line(ThickPen(Teal), A5, Touch2In5);
+    plan.Line(ThickPen(Teal), A5, Touch1In5);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A5});
+    plan.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
+    plan.LabelBar(Touch2In5, -5, 6, 8);
+    plan.LabelBar(Touch1In5, 5, 15, 5);
+    plan.LabelBar(A5, 60, 74, -18);
+    plan.LabelBar(A5, 19, 33, -81);
     LabelsInViews(20, Times, Italic, TangentsOnPi5Names);
     LabelsInViews(15, Times, Regular, TangentsOnPi5Indices);
     LabelsInViews(16, Times, Regular, TangentsOnPi5Indices2);
 }
 
 void ContactsOnX2() {
-    H.Line(EmeraldPen, H.Stored(Touch2In5), OnX2(Touch2In5));
-    H.Line(EmeraldPen, H.Stored(Touch1In5), OnX2(Touch1In5));
-    H.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
-    H.Dots(ThinPen(Red), ColorBrush(Red),
-           {OnX2(Touch2In5), OnX2(Touch1In5), H.Stored(Touch2OnX2), H.Stored(Touch1OnX2)}, 2);
+    plan.Line(EmeraldPen, plan.Stored(Touch2In5), OnX2(Touch2In5));
+    plan.Line(EmeraldPen, plan.Stored(Touch1In5), OnX2(Touch1In5));
+    plan.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
+    plan.Dots(ThinPen(Red), ColorBrush(Red),
+              {OnX2(Touch2In5), OnX2(Touch1In5), plan.Stored(Touch2OnX2), plan.Stored(Touch1OnX2)}, 2);
 }
 
 void ContactsOnPi4() {
-    H.Line(EmeraldPen, Touch1OnX2, Touch1In4);
-    H.Line(EmeraldPen, Touch2OnX2, Touch2In4);
-    H.Dots(ThinPen(Red), NoBrush, {Touch2OnX2, Touch1OnX2}, 2);
-    H.Dots(ThinPen(Red), ColorBrush(White), {Touch2In4, Touch1In4});
-    H.LabelBar(Touch2In4, -4, 10, -20);
-    H.LabelBar(Touch1In4, -4, 10, -20);
+    plan.Line(EmeraldPen, Touch1OnX2, Touch1In4);
+    plan.Line(EmeraldPen, Touch2OnX2, Touch2In4);
+    plan.Dots(ThinPen(Red), NoBrush, {Touch2OnX2, Touch1OnX2}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Touch2In4, Touch1In4});
+    plan.LabelBar(Touch2In4, -4, 10, -20);
+    plan.LabelBar(Touch1In4, -4, 10, -20);
     LabelsInViews(16, Times, Regular, ContactsOnPi4Names);
 }
 
 void ContactsOnX1() {
-    H.Line(EmeraldPen, Touch2In4, Touch2);
-    H.Line(EmeraldPen, Touch1In4, Touch1);
-    H.Dots(ThinPen(Red), NoBrush, {Touch2In4, Touch1In4, Touch2, Touch1});
+    plan.Line(EmeraldPen, Touch2In4, Touch2);
+    plan.Line(EmeraldPen, Touch1In4, Touch1);
+    plan.Dots(ThinPen(Red), NoBrush, {Touch2In4, Touch1In4, Touch2, Touch1});
     LabelsInViews(16, Times, Regular, ContactsOnX1Names);
 }
 
 void ContactsFront() {
-    TwoViewLink(EmeraldPen, H, F, Touch2);
-    TwoViewLink(EmeraldPen, H, F, Touch1);
-    F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
-    H.Dots({Touch2, Touch1});
+    TwoViewLink(EmeraldPen, plan, front, Touch2);
+    TwoViewLink(EmeraldPen, plan, front, Touch1);
+    front.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
+    plan.Dots({Touch2, Touch1});
     LabelsInViews(16, Times, Regular, ContactsFrontNames);
 }
 
 void Solutions() {
-    F.Line(ThickPen(Teal), A, K2End);
-    F.Line(ThickPen(Teal), A, K1End);
-    H.Line(ThickPen(Teal), A, K2End);
-    H.Line(ThickPen(Teal), A, K1End);
-    F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
-    H.Dots({Touch2, Touch1});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Line(ThickPen(Teal), A, K2End);
+    front.Line(ThickPen(Teal), A, K1End);
+    plan.Line(ThickPen(Teal), A, K2End);
+    plan.Line(ThickPen(Teal), A, K1End);
+    front.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
+    plan.Dots({Touch2, Touch1});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     LabelsInViews(20, Times, Italic, SolutionsNames);
     LabelsInViews(15, Times, Regular, SolutionsIndices);
 }

@@ -37,13 +37,13 @@ constexpr double BBeyondK = 1.5;
 
 // The table in design units: X, Y the plan, X, Z the frontal view.
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Slopes read off the table: a'' (f1'' perpendicular to it), a' (h1'
 // perpendicular to it).
-double FrontSlopeA() { return F.Slope(LineAEnd, LineAStart); }
-double PlanSlopeA() { return H.Slope(LineAEnd, LineAStart); }
+double FrontSlopeA() { return front.Slope(LineAEnd, LineAStart); }
+double PlanSlopeA() { return plan.Slope(LineAEnd, LineAStart); }
 
 
 // clang-format off
@@ -90,66 +90,66 @@ void Construct() {
     P[FEnd] = P[HMeetsF] + Unit * HMeetsFToFEnd;
     P[LineAStart] = {HMeetsFX - AStartLeft * Unit, GroundY + AStartDepth * Unit, GroundY - AStartHeight * Unit};
     P[LineAEnd] = P[LineAStart] + Unit * AStartToEnd;
-    const double frontSlopeF = F.Slope(HMeetsF, FEnd), planSlopeA = PlanSlopeA(), frontSlopeA = FrontSlopeA();
+    const double frontSlopeF = front.Slope(HMeetsF, FEnd), planSlopeA = PlanSlopeA(), frontSlopeA = FrontSlopeA();
     // K = a × Σ by the plane through a that projects horizontally: it cuts
     // h in 1 and f in 2, and 1''2'' meets a'' in K''.
-    H.Meet(One, HMeetsF, H.Slope(HMeetsF, HEnd), LineAStart, planSlopeA);
+    plan.Meet(One, HMeetsF, plan.Slope(HMeetsF, HEnd), LineAStart, planSlopeA);
     P[One].z = P[HMeetsF].z;
-    H.Set(Two, PointAtY(H.Stored(LineAStart), planSlopeA, P[HMeetsF].y));
-    F.PointAtX(Two, HMeetsF, frontSlopeF, P[Two].x);
-    F.Meet(K, One, F.Slope(Two, One), LineAStart, frontSlopeA);
-    H.PointAtX(K, LineAStart, planSlopeA, P[K].x);
+    plan.Set(Two, PointAtY(plan.Stored(LineAStart), planSlopeA, P[HMeetsF].y));
+    front.PointAtX(Two, HMeetsF, frontSlopeF, P[Two].x);
+    front.Meet(K, One, front.Slope(Two, One), LineAStart, frontSlopeA);
+    plan.PointAtX(K, LineAStart, planSlopeA, P[K].x);
     // Gamma through K perpendicular to a: h1' ⊥ a', f1'' ⊥ a''.
-    const Crossings h1Ends = PointsAlong(H.Stored(K), -1 / planSlopeA, GammaLinesHalfLength);
-    H.Set(H1Start, h1Ends.a);
-    H.Set(H1End, h1Ends.b);
-    const Crossings f1Ends = PointsAlong(F.Stored(K), -1 / frontSlopeA, GammaLinesHalfLength);
-    F.Set(F1Start, f1Ends.a);
-    F.Set(F1End, f1Ends.b);
+    const Crossings h1Ends = PointsAlong(plan.Stored(K), -1 / planSlopeA, GammaLinesHalfLength);
+    plan.Set(H1Start, h1Ends.a);
+    plan.Set(H1End, h1Ends.b);
+    const Crossings f1Ends = PointsAlong(front.Stored(K), -1 / frontSlopeA, GammaLinesHalfLength);
+    front.Set(F1Start, f1Ends.a);
+    front.Set(F1End, f1Ends.b);
     // The frontally projecting plane through f cuts Gamma in 3 (on f1) and
     // 4 (on h1); 3'4' meets f' in 5, the second point of b.
-    F.Set(Three, Meet(F.Stored(HMeetsF), frontSlopeF, F.Stored(K), -1 / frontSlopeA));
+    front.Set(Three, Meet(front.Stored(HMeetsF), frontSlopeF, front.Stored(K), -1 / frontSlopeA));
     P[Three].y = P[K].y;
-    P[Four] = {PointAtY(F.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
-    H.PointAtX(Four, K, -1 / planSlopeA, P[Four].x);  // on h1', perpendicular to a'
-    H.Set(Five, PointAtY(H.Stored(Three), H.Slope(Three, Four), P[HMeetsF].y));
-    F.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
+    P[Four] = {PointAtY(front.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
+    plan.PointAtX(Four, K, -1 / planSlopeA, P[Four].x);  // on h1', perpendicular to a'
+    plan.Set(Five, PointAtY(plan.Stored(Three), plan.Slope(Three, Four), P[HMeetsF].y));
+    front.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
     P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);
 }
 
 // ---------------------------------------------------------------- steps
 // Stubs 20 long from both projections of point i toward the axis.
 void EmeraldStubs(int i) {
-    F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + 20});
-    H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - 20});
+    front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + 20});
+    plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - 20});
 }
 
 void GivenLinesAFH() {
-    F.Line(ThickPen(DarkBlue), F.Stored(HMeetsF), Pt{P[HEnd].x, P[HMeetsF].z});
-    F.Line(ThickPen(DarkBlue), HMeetsF, FEnd);
-    H.Line(ThickPen(DarkBlue), HMeetsF, HEnd);
-    H.Line(ThickPen(DarkBlue), H.Stored(HMeetsF), Pt{P[FEnd].x, P[HMeetsF].y});
-    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    front.Line(ThickPen(DarkBlue), front.Stored(HMeetsF), Pt{P[HEnd].x, P[HMeetsF].z});
+    front.Line(ThickPen(DarkBlue), HMeetsF, FEnd);
+    plan.Line(ThickPen(DarkBlue), HMeetsF, HEnd);
+    plan.Line(ThickPen(DarkBlue), plan.Stored(HMeetsF), Pt{P[FEnd].x, P[HMeetsF].y});
+    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     EmeraldStubs(HMeetsF);
     EmeraldStubs(LineAStart);
 }
 
 void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {HMeetsF, LineAStart}, 3);
-    H.Dots({HMeetsF, LineAStart}, 3);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HMeetsF, LineAStart}, 3);
+    plan.Dots({HMeetsF, LineAStart}, 3);
 }
 
 void LabelsOfLinesAFH() {
     // f' and h'' lie along the ends of the other line, at its level.
-    F.Labels(20, Times, Italic,
-             {{F.Stored(LineAStart), 50, 0, "a''"},
-              {H.Stored(LineAStart), 50, -55, "a'"},
-              {F.Stored(FEnd), -15, 15, "f''"},
-              {Pt{P[FEnd].x, P[HMeetsF].y}, -15, -25, "f'"},
-              {Pt{P[HEnd].x, P[HMeetsF].z}, 9, -12, "h''"},
-              {H.Stored(HEnd), -13, -40, "h'"}});
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(LineAStart), 50, 0, "a''"},
+                  {plan.Stored(LineAStart), 50, -55, "a'"},
+                  {front.Stored(FEnd), -15, 15, "f''"},
+                  {Pt{P[FEnd].x, P[HMeetsF].y}, -15, -25, "f'"},
+                  {Pt{P[HEnd].x, P[HMeetsF].z}, 9, -12, "h''"},
+                  {plan.Stored(HEnd), -13, -40, "h'"}});
 }
 
 void Given() {
@@ -163,49 +163,49 @@ void Given() {
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView ProjectingPlaneThroughANames[] = {{&H, {One, -18, -5, "1'"}}, {&H, {Two, 3, 4, "2'"}}};
-const LabelInView PointsOneTwoFrontNames[] = {{&F, {One, -18, 3, "1''"}}, {&F, {Two, 6, 0, "2''"}}};
-const LabelInView CrossingKFrontNames[] = {{&F, {K, 7, -18, "K''"}}};
-const LabelInView CrossingKPlanNames[] = {{&H, {K, -6, 7, "K'"}}};
-const LabelInView CrossingKNames[] = {{&F, {K, 7, -20, "K''"}}, {&H, {K, -6, 7, "K'"}}};
-const LabelInView PlaneThroughKNames[] = {{&F, {F1End, -8, -27, "f''"}}};
-const LabelInView PlaneThroughKNames2[] = {{&H, {H1End, -13, 4, "h'"}}};
-const LabelInView PlaneThroughKIndices[] = {{&F, {F1End, 0, -17, "1"}}};
-const LabelInView PlaneThroughKIndices2[] = {{&H, {H1End, -3, 14, "1"}}};
-const LabelInView PointsThreeFourFrontNames[] = {{&F, {Three, -14, -15, "3''"}}, {&F, {Four, -8, -18, "4''"}}};
-const LabelInView PointsThreeFourPlanNames[] = {{&H, {Three, 7, -18, "3'"}}, {&H, {Four, 7, -15, "4'"}}};
-const LabelInView LineBPlanNames[] = {{&H, {BEnd, 8, -12, "b'"}}};
-const LabelInView PointFiveFrontNames[] = {{&F, {Five, -18, -13, "5''"}}};
-const LabelInView LineBFrontNames[] = {{&F, {BEnd, 8, -12, "b''"}}};
-const LabelInView ResultNames[] = {{&F, {K, -2, -23, "K''"}},
-                                   {&H, {K, -6, 7, "K'"}},
-                                   {&F, {BEnd, 8, -12, "b''"}},
-                                   {&H, {BEnd, 8, -12, "b'"}}};
+const LabelInView ProjectingPlaneThroughANames[] = {{&plan, {One, -18, -5, "1'"}}, {&plan, {Two, 3, 4, "2'"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&front, {One, -18, 3, "1''"}}, {&front, {Two, 6, 0, "2''"}}};
+const LabelInView CrossingKFrontNames[] = {{&front, {K, 7, -18, "K''"}}};
+const LabelInView CrossingKPlanNames[] = {{&plan, {K, -6, 7, "K'"}}};
+const LabelInView CrossingKNames[] = {{&front, {K, 7, -20, "K''"}}, {&plan, {K, -6, 7, "K'"}}};
+const LabelInView PlaneThroughKNames[] = {{&front, {F1End, -8, -27, "f''"}}};
+const LabelInView PlaneThroughKNames2[] = {{&plan, {H1End, -13, 4, "h'"}}};
+const LabelInView PlaneThroughKIndices[] = {{&front, {F1End, 0, -17, "1"}}};
+const LabelInView PlaneThroughKIndices2[] = {{&plan, {H1End, -3, 14, "1"}}};
+const LabelInView PointsThreeFourFrontNames[] = {{&front, {Three, -14, -15, "3''"}}, {&front, {Four, -8, -18, "4''"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&plan, {Three, 7, -18, "3'"}}, {&plan, {Four, 7, -15, "4'"}}};
+const LabelInView LineBPlanNames[] = {{&plan, {BEnd, 8, -12, "b'"}}};
+const LabelInView PointFiveFrontNames[] = {{&front, {Five, -18, -13, "5''"}}};
+const LabelInView LineBFrontNames[] = {{&front, {BEnd, 8, -12, "b''"}}};
+const LabelInView ResultNames[] = {{&front, {K, -2, -23, "K''"}},
+                                   {&plan, {K, -6, 7, "K'"}},
+                                   {&front, {BEnd, 8, -12, "b''"}},
+                                   {&plan, {BEnd, 8, -12, "b'"}}};
 
 void ProjectingPlaneThroughA() {
-    H.Dots(ThinPen(Red), NoBrush, {One, Two});
+    plan.Dots(ThinPen(Red), NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, ProjectingPlaneThroughANames);
     Text14_48Page2();
 }
 
 void PointsOneTwoFront() {
-    TwoViewLink(EmeraldPen, F, H, One);
-    TwoViewLink(EmeraldPen, F, H, Two);
-    H.Dots(ThinPen(Red), NoBrush, {One, Two});
-    F.Dots({One, Two});
+    TwoViewLink(EmeraldPen, front, plan, One);
+    TwoViewLink(EmeraldPen, front, plan, Two);
+    plan.Dots(ThinPen(Red), NoBrush, {One, Two});
+    front.Dots({One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void CrossingKFront() {
-    F.Line(ThickPen(Olive), One, Two);
-    F.Dots(ThinPen(Red), NoBrush, {One, Two, K});
+    front.Line(ThickPen(Olive), One, Two);
+    front.Dots(ThinPen(Red), NoBrush, {One, Two, K});
     LabelsInViews(20, Times, Italic, CrossingKFrontNames);
 }
 
 void CrossingKPlan() {
-    TwoViewLink(EmeraldPen, F, H, K);
-    F.Dots(ThinPen(Red), NoBrush, {K});
-    H.Dots({K});
+    TwoViewLink(EmeraldPen, front, plan, K);
+    front.Dots(ThinPen(Red), NoBrush, {K});
+    plan.Dots({K});
     LabelsInViews(20, Times, Italic, CrossingKPlanNames);
 }
 
@@ -213,8 +213,8 @@ void CrossingK() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
-    F.Dots(ThinPen(Red), NoBrush, {K});
-    H.Dots({K});
+    front.Dots(ThinPen(Red), NoBrush, {K});
+    plan.Dots({K});
     LabelsOfLinesAFH();
     LabelsInViews(20, Times, Italic, CrossingKNames);
     Text14_48Page1();
@@ -223,63 +223,64 @@ void CrossingK() {
 
 void PlaneThroughK() {
     const double planSlopeA = PlanSlopeA(), frontSlopeA = FrontSlopeA();
-    H.RightAngleSign(SignOnRoots{H.Stored(K), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
-    F.RightAngleSign(SignOnRoots{F.Stored(K), -1 / frontSlopeA, frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
-    H.Line(ThickPen(Purple), H1Start, H1End);
-    F.Line(ThickPen(Purple), Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + H1FrontOverhang, P[K].z});
-    F.Line(ThickPen(Olive), F1Start, F1End);
-    H.Line(ThickPen(Olive), Pt{P[F1Start].x - F1PlanOverhang, P[K].y}, Pt{P[F1End].x + F1PlanOverhang, P[K].y});
+    plan.RightAngleSign(SignOnRoots{plan.Stored(K), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
+    front.RightAngleSign(SignOnRoots{front.Stored(K), -1 / frontSlopeA, frontSlopeA, 13, {SmallerX, LargerX, LargerX}},
+                         2);
+    plan.Line(ThickPen(Purple), H1Start, H1End);
+    front.Line(ThickPen(Purple), Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + H1FrontOverhang, P[K].z});
+    front.Line(ThickPen(Olive), F1Start, F1End);
+    plan.Line(ThickPen(Olive), Pt{P[F1Start].x - F1PlanOverhang, P[K].y}, Pt{P[F1End].x + F1PlanOverhang, P[K].y});
     Select(ColorBrush(White));
-    F.Dots(ThinPen(Red), NoBrush, {K});
-    H.Dots({K});
+    front.Dots(ThinPen(Red), NoBrush, {K});
+    plan.Dots({K});
     LabelsInViews(20, Times, Italic, PlaneThroughKNames);
-    H.Labels(20, Times, Italic, {{Pt{P[F1End].x, P[K].y}, 38, -12, "f'"}});
-    F.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[K].z}, 19, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[F1End].x, P[K].y}, 38, -12, "f'"}});
+    front.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[K].z}, 19, -12, "h''"}});
     LabelsInViews(20, Times, Italic, PlaneThroughKNames2);
     LabelsInViews(15, Times, Regular, PlaneThroughKIndices);
-    H.Labels(15, Times, Regular, {{Pt{P[F1End].x, P[K].y}, 46, -2, "1"}});
-    F.Labels(15, Times, Regular, {{Pt{P[H1End].x, P[K].z}, 28, -2, "1"}});
+    plan.Labels(15, Times, Regular, {{Pt{P[F1End].x, P[K].y}, 46, -2, "1"}});
+    front.Labels(15, Times, Regular, {{Pt{P[H1End].x, P[K].z}, 28, -2, "1"}});
     LabelsInViews(15, Times, Regular, PlaneThroughKIndices2);
 }
 
 void PointsThreeFourFront() {
-    F.Dots(ThinPen(Red), NoBrush, {Three, Four});
+    front.Dots(ThinPen(Red), NoBrush, {Three, Four});
     LabelsInViews(16, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
-    TwoViewLink(EmeraldPen, F, H, Three);
-    TwoViewLink(EmeraldPen, F, H, Four);
-    F.Dots(ThinPen(Red), NoBrush, {Three, Four});
-    H.Dots({Three, Four});
+    TwoViewLink(EmeraldPen, front, plan, Three);
+    TwoViewLink(EmeraldPen, front, plan, Four);
+    front.Dots(ThinPen(Red), NoBrush, {Three, Four});
+    plan.Dots({Three, Four});
     LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void PointFivePlan() {
-    H.Line(ThickPen(DarkGreen), Three, Five);
-    H.Path(ThinPen(Black),
-           {H.Stored(Five), Pt{P[Five].x - 20, P[HMeetsF].y + 30}, Pt{P[Five].x - 40, P[HMeetsF].y + 30}});
-    H.Dots(ThinPen(Red), NoBrush, {Three, Four, Five});
-    H.Labels(16, Times, Regular, {{Pt{P[Five].x, P[HMeetsF].y}, -33, 13, "5'"}});
+    plan.Line(ThickPen(DarkGreen), Three, Five);
+    plan.Path(ThinPen(Black),
+              {plan.Stored(Five), Pt{P[Five].x - 20, P[HMeetsF].y + 30}, Pt{P[Five].x - 40, P[HMeetsF].y + 30}});
+    plan.Dots(ThinPen(Red), NoBrush, {Three, Four, Five});
+    plan.Labels(16, Times, Regular, {{Pt{P[Five].x, P[HMeetsF].y}, -33, 13, "5'"}});
 }
 
 void LineBPlan() {
-    H.Line(ThickPen(Red), BEnd, Five);
-    H.Dots(ThinPen(Red), NoBrush, {K, Five});
+    plan.Line(ThickPen(Red), BEnd, Five);
+    plan.Dots(ThinPen(Red), NoBrush, {K, Five});
     LabelsInViews(20, Times, Italic, LineBPlanNames);
 }
 
 void PointFiveFront() {
-    TwoViewLink(EmeraldPen, F, H, Five);
-    H.Dots(ThinPen(Red), NoBrush, {Five});
-    F.Dots({Five});
+    TwoViewLink(EmeraldPen, front, plan, Five);
+    plan.Dots(ThinPen(Red), NoBrush, {Five});
+    front.Dots({Five});
     LabelsInViews(16, Times, Regular, PointFiveFrontNames);
 }
 
 void LineBFront() {
-    F.Line(ThickPen(Red), BEnd, Five);
-    H.Dots(ThinPen(Red), NoBrush, {Five});
-    F.Dots({Five, K});
+    front.Line(ThickPen(Red), BEnd, Five);
+    plan.Dots(ThinPen(Red), NoBrush, {Five});
+    front.Dots({Five, K});
     LabelsInViews(20, Times, Italic, LineBFrontNames);
 }
 
@@ -289,10 +290,10 @@ void Result() {
     EmeraldStubs(Five);
     EmeraldStubs(K);
     GivenDotsA(false);
-    F.Line(ThickPen(Red), BEnd, Five);
-    H.Line(ThickPen(Red), BEnd, Five);
-    H.Dots(ThinPen(Red), NoBrush, {Five, K});
-    F.Dots({Five, K});
+    front.Line(ThickPen(Red), BEnd, Five);
+    plan.Line(ThickPen(Red), BEnd, Five);
+    plan.Dots(ThinPen(Red), NoBrush, {Five, K});
+    front.Dots({Five, K});
     LabelsOfLinesAFH();
     LabelsInViews(20, Times, Italic, ResultNames);
     Text14_48Page1();

@@ -41,8 +41,8 @@ constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
 constexpr double BLinkDown = 200, BLinkFromFront = 170, BLinkBeyondPlan = 30;
 
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // R = |A'B'|, from the right triangle.
 double R() { return P[A0].x - P[B].x; }
@@ -100,24 +100,24 @@ MORLIN_PAGE("14.49", Page2Text);
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    F.Set(SigmaStart, LeftX, GroundY);
-    F.Set(SigmaEnd, LeftX + SigmaRun.x * Unit, GroundY + SigmaRun.y * Unit);
+    front.Set(SigmaStart, LeftX, GroundY);
+    front.Set(SigmaEnd, LeftX + SigmaRun.x * Unit, GroundY + SigmaRun.y * Unit);
     P[A] = {LeftX + AX * Unit, GroundY + ADepth * Unit, GroundY + ABelowGround * Unit};
     // B'' on the parallel to Σ'' through A''.
     P[B].x = P[SigmaEnd].x - BLeftOfSigmaEnd * Unit;
-    F.PointAtX(B, A, F.Slope(SigmaStart, SigmaEnd), P[B].x);
+    front.PointAtX(B, A, front.Slope(SigmaStart, SigmaEnd), P[B].x);
     // The right triangle on the leg Δz from B'' to B0 (at A'''s height), its
     // hypotenuse at α to the level of A'' ending in A0; its notch at B''.
     const double triangleSlope = std::tan(Radians(Alpha));
     P[B0] = {P[B].x, 0, P[A].z};
-    P[A0] = {PointAtY(F.Stored(B), triangleSlope, P[A].z).x, 0, P[A].z};
-    F.Set(NotchEnd, PointAlong(F.Stored(B), triangleSlope, NotchRadius, LargerX));
-    F.Set(AngleLeader, P[B].x + NotchRadius * std::cos(AngleAtB), P[B].z + NotchRadius * std::sin(AngleAtB));
+    P[A0] = {PointAtY(front.Stored(B), triangleSlope, P[A].z).x, 0, P[A].z};
+    front.Set(NotchEnd, PointAlong(front.Stored(B), triangleSlope, NotchRadius, LargerX));
+    front.Set(AngleLeader, P[B].x + NotchRadius * std::cos(AngleAtB), P[B].z + NotchRadius * std::sin(AngleAtB));
     // B' on its link line at R from A'.
     const double r = R(), dx = P[A].x - P[B].x;
     P[B].y = P[A].y - ClampedRoot(r * r - dx * dx);
-    H.Set(ArcStart, P[A].x + r * std::cos(ArcFrom), P[A].y + r * std::sin(ArcFrom));
-    H.Set(ArcEnd, P[A].x + r * std::cos(ArcTo), P[A].y - r * std::sin(ArcTo));
+    plan.Set(ArcStart, P[A].x + r * std::cos(ArcFrom), P[A].y + r * std::sin(ArcFrom));
+    plan.Set(ArcEnd, P[A].x + r * std::cos(ArcTo), P[A].y - r * std::sin(ArcTo));
     P[KStart] = (1 + KOverhang) * Pt3(P[A]) - KOverhang * Pt3(P[B]);
     P[KEnd] = (1 + KOverhang) * Pt3(P[B]) - KOverhang * Pt3(P[A]);
 }
@@ -126,76 +126,76 @@ void Construct() {
 void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
     Construct();
-    F.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
-    TwoViewLink(EmeraldPen, F, H, A);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({A});
+    front.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    TwoViewLink(EmeraldPen, front, plan, A);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({A});
     SelectTextColour(BlackText);
-    F.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
-    F.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
-    H.Labels(20, Times, Italic, {{A, -4, 5, "A'"}});
+    front.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
+    front.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
+    plan.Labels(20, Times, Italic, {{A, -4, 5, "A'"}});
     Text14_49Page1();
 }
 
 void PointB() {
-    F.Line(ThickPen(DarkBlue), A, B);
-    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    F.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
+    front.Line(ThickPen(DarkBlue), A, B);
+    front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
 void HeightDifference() {
-    F.Line(ThinPen(Black), A, B0);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    F.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
-    F.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
+    front.Line(ThinPen(Black), A, B0);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
+    front.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
 
 void AngleNinetyMinusAlpha() {
-    F.Line(ThickPen(Teal), B, A0);
-    F.Line(ThinPen(Black), A, A0);
-    F.Arc(F.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, F.Stored(NotchEnd));
+    front.Line(ThickPen(Teal), B, A0);
+    front.Line(ThinPen(Black), A, A0);
+    front.Arc(front.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, front.Stored(NotchEnd));
     // The leader to the angle's value, its bends at design offsets from its
     // foot as it lies on the device; the degree sign over it.
-    F.Tick(AngleLeader, 0, 0, 20, -50);
-    F.Tick(AngleLeader, 20, -50, 80, -50);
-    F.Dot(Pt{P[AngleLeader].x + 45, P[AngleLeader].z - 69}, 3);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    F.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
-    F.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
+    front.Tick(AngleLeader, 0, 0, 20, -50);
+    front.Tick(AngleLeader, 20, -50, 80, -50);
+    front.Dot(Pt{P[AngleLeader].x + 45, P[AngleLeader].z - 69}, 3);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
+    front.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
 }
 
 void RightTriangle() {
-    F.Line(ThinPen(Red), B0, A0);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A0, B0});
-    const Pt b = F.Stored(B0), a = F.Stored(A0);
-    H.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
-    H.Labels(15, Times, Regular, {{b, 20, 13, "0"}, {a, 5, 13, "0"}});
+    front.Line(ThinPen(Red), B0, A0);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A0, B0});
+    const Pt b = front.Stored(B0), a = front.Stored(A0);
+    plan.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
+    plan.Labels(15, Times, Regular, {{b, 20, 13, "0"}, {a, 5, 13, "0"}});
 }
 
 void CircleOfRadiusR() {
     const double r = R();
-    H.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     Select(ThinPen(Red));
-    H.Arc(H.Stored(A), r, r, H.Stored(ArcStart), H.Stored(ArcEnd));
-    F.Line(EmeraldPen, Pt{P[B].x, P[B].z + BLinkFromFront}, Pt{P[B].x, P[B].y + BLinkBeyondPlan});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
+    plan.Arc(plan.Stored(A), r, r, plan.Stored(ArcStart), plan.Stored(ArcEnd));
+    front.Line(EmeraldPen, Pt{P[B].x, P[B].z + BLinkFromFront}, Pt{P[B].x, P[B].y + BLinkBeyondPlan});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
 void PlanOfB() {
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    H.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    plan.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
 }
 
 void LineK() {
-    H.Line(ThickPen(DarkBlue), KStart, KEnd);
-    F.Line(ThickPen(DarkBlue), KStart, KEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
-    F.Dots({B, A});
-    H.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
-    F.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
+    plan.Line(ThickPen(DarkBlue), KStart, KEnd);
+    front.Line(ThickPen(DarkBlue), KStart, KEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
+    front.Dots({B, A});
+    plan.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
+    front.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
 }
 
 const StepRoutine Steps[] = {Given,         PointB,          HeightDifference, AngleNinetyMinusAlpha,

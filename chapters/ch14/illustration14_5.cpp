@@ -34,8 +34,8 @@ constexpr AxisGiven Givens[] = {
 
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // The point of the axis X at x.
 Pt OnAxis(double x) { return {x, AxisY}; }
@@ -49,34 +49,34 @@ Pt OnAxis(double x) { return {x, AxisY}; }
 // the parallels to AB through D and to AD through B.
 void Construct() {
     for (const AxisGiven& g : Givens) P[g.point] = {g.x, AxisY + g.below, AxisY - g.above};
-    const double planSlopeH = h.Slope(SigmaCorner, LineHEnd), frontSlopeF = f.Slope(SigmaCorner, LineFEnd);
-    const double frontSlopeA = f.Slope(OmegaCorner, LineAEnd), frontSlopeB = f.Slope(OmegaCorner, LineBEnd);
-    const double planSlopeB = h.Slope(OmegaCorner, LineBEnd);
-    h.Set(PPlanOnAxis, Meet(h.Stored(A), -1 / planSlopeH, OnAxis(0), 0));
-    f.Set(PFrontOnAxis, Meet(f.Stored(A), -1 / frontSlopeF, OnAxis(0), 0));
-    h.Set(FrontalOnP, Meet(h.Stored(A), -1 / planSlopeH, h.Stored(B), 0));
-    f.PointAtX(FrontalOnP, A, -1 / frontSlopeF, P[FrontalOnP].x);
-    f.Set(One, Meet(f.Stored(B), f.Slope(B, FrontalOnP), f.Stored(SigmaCorner), frontSlopeF));
+    const double planSlopeH = plan.Slope(SigmaCorner, LineHEnd), frontSlopeF = front.Slope(SigmaCorner, LineFEnd);
+    const double frontSlopeA = front.Slope(OmegaCorner, LineAEnd), frontSlopeB = front.Slope(OmegaCorner, LineBEnd);
+    const double planSlopeB = plan.Slope(OmegaCorner, LineBEnd);
+    plan.Set(PPlanOnAxis, Meet(plan.Stored(A), -1 / planSlopeH, OnAxis(0), 0));
+    front.Set(PFrontOnAxis, Meet(front.Stored(A), -1 / frontSlopeF, OnAxis(0), 0));
+    plan.Set(FrontalOnP, Meet(plan.Stored(A), -1 / planSlopeH, plan.Stored(B), 0));
+    front.PointAtX(FrontalOnP, A, -1 / frontSlopeF, P[FrontalOnP].x);
+    front.Set(One, Meet(front.Stored(B), front.Slope(B, FrontalOnP), front.Stored(SigmaCorner), frontSlopeF));
     P[One].y = P[SigmaCorner].y;
-    f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / frontSlopeF, f.Stored(B), 0));
-    h.PointAtX(HorizontalOnP, A, -1 / planSlopeH, P[HorizontalOnP].x);
-    h.Set(Two, Meet(h.Stored(B), h.Slope(B, HorizontalOnP), h.Stored(SigmaCorner), planSlopeH));
+    front.Set(HorizontalOnP, Meet(front.Stored(A), -1 / frontSlopeF, front.Stored(B), 0));
+    plan.PointAtX(HorizontalOnP, A, -1 / planSlopeH, P[HorizontalOnP].x);
+    plan.Set(Two, Meet(plan.Stored(B), plan.Slope(B, HorizontalOnP), plan.Stored(SigmaCorner), planSlopeH));
     P[Two].z = P[SigmaCorner].z;
-    const double frontSlopeM = f.Slope(One, Two), planSlopeM = h.Slope(One, Two);
-    f.Set(MFrontOnAxis, OnAxis(Meet(f.Stored(One), frontSlopeM, OnAxis(0), 0).x));
-    h.Set(MPlanOnAxis, OnAxis(Meet(h.Stored(One), planSlopeM, OnAxis(0), 0).x));
-    const double a1X = Meet(f.Stored(A), frontSlopeA, OnAxis(0), 0).x;
-    const double b1X = Meet(f.Stored(A), frontSlopeB, OnAxis(0), 0).x;
+    const double frontSlopeM = front.Slope(One, Two), planSlopeM = plan.Slope(One, Two);
+    front.Set(MFrontOnAxis, OnAxis(Meet(front.Stored(One), frontSlopeM, OnAxis(0), 0).x));
+    plan.Set(MPlanOnAxis, OnAxis(Meet(plan.Stored(One), planSlopeM, OnAxis(0), 0).x));
+    const double a1X = Meet(front.Stored(A), frontSlopeA, OnAxis(0), 0).x;
+    const double b1X = Meet(front.Stored(A), frontSlopeB, OnAxis(0), 0).x;
     P[A1End] = {a1X, P[A].y, AxisY};
     P[B1End] = {b1X, (b1X - P[A].x) * planSlopeB + P[A].y, AxisY};
-    f.Set(Three, Meet(f.Stored(A), frontSlopeA, f.Stored(One), frontSlopeM));
-    f.Set(Four, Meet(f.Stored(A), frontSlopeB, f.Stored(One), frontSlopeM));
+    front.Set(Three, Meet(front.Stored(A), frontSlopeA, front.Stored(One), frontSlopeM));
+    front.Set(Four, Meet(front.Stored(A), frontSlopeB, front.Stored(One), frontSlopeM));
     P[Three].y = P[A].y;
-    h.PointAtX(Four, A, planSlopeB, P[Four].x);
-    h.Set(D, Meet(h.Stored(Four), h.Slope(Three, Four), h.Stored(One), planSlopeM));
-    f.PointAtX(D, One, frontSlopeM, P[D].x);
-    h.Set(C, Meet(h.Stored(D), h.Slope(A, B), h.Stored(B), h.Slope(A, D)));
-    P[C].z = Meet(f.Stored(D), f.Slope(A, B), f.Stored(B), f.Slope(A, D)).y;
+    plan.PointAtX(Four, A, planSlopeB, P[Four].x);
+    plan.Set(D, Meet(plan.Stored(Four), plan.Slope(Three, Four), plan.Stored(One), planSlopeM));
+    front.PointAtX(D, One, frontSlopeM, P[D].x);
+    plan.Set(C, Meet(plan.Stored(D), plan.Slope(A, B), plan.Stored(B), plan.Slope(A, D)));
+    P[C].z = Meet(front.Stored(D), front.Slope(A, B), front.Stored(B), front.Slope(A, D)).y;
 }
 
 // ------------------------------------------------------------------ pages
@@ -140,38 +140,38 @@ MORLIN_PAGE("14.5", Page2);
 // ------------------------------------------------------------------ steps
 // The frontal level plane's trace through B', in the pen in force: it ends
 // 30 pixels short of f''s end on the screen.
-void TraceThroughB() { LineBetweenViews(h, h.Stored(B), MovedOnScreen(h, {-30, 0}), h.Stored(LineFEnd)); }
+void TraceThroughB() { LineBetweenViews(plan, plan.Stored(B), MovedOnScreen(plan, {-30, 0}), plan.Stored(LineFEnd)); }
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
-    h.Line(A, PPlanOnAxis);
-    f.Line(A, PFrontOnAxis);
+    plan.Line(A, PPlanOnAxis);
+    front.Line(A, PFrontOnAxis);
 }
 void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic,
-             {{h.Stored(A), 10, -8, "A'"},
-              {f.Stored(A), 10, -15, "A''"},
-              {h.Stored(B), 2, -25, b1},
-              {f.Stored(B), -2, 4, b2},
-              {h.Stored(LineFEnd), -12, -25, "f'"},
-              {f.Stored(LineFEnd), 13, -13, "f''"},
-              {h.Stored(LineHEnd), 0, 3, "h'"},
-              {f.Stored(LineHEnd), 0, 3, "h''"},
-              {h.Stored(LineAEnd), -15, 3, "a'"},
-              {f.Stored(LineAEnd), -30, -3, "a''"},
-              {h.Stored(LineBEnd), 15, 0, "b'"},
-              {f.Stored(LineBEnd), 12, -5, "b''"}});
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(A), 10, -8, "A'"},
+                 {front.Stored(A), 10, -15, "A''"},
+                 {plan.Stored(B), 2, -25, b1},
+                 {front.Stored(B), -2, 4, b2},
+                 {plan.Stored(LineFEnd), -12, -25, "f'"},
+                 {front.Stored(LineFEnd), 13, -13, "f''"},
+                 {plan.Stored(LineHEnd), 0, 3, "h'"},
+                 {front.Stored(LineHEnd), 0, 3, "h''"},
+                 {plan.Stored(LineAEnd), -15, 3, "a'"},
+                 {front.Stored(LineAEnd), -30, -3, "a''"},
+                 {plan.Stored(LineBEnd), 15, 0, "b'"},
+                 {front.Stored(LineBEnd), 12, -5, "b''"}});
 }
 // The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen(DarkBlue)
 // selected.
 void GivenLinesAndSideAB() {
-    h.ProjectionAxis(AxisY, 400);
-    f.Path(ThinPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
-    h.Path(ThinPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
-    f.Path(ThinPen(DarkBlue), {LineBEnd, OmegaCorner, LineAEnd});
-    h.Path(ThinPen(DarkBlue), {LineBEnd, OmegaCorner, LineAEnd});
-    f.Line(ThickPen(DarkBlue), A, B);
-    h.Line(ThickPen(DarkBlue), A, B);
+    plan.ProjectionAxis(AxisY, 400);
+    front.Path(ThinPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
+    plan.Path(ThinPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
+    front.Path(ThinPen(DarkBlue), {LineBEnd, OmegaCorner, LineAEnd});
+    plan.Path(ThinPen(DarkBlue), {LineBEnd, OmegaCorner, LineAEnd});
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
 }
 
 void Given() {
@@ -187,7 +187,7 @@ void PerpendicularP() {
     Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
-    h.Labels(21, Times, Italic, {{h.Stored(A), -10, -45, "p'"}, {f.Stored(A), -45, 5, "p''"}});
+    plan.Labels(21, Times, Italic, {{plan.Stored(A), -10, -45, "p'"}, {front.Stored(A), -45, 5, "p''"}});
     Text14_5Page2();
 }
 
@@ -197,54 +197,55 @@ void FrontalLevelPlane() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     TraceThroughB();
-    f.Line(SigmaCorner, LineFEnd);
-    h.Dots({FrontalOnP, B});
+    front.Line(SigmaCorner, LineFEnd);
+    plan.Dots({FrontalOnP, B});
 }
 
 void LinkOfFrontalPoint() {
-    TwoViewLink(ThinPen(Green), h, f, FrontalOnP);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {FrontalOnP, B});
+    TwoViewLink(ThinPen(Green), plan, front, FrontalOnP);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {FrontalOnP, B});
 }
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
 // The labels of the points, in the order the steps set them.
-const LabelInView PointOneFrontNames[] = {{&f, {One, -25, -5, "1''"}}};
-const LabelInView PointOnePlanNames[] = {{&h, {One, -5, 5, "1'"}}};
-const LabelInView PointTwoPlanNames[] = {{&h, {Two, 0, 7, "2'"}}};
-const LabelInView PointTwoFrontNames[] = {{&f, {Two, 10, -17, "2''"}}};
-const LabelInView PointsThreeFourFrontNames[] = {{&f, {Three, -4, -20, "3''"}}, {&f, {Four, 5, -17, "4''"}}};
-const LabelInView PointsThreeFourPlanNames[] = {{&h, {Three, -8, 5, "3'"}}, {&h, {Four, 5, -17, "4'"}}};
-const LabelInView PointDPlanNames[] = {{&h, {D, -25, -18, "D'"}}};
-const LabelInView SideADFrontNames[] = {{&f, {D, 0, -23, "D''"}}};
+const LabelInView PointOneFrontNames[] = {{&front, {One, -25, -5, "1''"}}};
+const LabelInView PointOnePlanNames[] = {{&plan, {One, -5, 5, "1'"}}};
+const LabelInView PointTwoPlanNames[] = {{&plan, {Two, 0, 7, "2'"}}};
+const LabelInView PointTwoFrontNames[] = {{&front, {Two, 10, -17, "2''"}}};
+const LabelInView PointsThreeFourFrontNames[] = {{&front, {Three, -4, -20, "3''"}}, {&front, {Four, 5, -17, "4''"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&plan, {Three, -8, 5, "3'"}}, {&plan, {Four, 5, -17, "4'"}}};
+const LabelInView PointDPlanNames[] = {{&plan, {D, -25, -18, "D'"}}};
+const LabelInView SideADFrontNames[] = {{&front, {D, 0, -23, "D''"}}};
 
 void PointOneFront() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    f.Line(ThinPen(Red), B, One);
-    f.Dots({One});
+    front.Line(ThinPen(Red), B, One);
+    front.Dots({One});
     SelectTextColour(RedText);
     LabelsInViews(16, Times, Regular, PointOneFrontNames);
 }
 
 void PointOnePlan() {
-    TwoViewLink(ThinPen(Green), f, h, One);
-    h.Dot(One, Red);
+    TwoViewLink(ThinPen(Green), front, plan, One);
+    plan.Dot(One, Red);
     SelectTextColour(RedText);
     LabelsInViews(16, Times, Regular, PointOnePlanNames);
 }
 
 void FrontalLinkWiped() {
-    h.Dots(ThinPen(White), ColorBrush(White), {h.Stored(FrontalOnP), f.Stored(FrontalOnP), h.Stored(B), f.Stored(B)});
-    TwoViewLink(h, f, FrontalOnP);
-    f.Line(B, One);
-    TwoViewLink(f, h, One);
+    plan.Dots(ThinPen(White), ColorBrush(White),
+              {plan.Stored(FrontalOnP), front.Stored(FrontalOnP), plan.Stored(B), front.Stored(B)});
+    TwoViewLink(plan, front, FrontalOnP);
+    front.Line(B, One);
+    TwoViewLink(front, plan, One);
     TraceThroughB();
-    f.Line(SigmaCorner, LineFEnd);
+    front.Line(SigmaCorner, LineFEnd);
     GivenLinesAndSideAB();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    f.Dots({f.Stored(One), h.Stored(One)});
+    front.Dots({front.Stored(One), plan.Stored(One)});
 }
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
@@ -252,14 +253,14 @@ void FrontalLinkWiped() {
 void HorizontalLevelPlane() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    f.Line(ThinPen(Red), B, LineHEnd);
-    f.Dots({HorizontalOnP, B});
+    front.Line(ThinPen(Red), B, LineHEnd);
+    front.Dots({HorizontalOnP, B});
 }
 
 void LinkOfHorizontalPoint() {
-    h.Line(ThinPen(Red), SigmaCorner, LineHEnd);
-    TwoViewLink(ThinPen(Green), h, f, HorizontalOnP);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {HorizontalOnP, B});
+    plan.Line(ThinPen(Red), SigmaCorner, LineHEnd);
+    TwoViewLink(ThinPen(Green), plan, front, HorizontalOnP);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {HorizontalOnP, B});
 }
 
 // Point 2: where that horizontal of Γ, from B' through p's point, meets h';
@@ -267,113 +268,113 @@ void LinkOfHorizontalPoint() {
 void PointTwoPlan() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    h.Line(ThinPen(Red), SigmaCorner, Two);
-    h.Line(ThinPen(Red), B, HorizontalOnP);
-    h.Dots({h.Stored(Two) + Pt{0, 1}});
+    plan.Line(ThinPen(Red), SigmaCorner, Two);
+    plan.Line(ThinPen(Red), B, HorizontalOnP);
+    plan.Dots({plan.Stored(Two) + Pt{0, 1}});
     SelectTextColour(RedText);
     LabelsInViews(16, Times, Regular, PointTwoPlanNames);
 }
 
 void PointTwoFront() {
-    TwoViewLink(ThinPen(Green), h, f, Two);
-    f.Dot(Two, Red);
+    TwoViewLink(ThinPen(Green), plan, front, Two);
+    front.Dot(Two, Red);
     SelectTextColour(RedText);
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
 void HorizontalLinkWiped() {
-    h.Dots(ThinPen(White), ColorBrush(White),
-           {h.Stored(HorizontalOnP), f.Stored(HorizontalOnP), h.Stored(B), f.Stored(B)});
-    f.Line(B, SigmaCorner);
-    TwoViewLink(h, f, HorizontalOnP);
-    TwoViewLink(h, f, Two);
-    h.Line(SigmaCorner, Two);
-    h.Line(B, HorizontalOnP);
+    plan.Dots(ThinPen(White), ColorBrush(White),
+              {plan.Stored(HorizontalOnP), front.Stored(HorizontalOnP), plan.Stored(B), front.Stored(B)});
+    front.Line(B, SigmaCorner);
+    TwoViewLink(plan, front, HorizontalOnP);
+    TwoViewLink(plan, front, Two);
+    plan.Line(SigmaCorner, Two);
+    plan.Line(B, HorizontalOnP);
     GivenLinesAndSideAB();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    h.Dots({h.Stored(Two), f.Stored(Two)});
+    plan.Dots({plan.Stored(Two), front.Stored(Two)});
 }
 
 // m through 1 and 2, up to the axis.
 void LineM() {
-    f.Line(ThinPen(Red), f.Stored(One), f.Stored(MFrontOnAxis));
-    h.Line(ThinPen(Red), h.Stored(One), h.Stored(MPlanOnAxis));
+    front.Line(ThinPen(Red), front.Stored(One), front.Stored(MFrontOnAxis));
+    plan.Line(ThinPen(Red), plan.Stored(One), plan.Stored(MPlanOnAxis));
     SelectTextColour(RedText);
-    h.Labels(21, Times, Italic, {{h.Stored(One), 60, -25, "m'"}, {f.Stored(One), 65, 15, "m''"}});
+    plan.Labels(21, Times, Italic, {{plan.Stored(One), 60, -25, "m'"}, {front.Stored(One), 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void PlaneTheta() {
-    f.Line(ThinPen(Magenta), f.Stored(A), f.Stored(A1End));
-    f.Line(ThinPen(Magenta), f.Stored(A), f.Stored(B1End));
-    h.Line(ThinPen(Magenta), h.Stored(A), h.Stored(A1End));
-    h.Line(ThinPen(Magenta), h.Stored(A), h.Stored(B1End));
+    front.Line(ThinPen(Magenta), front.Stored(A), front.Stored(A1End));
+    front.Line(ThinPen(Magenta), front.Stored(A), front.Stored(B1End));
+    plan.Line(ThinPen(Magenta), plan.Stored(A), plan.Stored(A1End));
+    plan.Line(ThinPen(Magenta), plan.Stored(A), plan.Stored(B1End));
     SelectTextColour(MagentaText);
-    h.Labels(21, Times, Italic,
-             {{f.Stored(A1End), 28, -30, "a''"},
-              {h.Stored(A1End), 5, 1, "a'"},
-              {f.Stored(B1End), 5, -25, "b''"},
-              {h.Stored(B1End), 5, -10, "b'"}});
-    h.Labels(14, Times, Regular,
-             {{f.Stored(A1End), 38, -20, "1"},
-              {h.Stored(A1End), 15, 11, "1"},
-              {f.Stored(B1End), 15, -15, "1"},
-              {h.Stored(B1End), 15, 0, "1"}});
+    plan.Labels(21, Times, Italic,
+                {{front.Stored(A1End), 28, -30, "a''"},
+                 {plan.Stored(A1End), 5, 1, "a'"},
+                 {front.Stored(B1End), 5, -25, "b''"},
+                 {plan.Stored(B1End), 5, -10, "b'"}});
+    plan.Labels(14, Times, Regular,
+                {{front.Stored(A1End), 38, -20, "1"},
+                 {plan.Stored(A1End), 15, 11, "1"},
+                 {front.Stored(B1End), 15, -15, "1"},
+                 {plan.Stored(B1End), 15, 0, "1"}});
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1;
 // the mark of 3'' a unit off its point.
 void PointsThreeFourFront() {
-    f.Dots(ThinPen(Magenta), ColorBrush(Magenta), {f.Stored(Three) + Pt{1, 1}});
-    f.Dots({Four});
+    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {front.Stored(Three) + Pt{1, 1}});
+    front.Dots({Four});
     SelectTextColour(MagentaText);
     LabelsInViews(16, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
-    TwoViewLink(ThinPen(Green), f, h, Three);
-    TwoViewLink(ThinPen(Green), f, h, Four);
-    h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
+    TwoViewLink(ThinPen(Green), front, plan, Three);
+    TwoViewLink(ThinPen(Green), front, plan, Four);
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
     SelectTextColour(MagentaText);
     LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
 void PointDPlan() {
-    h.Line(ThinPen(Magenta), Four, D);
-    h.Dot(D, DarkBlue);
+    plan.Line(ThinPen(Magenta), Four, D);
+    plan.Dot(D, DarkBlue);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, PointDPlanNames);
 }
 
-void SideADPlan() { h.Line(ThickPen(DarkBlue), A, D); }
+void SideADPlan() { plan.Line(ThickPen(DarkBlue), A, D); }
 
 void SideADFront() {
-    TwoViewLink(ThinPen(Green), h, f, D);
-    f.Line(ThickPen(DarkBlue), A, D);
+    TwoViewLink(ThinPen(Green), plan, front, D);
+    front.Line(ThickPen(DarkBlue), A, D);
     Select(ColorBrush(DarkBlue));
-    f.Dots({D});
+    front.Dots({D});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, SideADFrontNames);
 }
 
 void LinksWiped() {
-    TwoViewLink(ThinPen(White), f, h, Three);
-    TwoViewLink(ThinPen(White), f, h, Four);
-    TwoViewLink(ThinPen(White), h, f, D);
+    TwoViewLink(ThinPen(White), front, plan, Three);
+    TwoViewLink(ThinPen(White), front, plan, Four);
+    TwoViewLink(ThinPen(White), plan, front, D);
     GivenLinesAndSideAB();
 }
 
 // C: the parallels to AB through D and to AD through B.
 void VertexC() {
-    h.Line(ThickPen(DarkBlue), B, C);
-    h.Line(ThickPen(DarkBlue), D, C);
-    f.Line(ThickPen(DarkBlue), B, C);
-    f.Line(ThickPen(DarkBlue), D, C);
+    plan.Line(ThickPen(DarkBlue), B, C);
+    plan.Line(ThickPen(DarkBlue), D, C);
+    front.Line(ThickPen(DarkBlue), B, C);
+    front.Line(ThickPen(DarkBlue), D, C);
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{h.Stored(C), -5, -20, "C'"}, {f.Stored(C), -25, 0, "C''"}});
+    plan.Labels(20, Times, Italic, {{plan.Stored(C), -5, -20, "C'"}, {front.Stored(C), -25, 0, "C''"}});
 }
 
 // The result: both projections of ABCD filled.
@@ -381,15 +382,15 @@ void Result() {
     ClearUpToPage(400, 0);
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
-    h.Polygon({A, D, C, B});
-    f.Polygon({A, D, C, B});
+    plan.Polygon({A, D, C, B});
+    front.Polygon({A, D, C, B});
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
-    h.Labels(20, Times, Italic,
-             {{h.Stored(C), -5, -20, "C'"},
-              {f.Stored(C), -25, 0, "C''"},
-              {h.Stored(D), -25, -18, "D'"},
-              {f.Stored(D), 0, -23, "D''"}});
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(C), -5, -20, "C'"},
+                 {front.Stored(C), -25, 0, "C''"},
+                 {plan.Stored(D), -25, -18, "D'"},
+                 {front.Stored(D), 0, -23, "D''"}});
 }
 
 // clang-format off

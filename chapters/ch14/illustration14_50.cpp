@@ -40,12 +40,12 @@ enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, L
 // clang-format on
 
 PointTable<PointCount> P;
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Measures the steps read off the table.
-double FrontSlopeGamma() { return F.Slope(GammaStart, GammaEnd); }  // Γ''
-double PlanSlopeSigma() { return H.Slope(SigmaStart, SigmaEnd); }   // Σ'
+double FrontSlopeGamma() { return front.Slope(GammaStart, GammaEnd); }  // Γ''
+double PlanSlopeSigma() { return plan.Slope(SigmaStart, SigmaEnd); }    // Σ'
 
 // clang-format off
 const SetLine Page1[] = {
@@ -126,10 +126,10 @@ void DistanceMark(const View& d, int a, int b, double k) {
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    H.Set(SigmaStart, LeftX + SigmaFromGround.x * Unit, GroundY + SigmaFromGround.y * Unit);
-    H.Set(SigmaEnd, P[SigmaStart].x + SigmaStartToEnd.x * Unit, P[SigmaStart].y + SigmaStartToEnd.y * Unit);
-    F.Set(GammaStart, LeftX + GammaFromGround.x * Unit, GroundY + GammaFromGround.z * Unit);
-    F.Set(GammaEnd, P[GammaStart].x + GammaStartToEnd.x * Unit, P[GammaStart].z + GammaStartToEnd.z * Unit);
+    plan.Set(SigmaStart, LeftX + SigmaFromGround.x * Unit, GroundY + SigmaFromGround.y * Unit);
+    plan.Set(SigmaEnd, P[SigmaStart].x + SigmaStartToEnd.x * Unit, P[SigmaStart].y + SigmaStartToEnd.y * Unit);
+    front.Set(GammaStart, LeftX + GammaFromGround.x * Unit, GroundY + GammaFromGround.z * Unit);
+    front.Set(GammaEnd, P[GammaStart].x + GammaStartToEnd.x * Unit, P[GammaStart].z + GammaStartToEnd.z * Unit);
     P[LineAStart] = {LeftX + AFromGround.x * Unit, GroundY + AFromGround.y * Unit, GroundY + AFromGround.z * Unit};
     P[LineAEnd] = {P[LineAStart].x + AStartToEnd.x * Unit, P[LineAStart].y + AStartToEnd.y * Unit,
                    P[LineAStart].z + AStartToEnd.z * Unit};
@@ -137,66 +137,66 @@ void Construct() {
     // Σ1 and Γ1, the planes at the distance Offset from Σ and Γ.
     const double frontSlopeGamma = FrontSlopeGamma();
     const double planSlopeSigma = PlanSlopeSigma();
-    const double frontSlopeA = F.Slope(LineAStart, LineAEnd);
-    const double planSlopeA = H.Slope(LineAStart, LineAEnd);
-    H.PointAlong(Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
-    F.PointAlong(Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
-    H.PointAlong(Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
-    F.PointAlong(Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
-    F.PointAt(GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
-    F.Meet(GammaMarkTo, GammaMarkFrom, -1 / frontSlopeGamma, Gamma1Start, frontSlopeGamma);
-    H.PointAt(SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
-    H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / planSlopeSigma, Sigma1Start, planSlopeSigma);
-    F.Midpoint(GammaMarkMid, GammaMarkFrom, GammaMarkTo);
-    H.Midpoint(SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo);
+    const double frontSlopeA = front.Slope(LineAStart, LineAEnd);
+    const double planSlopeA = plan.Slope(LineAStart, LineAEnd);
+    plan.PointAlong(Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
+    front.PointAlong(Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
+    plan.PointAlong(Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
+    front.PointAlong(Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
+    front.PointAt(GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
+    front.Meet(GammaMarkTo, GammaMarkFrom, -1 / frontSlopeGamma, Gamma1Start, frontSlopeGamma);
+    plan.PointAt(SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
+    plan.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / planSlopeSigma, Sigma1Start, planSlopeSigma);
+    front.Midpoint(GammaMarkMid, GammaMarkFrom, GammaMarkTo);
+    plan.Midpoint(SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo);
 
     // The level plane Λ through a meets Γ and Γ1 in 1 and 2.
     P[LambdaEnd].x = P[GammaStart].x - LambdaPastGamma;
-    F.PointAtX(LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
-    F.Meet(One, LineAStart, frontSlopeA, GammaStart, frontSlopeGamma);
-    H.PointAtX(One, SigmaStart, planSlopeSigma, P[One].x);
-    F.Meet(Two, LineAStart, frontSlopeA, Gamma1Start, frontSlopeGamma);
-    H.PointAtX(Two, Sigma1Start, planSlopeSigma, P[Two].x);
+    front.PointAtX(LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
+    front.Meet(One, LineAStart, frontSlopeA, GammaStart, frontSlopeGamma);
+    plan.PointAtX(One, SigmaStart, planSlopeSigma, P[One].x);
+    front.Meet(Two, LineAStart, frontSlopeA, Gamma1Start, frontSlopeGamma);
+    plan.PointAtX(Two, Sigma1Start, planSlopeSigma, P[Two].x);
 
     // k = 12 meets a in K, the point sought.
-    const double planSlopeK = H.Slope(One, Two);
-    H.Meet(K, One, planSlopeK, LineAStart, planSlopeA);
-    H.PointAt(KStart, K, One, KReach);
-    H.PointAt(KEnd, One, K, KReach);
-    F.PointAtX(K, LineAStart, frontSlopeA, P[K].x);
+    const double planSlopeK = plan.Slope(One, Two);
+    plan.Meet(K, One, planSlopeK, LineAStart, planSlopeA);
+    plan.PointAt(KStart, K, One, KReach);
+    plan.PointAt(KEnd, One, K, KReach);
+    front.PointAtX(K, LineAStart, frontSlopeA, P[K].x);
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&H, {LineAEnd, -40, 2, "a'"}},
-                                  {&H, {SigmaEnd, 2, 2, "'"}},
-                                  {&F, {LineAEnd, -25, -18, "a''"}},
-                                  {&F, {GammaEnd, 2, -22, "''"}}};
-const LabelInView GivenNames2[] = {{&H, {SigmaEnd, -10, 2, "S"}}, {&F, {GammaEnd, -10, -22, "G"}}};
-const LabelInView LineMNames[] = {{&H, {SigmaEnd, 15, 4, "=  m'"}}, {&F, {GammaEnd, 15, -20, "=  m''"}}};
-const LabelInView ParallelPlanesNames[] = {{&H, {Sigma1End, -10, 2, "S"}}};
-const LabelInView ParallelPlanesIndices[] = {{&H, {Sigma1End, 2, 2, "'"}}};
-const LabelInView ParallelPlanesIndices2[] = {{&H, {Sigma1End, 3, 12, "1"}}};
-const LabelInView ParallelPlanesNames2[] = {{&F, {Gamma1End, -10, -24, "G"}}};
-const LabelInView ParallelPlanesIndices3[] = {{&F, {Gamma1End, 2, -24, "''"}}};
-const LabelInView ParallelPlanesIndices4[] = {{&F, {Gamma1End, 3, -14, "1"}}};
-const LabelInView PointsOneTwoFrontNames[] = {{&F, {One, -12, -17, "1''"}}, {&F, {Two, -12, -17, "2''"}}};
-const LabelInView PointsOneTwoFrontNames2[] = {{&F, {LineAEnd, -55, -20, "''"}}};
-const LabelInView PointsOneTwoFrontNames3[] = {{&F, {LineAEnd, -67, -20, "L  ="}}};
-const LabelInView PointsOneTwoPlanNames[] = {{&H, {One, -5, 4, "1'"}}, {&H, {Two, 6, -19, "2'"}}};
-const LabelInView PlanOfKNames[] = {{&H, {KStart, -5, 4, "k'"}}, {&H, {K, -5, 3, "K'"}}};
-const LabelInView FrontOfKNames[] = {{&F, {K, 7, 2, "K''"}}};
+const LabelInView GivenNames[] = {{&plan, {LineAEnd, -40, 2, "a'"}},
+                                  {&plan, {SigmaEnd, 2, 2, "'"}},
+                                  {&front, {LineAEnd, -25, -18, "a''"}},
+                                  {&front, {GammaEnd, 2, -22, "''"}}};
+const LabelInView GivenNames2[] = {{&plan, {SigmaEnd, -10, 2, "S"}}, {&front, {GammaEnd, -10, -22, "G"}}};
+const LabelInView LineMNames[] = {{&plan, {SigmaEnd, 15, 4, "=  m'"}}, {&front, {GammaEnd, 15, -20, "=  m''"}}};
+const LabelInView ParallelPlanesNames[] = {{&plan, {Sigma1End, -10, 2, "S"}}};
+const LabelInView ParallelPlanesIndices[] = {{&plan, {Sigma1End, 2, 2, "'"}}};
+const LabelInView ParallelPlanesIndices2[] = {{&plan, {Sigma1End, 3, 12, "1"}}};
+const LabelInView ParallelPlanesNames2[] = {{&front, {Gamma1End, -10, -24, "G"}}};
+const LabelInView ParallelPlanesIndices3[] = {{&front, {Gamma1End, 2, -24, "''"}}};
+const LabelInView ParallelPlanesIndices4[] = {{&front, {Gamma1End, 3, -14, "1"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&front, {One, -12, -17, "1''"}}, {&front, {Two, -12, -17, "2''"}}};
+const LabelInView PointsOneTwoFrontNames2[] = {{&front, {LineAEnd, -55, -20, "''"}}};
+const LabelInView PointsOneTwoFrontNames3[] = {{&front, {LineAEnd, -67, -20, "L  ="}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&plan, {One, -5, 4, "1'"}}, {&plan, {Two, 6, -19, "2'"}}};
+const LabelInView PlanOfKNames[] = {{&plan, {KStart, -5, 4, "k'"}}, {&plan, {K, -5, 3, "K'"}}};
+const LabelInView FrontOfKNames[] = {{&front, {K, 7, 2, "K''"}}};
 
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     Construct();
-    H.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
-    F.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
-    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    TwoViewLink(EmeraldPen, F, H, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    front.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
+    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    TwoViewLink(EmeraldPen, front, plan, LineAEnd);
     Select(ColorBrush(White));
-    H.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
-    F.Dots({LineAEnd});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
+    front.Dots({LineAEnd});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(22, Symbol, Regular, GivenNames2);
@@ -209,12 +209,12 @@ void LineM() {
 }
 
 void ParallelPlanes() {
-    H.Line(ThickPen(Teal), Sigma1Start, Sigma1End);
-    F.Line(ThickPen(Teal), Gamma1Start, Gamma1End);
-    DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma());
-    DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma());
-    F.Tick(GammaMarkMid, -6, 2, 6, -2);
-    H.Tick(SigmaMarkMid, -6, 0, 6, 0);
+    plan.Line(ThickPen(Teal), Sigma1Start, Sigma1End);
+    front.Line(ThickPen(Teal), Gamma1Start, Gamma1End);
+    DistanceMark(front, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma());
+    DistanceMark(plan, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma());
+    front.Tick(GammaMarkMid, -6, 2, 6, -2);
+    plan.Tick(SigmaMarkMid, -6, 0, 6, 0);
     LabelsInViews(22, Symbol, Regular, ParallelPlanesNames);
     LabelsInViews(20, Times, Italic, ParallelPlanesIndices);
     LabelsInViews(15, Times, Regular, ParallelPlanesIndices2);
@@ -224,33 +224,33 @@ void ParallelPlanes() {
 }
 
 void PointsOneTwoFront() {
-    F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
+    front.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
-    F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
     LabelsInViews(20, Times, Italic, PointsOneTwoFrontNames2);
     LabelsInViews(22, Symbol, Regular, PointsOneTwoFrontNames3);
 }
 
 void PointsOneTwoPlan() {
-    TwoViewLink(ThickPen(Green), F, H, One);
-    TwoViewLink(ThickPen(Green), F, H, Two);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
-    H.Dots({One, Two});
+    TwoViewLink(ThickPen(Green), front, plan, One);
+    TwoViewLink(ThickPen(Green), front, plan, Two);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
+    plan.Dots({One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PlanOfK() {
-    H.Line(ThickPen(Olive), KStart, KEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
-    H.Dot(K, Red);
+    plan.Line(ThickPen(Olive), KStart, KEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
+    plan.Dot(K, Red);
     LabelsInViews(20, Times, Italic, PlanOfKNames);
 }
 
 void FrontOfK() {
-    TwoViewLink(ThickPen(Green), H, F, K);
-    H.Dot(K, Red);
-    F.Dots({K});
+    TwoViewLink(ThickPen(Green), plan, front, K);
+    plan.Dot(K, Red);
+    front.Dots({K});
     LabelsInViews(20, Times, Italic, FrontOfKNames);
     Text14_50Page3();
 }

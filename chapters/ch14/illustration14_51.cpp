@@ -39,8 +39,8 @@ constexpr double Gamma2BelowA = 50;
 constexpr double H1Share = 1.6, H2Share = 1.1, H34Share = 1.1, ABOverhang = 0.5;
 constexpr double LinkStub = 30;  // the stubs of the link lines of a's start and b's end
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // The height of Gamma2 (its frontal trace).
 double Gamma2Z() { return P[A].z + Gamma2BelowA; }
@@ -82,10 +82,10 @@ MORLIN_PAGE("14.51", Page2Text);
 // frontal y, in both projections.
 void OnLevel(int onA, int onB, double y) {
     P[onA].z = P[onB].z = y;
-    P[onA].x = PointAtY(F.Stored(LineAStart), F.Slope(LineAStart, LineAEnd), y).x;
-    H.PointAtX(onA, LineAStart, H.Slope(LineAStart, LineAEnd), P[onA].x);
-    P[onB].x = PointAtY(F.Stored(LineBStart), F.Slope(LineBStart, LineBEnd), y).x;
-    H.PointAtX(onB, LineBStart, H.Slope(LineBStart, LineBEnd), P[onB].x);
+    P[onA].x = PointAtY(front.Stored(LineAStart), front.Slope(LineAStart, LineAEnd), y).x;
+    plan.PointAtX(onA, LineAStart, plan.Slope(LineAStart, LineAEnd), P[onA].x);
+    P[onB].x = PointAtY(front.Stored(LineBStart), front.Slope(LineBStart, LineBEnd), y).x;
+    plan.PointAtX(onB, LineBStart, plan.Slope(LineBStart, LineBEnd), P[onB].x);
 }
 
 // Every point from the givens, in the order the steps show them.
@@ -95,15 +95,15 @@ void Construct() {
     // Gamma1 through A cuts a in 1 and b in 2: the horizontals 1A and 2A of
     // the two planes.
     OnLevel(OneOnA, TwoOnB, P[A].z);
-    H.PointAt(H1End, OneOnA, A, H1Share);
-    H.PointAt(H2End, TwoOnB, A, H2Share);
+    plan.PointAt(H1End, OneOnA, A, H1Share);
+    plan.PointAt(H2End, TwoOnB, A, H2Share);
     // Gamma2 cuts a in 3 and b in 4; the parallels to them through 3 and 4
     // meet in B.
     OnLevel(ThreeOnA, FourOnB, Gamma2Z());
-    H.Meet(B, ThreeOnA, H.Slope(OneOnA, A), FourOnB, H.Slope(TwoOnB, A));
+    plan.Meet(B, ThreeOnA, plan.Slope(OneOnA, A), FourOnB, plan.Slope(TwoOnB, A));
     P[B].z = Gamma2Z();
-    H.PointAt(H3End, ThreeOnA, B, H34Share);
-    H.PointAt(H4End, FourOnB, B, H34Share);
+    plan.PointAt(H3End, ThreeOnA, B, H34Share);
+    plan.PointAt(H4End, FourOnB, B, H34Share);
     P[LineABStart] = (1 + ABOverhang) * Pt3(P[A]) - ABOverhang * Pt3(P[B]);
     P[LineABEnd] = (1 + ABOverhang) * Pt3(P[B]) - ABOverhang * Pt3(P[A]);
 }
@@ -111,44 +111,45 @@ void Construct() {
 // ---------------------------------------------------------------- steps
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
-    H.Line(ThickPen(Teal), Pt{from, y}, Pt{to, y});
+    plan.Line(ThickPen(Teal), Pt{from, y}, Pt{to, y});
     const Pt name = {nameX, y};
-    H.Labels(22, Symbol, Regular, {{name, 0, -27, "G"}});
-    H.Labels(15, Times, Regular, {{name, 12, -17, index}});
-    H.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
+    plan.Labels(22, Symbol, Regular, {{name, 0, -27, "G"}});
+    plan.Labels(15, Times, Regular, {{name, 12, -17, index}});
+    plan.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&F, {LineAEnd, -32, 0, "a''"}},   {&H, {LineAStart, 20, -25, "a'"}},
-                                  {&F, {LineBStart, 7, -20, "b''"}}, {&H, {LineBEnd, -12, 20, "b'"}},
-                                  {&F, {A, -3, -25, "A''"}},         {&H, {A, -13, 5, "A'"}}};
-const LabelInView PointsOneTwoFrontNames[] = {{&F, {OneOnA, -10, -18, "1''"}}, {&F, {TwoOnB, 5, -18, "2''"}}};
-const LabelInView PointsOneTwoPlanNames[] = {{&H, {OneOnA, -16, -15, "1'"}}, {&H, {TwoOnB, 8, -4, "2'"}}};
-const LabelInView FirstHorizontalsNames[] = {{&H, {H1End, -16, -24, "h'"}}, {&H, {A, 40, 73, "h'"}}};
-const LabelInView FirstHorizontalsIndices[] = {{&H, {H1End, -6, -14, "1"}}, {&H, {A, 50, 83, "2"}}};
-const LabelInView PointsThreeFourFrontNames[] = {{&F, {ThreeOnA, -11, -18, "3''"}}, {&F, {FourOnB, 3, -18, "4''"}}};
-const LabelInView PointsThreeFourPlanNames[] = {{&H, {ThreeOnA, -16, -15, "3'"}}, {&H, {FourOnB, 8, -4, "4'"}}};
-const LabelInView SecondHorizontalsNames[] = {{&H, {ThreeOnA, 60, -18, "h'"}},
-                                              {&H, {FourOnB, -30, -20, "h'"}},
-                                              {&H, {B, -13, 5, "B'"}}};
-const LabelInView SecondHorizontalsIndices[] = {{&H, {ThreeOnA, 70, -8, "3"}}, {&H, {FourOnB, -20, -10, "4"}}};
-const LabelInView FrontOfBNames[] = {{&F, {B, -25, 3, "B''"}}};
+const LabelInView GivenNames[] = {{&front, {LineAEnd, -32, 0, "a''"}},   {&plan, {LineAStart, 20, -25, "a'"}},
+                                  {&front, {LineBStart, 7, -20, "b''"}}, {&plan, {LineBEnd, -12, 20, "b'"}},
+                                  {&front, {A, -3, -25, "A''"}},         {&plan, {A, -13, 5, "A'"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&front, {OneOnA, -10, -18, "1''"}}, {&front, {TwoOnB, 5, -18, "2''"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&plan, {OneOnA, -16, -15, "1'"}}, {&plan, {TwoOnB, 8, -4, "2'"}}};
+const LabelInView FirstHorizontalsNames[] = {{&plan, {H1End, -16, -24, "h'"}}, {&plan, {A, 40, 73, "h'"}}};
+const LabelInView FirstHorizontalsIndices[] = {{&plan, {H1End, -6, -14, "1"}}, {&plan, {A, 50, 83, "2"}}};
+const LabelInView PointsThreeFourFrontNames[] = {{&front, {ThreeOnA, -11, -18, "3''"}},
+                                                 {&front, {FourOnB, 3, -18, "4''"}}};
+const LabelInView PointsThreeFourPlanNames[] = {{&plan, {ThreeOnA, -16, -15, "3'"}}, {&plan, {FourOnB, 8, -4, "4'"}}};
+const LabelInView SecondHorizontalsNames[] = {{&plan, {ThreeOnA, 60, -18, "h'"}},
+                                              {&plan, {FourOnB, -30, -20, "h'"}},
+                                              {&plan, {B, -13, 5, "B'"}}};
+const LabelInView SecondHorizontalsIndices[] = {{&plan, {ThreeOnA, 70, -8, "3"}}, {&plan, {FourOnB, -20, -10, "4"}}};
+const LabelInView FrontOfBNames[] = {{&front, {B, -25, 3, "B''"}}};
 
 void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
     Construct();
-    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    H.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
-    F.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    front.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
-        H.Line(EmeraldPen, H.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
-        F.Line(EmeraldPen, F.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
     }
-    TwoViewLink(EmeraldPen, F, H, A);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
-    F.Dots({LineAStart, LineBEnd, A});
+    TwoViewLink(EmeraldPen, front, plan, A);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
+    front.Dots({LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_51Page1();
@@ -156,65 +157,65 @@ void Given() {
 
 void FirstLevelPlane() {
     LevelTrace(P[A].z, P[LineAStart].x - 10, P[LineBEnd].x - 10, P[LineAStart].x - 5, "1");
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
     Text14_51Page2();
 }
 
 void PointsOneTwoFront() {
-    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
     LabelsInViews(17, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
-    TwoViewLink(EmeraldPen, F, H, OneOnA);
-    TwoViewLink(EmeraldPen, F, H, TwoOnB);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
-    H.Dots({OneOnA, TwoOnB});
+    TwoViewLink(EmeraldPen, front, plan, OneOnA);
+    TwoViewLink(EmeraldPen, front, plan, TwoOnB);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
+    plan.Dots({OneOnA, TwoOnB});
     LabelsInViews(17, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void FirstHorizontals() {
-    H.Line(ThickPen(Teal), OneOnA, H1End);
-    H.Line(ThickPen(Teal), TwoOnB, H2End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
+    plan.Line(ThickPen(Teal), OneOnA, H1End);
+    plan.Line(ThickPen(Teal), TwoOnB, H2End);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
     LabelsInViews(20, Times, Italic, FirstHorizontalsNames);
     LabelsInViews(14, Times, Regular, FirstHorizontalsIndices);
 }
 
 void PointsThreeFourFront() {
     LevelTrace(Gamma2Z(), P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
-    F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
     LabelsInViews(17, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
-    TwoViewLink(EmeraldPen, F, H, ThreeOnA);
-    TwoViewLink(EmeraldPen, F, H, FourOnB);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
-    H.Dots({ThreeOnA, FourOnB});
+    TwoViewLink(EmeraldPen, front, plan, ThreeOnA);
+    TwoViewLink(EmeraldPen, front, plan, FourOnB);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
+    plan.Dots({ThreeOnA, FourOnB});
     LabelsInViews(17, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void SecondHorizontals() {
-    H.Line(ThickPen(Teal), ThreeOnA, H3End);
-    H.Line(ThickPen(Teal), FourOnB, H4End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
+    plan.Line(ThickPen(Teal), ThreeOnA, H3End);
+    plan.Line(ThickPen(Teal), FourOnB, H4End);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
     LabelsInViews(20, Times, Italic, SecondHorizontalsNames);
     LabelsInViews(14, Times, Regular, SecondHorizontalsIndices);
 }
 
 void FrontOfB() {
-    TwoViewLink(EmeraldPen, H, F, B);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    F.Dots({B});
+    TwoViewLink(EmeraldPen, plan, front, B);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    front.Dots({B});
     LabelsInViews(20, Times, Italic, FrontOfBNames);
 }
 
 void LineAB() {
-    H.Line(ThickPen(Red), LineABStart, LineABEnd);
-    F.Line(ThickPen(Red), LineABStart, LineABEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
-    F.Dots({B, A});
+    plan.Line(ThickPen(Red), LineABStart, LineABEnd);
+    front.Line(ThickPen(Red), LineABStart, LineABEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
+    front.Dots({B, A});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -62,21 +62,21 @@ enum : int { LineAStart, LineAEnd, A, CBStart, CBEnd, One, BCStart, BCEnd,
 // clang-format on
 
 PointTable<PointCount> P;
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // ------------------------------------------------------ the points' names
 // The given lines and points named in both views, in the order the figure
 // names them; then each view's names in the groups the steps add them (the
 // new view's points stand in the plan's table, barred).
-const LabelInView GivenNames[] = {{&H, {LineAStart, 15, -60, "a'"}},
-                                  {&F, {One, -70, 35, "b''"}},
-                                  {&H, {One, -50, 53, "b'"}},
-                                  {&F, {One, 65, 21, "c''"}},
-                                  {&H, {One, 55, 58, "c'"}},
-                                  {&F, {A, -6, -25, "A''"}},
-                                  {&H, {A, -6, 5, "A'"}}};
-const LabelInView OneNames[] = {{&H, {One, -6, 7, "1'"}}, {&F, {One, -6, -21, "1''"}}};
+const LabelInView GivenNames[] = {{&plan, {LineAStart, 15, -60, "a'"}},
+                                  {&front, {One, -70, 35, "b''"}},
+                                  {&plan, {One, -50, 53, "b'"}},
+                                  {&front, {One, 65, 21, "c''"}},
+                                  {&plan, {One, 55, 58, "c'"}},
+                                  {&front, {A, -6, -25, "A''"}},
+                                  {&plan, {A, -6, 5, "A'"}}};
+const LabelInView OneNames[] = {{&plan, {One, -6, 7, "1'"}}, {&front, {One, -6, -21, "1''"}}};
 constexpr TableLabel FFrontName[] = {{FOnB, -45, -16, "f''"}};
 constexpr TableLabel X1Name[] = {{X1Start, -5, -25, "X"}};
 constexpr TableLabel X1Index[] = {{X1Start, 8, -15, "1"}};
@@ -104,9 +104,9 @@ struct NameBar {
 constexpr NameBar OneNewBar = {OneNew, -5, 6, -21}, GammaNewBar = {GammaNewEnd, -16, 2, 7},
                   SigmaNewBar = {SigmaNewEnd, -26, -9, -20}, TwoNewBar = {ANew, 5, 16, -19},
                   ThreeNewBar = {ThreeNew, 8, 19, 5};
-void BarOver(const NameBar& bar) { H.LabelBar(bar.point, bar.from, bar.to, bar.dy); }
+void BarOver(const NameBar& bar) { plan.LabelBar(bar.point, bar.from, bar.to, bar.dy); }
 // 2 named in the front, the plan and the new view.
-const LabelInView TwoNames[] = {{&F, {Two, -8, -21, "2''"}}, {&H, {Two, 3, 3, "2'"}}, {&H, TwoNewName}};
+const LabelInView TwoNames[] = {{&front, {Two, -8, -21, "2''"}}, {&plan, {Two, 3, 3, "2'"}}, {&plan, TwoNewName}};
 
 // The point numbers inside the formulas, upright on the line.
 
@@ -178,21 +178,21 @@ MORLIN_PAGE("14.52", Page3Text);
 // Slopes read off the table: f'', to which the link lines to the new view
 // are parallel (X1 perpendicular); Gamma in the new view; Sigma there,
 // Gamma's turned by the angle of the planes; a'.
-double FrontSlopeF() { return F.Slope(FOnC, FOnB); }
-double NewSlopeGamma() { return H.Slope(FNew, OneNew); }
+double FrontSlopeF() { return front.Slope(FOnC, FOnB); }
+double NewSlopeGamma() { return plan.Slope(FNew, OneNew); }
 // Turned by 30 degrees: tan(θ - 30°) = (√3 tan θ - 1) / (√3 + tan θ).
 double NewSlopeSigma() {
     const double k = NewSlopeGamma(), r3 = std::sqrt(3.0);
     return (r3 * k - 1) / (r3 + k);
 }
-double PlanSlopeA() { return H.Slope(LineAStart, LineAEnd); }
+double PlanSlopeA() { return plan.Slope(LineAStart, LineAEnd); }
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
     const Pt3 ground = {LeftX, GroundY, GroundY};
-    H.Set(LineAStart, LeftX + LineAStartFromGround.x * Unit, GroundY + LineAStartFromGround.y * Unit);
-    H.Set(LineAEnd, P[LineAStart].x + LineAStartToEnd.x * Unit, P[LineAStart].y + LineAStartToEnd.y * Unit);
+    plan.Set(LineAStart, LeftX + LineAStartFromGround.x * Unit, GroundY + LineAStartFromGround.y * Unit);
+    plan.Set(LineAEnd, P[LineAStart].x + LineAStartToEnd.x * Unit, P[LineAStart].y + LineAStartToEnd.y * Unit);
     P[A] = ground + Unit * AFromGround;
     P[CBStart] = ground + Unit * CStartFromGround;
     P[CBEnd] = P[CBStart] + Unit * CStartToEnd;
@@ -201,65 +201,65 @@ void Construct() {
                   P[CBEnd].z + BStartLowerThanCEnd * Unit};
     P[BCEnd] = (1 + BBeyondOne) * Pt3(P[One]) - BBeyondOne * Pt3(P[BCStart]);
     // The frontal f of Gamma, f' on the axis X: its points on c and on b.
-    const double planSlopeC = H.Slope(CBStart, CBEnd), frontSlopeC = F.Slope(BCStart, BCEnd);
-    const double planSlopeB = H.Slope(BCStart, BCEnd), frontSlopeB = F.Slope(CBStart, CBEnd);
-    const double fOnCX = PointAtY(H.Stored(CBStart), planSlopeC, AxisY).x;
-    P[FOnC] = {fOnCX, AxisY, PointAtX(F.Stored(BCStart), frontSlopeC, fOnCX).y};
-    const double fOnBX = PointAtY(H.Stored(BCStart), planSlopeB, AxisY).x;
-    P[FOnB] = {fOnBX, AxisY, PointAtX(F.Stored(CBStart), frontSlopeB, fOnBX).y};
+    const double planSlopeC = plan.Slope(CBStart, CBEnd), frontSlopeC = front.Slope(BCStart, BCEnd);
+    const double planSlopeB = plan.Slope(BCStart, BCEnd), frontSlopeB = front.Slope(CBStart, CBEnd);
+    const double fOnCX = PointAtY(plan.Stored(CBStart), planSlopeC, AxisY).x;
+    P[FOnC] = {fOnCX, AxisY, PointAtX(front.Stored(BCStart), frontSlopeC, fOnCX).y};
+    const double fOnBX = PointAtY(plan.Stored(BCStart), planSlopeB, AxisY).x;
+    P[FOnB] = {fOnBX, AxisY, PointAtX(front.Stored(CBStart), frontSlopeB, fOnBX).y};
     // Pi4 perpendicular to f: X1 across f'' at f's new point, 1 carried over.
     const double slopeF = FrontSlopeF(), acrossF = -1 / slopeF;
-    H.Set(FNew, PointAlong(F.Stored(FOnB), slopeF, FNewAlongF, LargerX));
-    H.PointAlong(X1Start, FNew, acrossF, X1HalfLength, SmallerX);
-    H.PointAlong(X1End, FNew, acrossF, X1HalfLength, LargerX);
-    H.Set(OneLinkOnX1, Meet(F.Stored(One), slopeF, H.Stored(FNew), acrossF));
-    H.PointAlong(OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
-    H.PointAt(GammaNewEnd, FNew, OneNew, 1 + GammaBeyondOne);
+    plan.Set(FNew, PointAlong(front.Stored(FOnB), slopeF, FNewAlongF, LargerX));
+    plan.PointAlong(X1Start, FNew, acrossF, X1HalfLength, SmallerX);
+    plan.PointAlong(X1End, FNew, acrossF, X1HalfLength, LargerX);
+    plan.Set(OneLinkOnX1, Meet(front.Stored(One), slopeF, plan.Stored(FNew), acrossF));
+    plan.PointAlong(OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
+    plan.PointAt(GammaNewEnd, FNew, OneNew, 1 + GammaBeyondOne);
     // The frontal f1 of Sigma through A, drawn halfway to the new A.
-    H.Set(ANew, Meet(F.Stored(A), slopeF, H.Stored(FNew), acrossF));
-    F.Set(F1FrontEnd, Midpoint(F.Stored(A), H.Stored(ANew)));
+    plan.Set(ANew, Meet(front.Stored(A), slopeF, plan.Stored(FNew), acrossF));
+    front.Set(F1FrontEnd, Midpoint(front.Stored(A), plan.Stored(ANew)));
     // Sigma in the new view through the new A at 30 degrees to Gamma; the
     // arc of the angle at their vertex and the foot of its leader.
     const double gamma = NewSlopeGamma(), sigma = NewSlopeSigma();
-    H.PointAlong(SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
-    H.Set(AngleVertex, Meet(H.Stored(FNew), gamma, H.Stored(ANew), sigma));
-    H.PointAlong(ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
-    H.PointAlong(ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
-    H.Set(ArcMiddle, Midpoint(H.Stored(ArcOnGamma), H.Stored(ArcOnSigma)));
-    H.PointAlong(LeaderFoot, AngleVertex, H.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
+    plan.PointAlong(SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
+    plan.Set(AngleVertex, Meet(plan.Stored(FNew), gamma, plan.Stored(ANew), sigma));
+    plan.PointAlong(ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
+    plan.PointAlong(ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
+    plan.Set(ArcMiddle, Midpoint(plan.Stored(ArcOnGamma), plan.Stored(ArcOnSigma)));
+    plan.PointAlong(LeaderFoot, AngleVertex, plan.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
     // 2 of a on f1, where a' crosses the axis X (f').
-    const double twoX = PointAtY(H.Stored(LineAStart), PlanSlopeA(), AxisY).x;
-    P[Two] = {twoX, AxisY, PointAtX(F.Stored(A), slopeF, twoX).y};
+    const double twoX = PointAtY(plan.Stored(LineAStart), PlanSlopeA(), AxisY).x;
+    P[Two] = {twoX, AxisY, PointAtX(front.Stored(A), slopeF, twoX).y};
     // 3 of a at its depth below X; the same depth laid off from X1 in the
     // new view gives 3 on Sigma there, and its height carried back.
     const double threeY = AxisY + DepthOfThree;
-    H.Set(Three, PointAtY(H.Stored(LineAStart), PlanSlopeA(), threeY));
-    H.PointAlong(NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
-    H.PointAlong(NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
-    H.PointAlong(NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
-    H.Set(NewDimensionEnd, Meet(H.Stored(NewDimensionStart), slopeF, H.Stored(FNew), acrossF));
-    H.Set(ThreeNew, Meet(H.Stored(NewDepthStart), acrossF, H.Stored(ANew), sigma));
-    P[Three].z = PointAtX(H.Stored(ThreeNew), slopeF, P[Three].x).y;
+    plan.Set(Three, PointAtY(plan.Stored(LineAStart), PlanSlopeA(), threeY));
+    plan.PointAlong(NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
+    plan.PointAlong(NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
+    plan.PointAlong(NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
+    plan.Set(NewDimensionEnd, Meet(plan.Stored(NewDimensionStart), slopeF, plan.Stored(FNew), acrossF));
+    plan.Set(ThreeNew, Meet(plan.Stored(NewDepthStart), acrossF, plan.Stored(ANew), sigma));
+    P[Three].z = PointAtX(plan.Stored(ThreeNew), slopeF, P[Three].x).y;
     // a'' through 2'' and 3'', drawn past both as far as they lie apart.
-    F.PointAt(LineAFrontStart, Three, Two, 2);
-    F.PointAt(LineAFrontEnd, Two, Three, 3);
+    front.PointAt(LineAFrontStart, Three, Two, 2);
+    front.PointAt(LineAFrontEnd, Two, Three, 3);
 }
 
 // ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
     Construct();
-    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    H.Line(ThickPen(DarkBlue), CBStart, CBEnd);
-    F.Line(ThickPen(DarkBlue), BCStart, BCEnd);
-    F.Line(ThickPen(DarkBlue), CBStart, CBEnd);
-    H.Line(ThickPen(DarkBlue), BCStart, BCEnd);
-    TwoViewLink(EmeraldPen, F, H, A);
-    TwoViewLink(EmeraldPen, H, F, One);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    F.Dots({A});
-    H.Dots({One});
-    F.Dots({One});
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), CBStart, CBEnd);
+    front.Line(ThickPen(DarkBlue), BCStart, BCEnd);
+    front.Line(ThickPen(DarkBlue), CBStart, CBEnd);
+    plan.Line(ThickPen(DarkBlue), BCStart, BCEnd);
+    TwoViewLink(EmeraldPen, front, plan, A);
+    TwoViewLink(EmeraldPen, plan, front, One);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Dots({A});
+    plan.Dots({One});
+    front.Dots({One});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(16, Times, Regular, OneNames);
@@ -268,83 +268,83 @@ void Given() {
 
 // The axis X, on which f' lies.
 void FrontalPlan() {
-    H.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Labels(20, Times, Regular, {{Pt{AxisXFrom, AxisY}, AxisXName.x, AxisXName.y, "X"}});
-    H.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, FPlanName.x, FPlanName.y, "f'"}});
+    plan.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Labels(20, Times, Regular, {{Pt{AxisXFrom, AxisY}, AxisXName.x, AxisXName.y, "X"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, FPlanName.x, FPlanName.y, "f'"}});
     Text14_52Page2();
 }
 
 // f'' between its points on c and b.
 void FrontalFront() {
-    TwoViewLink(EmeraldPen, H, F, FOnC);
-    TwoViewLink(EmeraldPen, H, F, FOnB);
-    F.Line(ThickPen(Purple), FOnC, FOnB);
-    F.Labels(20, Times, Italic, FFrontName);
+    TwoViewLink(EmeraldPen, plan, front, FOnC);
+    TwoViewLink(EmeraldPen, plan, front, FOnB);
+    front.Line(ThickPen(Purple), FOnC, FOnB);
+    front.Labels(20, Times, Italic, FFrontName);
 }
 
 void NewAxisX1() {
     const double slopeF = FrontSlopeF();
-    H.Line(ThinPen(Black), X1Start, X1End);
-    H.RightAngleSign(SignOnRoots{H.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    LineBetweenViews(ThinPen(Green), F, FOnB, H, FNew);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
-    H.Labels(20, Times, Regular, X1Name);
-    H.Labels(15, Times, Regular, X1Index);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    LineBetweenViews(ThinPen(Green), front, FOnB, plan, FNew);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
+    plan.Labels(20, Times, Regular, X1Name);
+    plan.Labels(15, Times, Regular, X1Index);
 }
 
 // Gamma on Pi4: the line through f's point and the new 1.
 void PlaneGammaOnPi4() {
-    LineBetweenViews(ThinPen(Green), F, One, H, OneLinkOnX1);
-    H.Line(ThickPen(Green), OneLinkOnX1, OneNew);
-    H.Line(ThickPen(Green), H.Stored(One), Pt{P[One].x, AxisY});
-    H.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
-    F.Dots({One});
+    LineBetweenViews(ThinPen(Green), front, One, plan, OneLinkOnX1);
+    plan.Line(ThickPen(Green), OneLinkOnX1, OneNew);
+    plan.Line(ThickPen(Green), plan.Stored(One), Pt{P[One].x, AxisY});
+    plan.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
+    front.Dots({One});
     BarOver(OneNewBar);
     BarOver(GammaNewBar);
-    H.Labels(16, Times, Regular, {OneNewName});
-    H.Labels(20, Symbol, Regular, {GammaNewName});
-    H.Labels(20, Times, Italic, {GammaNewPrime});
+    plan.Labels(16, Times, Regular, {OneNewName});
+    plan.Labels(20, Symbol, Regular, {GammaNewName});
+    plan.Labels(20, Times, Italic, {GammaNewPrime});
 }
 
 // The frontal f1 of Sigma through A.
 void FrontalF1() {
-    F.Line(ThickPen(Purple), A, F1FrontEnd);
-    LineBetweenViews(EmeraldPen, F, F1FrontEnd, H, ANew);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Dots({ANew});
-    F.Labels(20, Times, Italic, F1FrontName);
-    H.Labels(20, Times, Italic, {{Pt{F1PlanNameX, AxisY}, F1PlanName.x, F1PlanName.y, "f'"}});
-    F.Labels(15, Times, Regular, F1FrontIndex);
-    H.Labels(15, Times, Regular, {{Pt{F1PlanNameX + F1PlanIndex.x, AxisY}, 0, F1PlanIndex.y, "1"}});
+    front.Line(ThickPen(Purple), A, F1FrontEnd);
+    LineBetweenViews(EmeraldPen, front, F1FrontEnd, plan, ANew);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots({ANew});
+    front.Labels(20, Times, Italic, F1FrontName);
+    plan.Labels(20, Times, Italic, {{Pt{F1PlanNameX, AxisY}, F1PlanName.x, F1PlanName.y, "f'"}});
+    front.Labels(15, Times, Regular, F1FrontIndex);
+    plan.Labels(15, Times, Regular, {{Pt{F1PlanNameX + F1PlanIndex.x, AxisY}, 0, F1PlanIndex.y, "1"}});
     Text14_52Page3();
 }
 
 // Sigma on Pi4 at 30 degrees to Gamma, the angle marked.
 void PlaneSigmaOnPi4() {
-    H.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
-    H.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
+    plan.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
+    plan.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
     Select(ThinPen(Black));
     BarOver(SigmaNewBar);
-    H.Arc(H.Stored(AngleVertex), AngleArcRadius, AngleArcRadius, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma),
-          BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(AngleVertex), AngleArcRadius, AngleArcRadius, plan.Stored(ArcOnGamma), plan.Stored(ArcOnSigma),
+             BoxCut::AtDesignSums);
     // The leader from the bisector to its shelf, each bend at design offsets
     // from its foot as it lies on the device; the degree sign over the shelf.
-    H.Tick(LeaderFoot, 0, 0, -30, -40);
-    H.Tick(LeaderFoot, -30, -40, -60, -40);
-    H.Dot(Pt{P[LeaderFoot].x - 33, P[LeaderFoot].y - 55});
-    H.Labels(20, Symbol, Regular, {SigmaNewName});
-    H.Labels(20, Times, Italic, {SigmaNewPrime});
-    H.Labels(20, Times, Regular, AngleName);
+    plan.Tick(LeaderFoot, 0, 0, -30, -40);
+    plan.Tick(LeaderFoot, -30, -40, -60, -40);
+    plan.Dot(Pt{P[LeaderFoot].x - 33, P[LeaderFoot].y - 55});
+    plan.Labels(20, Symbol, Regular, {SigmaNewName});
+    plan.Labels(20, Times, Italic, {SigmaNewPrime});
+    plan.Labels(20, Times, Regular, AngleName);
 }
 
 // 2 of a: 2'' on f1'', 2' on f' (the axis X).
 void PointsTwoThree() {
-    F.Path(EmeraldPen, {F.Stored(A), F.Stored(Two), H.Stored(Two)});
+    front.Path(EmeraldPen, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
     BarOver(TwoNewBar);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(A), F.Stored(Two), H.Stored(Two)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
     LabelsInViews(16, Times, Regular, TwoNames);
 }
 
@@ -354,39 +354,39 @@ void DimensionOnPi4() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     // The level line through 3' and the depth of 3 from the axis X beside it.
-    H.Tick(Three, -30, 0, 70, 0);
-    H.Line(ThinPen(Red), NewDepthStart, NewDepthEnd);
+    plan.Tick(Three, -30, 0, 70, 0);
+    plan.Line(ThinPen(Red), NewDepthStart, NewDepthEnd);
     const Pt low = {P[Three].x + DepthDimensionBeside3, P[Three].y};
     const Pt high = {P[Three].x + DepthDimensionBeside3, AxisY};
-    H.Line(ThinPen(Red), low, high);
+    plan.Line(ThinPen(Red), low, high);
     // The dimension line is upright: its slope is infinite.
-    H.ArrowHead(low, Slope(low, high), 7, View::BackTowardsSmallerX, View::WholeHead);
-    H.ArrowHead(high, Slope(low, high), 7, View::BackTowardsLargerX, View::WholeHead);
-    H.Line(NewDimensionStart, NewDimensionEnd);
-    H.ArrowHead(H.Stored(NewDimensionStart), slopeF, 7, View::BackTowardsSmallerX, View::WholeHead);
-    H.ArrowHead(H.Stored(NewDimensionEnd), slopeF, 7, View::BackTowardsLargerX, View::WholeHead);
+    plan.ArrowHead(low, Slope(low, high), 7, View::BackTowardsSmallerX, View::WholeHead);
+    plan.ArrowHead(high, Slope(low, high), 7, View::BackTowardsLargerX, View::WholeHead);
+    plan.Line(NewDimensionStart, NewDimensionEnd);
+    plan.ArrowHead(plan.Stored(NewDimensionStart), slopeF, 7, View::BackTowardsSmallerX, View::WholeHead);
+    plan.ArrowHead(plan.Stored(NewDimensionEnd), slopeF, 7, View::BackTowardsLargerX, View::WholeHead);
 }
 
 // 3 on Sigma in the new view, and 3' on a'.
 void PointThreePlan() {
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
     BarOver(ThreeNewBar);
-    H.Labels(16, Times, Regular, {ThreeNewName, {Three, 3, 3, "3'"}});
+    plan.Labels(16, Times, Regular, {ThreeNewName, {Three, 3, 3, "3'"}});
 }
 
 // 3'' carried back from the new view.
 void PointThreeFront() {
-    H.Path(EmeraldPen, {H.Stored(ThreeNew), F.Stored(Three), H.Stored(Three)});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {Three});
-    H.Dots({ThreeNew, Three});
-    F.Labels(16, Times, Regular, ThreeFrontName);
+    plan.Path(EmeraldPen, {plan.Stored(ThreeNew), front.Stored(Three), plan.Stored(Three)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {Three});
+    plan.Dots({ThreeNew, Three});
+    front.Labels(16, Times, Regular, ThreeFrontName);
 }
 
 // a'' through 2'' and 3''.
 void FrontOfA() {
-    F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
-    F.Labels(20, Times, Italic, LineAFrontName);
+    front.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
+    front.Labels(20, Times, Italic, LineAFrontName);
 }
 
 // clang-format off

@@ -30,14 +30,17 @@ constexpr Pt3 AStartFromGround = {60, 70, -80}, AStartToEnd = {40, -55, 60};
 // link stubs of A'' and B''.
 constexpr double FrontPast = 10, FPlanBack = 70, HPlanBack = 30, PerpHalfLength = 160, LinkStub = 30;
 
+constexpr Pen FPen = ThickPen(Teal);   // the frontal f through C
+constexpr Pen HPen = ThickPen(Olive);  // the horizontal h through C
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Slopes read off the table: A''B'' (f'' perpendicular to it), h' from C'
 // to 2' (A'B' perpendicular to it).
-double FrontSlopeAB() { return F.Slope(A, B); }
-double PlanSlopeH() { return H.Slope(C, Two); }
+double FrontSlopeAB() { return front.Slope(A, B); }
+double PlanSlopeH() { return plan.Slope(C, Two); }
 
 
 // clang-format off
@@ -75,149 +78,158 @@ MORLIN_PAGE("14.53", Page2Text);
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    F.Set(A, LeftX, GroundY - AHeight * Unit);
-    F.Set(B, LeftX + BRight * Unit, GroundY - BHeight * Unit);
+    front.Set(A, LeftX, GroundY - AHeight * Unit);
+    front.Set(B, LeftX + BRight * Unit, GroundY - BHeight * Unit);
     P[LineAStart] = {LeftX + AStartFromGround.x * Unit, GroundY + AStartFromGround.y * Unit,
                      GroundY + AStartFromGround.z * Unit};
     P[LineAEnd] = P[LineAStart] + Unit * AStartToEnd;
     // C, the midpoint of AB, and the midpoints of its halves.
-    F.Set(C, Midpoint(F.Stored(A), F.Stored(B)));
-    F.Set(MidAC, Midpoint(F.Stored(A), F.Stored(C)));
-    F.Set(MidCB, Midpoint(F.Stored(B), F.Stored(C)));
-    const double frontSlopeAB = FrontSlopeAB(), frontSlopeA = F.Slope(LineAStart, LineAEnd);
-    const double planSlopeA = H.Slope(LineAStart, LineAEnd);
+    front.Set(C, Midpoint(front.Stored(A), front.Stored(B)));
+    front.Set(MidAC, Midpoint(front.Stored(A), front.Stored(C)));
+    front.Set(MidCB, Midpoint(front.Stored(B), front.Stored(C)));
+    const double frontSlopeAB = FrontSlopeAB(), frontSlopeA = front.Slope(LineAStart, LineAEnd);
+    const double planSlopeA = plan.Slope(LineAStart, LineAEnd);
     // The plane through C perpendicular to AB: its frontal f (f'' ⊥ A''B'')
     // meets a in 1, which gives C' on f'; its horizontal h meets a in 2.
-    F.Meet(One, C, -1 / frontSlopeAB, LineAEnd, frontSlopeA);
-    F.Set(FEnd, P[One].x + FrontPast, P[One].z - FrontPast / frontSlopeAB);
-    H.PointAtX(One, LineAStart, planSlopeA, P[One].x);
+    front.Meet(One, C, -1 / frontSlopeAB, LineAEnd, frontSlopeA);
+    front.PointAtX(FEnd, One, -1 / frontSlopeAB, P[One].x + FrontPast);
+    plan.PointAtX(One, LineAStart, planSlopeA, P[One].x);
     P[C].y = P[One].y;
-    P[Two].x = P[LineAEnd].x + (P[C].z - P[LineAEnd].z) / frontSlopeA;
-    P[Two].z = P[C].z;
-    H.PointAtX(Two, LineAStart, planSlopeA, P[Two].x);
+    plan.Set(FPlanEnd, P[C].x - FPlanBack, P[One].y);  // f' level through 1'
+    front.Set(Two, PointAtY(front.Stored(LineAEnd), frontSlopeA, P[C].z));
+    plan.PointAtX(Two, LineAStart, planSlopeA, P[Two].x);
+    front.Set(HFrontEnd, P[Two].x + FrontPast, P[C].z);  // h'' level through C''
     // A' and B' on the perpendicular to h' through C'.
     const double planSlopeH = PlanSlopeH();
-    H.Set(HEnd, P[C].x - HPlanBack, P[C].y - HPlanBack * planSlopeH);
-    const Crossings perpEnds = PointsAlong(H.Stored(C), -1 / planSlopeH, PerpHalfLength);
-    H.Set(PerpStart, perpEnds.a);
-    H.Set(PerpEnd, perpEnds.b);
-    H.PointAtX(A, C, -1 / planSlopeH, P[A].x);
-    H.PointAtX(B, C, -1 / planSlopeH, P[B].x);
+    plan.PointAtX(HEnd, C, planSlopeH, P[C].x - HPlanBack);
+    const Crossings perpEnds = PointsAlong(plan.Stored(C), -1 / planSlopeH, PerpHalfLength);
+    plan.Set(PerpStart, perpEnds.a);
+    plan.Set(PerpEnd, perpEnds.b);
+    plan.PointAtX(A, C, -1 / planSlopeH, P[A].x);
+    plan.PointAtX(B, C, -1 / planSlopeH, P[B].x);
 }
 
 // ---------------------------------------------------------------- steps
 void GivenLineA() {
-    F.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    H.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    front.Line(EdgePen, LineAStart, LineAEnd);
+    plan.Line(EdgePen, LineAStart, LineAEnd);
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView ABaNames[] = {{&F, {A, -3, -24, "A''"}},
-                                {&F, {B, -3, -26, "B''"}},
-                                {&F, {LineAEnd, -40, -90, "a''"}},
-                                {&H, {LineAEnd, -40, 60, "a'"}}};
-const LabelInView MidpointCNames[] = {{&F, {C, -27, 0, "C''"}}};
-const LabelInView LevelLinesFrontNames[] = {{&F, {One, -55, 30, "f''"}}, {&F, {C, 60, -22, "h''"}}};
-const LabelInView FrontalPlanNames[] = {{&H, {One, 10, -9, "1'"}}};
-const LabelInView FrontalPlanNames2[] = {{&H, {C, -65, 3, "f'"}}};
-const LabelInView PlanOfCNames[] = {{&H, {C, -5, 5, "C'"}}};
-const LabelInView HorizontalPlanNames[] = {{&H, {Two, 10, -9, "2'"}}};
-const LabelInView HorizontalPlanNames2[] = {{&H, {Two, -60, 10, "h'"}}};
-const LabelInView PerpendicularThroughCNames[] = {{&H, {C, 12, 0, "C'"}}};
+const LabelInView ABaNames[] = {{&front, {A, -3, -24, "A''"}},
+                                {&front, {B, -3, -26, "B''"}},
+                                {&front, {LineAEnd, -40, -90, "a''"}},
+                                {&plan, {LineAEnd, -40, 60, "a'"}}};
+const LabelInView MidpointCNames[] = {{&front, {C, -27, 0, "C''"}}};
+const LabelInView LevelLinesFrontNames[] = {{&front, {One, -55, 30, "f''"}}, {&front, {C, 60, -22, "h''"}}};
+const LabelInView FrontalPlanNames[] = {{&plan, {One, 10, -9, "1'"}}};
+const LabelInView FrontalPlanNames2[] = {{&plan, {C, -65, 3, "f'"}}};
+const LabelInView PlanOfCNames[] = {{&plan, {C, -5, 5, "C'"}}};
+const LabelInView HorizontalPlanNames[] = {{&plan, {Two, 10, -9, "2'"}}};
+const LabelInView HorizontalPlanNames2[] = {{&plan, {Two, -60, 10, "h'"}}};
+const LabelInView PerpendicularThroughCNames[] = {{&plan, {C, 12, 0, "C'"}}};
+const TableLabel FrontNamesOneTwo[] = {{One, 10, -9, "1''"}, {Two, 5, -20, "2''"}};
+const TableLabel PlanNamesAB[] = {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}};
+// The white box that takes back C''s first name below it.
+const BoxSides UnderC = {-5, 5, 13, 25};
 
 void LabelsOfABa() { LabelsInViews(20, Times, Italic, ABaNames); }
-void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
+void LabelsFound() { plan.Labels(20, Times, Italic, PlanNamesAB); }
+
+// The end of the stub of the link below a front point.
+Pt LinkStubEnd(int i) { return {P[i].x, P[i].z + LinkStub}; }
 
 void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     Construct();
     GivenLineA();
-    F.Line(EmeraldPen, F.Stored(A), Pt{P[A].x, P[A].z + LinkStub});
-    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + LinkStub});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Line(LinkPen, front.Stored(A), LinkStubEnd(A));
+    front.Line(LinkPen, front.Stored(B), LinkStubEnd(B));
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     SelectTextColour(BlackText);
     LabelsOfABa();
     Text14_53Page1();
 }
 
 void SegmentAB() {
-    F.Line(ThickPen(DarkBlue), A, B);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Line(EdgePen, A, B);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     Text14_53Page2();
 }
 
 void MidpointC() {
     Select(ThinPen(Black));
-    F.Tick(MidAC, -8, 2, 8, -2);
-    F.Tick(MidCB, -8, 2, 8, -2);
-    F.Dots(ThinPen(Red), NoBrush, {C});
+    front.Tick(MidAC, -8, 2, 8, -2);
+    front.Tick(MidCB, -8, 2, 8, -2);
+    front.Dots(ThinPen(Red), NoBrush, {C});
     LabelsInViews(20, Times, Italic, MidpointCNames);
 }
 
 void LevelLinesFront() {
     const double frontSlopeAB = FrontSlopeAB();
-    F.Line(ThickPen(Teal), C, FEnd);
-    F.Line(ThickPen(Olive), F.Stored(C), Pt{P[Two].x + FrontPast, P[C].z});
-    F.Dots(ThinPen(Red), NoBrush, {C});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(One), F.Stored(Two)});
-    F.RightAngleSign(SignOnRoots{F.Stored(C), frontSlopeAB, -1 / frontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
+    front.Line(FPen, C, FEnd);
+    front.Line(HPen, C, HFrontEnd);
+    front.Dots(ThinPen(Red), NoBrush, {C});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(One), front.Stored(Two)});
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(C), frontSlopeAB, -1 / frontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
     LabelsInViews(20, Times, Italic, LevelLinesFrontNames);
-    F.Labels(16, Times, Regular, {{F.Stored(One), 10, -9, "1''"}, {F.Stored(Two), 5, -20, "2''"}});
+    front.Labels(16, Times, Regular, FrontNamesOneTwo);
 }
 
 void FrontalPlan() {
-    TwoViewLink(EmeraldPen, F, H, One);
-    H.Line(ThickPen(Teal), H.Stored(One), Pt{P[C].x - FPlanBack, P[One].y});
-    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    H.Dots({One});
+    TwoViewLink(LinkPen, front, plan, One);
+    plan.Line(FPen, One, FPlanEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Dots({One});
     LabelsInViews(16, Times, Regular, FrontalPlanNames);
     LabelsInViews(20, Times, Italic, FrontalPlanNames2);
 }
 
 void PlanOfC() {
-    TwoViewLink(EmeraldPen, F, H, C);
-    F.Dots(ThinPen(Red), NoBrush, {C});
-    H.Dots({C});
+    TwoViewLink(LinkPen, front, plan, C);
+    front.Dots(ThinPen(Red), NoBrush, {C});
+    plan.Dots({C});
     LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void HorizontalPlan() {
-    F.Line(EmeraldPen, F.Stored(Two), H.Stored(Two));
-    H.Line(ThickPen(Olive), Two, HEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(Two), H.Stored(Two)});
-    H.Dots(ThinPen(Red), NoBrush, {C});
+    front.Line(LinkPen, front.Stored(Two), plan.Stored(Two));
+    plan.Line(HPen, Two, HEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Two), plan.Stored(Two)});
+    plan.Dots(ThinPen(Red), NoBrush, {C});
     LabelsInViews(16, Times, Regular, HorizontalPlanNames);
     LabelsInViews(20, Times, Italic, HorizontalPlanNames2);
 }
 
 void PerpendicularThroughC() {
     const double planSlopeH = PlanSlopeH();
-    // The label below C' gives way to the new lines: a white box over it.
-    // At some sizes the box takes a corner of h' too: h' is drawn again,
-    // and the mark of 2' over it.
-    H.WhiteBox(C, {-5, 5, 13, 25});
-    H.Line(ThickPen(Olive), Two, HEnd);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
-    H.RightAngleSign(SignOnRoots{H.Stored(C), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
-    H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
-    H.Dots(ThinPen(Red), ColorBrush(White), {C});
+    // The label below C' gives way to the new lines: a white box over it,
+    // which may take a corner of h' with it: h' is drawn again, and the mark
+    // of 2' over it.
+    plan.WhiteBox(C, UnderC);
+    plan.Line(HPen, Two, HEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    plan.RightAngleSign(SignOnRoots{plan.Stored(C), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
+    plan.Line(EdgePen, PerpStart, PerpEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, PerpendicularThroughCNames);
 }
 
 void PlansOfAB() {
-    F.Line(EmeraldPen, Pt{P[A].x, P[A].z + LinkStub}, H.Stored(A));
-    F.Line(EmeraldPen, Pt{P[B].x, P[B].z + LinkStub}, H.Stored(B));
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Line(LinkPen, LinkStubEnd(A), plan.Stored(A));
+    front.Line(LinkPen, LinkStubEnd(B), plan.Stored(B));
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     LabelsFound();
 }
 
 void Result() {
     ClearScreen();
     GivenLineA();
-    TwoViewLink(EmeraldPen, F, H, A);
-    TwoViewLink(EmeraldPen, F, H, B);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    F.Dots({A, B});
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(LinkPen, front, plan, B);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Dots({A, B});
     LabelsFound();
     LabelsOfABa();
     Text14_53Page1();

@@ -8,6 +8,8 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+#include <span>
+
 namespace {
 
 // The design y the given points' heights (up) and depths (down) are
@@ -38,6 +40,9 @@ constexpr double HBack = 40, HOn = 85, LinkStub = 30, NFrontPastC = 15;
 // past its foot to NFrontReach.
 constexpr double NPlanReach = 1.1, NFrontReach = 1.3;
 
+constexpr Pen HPen = ThickPen(Teal);    // h of Γ
+constexpr Pen NPen = ThickPen(Purple);  // n ⊥ Γ
+
 
 // The frontals a and b (GivenLinesAB's entries), A, B and C of the triangle
 // (C given by its plan); the ends of the horizontal h of their plane; the foot
@@ -57,6 +62,8 @@ const View front(DesignUnits, P, Projection::Front);
 double FrontSlopeA() { return front.Slope(LineAStart, LineAEnd); }
 double PlanSlopeH() { return plan.Slope(LineAStart, LineBStart); }
 
+// The Greek letters and signs are runs in the Symbol face, typed as the
+// letters that stand at their places in it: S Σ, G Γ, ^ ⊥, М ⊂, ' ∋.
 // clang-format off
 const SetLine Page1[] = {
     {420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, WithinBlanks(RunFont::Body, " Найти  "),
@@ -115,30 +122,19 @@ MORLIN_PAGE("14.54", Page3Text);
 // through C: n' ⊥ h' meets A'B' in 1', 1'' on A''B'', n'' ⊥ a'' through 1''
 // carries C''.
 void Construct() {
-    P[LineAStart].x = LeftX;
-    P[LineAStart].y = GroundY + AStartDepth * Unit;
-    P[LineAStart].z = GroundY - AStartRise * Unit;
-    P[LineAEnd].x = P[LineAStart].x + FrontalRun * Unit;
-    P[LineAEnd].y = P[LineAStart].y;
-    P[LineAEnd].z = P[LineAStart].z - FrontalRise * Unit;
-    P[LineBStart].x = LeftX + BStartRight * Unit;
-    P[LineBStart].y = GroundY + BStartDepth * Unit;
-    P[LineBStart].z = P[LineAStart].z;
-    P[LineBEnd].x = P[LineBStart].x + FrontalRun * Unit;
-    P[LineBEnd].y = P[LineBStart].y;
-    P[LineBEnd].z = P[LineAEnd].z;
-    P[A].x = LeftX + PointARight * Unit;
-    P[A].y = GroundY;
-    P[A].z = GroundY - PointARise * Unit;
-    P[B].x = P[A].x + PointBRightOfA * Unit;
-    P[B].y = P[LineBStart].y + PointBDeeperThanFrontalB * Unit;
-    P[B].z = P[LineAEnd].z;
-    P[C].x = P[B].x + PointCRightOfB * Unit;
-    P[C].y = GroundY + PointCDepth * Unit;
-    // h', and n' ⊥ h' through C' drawn a tenth on past its foot.
+    P[LineAStart] = Pt3{LeftX, GroundY + AStartDepth * Unit, GroundY - AStartRise * Unit};
+    P[LineAEnd] = Pt3{P[LineAStart].x + FrontalRun * Unit, P[LineAStart].y, P[LineAStart].z - FrontalRise * Unit};
+    P[LineBStart] = Pt3{LeftX + BStartRight * Unit, GroundY + BStartDepth * Unit, P[LineAStart].z};
+    P[LineBEnd] = Pt3{P[LineBStart].x + FrontalRun * Unit, P[LineBStart].y, P[LineAEnd].z};
+    P[A] = Pt3{LeftX + PointARight * Unit, GroundY, GroundY - PointARise * Unit};
+    P[B] = Pt3{P[A].x + PointBRightOfA * Unit, P[LineBStart].y + PointBDeeperThanFrontalB * Unit, P[LineAEnd].z};
+    P[C] = Pt3{P[B].x + PointCRightOfB * Unit, GroundY + PointCDepth * Unit, 0};  // C'' is found last
+    // h of Γ at the height of the frontals' starts, and n' ⊥ h' through C'
+    // drawn a tenth on past its foot.
     const double frontSlopeA = FrontSlopeA(), planSlopeH = PlanSlopeH();
-    plan.Set(HStart, P[LineAStart].x - HBack, P[LineAStart].y - HBack * planSlopeH);
-    plan.Set(HEnd, P[LineBStart].x + HOn, P[LineAStart].y + (P[LineBStart].x + HOn - P[LineAStart].x) * planSlopeH);
+    P[HStart].z = P[HEnd].z = P[LineAStart].z;
+    plan.PointAtX(HStart, LineAStart, planSlopeH, P[LineAStart].x - HBack);
+    plan.PointAtX(HEnd, LineAStart, planSlopeH, P[LineBStart].x + HOn);
     plan.Meet(NPlanFoot, LineAStart, planSlopeH, C, -1 / planSlopeH);
     plan.PointAt(NPlanEnd, C, NPlanFoot, NPlanReach);
     // 1 on AB, n'' ⊥ a'' through 1'' (from past its foot on b'') and C'' on it.
@@ -146,37 +142,46 @@ void Construct() {
     front.PointAtX(One, B, front.Slope(A, B), P[One].x);
     front.Meet(NFrontFoot, One, -1 / frontSlopeA, LineBStart, frontSlopeA);
     front.PointAt(NFrontStart, One, NFrontFoot, NFrontReach);
-    P[NFrontEnd].x = P[C].x + NFrontPastC;
-    front.PointAtX(NFrontEnd, One, -1 / frontSlopeA, P[NFrontEnd].x);
+    front.PointAtX(NFrontEnd, One, -1 / frontSlopeA, P[C].x + NFrontPastC);
     front.PointAtX(C, One, -1 / frontSlopeA, P[C].x);
 }
 
 // -------------------------------------------------------------------- steps
 
-void LabelsOfABCab(double cDx, double cDy) {
-    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -26, "B''"}});
-    plan.Labels(20, Times, Italic, {{A, -24, -12, "A'"}, {B, -5, 4, "B'"}, {C, cDx, cDy, "C'"}});
-    front.Labels(20, Times, Italic, {{LineAEnd, -40, 0, "a''"}});
-    plan.Labels(20, Times, Italic, {{LineAEnd, -70, -21, "a'"}});
-    front.Labels(20, Times, Italic, {{LineBEnd, -60, 15, "b''"}});
-    plan.Labels(20, Times, Italic, {{LineBEnd, -40, -21, "b'"}});
+// The names of A and B, then of C' (where the item opens, and beside the
+// finished triangle), then of a and b.
+const LabelInView NamesOfAB[] = {{&front, {A, -26, -12, "A''"}},
+                                 {&front, {B, -5, -26, "B''"}},
+                                 {&plan, {A, -24, -12, "A'"}},
+                                 {&plan, {B, -5, 4, "B'"}}};
+const TableLabel GivenNameOfC[] = {{C, -4, 4, "C'"}};
+const TableLabel ResultNameOfC[] = {{C, 8, -12, "C'"}};
+const LabelInView NamesOfLinesAB[] = {{&front, {LineAEnd, -40, 0, "a''"}},
+                                      {&plan, {LineAEnd, -70, -21, "a'"}},
+                                      {&front, {LineBEnd, -60, 15, "b''"}},
+                                      {&plan, {LineBEnd, -40, -21, "b'"}}};
+
+void LabelsOfABCab(std::span<const TableLabel> nameOfC) {
+    LabelsInViews(20, Times, Italic, NamesOfAB);
+    plan.Labels(20, Times, Italic, nameOfC);
+    LabelsInViews(20, Times, Italic, NamesOfLinesAB);
 }
 
 void Given() {
     Construct();
     SetCaption("    14.54  Доопределить  плоскость");
-    GivenLinesAB(front, plan);
-    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(EmeraldPen, front, plan, i);
-    plan.Line(EmeraldPen, plan.Stored(C), Pt{P[C].x, P[C].y - LinkStub});
+    GivenLinesAB(front, plan, LineAStart, LineAEnd, LineBStart, LineBEnd);
+    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(LinkPen, front, plan, i);
+    plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, P[C].y - LinkStub});
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B}, 3);
     plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
     SelectTextColour(BlackText);
-    LabelsOfABCab(-4, 4);
+    LabelsOfABCab(GivenNameOfC);
     Text14_54Page1();
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView HorizontalHNames[] = {{&plan, {HStart, 5, 20, "h'"}}};
+const LabelInView HorizontalHNames[] = {{&front, {HStart, 5, -21, "h''"}}, {&plan, {HStart, 5, 20, "h'"}}};
 const LabelInView PerpendicularPlanNames[] = {{&plan, {NPlanFoot, 40, -40, "n'"}}};
 const LabelInView PointOnePlanNames[] = {{&plan, {One, 9, -6, "1'"}}};
 const LabelInView PointOneFrontNames[] = {{&front, {One, 8, -8, "1''"}}};
@@ -185,18 +190,17 @@ const LabelInView FrontOfCNames[] = {{&front, {C, -3, -24, "C''"}}};
 const LabelInView ResultNames[] = {{&front, {C, 8, -12, "C''"}}};
 
 void HorizontalH() {
-    front.Line(ThickPen(Teal), Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
-    plan.Line(ThickPen(Teal), HStart, HEnd);
+    front.Line(HPen, HStart, HEnd);
+    plan.Line(HPen, HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
     plan.Dots({LineAStart, LineBStart}, 3);
-    front.Labels(20, Times, Italic, {{Pt{P[HStart].x, P[LineAStart].z}, 5, -21, "h''"}});
     LabelsInViews(20, Times, Italic, HorizontalHNames);
     Text14_54Page2();
 }
 
 void PerpendicularPlan() {
     const double planSlopeH = PlanSlopeH();
-    plan.Line(ThickPen(Purple), C, NPlanEnd);
+    plan.Line(NPen, C, NPlanEnd);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -204,8 +208,8 @@ void PerpendicularPlan() {
 }
 
 void LineAB() {
-    plan.Line(ThickPen(DarkBlue), A, B);
-    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(EdgePen, A, B);
+    front.Line(EdgePen, A, B);
     front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     plan.Dots({A, B});
 }
@@ -217,7 +221,7 @@ void PointOnePlan() {
 }
 
 void PointOneFront() {
-    TwoViewLink(EmeraldPen, plan, front, One);
+    TwoViewLink(LinkPen, plan, front, One);
     plan.Dot(One, Red);
     front.Dots({One});
     LabelsInViews(16, Times, Regular, PointOneFrontNames);
@@ -225,7 +229,7 @@ void PointOneFront() {
 
 void PerpendicularFront() {
     const double frontSlopeA = FrontSlopeA();
-    front.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
+    front.Line(NPen, NFrontStart, NFrontEnd);
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFoot), frontSlopeA, -1 / frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     front.Dot(One, Red);
@@ -233,7 +237,7 @@ void PerpendicularFront() {
 }
 
 void FrontOfC() {
-    TwoViewLink(EmeraldPen, plan, front, C);
+    TwoViewLink(LinkPen, plan, front, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots({C});
     LabelsInViews(20, Times, Italic, FrontOfCNames);
@@ -242,18 +246,18 @@ void FrontOfC() {
 void Result() {
     ClearScreen();
     Select(PaleLavenderBrush);
-    GivenLinesAB(front, plan);
+    GivenLinesAB(front, plan, LineAStart, LineAEnd, LineBStart, LineBEnd);
     // The triangle's plan and frontal view.
     plan.Polygon({A, B, C});
     front.Polygon({A, B, C});
-    Select(EmeraldPen);
+    Select(LinkPen);
     for (int i : {LineAStart, LineBStart}) {
-        front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
-        plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        front.Line(LinkPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
+        plan.Line(LinkPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
     }
     front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
     plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
-    LabelsOfABCab(8, -12);
+    LabelsOfABCab(ResultNameOfC);
     LabelsInViews(20, Times, Italic, ResultNames);
     Text14_54Page1();
     Text14_54Page2();

@@ -39,8 +39,8 @@ constexpr double F2Beyond = 1.2, NFrontBeyond = 1.1, NPlanBeyond = 1.2, APlanBey
 // past B'; the stub of B's link line.
 constexpr double F1PlanBeyondC = 10, HFrontBeyondTwo = 20, F2PlanBeyondB = 20, BLinkStub = 30;
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // clang-format off
@@ -106,177 +106,178 @@ MORLIN_PAGE("14.55", Page3Text);
 // Every point from the givens, in the order the steps show them.
 void Construct() {
     P[A] = {LeftX, GroundY + ADepth * Unit, GroundY - AHeight * Unit};
-    F.Set(LineAFrontEnd, P[A].x + AToAFrontEnd.x * Unit, P[A].z + AToAFrontEnd.y * Unit);
-    F.Set(B, P[LineAFrontEnd].x + BRightOfAEnd * Unit, P[A].z - BAboveA * Unit);
+    front.Set(LineAFrontEnd, P[A].x + AToAFrontEnd.x * Unit, P[A].z + AToAFrontEnd.y * Unit);
+    front.Set(B, P[LineAFrontEnd].x + BRightOfAEnd * Unit, P[A].z - BAboveA * Unit);
     P[C] = {P[B].x + CRightOfB * Unit, P[A].y + CDeeperThanA * Unit, P[LineAFrontEnd].z - CBelowAEnd * Unit};
     P[LineBEnd] = {P[C].x + BEndRightOfC * Unit, P[C].y + BEndDeeperThanC * Unit, P[B].z - BEndBelowB * Unit};
-    H.Set(FPlanEnd, P[LineBEnd].x + FPlanBeyondBEnd * Unit, P[C].y);
-    const double planSlopeB = H.Slope(C, LineBEnd), frontSlopeB = F.Slope(C, LineBEnd);
+    plan.Set(FPlanEnd, P[LineBEnd].x + FPlanBeyondBEnd * Unit, P[C].y);
+    const double planSlopeB = plan.Slope(C, LineBEnd), frontSlopeB = front.Slope(C, LineBEnd);
     // The frontal f1 of Gamma through A meets b in K; f'' ∥ f1'' through C.
-    H.Set(K, PointAtY(H.Stored(C), planSlopeB, P[A].y));
-    P[K].z = PointAtX(F.Stored(C), frontSlopeB, P[K].x).y;
-    F.PointAt(F1FrontEnd, A, K, F1Beyond);
-    const double frontSlopeF1 = F.Slope(A, K);
-    F.Set(FFrontStart, PointAlong(F.Stored(C), frontSlopeF1, FFrontBack, SmallerX));
-    F.Set(FFrontEnd, PointAlong(F.Stored(C), frontSlopeF1, FFrontOn, LargerX));
+    plan.Set(K, PointAtY(plan.Stored(C), planSlopeB, P[A].y));
+    P[K].z = PointAtX(front.Stored(C), frontSlopeB, P[K].x).y;
+    front.PointAt(F1FrontEnd, A, K, F1Beyond);
+    const double frontSlopeF1 = front.Slope(A, K);
+    front.Set(FFrontStart, PointAlong(front.Stored(C), frontSlopeF1, FFrontBack, SmallerX));
+    front.Set(FFrontEnd, PointAlong(front.Stored(C), frontSlopeF1, FFrontOn, LargerX));
     // The frontal f2 through B meets b in 1, which gives B'.
-    F.Meet(F2OnB, B, frontSlopeF1, C, frontSlopeB);
-    H.PointAtX(F2OnB, C, planSlopeB, P[F2OnB].x);
+    front.Meet(F2OnB, B, frontSlopeF1, C, frontSlopeB);
+    plan.PointAtX(F2OnB, C, planSlopeB, P[F2OnB].x);
     P[B].y = P[F2OnB].y;
-    F.PointAt(F2FrontEnd, B, F2OnB, F2Beyond);
+    front.PointAt(F2FrontEnd, B, F2OnB, F2Beyond);
     // The horizontal h of Gamma through B meets b in 2.
     P[HOnB].z = P[B].z;
-    P[HOnB].x = PointAtY(F.Stored(C), frontSlopeB, P[B].z).x;
-    H.PointAtX(HOnB, C, planSlopeB, P[HOnB].x);
+    P[HOnB].x = PointAtY(front.Stored(C), frontSlopeB, P[B].z).x;
+    plan.PointAtX(HOnB, C, planSlopeB, P[HOnB].x);
     // The perpendicular n to Gamma from B (n'' ⊥ f'', n' ⊥ h') meets a in N.
-    F.Meet(N, B, -1 / frontSlopeF1, A, F.Slope(A, LineAFrontEnd));
-    F.PointAt(NFrontEnd, B, N, NFrontBeyond);
-    F.Meet(NFrontFootOnF1, B, -1 / frontSlopeF1, A, frontSlopeF1);
-    H.PointAtX(N, B, -1 / H.Slope(B, HOnB), P[N].x);
-    H.PointAt(NPlanEnd, B, N, NPlanBeyond);
-    H.PointAt(LineAPlanEnd, A, N, APlanBeyond);
+    front.Meet(N, B, -1 / frontSlopeF1, A, front.Slope(A, LineAFrontEnd));
+    front.PointAt(NFrontEnd, B, N, NFrontBeyond);
+    front.Meet(NFrontFootOnF1, B, -1 / frontSlopeF1, A, frontSlopeF1);
+    plan.PointAtX(N, B, -1 / plan.Slope(B, HOnB), P[N].x);
+    plan.PointAt(NPlanEnd, B, N, NPlanBeyond);
+    plan.PointAt(LineAPlanEnd, A, N, APlanBeyond);
 }
 
 // ---------------------------------------------------------------- steps
 // The given points' and lines' names in both views.
 const LabelInView GivenLabels[] = {
-    {&F, {A, -4, -24, "A''"}},      {&H, {A, -16, 4, "A'"}},
-    {&F, {B, -4, -24, "B''"}},      {&F, {LineAFrontEnd, -97, -81, "a''"}},
-    {&F, {C, 90, -77, "b''"}},      {&H, {C, 90, 97, "b'"}},
-    {&H, {FPlanEnd, -15, 3, "f'"}}, {&F, {C, -8, -24, "C''"}},
-    {&H, {C, -20, 2, "C'"}},
+    {&front, {A, -4, -24, "A''"}},     {&plan, {A, -16, 4, "A'"}},
+    {&front, {B, -4, -24, "B''"}},     {&front, {LineAFrontEnd, -97, -81, "a''"}},
+    {&front, {C, 90, -77, "b''"}},     {&plan, {C, 90, 97, "b'"}},
+    {&plan, {FPlanEnd, -15, 3, "f'"}}, {&front, {C, -8, -24, "C''"}},
+    {&plan, {C, -20, 2, "C'"}},
 };
 
 void Given() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     Construct();
-    F.Line(ThickPen(DarkBlue), A, LineAFrontEnd);
-    F.Line(ThickPen(DarkBlue), C, LineBEnd);
-    H.Line(ThickPen(DarkBlue), C, LineBEnd);
-    H.Line(ThickPen(DarkBlue), C, FPlanEnd);
-    TwoViewLink(EmeraldPen, F, H, A);
-    TwoViewLink(EmeraldPen, F, H, C);
-    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, C});
+    front.Line(ThickPen(DarkBlue), A, LineAFrontEnd);
+    front.Line(ThickPen(DarkBlue), C, LineBEnd);
+    plan.Line(ThickPen(DarkBlue), C, LineBEnd);
+    plan.Line(ThickPen(DarkBlue), C, FPlanEnd);
+    TwoViewLink(EmeraldPen, front, plan, A);
+    TwoViewLink(EmeraldPen, front, plan, C);
+    front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenLabels);
     Text14_55Page1();
 }
 
 void FrontalF1Plan() {
-    H.Line(ThickPen(Teal), H.Stored(A), Pt{P[C].x + F1PlanBeyondC, P[A].y});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    H.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
-    H.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
+    plan.Line(ThickPen(Teal), plan.Stored(A), Pt{P[C].x + F1PlanBeyondC, P[A].y});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
+    plan.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
     Text14_55Page2();
 }
 
 void PointKPlan() {
-    H.Line(ThickPen(DarkBlue), C, K);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
-    H.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
+    plan.Line(ThickPen(DarkBlue), C, K);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
+    plan.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
 void PointKFront() {
-    F.Line(ThickPen(DarkBlue), C, K);
-    TwoViewLink(EmeraldPen, H, F, K);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
-    H.Dots({K});
-    F.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
+    front.Line(ThickPen(DarkBlue), C, K);
+    TwoViewLink(EmeraldPen, plan, front, K);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
+    plan.Dots({K});
+    front.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
 }
 
 void FrontalF1Front() {
-    F.Line(ThickPen(Teal), A, F1FrontEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {A, K});
-    F.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
-    F.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
+    front.Line(ThickPen(Teal), A, F1FrontEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A, K});
+    front.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
+    front.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
 void FrontOfF() {
-    F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {K, C});
-    F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
+    front.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {K, C});
+    front.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
 }
 
 void FrontalF2Front() {
-    F.Line(ThickPen(Olive), B, F2FrontEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {B, F2OnB});
-    F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
-    F.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
-    F.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
+    front.Line(ThickPen(Olive), B, F2FrontEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {B, F2OnB});
+    front.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
+    front.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
+    front.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
 }
 
 void PointOnePlan() {
-    TwoViewLink(EmeraldPen, F, H, F2OnB);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
-    F.Dots({F2OnB});
-    H.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
+    TwoViewLink(EmeraldPen, front, plan, F2OnB);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
+    front.Dots({F2OnB});
+    plan.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
 }
 
 void FrontalF2Plan() {
-    H.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - F2PlanBeyondB, P[F2OnB].y});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
-    H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
-    H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
+    plan.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - F2PlanBeyondB, P[F2OnB].y});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
+    plan.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
+    plan.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 
 void PlanOfB() {
-    TwoViewLink(EmeraldPen, F, H, B);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    F.Dots({B});
-    H.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
+    TwoViewLink(EmeraldPen, front, plan, B);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    front.Dots({B});
+    plan.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
 }
 
 void HorizontalFront() {
-    F.Line(ThickPen(Red), F.Stored(B), Pt{P[HOnB].x + HFrontBeyondTwo, P[B].z});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {HOnB, B});
-    F.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
-    F.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
+    front.Line(ThickPen(Red), front.Stored(B), Pt{P[HOnB].x + HFrontBeyondTwo, P[B].z});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnB, B});
+    front.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
+    front.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
 }
 
 void PointTwoPlan() {
-    TwoViewLink(EmeraldPen, F, H, HOnB);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {HOnB});
-    H.Dots({HOnB});
-    H.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
+    TwoViewLink(EmeraldPen, front, plan, HOnB);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnB});
+    plan.Dots({HOnB});
+    plan.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
 }
 
 void HorizontalPlan() {
-    H.Line(ThickPen(Red), HOnB, B);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {B, HOnB});
-    H.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
+    plan.Line(ThickPen(Red), HOnB, B);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, HOnB});
+    plan.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
 }
 
 void PerpendicularNFront() {
-    const double frontSlopeF1 = F.Slope(A, K);
-    F.Line(ThickPen(Purple), B, NFrontEnd);
-    F.RightAngleSign(
-        SignOnRoots{F.Stored(NFrontFootOnF1), frontSlopeF1, -1 / frontSlopeF1, 13, {SmallerX, LargerX, LargerX}}, 2);
-    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, B});
-    F.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
+    const double frontSlopeF1 = front.Slope(A, K);
+    front.Line(ThickPen(Purple), B, NFrontEnd);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(NFrontFootOnF1), frontSlopeF1, -1 / frontSlopeF1, 13, {SmallerX, LargerX, LargerX}},
+        2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, B});
+    front.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
 void PerpendicularNPlan() {
-    const double planSlopeH = H.Slope(B, HOnB);
-    H.Line(ThickPen(Purple), B, NPlanEnd);
-    H.RightAngleSign(SignOnRoots{H.Stored(B), planSlopeH, -1 / planSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    H.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
+    const double planSlopeH = plan.Slope(B, HOnB);
+    plan.Line(ThickPen(Purple), B, NPlanEnd);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(B), planSlopeH, -1 / planSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
 
 void PlanOfN() {
-    TwoViewLink(EmeraldPen, F, H, N);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    F.Dots({N});
-    H.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
+    TwoViewLink(EmeraldPen, front, plan, N);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Dots({N});
+    plan.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
 }
 
 void PlanOfA() {
-    H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {A, N});
-    H.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
+    plan.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, N});
+    plan.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
 }
 
 // clang-format off

@@ -34,12 +34,12 @@ constexpr double H1LeftOfF = 15 * Unit, AEndRight = 40 * Unit, AEndRise = 55 * U
 constexpr TextColour NoteBlue = DarkNavyText;  // the note
 
 
-const View H(DesignUnits, P, Projection::Plan);
-const View F(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // h' (h1' is perpendicular to it) and f''.
-double PlanSlopeH() { return H.Slope(HFCrossing, HEnd); }
-double FrontSlopeF() { return F.Slope(HFCrossing, FEnd); }
+double PlanSlopeH() { return plan.Slope(HFCrossing, HEnd); }
+double FrontSlopeF() { return front.Slope(HFCrossing, FEnd); }
 
 // clang-format off
 const SetLine Page1[] = {
@@ -106,39 +106,39 @@ void Construct() {
     const double planSlopeH = PlanSlopeH(), frontSlopeF = FrontSlopeF();
     P[A] = A0;
     P[H1End].x = P[FEnd].x - H1LeftOfF;
-    H.PointAtX(H1End, A, -1 / planSlopeH, P[H1End].x);
+    plan.PointAtX(H1End, A, -1 / planSlopeH, P[H1End].x);
     P[H1End].z = P[A].z;
     P[LineAEnd].x = P[A].x + AEndRight;
     P[LineAEnd].z = P[A].z - AEndRise;
-    H.PointAtX(LineAEnd, A, -1 / planSlopeH, P[LineAEnd].x);
-    F.Set(NFrontFoot, PerpendicularFoot(F.Stored(A), F.Stored(HFCrossing), frontSlopeF));
-    F.PointAt(NFrontEnd, A, NFrontFoot, NReach);
-    H.Set(NPlanFoot, PerpendicularFoot(H.Stored(A), H.Stored(HFCrossing), planSlopeH));
+    plan.PointAtX(LineAEnd, A, -1 / planSlopeH, P[LineAEnd].x);
+    front.Set(NFrontFoot, PerpendicularFoot(front.Stored(A), front.Stored(HFCrossing), frontSlopeF));
+    front.PointAt(NFrontEnd, A, NFrontFoot, NReach);
+    plan.Set(NPlanFoot, PerpendicularFoot(plan.Stored(A), plan.Stored(HFCrossing), planSlopeH));
 }
 
 // -------------------------------------------------------------------- steps
 // The given lines' and points' names in both views, and h1's index.
 const LabelInView GivenNames[] = {
-    {&F, {FEnd, -20, -17, "f''"}}, {&H, {FEnd, -20, 3, "f'"}}, {&F, {HEnd, -20, -22, "h''"}},
-    {&H, {HEnd, -10, 3, "h'"}},    {&F, {H1End, 5, 3, "h''"}}, {&H, {H1End, 18, -20, "h'"}},
-    {&F, {A, 8, -8, "A''"}},       {&H, {A, 10, -12, "A'"}},   {&F, {LineAEnd, -3, 8, "a''"}},
+    {&front, {FEnd, -20, -17, "f''"}}, {&plan, {FEnd, -20, 3, "f'"}},  {&front, {HEnd, -20, -22, "h''"}},
+    {&plan, {HEnd, -10, 3, "h'"}},     {&front, {H1End, 5, 3, "h''"}}, {&plan, {H1End, 18, -20, "h'"}},
+    {&front, {A, 8, -8, "A''"}},       {&plan, {A, 10, -12, "A'"}},    {&front, {LineAEnd, -3, 8, "a''"}},
 };
-const LabelInView GivenIndices[] = {{&F, {H1End, 15, 13, "1"}}, {&H, {H1End, 28, -10, "1"}}};
+const LabelInView GivenIndices[] = {{&front, {H1End, 15, 13, "1"}}, {&plan, {H1End, 28, -10, "1"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.56  Доопределить  плоскость");
     SelectTextColour(BlackText);
-    for (const View* view : {&F, &H}) {
+    for (const View* view : {&front, &plan}) {
         view->Line(ThickPen(DarkBlue), HFCrossing, FEnd);
         view->Line(ThickPen(DarkBlue), HFCrossing, HEnd);
         view->Line(ThickPen(DarkBlue), A, H1End);
     }
-    F.Line(ThickPen(DarkBlue), A, LineAEnd);
-    TwoViewLink(EmeraldPen, F, H, HFCrossing);
-    TwoViewLink(EmeraldPen, F, H, A);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
+    front.Line(ThickPen(DarkBlue), A, LineAEnd);
+    TwoViewLink(EmeraldPen, front, plan, HFCrossing);
+    TwoViewLink(EmeraldPen, front, plan, A);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(15, Times, Regular, GivenIndices);
     Text14_56Page1();
@@ -146,34 +146,34 @@ void Given() {
 
 void FrontalPerpendicular() {
     const double frontSlopeF = FrontSlopeF();
-    F.Line(ThickPen(DarkBlue), A, NFrontEnd);
-    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), frontSlopeF, -1 / frontSlopeF, 13, {LargerX, LargerX, LargerX}},
-                     2);
-    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    F.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
+    front.Line(ThickPen(DarkBlue), A, NFrontEnd);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(NFrontFoot), frontSlopeF, -1 / frontSlopeF, 13, {LargerX, LargerX, LargerX}}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
 
 void HorizontalPerpendicular() {
     const double planSlopeH = PlanSlopeH();
-    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, SmallerX, SmallerX}},
-                     2);
-    H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    plan.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
 
 void PlaneNamed() {
-    H.Labels(20, Times, Italic, {{H1End, 93, -20, "=>"}});
-    H.Labels(22, Symbol, Regular, {{H1End, 128, -22, "G ^ P"}});
-    H.Labels(15, Times, Regular, {{H1End, 178, -12, "1"}});
+    plan.Labels(20, Times, Italic, {{H1End, 93, -20, "=>"}});
+    plan.Labels(22, Symbol, Regular, {{H1End, 128, -22, "G ^ P"}});
+    plan.Labels(15, Times, Regular, {{H1End, 178, -12, "1"}});
     Text14_56Page3();
 }
 
 void LineA() {
-    H.Line(ThickPen(DarkBlue), A, LineAEnd);
-    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(ThickPen(DarkBlue), A, LineAEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     // The names of the drawing are black, whatever colour the note left.
     SelectTextColour(BlackText);
-    H.Labels(20, Times, Italic, {{LineAEnd, -10, 20, "a'"}});
+    plan.Labels(20, Times, Italic, {{LineAEnd, -10, 20, "a'"}});
 }
 
 const StepRoutine Steps[] = {Given, FrontalPerpendicular, HorizontalPerpendicular, PlaneNamed, LineA};

@@ -12,8 +12,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <cmath>
-
 namespace square_on_skew_lines {
 PointTable<PointCount> P;
 }  // namespace square_on_skew_lines
@@ -50,8 +48,8 @@ constexpr double X1FromK = 15, X1Before = 130, X1Past = 110, X2FromB = 40, X2Bef
 // drawn on to this x.
 constexpr double AxisXEnd = 300, OmegaParallelLength = 85, LevelTraceX = 320, MPlanDrawnToX = 220;
 
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the auxiliary views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
+const View plan(DesignUnits, P, Projection::Plan);  // the plan, and the new views on the sheet
+const View front(DesignUnits, P, Projection::Front);
 
 // A given end of b or a and its images: its foot on X1, its first new view,
 // its foot on X2, its second new view.
@@ -64,7 +62,7 @@ constexpr EndImages GivenEnds[] = {{BStart, BStartFoot1, BStartNew1, BStartFoot2
                                    {AEnd, AEndFoot1, AEndNew1, AEndFoot2, AEndNew2}};
 
 // The square's side, |B̄''Ā''| in the first new view.
-double Side() { return std::hypot(P[ANew1].x - P[BNew1].x, P[ANew1].y - P[BNew1].y); }
+double Side() { return Distance(plan, BNew1, ANew1); }
 
 // -------------------------------------------------------------- construction
 // N on b beyond its second point; Ω through N by f (f'' ⊥ b'') and h (h' ⊥
@@ -79,59 +77,58 @@ void Construct() {
     for (const GivenPoint& g : GivenPoints)
         P[g.point] = {LeftX + g.right * Unit, AxisY + g.depth * Unit, AxisY - g.height * Unit};
     P[N] = PointAt(P[BStart], P[BEnd], NOnB);
-    const double planSlopeB = h.Slope(BStart, BEnd), frontSlopeB = f.Slope(BStart, BEnd);
-    f.Set(FrontalEnd, Meet(f.Stored(N), -1 / frontSlopeB, {0, FrontalEndZ}, 0).x, FrontalEndZ);
-    h.Set(HorizontalEnd, Meet(h.Stored(N), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
-    const Pt one = Meet(f.Stored(N), -1 / frontSlopeB, {0, P[M].z}, 0);
+    const double planSlopeB = plan.Slope(BStart, BEnd), frontSlopeB = front.Slope(BStart, BEnd);
+    front.Set(FrontalEnd, Meet(front.Stored(N), -1 / frontSlopeB, {0, FrontalEndZ}, 0).x, FrontalEndZ);
+    plan.Set(HorizontalEnd, Meet(plan.Stored(N), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
+    const Pt one = Meet(front.Stored(N), -1 / frontSlopeB, {0, P[M].z}, 0);
     P[One] = Pt3{one.x, P[N].y, one.y};
-    const double planSlopeM = h.Slope(MStart, MEnd);
-    h.Set(OneHorizontalEnd, Meet(h.Stored(One), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
-    h.Meet(Two, M, planSlopeM, One, -1 / planSlopeB);
+    const double planSlopeM = plan.Slope(MStart, MEnd);
+    plan.Set(OneHorizontalEnd, Meet(plan.Stored(One), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
+    plan.Meet(Two, M, planSlopeM, One, -1 / planSlopeB);
     P[Two].z = P[M].z;
-    h.PointAt(SigmaHorizontalEnd, M, Two, SigmaHorizontalDrawn);
-    P[Three] = Pt3{Meet({0, P[MEnd].z}, 0, f.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z};
-    const Crossings threeHorizontal = PointsAlong(h.Stored(Three), -1 / planSlopeB, ThreeHorizontalHalf);
-    h.Set(ThreeHorizontalStart, threeHorizontal.a);
-    h.Set(ThreeHorizontalEnd, threeHorizontal.b);
-    h.Meet(Four, ThreeHorizontalStart, -1 / planSlopeB, MEnd, planSlopeM);
+    plan.PointAt(SigmaHorizontalEnd, M, Two, SigmaHorizontalDrawn);
+    P[Three] = Pt3{Meet({0, P[MEnd].z}, 0, front.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z};
+    const Crossings threeHorizontal = PointsAlong(plan.Stored(Three), -1 / planSlopeB, ThreeHorizontalHalf);
+    plan.Set(ThreeHorizontalStart, threeHorizontal.a);
+    plan.Set(ThreeHorizontalEnd, threeHorizontal.b);
+    plan.Meet(Four, ThreeHorizontalStart, -1 / planSlopeB, MEnd, planSlopeM);
     P[Four].z = P[MEnd].z;
     P[KEnd] = PointAt(P[Four], P[Two], KEndPastTwo);
     P[KStart] = PointAt(P[Four], P[KEnd], KStartOnK);
-    const double planSlopeK = h.Slope(Four, Two);
-    h.PointAlong(X1Through, KStart, -1 / planSlopeK, X1FromK, LargerX);
-    h.PointAlong(X1Start, X1Through, planSlopeK, X1Before, SmallerX);
-    h.PointAlong(X1End, X1Through, planSlopeK, X1Past, LargerX);
+    const double planSlopeK = plan.Slope(Four, Two);
+    plan.PointAlong(X1Through, KStart, -1 / planSlopeK, X1FromK, LargerX);
+    plan.PointAlong(X1Start, X1Through, planSlopeK, X1Before, SmallerX);
+    plan.PointAlong(X1End, X1Through, planSlopeK, X1Past, LargerX);
     for (const EndImages& e : GivenEnds) {
-        h.Meet(e.foot1, e.given, -1 / planSlopeK, X1Through, planSlopeK);
-        h.PointAlong(e.new1, e.foot1, -1 / planSlopeK, AxisY - P[e.given].z, LargerX);
+        plan.Meet(e.foot1, e.given, -1 / planSlopeK, X1Through, planSlopeK);
+        plan.PointAlong(e.new1, e.foot1, -1 / planSlopeK, AxisY - P[e.given].z, LargerX);
     }
-    const double view1SlopeB = h.Slope(BStartNew1, BEndNew1);
-    h.PointAlong(X2Through, BEndNew1, -1 / view1SlopeB, X2FromB, LargerX);
-    h.PointAlong(X2Start, X2Through, view1SlopeB, X2Before, SmallerX);
-    h.PointAlong(X2End, X2Through, view1SlopeB, X2Past, LargerX);
+    const double view1SlopeB = plan.Slope(BStartNew1, BEndNew1);
+    plan.PointAlong(X2Through, BEndNew1, -1 / view1SlopeB, X2FromB, LargerX);
+    plan.PointAlong(X2Start, X2Through, view1SlopeB, X2Before, SmallerX);
+    plan.PointAlong(X2End, X2Through, view1SlopeB, X2Past, LargerX);
     for (const EndImages& e : GivenEnds) {
-        h.Meet(e.foot2, e.new1, -1 / view1SlopeB, X2Through, view1SlopeB);
-        const double dx = P[e.given].x - P[e.foot1].x, dy = P[e.given].y - P[e.foot1].y;
-        h.PointAlong(e.new2, e.foot2, -1 / view1SlopeB, std::hypot(dx, dy), LargerX);
+        plan.Meet(e.foot2, e.new1, -1 / view1SlopeB, X2Through, view1SlopeB);
+        plan.PointAlong(e.new2, e.foot2, -1 / view1SlopeB, Distance(plan, e.given, e.foot1), LargerX);
     }
-    const double view2SlopeB = h.Slope(BStartNew2, BEndNew2);
-    h.Meet(ABNew2, BStartNew2, view2SlopeB, AStartNew2, h.Slope(AStartNew2, AEndNew2));
-    h.Meet(BNew1, ABNew2, -1 / view1SlopeB, BStartNew1, view1SlopeB);
-    h.Meet(ANew1, ABNew2, -1 / view1SlopeB, AStartNew1, h.Slope(AStartNew1, AEndNew1));
-    h.PointAlong(CNew2, ABNew2, view2SlopeB, Side(), LargerX);
-    h.Midpoint(TickAB, BNew1, ANew1);
-    h.Midpoint(TickBC, ABNew2, CNew2);
-    h.Meet(CNew1, CNew2, -1 / view1SlopeB, BNew1, view1SlopeB);
-    const double planSlopeBC = h.Slope(BEnd, BStart);
-    h.Meet(A, AStart, h.Slope(AStart, AEnd), ANew1, -1 / planSlopeK);
-    h.Meet(B, BStart, planSlopeBC, BNew1, -1 / planSlopeK);
-    h.Meet(C, BStart, planSlopeBC, CNew1, -1 / planSlopeK);
-    const double frontSlopeBC = f.Slope(BEnd, BStart);
-    f.PointAtX(A, AStart, f.Slope(AEnd, AStart), P[A].x);
-    f.PointAtX(B, BStart, frontSlopeBC, P[B].x);
-    f.PointAtX(C, BStart, frontSlopeBC, P[C].x);
-    h.Meet(D, A, planSlopeBC, C, h.Slope(B, A));
-    f.PointAtX(D, C, f.Slope(B, A), P[D].x);
+    const double view2SlopeB = plan.Slope(BStartNew2, BEndNew2);
+    plan.Meet(ABNew2, BStartNew2, view2SlopeB, AStartNew2, plan.Slope(AStartNew2, AEndNew2));
+    plan.Meet(BNew1, ABNew2, -1 / view1SlopeB, BStartNew1, view1SlopeB);
+    plan.Meet(ANew1, ABNew2, -1 / view1SlopeB, AStartNew1, plan.Slope(AStartNew1, AEndNew1));
+    plan.PointAlong(CNew2, ABNew2, view2SlopeB, Side(), LargerX);
+    plan.Midpoint(TickAB, BNew1, ANew1);
+    plan.Midpoint(TickBC, ABNew2, CNew2);
+    plan.Meet(CNew1, CNew2, -1 / view1SlopeB, BNew1, view1SlopeB);
+    const double planSlopeBC = plan.Slope(BEnd, BStart);
+    plan.Meet(A, AStart, plan.Slope(AStart, AEnd), ANew1, -1 / planSlopeK);
+    plan.Meet(B, BStart, planSlopeBC, BNew1, -1 / planSlopeK);
+    plan.Meet(C, BStart, planSlopeBC, CNew1, -1 / planSlopeK);
+    const double frontSlopeBC = front.Slope(BEnd, BStart);
+    front.PointAtX(A, AStart, front.Slope(AEnd, AStart), P[A].x);
+    front.PointAtX(B, BStart, frontSlopeBC, P[B].x);
+    front.PointAtX(C, BStart, frontSlopeBC, P[C].x);
+    plan.Meet(D, A, planSlopeBC, C, plan.Slope(B, A));
+    front.PointAtX(D, C, front.Slope(B, A), P[D].x);
 }
 
 
@@ -245,65 +242,66 @@ const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("14.6", Page7);
 
 // ------------------------------------------------------------------ steps
-void NameBar(Pt design, double w) { h.Line(ThinPen(Black), design, Pt{design.x + w, design.y}); }
-void TwoNameBars(Pt design, double w) {
-    NameBar(design, w);
-    NameBar({design.x, design.y - 3}, w);
-}
-// The bars over the names of the auxiliary views, at design offsets from
-// entry i.
-void NameBarAt(int i, double dx, double dy, double w) { NameBar(h.Stored(i) + Pt{dx, dy}, w); }
-void TwoNameBarsAt(int i, double dx, double dy, double w) { TwoNameBars(h.Stored(i) + Pt{dx, dy}, w); }
+// The bars over the names of the new views, w long from a design offset
+// (dx, dy) from entry i: one over a name of the first, two (the second
+// NameBarsGap higher) over a name of the second.
+constexpr double NameBarsGap = 3;
+// The leader to the name of A = B in the second new view, bent and ended at
+// these offsets from the point; the strokes that mark AB and BC as equal.
+constexpr Pt ABLeaderBend = {-20, -65}, ABLeaderEnd = {-75, -65};
+constexpr TickStroke EqualSidesTick = {3, -5, -3, 5};
+void NameBarAt(int i, double dx, double dy, double w) { plan.LabelBar(i, dx, dx + w, dy); }
+void TwoNameBarsAt(int i, double dx, double dy, double w) { DoubleLabelBar(plan, i, dx, dx + w, dy, dy - NameBarsGap); }
 
 void DotsOfM() {
-    f.Dot(M, DarkBlue);
-    h.Dots({M});
+    front.Dot(M, DarkBlue);
+    plan.Dots({M});
 }
 void GivenLinesMAB() {
     Select(ThickPen(DarkBlue));
     for (const int i : {MStart, BStart, AStart}) {
-        h.Line(ThickPen(DarkBlue), i, i + 1);
-        f.Line(ThickPen(DarkBlue), i, i + 1);
+        plan.Line(ThickPen(DarkBlue), i, i + 1);
+        front.Line(ThickPen(DarkBlue), i, i + 1);
     }
 }
 void LineK() {
-    f.Line(ThickPen(Red), KStart, KEnd);
-    h.Line(ThickPen(Red), KStart, KEnd);
+    front.Line(ThickPen(Red), KStart, KEnd);
+    plan.Line(ThickPen(Red), KStart, KEnd);
 }
 // The labels of the points, in the order the steps set them.
-const LabelInView LinesABMNames[] = {{&h, {M, -5, -23, "M'"}}, {&f, {M, -5, -23, "M''"}}};
-const LabelInView LinesABMNames2[] = {{&f, {BStart, 10, -16, "b''"}}, {&f, {MStart, 0, 3, "m''"}},
-                                      {&f, {AStart, -19, 0, "a''"}},  {&h, {BStart, 10, -16, "b'"}},
-                                      {&h, {MStart, 0, 6, "m'"}},     {&h, {AEnd, -17, -12, "a'"}}};
-const LabelInView KNames[] = {{&f, {KEnd, 8, -10, "k''"}}, {&h, {KEnd, 8, -10, "k'"}}};
-const LabelInView X1Names[] = {{&h, {X1Start, -10, 5, "X"}}};
-const LabelInView X1Indices[] = {{&h, {X1Start, 5, 14, "1"}}};
-const LabelInView X2Names[] = {{&h, {X2Start, 5, -18, "X"}}};
-const LabelInView X2Indices[] = {{&h, {X2Start, 20, -7, "2"}}};
-const LabelInView AuxLinesNames[] = {{&h, {BStartNew1, -10, 5, "b''"}},
-                                     {&h, {AEndNew1, -25, 2, "a''"}},
-                                     {&h, {BStartNew2, -10, 10, "b'"}},
-                                     {&h, {AEndNew2, -15, 10, "a'"}}};
-const LabelInView PointNNames[] = {{&f, {N, -17, 4, "N''"}}, {&h, {N, -17, 3, "N'"}}};
-const LabelInView FrontalOfOmegaNames[] = {{&h, {N, 93, -10, "f'"}}};
-const LabelInView HorizontalOfOmegaNames[] = {{&f, {N, 93, -10, "h''"}}};
-const LabelInView LevelPlaneThroughMNames[] = {{&f, {One, -12, -18, "1''"}}};
-const LabelInView PointOnePlanNames[] = {{&h, {One, -5, 5, "1'"}}};
-const LabelInView HorizontalsOfSigmaOmegaNames[] = {{&h, {Two, 0, 5, "2'"}}};
-const LabelInView PointTwoFrontNames[] = {{&f, {Two, 5, 3, "2''"}}};
-const LabelInView PointFourPlanNames[] = {{&h, {Four, 1, 3, "4'"}}};
-const LabelInView PointFourFrontNames[] = {{&f, {Four, -5, -20, "4''"}}};
-const LabelInView LinesOnFirstViewNames[] = {{&h, {BStartNew1, -10, 5, "b''"}}, {&h, {AEndNew1, -25, 2, "a''"}}};
-const LabelInView LinesOnSecondViewNames[] = {{&h, {BStartNew2, -10, 10, "b'"}}, {&h, {AEndNew2, -15, 10, "a'"}}};
-const LabelInView TrueLengthABNames[] = {{&h, {BNew1, 3, -23, "B''"}}, {&h, {ANew1, -25, -5, "A''"}}};
-const LabelInView PointCOnSecondViewNames[] = {{&h, {ABNew2, 18, -15, "|BC|"}}, {&h, {CNew2, 10, -10, "C'"}}};
-const LabelInView PointCOnFirstViewNames[] = {{&h, {CNew1, 4, -20, "C''"}}};
-const LabelInView PlansOfABNames[] = {{&h, {A, -5, 8, "A'"}}, {&h, {B, 6, -18, "B'"}}};
-const LabelInView PlanOfCNames[] = {{&h, {C, 8, -15, "C'"}}};
-const LabelInView FrontalProjectionsNames[] = {{&f, {A, 5, -6, "A''"}},
-                                               {&f, {B, 3, -19, "B''"}},
-                                               {&f, {C, -27, -7, "C''"}}};
-const LabelInView VertexDNames[] = {{&h, {D, -18, -13, "D'"}}, {&f, {D, -21, -13, "D''"}}};
+const LabelInView LinesABMNames[] = {{&plan, {M, -5, -23, "M'"}}, {&front, {M, -5, -23, "M''"}}};
+const LabelInView LinesABMNames2[] = {{&front, {BStart, 10, -16, "b''"}}, {&front, {MStart, 0, 3, "m''"}},
+                                      {&front, {AStart, -19, 0, "a''"}},  {&plan, {BStart, 10, -16, "b'"}},
+                                      {&plan, {MStart, 0, 6, "m'"}},      {&plan, {AEnd, -17, -12, "a'"}}};
+const LabelInView KNames[] = {{&front, {KEnd, 8, -10, "k''"}}, {&plan, {KEnd, 8, -10, "k'"}}};
+const LabelInView X1Names[] = {{&plan, {X1Start, -10, 5, "X"}}};
+const LabelInView X1Indices[] = {{&plan, {X1Start, 5, 14, "1"}}};
+const LabelInView X2Names[] = {{&plan, {X2Start, 5, -18, "X"}}};
+const LabelInView X2Indices[] = {{&plan, {X2Start, 20, -7, "2"}}};
+const LabelInView AuxLinesNames[] = {{&plan, {BStartNew1, -10, 5, "b''"}},
+                                     {&plan, {AEndNew1, -25, 2, "a''"}},
+                                     {&plan, {BStartNew2, -10, 10, "b'"}},
+                                     {&plan, {AEndNew2, -15, 10, "a'"}}};
+const LabelInView PointNNames[] = {{&front, {N, -17, 4, "N''"}}, {&plan, {N, -17, 3, "N'"}}};
+const LabelInView FrontalOfOmegaNames[] = {{&plan, {N, 93, -10, "f'"}}};
+const LabelInView HorizontalOfOmegaNames[] = {{&front, {N, 93, -10, "h''"}}};
+const LabelInView LevelPlaneThroughMNames[] = {{&front, {One, -12, -18, "1''"}}};
+const LabelInView PointOnePlanNames[] = {{&plan, {One, -5, 5, "1'"}}};
+const LabelInView HorizontalsOfSigmaOmegaNames[] = {{&plan, {Two, 0, 5, "2'"}}};
+const LabelInView PointTwoFrontNames[] = {{&front, {Two, 5, 3, "2''"}}};
+const LabelInView PointFourPlanNames[] = {{&plan, {Four, 1, 3, "4'"}}};
+const LabelInView PointFourFrontNames[] = {{&front, {Four, -5, -20, "4''"}}};
+const LabelInView LinesOnFirstViewNames[] = {{&plan, {BStartNew1, -10, 5, "b''"}}, {&plan, {AEndNew1, -25, 2, "a''"}}};
+const LabelInView LinesOnSecondViewNames[] = {{&plan, {BStartNew2, -10, 10, "b'"}}, {&plan, {AEndNew2, -15, 10, "a'"}}};
+const LabelInView TrueLengthABNames[] = {{&plan, {BNew1, 3, -23, "B''"}}, {&plan, {ANew1, -25, -5, "A''"}}};
+const LabelInView PointCOnSecondViewNames[] = {{&plan, {ABNew2, 18, -15, "|BC|"}}, {&plan, {CNew2, 10, -10, "C'"}}};
+const LabelInView PointCOnFirstViewNames[] = {{&plan, {CNew1, 4, -20, "C''"}}};
+const LabelInView PlansOfABNames[] = {{&plan, {A, -5, 8, "A'"}}, {&plan, {B, 6, -18, "B'"}}};
+const LabelInView PlanOfCNames[] = {{&plan, {C, 8, -15, "C'"}}};
+const LabelInView FrontalProjectionsNames[] = {{&front, {A, 5, -6, "A''"}},
+                                               {&front, {B, 3, -19, "B''"}},
+                                               {&front, {C, -27, -7, "C''"}}};
+const LabelInView VertexDNames[] = {{&plan, {D, -18, -13, "D'"}}, {&front, {D, -21, -13, "D''"}}};
 
 void LabelsOfLinesABM() {
     LabelsInViews(18, Times, Italic, LinesABMNames);
@@ -319,7 +317,7 @@ void LabelsView1() {
     NameBarAt(BStartNew1, -10, 5, 18);
     NameBarAt(AEndNew1, -25, 2, 18);
 }
-void AxisX2() { h.Line(ThinPen(Black), X2Start, X2End); }
+void AxisX2() { plan.Line(ThinPen(Black), X2Start, X2End); }
 void NameX2() {
     LabelsInViews(20, Times, Regular, X2Names);
     LabelsInViews(15, Times, Regular, X2Indices);
@@ -329,17 +327,16 @@ void BarsView2() {
     TwoNameBarsAt(AEndNew2, -15, 10, 16);
 }
 void LeaderAB() {
-    const Pt ab = h.Stored(ABNew2);
-    h.Path(ThinPen(Black), {ab, ab + Pt{-20, -65}, ab + Pt{-75, -65}});
+    plan.Path(ThinPen(Black), plan.Stored(ABNew2), {{0, 0}, ABLeaderBend, ABLeaderEnd});
     TwoNameBarsAt(ABNew2, -70, -85, 16);
     TwoNameBarsAt(ABNew2, -33, -85, 16);
 }
-void LabelAB() { h.Labels(19, Times, Italic, {{ABNew2, -70, -85, "A'  = B'"}}); }
+void LabelAB() { plan.Labels(19, Times, Italic, {{ABNew2, -70, -85, "A'  = B'"}}); }
 void LabelsAuxLines() { LabelsInViews(20, Times, Italic, AuxLinesNames); }
 void Given() {
     Construct();
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
-    h.ProjectionAxis(AxisY, AxisXEnd);
+    plan.ProjectionAxis(AxisY, AxisXEnd);
     DotsOfM();
     GivenLinesMAB();
     SelectTextColour(BlackText);
@@ -351,122 +348,124 @@ void Idea() { Text14_6Page2(); }
 
 // N on b beyond its second point.
 void PointN() {
-    h.Line(ThickPen(DarkBlue), BEnd, N);
-    f.Line(ThickPen(DarkBlue), BEnd, N);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    f.Dots({N});
+    plan.Line(ThickPen(DarkBlue), BEnd, N);
+    front.Line(ThickPen(DarkBlue), BEnd, N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots({N});
     LabelsInViews(18, Times, Italic, PointNNames);
     Text14_6Page3();
 }
 
 // The dots of N in both views.
 void DotsOfN() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    f.Dots({N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots({N});
 }
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
 void FrontalOfOmega() {
-    const double frontSlopeB = f.Slope(BStart, BEnd);
-    f.RightAngleSign(SignOnRoots{f.Stored(N), -1 / frontSlopeB, frontSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{OmegaParallelLength, 0});
-    f.Line(ThickPen(Teal), f.Stored(N), f.Stored(FrontalEnd));
+    const double frontSlopeB = front.Slope(BStart, BEnd);
+    front.RightAngleSign(SignOnRoots{front.Stored(N), -1 / frontSlopeB, frontSlopeB, 11, {LargerX, SmallerX, SmallerX}},
+                         2);
+    plan.Line(ThickPen(Teal), plan.Stored(N), plan.Stored(N) + Pt{OmegaParallelLength, 0});
+    front.Line(ThickPen(Teal), front.Stored(N), front.Stored(FrontalEnd));
     DotsOfN();
-    f.Labels(19, Times, Italic, {FreeLabel{f.Stored(FrontalEnd), -5, -25, "f''"}});
+    front.Labels(19, Times, Italic, {FreeLabel{front.Stored(FrontalEnd), -5, -25, "f''"}});
     LabelsInViews(19, Times, Italic, FrontalOfOmegaNames);
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void HorizontalOfOmega() {
-    const double planSlopeB = h.Slope(BStart, BEnd);
-    h.RightAngleSign(SignOnRoots{h.Stored(N), -1 / planSlopeB, planSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{OmegaParallelLength, 0});
-    h.Line(ThickPen(Teal), h.Stored(N), h.Stored(HorizontalEnd));
+    const double planSlopeB = plan.Slope(BStart, BEnd);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(N), -1 / planSlopeB, planSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    front.Line(ThickPen(Teal), front.Stored(N), front.Stored(N) + Pt{OmegaParallelLength, 0});
+    plan.Line(ThickPen(Teal), plan.Stored(N), plan.Stored(HorizontalEnd));
     DotsOfN();
-    h.Labels(20, Times, Italic, {FreeLabel{h.Stored(HorizontalEnd), -10, -20, "h'"}});
+    plan.Labels(20, Times, Italic, {FreeLabel{plan.Stored(HorizontalEnd), -10, -20, "h'"}});
     LabelsInViews(20, Times, Italic, HorizontalOfOmegaNames);
 }
 
 void Method() { Text14_6Page4(); }
 
 // The trace of a level plane Г'' at the height z, and its name with index.
-void LevelPlaneTrace(double z, int to) { f.Line(ThickPen(Purple), Pt{LevelTraceX, z}, f.Stored(to)); }
+void LevelPlaneTrace(double z, int to) { front.Line(ThickPen(Purple), Pt{LevelTraceX, z}, front.Stored(to)); }
 void LevelPlaneName(double z, const char* index) {
-    f.Labels(20, Times, Regular, {FreeLabel{{LevelTraceX, z}, -10, 3, "Г''"}});
-    f.Labels(14, Times, Regular, {FreeLabel{{LevelTraceX, z}, 0, 13, index}});
+    front.Labels(20, Times, Regular, {FreeLabel{{LevelTraceX, z}, -10, 3, "Г''"}});
+    front.Labels(14, Times, Regular, {FreeLabel{{LevelTraceX, z}, 0, 13, index}});
 }
 
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void LevelPlaneThroughM() {
     LevelPlaneTrace(P[M].z, M);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    f.Dot(M, DarkBlue);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dot(M, DarkBlue);
     LevelPlaneName(P[M].z, "1");
     LabelsInViews(16, Times, Regular, LevelPlaneThroughMNames);
 }
 
 void PointOnePlan() {
-    TwoViewLink(EmeraldPen, f, h, One);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    f.Dots({One});
+    TwoViewLink(EmeraldPen, front, plan, One);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dots({One});
     LabelsInViews(16, Times, Regular, PointOnePlanNames);
 }
 
 void HorizontalsOfSigmaOmega() {
-    h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
-    h.Line(ThickPen(Teal), h.Stored(One), h.Stored(OneHorizontalEnd));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    h.Dots(ThinPen(Red), ColorBrush(White), {Two});
-    h.Dot(M, DarkBlue);
+    plan.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
+    plan.Line(ThickPen(Teal), plan.Stored(One), plan.Stored(OneHorizontalEnd));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two});
+    plan.Dot(M, DarkBlue);
     LabelsInViews(16, Times, Regular, HorizontalsOfSigmaOmegaNames);
 }
 
 void PointTwoFront() {
-    TwoViewLink(EmeraldPen, h, f, Two);
-    f.Dots(ThinPen(Red), ColorBrush(White), {Two});
-    h.Dots({Two});
+    TwoViewLink(EmeraldPen, plan, front, Two);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Two});
+    plan.Dots({Two});
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
     LevelPlaneTrace(P[MEnd].z, MEnd);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Three)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Three)});
     LevelPlaneName(P[MEnd].z, "2");
-    f.Labels(16, Times, Regular, {FreeLabel{{P[Three].x + 12, P[Three].z - 16}, 0, 0, "3''"}});
+    front.Labels(16, Times, Regular, {{Three, 12, -16, "3''"}});
 }
 
 void PointThreePlan() {
-    f.Line(EmeraldPen, f.Stored(Three), h.Stored(Three));
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Three), h.Stored(Three)});
-    h.Labels(16, Times, Regular, {FreeLabel{{P[Three].x + 9, P[Three].y - 18}, 0, 0, "3'"}});
+    front.Line(EmeraldPen, front.Stored(Three), plan.Stored(Three));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Three), plan.Stored(Three)});
+    plan.Labels(16, Times, Regular, {{Three, 9, -18, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
 void PointFourPlan() {
-    h.Line(ThickPen(Teal), h.Stored(ThreeHorizontalStart), h.Stored(ThreeHorizontalEnd));
-    h.Line(ThickPen(Purple), h.Stored(MEnd), PointAtX(h.Stored(MEnd), h.Slope(MStart, MEnd), MPlanDrawnToX));
+    plan.Line(ThickPen(Teal), plan.Stored(ThreeHorizontalStart), plan.Stored(ThreeHorizontalEnd));
+    plan.Line(ThickPen(Purple), plan.Stored(MEnd),
+              PointAtX(plan.Stored(MEnd), plan.Slope(MStart, MEnd), MPlanDrawnToX));
     Select(ColorBrush(White));
-    h.Dots(ThinPen(Red), NoBrush, {Four});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(Three)});
+    plan.Dots(ThinPen(Red), NoBrush, {Four});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(Three)});
     LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 
 void PointFourFront() {
-    TwoViewLink(EmeraldPen, h, f, Four);
-    f.Dots(ThinPen(Red), ColorBrush(White), {Four});
-    h.Dots({Four});
+    TwoViewLink(EmeraldPen, plan, front, Four);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Four});
+    plan.Dots({Four});
     LabelsInViews(16, Times, Regular, PointFourFrontNames);
 }
 
 // k from 4 through 2, drawn on beyond 2.
 void LineKThroughTwoFour() {
-    f.Line(ThickPen(Red), Four, KEnd);
-    h.Line(ThickPen(Red), Four, KEnd);
-    f.Dots(ThinPen(Red), ColorBrush(White), {Four});
-    h.Dots({Four, Two});
-    f.Dots({Two});
+    front.Line(ThickPen(Red), Four, KEnd);
+    plan.Line(ThickPen(Red), Four, KEnd);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Four});
+    plan.Dots({Four, Two});
+    front.Dots({Two});
     LabelsK();
 }
 
@@ -474,7 +473,7 @@ void LineKThroughTwoFour() {
 // the pages so far.
 void GivenWithK() {
     ClearScreen();
-    h.ProjectionAxis(AxisY, AxisXEnd);
+    plan.ProjectionAxis(AxisY, AxisXEnd);
     DotsOfM();
     GivenLinesMAB();
     LineK();
@@ -488,17 +487,17 @@ void GivenWithK() {
 
 // X1 parallel to k', 15 units from the near end of k.
 void NewAxisX1() {
-    h.Line(ThinPen(Black), X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
     Text14_6Page5();
 }
 
 // a and b in the first auxiliary view: each point keeps its height.
 void LinesOnFirstView() {
-    for (const EndImages& e : GivenEnds) h.Line(EmeraldPen, e.given, e.foot1);
-    for (const EndImages& e : GivenEnds) h.Line(ThickPen(Green), e.foot1, e.new1);
-    h.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
-    h.Line(ThickPen(DarkBlue), AStartNew1, AEndNew1);
+    for (const EndImages& e : GivenEnds) plan.Line(EmeraldPen, e.given, e.foot1);
+    for (const EndImages& e : GivenEnds) plan.Line(ThickPen(Green), e.foot1, e.new1);
+    plan.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
+    plan.Line(ThickPen(DarkBlue), AStartNew1, AEndNew1);
     LabelsView1();
     LabelsInViews(20, Times, Italic, LinesOnFirstViewNames);
 }
@@ -513,11 +512,11 @@ void NewAxisX2() {
 // a and b in the second auxiliary view: each point keeps its distance from
 // the first auxiliary plane.
 void LinesOnSecondView() {
-    for (const EndImages& e : GivenEnds) h.Line(EmeraldPen, e.new1, e.foot2);
-    for (const EndImages& e : GivenEnds) h.Line(ThickPen(DarkGreen), e.new2, e.foot2);
-    for (const EndImages& e : GivenEnds) h.Line(ThickPen(DarkGreen), e.given, e.foot1);
-    h.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
-    h.Line(ThickPen(DarkBlue), BStartNew2, BEndNew2);
+    for (const EndImages& e : GivenEnds) plan.Line(EmeraldPen, e.new1, e.foot2);
+    for (const EndImages& e : GivenEnds) plan.Line(ThickPen(DarkGreen), e.new2, e.foot2);
+    for (const EndImages& e : GivenEnds) plan.Line(ThickPen(DarkGreen), e.given, e.foot1);
+    plan.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
+    plan.Line(ThickPen(DarkBlue), BStartNew2, BEndNew2);
     BarsView2();
     LabelsInViews(20, Times, Italic, LinesOnSecondViewNames);
 }
@@ -525,23 +524,23 @@ void LinesOnSecondView() {
 // A and B as one point where a and b cross in the second auxiliary view.
 void PointAB() {
     LeaderAB();
-    h.Dot(ABNew2, Red);
+    plan.Dot(ABNew2, Red);
     LabelAB();
 }
 
 // A clean drawing with both auxiliary views, and the pages so far.
 void BothAuxiliaryViews() {
     ClearScreen();
-    h.ProjectionAxis(AxisY, AxisXEnd);
+    plan.ProjectionAxis(AxisY, AxisXEnd);
     DotsOfM();
     GivenLinesMAB();
-    h.Line(BStartNew1, BEndNew1);
-    h.Line(AStartNew1, AEndNew1);
-    h.Line(AStartNew2, AEndNew2);
-    h.Line(BStartNew2, BEndNew2);
+    plan.Line(BStartNew1, BEndNew1);
+    plan.Line(AStartNew1, AEndNew1);
+    plan.Line(AStartNew2, AEndNew2);
+    plan.Line(BStartNew2, BEndNew2);
     LineK();
-    h.Dot(ABNew2, Red);
-    h.Line(ThinPen(Black), X1Start, X1End);
+    plan.Dot(ABNew2, Red);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     LabelsView1();
     AxisX2();
     BarsView2();
@@ -562,9 +561,9 @@ void BothAuxiliaryViews() {
 
 // B and A in the first auxiliary view: AB in true length.
 void TrueLengthAB() {
-    h.Line(EmeraldPen, ABNew2, BNew1);
-    h.Line(ThickPen(Red), BNew1, ANew1);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1});
+    plan.Line(EmeraldPen, ABNew2, BNew1);
+    plan.Line(ThickPen(Red), BNew1, ANew1);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1});
     NameBarAt(BNew1, 3, -23, 18);
     NameBarAt(ANew1, -25, -5, 18);
     LabelsInViews(19, Times, Italic, TrueLengthABNames);
@@ -572,55 +571,56 @@ void TrueLengthAB() {
 
 // C on b at |AB| from B in the second auxiliary view.
 void PointCOnSecondView() {
-    h.Line(ThickPen(Red), ABNew2, CNew2);
-    h.Dots(ThinPen(Red), NoBrush, {CNew2});
-    for (const int i : {TickAB, TickBC}) h.Line(ThinPen(Black), h.Stored(i) + Pt{3, -5}, h.Stored(i) + Pt{-3, 5});
+    plan.Line(ThickPen(Red), ABNew2, CNew2);
+    plan.Dots(ThinPen(Red), NoBrush, {CNew2});
+    Select(ThinPen(Black));
+    for (const int i : {TickAB, TickBC}) plan.Tick(i, EqualSidesTick);
     TwoNameBarsAt(CNew2, 10, -10, 18);
     LabelsInViews(19, Times, Italic, PointCOnSecondViewNames);
 }
 
 void PointCOnFirstView() {
-    h.Line(ThickPen(Red), BNew1, CNew1);
-    h.Line(EmeraldPen, CNew2, CNew1);
-    h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1});
+    plan.Line(ThickPen(Red), BNew1, CNew1);
+    plan.Line(EmeraldPen, CNew2, CNew1);
+    plan.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1});
     NameBarAt(CNew1, 4, -20, 18);
     LabelsInViews(19, Times, Italic, PointCOnFirstViewNames);
 }
 
 // A' and B' back in the horizontal view.
 void PlansOfAB() {
-    h.Line(EmeraldPen, ANew1, A);
-    h.Line(EmeraldPen, BNew1, B);
-    h.Dots(ThinPen(Red), NoBrush, {A, B});
-    h.Line(ThickPen(Red), A, B);
+    plan.Line(EmeraldPen, ANew1, A);
+    plan.Line(EmeraldPen, BNew1, B);
+    plan.Dots(ThinPen(Red), NoBrush, {A, B});
+    plan.Line(ThickPen(Red), A, B);
     LabelsInViews(19, Times, Italic, PlansOfABNames);
 }
 
 void PlanOfC() {
-    h.Line(EmeraldPen, CNew1, C);
-    h.Line(ThickPen(Red), B, C);
-    h.Dots(ThinPen(Red), NoBrush, {C});
+    plan.Line(EmeraldPen, CNew1, C);
+    plan.Line(ThickPen(Red), B, C);
+    plan.Dots(ThinPen(Red), NoBrush, {C});
     LabelsInViews(19, Times, Italic, PlanOfCNames);
 }
 
 // The frontal projections straight above, on a'' and b''.
 void FrontalProjections() {
-    for (const int i : {A, B, C}) TwoViewLink(EmeraldPen, h, f, i);
-    f.Path(ThickPen(Red), {A, B, C});
+    for (const int i : {A, B, C}) TwoViewLink(EmeraldPen, plan, front, i);
+    front.Path(ThickPen(Red), {A, B, C});
     Select(ThinPen(Red));
-    h.Dots({A, B, C});
-    f.Dots({A, B, C});
+    plan.Dots({A, B, C});
+    front.Dots({A, B, C});
     LabelsInViews(19, Times, Italic, FrontalProjectionsNames);
     Text14_6Page7();
 }
 
 // D by the parallels to the sides.
 void VertexD() {
-    h.Path(ThickPen(Red), {A, D, C});
-    f.Path(ThickPen(Red), {A, D, C});
+    plan.Path(ThickPen(Red), {A, D, C});
+    front.Path(ThickPen(Red), {A, D, C});
     Select(ThinPen(Red));
-    h.Dots({D});
-    f.Dots({D});
+    plan.Dots({D});
+    front.Dots({D});
     LabelsInViews(19, Times, Italic, VertexDNames);
 }
 

@@ -159,13 +159,13 @@ constexpr double BEndY = 560, AFrontShortOfOne = 20, SignSide = 13, SignDot = 2;
 constexpr Pt FrontSignDotNudge = {1, 0};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Read off the table: h1' and h2', parallel in the plan; f''; a'' and a'.
-double PlanSlopeH1() { return h.Slope(H1Start, H1End); }
-double FrontSlopeF() { return f.Slope(H2Start, FEnd); }
-double FrontSlopeA() { return f.Slope(LineAStart, LineAEnd); }
+double PlanSlopeH1() { return plan.Slope(H1Start, H1End); }
+double FrontSlopeF() { return front.Slope(H2Start, FEnd); }
+double FrontSlopeA() { return front.Slope(LineAStart, LineAEnd); }
 
 // -------------------------------------------------------------- construction
 // f from h2's first end across to h1 (level in the plan), L its midpoint;
@@ -175,66 +175,67 @@ double FrontSlopeA() { return f.Slope(LineAStart, LineAEnd); }
 void Construct() {
     for (const GivenEnd& end : GivenEnds) P[end.entry] = {end.x, AxisY + end.depth, AxisY - end.height};
     const double k = PlanSlopeH1();
-    h.PointAtX(H2End, H2Start, k, P[H2End].x);
-    h.Set(FEnd, PointAtY(h.Stored(H1End), k, P[H2Start].y));
+    plan.PointAtX(H2End, H2Start, k, P[H2End].x);
+    plan.Set(FEnd, PointAtY(plan.Stored(H1End), k, P[H2Start].y));
     P[FEnd].z = P[H1Start].z;
-    h.Midpoint(L, H2Start, FEnd);
-    f.Midpoint(L, H2Start, FEnd);
-    h.PointAtX(H3End, L, k, P[LineAEnd].x);
+    plan.Midpoint(L, H2Start, FEnd);
+    front.Midpoint(L, H2Start, FEnd);
+    plan.PointAtX(H3End, L, k, P[LineAEnd].x);
     P[H3End].z = P[L].z;
-    h.Set(BEnd, Meet(h.Stored(L), -1 / k, Pt{0, BEndY}, 0));
+    plan.Set(BEnd, Meet(plan.Stored(L), -1 / k, Pt{0, BEndY}, 0));
     const double kF = FrontSlopeF(), kA = FrontSlopeA();
-    f.PointAtX(BEnd, L, -1 / kF, P[BEnd].x);  // b'' ⊥ f''
-    f.Set(One, Meet(f.Stored(L), -1 / kF, f.Stored(LineAStart), kA));
-    f.PointAtX(LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
-    f.Set(Two, PointAtY(f.Stored(LineAStart), kA, P[L].z));
-    h.PointAtX(One, L, -1 / k, P[One].x);
-    h.PointAtX(Two, L, k, P[Two].x);
-    h.Set(M, Meet(h.Stored(One), h.Slope(One, Two), h.Stored(LineAStart), h.Slope(LineAStart, LineAEnd)));
-    f.PointAtX(M, LineAStart, kA, P[M].x);
+    front.PointAtX(BEnd, L, -1 / kF, P[BEnd].x);  // b'' ⊥ f''
+    front.Set(One, Meet(front.Stored(L), -1 / kF, front.Stored(LineAStart), kA));
+    front.PointAtX(LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
+    front.Set(Two, PointAtY(front.Stored(LineAStart), kA, P[L].z));
+    plan.PointAtX(One, L, -1 / k, P[One].x);
+    plan.PointAtX(Two, L, k, P[Two].x);
+    plan.Set(M,
+             Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(LineAStart), plan.Slope(LineAStart, LineAEnd)));
+    front.PointAtX(M, LineAStart, kA, P[M].x);
 }
 
 // -------------------------------------------------------------------- steps
 
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
-    for (const View* view : {&h, &f}) {
+    for (const View* view : {&plan, &front}) {
         view->Line(ThickPen(DarkBlue), H1Start, H1End);
         view->Line(ThickPen(DarkBlue), H2Start, H2End);
         view->Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     }
 }
 void LabelsH(double dxH2) {
-    f.Labels(21, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
-    h.Labels(21, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, dxH2, -36, "h'"}});
+    front.Labels(21, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
+    plan.Labels(21, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    f.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
-    h.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, dxH2, -26, "2"}});
+    front.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
+    plan.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, dxH2, -26, "2"}});
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {LineAStart, 14, -12, "a''"}}, {&h, {LineAStart, 14, -10, "a'"}}};
-const LabelInView FrontalFPlanNames[] = {{&h, {H2Start, 3, 3, "f'"}}};
-const LabelInView FrontalFFrontNames[] = {{&f, {H2Start, 7, 15, "f''"}}};
-const LabelInView MidpointLNames[] = {{&h, {L, -14, 4, "L'"}}, {&f, {L, -12, 4, "L''"}}};
-const LabelInView HorizontalH3Names[] = {{&f, {L, 95, -25, "h''"}}, {&h, {L, 95, -65, "h'"}}};
-const LabelInView HorizontalH3Indices[] = {{&f, {L, 105, -15, "3"}}, {&h, {L, 105, -55, "3"}}};
-const LabelInView PerpendicularBPlanNames[] = {{&h, {L, 30, 70, "b'"}}};
-const LabelInView PerpendicularBFrontNames[] = {{&f, {L, 25, -90, "b''"}}};
-const LabelInView PointsOneTwoFrontNames[] = {{&f, {One, 11, -11, "1''"}}, {&f, {Two, 5, -18, "2''"}}};
-const LabelInView PointsOneTwoPlanNames[] = {{&h, {One, 10, -5, "1'"}}, {&h, {Two, 8, -2, "2'"}}};
-const LabelInView PointMPlanNames[] = {{&h, {M, 12, -10, "M'"}}};
-const LabelInView PointMFrontNames[] = {{&f, {M, 7, -17, "M''"}}};
-const LabelInView ResultNames[] = {{&f, {LineAStart, 14, -10, "m''"}},
-                                   {&h, {LineAStart, 14, -10, "m'"}},
-                                   {&h, {M, 12, -10, "M'"}},
-                                   {&f, {M, 7, -17, "M''"}}};
+const LabelInView GivenNames[] = {{&front, {LineAStart, 14, -12, "a''"}}, {&plan, {LineAStart, 14, -10, "a'"}}};
+const LabelInView FrontalFPlanNames[] = {{&plan, {H2Start, 3, 3, "f'"}}};
+const LabelInView FrontalFFrontNames[] = {{&front, {H2Start, 7, 15, "f''"}}};
+const LabelInView MidpointLNames[] = {{&plan, {L, -14, 4, "L'"}}, {&front, {L, -12, 4, "L''"}}};
+const LabelInView HorizontalH3Names[] = {{&front, {L, 95, -25, "h''"}}, {&plan, {L, 95, -65, "h'"}}};
+const LabelInView HorizontalH3Indices[] = {{&front, {L, 105, -15, "3"}}, {&plan, {L, 105, -55, "3"}}};
+const LabelInView PerpendicularBPlanNames[] = {{&plan, {L, 30, 70, "b'"}}};
+const LabelInView PerpendicularBFrontNames[] = {{&front, {L, 25, -90, "b''"}}};
+const LabelInView PointsOneTwoFrontNames[] = {{&front, {One, 11, -11, "1''"}}, {&front, {Two, 5, -18, "2''"}}};
+const LabelInView PointsOneTwoPlanNames[] = {{&plan, {One, 10, -5, "1'"}}, {&plan, {Two, 8, -2, "2'"}}};
+const LabelInView PointMPlanNames[] = {{&plan, {M, 12, -10, "M'"}}};
+const LabelInView PointMFrontNames[] = {{&front, {M, 7, -17, "M''"}}};
+const LabelInView ResultNames[] = {{&front, {LineAStart, 14, -10, "m''"}},
+                                   {&plan, {LineAStart, 14, -10, "m'"}},
+                                   {&plan, {M, 12, -10, "M'"}},
+                                   {&front, {M, 7, -17, "M''"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.7  Эквидистантная  точка  прямой");
-    h.ProjectionAxis(AxisY, AxisEnd);
+    plan.ProjectionAxis(AxisY, AxisEnd);
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
@@ -249,34 +250,34 @@ void Method() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void FrontalFPlan() {
-    h.Line(ThickPen(Teal), H2Start, FEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
+    plan.Line(ThickPen(Teal), H2Start, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     LabelsInViews(20, Times, Italic, FrontalFPlanNames);
 }
 
 void FrontalFFront() {
-    TwoViewLink(EmeraldPen, h, f, FEnd);
-    TwoViewLink(EmeraldPen, h, f, H2Start);
-    f.Line(ThickPen(Teal), H2Start, FEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
-    f.Dots({H2Start, FEnd});
+    TwoViewLink(EmeraldPen, plan, front, FEnd);
+    TwoViewLink(EmeraldPen, plan, front, H2Start);
+    front.Line(ThickPen(Teal), H2Start, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
+    front.Dots({H2Start, FEnd});
     LabelsInViews(20, Times, Italic, FrontalFFrontNames);
 }
 
 // L, the midpoint of f.
 void MidpointL() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {L});
-    h.Dots({L});
+    front.Dots(ThinPen(Red), ColorBrush(White), {L});
+    plan.Dots({L});
     LabelsInViews(19, Times, Italic, MidpointLNames);
 }
 
 // h3 through L, parallel to the horizontals; b's end drawn on the plan's
 // level y 560.
 void HorizontalH3() {
-    h.Line(ThickPen(Red), L, H3End);
-    f.Line(ThickPen(Red), L, H3End);
-    f.Dots(ThinPen(Red), ColorBrush(White), {L});
-    h.Dots({L});
+    plan.Line(ThickPen(Red), L, H3End);
+    front.Line(ThickPen(Red), L, H3End);
+    front.Dots(ThinPen(Red), ColorBrush(White), {L});
+    plan.Dots({L});
     LabelsInViews(21, Times, Italic, HorizontalH3Names);
     LabelsInViews(14, Times, Italic, HorizontalH3Indices);
     Text14_7Page4();
@@ -285,10 +286,10 @@ void HorizontalH3() {
 // b' perpendicular to the horizontals' projections.
 void PerpendicularBPlan() {
     const double k = PlanSlopeH1();
-    const Pt q = Meet(h.Stored(H1Start), k, h.Stored(L), -1 / k);
-    h.Line(ThickPen(Magenta), BEnd, L);
-    h.Dots(ThinPen(Red), ColorBrush(White), {L});
-    h.RightAngleSign(SignOnRoots{q, -1 / k, k, SignSide, {LargerX, LargerX, LargerX}}, SignDot);
+    const Pt q = Meet(plan.Stored(H1Start), k, plan.Stored(L), -1 / k);
+    plan.Line(ThickPen(Magenta), BEnd, L);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {L});
+    plan.RightAngleSign(SignOnRoots{q, -1 / k, k, SignSide, {LargerX, LargerX, LargerX}}, SignDot);
     LabelsInViews(21, Times, Italic, PerpendicularBPlanNames);
 }
 
@@ -296,16 +297,16 @@ void PerpendicularBPlan() {
 // square's middle.
 void PerpendicularBFront() {
     const double kF = FrontSlopeF();
-    const Pt l = f.Stored(L);
+    const Pt l = front.Stored(L);
     const Pt signStart = PointAlong(l, -1 / kF, SignSide, LargerX);
     const Pt signCorner = PointAlong(signStart, kF, SignSide, SmallerX);
     const Pt signEnd = PointAlong(l, kF, SignSide, SmallerX);
-    f.Line(ThickPen(Magenta), L, BEnd);
-    f.Dots(ThinPen(Red), ColorBrush(White), {L});
+    front.Line(ThickPen(Magenta), L, BEnd);
+    front.Dots(ThinPen(Red), ColorBrush(White), {L});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Path(ThinPen(Black), {signStart, signCorner, signEnd});
-    f.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
+    front.Path(ThinPen(Black), {signStart, signCorner, signEnd});
+    front.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
     LabelsInViews(21, Times, Italic, PerpendicularBFrontNames);
     Text14_7Page5();
 }
@@ -313,41 +314,41 @@ void PerpendicularBFront() {
 // 1'' where b'' meets a'', 2'' where h3'' meets it; a'' drawn on to 20
 // units short of 1''.
 void PointsOneTwoFront() {
-    f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
-    f.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    front.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
-    TwoViewLink(ThinPen(Green), f, h, One);
-    TwoViewLink(ThinPen(Green), f, h, Two);
-    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    f.Dots({One, Two});
+    TwoViewLink(ThinPen(Green), front, plan, One);
+    TwoViewLink(ThinPen(Green), front, plan, Two);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    front.Dots({One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 // M' where 1'2' meets a'.
 void PointMPlan() {
-    h.Line(ThickPen(Red), One, Two);
-    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    plan.Line(ThickPen(Red), One, Two);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     LabelsInViews(20, Times, Italic, PointMPlanNames);
 }
 
 void PointMFront() {
-    TwoViewLink(EmeraldPen, h, f, M);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    f.Dots({M});
+    TwoViewLink(EmeraldPen, plan, front, M);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    front.Dots({M});
     LabelsInViews(20, Times, Italic, PointMFrontNames);
 }
 
 // The result alone, with the statement and the idea.
 void Result() {
     ClearScreen();
-    h.ProjectionAxis(AxisY, AxisEnd);
+    plan.ProjectionAxis(AxisY, AxisEnd);
     GivenThreeLines();
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    f.Dots({M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    front.Dots({M});
     LabelsH(2);
     LabelsInViews(21, Times, Italic, ResultNames);
     SubscriptsH(12);

@@ -138,8 +138,8 @@ constexpr double X1Beyond = 50, X1Half = 110, X2FromEdge = 75, X2Half = 100, H1D
 constexpr double SolutionPast = 30, FirstPlanDrawn = 80, SecondPlanDrawn = 100;
 // The plan (X, Y), with both auxiliary views kept in it, and the frontal
 // view (X, Z) of the problem's points.
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // A given point and its places in the auxiliary views: its foot on X1, its
 // first new view, its foot on X2, its second new view.
@@ -156,9 +156,9 @@ const AuxiliaryViews GivenPoints[] = {{A, AOnX1, ANew1, AOnX2, ANew2},
 // Read off the table: the slope of A'B', the horizontal of ABC (X1 is
 // perpendicular to it), of ABC as an edge line in the first new view, and
 // M's distance from the plane, from M̄''1 to MFoot.
-double PlanSlopeOfAB() { return h.Slope(A, B); }
-double EdgeSlope() { return h.Slope(CNew1, BNew1); }
-double DistanceOfM() { return Distance(h, MNew1, MFoot); }
+double PlanSlopeOfAB() { return plan.Slope(A, B); }
+double EdgeSlope() { return plan.Slope(CNew1, BNew1); }
+double DistanceOfM() { return Distance(plan, MNew1, MFoot); }
 
 // -------------------------------------------------------------- construction
 // The given A, B, C and M (M' on C'B'); X1 ⊥ A'B' and the first new view,
@@ -170,109 +170,117 @@ void Construct() {
     P[A] = A0;
     P[B] = B0;
     P[C] = C0;
-    P[M] = {MX, (MX - P[B].x) * h.Slope(C, B) + P[B].y, MZ};
+    P[M] = {MX, (MX - P[B].x) * plan.Slope(C, B) + P[B].y, MZ};
     const double planSlopeAB = PlanSlopeOfAB();
-    h.Set(X1Through, P[B].x + X1Beyond, P[B].y + X1Beyond * planSlopeAB);
-    const Crossings e1AndX1End = PointsAlong(h.Stored(X1Through), -1 / planSlopeAB, X1Half);
-    h.Set(X1Start, e1AndX1End.a);
-    h.Set(X1End, e1AndX1End.b);
+    plan.Set(X1Through, P[B].x + X1Beyond, P[B].y + X1Beyond * planSlopeAB);
+    const Crossings e1AndX1End = PointsAlong(plan.Stored(X1Through), -1 / planSlopeAB, X1Half);
+    plan.Set(X1Start, e1AndX1End.a);
+    plan.Set(X1End, e1AndX1End.b);
     for (const AuxiliaryViews& p : GivenPoints) {
         if (p.point == A) continue;
-        h.Set(p.onX1, Meet(h.Stored(p.point), planSlopeAB, h.Stored(X1Through), -1 / planSlopeAB));
-        h.Set(p.new1, LineMeetsCircle(h.Stored(p.onX1), AxisY - P[p.point].z, h.Stored(p.point), planSlopeAB).b);
+        plan.Set(p.onX1, Meet(plan.Stored(p.point), planSlopeAB, plan.Stored(X1Through), -1 / planSlopeAB));
+        plan.Set(p.new1,
+                 LineMeetsCircle(plan.Stored(p.onX1), AxisY - P[p.point].z, plan.Stored(p.point), planSlopeAB).b);
     }
-    h.Set(ANew1, h.Stored(BNew1));
-    h.Set(AOnX1, h.Stored(BOnX1));
+    plan.Set(ANew1, plan.Stored(BNew1));
+    plan.Set(AOnX1, plan.Stored(BOnX1));
     const double edgeSlope = EdgeSlope();
-    const Pt x2Through = PointsAlong(h.Stored(BNew1), -1 / edgeSlope, X2FromEdge).b;
+    const Pt x2Through = PointsAlong(plan.Stored(BNew1), -1 / edgeSlope, X2FromEdge).b;
     const Crossings x2StartAndEnd = PointsAlong(x2Through, edgeSlope, X2Half);
-    h.Set(X2Start, x2StartAndEnd.a);
-    h.Set(X2End, x2StartAndEnd.b);
-    h.Set(MFoot, Meet(h.Stored(MNew1), -1 / edgeSlope, h.Stored(ANew1), edgeSlope));
+    plan.Set(X2Start, x2StartAndEnd.a);
+    plan.Set(X2End, x2StartAndEnd.b);
+    plan.Set(MFoot, Meet(plan.Stored(MNew1), -1 / edgeSlope, plan.Stored(ANew1), edgeSlope));
     const double distanceM = DistanceOfM();
-    const Crossings basePointAndOther = PointsAlong(h.Stored(MFoot), edgeSlope, distanceM);
-    h.Set(BasePoint, basePointAndOther.a);
-    h.Set(BaseOther, basePointAndOther.b);
+    const Crossings basePointAndOther = PointsAlong(plan.Stored(MFoot), edgeSlope, distanceM);
+    plan.Set(BasePoint, basePointAndOther.a);
+    plan.Set(BaseOther, basePointAndOther.b);
     for (const AuxiliaryViews& p : GivenPoints) {
-        h.Set(p.onX2, Meet(h.Stored(p.new1), -1 / edgeSlope, h.Stored(X2End), edgeSlope));
-        const double height = Distance(h, p.point, p.onX1);
-        h.Set(p.new2, PointAlong(h.Stored(p.onX2), -1 / edgeSlope, height, LargerX));
+        plan.Set(p.onX2, Meet(plan.Stored(p.new1), -1 / edgeSlope, plan.Stored(X2End), edgeSlope));
+        const double height = Distance(plan, p.point, p.onX1);
+        plan.Set(p.new2, PointAlong(plan.Stored(p.onX2), -1 / edgeSlope, height, LargerX));
     }
-    const Crossings baseEndAndOtherEnd = PointsAlong(h.Stored(MNew2), edgeSlope, distanceM);
-    h.Set(BaseEnd, baseEndAndOtherEnd.a);
-    h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
-    h.Set(LevelPoint, Meet(h.Stored(MNew1), -1 / planSlopeAB, h.Stored(BasePoint), edgeSlope));
-    h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / planSlopeAB, H1Drawn, LargerX));
-    const Crossings firstNewAndSecondNew = LineMeetsCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
+    const Crossings baseEndAndOtherEnd = PointsAlong(plan.Stored(MNew2), edgeSlope, distanceM);
+    plan.Set(BaseEnd, baseEndAndOtherEnd.a);
+    plan.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
+    plan.Set(LevelPoint, Meet(plan.Stored(MNew1), -1 / planSlopeAB, plan.Stored(BasePoint), edgeSlope));
+    plan.Set(H1End, PointAlong(plan.Stored(MNew1), -1 / planSlopeAB, H1Drawn, LargerX));
+    const Crossings firstNewAndSecondNew = LineMeetsCircle(plan.Stored(MNew2), distanceM, plan.Stored(LevelPoint),
                                                            -1 / edgeSlope);
-    h.Set(FirstNew, firstNewAndSecondNew.a);
-    h.Set(SecondNew, firstNewAndSecondNew.b);
-    h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, FirstNew), distanceM + SolutionPast, LargerX));
-    h.Set(SecondNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, SecondNew), distanceM + SolutionPast, LargerX));
-    h.Set(LevelOnX2, Meet(h.Stored(LevelPoint), -1 / edgeSlope, h.Stored(X2Start), edgeSlope));
-    h.Set(LevelOnX1, Meet(h.Stored(LevelPoint), planSlopeAB, h.Stored(X1Start), -1 / planSlopeAB));
-    h.Set(SecondInPlan, PointAlong(h.Stored(LevelOnX1), planSlopeAB, Distance(h, LevelOnX2, SecondNew), SmallerX));
-    h.Set(FirstInPlan, PointAlong(h.Stored(LevelOnX1), planSlopeAB, Distance(h, LevelOnX2, FirstNew), SmallerX));
-    h.Set(FirstPlanEnd, PointAlong(h.Stored(M), h.Slope(M, SecondInPlan), FirstPlanDrawn, SmallerX));
-    h.Set(SecondPlanEnd, PointAlong(h.Stored(M), h.Slope(M, FirstInPlan), SecondPlanDrawn, LargerX));
+    plan.Set(FirstNew, firstNewAndSecondNew.a);
+    plan.Set(SecondNew, firstNewAndSecondNew.b);
+    plan.Set(FirstNewEnd,
+             PointAlong(plan.Stored(MNew2), plan.Slope(MNew2, FirstNew), distanceM + SolutionPast, LargerX));
+    plan.Set(SecondNewEnd,
+             PointAlong(plan.Stored(MNew2), plan.Slope(MNew2, SecondNew), distanceM + SolutionPast, LargerX));
+    plan.Set(LevelOnX2, Meet(plan.Stored(LevelPoint), -1 / edgeSlope, plan.Stored(X2Start), edgeSlope));
+    plan.Set(LevelOnX1, Meet(plan.Stored(LevelPoint), planSlopeAB, plan.Stored(X1Start), -1 / planSlopeAB));
+    plan.Set(SecondInPlan,
+             PointAlong(plan.Stored(LevelOnX1), planSlopeAB, Distance(plan, LevelOnX2, SecondNew), SmallerX));
+    plan.Set(FirstInPlan,
+             PointAlong(plan.Stored(LevelOnX1), planSlopeAB, Distance(plan, LevelOnX2, FirstNew), SmallerX));
+    plan.Set(FirstPlanEnd, PointAlong(plan.Stored(M), plan.Slope(M, SecondInPlan), FirstPlanDrawn, SmallerX));
+    plan.Set(SecondPlanEnd, PointAlong(plan.Stored(M), plan.Slope(M, FirstInPlan), SecondPlanDrawn, LargerX));
 }
 
 // ------------------------------------------------------------------ steps
 void ShadedTriangles(bool trueShape) {
     Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
-    h.Polygon({A, B, C});
-    f.Polygon({A, B, C});
-    if (trueShape) h.Polygon({ANew2, BNew2, CNew2});
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
+    if (trueShape) plan.Polygon({ANew2, BNew2, CNew2});
 }
 // Hollow marks of the edge line's ends, full marks of M.
-void EdgeLine() { h.Line(ThickPen(DarkBlue), BNew1, CNew1); }
+void EdgeLine() { plan.Line(ThickPen(DarkBlue), BNew1, CNew1); }
 void ConeAboutEdge() {
-    h.Path(ThickPen(Red), {h.Stored(MNew1), h.Stored(BasePoint)});
-    h.Path(ThickPen(Red), {h.Stored(MNew1), h.Stored(BaseOther), h.Stored(ANew1)});
+    plan.Path(ThickPen(Red), {plan.Stored(MNew1), plan.Stored(BasePoint)});
+    plan.Path(ThickPen(Red), {plan.Stored(MNew1), plan.Stored(BaseOther), plan.Stored(ANew1)});
     Select(ThinPen(Red));
-    h.Arc(h.Stored(BasePoint), 12, Slope(h.Stored(MNew1), h.Stored(BasePoint)), EdgeSlope(), FirstToFirst);
+    plan.Arc(plan.Stored(BasePoint), 12, Slope(plan.Stored(MNew1), plan.Stored(BasePoint)), EdgeSlope(), FirstToFirst);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
-    h.Labels(13, Symbol, Regular, {FreeLabel{h.Stored(BasePoint), 16, -4, "a"}});
+    plan.Labels(13, Symbol, Regular, {FreeLabel{plan.Stored(BasePoint), 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
-    f.Labels(19, Times, Italic,
-             {{f.Stored(A), -5, -20, "A''"},
-              {h.Stored(A), -16, -12, "A'"},
-              {f.Stored(B), 0, -20, "B''"},
-              {h.Stored(B), -5, 4, "B'"},
-              {f.Stored(C), -31, -3, "C''"},
-              {h.Stored(C), -12, 2, "C'"},
-              {f.Stored(M), -5, -22, "M''"},
-              {h.Stored(M), -8, 3, "M'"}});
+    front.Labels(19, Times, Italic,
+                 {{front.Stored(A), -5, -20, "A''"},
+                  {plan.Stored(A), -16, -12, "A'"},
+                  {front.Stored(B), 0, -20, "B''"},
+                  {plan.Stored(B), -5, 4, "B'"},
+                  {front.Stored(C), -31, -3, "C''"},
+                  {plan.Stored(C), -12, 2, "C'"},
+                  {front.Stored(M), -5, -22, "M''"},
+                  {plan.Stored(M), -8, 3, "M'"}});
 }
 // The labels of the points, in the order the steps set them.
-const LabelInView ViewX1Names[] = {{&h, {BNew1, 6, -2, "A''"}},
-                                   {&h, {CNew1, 4, -1, "C''"}},
-                                   {&h, {MNew1, -5, 3, "M''"}}};
-const LabelInView ViewX1Indices[] = {{&h, {CNew1, 15, 7, "1"}}, {&h, {BNew1, 17, 6, "1"}}, {&h, {MNew1, 9, 11, "1"}}};
-const LabelInView ViewX2Names[] = {{&h, {ANew2, 9, -11, "A'"}},
-                                   {&h, {BNew2, -23, -19, "B'"}},
-                                   {&h, {CNew2, -26, -10, "C'"}},
-                                   {&h, {MNew2, -13, 4, "M'"}}};
-const LabelInView ViewX2Indices[] = {{&h, {ANew2, 20, -2, "2"}},
-                                     {&h, {BNew2, -12, -12, "2"}},
-                                     {&h, {CNew2, -14, -2, "2"}},
-                                     {&h, {MNew2, 1, 12, "2"}}};
-const LabelInView BothAuxiliaryViewsNames[] = {{&h, {ANew2, 9, -11, "A'"}},   {&h, {BNew2, -23, -19, "B'"}},
-                                               {&h, {CNew2, -26, -10, "C'"}}, {&h, {MNew2, -13, 4, "M'"}},
-                                               {&h, {BNew1, 6, -2, "A''"}},   {&h, {CNew1, 4, -1, "C''"}},
-                                               {&h, {MNew1, -5, 3, "M''"}}};
-const LabelInView BothAuxiliaryViewsIndices[] = {
-    {&h, {ANew2, 20, -2, "2"}}, {&h, {BNew2, -12, -12, "2"}}, {&h, {CNew2, -14, -2, "2"}}, {&h, {MNew2, 1, 12, "2"}},
-    {&h, {CNew1, 15, 7, "1"}},  {&h, {BNew1, 17, 6, "1"}},    {&h, {MNew1, 9, 11, "1"}}};
-const LabelInView HorizontalThroughMNames[] = {{&h, {H1End, 5, -20, "h'"}}};
-const LabelInView HorizontalThroughMIndices[] = {{&h, {H1End, 15, -10, "1"}}};
-const LabelInView TwoSolutionsNames[] = {{&h, {FirstNew, 19, -25, "h''"}}, {&h, {SecondNew, 15, -10, "h''"}}};
-const LabelInView TwoSolutionsIndices[] = {{&h, {FirstNew, 29, -15, "2"}}, {&h, {SecondNew, 25, 0, "2"}}};
+const LabelInView ViewX1Names[] = {{&plan, {BNew1, 6, -2, "A''"}},
+                                   {&plan, {CNew1, 4, -1, "C''"}},
+                                   {&plan, {MNew1, -5, 3, "M''"}}};
+const LabelInView ViewX1Indices[] = {{&plan, {CNew1, 15, 7, "1"}},
+                                     {&plan, {BNew1, 17, 6, "1"}},
+                                     {&plan, {MNew1, 9, 11, "1"}}};
+const LabelInView ViewX2Names[] = {{&plan, {ANew2, 9, -11, "A'"}},
+                                   {&plan, {BNew2, -23, -19, "B'"}},
+                                   {&plan, {CNew2, -26, -10, "C'"}},
+                                   {&plan, {MNew2, -13, 4, "M'"}}};
+const LabelInView ViewX2Indices[] = {{&plan, {ANew2, 20, -2, "2"}},
+                                     {&plan, {BNew2, -12, -12, "2"}},
+                                     {&plan, {CNew2, -14, -2, "2"}},
+                                     {&plan, {MNew2, 1, 12, "2"}}};
+const LabelInView BothAuxiliaryViewsNames[] = {{&plan, {ANew2, 9, -11, "A'"}},   {&plan, {BNew2, -23, -19, "B'"}},
+                                               {&plan, {CNew2, -26, -10, "C'"}}, {&plan, {MNew2, -13, 4, "M'"}},
+                                               {&plan, {BNew1, 6, -2, "A''"}},   {&plan, {CNew1, 4, -1, "C''"}},
+                                               {&plan, {MNew1, -5, 3, "M''"}}};
+const LabelInView BothAuxiliaryViewsIndices[] = {{&plan, {ANew2, 20, -2, "2"}},  {&plan, {BNew2, -12, -12, "2"}},
+                                                 {&plan, {CNew2, -14, -2, "2"}}, {&plan, {MNew2, 1, 12, "2"}},
+                                                 {&plan, {CNew1, 15, 7, "1"}},   {&plan, {BNew1, 17, 6, "1"}},
+                                                 {&plan, {MNew1, 9, 11, "1"}}};
+const LabelInView HorizontalThroughMNames[] = {{&plan, {H1End, 5, -20, "h'"}}};
+const LabelInView HorizontalThroughMIndices[] = {{&plan, {H1End, 15, -10, "1"}}};
+const LabelInView TwoSolutionsNames[] = {{&plan, {FirstNew, 19, -25, "h''"}}, {&plan, {SecondNew, 15, -10, "h''"}}};
+const LabelInView TwoSolutionsIndices[] = {{&plan, {FirstNew, 29, -15, "2"}}, {&plan, {SecondNew, 25, 0, "2"}}};
 
 void LabelsOfViewX1() {
     LabelsInViews(19, Times, Italic, ViewX1Names);
@@ -283,18 +291,18 @@ void LabelsOfViewX2() {
     LabelsInViews(15, Times, Regular, ViewX2Indices);
 }
 void NameOfX2AtItsStart() {
-    h.Labels(21, Times, Regular, {FreeLabel{h.Stored(X2Start), -26, -9, "X"}});
-    h.Labels(16, Times, Regular, {FreeLabel{h.Stored(X2Start), -12, -1, "2"}});
+    plan.Labels(21, Times, Regular, {FreeLabel{plan.Stored(X2Start), -26, -9, "X"}});
+    plan.Labels(16, Times, Regular, {FreeLabel{plan.Stored(X2Start), -12, -1, "2"}});
 }
 
 void Given() {
     Construct();
     SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
-    h.ProjectionAxis(AxisY, 300);
+    plan.ProjectionAxis(AxisY, 300);
     ShadedTriangles(false);
     Select(ColorBrush(DarkBlue));
-    f.Dots({M});
-    h.Dots({M});
+    front.Dots({M});
+    plan.Dots({M});
     SelectTextColour(BlackText);
     LabelsOfABCM();
     Text14_8Page1();
@@ -304,10 +312,10 @@ void Idea() { Text14_8Page2(); }
 
 // X1 perpendicular to A'B', through the point 50 units right of B'.
 void NewAxisX1() {
-    h.Line(ThinPen(Black), h.Stored(X1Start), h.Stored(X1End));
+    plan.Line(ThinPen(Black), plan.Stored(X1Start), plan.Stored(X1End));
     SelectTextColour(BlackText);
-    h.Labels(21, Times, Regular, {FreeLabel{h.Stored(X1Start), -15, 1, "X"}});
-    h.Labels(17, Times, Regular, {FreeLabel{h.Stored(X1Start), 0, 9, "1"}});
+    plan.Labels(21, Times, Regular, {FreeLabel{plan.Stored(X1Start), -15, 1, "X"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{plan.Stored(X1Start), 0, 9, "1"}});
     Text14_8Page3();
 }
 
@@ -317,14 +325,14 @@ void FirstAuxiliaryView() {
     for (const AuxiliaryViews& p : GivenPoints) {
         if (p.point == A) continue;
         const int i = p.point;
-        h.Line(DottedPen(Red), i, p.onX1);
-        h.Line(DottedPen(Red), h.Stored(i), Pt{P[i].x, AxisY});
-        h.Line(ThinPen(DarkGreen), p.new1, p.onX1);
-        f.Line(ThinPen(DarkGreen), f.Stored(i), Pt{P[i].x, AxisY});
+        plan.Line(DottedPen(Red), i, p.onX1);
+        plan.Line(DottedPen(Red), plan.Stored(i), Pt{P[i].x, AxisY});
+        plan.Line(ThinPen(DarkGreen), p.new1, p.onX1);
+        front.Line(ThinPen(DarkGreen), front.Stored(i), Pt{P[i].x, AxisY});
     }
     EdgeLine();
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    h.Dot(MNew1, DarkBlue);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
+    plan.Dot(MNew1, DarkBlue);
     SelectTextColour(BlackText);
     LabelsOfViewX1();
 }
@@ -333,34 +341,34 @@ void FirstAuxiliaryView() {
 // at M's distance from the plane, from the foot of the perpendicular.
 void ConeOnFirstView() {
     ConeAboutEdge();
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, 2);
-    h.Dot(MNew1, DarkBlue);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, 2);
+    plan.Dot(MNew1, DarkBlue);
     LabelAlpha();
 }
 
 void NewAxisX2() {
-    h.Line(ThinPen(Black), h.Stored(X2Start), h.Stored(X2End));
+    plan.Line(ThinPen(Black), plan.Stored(X2Start), plan.Stored(X2End));
     NameOfX2AtItsStart();
     Text14_8Page4();
 }
 
 // The second auxiliary view: ABC in true shape.
 void TrueShapeView() {
-    h.Line(ThinPen(White), BNew1, BOnX1);
-    h.Line(ThinPen(White), CNew1, COnX1);
-    h.Line(ThinPen(White), MNew1, MOnX1);
+    plan.Line(ThinPen(White), BNew1, BOnX1);
+    plan.Line(ThinPen(White), CNew1, COnX1);
+    plan.Line(ThinPen(White), MNew1, MOnX1);
     for (const AuxiliaryViews& p : GivenPoints) {
-        h.Line(DottedPen(Red), p.new1, p.onX1);
-        h.Line(DottedPen(Red), p.new1, p.onX2);
-        h.Line(ThinPen(DarkGreen), p.point, p.onX1);
-        h.Line(ThinPen(DarkGreen), p.new2, p.onX2);
+        plan.Line(DottedPen(Red), p.new1, p.onX1);
+        plan.Line(DottedPen(Red), p.new1, p.onX2);
+        plan.Line(ThinPen(DarkGreen), p.point, p.onX1);
+        plan.Line(ThinPen(DarkGreen), p.new2, p.onX2);
     }
     Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
-    h.Path(ThinPen(DarkBlue), {A, B, C, A});
-    h.Polygon({ANew2, BNew2, CNew2});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew2, MNew1});
+    plan.Path(ThinPen(DarkBlue), {A, B, C, A});
+    plan.Polygon({ANew2, BNew2, CNew2});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew2, MNew1});
     SelectTextColour(BlackText);
     LabelsOfViewX2();
 }
@@ -372,45 +380,47 @@ void BothAuxiliaryViews() {
     Text14_8Page2();
     Text14_8Page3();
     Text14_8Page4();
-    h.Line(ThinPen(Black), h.Stored(X2Start), h.Stored(X2End));
-    h.Line(ThinPen(Black), h.Stored(X1Start), h.Stored(X1End));
-    h.Line(ThinPen(Black), Pt{0, AxisY}, Pt{300, AxisY});
+    plan.Line(ThinPen(Black), plan.Stored(X2Start), plan.Stored(X2End));
+    plan.Line(ThinPen(Black), plan.Stored(X1Start), plan.Stored(X1End));
+    plan.Line(ThinPen(Black), Pt{0, AxisY}, Pt{300, AxisY});
     ShadedTriangles(true);
     EdgeLine();
     ConeAboutEdge();
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.Stored(M), f.Stored(M), h.Stored(MNew2), h.Stored(MNew1)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+              {plan.Stored(M), front.Stored(M), plan.Stored(MNew2), plan.Stored(MNew1)});
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
     LabelsInViews(19, Times, Italic, BothAuxiliaryViewsNames);
     LabelsInViews(15, Times, Regular, BothAuxiliaryViewsIndices);
-    h.Labels(21, Times, Regular,
-             {FreeLabel{h.Stored(X2Start), -26, -9, "X"}, FreeLabel{h.Stored(X1Start), -15, 1, "X"}});
-    h.Labels(16, Times, Regular, {FreeLabel{h.Stored(X2Start), -12, -1, "2"}, FreeLabel{h.Stored(X1Start), 0, 9, "1"}});
+    plan.Labels(21, Times, Regular,
+                {FreeLabel{plan.Stored(X2Start), -26, -9, "X"}, FreeLabel{plan.Stored(X1Start), -15, 1, "X"}});
+    plan.Labels(16, Times, Regular,
+                {FreeLabel{plan.Stored(X2Start), -12, -1, "2"}, FreeLabel{plan.Stored(X1Start), 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
 void BaseCircle() {
-    h.Line(ThinPen(DarkGreen), h.Stored(BasePoint), h.Stored(BaseEnd));
-    h.Line(ThinPen(DarkGreen), h.Stored(BaseOther), h.Stored(BaseOtherEnd));
+    plan.Line(ThinPen(DarkGreen), plan.Stored(BasePoint), plan.Stored(BaseEnd));
+    plan.Line(ThinPen(DarkGreen), plan.Stored(BaseOther), plan.Stored(BaseOtherEnd));
     Select(ThickPen(Red));
-    h.Circle(h.Stored(MNew2), DistanceOfM());
+    plan.Circle(plan.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
-    h.Line(ThinPen(White), h.Stored(BasePoint), h.Stored(BaseEnd));
-    h.Line(ThinPen(White), h.Stored(BaseOther), h.Stored(BaseOtherEnd));
+    plan.Line(ThinPen(White), plan.Stored(BasePoint), plan.Stored(BaseEnd));
+    plan.Line(ThinPen(White), plan.Stored(BaseOther), plan.Stored(BaseOtherEnd));
     Select(ThinPen(Red));
-    h.Circle(h.Stored(MNew2), DistanceOfM());
+    plan.Circle(plan.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void HorizontalThroughM() {
-    f.Line(ThickPen(Red), Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
-    h.Line(ThickPen(Red), MNew1, H1End);
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint)}, 2);
-    h.Dot(MNew1, DarkBlue);
+    front.Line(ThickPen(Red), Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
+    plan.Line(ThickPen(Red), MNew1, H1End);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(LevelPoint)}, 2);
+    plan.Dot(MNew1, DarkBlue);
     LabelsInViews(19, Times, Italic, HorizontalThroughMNames);
     LabelsInViews(15, Times, Regular, HorizontalThroughMIndices);
     Text14_8Page5();
@@ -418,47 +428,48 @@ void HorizontalThroughM() {
 
 // The two solutions where the level line meets the base circle.
 void TwoSolutions() {
-    h.Line(ThickPen(Red), MNew2, FirstNewEnd);
-    h.Line(ThickPen(Red), MNew2, SecondNewEnd);
-    h.Line(ThinPen(DarkGreen), h.Stored(LevelPoint), h.Stored(SecondNew));
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
-    h.Dot(MNew2, DarkBlue);
-    h.LabelBar(FirstNew, 20, 34, -25);
+    plan.Line(ThickPen(Red), MNew2, FirstNewEnd);
+    plan.Line(ThickPen(Red), MNew2, SecondNewEnd);
+    plan.Line(ThinPen(DarkGreen), plan.Stored(LevelPoint), plan.Stored(SecondNew));
+    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(LevelPoint), plan.Stored(FirstNew), plan.Stored(SecondNew)},
+              2);
+    plan.Dot(MNew2, DarkBlue);
+    plan.LabelBar(FirstNew, 20, 34, -25);
     LabelsInViews(19, Times, Italic, TwoSolutionsNames);
     LabelsInViews(15, Times, Regular, TwoSolutionsIndices);
     Text14_8Page6();
 }
 
-void LevelLinkWiped() { h.Line(ThinPen(White), h.Stored(LevelPoint), h.Stored(SecondNew)); }
+void LevelLinkWiped() { plan.Line(ThinPen(White), plan.Stored(LevelPoint), plan.Stored(SecondNew)); }
 
 // The solutions in the main views.
 void SolutionsInMainViews() {
-    h.Line(DottedPen(Red), h.Stored(LevelOnX1), h.Stored(LevelPoint));
-    h.Line(DottedPen(Red), h.Stored(LevelOnX2), h.Stored(LevelPoint));
-    h.Line(ThinPen(DarkGreen), LevelOnX1, SecondInPlan);
-    h.Line(ThinPen(DarkGreen), LevelOnX2, SecondNew);
-    h.Line(ThinPen(DarkGreen), LevelOnX1, FirstInPlan);
-    h.Line(ThinPen(DarkGreen), LevelOnX2, FirstNew);
-    h.Line(ThickPen(Red), M, FirstPlanEnd);
-    h.Line(ThickPen(Red), M, SecondPlanEnd);
+    plan.Line(DottedPen(Red), plan.Stored(LevelOnX1), plan.Stored(LevelPoint));
+    plan.Line(DottedPen(Red), plan.Stored(LevelOnX2), plan.Stored(LevelPoint));
+    plan.Line(ThinPen(DarkGreen), LevelOnX1, SecondInPlan);
+    plan.Line(ThinPen(DarkGreen), LevelOnX2, SecondNew);
+    plan.Line(ThinPen(DarkGreen), LevelOnX1, FirstInPlan);
+    plan.Line(ThinPen(DarkGreen), LevelOnX2, FirstNew);
+    plan.Line(ThickPen(Red), M, FirstPlanEnd);
+    plan.Line(ThickPen(Red), M, SecondPlanEnd);
     // h'' on the level of M'', from M'' to the x of the second h''s end.
     const Pt firstFront = {P[FirstPlanEnd].x, P[M].z}, secondFront = {P[SecondPlanEnd].x, P[M].z};
-    f.Line(ThickPen(Red), f.Stored(M), secondFront);
-    h.Dots(
-        ThinPen(Red), ColorBrush(White),
-        {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew), h.Stored(SecondInPlan), h.Stored(FirstInPlan)},
-        2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.Stored(M), f.Stored(M)});
+    front.Line(ThickPen(Red), front.Stored(M), secondFront);
+    plan.Dots(ThinPen(Red), ColorBrush(White),
+              {plan.Stored(LevelPoint), plan.Stored(FirstNew), plan.Stored(SecondNew), plan.Stored(SecondInPlan),
+               plan.Stored(FirstInPlan)},
+              2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(M), front.Stored(M)});
     // The bars over the names of the second solution.
     Select(ThinPen(Black));
-    const Pt secondPlan = h.Stored(SecondPlanEnd);
-    h.Line(ThinPen(Black), secondPlan + Pt{-5, -17}, secondPlan + Pt{8, -17});
-    f.Line(ThinPen(Black), secondFront + Pt{-15, -20}, secondFront + Pt{0, -20});
-    h.Labels(19, Times, Italic,
-             {{h.Stored(SecondPlanEnd), -5, -17, "h'"},
-              {h.Stored(FirstPlanEnd), 9, -4, "h'"},
-              {firstFront, -45, -20, "h''"},
-              {secondFront, -15, -20, "h''"}});
+    const Pt secondPlan = plan.Stored(SecondPlanEnd);
+    plan.Line(ThinPen(Black), secondPlan + Pt{-5, -17}, secondPlan + Pt{8, -17});
+    front.Line(ThinPen(Black), secondFront + Pt{-15, -20}, secondFront + Pt{0, -20});
+    plan.Labels(19, Times, Italic,
+                {{plan.Stored(SecondPlanEnd), -5, -17, "h'"},
+                 {plan.Stored(FirstPlanEnd), 9, -4, "h'"},
+                 {firstFront, -45, -20, "h''"},
+                 {secondFront, -15, -20, "h''"}});
 }
 
 // clang-format off
@@ -469,8 +480,8 @@ const StepRoutine Steps[] = {Given, Idea, NewAxisX1,  FirstAuxiliaryView,  ConeO
 }  // namespace
 
 horizontal_at_angle::Findings horizontal_at_angle::Found() {
-    return {h.Stored(X1Through), h.Stored(X1End), DistanceOfM(),       h.Stored(BasePoint),
-            h.Stored(X2Start),   h.Stored(X2End), h.Stored(LevelPoint)};
+    return {plan.Stored(X1Through), plan.Stored(X1End), DistanceOfM(),          plan.Stored(BasePoint),
+            plan.Stored(X2Start),   plan.Stored(X2End), plan.Stored(LevelPoint)};
 }
 
 void Text14_8Page1() { PrintPage(Page1); }

@@ -129,8 +129,8 @@ MORLIN_PAGE("14.9", Page6);
 // The plan's y (the new horizontal view's too) and the frontal view's (the
 // points on X̄ too) of one table.
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, new horizontal view
-const View f(DesignUnits, P, Projection::Front);  // frontal view, points on X̄
+const View plan(DesignUnits, P, Projection::Plan);    // horizontal view, new horizontal view
+const View front(DesignUnits, P, Projection::Front);  // frontal view, points on X̄
 
 // The axis X at its height, drawn up to AxisRight.
 constexpr double AxisY = 343, AxisRight = 380;
@@ -146,29 +146,29 @@ RightAngleCorners RedSignCorners(Pt p, double k, double s) {
 }
 
 void Bases() {
-    h.Polygon({B, D, C, A});
-    f.Polygon({B, D, C, A});
+    plan.Polygon({B, D, C, A});
+    front.Polygon({B, D, C, A});
 }
 void HiddenFrontal() {
-    f.Line(A, A1);
-    f.Line(A1, C1);
-    f.Line(A1, B1);
+    front.Line(A, A1);
+    front.Line(A1, C1);
+    front.Line(A1, B1);
 }
 void HiddenHorizontal() {
-    h.Line(C, C1);
-    h.Line(A, C);
-    h.Line(C, D);
+    plan.Line(C, C1);
+    plan.Line(A, C);
+    plan.Line(C, D);
 }
 // The foot on the axis X of a point's link line.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 
 // Slopes and lengths read off the table: of a'', of ā' (from Ā' to a's end),
 // of f'' and of h'; the cube's edge |AC| = |AB|.
-double FrontSlopeOfA() { return f.Slope(LineAEnd, A); }
-double NewSlopeOfA() { return h.Slope(ANew, LineAEndNew); }
-double FrontSlopeOfF() { return f.Slope(B, One); }
-double PlanSlopeOfH() { return h.Slope(A, Two); }
-double EdgeLength() { return Distance(h, ANew, CTurnedNew); }
+double FrontSlopeOfA() { return front.Slope(LineAEnd, A); }
+double NewSlopeOfA() { return plan.Slope(ANew, LineAEndNew); }
+double FrontSlopeOfF() { return front.Slope(B, One); }
+double PlanSlopeOfH() { return plan.Slope(A, Two); }
+double EdgeLength() { return Distance(plan, ANew, CTurnedNew); }
 
 // ------------------------------------------------------------------ givens
 // a's end drawn, A (A' on the axis) and C (its plan found), in design
@@ -192,44 +192,44 @@ void Construct() {
     P[LineAEnd] = LineAEnd0;
     P[A] = A0;
     P[C] = C0;
-    const double frontSlopeA = FrontSlopeOfA(), planSlopeA = h.Slope(LineAEnd, A), frontSlopeAC = f.Slope(C, A);
-    f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / frontSlopeA, XbarFromAEnd, LargerX));
-    f.Set(AOnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(A), -1 / frontSlopeA));
-    f.Set(COnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(C), -1 / frontSlopeA));
-    h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / frontSlopeA, P[LineAEnd].y - AxisY, LargerX));
-    h.Set(ANew, PointAlong(f.Stored(AOnXbar), -1 / frontSlopeA, P[A].y - AxisY, LargerX));
+    const double frontSlopeA = FrontSlopeOfA(), planSlopeA = plan.Slope(LineAEnd, A), frontSlopeAC = front.Slope(C, A);
+    front.Set(LineAEndOnXbar, PointAlong(front.Stored(LineAEnd), -1 / frontSlopeA, XbarFromAEnd, LargerX));
+    front.Set(AOnXbar, Meet(front.Stored(LineAEndOnXbar), frontSlopeA, front.Stored(A), -1 / frontSlopeA));
+    front.Set(COnXbar, Meet(front.Stored(LineAEndOnXbar), frontSlopeA, front.Stored(C), -1 / frontSlopeA));
+    plan.Set(LineAEndNew, PointAlong(front.Stored(LineAEndOnXbar), -1 / frontSlopeA, P[LineAEnd].y - AxisY, LargerX));
+    plan.Set(ANew, PointAlong(front.Stored(AOnXbar), -1 / frontSlopeA, P[A].y - AxisY, LargerX));
     const double slopeANew = NewSlopeOfA();
-    h.Set(CNew, Meet(f.Stored(C), -1 / frontSlopeA, h.Stored(ANew), -1 / slopeANew));
-    P[C].y = AxisY + Distance(h.Stored(CNew), f.Stored(COnXbar));
-    const double planSlopeAC = h.Slope(A, C);
-    f.Set(CTurned, PointAlong(f.Stored(A), frontSlopeA, Distance(f, A, C), LargerX));
-    h.Set(CTurnedNew, Meet(h.Stored(CNew), frontSlopeA, f.Stored(CTurned), -1 / frontSlopeA));
-    h.Set(BNew, PointAlong(f.Stored(AOnXbar), slopeANew, EdgeLength(), SmallerX));
-    h.Set(ACLabelAt, Midpoint(h.Stored(ANew), h.Stored(CTurnedNew)));
-    f.Set(B, Meet(f.Stored(A), frontSlopeA, h.Stored(BNew), -1 / frontSlopeA));
-    h.PointAtX(B, A, planSlopeA, P[B].x);
-    f.Set(D, Meet(f.Stored(B), frontSlopeAC, f.Stored(C), frontSlopeA));
-    P[D].y = Meet(h.Stored(B), planSlopeAC, h.Stored(C), planSlopeA).y;
+    plan.Set(CNew, Meet(front.Stored(C), -1 / frontSlopeA, plan.Stored(ANew), -1 / slopeANew));
+    P[C].y = AxisY + Distance(plan.Stored(CNew), front.Stored(COnXbar));
+    const double planSlopeAC = plan.Slope(A, C);
+    front.Set(CTurned, PointAlong(front.Stored(A), frontSlopeA, Distance(front, A, C), LargerX));
+    plan.Set(CTurnedNew, Meet(plan.Stored(CNew), frontSlopeA, front.Stored(CTurned), -1 / frontSlopeA));
+    plan.Set(BNew, PointAlong(front.Stored(AOnXbar), slopeANew, EdgeLength(), SmallerX));
+    plan.Set(ACLabelAt, Midpoint(plan.Stored(ANew), plan.Stored(CTurnedNew)));
+    front.Set(B, Meet(front.Stored(A), frontSlopeA, plan.Stored(BNew), -1 / frontSlopeA));
+    plan.PointAtX(B, A, planSlopeA, P[B].x);
+    front.Set(D, Meet(front.Stored(B), frontSlopeAC, front.Stored(C), frontSlopeA));
+    P[D].y = Meet(plan.Stored(B), planSlopeAC, plan.Stored(C), planSlopeA).y;
     P[One].x = P[A].x + (P[B].y - P[A].y) / planSlopeAC;
     P[One].y = P[B].y;
-    f.PointAtX(One, A, frontSlopeAC, P[One].x);
+    front.PointAtX(One, A, frontSlopeAC, P[One].x);
     const double frontSlopeF = FrontSlopeOfF();
-    f.Set(FFrontEnd, P[One].x + FDrawn, P[One].z + FDrawn * frontSlopeF);
-    f.PointAt(FLeaderAt, B, FFrontEnd, FLeaderShare);
+    front.Set(FFrontEnd, P[One].x + FDrawn, P[One].z + FDrawn * frontSlopeF);
+    front.PointAt(FLeaderAt, B, FFrontEnd, FLeaderShare);
     P[Two].x = P[C].x + (P[A].z - P[C].z) / frontSlopeA;
     P[Two].z = P[A].z;
-    h.PointAtX(Two, C, planSlopeA, P[Two].x);
+    plan.PointAtX(Two, C, planSlopeA, P[Two].x);
     const double planSlopeH = PlanSlopeOfH();
-    h.Set(HPlanEnd, P[Two].x + HDrawn, P[Two].y + HDrawn * planSlopeH);
-    h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / planSlopeH, NormalDrawn, LargerX));
-    f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / frontSlopeF, NormalDrawn, LargerX));
-    f.Set(Three, PointAlong(f.Stored(A), -1 / frontSlopeF, ThreeOnNormal, LargerX));
-    h.PointAtX(Three, A, -1 / planSlopeH, P[Three].x);
-    f.Set(DepthLegEnd, PointAlong(f.Stored(Three), frontSlopeF, AxisY - P[Three].y, SmallerX));
-    f.Set(A1OnTrueLength, PointAlong(f.Stored(A), f.Slope(A, DepthLegEnd), EdgeLength(), LargerX));
-    f.PointAt(TrueLengthLeaderAt, A, A1OnTrueLength, TrueLengthLeaderShare);
-    f.Set(A1, Meet(f.Stored(A1OnTrueLength), frontSlopeF, f.Stored(A), -1 / frontSlopeF));
-    h.PointAtX(A1, A, -1 / planSlopeH, P[A1].x);
+    plan.Set(HPlanEnd, P[Two].x + HDrawn, P[Two].y + HDrawn * planSlopeH);
+    plan.Set(NormalPlanEnd, PointAlong(plan.Stored(A), -1 / planSlopeH, NormalDrawn, LargerX));
+    front.Set(NormalFrontEnd, PointAlong(front.Stored(A), -1 / frontSlopeF, NormalDrawn, LargerX));
+    front.Set(Three, PointAlong(front.Stored(A), -1 / frontSlopeF, ThreeOnNormal, LargerX));
+    plan.PointAtX(Three, A, -1 / planSlopeH, P[Three].x);
+    front.Set(DepthLegEnd, PointAlong(front.Stored(Three), frontSlopeF, AxisY - P[Three].y, SmallerX));
+    front.Set(A1OnTrueLength, PointAlong(front.Stored(A), front.Slope(A, DepthLegEnd), EdgeLength(), LargerX));
+    front.PointAt(TrueLengthLeaderAt, A, A1OnTrueLength, TrueLengthLeaderShare);
+    front.Set(A1, Meet(front.Stored(A1OnTrueLength), frontSlopeF, front.Stored(A), -1 / frontSlopeF));
+    plan.PointAtX(A1, A, -1 / planSlopeH, P[A1].x);
     const Pt3 move = P[A1] - P[A];
     P[C1] = P[C] + move;
     P[D1] = P[D] + move;
@@ -238,75 +238,81 @@ void Construct() {
 
 // ------------------------------------------------------------------ steps
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&f, {A, -30, -12, "A''"}}, {&f, {C, 8, -3, "C''"}}, {&h, {A, -12, 7, "A'"}}};
-const LabelInView NewViewOfLineANames[] = {{&h, {LineAEndNew, 20, 60, "a'"}}, {&h, {ANew, -26, -11, "A'"}}};
-const LabelInView RightAngleInNewViewNames[] = {{&h, {CNew, -20, -24, "C'"}}};
-const LabelInView PlanOfCNames[] = {{&h, {C, 5, -5, "C'"}}};
-const LabelInView TrueLengthOfACNames[] = {{&h, {ACLabelAt, -18, 5, "|AC|"}},
-                                           {&f, {CTurned, -35, -7, "C''"}},
-                                           {&h, {CTurnedNew, -8, 9, "C'"}}};
-const LabelInView EdgeLaidOffOnANames[] = {{&f, {AOnXbar, 0, -70, "|AB|"}}};
-const LabelInView EdgeLaidOffOnANames2[] = {{&h, {BNew, 4, -22, "B'"}}};
-const LabelInView FrontOfBNames[] = {{&f, {B, -3, -24, "B''"}}};
-const LabelInView PlanOfBNames[] = {{&h, {B, -21, -16, "B'"}}};
-const LabelInView FrontOfDNames[] = {{&f, {D, -5, -22, "D''"}}};
-const LabelInView PlanOfDNames[] = {{&h, {D, 8, -5, "D'"}}};
-const LabelInView BaseAloneNames[] = {{&f, {A, -30, -12, "A''"}}, {&h, {A, -12, 7, "A'"}},   {&h, {C, 5, -5, "C'"}},
-                                      {&f, {B, -3, -24, "B''"}},  {&h, {B, -21, -16, "B'"}}, {&h, {D, 8, -5, "D'"}},
-                                      {&f, {D, -5, -22, "D''"}}};
-const LabelInView BaseAloneIndices[] = {{&f, {C, -18, 2, "C''"}}};
-const LabelInView FrontOfFrontalFNames[] = {{&f, {FLeaderAt, -60, 7, "f''"}}};
-const LabelInView FrontOfFrontalFIndices[] = {{&f, {One, -19, 3, "1''"}}};
-const LabelInView PlanOfHorizontalHNames[] = {{&h, {HPlanEnd, 0, -27, "h'"}}};
-const LabelInView PlanOfHorizontalHIndices[] = {{&h, {Two, -17, -8, "2'"}}};
-const LabelInView PointThreeOfPerpendicularNames[] = {{&f, {Three, 7, -2, "3''"}}, {&h, {Three, 7, -2, "3'"}}};
-const LabelInView RightTriangleOnPerpendicularNames[] = {{&f, {DepthLegEnd, 47, 5, "y"}}};
-const LabelInView EdgeOnTrueLengthNames[] = {{&f, {TrueLengthLeaderAt, -72, -73, "|AB|"}}};
-const LabelInView FrontOfA1Names[] = {{&f, {A1, 5, -4, "A''"}}};
-const LabelInView FrontOfA1Indices[] = {{&f, {A1, 17, 6, "1"}}};
-const LabelInView PlanOfA1Names[] = {{&h, {A1, -3, 2, "A'"}}};
-const LabelInView PlanOfA1Indices[] = {{&h, {A1, 10, 12, "1"}}};
-const LabelInView OfBaseAndA1Names[] = {{&f, {A, -27, -8, "A''"}},
-                                        {&h, {A, -16, -19, "A'"}},
-                                        {&f, {A1, 3, -24, "A''"}},
-                                        {&h, {A1, -12, 8, "A'"}}};
-const LabelInView BaseAndEdgeAA1Names[] = {{&h, {C, -30, -8, "C'"}},   {&f, {C, 10, -12, "C''"}},
-                                           {&f, {B, -21, -16, "B''"}}, {&h, {B, -20, -15, "B'"}},
-                                           {&h, {D, 8, -5, "D'"}},     {&f, {D, -20, -22, "D''"}}};
-const LabelInView BaseAndEdgeAA1Indices[] = {{&f, {A1, 16, -14, "1"}}, {&h, {A1, 1, 17, "1"}}};
-const LabelInView TopCornersInPlanNames[] = {{&h, {C1, 7, -10, "C'"}},
-                                             {&h, {B1, 10, -9, "B'"}},
-                                             {&h, {D1, 8, -5, "D'"}}};
-const LabelInView TopCornersInPlanIndices[] = {{&h, {C1, 21, 1, "1"}}, {&h, {B1, 23, 0, "1"}}, {&h, {D1, 22, 4, "1"}}};
-const LabelInView TopCornersInFrontNames[] = {{&f, {C1, 7, -10, "C''"}},
-                                              {&f, {B1, -27, -17, "B''"}},
-                                              {&f, {D1, 3, -20, "D''"}}};
-const LabelInView TopCornersInFrontIndices[] = {{&f, {C1, 20, 0, "1"}},
-                                                {&f, {B1, -13, -7, "1"}},
-                                                {&f, {D1, 18, -10, "1"}}};
+const LabelInView GivenNames[] = {{&front, {A, -30, -12, "A''"}},
+                                  {&front, {C, 8, -3, "C''"}},
+                                  {&plan, {A, -12, 7, "A'"}}};
+const LabelInView NewViewOfLineANames[] = {{&plan, {LineAEndNew, 20, 60, "a'"}}, {&plan, {ANew, -26, -11, "A'"}}};
+const LabelInView RightAngleInNewViewNames[] = {{&plan, {CNew, -20, -24, "C'"}}};
+const LabelInView PlanOfCNames[] = {{&plan, {C, 5, -5, "C'"}}};
+const LabelInView TrueLengthOfACNames[] = {{&plan, {ACLabelAt, -18, 5, "|AC|"}},
+                                           {&front, {CTurned, -35, -7, "C''"}},
+                                           {&plan, {CTurnedNew, -8, 9, "C'"}}};
+const LabelInView EdgeLaidOffOnANames[] = {{&front, {AOnXbar, 0, -70, "|AB|"}}};
+const LabelInView EdgeLaidOffOnANames2[] = {{&plan, {BNew, 4, -22, "B'"}}};
+const LabelInView FrontOfBNames[] = {{&front, {B, -3, -24, "B''"}}};
+const LabelInView PlanOfBNames[] = {{&plan, {B, -21, -16, "B'"}}};
+const LabelInView FrontOfDNames[] = {{&front, {D, -5, -22, "D''"}}};
+const LabelInView PlanOfDNames[] = {{&plan, {D, 8, -5, "D'"}}};
+const LabelInView BaseAloneNames[] = {{&front, {A, -30, -12, "A''"}}, {&plan, {A, -12, 7, "A'"}},
+                                      {&plan, {C, 5, -5, "C'"}},      {&front, {B, -3, -24, "B''"}},
+                                      {&plan, {B, -21, -16, "B'"}},   {&plan, {D, 8, -5, "D'"}},
+                                      {&front, {D, -5, -22, "D''"}}};
+const LabelInView BaseAloneIndices[] = {{&front, {C, -18, 2, "C''"}}};
+const LabelInView FrontOfFrontalFNames[] = {{&front, {FLeaderAt, -60, 7, "f''"}}};
+const LabelInView FrontOfFrontalFIndices[] = {{&front, {One, -19, 3, "1''"}}};
+const LabelInView PlanOfHorizontalHNames[] = {{&plan, {HPlanEnd, 0, -27, "h'"}}};
+const LabelInView PlanOfHorizontalHIndices[] = {{&plan, {Two, -17, -8, "2'"}}};
+const LabelInView PointThreeOfPerpendicularNames[] = {{&front, {Three, 7, -2, "3''"}}, {&plan, {Three, 7, -2, "3'"}}};
+const LabelInView RightTriangleOnPerpendicularNames[] = {{&front, {DepthLegEnd, 47, 5, "y"}}};
+const LabelInView EdgeOnTrueLengthNames[] = {{&front, {TrueLengthLeaderAt, -72, -73, "|AB|"}}};
+const LabelInView FrontOfA1Names[] = {{&front, {A1, 5, -4, "A''"}}};
+const LabelInView FrontOfA1Indices[] = {{&front, {A1, 17, 6, "1"}}};
+const LabelInView PlanOfA1Names[] = {{&plan, {A1, -3, 2, "A'"}}};
+const LabelInView PlanOfA1Indices[] = {{&plan, {A1, 10, 12, "1"}}};
+const LabelInView OfBaseAndA1Names[] = {{&front, {A, -27, -8, "A''"}},
+                                        {&plan, {A, -16, -19, "A'"}},
+                                        {&front, {A1, 3, -24, "A''"}},
+                                        {&plan, {A1, -12, 8, "A'"}}};
+const LabelInView BaseAndEdgeAA1Names[] = {{&plan, {C, -30, -8, "C'"}},    {&front, {C, 10, -12, "C''"}},
+                                           {&front, {B, -21, -16, "B''"}}, {&plan, {B, -20, -15, "B'"}},
+                                           {&plan, {D, 8, -5, "D'"}},      {&front, {D, -20, -22, "D''"}}};
+const LabelInView BaseAndEdgeAA1Indices[] = {{&front, {A1, 16, -14, "1"}}, {&plan, {A1, 1, 17, "1"}}};
+const LabelInView TopCornersInPlanNames[] = {{&plan, {C1, 7, -10, "C'"}},
+                                             {&plan, {B1, 10, -9, "B'"}},
+                                             {&plan, {D1, 8, -5, "D'"}}};
+const LabelInView TopCornersInPlanIndices[] = {{&plan, {C1, 21, 1, "1"}},
+                                               {&plan, {B1, 23, 0, "1"}},
+                                               {&plan, {D1, 22, 4, "1"}}};
+const LabelInView TopCornersInFrontNames[] = {{&front, {C1, 7, -10, "C''"}},
+                                              {&front, {B1, -27, -17, "B''"}},
+                                              {&front, {D1, 3, -20, "D''"}}};
+const LabelInView TopCornersInFrontIndices[] = {{&front, {C1, 20, 0, "1"}},
+                                                {&front, {B1, -13, -7, "1"}},
+                                                {&front, {D1, 18, -10, "1"}}};
 const LabelInView ShadedCubeNames[] = {
-    {&f, {B, -21, -16, "B''"}}, {&h, {B, -20, -15, "B'"}}, {&f, {B1, -27, -17, "B''"}}, {&h, {B1, 10, -9, "B'"}},
-    {&f, {C, 10, -12, "C''"}},  {&h, {C, -30, -9, "C'"}},  {&f, {C1, 7, -10, "C''"}},   {&h, {C1, 7, -10, "C'"}},
-    {&f, {D, -20, -22, "D''"}}, {&h, {D, 8, -5, "D'"}},    {&f, {D1, 3, -20, "D''"}},   {&h, {D1, 8, -5, "D'"}}};
-const LabelInView ShadedCubeIndices[] = {{&f, {A1, 16, -14, "1"}}, {&h, {A1, 1, 17, "1"}}, {&f, {B1, -13, -7, "1"}},
-                                         {&h, {B1, 23, 0, "1"}},   {&f, {C1, 20, 0, "1"}}, {&h, {C1, 21, 1, "1"}},
-                                         {&f, {D1, 18, -10, "1"}}, {&h, {D1, 22, 4, "1"}}};
+    {&front, {B, -21, -16, "B''"}}, {&plan, {B, -20, -15, "B'"}},  {&front, {B1, -27, -17, "B''"}},
+    {&plan, {B1, 10, -9, "B'"}},    {&front, {C, 10, -12, "C''"}}, {&plan, {C, -30, -9, "C'"}},
+    {&front, {C1, 7, -10, "C''"}},  {&plan, {C1, 7, -10, "C'"}},   {&front, {D, -20, -22, "D''"}},
+    {&plan, {D, 8, -5, "D'"}},      {&front, {D1, 3, -20, "D''"}}, {&plan, {D1, 8, -5, "D'"}}};
+const LabelInView ShadedCubeIndices[] = {
+    {&front, {A1, 16, -14, "1"}}, {&plan, {A1, 1, 17, "1"}}, {&front, {B1, -13, -7, "1"}}, {&plan, {B1, 23, 0, "1"}},
+    {&front, {C1, 20, 0, "1"}},   {&plan, {C1, 21, 1, "1"}}, {&front, {D1, 18, -10, "1"}}, {&plan, {D1, 22, 4, "1"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.9  Достроить  куб");
-    h.ProjectionAxis(AxisY, AxisRight);
-    f.Dot(A, DarkBlue);
-    h.Dots({A});
-    f.Dots({C});
-    f.Line(A, LineAEnd);
-    h.Line(A, LineAEnd);
-    f.Line(ThickPen(DarkBlue), A, C);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    front.Dot(A, DarkBlue);
+    plan.Dots({A});
+    front.Dots({C});
+    front.Line(A, LineAEnd);
+    plan.Line(A, LineAEnd);
+    front.Line(ThickPen(DarkBlue), A, C);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, GivenNames);
-    h.Labels(21, Times, Italic,
-             {FreeLabel{Midpoint(h.Stored(LineAEnd), h.Stored(A)), -10, -20, "a'"},
-              FreeLabel{Midpoint(f.Stored(LineAEnd), f.Stored(A)), 15, 0, "a''"}});
+    plan.Labels(21, Times, Italic,
+                {FreeLabel{Midpoint(plan.Stored(LineAEnd), plan.Stored(A)), -10, -20, "a'"},
+                 FreeLabel{Midpoint(front.Stored(LineAEnd), front.Stored(A)), 15, 0, "a''"}});
     Text14_9Page1();
 }
 
@@ -314,122 +320,123 @@ void MethodOfSolution() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void NewAxisParallelToA() {
-    const Pt start = PointAlong(f.Stored(LineAEndOnXbar), FrontSlopeOfA(), 40, SmallerX);
-    const Pt end = PointAlong(f.Stored(COnXbar), FrontSlopeOfA(), 90, LargerX);
-    f.Line(ThinPen(Black), start, end);
-    f.Labels(22, Times, Regular, {FreeLabel{end, 5, -20, "X"}});
-    f.LabelBar(end, 5, 20, -20);
+    const Pt start = PointAlong(front.Stored(LineAEndOnXbar), FrontSlopeOfA(), 40, SmallerX);
+    const Pt end = PointAlong(front.Stored(COnXbar), FrontSlopeOfA(), 90, LargerX);
+    front.Line(ThinPen(Black), start, end);
+    front.Labels(22, Times, Regular, {FreeLabel{end, 5, -20, "X"}});
+    front.LabelBar(end, 5, 20, -20);
     Text14_9Page3();
 }
 
 // The link lines of a's end and of A to the new view (magenta the part in
 // the new view), in the pens in force, or in white to erase them.
 void LinksToNewView() {
-    f.Path({OnAxis(LineAEnd), f.Stored(LineAEnd), f.Stored(LineAEndOnXbar)});
-    f.Path({OnAxis(A), f.Stored(A), f.Stored(AOnXbar)});
+    front.Path({OnAxis(LineAEnd), front.Stored(LineAEnd), front.Stored(LineAEndOnXbar)});
+    front.Path({OnAxis(A), front.Stored(A), front.Stored(AOnXbar)});
 }
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void NewViewOfLineA() {
     Select(ThinPen(Green));
     LinksToNewView();
-    h.Line(ThinPen(Magenta), OnAxis(LineAEnd), h.Stored(LineAEnd));
-    h.Line(ThinPen(Magenta), f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
-    h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
-    h.Dot(ANew, DarkBlue);
+    plan.Line(ThinPen(Magenta), OnAxis(LineAEnd), plan.Stored(LineAEnd));
+    plan.Line(ThinPen(Magenta), front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
+    plan.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
+    plan.Dot(ANew, DarkBlue);
     LabelsInViews(21, Times, Italic, NewViewOfLineANames);
-    h.LabelBar(LineAEndNew, 20, 35, 60);
-    h.LabelBar(ANew, -25, -11, -10);
+    plan.LabelBar(LineAEndNew, 20, 35, 60);
+    plan.LabelBar(ANew, -25, -11, -10);
 }
 
 // C̄': the right angle at Ā' is kept in the new view.
 void RightAngleInNewView() {
     const double slopeANew = NewSlopeOfA();
-    h.RightAngleSign(SignOnRoots{h.Stored(ANew), -1 / slopeANew, slopeANew, 15, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
-    h.Line(ThickPen(DarkBlue), ANew, CNew);
-    h.Dot(CNew, DarkBlue);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(ANew), -1 / slopeANew, slopeANew, 15, {LargerX, SmallerX, SmallerX}},
+                        2);
+    plan.Line(ThinPen(Green), front.Stored(C), plan.Stored(CNew));
+    plan.Line(ThickPen(DarkBlue), ANew, CNew);
+    plan.Dot(CNew, DarkBlue);
     LabelsInViews(21, Times, Italic, RightAngleInNewViewNames);
-    h.LabelBar(CNew, -20, 0, -24);
+    plan.LabelBar(CNew, -20, 0, -24);
 }
 
 // C' from its distance to X̄.
 void PlanOfC() {
-    h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
-    h.Line(ThinPen(Magenta), h.Stored(CNew), f.Stored(COnXbar));
-    h.Line(ThinPen(Magenta), h.Stored(C), OnAxis(C));
-    f.Line(ThinPen(Green), f.Stored(C), OnAxis(C));
-    f.Line(ThinPen(Green), f.Stored(C), f.Stored(COnXbar));
-    h.Line(ThickPen(DarkBlue), A, C);
+    plan.Line(ThinPen(White), front.Stored(C), plan.Stored(CNew));
+    plan.Line(ThinPen(Magenta), plan.Stored(CNew), front.Stored(COnXbar));
+    plan.Line(ThinPen(Magenta), plan.Stored(C), OnAxis(C));
+    front.Line(ThinPen(Green), front.Stored(C), OnAxis(C));
+    front.Line(ThinPen(Green), front.Stored(C), front.Stored(COnXbar));
+    plan.Line(ThickPen(DarkBlue), A, C);
     LabelsInViews(21, Times, Italic, PlanOfCNames);
 }
 
 void NewViewLinksErased() {
-    h.Line(ThinPen(White), h.Stored(CNew), f.Stored(COnXbar));
-    h.Line(ThinPen(White), h.Stored(C), OnAxis(C));
-    f.Line(ThinPen(White), f.Stored(C), OnAxis(C));
-    h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
+    plan.Line(ThinPen(White), plan.Stored(CNew), front.Stored(COnXbar));
+    plan.Line(ThinPen(White), plan.Stored(C), OnAxis(C));
+    front.Line(ThinPen(White), front.Stored(C), OnAxis(C));
+    plan.Line(ThinPen(White), front.Stored(C), plan.Stored(CNew));
     LinksToNewView();
-    h.Line(OnAxis(LineAEnd), h.Stored(LineAEnd));
-    h.Line(f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
+    plan.Line(OnAxis(LineAEnd), plan.Stored(LineAEnd));
+    plan.Line(front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
 void TrueLengthOfAC() {
     Select(ThinPen(Magenta));
-    f.Arc(f.Stored(A), Distance(f, A, C), FrontSlopeOfA(), f.Slope(C, A), FirstToFirst);
-    h.Line(CNew, CTurnedNew);
-    h.Line(ThinPen(Green), f.Stored(CTurned), h.Stored(CTurnedNew));
-    f.Line(ThickPen(Red), A, CTurned);
-    h.Line(ThickPen(Red), f.Stored(AOnXbar), h.Stored(CTurnedNew));
-    f.Dot(CTurned, Red);
-    h.Dots({CTurnedNew});
+    front.Arc(front.Stored(A), Distance(front, A, C), FrontSlopeOfA(), front.Slope(C, A), FirstToFirst);
+    plan.Line(CNew, CTurnedNew);
+    plan.Line(ThinPen(Green), front.Stored(CTurned), plan.Stored(CTurnedNew));
+    front.Line(ThickPen(Red), A, CTurned);
+    plan.Line(ThickPen(Red), front.Stored(AOnXbar), plan.Stored(CTurnedNew));
+    front.Dot(CTurned, Red);
+    plan.Dots({CTurnedNew});
     LabelsInViews(21, Times, Italic, TrueLengthOfACNames);
-    f.LabelBar(CTurned, -35, -10, -6);
-    f.LabelBar(CTurned, -35, -10, -9);
-    h.LabelBar(CTurnedNew, -7, 12, 10);
-    h.LabelBar(CTurnedNew, -7, 12, 7);
+    front.LabelBar(CTurned, -35, -10, -6);
+    front.LabelBar(CTurned, -35, -10, -9);
+    plan.LabelBar(CTurnedNew, -7, 12, 10);
+    plan.LabelBar(CTurnedNew, -7, 12, 7);
     Text14_9Page4();
 }
 
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void EdgeLaidOffOnA() {
     Select(ThinPen(DarkGreen));
-    f.Arc(f.Stored(AOnXbar), EdgeLength(), Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew)), NewSlopeOfA(),
-          FirstToSecond);
-    h.Line(ThickPen(Red), f.Stored(AOnXbar), h.Stored(BNew));
+    front.Arc(front.Stored(AOnXbar), EdgeLength(), Slope(front.Stored(AOnXbar), plan.Stored(CTurnedNew)), NewSlopeOfA(),
+              FirstToSecond);
+    plan.Line(ThickPen(Red), front.Stored(AOnXbar), plan.Stored(BNew));
     const Pt a = {530, 15}, b = {530 + EdgeLength(), 15};
-    h.Line(ThickPen(Red), a, b);
-    h.Line(ThickPen(Red), a + Pt{0, -5}, a + Pt{0, 5});
-    h.Line(ThickPen(Red), b + Pt{0, -5}, b + Pt{0, 5});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(BNew) + Pt{0, 1}});
+    plan.Line(ThickPen(Red), a, b);
+    plan.Line(ThickPen(Red), a + Pt{0, -5}, a + Pt{0, 5});
+    plan.Line(ThickPen(Red), b + Pt{0, -5}, b + Pt{0, 5});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(BNew) + Pt{0, 1}});
     LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames);
-    h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
+    plan.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
     LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames2);
-    h.LabelBar(BNew, 5, 18, -22);
+    plan.LabelBar(BNew, 5, 18, -22);
 }
 
 void FrontOfB() {
-    h.Line(ThinPen(Green), h.Stored(BNew), f.Stored(B));
-    f.Line(ThickPen(Red), A, B);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B) + Pt{0, 1}});
+    plan.Line(ThinPen(Green), plan.Stored(BNew), front.Stored(B));
+    front.Line(ThickPen(Red), A, B);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B) + Pt{0, 1}});
     LabelsInViews(21, Times, Italic, FrontOfBNames);
 }
 
 void PlanOfB() {
-    TwoViewLink(ThinPen(Green), f, h, B);
-    h.Line(ThickPen(Red), A, B);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(B) + Pt{0, 1}});
+    TwoViewLink(ThinPen(Green), front, plan, B);
+    plan.Line(ThickPen(Red), A, B);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(B) + Pt{0, 1}});
     LabelsInViews(21, Times, Italic, PlanOfBNames);
 }
 
 void FrontOfD() {
-    f.Path(ThickPen(DarkBlue), {B, D, C});
+    front.Path(ThickPen(DarkBlue), {B, D, C});
     LabelsInViews(21, Times, Italic, FrontOfDNames);
 }
 
 void PlanOfD() {
-    h.Path(ThickPen(DarkBlue), {B, D, C});
+    plan.Path(ThickPen(DarkBlue), {B, D, C});
     LabelsInViews(21, Times, Italic, PlanOfDNames);
 }
 
@@ -439,8 +446,8 @@ void BaseAlone() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     Bases();
-    h.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
-    h.Labels(22, Times, Regular, {FreeLabel{{8, AxisY + 4}, 0, 0, "X"}});
+    plan.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
+    plan.Labels(22, Times, Regular, {FreeLabel{{8, AxisY + 4}, 0, 0, "X"}});
     LabelsInViews(21, Times, Italic, BaseAloneNames);
     LabelsInViews(20, Times, Italic, BaseAloneIndices);
     Text14_9Page5();
@@ -448,39 +455,39 @@ void BaseAlone() {
 
 // The frontal f of the base through B: f' parallel to X.
 void PlanOfFrontalF() {
-    const Pt onePlan = h.Stored(One);
+    const Pt onePlan = plan.Stored(One);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    h.Line(ThinPen(Red), h.Stored(B), Pt{P[C].x + 50, P[B].y});
-    h.Dots({onePlan});
-    h.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 35, P[B].y + 4}, 0, 0, "f'"}});
-    h.Labels(16, Times, Regular, {FreeLabel{onePlan, 5, -19, "1'"}});
+    plan.Line(ThinPen(Red), plan.Stored(B), Pt{P[C].x + 50, P[B].y});
+    plan.Dots({onePlan});
+    plan.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 35, P[B].y + 4}, 0, 0, "f'"}});
+    plan.Labels(16, Times, Regular, {FreeLabel{onePlan, 5, -19, "1'"}});
 }
 
 void FrontOfFrontalF() {
-    h.Line(ThinPen(Green), h.Stored(One), f.Stored(One));
-    f.Line(ThinPen(Red), B, FFrontEnd);
-    f.Dots({One});
-    const Pt l = f.Stored(FLeaderAt);
-    f.Path(ThinPen(Black), {l, l + Pt{-45, 30}, l + Pt{-70, 30}});
+    plan.Line(ThinPen(Green), plan.Stored(One), front.Stored(One));
+    front.Line(ThinPen(Red), B, FFrontEnd);
+    front.Dots({One});
+    const Pt l = front.Stored(FLeaderAt);
+    front.Path(ThinPen(Black), {l, l + Pt{-45, 30}, l + Pt{-70, 30}});
     LabelsInViews(21, Times, Italic, FrontOfFrontalFNames);
     LabelsInViews(16, Times, Regular, FrontOfFrontalFIndices);
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
 void FrontOfHorizontalH() {
-    const Pt twoFront = f.Stored(Two);
-    f.Line(ThinPen(Red), f.Stored(A), Pt{P[C].x + 110, P[A].z});
-    f.Dots({twoFront});
-    f.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 90, P[A].z - 20}, 0, 0, "h''"}});
-    f.Labels(16, Times, Regular, {FreeLabel{twoFront, 3, -19, "2''"}});
+    const Pt twoFront = front.Stored(Two);
+    front.Line(ThinPen(Red), front.Stored(A), Pt{P[C].x + 110, P[A].z});
+    front.Dots({twoFront});
+    front.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 90, P[A].z - 20}, 0, 0, "h''"}});
+    front.Labels(16, Times, Regular, {FreeLabel{twoFront, 3, -19, "2''"}});
 }
 
 void PlanOfHorizontalH() {
-    f.Line(ThinPen(Green), Pt{P[Two].x, P[A].z}, Pt{P[Two].x, P[A].z + 17});
-    h.Line(ThinPen(Green), Pt{P[Two].x, P[A].z + 34}, h.Stored(Two));
-    h.Line(ThinPen(Red), A, HPlanEnd);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Two) + Pt{0, 1}});
+    front.Line(ThinPen(Green), Pt{P[Two].x, P[A].z}, Pt{P[Two].x, P[A].z + 17});
+    plan.Line(ThinPen(Green), Pt{P[Two].x, P[A].z + 34}, plan.Stored(Two));
+    plan.Line(ThinPen(Red), A, HPlanEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Two) + Pt{0, 1}});
     LabelsInViews(21, Times, Italic, PlanOfHorizontalHNames);
     LabelsInViews(16, Times, Regular, PlanOfHorizontalHIndices);
 }
@@ -488,72 +495,72 @@ void PlanOfHorizontalH() {
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void PerpendicularAtA() {
     const double planSlopeH = PlanSlopeOfH(), frontSlopeF = FrontSlopeOfF();
-    const Pt a = h.Stored(A);
-    h.Line(ThickPen(White), a, a + Pt{15, 0});
-    h.Line(ThickPen(White), a, a + Pt{8, 7 * planSlopeH});
-    h.Line(ThinPen(Grey), a, a + Pt{15, 0});
-    h.Line(ThinPen(Red), A, Two);
-    const Pt foot = Meet(f.Stored(One), frontSlopeF, f.Stored(A), -1 / frontSlopeF);
-    f.RightAngleSign(RedSignCorners(foot, frontSlopeF, 13), 2, ThinPen(Red), ColorBrush(Red));
-    h.RightAngleSign(RedSignCorners(a, planSlopeH, 15), 2, ThinPen(Red), ColorBrush(Red));
-    h.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
-    f.Line(ThinPen(DarkBlue), A, NormalFrontEnd);
+    const Pt a = plan.Stored(A);
+    plan.Line(ThickPen(White), a, a + Pt{15, 0});
+    plan.Line(ThickPen(White), a, a + Pt{8, 7 * planSlopeH});
+    plan.Line(ThinPen(Grey), a, a + Pt{15, 0});
+    plan.Line(ThinPen(Red), A, Two);
+    const Pt foot = Meet(front.Stored(One), frontSlopeF, front.Stored(A), -1 / frontSlopeF);
+    front.RightAngleSign(RedSignCorners(foot, frontSlopeF, 13), 2, ThinPen(Red), ColorBrush(Red));
+    plan.RightAngleSign(RedSignCorners(a, planSlopeH, 15), 2, ThinPen(Red), ColorBrush(Red));
+    plan.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
+    front.Line(ThinPen(DarkBlue), A, NormalFrontEnd);
 }
 
 // Point 3 of the perpendicular.
 void PointThreeOfPerpendicular() {
-    TwoViewLink(ThinPen(Green), h, f, Three);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Three) + Pt{0, 1}});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Three) + Pt{0, 1}});
+    TwoViewLink(ThinPen(Green), plan, front, Three);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(Three) + Pt{0, 1}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Three) + Pt{0, 1}});
     LabelsInViews(16, Times, Regular, PointThreeOfPerpendicularNames);
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
 void DepthLegOfThree() {
-    h.Line(ThickPen(Magenta), h.Stored(Three), OnAxis(Three));
+    plan.Line(ThickPen(Magenta), plan.Stored(Three), OnAxis(Three));
     Select(ThinPen(Black));
-    h.TriangleSign(Pt{P[Three].x + 7, AxisY - 30}, 10);
-    h.Labels(21, Times, Italic, {FreeLabel{{P[Three].x + 24, AxisY - 45}, 0, 0, "y"}});
+    plan.TriangleSign(Pt{P[Three].x + 7, AxisY - 30}, 10);
+    plan.Labels(21, Times, Italic, {FreeLabel{{P[Three].x + 24, AxisY - 45}, 0, 0, "y"}});
 }
 
 void RightTriangleOnPerpendicular() {
-    f.Line(ThickPen(Magenta), Three, DepthLegEnd);
-    f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
+    front.Line(ThickPen(Magenta), Three, DepthLegEnd);
+    front.Line(ThinPen(DarkBlue), A, DepthLegEnd);
     Select(ThinPen(Black));
-    f.TriangleSign(f.Stored(DepthLegEnd) + Pt{30, 20}, 10);
+    front.TriangleSign(front.Stored(DepthLegEnd) + Pt{30, 20}, 10);
     LabelsInViews(21, Times, Italic, RightTriangleOnPerpendicularNames);
 }
 
 // |AB| laid off on the true length of the perpendicular.
 void EdgeOnTrueLength() {
-    f.Line(ThickPen(Red), A, A1OnTrueLength);
-    f.Dot(A1OnTrueLength, Red);
-    const Pt l = f.Stored(TrueLengthLeaderAt);
-    f.Path(ThinPen(Black), {l, l + Pt{-30, -50}, l + Pt{-75, -50}});
+    front.Line(ThickPen(Red), A, A1OnTrueLength);
+    front.Dot(A1OnTrueLength, Red);
+    const Pt l = front.Stored(TrueLengthLeaderAt);
+    front.Path(ThinPen(Black), {l, l + Pt{-30, -50}, l + Pt{-75, -50}});
     LabelsInViews(21, Times, Italic, EdgeOnTrueLengthNames);
 }
 
 void FrontOfA1() {
-    f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
-    f.Line(ThickPen(Red), A, A1);
-    f.Dot(A1, Red);
+    front.Line(ThinPen(Magenta), A1OnTrueLength, A1);
+    front.Line(ThickPen(Red), A, A1);
+    front.Dot(A1, Red);
     LabelsInViews(21, Times, Italic, FrontOfA1Names);
     LabelsInViews(14, Times, Regular, FrontOfA1Indices);
 }
 
 void PlanOfA1() {
-    TwoViewLink(ThinPen(Green), f, h, A1);
-    h.Line(ThickPen(Red), A, A1);
-    h.Dot(A1, Red);
+    TwoViewLink(ThinPen(Green), front, plan, A1);
+    plan.Line(ThickPen(Red), A, A1);
+    plan.Dot(A1, Red);
     LabelsInViews(21, Times, Italic, PlanOfA1Names);
     LabelsInViews(14, Times, Regular, PlanOfA1Indices);
 }
 
 void EdgeAA1() {
-    h.Line(ThickPen(DarkBlue), A, A1);
-    f.Line(ThickPen(DarkBlue), A, A1);
-    f.Dot(A1, DarkBlue);
-    h.Dots({A1});
+    plan.Line(ThickPen(DarkBlue), A, A1);
+    front.Line(ThickPen(DarkBlue), A, A1);
+    front.Dot(A1, DarkBlue);
+    plan.Dots({A1});
 }
 
 // The names of the base's corners and of A₁ after the axis moved up.
@@ -565,9 +572,9 @@ void BaseAndEdgeAA1() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     Bases();
-    h.Line(A, A1);
-    f.Line(A, A1);
-    h.ProjectionAxis(AxisY - 73, AxisRight);
+    plan.Line(A, A1);
+    front.Line(A, A1);
+    plan.ProjectionAxis(AxisY - 73, AxisRight);
     NamesOfBaseAndA1();
     LabelsInViews(21, Times, Italic, BaseAndEdgeAA1Names);
     LabelsInViews(14, Times, Regular, BaseAndEdgeAA1Indices);
@@ -575,24 +582,24 @@ void BaseAndEdgeAA1() {
 }
 
 void TopCornersInPlan() {
-    h.Line(ThickPen(DarkBlue), C, C1);
-    h.Line(ThickPen(DarkBlue), D, D1);
-    h.Line(ThickPen(DarkBlue), B, B1);
+    plan.Line(ThickPen(DarkBlue), C, C1);
+    plan.Line(ThickPen(DarkBlue), D, D1);
+    plan.Line(ThickPen(DarkBlue), B, B1);
     LabelsInViews(21, Times, Italic, TopCornersInPlanNames);
     LabelsInViews(14, Times, Regular, TopCornersInPlanIndices);
 }
 
-void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
+void TopFaceInPlan() { plan.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void TopCornersInFront() {
-    f.Line(ThickPen(DarkBlue), C, C1);
-    f.Line(ThickPen(DarkBlue), D, D1);
-    f.Line(ThickPen(DarkBlue), B, B1);
+    front.Line(ThickPen(DarkBlue), C, C1);
+    front.Line(ThickPen(DarkBlue), D, D1);
+    front.Line(ThickPen(DarkBlue), B, B1);
     LabelsInViews(21, Times, Italic, TopCornersInFrontNames);
     LabelsInViews(14, Times, Regular, TopCornersInFrontIndices);
 }
 
-void TopFaceInFront() { f.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
+void TopFaceInFront() { front.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void HiddenFrontEdges() {
     Select(ThickPen(White));
@@ -611,10 +618,10 @@ void HiddenPlanEdges() {
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void ShadedCube() {
     Select(ThinPen(DarkBlue));
-    FilledFaces({238, 230, 230}, {{f, {C, C1, D1, D}}});
-    FilledFaces({229, 221, 221}, {{f, {B, D, C, A}}});
-    FilledFaces({253, 245, 245}, {{f, {B, B1, D1, D}}, {h, {B, B1, D1, D}}, {h, {A1, C1, D1, B1}}});
-    FilledFaces({245, 237, 237}, {{h, {A, A1, B1, B}}});
+    FilledFaces({238, 230, 230}, {{front, {C, C1, D1, D}}});
+    FilledFaces({229, 221, 221}, {{front, {B, D, C, A}}});
+    FilledFaces({253, 245, 245}, {{front, {B, B1, D1, D}}, {plan, {B, B1, D1, D}}, {plan, {A1, C1, D1, B1}}});
+    FilledFaces({245, 237, 237}, {{plan, {A, A1, B1, B}}});
     Select(DashedPen(Blue));
     HiddenFrontal();
     HiddenHorizontal();
