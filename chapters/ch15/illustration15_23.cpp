@@ -15,6 +15,23 @@
 
 namespace {
 
+// Pens and brushes by role (LinkPen and HiddenPen are the chapter's): the
+// given outlines and lines, the horizon and the base line, the
+// construction lines, the trace CB, the points found (red discs) and the
+// thick white that wipes a line; a point's open dot, a vanishing point's
+// filled one; the marks' radii in the two scenes.
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen PictureLinePen = ThickPen(Black);
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Pen TracePen = ThickPen(DarkGreen);
+constexpr Pen FoundPen = ThinPen(Red);
+constexpr Pen ThickErasePen = ThickPen(White);
+constexpr Brush FoundBrush = ColorBrush(Red);
+constexpr Brush OpenDot = ColorBrush(White);
+constexpr Brush VanishingDot = ColorBrush(DarkBlue);
+constexpr Pen BarPen = ThinPen(Black);  // the bar over D-bar
+constexpr double CylinderMarkRadius = 3, ConeMarkRadius = 2.5;
+
 // The two scenes' points, each scene in a table of its own.  The horizon h
 // of both stands at design y HorizonY.
 constexpr double HorizonY = 250;
@@ -214,32 +231,32 @@ void ConeArc(int from, int to) { cone.Arc(cone.Stored(Centre), SemiX, SemiY, con
 void CylinderAndLine() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
     ComputeCylinderAndLine();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     ArcRange(BaseFL, 7, 15);
     ArcRange(BaseFR, 0, 15);
     ArcRange(BaseBR, 0, 4);
     ArcRange(TopFL, 7, 15);
     ArcRange(TopFR, 0, 15);
     ArcRange(TopBR, 0, 3);
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     ArcRange(BaseFL, 1, 7);
     ArcRange(BaseBL, 0, 15);
     ArcRange(BaseBR, 5, 15);
     ArcRange(TopFL, 0, 7);
     ArcRange(TopBL, 0, 14);
     ArcRange(TopBR, 4, 15);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     CylinderGenerator(BaseFL, TopFL, 7);
     CylinderGenerator(BaseBR, TopBR, 3);
     cylinder.Line(Trace, A1End);
     cylinder.Line(Trace, AEnd);
-    Select(ThickPen(Black));
+    Select(PictureLinePen);
     const Pt hRight = {CylinderPoints[KRight].x, CylinderPoints[HLeft].y},
              kLeft = {CylinderPoints[HLeft].x, CylinderPoints[KRight].y};
     cylinder.Line(cylinder.Stored(HLeft), hRight);
     cylinder.Line(kLeft, cylinder.Stored(KRight));
-    cylinder.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dbar}, 3);
-    cylinder.Line(ThinPen(Black), OffsetPoint(Dbar, -4, -20), OffsetPoint(Dbar, 7, -20));
+    cylinder.Dots(LinePen, VanishingDot, {P, D, Dbar}, CylinderMarkRadius);
+    cylinder.Line(BarPen, OffsetPoint(Dbar, -4, -20), OffsetPoint(Dbar, 7, -20));
     SelectTextColour(BlackText);
     cylinder.Labels(16, Times, Italic,
                     {{cylinder.Stored(HLeft), 10, -18, "h"},
@@ -253,42 +270,42 @@ void CylinderAndLine() {
 }
 
 void BasePointsA1B1() {
-    cylinder.Dots(ThinPen(Red), ColorBrush(Red), {B1, A1}, 3);
+    cylinder.Dots(FoundPen, FoundBrush, {B1, A1}, CylinderMarkRadius);
     cylinder.Labels(16, Times, Italic, {{A1, -4, 4, "A"}, {B1, -3, 5, "B"}});
     cylinder.Labels(13, Times, Regular, {{A1, 4, 11, "1"}, {B1, 6, 12, "1"}});
 }
 
 void CylinderMeetsLineAtAB() {
-    cylinder.Line(EmeraldPen, A1, Acyl);
+    cylinder.Line(LinkPen, A1, Acyl);
     cylinder.Line(B1, Bcyl);
-    cylinder.Dots(ThinPen(Red), ColorBrush(Red), {Acyl, Bcyl, B1, A1}, 3);
+    cylinder.Dots(FoundPen, FoundBrush, {Acyl, Bcyl, B1, A1}, CylinderMarkRadius);
     cylinder.Labels(16, Times, Italic, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
 }
 
 void VisibilityAtCylinder() {
-    cylinder.Line(ThickPen(White), Trace, A1End);
+    cylinder.Line(ThickErasePen, Trace, A1End);
     cylinder.Line(Trace, AEnd);
-    cylinder.Line(ThickPen(DarkBlue), Trace, BehindA1);
+    cylinder.Line(OutlinePen, Trace, BehindA1);
     cylinder.Line(B1, A1End);
     cylinder.Line(Trace, BehindA);
     cylinder.Line(Bcyl, AEnd);
-    cylinder.Line(DashedPen(Blue), BehindA, Bcyl);
+    cylinder.Line(HiddenPen, BehindA, Bcyl);
     cylinder.Line(BehindA1, B1);
-    cylinder.Dots(ThinPen(DarkBlue), ColorBrush(White), {Acyl, Bcyl, B1, A1}, 3);
+    cylinder.Dots(LinePen, OpenDot, {Acyl, Bcyl, B1, A1}, CylinderMarkRadius);
 }
 
 void ConeAndLine() {
     ComputeConeAndLine();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     ConeArc(TangentL, TangentR);
     cone.Line(T, TangentR);
     cone.Line(OffsetPoint(T, 0, 0), OffsetPoint(TangentL, -1, 0));
     cone.Line(C, ConeA1End);
     cone.Line(C, ConeAEnd);
-    Select(DashedPen(Blue));
+    Select(HiddenPen);
     ConeArc(TangentR, TangentL);
-    cone.Line(EmeraldPen, T, T1);
-    cone.Dots(ThinPen(Red), ColorBrush(Red), {T, T1}, 2.5);
+    cone.Line(LinkPen, T, T1);
+    cone.Dots(FoundPen, FoundBrush, {T, T1}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
     cone.Labels(18, Times, Italic, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
     cone.Labels(13, Times, Regular, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
@@ -296,62 +313,57 @@ void ConeAndLine() {
 }
 
 void ConePointA() {
-    cone.Line(EmeraldPen, Acone, A1cone);
-    Select(ThinPen(Red));
-    cone.Dots({Acone, A1cone}, 2.5);
+    cone.Line(LinkPen, Acone, A1cone);
+    cone.Dots(FoundPen, FoundBrush, {Acone, A1cone}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{Acone, 1, -23, "A"}, {A1cone, 7, -23, "A"}});
     cone.Labels(13, Times, Regular, {{A1cone, 17, -14, "1"}});
 }
 
 void TraceOfTA() {
-    cone.Line(T, Bcone);
+    cone.Line(FoundPen, T, Bcone);
     cone.Line(T1, Bcone);
-    cone.Dots({Bcone}, 2.5);
+    cone.Dots(FoundPen, FoundBrush, {Bcone}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{Bcone, -45, -5, "B = B"}});
     cone.Labels(13, Times, Regular, {{Bcone, -11, 3, "1"}});
 }
 
 void TraceOfLineC() {
-    cone.Dots({C}, 2.5);
+    cone.Dots(FoundPen, FoundBrush, {C}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{C, -12, 3, "C = C"}});
     cone.Labels(13, Times, Regular, {{C, 24, 10, "1"}});
 }
 
 void TraceCBCutsBase() {
-    cone.Line(ThickPen(DarkGreen), C, Bcone);
-    Select(ThinPen(Red));
-    cone.Dots({Cut1, Cut2, C, Bcone}, 2.5);
+    cone.Line(TracePen, C, Bcone);
+    cone.Dots(FoundPen, FoundBrush, {Cut1, Cut2, C, Bcone}, ConeMarkRadius);
     cone.Labels(14, Times, Regular, {{Cut1, -2, 4, "1"}, {Cut2, -5, 4, "2"}});
 }
 
 void GeneratorsMeetLineAtKL() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    cone.Line(Cut1, T);
+    cone.Line(LinePen, Cut1, T);
     cone.Line(Cut2, T);
-    cone.Dots({K, L}, 2.5);
-    cone.Dots(ThinPen(Red), ColorBrush(Red), {Cut1, Cut2}, 2.5);
+    cone.Dots(LinePen, OpenDot, {K, L}, ConeMarkRadius);
+    cone.Dots(FoundPen, FoundBrush, {Cut1, Cut2}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
 }
 
 void VisibilityAtCone() {
-    cone.Line(ThickPen(White), C, ConeA1End);
+    cone.Line(ThickErasePen, C, ConeA1End);
     cone.Line(C, ConeAEnd);
-    cone.Line(ThickPen(DarkBlue), C, A1R);
+    cone.Line(OutlinePen, C, A1R);
     cone.Line(ConeA1End, A1L);
     cone.Line(C, AR);
     cone.Line(ConeAEnd, AL);
-    cone.Line(DashedPen(Blue), A1R, A1L);
+    cone.Line(HiddenPen, A1R, A1L);
     cone.Line(AR, AL);
-    Select(ThinPen(Red));
-    cone.Dots({C, Acone, A1cone}, 2.5);
-    cone.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K}, 2.5);
+    cone.Dots(FoundPen, FoundBrush, {C, Acone, A1cone}, ConeMarkRadius);
+    cone.Dots(LinePen, OpenDot, {L, K}, ConeMarkRadius);
 }
 
 void SecondaryProjectionsOfKL() {
-    cone.Line(EmeraldPen, K, K1);
+    cone.Line(LinkPen, K, K1);
     cone.Line(L, L1);
-    cone.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K, K1, L1}, 2.5);
+    cone.Dots(LinePen, OpenDot, {L, K, K1, L1}, ConeMarkRadius);
 }
 
 const StepRoutine Steps[] = {CylinderAndLine,

@@ -58,8 +58,9 @@ constexpr Layout WholeSolid{1.41, 170, 95};
 constexpr Layout BallEnlargedLayout{3.5, 200, -50};
 constexpr Layout NeckEnlargedLayout{8, 300, -450};
 
-// The layout the point table is laid out for, and the solid's radii at
-// its scale: the ball's, the neck's and the common base's.
+// The layout the point table is laid out for (its stretch's, below), and
+// the solid's radii at its scale: the ball's, the neck's and the common
+// base's.
 const Layout& Laid();
 double BallRadius() { return BallRadiusAtScale1 * Laid().scale; }
 double NeckRadius() { return NeckShare * BallRadius(); }
@@ -107,18 +108,25 @@ constexpr Pen HalfPlanPen = ThickPen(Teal);
 constexpr Pen TruncatedConePen = ThickPen(Purple);
 constexpr Pen ShadowLinePen = ThinPen(DarkBlue);
 
-// The picture a press draws: the layout its table is laid out for (each
-// pass of a repeated stretch, a point of the ball's own-shadow line or a
-// sample of the neck's foot, is the stretch's StepRepeat).
-struct State {
-    const Layout* laid = &WholeSolid;
-};
-State S;
-const Layout& Laid() { return *S.laid; }
+// The layout a press draws in is its stretch's in the step table: the ball
+// enlarged from BallEnlarged on, the neck enlarged from NeckEnlarged on,
+// the whole solid before them and at WholeSolidWithShadows (each pass of a
+// repeated stretch, a point of the ball's own-shadow line or a sample of
+// the neck's foot, is the stretch's StepRepeat).
+void BallEnlarged();
+void NeckEnlarged();
+void WholeSolidWithShadows();
+const Layout& Laid() {
+    if (StepReached(WholeSolidWithShadows)) return WholeSolid;
+    if (StepReached(NeckEnlarged)) return NeckEnlargedLayout;
+    if (StepReached(BallEnlarged)) return BallEnlargedLayout;
+    return WholeSolid;
+}
 
 // ------------------------------------------------------- the construction
-void BuildSolid(const Layout& l) {
-    S.laid = &l;
+// The solid laid out for its stretch's layout.
+void BuildSolid() {
+    const Layout& l = Laid();
     // the ball, the neck and the common base of the two cones
     const double s = l.scale, x0 = l.x0, y0 = l.y0;
     const double r = BallRadius(), neck = NeckRadius(), b = BaseRadius();
@@ -361,8 +369,8 @@ void OutlineView(bool ownShadows) {
 // The solid laid out by l and drawn with all its own shadows, the ball
 // boxed about its centre as drawn.  It leaves the centre pen and the shadow
 // brush selected.
-void DrawSolid(const Layout& l) {
-    BuildSolid(l);
+void DrawSolid() {
+    BuildSolid();
     const OwnShadowLine ownShadow = BallOwnShadowLine();
     const double r = BallRadius();
     const Pt ball = d.Stored(BallCentre);
@@ -423,7 +431,7 @@ void PageField() { d.WhiteBox({Pt{400, 0}, 0, 0}, AtWindowEdge({Pt{400, 100}, 0,
 // the whole solid
 void CompositeSolid() {
     SetCaption("    16.15   Составное  тело  вращения");
-    BuildSolid(WholeSolid);
+    BuildSolid();
     OutlineView(false);
     Text16_15Page1();
 }
@@ -479,14 +487,14 @@ void OutlineWithOwnShadows() {
 }
 void SolidWithOwnShadows() {
     ClearScreen();
-    DrawSolid(WholeSolid);
+    DrawSolid();
     Text16_15Page1();
 }
 
 // the ball enlarged: its shadow on the cylinder
 void BallEnlarged() {
     ClearScreen();
-    DrawSolid(BallEnlargedLayout);
+    DrawSolid();
     Text16_15Page2();
 }
 void NeckHalfPlanEnlarged() {
@@ -525,7 +533,7 @@ void BallShadowTraced() {
 void BallShadowFilled() { FillBallShadow(); }
 void SolidAfterBall() {
     ClearScreen();
-    DrawSolid(BallEnlargedLayout);
+    DrawSolid();
     FillBallShadow();
     Text16_15Page2();
 }
@@ -533,7 +541,7 @@ void SolidAfterBall() {
 // the neck enlarged: its shadow on the truncated cone
 void NeckEnlarged() {
     ClearScreen();
-    DrawSolid(NeckEnlargedLayout);
+    DrawSolid();
     PageField();
     Text16_15Page3();
 }
@@ -580,7 +588,7 @@ void ConeShadowPoints() {
 void ConeShadowFilled() { FillConeShadow(); }
 void NeckShadowOnConeShown() {
     ClearScreen();
-    DrawSolid(NeckEnlargedLayout);
+    DrawSolid();
     FillConeShadow();
     PageField();
     Text16_15Page3();
@@ -591,7 +599,7 @@ void NeckShadowOnConeShown() {
 // edges they reach are drawn again.
 void WholeSolidWithShadows() {
     ClearScreen();
-    DrawSolid(WholeSolid);
+    DrawSolid();
     Select(CentrePen);
     Select(ShadowBrush);
     const auto coneShadow = NeckShadowOnWholeCone();

@@ -23,6 +23,13 @@ constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen FigurePen = ThickPen(Violet);
 constexpr Brush FigureBrush = SecondCreamBrush;
 constexpr Brush ShadowBrush = MidGreyBrush;
+// The horizon's pen and the edge of the figure's shadow (the construction
+// lines, rays, links and the white that wipes take the chapter's pens);
+// the light sources' red marks and the open dots of the points.
+constexpr Pen HorizonPen = ThinPen(Black);
+constexpr Pen ShadowEdgePen = ThinPen(Black);
+constexpr Brush SourceBrush = ColorBrush(Red);
+constexpr Brush OpenDot = ColorBrush(White);
 
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -110,14 +117,14 @@ void ComputeSegmentsAndFigure() {
 }
 
 // Marks: white discs of the given and found points, red ones of the source.
-void Sources() { d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(L), L1()}); }
+void Sources() { d.Dots(RayPen, SourceBrush, {d.Stored(L), L1()}); }
 // Labels: the segments' points in italic 18, the figure's corners in
 // italic 17, indices upright 13 or 12, numbered points upright 15.
 // At the x of entry i and the y of entry j.
 FreeLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {{P[i].x, P[j].y}, dx, dy, text}; }
 
 void SourceStubs() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     d.Tick(L1(), 0, 0, 0, 20);
     d.Tick(L, 0, 0, 0, -20);
 }
@@ -127,7 +134,7 @@ void GroundShadows() {
     d.Line(C, AShadow);
     d.Line(NShadow, AShadow);
 }
-void SegmentMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, N, F, AShadow, NShadow}); }
+void SegmentMarks() { d.Dots(BuildPen, OpenDot, {A, B, C, N, F, AShadow, NShadow}); }
 
 // The labels of the first scene: the segments' ends, the source and the
 // horizon; `redrawn` names the later form of the labels of B, C and L.
@@ -161,50 +168,50 @@ void SegmentsFromA() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SelectTextColour(BlackText);
     ComputeSegmentsAndFigure();
-    d.Line(ThinPen(DarkGreen), L1(), d.Stored(L));
+    d.Line(LinkPen, L1(), d.Stored(L));
     Sources();
-    d.LineAcross(ThinPen(Black), P[Horizon].y);
+    d.LineAcross(HorizonPen, P[Horizon].y);
     Select(FigurePen);
     d.Line(A, B);
     d.Line(A, C);
     d.Line(A, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, N});
+    d.Dots(BuildPen, OpenDot, {A, B, C, N});
     SceneLabels(false);
     Text16_19Page1();
 }
 
 void RaysOfA() {
-    d.Line(ThinPen(Red), L, A);
+    d.Line(RayPen, L, A);
     d.Line(L1(), d.Stored(B));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, AShadow});
+    d.Dots(BuildPen, OpenDot, {A, B, AShadow});
     d.Labels(18, Times, Italic, {{AShadow, -4, -22, "A*"}});
 }
 void ShadowOfAB() {
     d.Line(ShadowLinePen, B, AShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, AShadow});
+    d.Dots(BuildPen, OpenDot, {B, AShadow});
     d.Labels(18, Times, Italic, {AtXY(A, B, -72, 4, "B* =")});
 }
 void ShadowOfAC() {
     d.Line(ShadowLinePen, C, AShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, AShadow});
+    d.Dots(BuildPen, OpenDot, {C, AShadow});
     // "= C*" runs on after the measured label "C = C1".
     const SetFont name = LabelRunFont(18, Times, Italic), index = LabelRunFont(13, Times, Regular);
     d.SetLabelAbout(d.Stored(C), -15, 4, {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void SecondaryLineNF() {
-    d.Line(ThinPen(DarkBlue), N, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, N});
+    d.Line(BuildPen, N, F);
+    d.Dots(BuildPen, OpenDot, {F, N});
     d.Labels(18, Times, Italic, {{F, -4, -22, "F"}});
 }
 void RayOfN() {
-    d.Line(ThinPen(Red), N, L);
-    d.Line(ThinPen(DarkBlue), AShadow, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, F, AShadow, NShadow});
+    d.Line(RayPen, N, L);
+    d.Line(BuildPen, AShadow, F);
+    d.Dots(BuildPen, OpenDot, {N, F, AShadow, NShadow});
     d.Labels(18, Times, Italic, {{NShadow, -14, 5, "N*"}});
 }
 void ShadowOfAN() {
     d.Line(ShadowLinePen, NShadow, AShadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NShadow, AShadow});
+    d.Dots(BuildPen, OpenDot, {NShadow, AShadow});
 }
 
 // The segments and their shadows on the object plane, the scene of the
@@ -215,7 +222,7 @@ void Scene7Labels() {
 }
 void ShadowsRedrawn() {
     ClearScreen();
-    d.LineAcross(ThinPen(Black), P[Horizon].y);
+    d.LineAcross(HorizonPen, P[Horizon].y);
     Select(SegmentPen);
     d.Line(A, B);
     d.Line(A, C);
@@ -233,7 +240,7 @@ void ShadowsRedrawn() {
 constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, H};
 Pt FigureCorner(int k) { return d.Stored(Corners[k]); }
 void CornerMarks() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+    d.Dots(BuildPen, OpenDot,
            {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5),
             FigureCorner(6), FigureCorner(7)});
 }
@@ -280,8 +287,8 @@ void Parallelogram() {
     SourceStubs();
     d.Line(E1, E);
     Sources();
-    VanishingLines(ThinPen(DarkBlue));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, E1});
+    VanishingLines(BuildPen);
+    d.Dots(BuildPen, OpenDot, {F, E, E1});
     SegmentMarks();
     CornerMarks();
     CornerLabels();
@@ -291,16 +298,16 @@ void Parallelogram() {
 // drawn again: the figures, the segments, the shadows, the marks and the
 // labels of the scene, and the shadows found so far.
 void Restore(int shadowsFound) {
-    d.LineAcross(ThinPen(Black), P[Horizon].y);
+    d.LineAcross(HorizonPen, P[Horizon].y);
     Figures();
     d.Line(SegmentPen, A, N);
     GroundShadows();
     SourceStubs();
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     d.Tick(E1, 0, 0, 0, -20);
     d.Tick(E, 0, 0, 0, 20);
     Sources();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, E1});
+    d.Dots(BuildPen, OpenDot, {F, E, E1});
     SegmentMarks();
     CornerMarks();
     Scene7Labels();
@@ -311,13 +318,13 @@ void Restore(int shadowsFound) {
         {TShadow, 6, -8, "T*"}, {KShadow, 7, -6, "K*"}, {HShadow, -3, -20, "H*"}, {GShadow, -12, 4, "G*"}};
     // clang-format on
     for (int k = 0; k < shadowsFound; ++k) {
-        d.Dots(ThinPen(DarkBlue), ColorBrush(White), {found[k]});
+        d.Dots(BuildPen, OpenDot, {found[k]});
         d.Labels(17, Times, Italic, {names[k]});
     }
 }
 
 void VanishingLinesWiped() {
-    VanishingLines(ThinPen(White));
+    VanishingLines(ErasePen);
     d.Line(E1, E);
     Restore(0);
 }
@@ -325,50 +332,50 @@ void VanishingLinesWiped() {
 // The shadows of the corners T, K, H, G, each ray taken away when the next
 // is drawn.
 void RayOfT() {
-    d.Line(ThinPen(Red), L1(), d.Stored(T1));
+    d.Line(RayPen, L1(), d.Stored(T1));
     d.Line(L, T);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TShadow});
+    d.Dots(BuildPen, OpenDot, {TShadow});
     d.Labels(17, Times, Italic, {{TShadow, 6, -8, "T*"}});
 }
 void RayOfK() {
-    d.Line(ThinPen(White), L1(), d.Stored(T1));
+    d.Line(ErasePen, L1(), d.Stored(T1));
     d.Line(L, T);
     Restore(1);
-    d.Line(ThinPen(Red), L1(), d.Stored(K1));
+    d.Line(RayPen, L1(), d.Stored(K1));
     d.Line(L, K);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {KShadow});
+    d.Dots(BuildPen, OpenDot, {KShadow});
     d.Labels(17, Times, Italic, {{KShadow, 7, -6, "K*"}});
 }
 void RayOfH() {
-    d.Line(ThinPen(White), L1(), d.Stored(K1));
+    d.Line(ErasePen, L1(), d.Stored(K1));
     d.Line(L, K);
     Restore(2);
-    d.Line(ThinPen(Red), L1(), d.Stored(H1));
+    d.Line(RayPen, L1(), d.Stored(H1));
     d.Line(L, H);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HShadow});
+    d.Dots(BuildPen, OpenDot, {HShadow});
     d.Labels(17, Times, Italic, {{HShadow, -3, -20, "H*"}});
 }
 void RayOfG() {
-    d.Line(ThinPen(White), L1(), d.Stored(H1));
+    d.Line(ErasePen, L1(), d.Stored(H1));
     d.Line(L, H);
     Restore(3);
-    d.Line(ThinPen(Red), G1, GapG1);
+    d.Line(RayPen, G1, GapG1);
     d.Line(d.Stored(GapG2), L1());
     d.Line(L, G);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {GShadow});
+    d.Dots(BuildPen, OpenDot, {GShadow});
     d.Labels(17, Times, Italic, {{GShadow, -12, 4, "G*"}});
 }
 
 // The figure's shadow; the ground shadow of A now lies under it.
 void FigureShadow() {
-    Select(ThinPen(Black));
+    Select(ShadowEdgePen);
     Select(ShadowBrush);
     d.Polygon({GShadow, TShadow, KShadow, HShadow});
     GroundShadows();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {GShadow, TShadow, KShadow, HShadow, A, B, C, N, AShadow, NShadow});
+    d.Dots(BuildPen, OpenDot, {GShadow, TShadow, KShadow, HShadow, A, B, C, N, AShadow, NShadow});
 }
 void ParallelogramShadow() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(G1, GapG1);
     d.Line(d.Stored(GapG2), L1());
     d.Line(L, G);
@@ -381,51 +388,51 @@ void ParallelogramShadow() {
 
 // ------------------------------------- the shadows on the figure
 void Points1And2() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Foot, P2Foot});
+    d.Dots(BuildPen, OpenDot, {P1Foot, P2Foot});
     d.Labels(15, Times, Regular, {{P1Foot, -4, 5, "1'"}, {P2Foot, -4, 5, "2'"}});
 }
 void RayPlaneThroughAB() {
-    d.Line(ThinPen(Red), AShadow, GapA1);
+    d.Line(RayPen, AShadow, GapA1);
     d.Line(GapA2, A);
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     d.Tick(P1Foot, 0, 0, 0, -15);
     d.Tick(P1, 0, 0, 0, 15);
     d.Tick(P2Foot, 0, 0, 0, -15);
     d.Tick(P2, 0, 0, 0, 15);
-    d.Line(ThinPen(DarkBlue), P1, P2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, A, AShadow, P1Foot, P2Foot, AOnFigure});
+    d.Line(BuildPen, P1, P2);
+    d.Dots(BuildPen, OpenDot, {P1, P2, A, AShadow, P1Foot, P2Foot, AOnFigure});
     d.Labels(18, Times, Italic, {{AOnFigure, 9, -8, "A*"}});
     d.Labels(15, Times, Regular, {{P1, -8, -14, "1"}, {P2, -4, -18, "2"}});
 }
 void ShadowOfABOnFigure() {
     d.Line(ShadowLinePen, AOnFigure, P1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, AOnFigure});
+    d.Dots(BuildPen, OpenDot, {P1, AOnFigure});
 }
 void InverseRayPoint3() {
     d.Dot(P3Shadow);
     d.Labels(15, Times, Regular, {{P3Shadow, -19, 1, "3*"}});
 }
 void RayTo3() {
-    d.Line(ThinPen(Red), L, P3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3Shadow, P3});
+    d.Line(RayPen, L, P3);
+    d.Dots(BuildPen, OpenDot, {P3Shadow, P3});
     d.Labels(15, Times, Regular, {{P3, -6, 3, "3"}});
 }
 void ShadowOfACOnFigure() {
     d.Line(ShadowLinePen, AOnFigure, P3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, AOnFigure});
+    d.Dots(BuildPen, OpenDot, {P3, AOnFigure});
 }
 // The first "G" stood where the shadow of AN leaves the figure: it is
 // wiped and written again further left.
 void LabelGCleared() {
     d.WhiteBox(G, {-16, -15, -4, 0});
-    d.Line(ThinPen(DarkBlue), AOnFigure, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
+    d.Line(BuildPen, AOnFigure, F);
+    d.Dots(BuildPen, OpenDot, {P4});
     d.Labels(15, Times, Regular, {{P4, -2, -18, "4"}});
     d.Labels(17, Times, Italic, {{G, -18, -7, "G"}});
 }
 void ShadowOfANOnFigure() {
     d.Line(ShadowLinePen, P4, AOnFigure);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnFigure, P4});
+    d.Dots(BuildPen, OpenDot, {AOnFigure, P4});
 }
 
 const StepRoutine Steps[] = {

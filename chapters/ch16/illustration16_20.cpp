@@ -24,6 +24,14 @@ namespace {
 constexpr Pen MeasurePen = ThickPen(Purple);
 constexpr Pen HeightPen = ThickPen(Teal);
 constexpr Pen VioletSegmentPen = ThickPen(Violet);
+// The horizon's pen (construction lines, rays, links and the white that
+// wipes take the chapter's); the division marks of the last scene; the
+// light sources' red discs, and the open dots of the points.
+constexpr Pen HorizonPen = ThinPen(Black);
+constexpr Pen DivisionPen = ThinPen(Purple);
+constexpr Brush DivisionBrush = ColorBrush(Purple);
+constexpr Brush SourceBrush = ColorBrush(Red);
+constexpr Brush OpenDot = ColorBrush(White);
 
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -176,11 +184,11 @@ void PathThrough(Pen pen, std::initializer_list<int> points) {
     for (const int* p = points.begin(); p + 1 < points.end(); ++p) d.Line(p[0], p[1]);
 }
 // Dots of radius 3 in blue over white (or the brush given).
-void Sources() { d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}); }
+void Sources() { d.Dots(RayPen, SourceBrush, {L1, L}); }
 // The mark of an entry set a design unit or two off it, in blue over white.
 void MarkOff(int i, double dx, double dy) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(OpenDot);
     d.Dot({i, dx, dy}, 3);
 }
 
@@ -217,50 +225,50 @@ void FirstRiser() {
     SetCaption("    16.20   Тень  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
-    d.LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(HorizonPen, HorizonY());
     PathThrough(OutlinePen, {P3, P4, P6, P5, P3});
-    Select(ColorBrush(White));
-    PathThrough(ThinPen(DarkBlue), {P5, F});
+    Select(OpenDot);
+    PathThrough(BuildPen, {P5, F});
     PathThrough(NoPen, {P3, E});
     PathThrough(NoPen, {P6, F});
     PathThrough(NoPen, {P4, E});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E});
+    d.Dots(BuildPen, OpenDot, {F, E});
     HorizonName();
     d.Labels(18, Times, Italic, {{F, -3, -21, "F"}, {E, -3, -21, "E"}});
     Text16_20Page1();
 }
 void FirstTread() {
     PathThrough(OutlinePen, {P4, P7, P8, P6});
-    PathThrough(ThinPen(DarkBlue), {P8, F});
+    PathThrough(BuildPen, {P8, F});
     PathThrough(NoPen, {P8, E});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E});
+    d.Dots(BuildPen, OpenDot, {F, E});
 }
 void SecondRiserHeight() {
     PathThrough(HeightPen, {P4, P9});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P9});
+    d.Dots(BuildPen, OpenDot, {P9});
 }
 void SecondRiserEdge() {
-    PathThrough(ThinPen(DarkBlue), {P9, E});
+    PathThrough(BuildPen, {P9, E});
     PathThrough(OutlinePen, {P7, P10});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P9, E});
+    d.Dots(BuildPen, OpenDot, {P9, E});
 }
 void SecondRiser() {
     PathThrough(OutlinePen, {P10, P11, P8});
-    PathThrough(ThinPen(DarkBlue), {P11, F});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    PathThrough(BuildPen, {P11, F});
+    d.Dots(BuildPen, OpenDot, {F});
 }
 void TreadDepth() {
     PathThrough(MeasurePen, {P4, P12});
-    PathThrough(ThinPen(DarkBlue), {P7, P12});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P12});
+    PathThrough(BuildPen, {P7, P12});
+    d.Dots(BuildPen, OpenDot, {P12});
 }
 void SecondTreadDepth() {
     PathThrough(MeasurePen, {P12, P13});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P12, P13});
+    d.Dots(BuildPen, OpenDot, {P12, P13});
 }
 void SecondTreadBack() {
-    PathThrough(ThinPen(DarkBlue), {P13, P14, P7});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P13});
+    PathThrough(BuildPen, {P13, P14, P7});
+    d.Dots(BuildPen, OpenDot, {P13});
 }
 void SecondTreadSide() {
     PathThrough(NoPen, {P14, P15});
@@ -268,43 +276,43 @@ void SecondTreadSide() {
 }
 void SecondTread() {
     PathThrough(NoPen, {P15, P16, P11});
-    PathThrough(ThinPen(DarkBlue), {P16, F});
+    PathThrough(BuildPen, {P16, F});
     PathThrough(NoPen, {P16, E});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E});
+    d.Dots(BuildPen, OpenDot, {F, E});
 }
 void ThirdRiserHeight() {
     PathThrough(HeightPen, {P9, P17});
-    PathThrough(ThinPen(DarkBlue), {P17, E});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, P9, P17});
+    PathThrough(BuildPen, {P17, E});
+    d.Dots(BuildPen, OpenDot, {E, P9, P17});
 }
 void ThirdRiserEdge() { PathThrough(OutlinePen, {P15, P18}); }
 void ThirdRiser() {
     PathThrough(OutlinePen, {P18, P19, P16});
-    PathThrough(ThinPen(DarkBlue), {P19, F});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    PathThrough(BuildPen, {P19, F});
+    d.Dots(BuildPen, OpenDot, {F});
 }
 void TopTreadDepth() {
     PathThrough(MeasurePen, {P13, P20});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P13, P20});
+    d.Dots(BuildPen, OpenDot, {P13, P20});
 }
 void TopTreadBack() {
-    PathThrough(ThinPen(DarkBlue), {P20, P21, P14});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P20});
+    PathThrough(BuildPen, {P20, P21, P14});
+    d.Dots(BuildPen, OpenDot, {P20});
 }
 void TopTreadBackVertical() { PathThrough(NoPen, {P21, P22}); }
 void TopTreadSide() { PathThrough(OutlinePen, {P18, P22}); }
 void TopTread() {
     PathThrough(OutlinePen, {P22, P23, P19});
-    PathThrough(ThinPen(DarkBlue), {P23, F});
+    PathThrough(BuildPen, {P23, F});
     PathThrough(NoPen, {P23, E});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E});
+    d.Dots(BuildPen, OpenDot, {F, E});
 }
 void StaircaseBack() { PathThrough(OutlinePen, {P22, P24, P3}); }
 void StaircaseFinished() {
     ClearScreen();
-    d.LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(HorizonPen, HorizonY());
     Staircase();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E});
+    d.Dots(BuildPen, OpenDot, {F, E});
     StairNames();
 }
 
@@ -312,75 +320,75 @@ void StaircaseFinished() {
 void SegmentABAndSource() {
     PathThrough(VioletSegmentPen, {B, A});
     Sources();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    d.Dots(BuildPen, OpenDot, {B, A});
     SourceNames();
     d.Labels(18, Times, Italic, {{A, -8, -22, "A"}, {B, -18, -8, "B"}});
     Text16_20Page2();
 }
 void ShadowOfABToPoint1() {
     PathThrough(ShadowLinePen, {B, N1});
-    PathThrough(ThinPen(Red), {N1, L1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, N1});
+    PathThrough(RayPen, {N1, L1});
+    d.Dots(BuildPen, OpenDot, {B, N1});
     d.Labels(15, Times, Regular, {{N1, -16, -8, "1"}});
 }
 void ShadowUpFirstRiser() {
     PathThrough(ShadowLinePen, {N1, N2});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N2, N1});
+    d.Dots(BuildPen, OpenDot, {N2, N1});
     d.Labels(15, Times, Regular, {{N2, -2, -19, "2"}});
 }
 void ShadowOverFirstTread() {
     PathThrough(ShadowLinePen, {N2, N3});
-    PathThrough(ThinPen(Red), {N3, L1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N2, N3});
+    PathThrough(RayPen, {N3, L1});
+    d.Dots(BuildPen, OpenDot, {N2, N3});
     d.Labels(15, Times, Regular, {{N3, -9, -20, "3"}});
 }
 void ShadowUpSecondRiser() {
     PathThrough(ShadowLinePen, {N3, N4});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N3, N4});
+    d.Dots(BuildPen, OpenDot, {N3, N4});
     d.Labels(15, Times, Regular, {{N4, -4, -19, "4"}});
 }
 void ShadowOverSecondTread() {
     PathThrough(ShadowLinePen, {N4, N5});
-    PathThrough(ThinPen(Red), {N5, L1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N4, N5});
+    PathThrough(RayPen, {N5, L1});
+    d.Dots(BuildPen, OpenDot, {N4, N5});
     d.Labels(15, Times, Regular, {{N5, -9, -17, "5"}});
 }
 void ShadowUpThirdRiser() {
     PathThrough(ShadowLinePen, {N5, N6});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N5, N6});
+    d.Dots(BuildPen, OpenDot, {N5, N6});
     d.Labels(15, Times, Regular, {{N6, 5, 3, "6"}});
 }
 void ShadowOfA() {
-    PathThrough(ThinPen(Red), {A, L});
+    PathThrough(RayPen, {A, L});
     PathThrough(NoPen, {N6, L1});
     PathThrough(ShadowLinePen, {N6, AShadow});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AShadow, N6});
+    d.Dots(BuildPen, OpenDot, {AShadow, N6});
     d.Labels(18, Times, Italic, {{AShadow, -2, -23, "A*"}});
 }
 void SegmentAC() {
     PathThrough(VioletSegmentPen, {A, C});
-    PathThrough(ThinPen(DarkBlue), {F, A});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, F, C});
+    PathThrough(BuildPen, {F, A});
+    d.Dots(BuildPen, OpenDot, {A, F, C});
     d.Labels(18, Times, Italic, {{C, 6, -15, "C"}});
 }
 void ShadowOfC() {
-    PathThrough(ThinPen(Red), {L, C});
-    PathThrough(ThinPen(DarkBlue), {F, CShadow});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, AShadow, CShadow});
+    PathThrough(RayPen, {L, C});
+    PathThrough(BuildPen, {F, CShadow});
+    d.Dots(BuildPen, OpenDot, {F, AShadow, CShadow});
 }
 void ShadowOfAC() {
     PathThrough(ShadowLinePen, {AShadow, CShadow});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AShadow, CShadow});
+    d.Dots(BuildPen, OpenDot, {AShadow, CShadow});
     d.Labels(18, Times, Italic, {{CShadow, -2, -23, "C*"}});
 }
 void ShadowsOfABAndAC() {
     ClearScreen();
-    d.LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(HorizonPen, HorizonY());
     Staircase();
     PathThrough(VioletSegmentPen, {B, A, C});
     PathThrough(ShadowLinePen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
     Sources();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
+    d.Dots(BuildPen, OpenDot, {F, E, N1, N2, N3, N4, N5, N6, AShadow, CShadow, B, A, C});
     SourceNames();
     StairNames();
     d.Labels(
@@ -401,121 +409,121 @@ void ShadowsOfABAndAC() {
 // off the screen.
 void SegmentBC() {
     PathThrough(VioletSegmentPen, {B, C});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
+    d.Dots(BuildPen, OpenDot, {B, C});
 }
 void Point7() {
-    PathThrough(ThinPen(Red), {L1, AShadow});
+    PathThrough(RayPen, {L1, AShadow});
     PathThrough(NoPen, {N6, N7});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N7, AShadow, N6});
+    d.Dots(BuildPen, OpenDot, {N7, AShadow, N6});
     d.Labels(15, Times, Regular, {{N7, -12, -2, "7"}});
     Text16_20Page4();
 }
 void Point8() {
-    PathThrough(ThinPen(DarkBlue), {F, N8});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N7, N8});
+    PathThrough(BuildPen, {F, N8});
+    d.Dots(BuildPen, OpenDot, {N7, N8});
     d.Labels(15, Times, Regular, {{N8, -15, -6, "8"}});
 }
 void VanishingPointFBar() {
-    PathThrough(ThinPen(DarkBlue), {N8, FBar});
+    PathThrough(BuildPen, {N8, FBar});
     // the bar over F, 23 units under the horizon, and the name beside it
     const Pt onHorizon{0, HorizonY()};
     d.Tick(onHorizon, 717, 23, 728, 23);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CShadow, N8});
+    d.Dots(BuildPen, OpenDot, {CShadow, N8});
     d.Labels(18, Times, Italic, {FreeLabel{onHorizon, 700, 23, "к  F"}});
 }
 void ShadowOfBCOnTopTread() {
     PathThrough(ShadowLinePen, {CShadow, N9});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CShadow, N8, N9});
+    d.Dots(BuildPen, OpenDot, {CShadow, N8, N9});
     d.Labels(15, Times, Regular, {{N9, 2, 3, "9"}});
 }
 void Point10() {
-    PathThrough(ThinPen(Red), {N4, N10});
-    d.Line(ThinPen(Black), {N10, 0, 0}, {N10, -35, 0});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N10, N4});
+    PathThrough(RayPen, {N4, N10});
+    d.Line(HorizonPen, {N10, 0, 0}, {N10, -35, 0});
+    d.Dots(BuildPen, OpenDot, {N10, N4});
     d.Labels(15, Times, Regular, {{N10, -31, -15, "10"}});
 }
 void Point11() {
-    PathThrough(ThinPen(DarkBlue), {F, N11});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N10, N11});
+    PathThrough(BuildPen, {F, N11});
+    d.Dots(BuildPen, OpenDot, {N10, N11});
     d.Labels(14, Times, Regular, {{N11, -15, -5, "11"}});
 }
 void Points12And13() {
-    PathThrough(ThinPen(DarkBlue), {N11, FBar});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N12, N13, N11});
+    PathThrough(BuildPen, {N11, FBar});
+    d.Dots(BuildPen, OpenDot, {N12, N13, N11});
     d.Labels(15, Times, Regular, {{N12, -4, 4, "12"}, {N13, -7, -18, "13"}});
 }
 void ShadowThrough12And13() {
     PathThrough(ShadowLinePen, {N9, N12, N13});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N9, N12, N13});
+    d.Dots(BuildPen, OpenDot, {N9, N12, N13});
 }
 void Point14() {
-    PathThrough(ThinPen(Red), {N2, N14});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N14, N2});
+    PathThrough(RayPen, {N2, N14});
+    d.Dots(BuildPen, OpenDot, {N14, N2});
     d.Labels(14, Times, Regular, {{N14, -17, -5, "14"}});
 }
 void Point15() {
-    PathThrough(ThinPen(DarkBlue), {F, N15});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N14, N15, F});
+    PathThrough(BuildPen, {F, N15});
+    d.Dots(BuildPen, OpenDot, {N14, N15, F});
     d.Labels(14, Times, Regular, {{N15, 4, 0, "15"}});
 }
 void Points16And17() {
-    PathThrough(ThinPen(DarkBlue), {N15, FBar});
+    PathThrough(BuildPen, {N15, FBar});
     MarkOff(N16, 1, 0);
     MarkOff(N17, 1, 0);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N14});
+    d.Dots(BuildPen, OpenDot, {N14});
     d.Labels(14, Times, Regular, {{N16, -2, 5, "16"}, {N17, -6, -17, "17"}});
 }
 void ShadowThrough16And17() {
     PathThrough(ShadowLinePen, {N13, N16, N17});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N13});
+    d.Dots(BuildPen, OpenDot, {N13});
     MarkOff(N16, 1, 0);
     MarkOff(N17, 1, 0);
 }
 void VanishingPointFDoubleBar() {
-    PathThrough(ThinPen(DarkBlue), {N13, FBar2});
+    PathThrough(BuildPen, {N13, FBar2});
     PathThrough(NoPen, {B, FBar2});
     d.Tick(B, -32, 35, -21, 35);
     d.Tick(B, -32, 32, -21, 32);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N13, B});
+    d.Dots(BuildPen, OpenDot, {N13, B});
     MarkOff(N16, 1, 0);
     d.Labels(18, Times, Italic, {{B, -50, 35, "к  F"}});
 }
 void Point18() {
-    PathThrough(ThinPen(DarkBlue), {FBar2, N17});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N18});
+    PathThrough(BuildPen, {FBar2, N17});
+    d.Dots(BuildPen, OpenDot, {N18});
     MarkOff(N17, 1, 0);
     d.Labels(14, Times, Regular, {{N18, 7, -9, "18"}});
 }
 void ShadowTo18() {
     PathThrough(ShadowLinePen, {N17, N18});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N18});
+    d.Dots(BuildPen, OpenDot, {N18});
     MarkOff(N17, 1, 0);
 }
 void ShadowOfBC() {
     PathThrough(ShadowLinePen, {B, N18});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N18, B});
+    d.Dots(BuildPen, OpenDot, {N18, B});
 }
 
 // ------------------------------- a segment not parallel to the risers
 void ObliqueSegmentGiven() {
     ComputeSecondCase();
     ClearScreen();
-    d.LineAcross(ThinPen(Black), HorizonY());
-    PathThrough(ThinPen(DarkGreen), {As, A1s});
+    d.LineAcross(HorizonPen, HorizonY());
+    PathThrough(LinkPen, {As, A1s});
     d.Tick(L, 0, 0, 0, -20);
     d.Tick(L1, 0, 0, 0, 20);
-    Select(ColorBrush(Red));
-    PathThrough(ThinPen(Red), {As, L});
+    Select(SourceBrush);
+    PathThrough(RayPen, {As, L});
     PathThrough(NoPen, {A1s, L1});
     StairSteps();
     PathThrough(NoPen, {P18, P22});
     PathThrough(NoPen, {P19, P23});
     PathThrough(NoPen, {P3, P24});
     PathThrough(VioletSegmentPen, {As, Bs});
-    Select(ColorBrush(White));
-    PathThrough(ThinPen(DarkBlue), {P5, F});
+    Select(OpenDot);
+    PathThrough(BuildPen, {P5, F});
     Sources();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1s, As, Bs, F});
+    d.Dots(BuildPen, OpenDot, {A1s, As, Bs, F});
     SourceNames();
     d.Labels(18, Times, Italic,
              {{F, -3, -20, "F"}, {A1s, -10, 3, "A"}, {As, -15, -8, "A"}, {Bs, 8, -8, "B = B  = B*"}});
@@ -531,87 +539,87 @@ void ObliquePoint1() {
 void ObliqueRayPlaneOnRiser() {
     PathThrough(NoPen, {M1, M2});
     MarkOff(M1, 0, 1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2});
+    d.Dots(BuildPen, OpenDot, {M2});
     d.Labels(15, Times, Regular, {{M2, 2, -16, "2"}});
 }
 void ObliquePoint3() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M3});
+    d.Dots(BuildPen, OpenDot, {M3});
     d.Labels(15, Times, Regular, {{M3, -8, -17, "3"}});
 }
 void ObliqueShadowOfA() {
-    PathThrough(ThinPen(Red), {M4, L1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M3, L1, MAShadow, M4});
+    PathThrough(RayPen, {M4, L1});
+    d.Dots(BuildPen, OpenDot, {M3, L1, MAShadow, M4});
     d.Labels(18, Times, Italic, {{MAShadow, -3, -22, "A*"}});
     d.Labels(15, Times, Regular, {{M4, -8, 3, "4"}});
 }
 void ObliqueVanishingPointU() {
-    PathThrough(ThinPen(DarkBlue), {Bs, U});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bs, A1s, U});
+    PathThrough(BuildPen, {Bs, U});
+    d.Dots(BuildPen, OpenDot, {Bs, A1s, U});
     d.Labels(18, Times, Italic, {{U, -3, -20, "U"}});
     Text16_20Page7();
 }
 void ObliquePoint5() {
-    PathThrough(ThinPen(DarkBlue), {U, M5});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M4, U, M5});
+    PathThrough(BuildPen, {U, M5});
+    d.Dots(BuildPen, OpenDot, {M4, U, M5});
     d.Labels(15, Times, Regular, {{M5, 7, 3, "5"}});
 }
 void ObliqueShadowOnLanding() {
     PathThrough(ShadowLinePen, {M6, MAShadow});
-    PathThrough(ThinPen(DarkBlue), {M5, M6});
+    PathThrough(BuildPen, {M5, M6});
     PathThrough(NoPen, {MAShadow, V});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MAShadow, M6, M5, V});
+    d.Dots(BuildPen, OpenDot, {MAShadow, M6, M5, V});
     d.Labels(15, Times, Regular, {{M6, -6, 3, "6"}});
     d.Labels(18, Times, Italic, {{V, -2, -20, "V"}});
 }
 void ObliqueShadowTo7() {
     PathThrough(ShadowLinePen, {M6, M7});
-    PathThrough(ThinPen(DarkBlue), {M6, M2});
+    PathThrough(BuildPen, {M6, M2});
     PathThrough(NoPen, {M7, M8});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, M6, M7});
+    d.Dots(BuildPen, OpenDot, {M2, M6, M7});
     MarkOff(M8, 1, 1);
     d.Labels(15, Times, Regular, {{M7, 7, -15, "7"}, {M8, -2, 4, "8"}});
 }
 void ObliqueShadowFrom9ToB() {
     PathThrough(ShadowLinePen, {M9, Bs});
-    PathThrough(ThinPen(DarkBlue), {M9, V});
+    PathThrough(BuildPen, {M9, V});
     MarkOff(M8, 1, 1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M9, Bs});
+    d.Dots(BuildPen, OpenDot, {M9, Bs});
     d.Labels(15, Times, Regular, {{M9, -15, -5, "9"}});
 }
-void DivisionMarks() { d.Dots(ThinPen(Purple), ColorBrush(Purple), {M10, M11, M12}); }
+void DivisionMarks() { d.Dots(DivisionPen, DivisionBrush, {M10, M11, M12}); }
 void ObliqueDivisionMarks() {
     DivisionMarks();
     d.Labels(15, Times, Regular, {{M10, -15, -2, "10"}, {M11, -15, -2, "11"}, {M12, 8, -5, "12"}});
     Text16_20Page8();
 }
 void ObliquePoints13To15() {
-    d.Dots(ThinPen(White), ColorBrush(White), {M15}, 13);
-    PathThrough(ThinPen(DarkBlue), {U, M13});
+    d.Dots(ErasePen, OpenDot, {M15}, 13);
+    PathThrough(BuildPen, {U, M13});
     PathThrough(NoPen, {U, M14});
     PathThrough(NoPen, {M12, F});
     PathThrough(NoPen, {M7, M8});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, U, M13, M14, M15, M5, M7});
+    d.Dots(BuildPen, OpenDot, {F, U, M13, M14, M15, M5, M7});
     MarkOff(M8, 1, 1);
     DivisionMarks();
     d.Labels(15, Times, Regular, {{M13, -15, -2, "13"}, {M14, -15, -2, "14"}, {M15, -10, 5, "15"}});
 }
 void ObliqueLine13To7() {
-    Select(ColorBrush(White));
-    PathThrough(ThinPen(DarkBlue), {M13, M7});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M13, M7});
+    Select(OpenDot);
+    PathThrough(BuildPen, {M13, M7});
+    d.Dots(BuildPen, OpenDot, {M13, M7});
 }
 void ObliqueShadowDownRiser() {
     PathThrough(ShadowLinePen, {M7, S49});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M7, S49});
+    d.Dots(BuildPen, OpenDot, {M7, S49});
 }
 void ObliqueLine14To15() {
-    PathThrough(ThinPen(DarkBlue), {M14, M15});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M14, M15});
+    PathThrough(BuildPen, {M14, M15});
+    d.Dots(BuildPen, OpenDot, {M14, M15});
 }
-void ObliqueShadowPointsOnTreads() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S50, S51}); }
+void ObliqueShadowPointsOnTreads() { d.Dots(BuildPen, OpenDot, {S50, S51}); }
 void ObliqueShadowOnLowerTreads() {
     PathThrough(ShadowLinePen, {S49, S50, S51, M9});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S49, S50, S51, M9});
+    d.Dots(BuildPen, OpenDot, {S49, S50, S51, M9});
 }
 
 // clang-format off

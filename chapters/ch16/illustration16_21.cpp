@@ -16,9 +16,9 @@ using namespace lit_triangle;
 
 namespace {
 
-// The steps end at 56: the presses after the last construction draw
-// nothing.
-constexpr int StepCount = 56;
+// The presses after the last construction draw nothing: the item runs on
+// to its 56th press.
+constexpr int IdlePresses = 49;
 
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -27,6 +27,11 @@ const View d(CentredMarks, P, Projection::Plan);
 constexpr TableLabel B1Letter = {B1, -20, -25, "B"}, B1Index = {B1, -10, -16, "1"};
 
 constexpr Brush ShadowBrush = MidGreyBrush;
+// The horizon's pen, also the cast shadow's edge (the links, rays,
+// construction lines and the white that wipes take the chapter's pens);
+// the marks' radius.
+constexpr Pen HorizonPen = ThinPen(Black);
+constexpr double MarkRadius = 3;
 
 // The shadow of a point on the ground: where the ray from L through it
 // meets the ray's secondary projection from L1 through the point's own.
@@ -34,19 +39,20 @@ void PointShadow(Point into, Point point, Point projection) {
     d.Meet(into, L, d.Slope(L, point), L1, d.Slope(L1, projection));
 }
 
-// A vertical tick of 15 units from a point up (dir -1) or down (dir 1), in
-// the link's green.
+// A vertical tick of LinkTickLength from a point up (dir -1) or down (dir
+// 1), in the link's green.
+constexpr double LinkTickLength = 15;
 void LinkTick(Point i, int dir) {
-    Select(ThinPen(DarkGreen));
-    d.Tick(i, 0, 0, 0, 15 * dir);
+    Select(LinkPen);
+    d.Tick(i, 0, 0, 0, LinkTickLength * dir);
 }
 
-// The givens (the figure's measures at the scale FigureScale): the
-// horizon's height and its named point H; the light L below the horizon;
-// the triangle's corners, A right of H and above the horizon, B right of A
-// and above the horizon, C right of B and below A, each the corner shift
-// left of its measure; the secondary projections A1 (B1 level with it) and
-// C1 below the horizon.
+// The givens: in design units, the horizon's height and its named point
+// H, the light L below the horizon and the shift CornerShiftLeft; at the
+// figure's scale FigureScale, the triangle's measures: its corners, A
+// right of H and above the horizon, B right of A and above the horizon, C
+// right of B and below A, each then moved CornerShiftLeft to the left; the
+// secondary projections A1 (B1 level with it) and C1 below the horizon.
 constexpr double FigureScale = 1.25;
 constexpr double HorizonY = 335, HX = 30, LX = 665, LBelowHorizon = 200;
 constexpr double ARightOfH = 200 * FigureScale, AAboveHorizon = 150 * FigureScale;
@@ -78,15 +84,15 @@ void Given() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     ComputeTriangle();
     SelectTextColour(BlackText);
-    d.LineAcross(ThinPen(Black), P[H].y);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    d.LineAcross(HorizonPen, P[H].y);
+    d.Dots(RayPen, ColorBrush(Red), {L1, L}, MarkRadius);
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.Polygon({A, B, C});
     d.Polygon({A1, B1, C1});
     for (Point i : {A, B, C, L1}) LinkTick(i, 1);
     for (Point i : {A1, B1, C1, L}) LinkTick(i, -1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, A1, B1, C1}, 3);
+    d.Dots(BuildPen, NoBrush, {A, B, C, A1, B1, C1}, MarkRadius);
     d.Labels(18, Times, Italic, {FreeLabel{{0, P[H].y}, 20, -17, "h"}});
     d.Labels(18, Times, Italic,
              {{L, 8, -7, "L"},
@@ -104,9 +110,9 @@ void Given() {
 // One ray of the sun through a vertex and its secondary projection, with
 // the marks of the vertex, its projection and its shadow.
 void Ray(Point vertex, Point projection, Point shadow, TableLabel label) {
-    d.Line(ThinPen(Red), L, vertex);
+    d.Line(RayPen, L, vertex);
     d.Line(L1, projection);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {vertex, projection, shadow}, 3);
+    d.Dots(BuildPen, NoBrush, {vertex, projection, shadow}, MarkRadius);
     d.Labels(18, Times, Italic, {label});
 }
 
@@ -115,20 +121,20 @@ void ShadowOfB() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
 void ShadowOfA() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
 
 void CastShadow() {
-    Select(ThinPen(Black));
+    Select(HorizonPen);
     Select(ShadowBrush);
     d.Polygon({As, Bs, Cs});
-    d.Line(ThinPen(Red), L, A);
+    d.Line(RayPen, L, A);
     d.Line(L1, B1);
     // B1's label is wiped by a white disc: the shadow's edge ran through it.
-    Select(ThinPen(White));
+    Select(ErasePen);
     Select(ColorBrush(White));
     d.Dot(LabelPlace(B1, -20, -22), 20);
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
-    d.Line(ThinPen(Red), L1, A1);
+    d.Line(RayPen, L1, A1);
     LinkTick(B1, -1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {As, Bs, Cs, A, B1}, 3);
+    d.Dots(BuildPen, NoBrush, {As, Bs, Cs, A, B1}, MarkRadius);
     // The wiped label of B1 again, in the letters' own font.
     d.Labels(18, Times, Italic, {B1Letter});
     d.Labels(13, Times, Regular, {B1Index});
@@ -136,23 +142,24 @@ void CastShadow() {
 }
 
 void CompetingPoints() {
-    d.Line(ThinPen(Red), Bs, P12);
-    d.Line(ThinPen(DarkBlue), A, P12);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Bs, A, P12}, 3);
+    d.Line(RayPen, Bs, P12);
+    d.Line(BuildPen, A, P12);
+    d.Dots(BuildPen, NoBrush, {Bs, A, P12}, MarkRadius);
     d.Labels(16, Times, Regular, {{P12, -15, -20, "1 = 2"}});
 }
 
 void SecondaryProjectionsOfCompetingPoints() {
-    d.Line(ThinPen(Red), B1, P1_1);
-    d.Line(ThinPen(DarkGreen), P12, P1_1);
-    d.Line(ThinPen(DarkBlue), A1, P2_1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {P1_1, P2_1, B1, A1}, 3);
+    d.Line(RayPen, B1, P1_1);
+    d.Line(LinkPen, P12, P1_1);
+    d.Line(BuildPen, A1, P2_1);
+    d.Dots(BuildPen, NoBrush, {P1_1, P2_1, B1, A1}, MarkRadius);
     d.Labels(16, Times, Regular, {{P1_1, -5, 4, "1"}, {P2_1, -16, -8, "2"}});
     d.Labels(12, Times, Regular, {{P1_1, 3, 11, "1"}, {P2_1, -8, -1, "1"}});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Drawn[] = {
     Given, ShadowOfC, ShadowOfB, ShadowOfA, CastShadow, CompetingPoints, SecondaryProjectionsOfCompetingPoints};
+constexpr auto Steps = StepsThenIdlePresses<IdlePresses>(Drawn);
 
 }  // namespace
 

@@ -37,6 +37,9 @@ constexpr Pen GreyEdge = ThickPen(Grey);
 constexpr Pen RedEdge = ThickPen(Red);
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
+// The radius of a point's mark: the sources, the vanishing points and the
+// parallelepiped's points; the cylinder's points.
+constexpr double MarkRadius = 3, CylinderMarkRadius = 2.5;
 
 void Indices(const View& d, std::initializer_list<TableLabel> labels) { d.Labels(13, Times, Regular, labels); }
 void Marks(const View& d, std::initializer_list<int> points, double r) {
@@ -45,6 +48,26 @@ void Marks(const View& d, std::initializer_list<int> points, double r) {
 void SourceTicks(const View& d) {
     LinkTick(d, L, -1);
     LinkTick(d, L1, 1);
+}
+
+// The corners of the parallelepiped of scenes 1 and 2 (scene 2's is scene
+// 1's moved right), each scene's entries: its near corner and its left,
+// back and right ones, at the foot and at the top.
+struct SolidCorners {
+    int near, leftBase, backBase, rightBase, nearTop, leftTop, backTop, rightTop;
+};
+constexpr SolidCorners SunSolid = {sun_behind::Near,      sun_behind::LeftBase, sun_behind::BackBase,
+                                   sun_behind::RightBase, sun_behind::NearTop,  sun_behind::LeftTop,
+                                   sun_behind::BackTop,   sun_behind::RightTop};
+constexpr SolidCorners SideSolid = {side_lit::Near,    side_lit::LeftBase, side_lit::BackBase, side_lit::RightBase,
+                                    side_lit::NearTop, side_lit::LeftTop,  side_lit::BackTop,  side_lit::RightTop};
+// The parallelepiped's edges in a scene's view, the hidden ones dashed.
+void SolidEdges(const View& d, const SolidCorners& c) {
+    ScenePath(d, OutlinePen,
+              {c.near, c.leftBase, c.leftTop, c.backTop, c.rightTop, c.rightBase, c.near, c.nearTop, c.leftTop});
+    SceneLines(d, OutlinePen, {{c.nearTop, c.rightTop}});
+    ScenePath(d, HiddenPen, {c.leftBase, c.backBase, c.rightBase});
+    SceneLines(d, HiddenPen, {{c.backBase, c.backTop}});
 }
 
 // ================================================= scene 1: the sun behind
@@ -91,12 +114,7 @@ void Compute() {
 // The horizon from the window's left edge to design x 370.
 void Horizon() { d.Line(ThinPen(Black), Pt{0, Points[H].y}, Pt{370, Points[H].y}); }
 
-void Solid() {
-    ScenePath(d, OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
-    SceneLines(d, OutlinePen, {{NearTop, RightTop}});
-    ScenePath(d, HiddenPen, {LeftBase, BackBase, RightBase});
-    SceneLines(d, HiddenPen, {{BackBase, BackTop}});
-}
+void Solid() { SolidEdges(d, SunSolid); }
 
 void Names(double l1dx, double l1sub) {
     d.Labels(18, Times, Italic, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
@@ -109,11 +127,11 @@ void ParallelepipedInSun() {
     SelectTextColour(BlackText);
     Horizon();
     SourceTicks(d);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, MarkRadius);
     Select(ColorBrush(White));
     Solid();
     SceneLines(d, ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
-    Marks(d, {F}, 3);
+    Marks(d, {F}, MarkRadius);
     Names(5, 15);
     Text16_22Page1();
 }
@@ -144,9 +162,9 @@ void ShadowsFilled() {
     Horizon();
     SourceTicks(d);
     SceneLines(d, ThinPen(Red), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, MarkRadius);
     SceneLines(d, ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
-    Marks(d, {F}, 3);
+    Marks(d, {F}, MarkRadius);
     Marks(d, {NearShadow, RightShadow}, 2);
     Names(2, 12);
     Text16_22Page1();
@@ -180,14 +198,11 @@ void Compute() {
     sun::Compute();
     const View& given = sun::d;
     for (int i : {H, L, L1}) d.Set(i, given.Stored(i));
-    struct Moved {
-        int from, to;
+    const auto corners = [](const SolidCorners& c) {
+        return std::array{c.near, c.leftBase, c.backBase, c.rightBase, c.nearTop, c.leftTop, c.backTop, c.rightTop};
     };
-    for (const Moved& m : {Moved{sun_behind::Near, Near}, Moved{sun_behind::LeftBase, LeftBase},
-                           Moved{sun_behind::BackBase, BackBase}, Moved{sun_behind::RightBase, RightBase},
-                           Moved{sun_behind::NearTop, NearTop}, Moved{sun_behind::LeftTop, LeftTop},
-                           Moved{sun_behind::BackTop, BackTop}, Moved{sun_behind::RightTop, RightTop}})
-        d.Set(m.to, given.Stored(m.from) + Pt{SideShift, 0});
+    const auto from = corners(SunSolid), to = corners(SideSolid);
+    for (std::size_t k = 0; k < from.size(); ++k) d.Set(to[k], given.Stored(from[k]) + Pt{SideShift, 0});
     d.Set(SignLow, SignLowX, Points[L].y - SignLowAboveL);
     d.Set(SignHigh, SignLowX - SignRun, Points[SignLow].y - SignRun);
     d.Set(SignFoot, Points[SignHigh].x, Points[SignLow].y);
@@ -200,12 +215,7 @@ void Compute() {
     d.Set(ShadowCorner, Points[RightBase].x, Points[BackShadow].y);
 }
 
-void Solid() {
-    ScenePath(d, OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
-    SceneLines(d, OutlinePen, {{NearTop, RightTop}});
-    ScenePath(d, HiddenPen, {LeftBase, BackBase, RightBase});
-    SceneLines(d, HiddenPen, {{BackBase, BackTop}});
-}
+void Solid() { SolidEdges(d, SideSolid); }
 
 void ParallelepipedLitFromLeft() {
     Compute();
@@ -400,8 +410,8 @@ void CylinderAboutP() {
     Horizon();
     Select(OutlinePen);
     BaseEllipse();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, MarkRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, CylinderMarkRadius);
     d.Labels(18, Times, Italic, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
@@ -411,9 +421,9 @@ void CircumscribedSquare() {
     Select(OutlinePen);
     BaseEllipse();
     SceneLines(d, ThinPen(Teal), {{P, BaseTangent1}, {P, BaseTangent2}});
-    Marks(d, {BaseTangent1, BaseTangent2}, 2.5);
-    CentreMarks({SquareFront1, SquareBack1}, 2.5);
-    Marks(d, {O}, 3);
+    Marks(d, {BaseTangent1, BaseTangent2}, CylinderMarkRadius);
+    CentreMarks({SquareFront1, SquareBack1}, CylinderMarkRadius);
+    Marks(d, {O}, MarkRadius);
 }
 
 void PrismEdges() {
@@ -427,30 +437,30 @@ void PrismEdges() {
 void CylinderOutline() {
     Select(OutlinePen);
     TopEllipse();
-    CentreMarks({TopCentre}, 2.5);
-    Marks(d, {TopTangent1, TopTangent2}, 2.5);
-    CentreMarks({PrismFront1, PrismBack2}, 2.5);
+    CentreMarks({TopCentre}, CylinderMarkRadius);
+    Marks(d, {TopTangent1, TopTangent2}, CylinderMarkRadius);
+    CentreMarks({PrismFront1, PrismBack2}, CylinderMarkRadius);
 }
 
 void PrismWiped() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
-    d.Dot(TopCentre, 2.5);
-    d.Dot(O, 3);
+    d.Dot(TopCentre, CylinderMarkRadius);
+    d.Dot(O, MarkRadius);
     ContourGenerators();
     Select(CentrePen);
     // The axis from O to 10 units above the top's centre.
     d.Line({O, 0, 0}, {TopCentre, 0, -10});
     AxisTicks();
-    CentreMarks({PrismBack1, SquareBack1}, 2.5);
+    CentreMarks({PrismBack1, SquareBack1}, CylinderMarkRadius);
 }
 
 void CylinderInSun() {
     ClearScreen();
     Horizon();
     SourceTicks(d);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L, L1}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L, L1}, MarkRadius);
     CylinderContour();
     Select(CentrePen);
     d.Line(O, TopCentre);
@@ -462,7 +472,7 @@ void CylinderInSun() {
 
 void TangentRaysFromL1() {
     SceneLines(d, ThinPen(Red), {{L1, T1}, {L1, T2}});
-    Marks(d, {T1, T2}, 2.5);
+    Marks(d, {T1, T2}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
@@ -470,32 +480,32 @@ void TangentRaysFromL1() {
 void ShadowGeneratorT1() {
     SceneLines(d, ThinPen(DarkBlue), {{T1, Top1}});
     SceneLines(d, HiddenPen, {{T2, Top2}});
-    Marks(d, {T1, T2, Top1, Top2}, 2.5);
+    Marks(d, {T1, T2, Top1, Top2}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void RaysToTopTangents() {
     SceneLines(d, ThinPen(Red), {{L, Top1}, {L, Top2}});
-    Marks(d, {Top1, Top2, Shadow1, Shadow2}, 2.5);
+    Marks(d, {Top1, Top2, Shadow1, Shadow2}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void RayFromL1To3() {
     SceneLines(d, ThinPen(Red), {{L1, Base3}});
-    Marks(d, {Base3}, 2.5);
+    Marks(d, {Base3}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
 void Generator3() {
     SceneLines(d, ThinPen(DarkBlue), {{Base3, Top3}});
-    Marks(d, {Top3, Base3}, 2.5);
+    Marks(d, {Top3, Base3}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Top3, -4, -20, "3"}});
 }
 
 void RayFromLTo3() {
     SceneLines(d, ThinPen(Red), {{L, Top3}});
-    Marks(d, {Top3, Shadow3}, 2.5);
+    Marks(d, {Top3, Shadow3}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Shadow3, -7, 5, "3*"}});
 }
 
@@ -508,6 +518,7 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
     // The chord is taken in TopCircleShadowEnd equal steps.
     constexpr double chordStepShare = 1.0 / TopCircleShadowEnd;
     const Pt step = (d.Stored(T1) - d.Stored(T2)) * chordStepShare;
+    // Its points sampled on the design grid, as the cylinder's ellipses are.
     contour[0] = WholeDesignUnits(d.Stored(Shadow1));
     for (int k = 1; k < TopCircleShadowEnd; ++k) {
         const double chordX = Points[T1].x - k * step.x;
@@ -531,7 +542,7 @@ void TopCircleShadowTraced() {
     d.PointPath(contour.data(), TopCircleShadowEnd + 1);
     d.Line(Shadow2, RightContour);
     d.Line(T1, Shadow1);
-    Marks(d, {Shadow3, Shadow1, Shadow2}, 2.5);
+    Marks(d, {Shadow3, Shadow1, Shadow2}, CylinderMarkRadius);
 }
 
 void CylinderShadowsFilled() {
@@ -551,7 +562,7 @@ void CylinderShadowsFilled() {
     CylinderContour();
     SceneLines(d, ThinPen(Red), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     Horizon();
-    Marks(d, {Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
+    Marks(d, {Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Shadow3, -7, 5, "3*"}});
 }
 }  // namespace cylinder

@@ -18,6 +18,17 @@ using namespace lit_room;
 namespace {
 
 constexpr Pen Rod = ThickCrimsonPen;
+// The horizon's pen and the edges of the cast shadows (the construction
+// lines, rays, links and the white that wipes take the chapter's pens);
+// the lamp's red marks, the vanishing point's filled one, the open dots of
+// the points; the marks' radius.
+constexpr Pen HorizonPen = ThinPen(Black);
+constexpr Pen ShadowEdgePen = ThinPen(Black);
+constexpr Pen GreyShadowEdgePen = ThinPen(Grey);
+constexpr Brush SourceBrush = ColorBrush(Red);
+constexpr Brush VanishingDot = ColorBrush(DarkBlue);
+constexpr Brush OpenDot = ColorBrush(White);
+constexpr double MarkRadius = 2.5;
 
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -134,15 +145,15 @@ void ComputeTable() {
 // ------------------------------------------------------------ marks, labels
 // A mark of the rod's ends: radius 3, a design unit to the right.
 void RodMark(int i) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(OpenDot);
     d.Dot({i, 1, 0}, 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    for (int i : slots) d.Dot(i, 2.5);
+    Select(ErasePen);
+    Select(OpenDot);
+    for (int i : slots) d.Dot(i, MarkRadius);
 }
 
 // A vertical stub of design length len from entry i (negative: upwards).
@@ -151,34 +162,34 @@ void Stub(int i, double len) { d.Tick(i, 0, 0, 0, len); }
 // ----------------------------------------------------------- the room drawn
 // The room's lines to F, the back wall (filled white) and F.
 void RoomLines() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(FrameTL, F);
     d.Line(FrameBL, F);
     d.Line(FrameBR, F);
     d.Line(FrameTR, F);
     d.Line(WallTL, WallBL);
     d.Line(WallBR, WallTR);
-    Select(ColorBrush(White));
+    Select(OpenDot);
     d.Polygon({WallTL, WallBL, WallBR, WallTR});
-    Select(ColorBrush(DarkBlue));
-    d.Dot(F, 2.5);
+    Select(VanishingDot);
+    d.Dot(F, MarkRadius);
 }
 
 // The lamp: green stubs from (L1) down and from (L) up, red marks, and the
 // horizon from the left edge to x1 + 50.
 void LampMarks() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    d.Dot(L1, 2.5);
-    d.Dot(L, 2.5);
+    Select(RayPen);
+    Select(SourceBrush);
+    d.Dot(L1, MarkRadius);
+    d.Dot(L, MarkRadius);
 }
 
 void Lamp() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     Stub(L1, 30);
     Stub(L, -30);
     LampMarks();
-    d.Line(ThinPen(Black), Pt{0, P[F].y}, Pt{P[FrameBR].x + 50, P[F].y});
+    d.Line(HorizonPen, Pt{0, P[F].y}, Pt{P[FrameBR].x + 50, P[F].y});
 }
 
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
@@ -200,7 +211,7 @@ void DrawRod(int top, int bottom) {
 void RodShadow() { d.Path(ShadowLinePen, {BStar, P3, A}); }
 void PictureOutline() { d.Path(OutlinePen, {PA, PB, PM, PN, PA}); }
 void PictureShadow() {
-    Select(ThinPen(Black));
+    Select(ShadowEdgePen);
     Select(CharcoalBrush);
     d.Polygon({P4, ShadowEnd, PB});
 }
@@ -208,8 +219,8 @@ void PictureShadow() {
 // The frame as a white rectangle, then the room and the lamp.
 void RedrawRoom() {
     ClearScreen();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(OpenDot);
     d.Rectangle(d.Stored(FrameTL), d.Stored(FrameBR));
     RoomLines();
     Lamp();
@@ -219,7 +230,7 @@ void RedrawRoom() {
 void RoomAndLamp() {
     SetCaption("    16.27   Искусственное  освещение");
     ComputeRoom();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Path({FrameTL, FrameBL, FrameBR, FrameTR, FrameTL});
     RoomLines();
     Lamp();
@@ -236,32 +247,32 @@ void RodGiven() {
 }
 
 void CeilingLine12() {
-    d.Line(ThinPen(DarkBlue), P1, P2);
+    d.Line(BuildPen, P1, P2);
     RodMark(A);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2}, 2.5);
+    d.Dots(BuildPen, OpenDot, {P1, P2}, MarkRadius);
     d.Labels(16, Times, Regular, {{P1, -4, -20, "1"}, {P2, -6, -20, "2"}});
 }
 
 void FloorLine12() {
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     d.Line(P1, P1f);
     d.Line(P2, P2f);
-    d.Line(ThinPen(DarkBlue), P1f, P2f);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, P1f, P2f}, 2.5);
+    d.Line(BuildPen, P1f, P2f);
+    d.Dots(BuildPen, OpenDot, {P1, P2, P1f, P2f}, MarkRadius);
     d.Labels(16, Times, Regular, {{P1f, 6, -22, "1"}, {P2f, 6, -22, "2"}});
     d.Labels(13, Times, Regular, {{P1f, 13, -15, "1"}, {P2f, 13, -15, "1"}});
 }
 
 void RodFloorPoint() {
-    d.Line(ThinPen(DarkGreen), B, A1);
+    d.Line(LinkPen, B, A1);
     RodMark(B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2.5);
+    d.Dots(BuildPen, OpenDot, {A1}, MarkRadius);
     d.Labels(18, Times, Italic, {{A1, -58, -8, "A  = B"}});
     d.Labels(14, Times, Regular, {{A1, -47, 0, "1"}, {A1, -15, 0, "1"}});
 }
 
 void RodConstructionPutOut() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(P1, P1f);
     d.Line(P2, P2f);
     d.Line(P1f, P2f);
@@ -271,7 +282,7 @@ void RodConstructionPutOut() {
     d.WhiteBox(P2, {-7, -20, 7, 10});
     d.WhiteBox(P1f, {-7, -22, 20, 10});
     d.WhiteBox(P2f, {-7, -22, 20, 10});
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(WallTL, WallTR);
     d.Line(FrameTL, FrameTR);
     d.Line(WallBL, WallBR);
@@ -279,30 +290,30 @@ void RodConstructionPutOut() {
 }
 
 void RodTraceToWall() {
-    d.Line(ThinPen(Red), A1, L1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3f, A1}, 2.5);
+    d.Line(RayPen, A1, L1);
+    d.Dots(BuildPen, OpenDot, {P3f, A1}, MarkRadius);
     d.Labels(16, Times, Regular, {{P3f, 4, 4, "3"}});
     d.Labels(14, Times, Regular, {{P3f, 11, 11, "1"}});
 }
 
 void WallVertical3() {
-    d.Line(ThinPen(Red), P3f, P3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3f, P3}, 2.5);
+    d.Line(RayPen, P3f, P3);
+    d.Dots(BuildPen, OpenDot, {P3f, P3}, MarkRadius);
     d.Labels(16, Times, Regular, {{P3, 6, -20, "3"}});
 }
 
 void RayThroughB() {
-    d.Line(ThinPen(Red), L, B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStar}, 2.5);
+    d.Line(RayPen, L, B);
+    d.Dots(BuildPen, OpenDot, {BStar}, MarkRadius);
     RodMark(B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3}, 2.5);
+    d.Dots(BuildPen, OpenDot, {P3}, MarkRadius);
     d.Labels(18, Times, Italic, {{BStar, 8, -8, "B*"}});
 }
 
 void RodShadowOnWall() {
     RodShadow();
     RodMark(A);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStar}, 2.5);
+    d.Dots(BuildPen, OpenDot, {BStar}, MarkRadius);
 }
 
 void RodFinished() {
@@ -314,11 +325,11 @@ void RodFinished() {
 
 void PictureFloorPoints() {
     ComputePicture();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(PN1, Back);
     d.Line(PM1, Back);
     d.Line(PN1, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA1, PB1, PN1, PM1}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PA1, PB1, PN1, PM1}, MarkRadius);
     d.Labels(17, Times, Italic, {{PA1, -18, -22, "A"}, {PB1, -18, -22, "B"}, {PN1, 9, -5, "N"}, {PM1, 6, -2, "M"}});
     d.Labels(13, Times, Regular, {{PA1, -8, -15, "1"}, {PB1, -8, -15, "1"}, {PN1, 20, 2, "1"}, {PM1, 18, 4, "1"}});
     Text16_27Page2();
@@ -326,37 +337,37 @@ void PictureFloorPoints() {
 
 void PictureCornerA() {
     d.Line(PA1, PA);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA, PA1}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PA, PA1}, MarkRadius);
     d.Labels(17, Times, Italic, {{PA, 7, 2, "A"}});
 }
 
 void PictureCornerB() {
     d.Line(PA, F);
     d.Line(PB1, PB);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA, PB, PB1}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PA, PB, PB1}, MarkRadius);
     d.Labels(17, Times, Italic, {{PB, -14, 4, "B"}});
 }
 
 void PictureCornerN() {
     d.Line(PN1, PN);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PN, PN1}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PN, PN1}, MarkRadius);
     d.Labels(17, Times, Italic, {{PN, -2, -22, "N"}});
 }
 
 void PictureCornerM() {
     d.Line(PN, F);
     d.Line(PM1, PM);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM, PM1, PN}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PM, PM1, PN}, MarkRadius);
     d.Labels(17, Times, Italic, {{PM, -7, -22, "M"}});
 }
 
 void PictureDrawn() {
     PictureOutline();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA, PB, PN, PM}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PA, PB, PN, PM}, MarkRadius);
 }
 
 void PictureConstructionPutOut() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(PN, F);
     d.Line(PN1, PN);
     d.Line(PA, F);
@@ -364,49 +375,49 @@ void PictureConstructionPutOut() {
     d.Line(PA1, PA);
     d.Line(PM1, PM);
     PictureOutline();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Stub(PA1, -20);
     Stub(PB1, -20);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA1, PB1, PA, PB, PN, PM}, 2.5);
+    d.Dots(BuildPen, OpenDot, {PA1, PB1, PA, PB, PN, PM}, MarkRadius);
 }
 
 void TraceThroughM() {
-    d.Line(ThinPen(Red), PM1, L1);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dot({P4f, 0, 1}, 2.5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM1}, 2.5);
+    d.Line(RayPen, PM1, L1);
+    Select(BuildPen);
+    Select(OpenDot);
+    d.Dot({P4f, 0, 1}, MarkRadius);
+    d.Dots(BuildPen, OpenDot, {PM1}, MarkRadius);
     d.Labels(16, Times, Regular, {{P4f, -18, -20, "4"}});
     d.Labels(13, Times, Regular, {{P4f, -12, -12, "1"}});
 }
 
 void RayThroughM() {
-    d.Line(ThinPen(Red), L, PM);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM}, 2.5);
+    d.Line(RayPen, L, PM);
+    d.Dots(BuildPen, OpenDot, {PM}, MarkRadius);
 }
 
 void WallVertical4() {
-    d.Line(ThinPen(DarkGreen), P4f, P4);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Dot({P4f, 0, 1}, 2.5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2.5);
+    d.Line(LinkPen, P4f, P4);
+    Select(BuildPen);
+    Select(OpenDot);
+    d.Dot({P4f, 0, 1}, MarkRadius);
+    d.Dots(BuildPen, OpenDot, {P4}, MarkRadius);
     d.Labels(16, Times, Regular, {{P4, -3, -20, "4"}});
 }
 
 void PictureShadowOutline() {
     d.Path({ShadowEnd, P4, F});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2.5);
+    d.Dots(BuildPen, OpenDot, {P4}, MarkRadius);
 }
 
 void PictureShadowFilled() {
     PictureShadow();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4, PB}, 2.5);
+    d.Dots(BuildPen, OpenDot, {P4, PB}, MarkRadius);
 }
 
 // The picture's floor plan and the verticals up to its lower corners.
 void PicturePlan() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Path({PA1, PN1, PM1, PB1});
     d.Line(d.Stored(PA1), Pt{P[PA1].x, P[PA].y});
     d.Line(d.Stored(PB1), Pt{P[PB1].x, P[PB].y});
@@ -427,22 +438,22 @@ void PictureFinished() {
 
 void TableFloorPlan() {
     ComputeTable();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(OpenDot);
     d.Line(T50, Back);
     d.Line(T50, F);
     d.Line(T51, Back);
     d.Line(T52, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
+    d.Dots(BuildPen, OpenDot, {T50, T51, T52, T53}, MarkRadius);
 }
 
 void TablePlanPutOut() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(T50, Back);
     d.Line(T50, F);
     d.Line(T51, Back);
     d.Line(T52, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
+    d.Dots(BuildPen, OpenDot, {T50, T51, T52, T53}, MarkRadius);
 }
 
 // The construction of the top: the vertical at the near corner, the edges
@@ -461,26 +472,26 @@ void TopConstruction(bool corners) {
 
 void TableNearVertical() {
     TopConstruction(false);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T54, T50}, 2.5);
+    d.Dots(BuildPen, OpenDot, {T54, T50}, MarkRadius);
 }
 
 void TableTopConstruction() {
     TopConstruction(true);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T54, T55, T56, T57, T51, T52, T53}, 2.5);
+    d.Dots(BuildPen, OpenDot, {T54, T55, T56, T57, T51, T52, T53}, MarkRadius);
 }
 
 void TablePolygon(Brush brush, double lift) {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Select(brush);
     d.Polygon({{T54, 0, 0}, {T55, 0, -lift}, {T57, 0, -lift}, {T56, 0, 0}});
 }
 
 void TableTop() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
-    TablePolygon(ColorBrush(White), 0);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
+    TablePolygon(OpenDot, 0);
+    d.Dots(BuildPen, OpenDot, {T50, T51, T52, T53}, MarkRadius);
 }
 
 // The leg, vertical under the centre of the top.
@@ -493,13 +504,13 @@ void Leg() {
 
 void TableLeg() {
     Leg();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(T54, T57);
     d.Line(T56, T55);
     d.Line(T50, T53);
     d.Line(T51, T52);
     for (int i : {T50, T51, T52, T53}) Stub(i, -8);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
+    d.Dots(BuildPen, OpenDot, {T50, T51, T52, T53}, MarkRadius);
 }
 
 void TableTopColoured() {
@@ -508,14 +519,14 @@ void TableTopColoured() {
 }
 
 void LegShadow() {
-    Select(ColorBrush(White));
+    Select(OpenDot);
     d.Path(ShadowLinePen, {Foot, Leg60, Leg61});
-    d.Line(ThinPen(Red), Leg60, L1);
+    d.Line(RayPen, Leg60, L1);
 }
 
 // A ray put out in white ends in the lamp's marks: they are given back.
 void LegRayPutOut() {
-    d.Line(ThinPen(White), Leg60, L1);
+    d.Line(ErasePen, Leg60, L1);
     LampMarks();
 }
 
@@ -543,12 +554,12 @@ constexpr CornerPlane Planes[] = {
 void CornerStep(int n) {
     if (n > 0) {
         const CornerPlane& p = Planes[n - 1];
-        CornerRay(ThinPen(White), p.floor, p.wall, p.shadow, p.corner);
+        CornerRay(ErasePen, p.floor, p.wall, p.shadow, p.corner);
         LampMarks();
     }
     const CornerPlane& p = Planes[n];
-    CornerRay(ThinPen(Red), p.floor, p.wall, p.shadow, p.corner);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p.floor, p.shadow}, 2.5);
+    CornerRay(RayPen, p.floor, p.wall, p.shadow, p.corner);
+    d.Dots(BuildPen, OpenDot, {p.floor, p.shadow}, MarkRadius);
 }
 
 void PlaneOfFirstCorner() { CornerStep(0); }
@@ -563,18 +574,18 @@ void ShadowOutline() {
 
 void TableShadowOutline() {
     const CornerPlane& p = Planes[3];
-    CornerRay(ThinPen(White), p.floor, p.wall, p.shadow, p.corner);
+    CornerRay(ErasePen, p.floor, p.wall, p.shadow, p.corner);
     LampMarks();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     ShadowOutline();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S67, S65, S64}, 2.5);
+    d.Dots(BuildPen, OpenDot, {S67, S65, S64}, MarkRadius);
 }
 
 void TableShadowFilled() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
-    Select(ThinPen(Grey));
+    Select(GreyShadowEdgePen);
     Select(CharcoalBrush);
     d.Polygon({{S64, 0, 0}, {S65, 0, 0}, {S70, 0, 0}, {T54, 0, 0}, {S71, 0, 1}, {S67, 0, 0}});
     Leg();
