@@ -12,6 +12,24 @@
 
 namespace {
 
+// Pens and brushes by role: the construction lines and the outline of
+// the points' open dots, the given and found outlines, the horizon, the
+// base line and the ticks of equal lengths, the lengths laid off on the
+// base line (red) and the widths (green), the lines that carry them to the
+// vanishing points, the white that wipes (thin and thick); the radius of a
+// vanishing point's dot and of a point's.
+constexpr Pen LinePen = ThinPen(DarkBlue);
+constexpr Brush OpenDot = ColorBrush(White);
+constexpr Pen OutlinePen = ThickPen(DarkBlue);
+constexpr Pen PictureLinePen = ThickPen(Black);
+constexpr Pen LaidOffPen = ThickPen(Red);
+constexpr Pen WidthPen = ThickPen(DarkGreen);
+constexpr Pen CarryPen = ThinPen(Red);
+constexpr Pen ErasePen = ThinPen(White);
+constexpr Pen ThickErasePen = ThickPen(White);
+constexpr Pen TickPen = ThinPen(Black);  // the marks of equal lengths at G
+constexpr double VanishingMarkRadius = 3, MarkRadius = 2;
+
 
 // The entries of the file's point table: the horizon's ends, L, the first
 // flight's outer side ABCE, L' and the rises 1-5 on CE (the fifth is E's
@@ -160,7 +178,7 @@ Pt SecondFlightAt(int i, int j) { return {P[i].x, P[j].y}; }
 Pt FirstFlightAt(int i, int j) { return {P[i].x, P[j].z}; }
 
 void DrawScheme() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1),
             SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2),
             SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3), SecondFlightAt(Scheme4, Scheme4),
@@ -169,7 +187,7 @@ void DrawScheme() {
             FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3),
             FirstFlightAt(Scheme4, Scheme3), FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4),
             FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     d.Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0),
             FirstFlightAt(Scheme1, Scheme0)});
     d.Path({FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme1, Scheme5), FirstFlightAt(Scheme5, Scheme5)});
@@ -202,20 +220,20 @@ void DrawScheme() {
 }
 
 // ------------------------------------------------------------- helpers
-void StaircaseHorizon() { d.Line(ThickPen(Black), d.Stored(H0), Pt{P[H1].x, P[H0].y}); }
+void StaircaseHorizon() { d.Line(PictureLinePen, d.Stored(H0), Pt{P[H1].x, P[H0].y}); }
 void OuterProfile() {
-    d.Path(ThickPen(DarkBlue), {C, Rise(1), OuterTread1, N5, OuterTread2, N6, OuterTread3, N7, OuterTread4, A});
+    d.Path(OutlinePen, {C, Rise(1), OuterTread1, N5, OuterTread2, N6, OuterTread3, N7, OuterTread4, A});
 }
 void InnerProfile() {
-    d.Path(ThickPen(DarkBlue),
+    d.Path(OutlinePen,
            {InnerC, InnerRise1, InnerTread1, Inner5, InnerTread2, Inner6, InnerTread3, Inner7, InnerTread4, G});
 }
 void SecondProfile() {
-    d.Path(ThickPen(DarkBlue), {N8, SecondTread1, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3,
-                                SecondNosing3, SecondTread4, H});
+    d.Path(OutlinePen, {N8, SecondTread1, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3,
+                        SecondTread4, H});
 }
 void CrossEdges() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     // clang-format off
     const int pairs[][2] = {{C, InnerC},  {Rise(1), InnerRise1}, {OuterTread1, InnerTread1}, {N5, Inner5}, {OuterTread2, InnerTread2},
                             {N6, Inner6}, {OuterTread3, InnerTread3},      {N7, Inner7}, {OuterTread4, InnerTread4}, {A, G}};
@@ -223,11 +241,11 @@ void CrossEdges() {
     for (const auto& p : pairs) d.Line(p[0], p[1]);
 }
 void LinesToF() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1}) d.Line(i, F);
 }
 void SecondFlightLines() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}};
     for (const auto& p : pairs) d.Line(p[0], p[1]);
@@ -243,12 +261,12 @@ void SideElevationScheme() {
 
 void OuterSideABCE() {
     StaircaseHorizon();
-    d.Path(ThickPen(DarkBlue), {C, E, A, B, C});
-    d.Line(ThinPen(DarkBlue), B, L);
+    d.Path(OutlinePen, {C, E, A, B, C});
+    d.Line(LinePen, B, L);
     d.Line(A, L);
     Select(ColorBrush(White));
-    d.Dots({L}, 3);
-    d.Dots({C, E, A, B}, 2);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {C, E, A, B}, MarkRadius);
     d.Labels(
         16, Times, Italic,
         {{H0, 10, 2, "h"}, {A, 4, -18, "A"}, {E, 5, -8, "E"}, {C, -4, 3, "C"}, {B, -7, 4, "B"}, {L, -12, -19, "L"}});
@@ -256,32 +274,32 @@ void OuterSideABCE() {
 }
 
 void RisesOnCE() {
-    Select(ThinPen(DarkBlue));
-    d.Dots({A, Rise(1), Rise(2), Rise(3), Rise(4)}, 2);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {A, Rise(1), Rise(2), Rise(3), Rise(4)}, MarkRadius);
     d.Labels(14, Times, Regular,
              {{Rise(1), 5, -5, "1"}, {Rise(2), 5, -5, "2"}, {Rise(3), 5, -5, "3"}, {Rise(4), 5, -5, "4"}});
 }
 
 void AscendingLineToLPrime() {
-    d.Line(EmeraldPen, L, LPrime);
-    d.Line(ThinPen(DarkBlue), Rise(1), LPrime);
-    d.Dots({A, Rise(1)}, 2);
-    d.Dots({L, LPrime}, 3);
+    d.Line(LinkPen, L, LPrime);
+    d.Line(LinePen, Rise(1), LPrime);
+    d.Dots(LinePen, OpenDot, {A, Rise(1)}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {L, LPrime}, VanishingMarkRadius);
     d.Labels(16, Times, Italic, {{LPrime, -12, -19, "L'"}});
 }
 
 void RiseLinesToL() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int i = 1; i <= 4; ++i) d.Line(Rise(i), L);
-    d.Dots({L}, 3);
-    d.Dots({Rise(1), Rise(2), Rise(3), Rise(4), N5, N6, N7}, 2);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {Rise(1), Rise(2), Rise(3), Rise(4), N5, N6, N7}, MarkRadius);
     d.Labels(14, Times, Regular, {{N5, 4, -9, "5"}, {N6, 4, -9, "6"}, {N7, 3, -10, "7"}});
 }
 
 void FirstFlightProfile() {
-    d.Path(ThickPen(DarkBlue), {Rise(1), OuterTread1, N5, OuterTread2, N6, OuterTread3, N7, OuterTread4});
-    Select(ThinPen(DarkBlue));
-    d.Dots({Rise(1), N5, N6, N7}, 2);
+    d.Path(OutlinePen, {Rise(1), OuterTread1, N5, OuterTread2, N6, OuterTread3, N7, OuterTread4});
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {Rise(1), N5, N6, N7}, MarkRadius);
 }
 
 void SchemeCleared() {
@@ -289,85 +307,85 @@ void SchemeCleared() {
     StaircaseHorizon();
     OuterProfile();
     d.Line(B, C);
-    d.Line(EmeraldPen, L, LPrime);
-    d.Line(ThinPen(DarkBlue), OuterTread4, B);
+    d.Line(LinkPen, L, LPrime);
+    d.Line(LinePen, OuterTread4, B);
     d.Line(L, B);
     d.Line(LPrime, Rise(1));
-    d.Dots({L, LPrime}, 3);
-    d.Dots({A, C, B}, 2);
+    d.Dots(LinePen, OpenDot, {L, LPrime}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {A, C, B}, MarkRadius);
     d.Labels(16, Times, Italic,
              {{A, -13, -2, "A"}, {B, -7, 4, "B"}, {C, -4, 3, "C"}, {H0, 10, 2, "h"}, {L, -12, -19, "L"}});
 }
 
 void EdgeAF() {
     WhiteToRightEdge(340, 0, 280);
-    d.Line(ThinPen(DarkBlue), A, F);
+    d.Line(LinePen, A, F);
     d.Line(C, F);
-    d.Dots({F}, 3);
-    d.Dots({A, C, G}, 2);
+    d.Dots(LinePen, OpenDot, {F}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {A, C, G}, MarkRadius);
     d.Labels(16, Times, Italic, {{F, 4, -20, "F"}, {G, 4, -18, "G"}});
     Text15_21Page3();
 }
 
 void RiseLinesToF() {
     LinesToF();
-    d.Dots({F}, 3);
+    d.Dots(LinePen, OpenDot, {F}, VanishingMarkRadius);
 }
 
 void GuideLineThroughG() {
-    d.Line(ThinPen(DarkBlue), LPrime, InnerGuideOnCF);
-    d.Dots({G}, 2);
-    d.Dots({LPrime}, 3);
+    d.Line(LinePen, LPrime, InnerGuideOnCF);
+    d.Dots(LinePen, OpenDot, {G}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {LPrime}, VanishingMarkRadius);
     Text15_21Page4();
 }
 
 void InnerProfileDrawn() {
     InnerProfile();
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int i : {InnerTread1, InnerTread2, InnerTread3, InnerTread4}) d.Line(L, i);
-    d.Dots({G, A}, 2);
-    d.Dots({L}, 3);
+    d.Dots(LinePen, OpenDot, {G, A}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
 }
 
 void CrossEdgesDrawn() {
     CrossEdges();
-    Select(ThinPen(DarkBlue));
-    d.Dots({G, A, C}, 2);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {G, A, C}, MarkRadius);
 }
 
 void FlightEdgeG8() {
     d.WhiteBox(G, {3, -18, 15, -4});
-    d.Line(ThickPen(DarkBlue), G, N8);
-    d.Line(EmeraldPen, L, LDoublePrime);
-    Select(ThinPen(Black));
+    d.Line(OutlinePen, G, N8);
+    d.Line(LinkPen, L, LDoublePrime);
+    Select(TickPen);
     d.Tick(G, -3, 8, 3, 8);
     d.Tick(G, -3, -8, 3, -8);
     for (int mid : {TickLPrime, TickLDoublePrime}) {
         d.Tick(mid, -5, -3, 5, 3);
         d.Tick(mid, -5, 2, 5, 8);
     }
-    Select(ThinPen(DarkBlue));
-    d.Dots({L}, 3);
-    d.Dots({G}, 2);
-    d.Dots({LDoublePrime}, 3);
-    d.Dots({N8}, 2);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {G}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {LDoublePrime}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {N8}, MarkRadius);
     d.Labels(16, Times, Italic, {{LDoublePrime, 8, -5, "L''"}});
     d.Labels(13, Times, Regular, {{N8, -7, -12, "8"}});
     Text15_21Page5();
 }
 
 void LineToLDoublePrime() {
-    d.Path(ThinPen(DarkBlue), {LDoublePrime, H, InnerRise1});
-    d.Dots({LDoublePrime}, 3);
-    d.Dots({H, N8}, 2);
+    d.Path(LinePen, {LDoublePrime, H, InnerRise1});
+    d.Dots(LinePen, OpenDot, {LDoublePrime}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {H, N8}, MarkRadius);
     d.Labels(16, Times, Italic, {{H, -4, -18, "H"}});
 }
 
 void Label8Cleared() {
     const Pt level8 = {P[N8].x, P[H0].y};
     d.WhiteBox(OffsetPoint(level8, -15, -3), OffsetPoint(level8, 20, 3));
-    d.Line(ThinPen(DarkBlue), N8, Upper(12));
-    d.Dots({N8, Upper(9), Upper(10), Upper(11), Upper(12)}, 2);
+    d.Line(LinePen, N8, Upper(12));
+    d.Dots(LinePen, OpenDot, {N8, Upper(9), Upper(10), Upper(11), Upper(12)}, MarkRadius);
     d.Labels(
         13, Times, Regular,
         {{Upper(9), -7, -12, "9"}, {Upper(10), 3, -14, "10"}, {Upper(11), 3, -14, "11"}, {Upper(12), 3, -14, "12"}});
@@ -376,30 +394,30 @@ void Label8Cleared() {
 void SecondFlight() {
     SecondProfile();
     SecondFlightLines();
-    d.Dots({L}, 3);
-    d.Dots({N8, H, Upper(9), Upper(10), Upper(11), Upper(12)}, 2);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {N8, H, Upper(9), Upper(10), Upper(11), Upper(12)}, MarkRadius);
 }
 
 void TopLandingHK() {
     WhiteToRightEdge(330, 0, 240);
-    d.Line(ThickPen(DarkBlue), H, K);
+    d.Line(OutlinePen, H, K);
     // The dots in the construction pen, not the thick one of the edge.
-    Select(ThinPen(DarkBlue));
-    d.Dots({H, K}, 2);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {H, K}, MarkRadius);
     d.Labels(16, Times, Italic, {{K, -3, -18, "K"}});
     Text15_21Page6();
 }
 
 void LandingLinesToF() {
-    d.Line(ThinPen(DarkBlue), LandingInner, F);
+    d.Line(LinePen, LandingInner, F);
     d.Line(K, F);
     d.Line(L, InnerC);
-    d.Path(ThickPen(DarkBlue), {K, LandingInner, InnerC});
+    d.Path(OutlinePen, {K, LandingInner, InnerC});
     d.WhiteBox(A, {-15, 0, -2, 15});
     // The erase left the white pen: the dots take the construction pen.
-    Select(ThinPen(DarkBlue));
-    d.Dots({K}, 2);
-    d.Dots({L}, 3);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {K}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
     d.Labels(16, Times, Italic, {{A, -13, -2, "A"}});
 }
 
@@ -407,7 +425,7 @@ void SecondFlightLabels() {
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
     d.WhiteBox(OffsetPoint(N8, -10, -12), OffsetPoint(Pt{P[N8].x, P[Upper(12)].y}, 16, -20));
-    Select(ThinPen(White));
+    Select(ErasePen);
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},
                             {H, InnerRise1},   {N8, Upper(12)}};
@@ -417,90 +435,90 @@ void SecondFlightLabels() {
     SecondProfile();
     CrossEdges();
     StaircaseHorizon();
-    d.Line(ThinPen(DarkBlue), LDoublePrime, H);
-    d.Dots({N8, H, C, A, G}, 2);
-    d.Dots({L, F, LDoublePrime}, 3);
+    d.Line(LinePen, LDoublePrime, H);
+    d.Dots(LinePen, OpenDot, {N8, H, C, A, G}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {L, F, LDoublePrime}, VanishingMarkRadius);
 }
 
 void InnerCornerOnBase() {
-    d.Line(ThinPen(DarkBlue), LandingInner, InnerOnBase);
-    d.Line(ThickPen(Red), C, InnerOnBase);
+    d.Line(LinePen, LandingInner, InnerOnBase);
+    d.Line(LaidOffPen, C, InnerOnBase);
 }
 
 void WidthOnBaseLine() {
-    d.Line(ThickPen(DarkGreen), InnerOnBase, WidthOnBase);
-    Select(ThickPen(Black));
+    d.Line(WidthPen, InnerOnBase, WidthOnBase);
+    Select(PictureLinePen);
     for (int i : {C, InnerOnBase}) d.Tick(i, 98, -4, 102, 4);
 }
 
 void WidthRayToL() {
-    d.Line(ThinPen(Red), L, WidthOnBase);
-    Select(ThinPen(DarkBlue));
+    d.Line(CarryPen, L, WidthOnBase);
+    Select(LinePen);
     d.Dot(OffsetPoint(WidthMark, 0, -0.5), 2);
-    d.Dots({L}, 3);
+    d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
 }
 
 void SecondFlightWidth() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Path({OffsetPoint(LandingInner, 0, 0), OffsetPoint(SecondWidthCorner, 0, -0.5), OffsetPoint(SecondWidthTop, 0, 0),
             OffsetPoint(K, 0, 0)});
 }
 
 void WidthRaysWiped() {
-    d.Line(ThinPen(White), L, WidthOnBase);
+    d.Line(ErasePen, L, WidthOnBase);
     d.Line(LandingInner, InnerOnBase);
     d.Dot(OffsetPoint(WidthMark, 0, -0.5), 2);
-    d.Line(ThickPen(White), InnerOnBase, WidthOnBase);
+    d.Line(ThickErasePen, InnerOnBase, WidthOnBase);
     d.Line(C, InnerOnBase);
     for (int i : {C, InnerOnBase}) d.Tick(i, 98, -4, 102, 4);
-    d.Line(ThinPen(DarkBlue), F, InnerC);
-    d.Dots({F}, 3);
+    d.Line(LinePen, F, InnerC);
+    d.Dots(LinePen, OpenDot, {F}, VanishingMarkRadius);
 }
 
 void LandingOnBaseLine() {
-    d.Line(ThickPen(Red), C, LandingOnBase);
-    d.Line(ThinPen(DarkBlue), LandingInner, LandingOnBase);
-    d.Dots({C}, 2);
+    d.Line(LaidOffPen, C, LandingOnBase);
+    d.Line(LinePen, LandingInner, LandingOnBase);
+    d.Dots(LinePen, OpenDot, {C}, MarkRadius);
 }
 
 void BOnBaseLine() {
-    d.Line(ThickPen(DarkGreen), C, BOnBase);
-    d.Line(ThinPen(DarkBlue), F, BOnBase);
-    d.Dots({C}, 2);
-    d.Dots({F}, 3);
-    d.Dots({B}, 2);
+    d.Line(WidthPen, C, BOnBase);
+    d.Line(LinePen, F, BOnBase);
+    d.Dots(LinePen, OpenDot, {C}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {F}, VanishingMarkRadius);
+    d.Dots(LinePen, OpenDot, {B}, MarkRadius);
 }
 
 void FirstLandingLaidOff() {
-    d.Line(ThickPen(Red), BOnBase, FirstLandingOnBase);
-    Select(ThickPen(Black));
+    d.Line(LaidOffPen, BOnBase, FirstLandingOnBase);
+    Select(PictureLinePen);
     for (int i : {C, FirstLandingOnBase}) d.Tick(i, 50, -4, 52, 4);
 }
 
 void FirstLandingToF() {
-    d.Line(ThinPen(Red), FirstLandingOnBase, F);
-    Select(ThinPen(DarkBlue));
-    d.Dots({LandingCorner}, 2);
-    d.Dots({F}, 3);
+    d.Line(CarryPen, FirstLandingOnBase, F);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {LandingCorner}, MarkRadius);
+    d.Dots(LinePen, OpenDot, {F}, VanishingMarkRadius);
 }
 
 void FirstLandingDrawn() {
     d.WhiteBox(A, {-15, 0, -2, 15});
-    d.Path(ThickPen(DarkBlue), {B, LandingCorner, LandingA, LandingG});
+    d.Path(OutlinePen, {B, LandingCorner, LandingA, LandingG});
     d.Line(A, LandingA);
-    Select(ThinPen(DarkBlue));
-    d.Dots({LandingCorner}, 2);
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {LandingCorner}, MarkRadius);
     d.Labels(16, Times, Italic, {{A, 7, -2, "A"}});
 }
 
 void FinishedStaircase() {
-    Select(ColorBrush(White));
-    d.Line(ThinPen(White), B, A);
-    d.Dots({LandingCorner}, 2);
-    d.Line(ThickPen(DarkBlue), A, OuterTread4);
-    d.Path(ThickPen(DarkBlue), {C, LandingCorner, LandingA});
-    Select(ThinPen(DarkBlue));
-    d.Dots({A, C, B}, 2);
+    // B A and the corner's mark wiped in white.
+    d.Line(ErasePen, B, A);
+    d.Dots(ErasePen, OpenDot, {LandingCorner}, MarkRadius);
+    d.Line(OutlinePen, A, OuterTread4);
+    d.Path(OutlinePen, {C, LandingCorner, LandingA});
+    Select(LinePen);
+    d.Dots(LinePen, OpenDot, {A, C, B}, MarkRadius);
 }
 
 const StepRoutine Steps[] = {

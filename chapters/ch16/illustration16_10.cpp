@@ -487,35 +487,29 @@ void VertexShadow(int shadow, int vertex, int from) {
     plan.Line(vertex, shadow);
     plan.Line(BuildPen, from, shadow);
 }
+// The shadow's marks in both views; a shadow found from the shadow before
+// marks that one again, where its line starts.
+void ShadowMarks(int shadow) {
+    Marks(front, {shadow});
+    Marks(plan, {shadow});
+}
+void ShadowFromShadow(int shadow, int vertex, int from) {
+    VertexShadow(shadow, vertex, from);
+    Marks(plan, {from});
+    ShadowMarks(shadow);
+}
 void ShadowOfNearRightVertex() {
     VertexShadow(ShadowOfNearRight, NearRight, NearLowRight);
-    Marks(front, {ShadowOfNearRight});
-    Marks(plan, {ShadowOfNearRight});
+    ShadowMarks(ShadowOfNearRight);
     Text16_10Page3();
 }
-void ShadowOfNearTopRightVertex() {
-    VertexShadow(ShadowOfNearTopRight, NearTopRight, ShadowOfNearRight);
-    Marks(plan, {ShadowOfNearRight});
-    Marks(front, {ShadowOfNearTopRight});
-    Marks(plan, {ShadowOfNearTopRight});
-}
+void ShadowOfNearTopRightVertex() { ShadowFromShadow(ShadowOfNearTopRight, NearTopRight, ShadowOfNearRight); }
 void ShadowOfFarLeftVertex() {
     VertexShadow(ShadowOfFarLeft, FarLeft, FarTopLeft);
-    Marks(front, {ShadowOfFarLeft});
-    Marks(plan, {ShadowOfFarLeft});
+    ShadowMarks(ShadowOfFarLeft);
 }
-void ShadowOfFarTopLeftVertex() {
-    VertexShadow(ShadowOfFarTopLeft, FarTopLeft, ShadowOfFarLeft);
-    Marks(plan, {ShadowOfFarLeft});
-    Marks(front, {ShadowOfFarTopLeft});
-    Marks(plan, {ShadowOfFarTopLeft});
-}
-void ShadowOfFarTopRightVertex() {
-    VertexShadow(ShadowOfFarTopRight, FarTopRight, ShadowOfFarTopLeft);
-    Marks(plan, {ShadowOfFarTopLeft});
-    Marks(front, {ShadowOfFarTopRight});
-    Marks(plan, {ShadowOfFarTopRight});
-}
+void ShadowOfFarTopLeftVertex() { ShadowFromShadow(ShadowOfFarTopLeft, FarTopLeft, ShadowOfFarLeft); }
+void ShadowOfFarTopRightVertex() { ShadowFromShadow(ShadowOfFarTopRight, FarTopRight, ShadowOfFarTopLeft); }
 void PrismShadowClosed() {
     plan.Line(BuildPen, ShadowOfFarTopRight, ShadowOfNearTopRight);
     Marks(plan, {ShadowOfNearTopRight, ShadowOfFarTopRight});

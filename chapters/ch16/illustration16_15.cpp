@@ -117,9 +117,13 @@ void BallEnlarged();
 void NeckEnlarged();
 void WholeSolidWithShadows();
 const Layout& Laid() {
-    if (StepReached(WholeSolidWithShadows)) return WholeSolid;
-    if (StepReached(NeckEnlarged)) return NeckEnlargedLayout;
-    if (StepReached(BallEnlarged)) return BallEnlargedLayout;
+    static constexpr struct {
+        StepRoutine from;
+        const Layout* layout;
+    } Stretches[] = {
+        {WholeSolidWithShadows, &WholeSolid}, {NeckEnlarged, &NeckEnlargedLayout}, {BallEnlarged, &BallEnlargedLayout}};
+    for (const auto& stretch : Stretches)
+        if (StepReached(stretch.from)) return *stretch.layout;
     return WholeSolid;
 }
 
