@@ -390,15 +390,15 @@ void ConstructPlaneFigure() {
     P[A] = PointAt(P[Point5], P[Apex], AShareUpThe5S);
     plan.Set(LineAStart, LineAStartBelowLevel.x, yb + LineAStartBelowLevel.y);
     const double ka = plan.Slope(LineAStart, A);
-    plan.Set(LineAEnd, LineAEndX, LineYAt(P[LineAStart].x, P[LineAStart].y, ka, LineAEndX));
+    plan.PointAtX(LineAEnd, LineAStart, ka, LineAEndX);
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
         plan.Set(i, Meet(plan.Stored(LineAStart), ka, plan.Stored(Apex), plan.Slope(Apex, base)));
-        P[i].z = LineYAt(P[Apex].x, P[Apex].z, front.Slope(Apex, base), P[i].x);
+        front.PointAtX(i, Apex, front.Slope(Apex, base), P[i].x);
     }
     const double kf = front.Slope(Point1, Point2);
-    P[LineAStart].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAStart].x);
-    P[LineAEnd].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAEnd].x);
+    front.PointAtX(LineAStart, Point1, kf, P[LineAStart].x);
+    front.PointAtX(LineAEnd, Point1, kf, P[LineAEnd].x);
 }
 
 // The names of the figure's points and of the line a in its two views.

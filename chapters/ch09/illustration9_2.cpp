@@ -71,15 +71,13 @@ void Construct() {
     const double mFrontSlope = MFrontSlope(), mPlanSlope = MPlanSlope();
     for (auto [p, t] : {std::pair{P1, Trace2}, std::pair{P3, Trace4}}) {
         front.Meet(p, Apex, front.Slope(Apex, t), MLeft, mFrontSlope);
-        P[p].y = LineYAt(P[MLeft].x, P[MLeft].y, mPlanSlope, P[p].x);
-        P[t].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(p), P[t].x);
+        plan.PointAtX(p, MLeft, mPlanSlope, P[p].x);
+        plan.PointAtX(t, Apex, PlanSlopeFromApex(p), P[t].x);
     }
-    P[KEdge].x = 0;
-    P[KEdge].z = LineYAt(P[Apex].x, P[Apex].z, KFrontSlope(), P[KEdge].x);
-    P[KEdge].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(P1), P[KEdge].x);
-    P[NAxis].x = AxisRight;
-    P[NAxis].z = LineYAt(P[Apex].x, P[Apex].z, NFrontSlope(), P[NAxis].x);
-    P[NAxis].y = LineYAt(P[Apex].x, P[Apex].y, PlanSlopeFromApex(P3), P[NAxis].x);
+    front.PointAtX(KEdge, Apex, KFrontSlope(), 0);
+    plan.PointAtX(KEdge, Apex, PlanSlopeFromApex(P1), 0);
+    front.PointAtX(NAxis, Apex, NFrontSlope(), AxisRight);
+    plan.PointAtX(NAxis, Apex, PlanSlopeFromApex(P3), AxisRight);
 
     const Crossings base5And6 = LineMeetsEllipse({BaseX, BaseY}, BaseA, BaseB, {P[Trace2].x, P[Trace2].y},
                                                  plan.Slope(Trace2, Trace4));
@@ -92,8 +90,8 @@ void Construct() {
         std::swap(P[A].x, P[B].x);
         std::swap(P[A].y, P[B].y);
     }
-    P[A].z = LineYAt(P[MLeft].x, P[MLeft].z, mFrontSlope, P[A].x);
-    P[B].z = LineYAt(P[MLeft].x, P[MLeft].z, mFrontSlope, P[B].x);
+    front.PointAtX(A, MLeft, mFrontSlope, P[A].x);
+    front.PointAtX(B, MLeft, mFrontSlope, P[B].x);
 }
 
 // ------------------------------------------------------------- the page

@@ -51,7 +51,7 @@ double MPlanSlope() { return plan.Slope(MStart, MEnd); }
 
 // The point of the line through point p of m parallel to the generators
 // whose x is x, at height z.
-Pt3 OnParallelLine(int p, double x, double z) { return {x, LineYAt(P[p].x, P[p].y, GeneratorPlanSlope, x), z}; }
+Pt3 OnParallelLine(int p, double x, double z) { return {x, PointAtX(plan.Stored(p), GeneratorPlanSlope, x).y, z}; }
 
 // The line through point p of m parallel to the generators: its horizontal
 // trace t (2 or 4, its front on the axis), the upper end e of its frontal
@@ -80,7 +80,8 @@ void Construct() {
     plan.Set(UpperTouchB, touching2.b);
     for (auto [i, along] : {std::pair{P1, Point1Along}, std::pair{P3, Point3Along}}) {
         const double x = P[MStart].x + along;
-        P[i] = {x, LineYAt(P[MStart].x, P[MStart].y, mPlanSlope, x), LineYAt(P[MStart].x, P[MStart].z, mFrontSlope, x)};
+        plan.PointAtX(i, MStart, mPlanSlope, x);
+        front.PointAtX(i, MStart, mFrontSlope, x);
     }
     ParallelLine(P1, Trace2, KTop, KStart, KTopY, KBack);
     ParallelLine(P3, Trace4, NTop, NStart, NTopY, NBack);

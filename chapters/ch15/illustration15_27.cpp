@@ -106,8 +106,7 @@ void ComputeQuadrilateral(const Given& g) {
     d.PointAlong(PlanThree, B1, CarrySlope, Table[Three].x - Table[Two].x, LargerX);
     d.PointAlong(PlanOne, PlanThree, CarrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
     const double slopeFromThree = d.Slope(PlanThree, C1);
-    if (g.square)
-        d.Set(PlanOnePrime, Table[C1].x, LineYAt(Table[PlanOne].x, Table[PlanOne].y, slopeFromThree, Table[C1].x));
+    if (g.square) d.PointAtX(PlanOnePrime, PlanOne, slopeFromThree, Table[C1].x);
     else d.Meet(PlanOnePrime, B1, d.Slope(B1, C1), PlanOne, slopeFromThree);
     // E'1', the plan of the frontal line.
     const double m = d.Slope(E1, PlanOnePrime);
@@ -136,11 +135,11 @@ void ComputeQuadrilateral(const Given& g) {
     d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
     d.PointAlong(PlanBaseStart, SevenPrime, m, PlanBaseHalf, SmallerX);
     d.PointAlong(PlanBaseEnd, SevenPrime, m, PlanBaseHalf, LargerX);
-    if (g.square) d.Set(EightPrime, Table[E1].x, LineYAt(Table[SevenPrime].x, Table[SevenPrime].y, m, Table[E1].x));
+    if (g.square) d.PointAtX(EightPrime, SevenPrime, m, Table[E1].x);
     else d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
     d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);
     double carried = Distance(d, EightPrime, SevenPrime);
-    d.Set(Eight, Table[C].x - carried, LineYAt(Table[A].x, Table[A].y, d.Slope(A, E), Table[C].x - carried));
+    d.PointAtX(Eight, A, d.Slope(A, E), Table[C].x - carried);
     d.Meet(P1Plan, S1, -1 / m, SevenPrime, m);
     carried = Distance(d, P1Plan, EightPrime);
     d.Set(P1, Table[Eight].x - carried, Table[Eight].y);
