@@ -1,6 +1,8 @@
 // Chapter 9, generalised positional problems: the cards of the chapter, the
-// step functions and text pages of illustrations 9.1 to 9.15 and the marks
-// and labels their drawings share.
+// step functions and text pages of illustrations 9.1 to 9.15 that its
+// tables and other files call, the page body 9.11 and 9.12 share, and the
+// points and findings of 9.1-9.3, 9.7, 9.8 and 9.15 that the chapter's
+// tests (tests/ch09a_*.cpp) read, each group saying so.
 #pragma once
 
 #include "browser/browser.h"
@@ -30,8 +32,8 @@ void Card9_15();
 
 // ------------------------------------------------------- step functions
 void Illustration9_1();
-// 9.1's points, design units (X in both views, Y in the horizontal view, Z
-// in the frontal one): the sphere's centre C, the ends of m, their feet on
+// 9.1's points, which its test reads, design units (X in both views, Y in
+// the horizontal view, Z in the frontal one): the sphere's centre C, the ends of m, their feet on
 // the axis X1 and the axis's ends; in the new frontal view the ends of m,
 // the foot of C on X1 and C itself; the ends 1, 2 of the section circle's
 // diameter on m'; M and N in the new view and in the given ones; a point of
@@ -100,6 +102,9 @@ void Text9_14Page3();
 void Text9_14Page4();
 
 // ------------------------------------------------------ exercise 9.15
+// Its route for clicks, and what its two files (the questions and their
+// clicks) share: the cards picked, the scoring and the drawings of
+// question 2, which its test (tests/ch09a_exercise.cpp) also reads.
 extern short ExerciseMode9_15;
 void Illustration9_15();
 void Quiz9_15Click(LPARAM lParam);
@@ -116,21 +121,21 @@ void MarkOption(Pen pen, int k);
 double Points(int question, int* right, int* wrong);
 }  // namespace generalised_positional_quiz
 
-// 9.8's ellipse directrix in the horizontal view, design units: its
-// centre and semi-axes.
+// 9.8's ellipse directrix in the horizontal view, which its test reads,
+// design units: its centre and semi-axes.
 struct PlanEllipse {
     double x, y, a, b;
 };
 extern const PlanEllipse ConoidDirectrix;
-// 9.8's generators at the quarters of the directrix's major axis, design
-// units: their far and near ends on the ellipse in the horizontal view (the
+// 9.8's generators at the quarters of the directrix's major axis (read by
+// its test), design units: their far and near ends on the ellipse in the horizontal view (the
 // last at the ellipse's right vertex).
 struct ConoidGenerator {
     Pt far, near;
 };
 constexpr int ConoidGeneratorCount = 8;
 extern const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators;
-// 9.8's section, design units: the outline of its horizontal projection
+// 9.8's section, read by its test, design units: the outline of its horizontal projection
 // (the carried-back points of one side from the directrix's left end to its
 // right end, then those of the other side back) and the same of its frontal
 // projection, the last point on the first.  The points carried back stand
@@ -139,8 +144,8 @@ extern const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators
 constexpr int SectionColumnCount = ConoidGeneratorCount + 3, SectionOutlineCount = 2 * SectionColumnCount - 1;
 extern const std::array<Pt, SectionOutlineCount>&SectionPlanOutline, &SectionFrontOutline;
 
-// 9.3's points, design units (X in both views, Y in the horizontal view, Z
-// in the frontal one): the ends of m; points 1 and 3 of m with the lines k
+// 9.3's points, which its test reads, design units (X in both views, Y in
+// the horizontal view, Z in the frontal one): the ends of m; points 1 and 3 of m with the lines k
 // and n through them (each its horizontal trace, 2 or 4, its upper end and
 // the start of its horizontal drawing); 6' and 5' on the lower base and the
 // upper ends of their generators; A and B; where m'' meets the frontal
@@ -159,8 +164,8 @@ extern PointTable<PointCount> P;
 constexpr double GeneratorPlanSlope = -130.0 / 180;
 }  // namespace line_meets_cylinder
 
-// 9.2's points, design units (X in both views, Y in the horizontal view, Z
-// in the frontal one): the apex S and the ends of m, given; points 1 and 3
+// 9.2's points, which its test reads, design units (X in both views, Y in
+// the horizontal view, Z in the frontal one): the apex S and the ends of m, given; points 1 and 3
 // where k and n cross m, the traces 2 and 4 of k and n (on the axis in the
 // frontal view), the trace's crossings 5' and 6' with the base, A and B
 // (A the left one); where the outline generators touch the base; k carried
