@@ -191,8 +191,8 @@ void SidesFront() {
 
 void AxisX12() {
     plan.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
-    plan.Labels(20, Times, Regular, {{Pt{P[X12Start].x + 5, P[X12Start].y - 25}, 0, 0, "X"}});
-    plan.Labels(15, Times, Regular, {{Pt{P[X12Start].x + 18, P[X12Start].y - 17}, 0, 0, "12"}});
+    plan.Labels(20, Times, Regular, {{X12Start, 5, -25, "X"}});
+    plan.Labels(15, Times, Regular, {{X12Start, 18, -17, "12"}});
 }
 
 void NewAxisX4() {

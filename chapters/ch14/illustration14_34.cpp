@@ -209,12 +209,12 @@ void Given() {
         plan.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[KEnd].x - 35, P[KEnd].y + 2}, 0, 0, "k'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].z + 3}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].y - 50}, 0, 0, "h'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 60, P[FEnd].z}, 0, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 40, P[FEnd].y - 25}, 0, 0, "f'"}});
+    front.Labels(20, Times, Italic, {{KStart, 60, 45, "k''"}});
+    plan.Labels(20, Times, Italic, {{KEnd, -35, 2, "k'"}});
+    front.Labels(20, Times, Italic, {{HEnd, -30, 3, "h''"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -30, -50, "h'"}});
+    front.Labels(20, Times, Italic, {{FEnd, -60, 0, "f''"}});
+    plan.Labels(20, Times, Italic, {{FEnd, -40, -25, "f'"}});
     Text14_34Page1();
 }
 
