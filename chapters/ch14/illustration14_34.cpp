@@ -198,6 +198,12 @@ void Construct() {
     P[B].z = P[HStart].z;                                              // B'' on the horizontal h'', over B'
 }
 
+// The foot on the axis X (at the height of f's start) of the link from an
+// entry; the axis drawn from left of k's start to past f's end, its name
+// above it.
+constexpr double AxisBeforeK = 30, AxisPastF = 80, AxisNameDy = -22;
+Pt OnAxisX(int i) { return {P[i].x, P[FStart].z}; }
+
 // ------------------------------------------------------------------ steps
 
 void Given() {
@@ -219,8 +225,8 @@ void Given() {
 }
 
 void GivenAxis() {
-    front.Line(ThinPen(Black), Pt{P[KStart].x - 30, P[FStart].z}, Pt{P[FEnd].x + 80, P[FStart].z});
-    front.Labels(20, Times, Regular, {{Pt{P[KStart].x - 30, P[FStart].z - 22}, 0, 0, "X"}});
+    front.Line(ThinPen(Black), Pt{P[KStart].x - AxisBeforeK, P[FStart].z}, Pt{P[FEnd].x + AxisPastF, P[FStart].z});
+    front.Labels(20, Times, Regular, {{Pt{P[KStart].x - AxisBeforeK, P[FStart].z + AxisNameDy}, 0, 0, "X"}});
     Text14_34Page2();
 }
 
@@ -232,35 +238,35 @@ void NewAxisX1() {
 }
 
 void HorizontalOnPi4() {
-    LineBetweenViews(ThinLink, front, Pt{P[HEnd].x, P[FStart].z}, plan, plan.Stored(HEnd));
+    LineBetweenViews(ThinLink, front, OnAxisX(HEnd), plan, plan.Stored(HEnd));
     plan.PathTo(X1Through);
     Select(ThickLinkPen);
     plan.PathTo(BNew);
-    front.Line(ThickLinkPen, front.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(HEnd), OnAxisX(HEnd));
     plan.Dot(BNew, DarkBlue);
-    plan.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
+    plan.LabelBar(BNew, 28, 46, 6);
     BarredLabelNear(BNew, -10, 6, -10, 8, "h'' = B''");
 }
 
 void LineKOnPi4() {
     for (int i : {KEnd, KPoint}) {
-        LineBetweenViews(ThinLink, front, Pt{P[i].x, P[FStart].z}, plan, plan.Stored(i));
+        LineBetweenViews(ThinLink, front, OnAxisX(i), plan, plan.Stored(i));
         plan.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
     plan.Line(ThickLinkPen, KEndFoot, KEndNew);
-    front.Line(ThickLinkPen, front.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(KEnd), OnAxisX(KEnd));
     plan.Line(ThickLinkPen, KPointFoot, KPointNew);
-    front.Line(ThickLinkPen, front.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(KPoint), OnAxisX(KPoint));
     plan.Line(GivenPen, KEndNew, KNewEnd);
     BarredLabelNear(KPointNew, 10, -30, 10, 26, "k''");
 }
 
 void LineFOnPi4() {
     for (int i : {FStart, FEnd}) {
-        LineBetweenViews(ThinLink, front, Pt{P[i].x, P[FStart].z}, plan, plan.Stored(i));
+        LineBetweenViews(ThinLink, front, OnAxisX(i), plan, plan.Stored(i));
         plan.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
-    front.Line(ThickLinkPen, front.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(FEnd), OnAxisX(FEnd));
     plan.Line(ThickLinkPen, FEndFoot, FEndNew);
     plan.Line(GivenPen, FStartFoot, FEndNew);
     BarredLabelNear(FEndNew, -40, 18, -40, -20, "f''");
@@ -319,7 +325,7 @@ void LineNOnPi4() {
     plan.Line(ThickPen(Teal), BNew, CNew);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     plan.Dot(BNew, DarkBlue);
-    plan.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
+    plan.LabelBar(CNew, -68, -51, 69);
     LabelsInViews(20, Times, Italic, LineNOnPi4Names);
     Text14_34Page6();
 }
