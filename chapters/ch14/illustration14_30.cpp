@@ -68,7 +68,7 @@ void Construct() {
     plan.Set(CNew, PointAlong(plan.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
     plan.Midpoint(ONew, ANew, CNew);
     plan.Set(BNew, Meet(plan.Stored(ONew), -1 / plan.Slope(ANew, CNew), front.Stored(B), -1 / kAC));
-    P[B].y = AxisY + std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
+    P[B].y = AxisY + Distance(plan, BOnX4, BNew);
     P[D].y = 2 * P[O].y - P[B].y;
 }
 
