@@ -322,7 +322,7 @@ void LineAFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, AEnd);
     front.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({plan.Stored(AStart), plan.Stored(AEnd), front.Stored(AStart), front.Stored(AEnd)});
-    front.Labels(20, Times, Italic, {{Pt{P[AStart].x + 30, P[AStart].z - 20}, 0, 0, "a''"}});
+    front.Labels(20, Times, Italic, {{AStart, 30, -20, "a''"}});
 }
 
 // X2 perpendicular to f'', beyond its end.

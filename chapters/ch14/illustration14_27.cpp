@@ -112,7 +112,7 @@ MORLIN_PAGE("14.27", Page5);
 double FrontSlopeF() { return front.Slope(FEnd, HFMeet); }
 double PlanSlopeH() { return plan.Slope(HEnd, HFMeet); }
 double DeltaZ() { return P[A].z - P[O].z; }
-double TrueAO() { return std::hypot(P[T].y - P[O].y, P[T].x - P[O].x); }
+double TrueAO() { return Distance(plan, O, T); }
 Pt Above() { return Pt{P[O].x, P[A].z}; }  // O's link at the level of A
 
 // -------------------------------------------------------------- construction

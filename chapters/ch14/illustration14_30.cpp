@@ -68,7 +68,7 @@ void Construct() {
     plan.Set(CNew, PointAlong(plan.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
     plan.Midpoint(ONew, ANew, CNew);
     plan.Set(BNew, Meet(plan.Stored(ONew), -1 / plan.Slope(ANew, CNew), front.Stored(B), -1 / kAC));
-    P[B].y = AxisY + std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
+    P[B].y = AxisY + Distance(plan, BOnX4, BNew);
     P[D].y = 2 * P[O].y - P[B].y;
 }
 
@@ -191,8 +191,8 @@ void SidesFront() {
 
 void AxisX12() {
     plan.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
-    plan.Labels(20, Times, Regular, {{Pt{P[X12Start].x + 5, P[X12Start].y - 25}, 0, 0, "X"}});
-    plan.Labels(15, Times, Regular, {{Pt{P[X12Start].x + 18, P[X12Start].y - 17}, 0, 0, "12"}});
+    plan.Labels(20, Times, Regular, {{X12Start, 5, -25, "X"}});
+    plan.Labels(15, Times, Regular, {{X12Start, 18, -17, "12"}});
 }
 
 void NewAxisX4() {

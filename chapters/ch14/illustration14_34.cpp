@@ -198,6 +198,12 @@ void Construct() {
     P[B].z = P[HStart].z;                                              // B'' on the horizontal h'', over B'
 }
 
+// The foot on the axis X (at the height of f's start) of the link from an
+// entry; the axis drawn from left of k's start to past f's end, its name
+// above it.
+constexpr double AxisBeforeK = 30, AxisPastF = 80, AxisNameDy = -22;
+Pt OnAxisX(int i) { return {P[i].x, P[FStart].z}; }
+
 // ------------------------------------------------------------------ steps
 
 void Given() {
@@ -209,18 +215,18 @@ void Given() {
         plan.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[KEnd].x - 35, P[KEnd].y + 2}, 0, 0, "k'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].z + 3}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].y - 50}, 0, 0, "h'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 60, P[FEnd].z}, 0, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 40, P[FEnd].y - 25}, 0, 0, "f'"}});
+    front.Labels(20, Times, Italic, {{KStart, 60, 45, "k''"}});
+    plan.Labels(20, Times, Italic, {{KEnd, -35, 2, "k'"}});
+    front.Labels(20, Times, Italic, {{HEnd, -30, 3, "h''"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -30, -50, "h'"}});
+    front.Labels(20, Times, Italic, {{FEnd, -60, 0, "f''"}});
+    plan.Labels(20, Times, Italic, {{FEnd, -40, -25, "f'"}});
     Text14_34Page1();
 }
 
 void GivenAxis() {
-    front.Line(ThinPen(Black), Pt{P[KStart].x - 30, P[FStart].z}, Pt{P[FEnd].x + 80, P[FStart].z});
-    front.Labels(20, Times, Regular, {{Pt{P[KStart].x - 30, P[FStart].z - 22}, 0, 0, "X"}});
+    front.Line(ThinPen(Black), Pt{P[KStart].x - AxisBeforeK, P[FStart].z}, Pt{P[FEnd].x + AxisPastF, P[FStart].z});
+    front.Labels(20, Times, Regular, {{Pt{P[KStart].x - AxisBeforeK, P[FStart].z + AxisNameDy}, 0, 0, "X"}});
     Text14_34Page2();
 }
 
@@ -232,35 +238,35 @@ void NewAxisX1() {
 }
 
 void HorizontalOnPi4() {
-    LineBetweenViews(ThinLink, front, Pt{P[HEnd].x, P[FStart].z}, plan, plan.Stored(HEnd));
+    LineBetweenViews(ThinLink, front, OnAxisX(HEnd), plan, plan.Stored(HEnd));
     plan.PathTo(X1Through);
     Select(ThickLinkPen);
     plan.PathTo(BNew);
-    front.Line(ThickLinkPen, front.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(HEnd), OnAxisX(HEnd));
     plan.Dot(BNew, DarkBlue);
-    plan.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
+    plan.LabelBar(BNew, 28, 46, 6);
     BarredLabelNear(BNew, -10, 6, -10, 8, "h'' = B''");
 }
 
 void LineKOnPi4() {
     for (int i : {KEnd, KPoint}) {
-        LineBetweenViews(ThinLink, front, Pt{P[i].x, P[FStart].z}, plan, plan.Stored(i));
+        LineBetweenViews(ThinLink, front, OnAxisX(i), plan, plan.Stored(i));
         plan.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
     plan.Line(ThickLinkPen, KEndFoot, KEndNew);
-    front.Line(ThickLinkPen, front.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(KEnd), OnAxisX(KEnd));
     plan.Line(ThickLinkPen, KPointFoot, KPointNew);
-    front.Line(ThickLinkPen, front.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(KPoint), OnAxisX(KPoint));
     plan.Line(GivenPen, KEndNew, KNewEnd);
     BarredLabelNear(KPointNew, 10, -30, 10, 26, "k''");
 }
 
 void LineFOnPi4() {
     for (int i : {FStart, FEnd}) {
-        LineBetweenViews(ThinLink, front, Pt{P[i].x, P[FStart].z}, plan, plan.Stored(i));
+        LineBetweenViews(ThinLink, front, OnAxisX(i), plan, plan.Stored(i));
         plan.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
-    front.Line(ThickLinkPen, front.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
+    front.Line(ThickLinkPen, front.Stored(FEnd), OnAxisX(FEnd));
     plan.Line(ThickLinkPen, FEndFoot, FEndNew);
     plan.Line(GivenPen, FStartFoot, FEndNew);
     BarredLabelNear(FEndNew, -40, 18, -40, -20, "f''");
@@ -319,7 +325,7 @@ void LineNOnPi4() {
     plan.Line(ThickPen(Teal), BNew, CNew);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     plan.Dot(BNew, DarkBlue);
-    plan.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
+    plan.LabelBar(CNew, -68, -51, 69);
     LabelsInViews(20, Times, Italic, LineNOnPi4Names);
     Text14_34Page6();
 }

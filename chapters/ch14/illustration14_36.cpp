@@ -270,7 +270,7 @@ void NewAxisX1() {
     plan.Line(ThinPen(Black), Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(19, Times, Regular, {{Pt{P[B].x - 35, P[B].y - 20}, 0, 0, "X"}});
+    plan.Labels(19, Times, Regular, {{B, -35, -20, "X"}});
     LabelsInViews(19, Times, Regular, NewAxisX1Names);
     LabelsInViews(14, Times, Regular, NewAxisX1Indices);
     Text14_36Page6();

@@ -152,8 +152,8 @@ void AnglePlan() {
     plan.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, plan.Stored(ArcOnAxis), plan.Stored(ArcOnQ), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y + 7}, 0, 0, "a"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[V].x - 22, P[V].y + 80}, 0, 0, "q'"}});
+    plan.Labels(22, Symbol, Regular, {{V, -36, 7, "a"}});
+    plan.Labels(20, Times, Italic, {{V, -22, 80, "q'"}});
 }
 
 void AngleFront() {
@@ -161,8 +161,8 @@ void AngleFront() {
     front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(V)});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, front.Stored(ArcOnQ), plan.Stored(ArcOnAxis), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y - 33}, 0, 0, "a"}});
-    plan.Labels(20, Times, Italic, {{Pt{P[V].x - 17, P[V].y - 90}, 0, 0, "q''"}});
+    plan.Labels(22, Symbol, Regular, {{V, -36, -33, "a"}});
+    plan.Labels(20, Times, Italic, {{V, -17, -90, "q''"}});
 }
 
 void LevelLinesThroughA() {
