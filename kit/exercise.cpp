@@ -186,25 +186,11 @@ DesignBox RowTickSquare(double rowTop) {
 }
 Pt RowTickPlace(double rowTop) { return {RowTickLeft + 5, rowTop + 9}; }
 
-namespace {
-template <int N>
-DesignBox TickSquareOf(const SlotBoard<N>& board, int k) {
-    const double left = N == 4 ? board.left[k] + board.width + 15 : board.left[k] + 15;
-    const double top = N == 4 ? board.top[k] + 5 : board.top[k] + board.height + 10;
-    return {left, top, left + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight};
-}
-template <int N>
-Pt TickPlaceOf(const SlotBoard<N>& board, int k) {
-    const double left = board.left[k], top = board.top[k];
-    return N == 4 ? Pt{left + board.width + 20, top + 14} : Pt{left + 20, top + board.height + 20};
-}
-}  // namespace
-
-DesignBox SlotTickSquare(SlotBoardOf board, int k) {
-    return board == SlotBoardOf::Four ? TickSquareOf(AnswerLayout().board4, k) : TickSquareOf(AnswerLayout().board6, k);
-}
+// The tick 5 units in from the square's left, 9 (four) or 10 (six) below
+// its top.
 Pt SlotTickPlace(SlotBoardOf board, int k) {
-    return board == SlotBoardOf::Four ? TickPlaceOf(AnswerLayout().board4, k) : TickPlaceOf(AnswerLayout().board6, k);
+    const DesignBox square = SlotTickSquare(board, k);
+    return {square.left + 5, square.top + (board == SlotBoardOf::Four ? 9 : 10)};
 }
 
 void ToggleAnswer(int entry, Pt at) {

@@ -386,12 +386,12 @@ constexpr RunStyle DefaultRunStyle = {};
 // The font of a run: a kind of the page's run fonts, or a font of its own.
 struct SetFont {
     RunFont kind = RunFont::Body;
-    bool own = false;  // the font below, not the kind's
-    Banded height = FixedHeight(0);
+    bool own = false;  // the font of the height, face and style below, not the kind's
     FontFace face = Times;
     FontStyle style = Regular;
+    Banded height = FixedHeight(0);
     constexpr SetFont(RunFont k) : kind(k) {}
-    constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
+    constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), face(f), style(s), height(h) {}
 };
 
 // A run of a set line.  A chapter writes a text after the ink before it as

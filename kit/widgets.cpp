@@ -77,6 +77,14 @@ void DrawHintStartButton(int state) {
     ReleaseFont();
 }
 
+DesignBox SlotTickSquare(SlotBoardOf board, int k) {
+    const ExerciseLayout& layout = AnswerLayout();
+    const bool four = board == SlotBoardOf::Four;
+    const double left = four ? layout.board4.left[k] + layout.board4.width + 15 : layout.board6.left[k] + 15;
+    const double top = four ? layout.board4.top[k] + 5 : layout.board6.top[k] + layout.board6.height + 10;
+    return {left, top, left + layout.tickWidth, top + layout.tickHeight};
+}
+
 namespace {
 // The boxes of `board` with the tick square of each (SlotTickSquare).
 template <int N>
