@@ -19,6 +19,9 @@ constexpr double AxisY = 270, AxisRight = 400;
 constexpr Pt3 GivenP1 = {60, 505, 235}, GivenP2 = {380, 335, 30}, GivenQ1 = {80, 346, 40};
 constexpr Pt GivenQ2Front = {255, 247};
 constexpr double AX = 355, FrontalLength = 223, HorizontalLength = 236;
+// The names of f and h stand by the point NameShare of the way from A to
+// the line's end.
+constexpr double NameShare = 0.6;
 
 // The construction's points in design units: points in space, (x, z) in the
 // frontal and (x, y) in the horizontal projection; the ends of a (P1, P2) and
@@ -182,7 +185,7 @@ void FrontalThroughA() {
     plan.Line(PlanePen, plan.Stored(A), {P[FEnd].x, P[A].y});
     front.Dots(PointPen, ColorBrush(White), {A});
     plan.Dots(PointPen, ColorBrush(White), {A});
-    const Pt m = {0.4 * P[A].x + 0.6 * P[FEnd].x, 0.4 * P[A].z + 0.6 * P[FEnd].z};
+    const Pt m = PointAt(front.Stored(A), front.Stored(FEnd), NameShare);
     front.Labels(21, Times, Italic, {{m, -15, 12, "f''"}});
     plan.Labels(21, Times, Italic, {{{m.x, P[A].y}, -20, -20, "f'"}});
 }
@@ -196,7 +199,7 @@ void HorizontalThroughA() {
     front.Line(PlanePen, A, One);
     front.Dots(PointPen, ColorBrush(White), {A});
     plan.Dots(PointPen, ColorBrush(White), {A});
-    const Pt m = {0.4 * P[A].x + 0.6 * P[One].x, 0.4 * P[A].y + 0.6 * P[One].y};
+    const Pt m = PointAt(plan.Stored(A), plan.Stored(One), NameShare);
     plan.Labels(21, Times, Italic, {{m, 0, 3, "h'"}});
     front.Labels(21, Times, Italic, {{{m.x, P[A].z}, -20, -23, "h''"}});
 }
