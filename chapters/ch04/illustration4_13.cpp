@@ -233,7 +233,7 @@ void PerpendicularOnPlan() {
 }
 
 void FrontallyProjectingPlane() {
-    const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF(), AxisY};
+    const Pt onAxis = PointAtY(front.Stored(M), -1 / SlopeF(), AxisY);
     front.Line(ThickPen(Red), front.Stored(FrontEnd), onAxis);
     front.PathTo(onAxis + Pt{0, 30});
 }
