@@ -15,8 +15,29 @@ namespace {
 // plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
 // the left end of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2;
 // FrontEnd and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the
-// leg of the height difference set off from M'.
-enum : int { A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N, HEnd, FEnd, FrontEnd, PlanEnd, HeightLegEnd, PointCount };
+// leg of the height difference set off from M'; FFoot and HFoot the feet of
+// n'' on f'' and of n' on h', where the right-angle signs stand.
+enum : int {
+    A,
+    B,
+    C,
+    M,
+    One,
+    Two,
+    OnAC1,
+    OnAC2,
+    P3,
+    P4,
+    N,
+    HEnd,
+    FEnd,
+    FrontEnd,
+    PlanEnd,
+    HeightLegEnd,
+    FFoot,
+    HFoot,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
@@ -63,6 +84,8 @@ void Construct() {
     P[FEnd].y = P[C].y;
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / f, NFrontLength));
+    front.Meet(FFoot, C, f, M, -1 / f);
+    plan.Meet(HFoot, A, h, M, -1 / h);
     plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / h, NPlanLength));
     front.Meet(P4, M, -1 / f, A, SlopeACFront());
     plan.PointAtX(P4, A, SlopeACPlan(), P[P4].x);
@@ -219,16 +242,14 @@ void PerpendicularOnFrontal() {
     const double f = SlopeF();
     front.Line(PlanePen, M, FrontEnd);
     front.Dots(PointPen, ColorBrush(White), {M});
-    const Pt foot = Meet(front.Stored(C), f, front.Stored(M), -1 / f);
-    front.RightAngleSign(SignAlongSlopes{foot, -1 / f, f, 1, 1, 11}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / f, f, 1, 1, 11}, 2);
 }
 
 void PerpendicularOnPlan() {
     const double h = SlopeH();
     plan.Line(PlanePen, M, PlanEnd);
     plan.Dots(PointPen, ColorBrush(White), {M});
-    const Pt foot = Meet(plan.Stored(A), h, plan.Stored(M), -1 / h);
-    plan.RightAngleSign(SignAlongSlopes{foot, -1 / h, h, 1, 1, 11}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(HFoot), -1 / h, h, 1, 1, 11}, 2);
     Select(ColorBrush(White));
 }
 
