@@ -28,9 +28,10 @@ constexpr double NameShare = 0.6;
 // of b (Q1, Q2), their crossing K, the point A of a, the points 1 and 2 of the
 // plane's line, the point S of a (S'' on a'' at the middle of A''K''); the
 // end of the frontal f'' through A; SFound, the plan point where a' meets
-// 1'2', off the link of S''.
+// 1'2', off the link of S''; FFoot and HFoot the feet of f'' on b'' and of
+// h' on b', where the right-angle signs stand.
 namespace Test {
-enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, SFound, PointCount };
+enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, SFound, FFoot, HFoot, PointCount };
 PointTable<PointCount> P;
 }  // namespace Test
 const View front(DesignUnits, Test::P, Projection::Front), plan(DesignUnits, Test::P, Projection::Plan);
@@ -56,6 +57,8 @@ void Construct() {
     front.PointAtX(A, P1, SlopeAFront(), AX);
     plan.PointAtX(A, P1, SlopeAPlan(), AX);
     front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront(), FrontalLength));
+    front.Meet(FFoot, A, -1 / SlopeBFront(), Q1, SlopeBFront());
+    plan.Meet(HFoot, A, -1 / SlopeBPlan(), Q1, SlopeBPlan());
     plan.Set(One, plan.Stored(A) - SlopeVector(-1 / SlopeBPlan(), HorizontalLength));
     P[One].z = P[A].z;
     front.Set(S, Midpoint(front.Stored(A), front.Stored(K)));
@@ -179,8 +182,7 @@ void PointA() {
 void FrontalThroughA() {
     using namespace Test;
     const double b = SlopeBFront();
-    const Pt foot = Meet(front.Stored(A), -1 / b, front.Stored(Q1), b);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(FFoot), {-1 / b, 1}, {b, 1}, 13}, 2);
     front.Line(PlanePen, A, FEnd);
     plan.Line(PlanePen, plan.Stored(A), {P[FEnd].x, P[A].y});
     front.Dots(PointPen, ColorBrush(White), {A});
@@ -193,8 +195,7 @@ void FrontalThroughA() {
 void HorizontalThroughA() {
     using namespace Test;
     const double b = SlopeBPlan();
-    const Pt foot = Meet(plan.Stored(A), -1 / b, plan.Stored(Q1), b);
-    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(HFoot), {-1 / b, 1}, {b, 1}, 13}, 2);
     plan.Line(PlanePen, A, One);
     front.Line(PlanePen, A, One);
     front.Dots(PointPen, ColorBrush(White), {A});
