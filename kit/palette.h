@@ -297,6 +297,8 @@ constexpr TextColour DeepVioletText = 10485860;   // (100, 0, 160): a theorem's 
 constexpr TextColour FirebrickText = 160;         // (160, 0, 0): a remark
 constexpr TextColour DarkNavyText = 0x640000;     // (0, 0, 100)
 constexpr TextColour BloodRedText = 140;          // (140, 0, 0): a heading
+constexpr TextColour PlumText = 6566555;          // plum (155, 50, 100)
+constexpr TextColour PaleMintText = 16056565;     // (245, 255, 244): a page faded out
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
-
 // The drawing is in design units, its points the construction's own.
 const View d(DesignUnits);
 
@@ -89,6 +87,12 @@ void Construct() {
     }
 }
 
+// The pens by their roles: the projections of AB, the links to the
+// measuring line, the hypotenuse |AB|, the rims of the points, and the
+// thick white pen that wipes a projection or a link off the drawing.
+constexpr Pen ProjectionPen = ThickPen(Violet), MeasureLinkPen = ThinPen(DarkGreen), TrueLengthPen = ThickPen(Teal),
+              PointPen = ThinPen(DarkBlue), ErasingPen = ThickPen(White);
+
 constexpr double CornerSide = 13, CornerDotRadius = 2;
 // The measuring line of the first case runs this far above and below the axis.
 constexpr double MeasureLineReach = 260;
@@ -96,9 +100,9 @@ constexpr double MeasureLineReach = 260;
 // ------------------------------------------------------------------- steps
 // Both projections of a case's AB and their marks.
 void BothProjections(const View& plan, const View& front) {
-    front.Line(ThickPen(Violet), A, B);
-    plan.Line(ThickPen(Violet), A, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Line(ProjectionPen, A, B);
+    plan.Line(ProjectionPen, A, B);
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     plan.Dots({A, B});
 }
 
@@ -111,14 +115,14 @@ void NewCase(const View& plan, const View& front) {
 }
 
 // A coordinate difference of A and B measured on one projection at x_m: the
-// links to it from the view's A and B (ThinPen(DarkGreen)), the leg between
+// links to it from the view's A and B (MeasureLinkPen), the leg between
 // them in `leg`, the two points marked again.
 void DifferenceAt(const View& v, double measureX, Pen leg) {
     const Pt a = v.Stored(A), b = v.Stored(B);
-    d.Line(ThinPen(DarkGreen), a, {measureX, a.y});
-    d.Line(ThinPen(DarkGreen), b, {measureX, b.y});
+    d.Line(MeasureLinkPen, a, {measureX, a.y});
+    d.Line(MeasureLinkPen, b, {measureX, b.y});
     d.Line(leg, {measureX, a.y}, {measureX, b.y});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    v.Dots(PointPen, ColorBrush(White), {A, B});
 }
 
 // "|AB|" in the black italic of the point names, about the middle of the
@@ -242,7 +246,7 @@ void DepthDifferenceOnPlan() {
 
 void DepthLeg() {
     front.Line(ThickPen(Red), B, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(PointPen, ColorBrush(White), {B});
     LegCorner(front.Stored(B), front.Slope(A, B), -1, -1);
     d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, -12}, "y");
 }
@@ -250,8 +254,8 @@ void DepthLeg() {
 const LabelInView TrueLengthAndBetaSigns[] = {{&front, {A, 18, -43, "b"}}};
 
 void TrueLengthAndBeta() {
-    front.Line(ThickPen(Teal), A, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(TrueLengthPen, A, DepthLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {A});
     TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -55, -5);
     Select(ThinPen(Black));
     d.Arc(front.Stored(A), 25, front.Slope(A, B), front.Slope(A, DepthLegEnd), FirstToFirst);
@@ -268,14 +272,14 @@ void HeightLeg() {
     plan.Line(ThickPen(Magenta), A, HeightLegEnd);
     LegCorner(plan.Stored(A), plan.Slope(A, B), -1, 1);
     d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{-26, -12}, "z", 22);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
 }
 
 const LabelInView TrueLengthAndAlphaSigns[] = {{&plan, {B, -45, -35, "a"}}};
 
 void TrueLengthAndAlpha() {
-    plan.Line(ThickPen(Teal), B, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Line(TrueLengthPen, B, HeightLegEnd);
+    plan.Dots(PointPen, ColorBrush(White), {B});
     Select(ThinPen(Black));
     d.Arc(plan.Stored(B), 30, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
     TrueLength(plan.Stored(HeightLegEnd), plan.Stored(B), -45, 5);
@@ -304,14 +308,14 @@ void DepthDifferenceOnPlan() {
 
 void DepthLeg() {
     front.Line(ThickPen(Red), B, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(PointPen, ColorBrush(White), {B});
     LegCorner(front.Stored(B), front.Slope(A, B), 1, -1, 1, 1, 0);
     d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, 0}, "y");
 }
 
 void TrueLengthOnFrontal() {
-    front.Line(ThickPen(Teal), A, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(TrueLengthPen, A, DepthLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {A});
     TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -35, -25);
 }
 }  // namespace SecondSegment
@@ -335,13 +339,13 @@ const LabelInView PartsOnEitherSideOfLNames[] = {{&plan, {L, -2, 5, "L'"}}, {&fr
 // wiped in white and drawn again in its two parts.
 void PartsOnEitherSideOfL() {
     TwoViewLink(ThinPen(Green), plan, front, L);
-    front.Line(ThickPen(White), A, B);
-    plan.Line(ThickPen(White), A, B);
-    front.Line(ThickPen(Violet), A, L);
-    plan.Line(ThickPen(Violet), A, L);
+    front.Line(ErasingPen, A, B);
+    plan.Line(ErasingPen, A, B);
+    front.Line(ProjectionPen, A, L);
+    plan.Line(ProjectionPen, A, L);
     front.Line(DashedPen(Blue), B, L);
     plan.Line(DashedPen(Blue), B, L);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L});
+    front.Dots(PointPen, ColorBrush(White), {A, B, L});
     plan.Dots({A, B, L});
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, PartsOnEitherSideOfLNames);
@@ -349,8 +353,8 @@ void PartsOnEitherSideOfL() {
 }
 
 void LinkOfLWiped() {
-    TwoViewLink(ThickPen(White), plan, front, L);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    TwoViewLink(ErasingPen, plan, front, L);
+    front.Dots(PointPen, ColorBrush(White), {L});
     plan.Dots({L});
 }
 
@@ -362,7 +366,7 @@ void SumOfTheHeights() {
 
 void HeightSumLeg() {
     plan.Line(ThickPen(Red), A, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     LegCorner(plan.Stored(A), plan.Slope(A, B), 1, 1, 1, 1, 0);
     d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{4, -5}, "z");
 }
@@ -370,10 +374,10 @@ void HeightSumLeg() {
 const LabelInView TrueLengthAndAlphaSigns[] = {{&plan, {B, -30, 65, "a"}}};
 
 void TrueLengthAndAlpha() {
-    plan.Line(ThickPen(Teal), B, HeightLegEnd);
+    plan.Line(TrueLengthPen, B, HeightLegEnd);
     Select(ThinPen(Black));
     d.Arc(plan.Stored(B), 70, plan.Slope(A, B), plan.Slope(B, HeightLegEnd), SecondToSecond);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(PointPen, ColorBrush(White), {B});
     TrueLength(plan.Stored(B), plan.Stored(HeightLegEnd), 5, 75);
     LabelsInViews(22, Symbol, Italic, TrueLengthAndAlphaSigns);
 }

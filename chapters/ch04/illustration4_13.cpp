@@ -15,16 +15,39 @@ namespace {
 // plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
 // the left end of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2;
 // FrontEnd and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the
-// leg of the height difference set off from M'.
-enum : int { A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N, HEnd, FEnd, FrontEnd, PlanEnd, HeightLegEnd, PointCount };
+// leg of the height difference set off from M'; FFoot and HFoot the feet of
+// n'' on f'' and of n' on h', where the right-angle signs stand.
+enum : int {
+    A,
+    B,
+    C,
+    M,
+    One,
+    Two,
+    OnAC1,
+    OnAC2,
+    P3,
+    P4,
+    N,
+    HEnd,
+    FEnd,
+    FrontEnd,
+    PlanEnd,
+    HeightLegEnd,
+    FFoot,
+    HFoot,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // ------------------------------------------------------------------ givens
 // The axis; the triangle ABC and the point M, each by its x and its
 // distances above and below the axis; h ends at a given x on the right, f
-// on the left; n'' and n' run these lengths from M.
-constexpr double AxisY = 280;
+// on the left; n'' and n' run these lengths from M.  The axis ends, and
+// the last steps clear the drawing, at DrawingRight; the leg of the height
+// difference of M and N stands HeightLegRightOfM to the right of M''.
+constexpr double AxisY = 280, DrawingRight = 400, HeightLegRightOfM = 35;
 struct AxisGiven {
     int point;
     double x, above, below;
@@ -61,6 +84,8 @@ void Construct() {
     P[FEnd].y = P[C].y;
     PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / f, NFrontLength));
+    front.Meet(FFoot, C, f, M, -1 / f);
+    plan.Meet(HFoot, A, h, M, -1 / h);
     plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / h, NPlanLength));
     front.Meet(P4, M, -1 / f, A, SlopeACFront());
     plan.PointAtX(P4, A, SlopeACPlan(), P[P4].x);
@@ -72,9 +97,14 @@ void Construct() {
 }
 
 // ------------------------------------------------------------------- steps
+// The pens by their roles: the triangle and the perpendicular n, the rims
+// of the points, the horizontal h, the frontal f, the height difference
+// and the true length |MN|.
+constexpr Pen PlanePen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue), HorizontalPen = ThickPen(Teal),
+              FrontalPen = ThickPen(Olive), HeightPen = ThickPen(Magenta), TrueLengthPen = ThickPen(DarkRed);
 
 void TriangleViews() {
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
@@ -82,7 +112,7 @@ void TriangleViews() {
 
 // Both marks of the entries, white, in the order given.
 void HollowMarks(std::initializer_list<int> points) {
-    Select(ThinPen(DarkBlue));
+    Select(PointPen);
     Select(ColorBrush(White));
     for (int i : points) {
         front.Dots({i});
@@ -95,11 +125,11 @@ void HollowMarks(std::initializer_list<int> points) {
 // the level lines (the frontal once it is drawn), which are drawn again.
 void RemoveLink(int p, int onAC, bool frontalDrawn) {
     WipeLink(plan, front, p, onAC, AxisY);
-    front.Line(ThickPen(DarkBlue), A, C);
-    plan.Line(ThickPen(DarkBlue), A, C);
-    front.Line(ThickPen(Teal), A, HEnd);
-    plan.Line(ThickPen(Teal), A, HEnd);
-    Select(ThickPen(Olive));
+    front.Line(PlanePen, A, C);
+    plan.Line(PlanePen, A, C);
+    front.Line(HorizontalPen, A, HEnd);
+    plan.Line(HorizontalPen, A, HEnd);
+    Select(FrontalPen);
     if (frontalDrawn) {
         plan.Line(C, FEnd);
         front.Line(C, FEnd);
@@ -110,7 +140,7 @@ void RemoveLink(int p, int onAC, bool frontalDrawn) {
 // The marks of 1, one unit off the point where they would cover the lines
 // through it.
 void MarksOf1() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, Pt{P[One].x + 1, P[One].z + 1}});
+    plan.Dots(PointPen, ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, Pt{P[One].x + 1, P[One].z + 1}});
 }
 
 void LabelsOfABCAndM(double h) {
@@ -144,7 +174,7 @@ namespace {
 void Given() {
     SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
     Construct();
-    front.ProjectionAxis(AxisY, 400);
+    front.ProjectionAxis(AxisY, DrawingRight);
     TriangleViews();
     GivenMarks();
     LabelsOfABCAndM(21);
@@ -154,7 +184,7 @@ void Given() {
 const LabelInView HorizontalOnFrontalNames[] = {{&front, {HEnd, 0, 0, "h''"}}};
 
 void HorizontalOnFrontal() {
-    front.Line(ThickPen(Teal), A, HEnd);
+    front.Line(HorizontalPen, A, HEnd);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, HorizontalOnFrontalNames);
 }
@@ -164,15 +194,15 @@ const LabelInView LinkOfPointOneNumbers[] = {{&front, {One, 2, -20, "1''"}}, {&p
 void LinkOfPointOne() {
     TwoViewLink(LinkPen, front, plan, One);
     MarksOf1();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(PointPen, ColorBrush(White), {A});
     LabelsInViews(16, Times, Regular, LinkOfPointOneNumbers);
 }
 
 const LabelInView HorizontalOnPlanNames[] = {{&plan, {HEnd, 0, 0, "h'"}}};
 
 void HorizontalOnPlan() {
-    plan.Line(ThickPen(Teal), A, HEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, plan.Stored(A)});
+    plan.Line(HorizontalPen, A, HEnd);
+    plan.Dots(PointPen, ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, plan.Stored(A)});
     LabelsInViews(21, Times, Italic, HorizontalOnPlanNames);
     Sleep(500);
     RemoveLink(One, OnAC1, false);
@@ -183,8 +213,8 @@ void HorizontalOnPlan() {
 const LabelInView FrontalOnPlanNames[] = {{&plan, {FEnd, -20, -10, "f'"}}};
 
 void FrontalOnPlan() {
-    plan.Line(ThickPen(Olive), C, FEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Line(FrontalPen, C, FEnd);
+    plan.Dots(PointPen, ColorBrush(White), {C});
     LabelsInViews(19, Times, Italic, FrontalOnPlanNames);
 }
 
@@ -199,8 +229,8 @@ void LinkOfPointTwo() {
 const LabelInView FrontalOnFrontalNames[] = {{&front, {FEnd, -20, -10, "f''"}}};
 
 void FrontalOnFrontal() {
-    front.Line(ThickPen(Olive), C, FEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, C});
+    front.Line(FrontalPen, C, FEnd);
+    front.Dots(PointPen, ColorBrush(White), {Two, C});
     LabelsInViews(19, Times, Italic, FrontalOnFrontalNames);
     Sleep(500);
     RemoveLink(Two, OnAC2, true);
@@ -210,23 +240,21 @@ void FrontalOnFrontal() {
 
 void PerpendicularOnFrontal() {
     const double f = SlopeF();
-    front.Line(ThickPen(DarkBlue), M, FrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt foot = Meet(front.Stored(C), f, front.Stored(M), -1 / f);
-    front.RightAngleSign(SignAlongSlopes{foot, -1 / f, f, 1, 1, 11}, 2);
+    front.Line(PlanePen, M, FrontEnd);
+    front.Dots(PointPen, ColorBrush(White), {M});
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / f, f, 1, 1, 11}, 2);
 }
 
 void PerpendicularOnPlan() {
     const double h = SlopeH();
-    plan.Line(ThickPen(DarkBlue), M, PlanEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const Pt foot = Meet(plan.Stored(A), h, plan.Stored(M), -1 / h);
-    plan.RightAngleSign(SignAlongSlopes{foot, -1 / h, h, 1, 1, 11}, 2);
+    plan.Line(PlanePen, M, PlanEnd);
+    plan.Dots(PointPen, ColorBrush(White), {M});
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(HFoot), -1 / h, h, 1, 1, 11}, 2);
     Select(ColorBrush(White));
 }
 
 void FrontallyProjectingPlane() {
-    const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF(), AxisY};
+    const Pt onAxis = PointAtY(front.Stored(M), -1 / SlopeF(), AxisY);
     front.Line(ThickPen(Red), front.Stored(FrontEnd), onAxis);
     front.PathTo(onAxis + Pt{0, 30});
 }
@@ -253,7 +281,7 @@ void LineThreeFour() { plan.Line(ThickPen(Red), P4, P3); }
 const LabelInView FootOnPlanNames[] = {{&plan, {N, -25, -8, "N'"}}};
 
 void FootOnPlan() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].y + 1}});
+    plan.Dots(PointPen, ColorBrush(White), {Pt{P[N].x + 1, P[N].y + 1}});
     LabelsInViews(19, Times, Italic, FootOnPlanNames);
 }
 
@@ -261,18 +289,18 @@ const LabelInView FootOnFrontalNames[] = {{&front, {N, -25, -15, "N''"}}};
 
 void FootOnFrontal() {
     front.Line(LinkPen, Pt{P[N].x + 1, P[N].y}, Pt{P[N].x + 1, P[N].z});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].z + 1}});
+    front.Dots(PointPen, ColorBrush(White), {Pt{P[N].x + 1, P[N].z + 1}});
     LabelsInViews(19, Times, Italic, FootOnFrontalNames);
 }
 
 const LabelInView SegmentMNNames[] = {{&plan, {N, -25, -15, "N'"}}, {&front, {N, -25, -15, "N''"}}};
 
 void SegmentMN() {
-    WhiteToBottomEdge(0, 0, 400);
-    front.ProjectionAxis(AxisY, 400);
+    WhiteToBottomEdge(0, 0, DrawingRight);
+    front.ProjectionAxis(AxisY, DrawingRight);
     TriangleViews();
-    front.Line(ThickPen(DarkBlue), M, N);
-    plan.Line(ThickPen(DarkBlue), M, N);
+    front.Line(PlanePen, M, N);
+    plan.Line(PlanePen, M, N);
     HollowMarks({N});
     GivenMarks();
     LabelsOfABCAndM(20);
@@ -280,12 +308,11 @@ void SegmentMN() {
 }
 
 void HeightDifference() {
-    // The leg of the height difference 35 units right of M''.
-    const double legX = P[M].x + 35;
+    const double legX = P[M].x + HeightLegRightOfM;
     front.Line(EmeraldPen, front.Stored(M), Pt{legX, P[M].z});
     front.Line(EmeraldPen, front.Stored(N), Pt{legX, P[N].z});
-    front.Line(ThickPen(Magenta), Pt{legX, P[N].z}, Pt{legX, P[M].z});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    front.Line(HeightPen, Pt{legX, P[N].z}, Pt{legX, P[M].z});
+    front.Dots(PointPen, ColorBrush(White), {M, N});
     Select(ThinPen(Black));
     front.TriangleSign(Pt{P[M].x - 2, P[N].z - 45}, 10);
     front.Labels(22, Times, Italic, {{Pt{P[M].x, P[N].z}, 13, -60, "z"}});
@@ -295,8 +322,8 @@ const LabelInView HeightLegNames[] = {{&plan, {M, 53, 5, "z"}}};
 
 void HeightLeg() {
     const double mn = SlopeMN();
-    plan.Line(ThickPen(Magenta), M, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    plan.Line(HeightPen, M, HeightLegEnd);
+    plan.Dots(PointPen, ColorBrush(White), {M});
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / mn, mn, 1, -1, 11, 0, 1, 1}, 2);
     Select(ThinPen(Black));
     plan.TriangleSign(plan.Stored(M) + Pt{38, 20}, 10);
@@ -306,8 +333,8 @@ void HeightLeg() {
 const LabelInView TrueLengthMNNames[] = {{&plan, {N, 100, -35, "|MN|"}}};
 
 void TrueLengthMN() {
-    plan.Line(ThickPen(DarkRed), N, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Line(TrueLengthPen, N, HeightLegEnd);
+    plan.Dots(PointPen, ColorBrush(White), {N});
     LabelsInViews(22, Times, Italic, TrueLengthMNNames);
 }
 

@@ -19,15 +19,19 @@ constexpr double AxisY = 270, AxisRight = 400;
 constexpr Pt3 GivenP1 = {60, 505, 235}, GivenP2 = {380, 335, 30}, GivenQ1 = {80, 346, 40};
 constexpr Pt GivenQ2Front = {255, 247};
 constexpr double AX = 355, FrontalLength = 223, HorizontalLength = 236;
+// The names of f and h stand by the point NameShare of the way from A to
+// the line's end.
+constexpr double NameShare = 0.6;
 
 // The construction's points in design units: points in space, (x, z) in the
 // frontal and (x, y) in the horizontal projection; the ends of a (P1, P2) and
 // of b (Q1, Q2), their crossing K, the point A of a, the points 1 and 2 of the
 // plane's line, the point S of a (S'' on a'' at the middle of A''K''); the
 // end of the frontal f'' through A; SFound, the plan point where a' meets
-// 1'2', off the link of S''.
+// 1'2', off the link of S''; FFoot and HFoot the feet of f'' on b'' and of
+// h' on b', where the right-angle signs stand.
 namespace Test {
-enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, SFound, PointCount };
+enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, SFound, FFoot, HFoot, PointCount };
 PointTable<PointCount> P;
 }  // namespace Test
 const View front(DesignUnits, Test::P, Projection::Front), plan(DesignUnits, Test::P, Projection::Plan);
@@ -48,20 +52,25 @@ void Construct() {
     P[Q1] = GivenQ1;
     front.Set(Q2, GivenQ2Front);
     front.Meet(K, P1, SlopeAFront(), Q1, SlopeBFront());
-    P[K].y = P[P1].y + (P[K].x - P[P1].x) * SlopeAPlan();
-    P[Q2].y = P[Q1].y + (P[Q2].x - P[Q1].x) * SlopeBPlan();
-    P[A].x = AX;
-    P[A].z = P[P1].z + (P[A].x - P[P1].x) * SlopeAFront();
-    P[A].y = P[P1].y + (P[A].x - P[P1].x) * SlopeAPlan();
+    plan.PointAtX(K, P1, SlopeAPlan(), P[K].x);
+    plan.PointAtX(Q2, Q1, SlopeBPlan(), P[Q2].x);
+    front.PointAtX(A, P1, SlopeAFront(), AX);
+    plan.PointAtX(A, P1, SlopeAPlan(), AX);
     front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront(), FrontalLength));
-    const Pt normal = SlopeVector(-1 / SlopeBPlan(), HorizontalLength);
-    P[One] = {P[A].x - normal.x, P[A].y - normal.y, P[A].z};
+    front.Meet(FFoot, A, -1 / SlopeBFront(), Q1, SlopeBFront());
+    plan.Meet(HFoot, A, -1 / SlopeBPlan(), Q1, SlopeBPlan());
+    plan.Set(One, plan.Stored(A) - SlopeVector(-1 / SlopeBPlan(), HorizontalLength));
+    P[One].z = P[A].z;
     front.Set(S, Midpoint(front.Stored(A), front.Stored(K)));
     const Pt two = Meet(front.Stored(One), front.Slope(One, S), front.Stored(A), -1 / SlopeBFront());
     P[Two] = {two.x, P[A].y, two.y};
     plan.Set(SFound, Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(A), SlopeAPlan()));
     P[S].y = P[SFound].y;
 }
+
+// The pens by their roles: the given lines a and b, the plane through A
+// (f, h, the line 1-2), and the rims of the points on it.
+constexpr Pen GivenPen = ThickPen(DarkBlue), PlanePen = ThickPen(Red), PointPen = ThinPen(Red);
 
 // The link line of point i between its views.
 void LinkOf(int i) {
@@ -146,10 +155,10 @@ void Given() {
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
     LinkOf(K);
-    front.Line(ThickPen(DarkBlue), P1, P2);
-    front.Line(ThickPen(DarkBlue), Q1, Q2);
-    plan.Line(ThickPen(DarkBlue), P1, P2);
-    plan.Line(ThickPen(DarkBlue), Q1, Q2);
+    front.Line(GivenPen, P1, P2);
+    front.Line(GivenPen, Q1, Q2);
+    plan.Line(GivenPen, P1, P2);
+    plan.Line(GivenPen, Q1, Q2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // The crossing's rings, a unit right of K (and below K').
@@ -163,10 +172,9 @@ const LabelInView PointANames[] = {{&front, {Test::A, 9, -5, "A''"}}, {&plan, {T
 
 void PointA() {
     using namespace Test;
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, A);
-    front.Dots(ThinPen(Red), ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {A});
+    TwoViewLink(ThinPen(Green), front, plan, A);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     LabelsInViews(21, Times, Italic, PointANames);
     Text4_16Page2();
 }
@@ -174,13 +182,12 @@ void PointA() {
 void FrontalThroughA() {
     using namespace Test;
     const double b = SlopeBFront();
-    const Pt foot = Meet(front.Stored(A), -1 / b, front.Stored(Q1), b);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
-    front.Line(ThickPen(Red), A, FEnd);
-    plan.Line(ThickPen(Red), plan.Stored(A), {P[FEnd].x, P[A].y});
-    front.Dots(ThinPen(Red), ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {A});
-    const Pt m = {0.4 * P[A].x + 0.6 * P[FEnd].x, 0.4 * P[A].z + 0.6 * P[FEnd].z};
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(FFoot), {-1 / b, 1}, {b, 1}, 13}, 2);
+    front.Line(PlanePen, A, FEnd);
+    plan.Line(PlanePen, plan.Stored(A), {P[FEnd].x, P[A].y});
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
+    const Pt m = PointAt(front.Stored(A), front.Stored(FEnd), NameShare);
     front.Labels(21, Times, Italic, {{m, -15, 12, "f''"}});
     plan.Labels(21, Times, Italic, {{{m.x, P[A].y}, -20, -20, "f'"}});
 }
@@ -188,13 +195,12 @@ void FrontalThroughA() {
 void HorizontalThroughA() {
     using namespace Test;
     const double b = SlopeBPlan();
-    const Pt foot = Meet(plan.Stored(A), -1 / b, plan.Stored(Q1), b);
-    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
-    plan.Line(ThickPen(Red), A, One);
-    front.Line(ThickPen(Red), A, One);
-    front.Dots(ThinPen(Red), ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {A});
-    const Pt m = {0.4 * P[A].x + 0.6 * P[One].x, 0.4 * P[A].y + 0.6 * P[One].y};
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(HFoot), {-1 / b, 1}, {b, 1}, 13}, 2);
+    plan.Line(PlanePen, A, One);
+    front.Line(PlanePen, A, One);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
+    const Pt m = PointAt(plan.Stored(A), plan.Stored(One), NameShare);
     plan.Labels(21, Times, Italic, {{m, 0, 3, "h'"}});
     front.Labels(21, Times, Italic, {{{m.x, P[A].z}, -20, -23, "h''"}});
 }
@@ -208,11 +214,11 @@ void LineOneTwoOfThePlane() {
     using namespace Test;
     LinkOf(One);
     LinkOf(Two);
-    plan.Line(ThickPen(Red), One, Two);
-    front.Line(ThickPen(Red), One, Two);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {One});
-    front.Dots(ThinPen(Red), ColorBrush(White), {Two, One});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Two});
+    plan.Line(PlanePen, One, Two);
+    front.Line(PlanePen, One, Two);
+    plan.Dots(PointPen, ColorBrush(White), {One});
+    front.Dots(PointPen, ColorBrush(White), {Two, One});
+    plan.Dots(PointPen, ColorBrush(White), {Two});
     LabelsInViews(16, Times, Regular, LineOneTwoOfThePlaneNumbers);
 }
 
@@ -222,8 +228,8 @@ void PointS() {
     using namespace Test;
     const Pt sPoint = plan.Stored(SFound);
     // S' where a' meets the line 1'2', off the link line of S''.
-    front.Dots(ThinPen(Red), ColorBrush(White), {S});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {sPoint + Pt{0, 1}});
+    front.Dots(PointPen, ColorBrush(White), {S});
+    plan.Dots(PointPen, ColorBrush(White), {sPoint + Pt{0, 1}});
     LabelsInViews(21, Times, Italic, PointSNames);
     plan.Labels(21, Times, Italic, {{sPoint, -40, -18, "(?)S'"}});
     Text4_16Page3();
@@ -232,7 +238,7 @@ void PointS() {
 void LinkOfS() {
     using namespace Test;
     front.Line(LinkPen, front.Stored(S), {P[S].x, P[S].y + 10});
-    front.Dots(ThinPen(Red), ColorBrush(White), {S});
+    front.Dots(PointPen, ColorBrush(White), {S});
 }
 
 const StepRoutine Steps[] = {Given, PointA, FrontalThroughA, HorizontalThroughA, LineOneTwoOfThePlane, PointS, LinkOfS};

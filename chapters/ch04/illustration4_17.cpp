@@ -50,8 +50,7 @@ void Construct() {
     P[H1End].z = P[A].z;
     front.Set(One, front.Stored(A) - SlopeVector(-1 / SlopeM1M2Front(), F1Length));
     P[One].y = P[A].y;
-    P[B].y = AxisY + BBelowAxis;
-    P[B].x = P[A].x - (P[B].y - P[A].y) * SlopeH();
+    plan.Set(B, PointAtY(plan.Stored(A), -1 / SlopeH(), AxisY + BBelowAxis));
     plan.Meet(Two, B, plan.Slope(One, B), A, -1 / SlopeM1M2Plan());
     P[Two].z = P[A].z;
     front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), Line12Length));

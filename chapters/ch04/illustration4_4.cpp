@@ -53,6 +53,11 @@ void Construct() {
 }
 
 // ------------------------------------------------------------------- steps
+// The pens by their roles: h and the square's sides, the rims of the
+// points, the links between the views, the depth leg, the true length, and
+// the thick white pen that wipes h' before it is drawn again in its parts.
+constexpr Pen SquarePen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue), GreenLinkPen = ThinPen(Green),
+              LegPen = ThickPen(Red), TrueLengthPen = ThickPen(Teal), ErasingPen = ThickPen(White);
 
 void TrueLengthLabel(const View& view, int i, double dx, double dy) {
     view.Labels(20, Times, Italic, {{i, dx, dy, "|AB|"}});
@@ -125,10 +130,10 @@ void Given() {
     SetCaption("   4.4  Построить  квадрат");
     Construct();
     front.ProjectionAxis(AxisY, AxisRight);
-    front.Line(ThickPen(DarkBlue), HStart, HEnd);
-    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(SquarePen, HStart, HEnd);
+    plan.Line(SquarePen, HStart, HEnd);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, GivenNames);
     Text4_4Page1();
@@ -138,8 +143,8 @@ const LabelInView FootBOnPlanNames[] = {{&plan, {Square::B, -22, 7, "B'"}}};
 
 void FootBOnPlan() {
     using namespace Square;
-    plan.Line(ThickPen(DarkBlue), A, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Line(SquarePen, A, B);
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
     RightAngleAtB();
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, FootBOnPlanNames);
@@ -150,32 +155,31 @@ const LabelInView BOnFrontalNames[] = {{&front, {Square::B, 9, 4, "B''"}}};
 
 void BOnFrontal() {
     using namespace Square;
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TwoViewLink(GreenLinkPen, front, plan, B);
+    plan.Dots(PointPen, ColorBrush(White), {B});
+    front.Dots(PointPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, BOnFrontalNames);
 }
 
 void SideABOnFrontal() {
     using namespace Square;
-    front.Line(ThickPen(DarkBlue), B, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Line(SquarePen, B, A);
+    front.Dots(PointPen, ColorBrush(White), {A, B});
 }
 
 void DepthDifference() {
     using namespace Square;
-    plan.Line(ThinPen(Green), plan.Stored(A), {P[B].x, P[A].y});
-    plan.Line(ThickPen(Red), plan.Stored(B), {P[B].x, P[A].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Line(GreenLinkPen, plan.Stored(A), {P[B].x, P[A].y});
+    plan.Line(LegPen, plan.Stored(B), {P[B].x, P[A].y});
+    plan.Dots(PointPen, ColorBrush(White), {A, B});
     plan.DeltaLabel({P[B].x - 31, P[A].y + 45}, "y", 22);
 }
 
 void DepthLeg() {
     using namespace Square;
-    front.Line(ThickPen(Red), B, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Line(LegPen, B, DepthLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {B});
     const double ab = SlopeAB();
     front.RightAngleSign(SignAlongSlopes{front.Stored(B), -1 / ab, ab, -1, 1, 15}, 2);
     front.DeltaLabel(front.Stored(DepthLegEnd) + Pt{11, 37}, "y", 22);
@@ -183,8 +187,8 @@ void DepthLeg() {
 
 void TrueLengthOfSide() {
     using namespace Square;
-    front.Line(ThickPen(Teal), A, DepthLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Line(TrueLengthPen, A, DepthLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     TrueLengthLabel(front, DepthLegEnd, 35, -62);
 }
 
@@ -192,11 +196,11 @@ const LabelInView SideBCOnPlanNames[] = {{&plan, {Square::C, -22, 7, "C'"}}};
 
 void SideBCOnPlan() {
     using namespace Square;
-    plan.Line(ThickPen(White), HStart, HEnd);
-    plan.Line(ThickPen(DarkBlue), HStart, B);
-    plan.Line(ThickPen(DarkBlue), HEnd, C);
-    plan.Line(ThickPen(Teal), B, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
+    plan.Line(ErasingPen, HStart, HEnd);
+    plan.Line(SquarePen, HStart, B);
+    plan.Line(SquarePen, HEnd, C);
+    plan.Line(TrueLengthPen, B, C);
+    plan.Dots(PointPen, ColorBrush(White), {C, B});
     TrueLengthLabel(plan, B, 20, 60);
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, SideBCOnPlanNames);
@@ -206,10 +210,9 @@ const LabelInView COnFrontalNames[] = {{&front, {Square::C, 9, 4, "C''"}}};
 
 void COnFrontal() {
     using namespace Square;
-    Select(ThinPen(Green));
-    TwoViewLink(plan, front, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    TwoViewLink(GreenLinkPen, plan, front, C);
+    front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, COnFrontalNames);
 }
@@ -218,8 +221,8 @@ const LabelInView SideCDOnPlanNames[] = {{&plan, {Square::D, -5, 5, "D'"}}};
 
 void SideCDOnPlan() {
     using namespace Square;
-    plan.Path(ThickPen(DarkBlue), {C, D, A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});
+    plan.Path(SquarePen, {C, D, A});
+    plan.Dots(PointPen, ColorBrush(White), {D, C, A});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, SideCDOnPlanNames);
 }
@@ -228,11 +231,10 @@ const LabelInView DOnFrontalNames[] = {{&front, {Square::D, -4, -25, "D''"}}};
 
 void DOnFrontal() {
     using namespace Square;
-    front.Path(ThickPen(DarkBlue), {C, D, A});
-    Select(ThinPen(Green));
-    TwoViewLink(plan, front, D);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    front.Path(SquarePen, {C, D, A});
+    TwoViewLink(GreenLinkPen, plan, front, D);
+    front.Dots(PointPen, ColorBrush(White), {A, D, C});
+    plan.Dots(PointPen, ColorBrush(White), {D});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, DOnFrontalNames);
 }
@@ -241,27 +243,25 @@ void FinishedSquare() {
     using namespace Square;
     WhiteToBottomEdge(0, 0, AxisRight);
     front.ProjectionAxis(AxisY, AxisRight);
-    front.Line(ThickPen(DarkBlue), HStart, HEnd);
-    plan.Line(ThickPen(DarkBlue), HStart, HEnd);
+    front.Line(SquarePen, HStart, HEnd);
+    plan.Line(SquarePen, HStart, HEnd);
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C, D});
     front.Polygon({A, B, C, D});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, B, C, A});
-    // The names of B'' and C'' stand 10 and 20 screen steps left of their
-    // places of the steps before, clear of the square's filled side.
+    front.Dots(PointPen, ColorBrush(White), {A, D, C, B});
+    plan.Dots(PointPen, ColorBrush(White), {D, B, C, A});
+    // The names of the steps before, the plan's first (but h'' after h');
+    // B'' and C'' stand 10 and 20 screen steps left of their places of the
+    // steps before, clear of the square's filled side.
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic,
-                {{plan.Stored(HStart), 1, 20, "h'"},
-                 {front.Stored(HStart), 5, 5, "h''"},
-                 {plan.Stored(A), 11, -21, "A'"},
-                 {plan.Stored(B), -22, 7, "B'"},
-                 {plan.Stored(C), -22, 7, "C'"},
-                 {plan.Stored(D), -5, 5, "D'"},
-                 {front.Stored(A), -4, -25, "A''"},
-                 {front.Stored(D), -4, -25, "D''"}});
-    MovedOnScreen(front, {-10, 0}).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
-    MovedOnScreen(front, {-20, 0}).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
+    using Names = std::span<const LabelInView>;
+    const Names given = GivenNames;
+    for (const Names names : {given.first(3), Names(FootBOnPlanNames), Names(SideBCOnPlanNames),
+                              Names(SideCDOnPlanNames), given.subspan(3), Names(DOnFrontalNames)})
+        LabelsInViews(22, Times, Italic, names);
+    const View bMoved = MovedOnScreen(front, {-10, 0}), cMoved = MovedOnScreen(front, {-20, 0});
+    const LabelInView movedNames[] = {{&bMoved, BOnFrontalNames[0].label}, {&cMoved, COnFrontalNames[0].label}};
+    LabelsInViews(22, Times, Italic, movedNames);
     TrueLengthLabel(plan, B, 20, 60);
     RightAngleAtB();
     front.Labels(21, Times, Regular, {{{10, AxisY}, 0, -22, "X"}});

@@ -81,14 +81,21 @@ void Construct() {
     plan.Set(BOnTrueAC, plan.Stored(A) + SlopeVector(trueAC, P[GivenEnd].x - P[GivenStart].x));
     plan.Set(TrueABLeader, Midpoint(plan.Stored(A), plan.Stored(BOnTrueAC)));
     plan.Meet(B, BOnTrueAC, -1 / h, A, h);
-    P[B].z = P[A].z + (P[B].x - P[A].x) * SlopeF();
+    front.PointAtX(B, A, SlopeF(), P[B].x);
 }
 
 // ------------------------------------------------------------------- steps
+// The pens by their roles: the line a, its parts outside AB once AB is
+// found, the rims of the points, the links between the views, the given
+// length and AB, the height difference, the true length, and the thick
+// white pen that wipes a line before it is drawn again in its parts.
+constexpr Pen LinePen = ThickPen(Violet), LinePartPen = ThickPen(DarkBlue), PointPen = ThinPen(DarkBlue),
+              GreenLinkPen = ThinPen(Green), LengthPen = ThickPen(Red), HeightPen = ThickPen(Magenta),
+              TrueLengthPen = ThickPen(Teal), ErasingPen = ThickPen(White);
 
 void GivenLength() {
     using namespace Along;
-    front.Line(ThickPen(Red), GivenStart, GivenEnd);
+    front.Line(LengthPen, GivenStart, GivenEnd);
     Select(ThinPen(Red));
     for (const int end : {GivenStart, GivenEnd})
         front.Line({P[end].x, P[end].z - EndTick}, {P[end].x, P[end].z + EndTick});
@@ -162,8 +169,8 @@ void Given() {
     using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
     Construct();
-    front.Line(ThickPen(Violet), LineStart, LineEnd);
-    plan.Line(ThickPen(Violet), LineStart, LineEnd);
+    front.Line(LinePen, LineStart, LineEnd);
+    plan.Line(LinePen, LineStart, LineEnd);
     GivenLength();
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, GivenNames);
@@ -174,10 +181,9 @@ const LabelInView PointANames[] = {{&front, {Along::A, -22, -18, "A''"}}, {&plan
 
 void PointA() {
     using namespace Along;
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TwoViewLink(GreenLinkPen, front, plan, A);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, PointANames);
     Text4_5Page2();
@@ -187,10 +193,9 @@ const LabelInView PointCNames[] = {{&front, {Along::C, -22, -18, "C''"}}, {&plan
 
 void PointC() {
     using namespace Along;
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    TwoViewLink(GreenLinkPen, front, plan, C);
+    front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, PointCNames);
 }
@@ -198,9 +203,9 @@ void PointC() {
 void HeightDifference() {
     using namespace Along;
     const Pt cLevelWithA = {P[C].x, P[A].z};
-    front.Line(ThinPen(Green), front.Stored(A), cLevelWithA);
-    front.Line(ThickPen(Magenta), cLevelWithA, front.Stored(C));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    front.Line(GreenLinkPen, front.Stored(A), cLevelWithA);
+    front.Line(HeightPen, cLevelWithA, front.Stored(C));
+    front.Dots(PointPen, ColorBrush(White), {C, A});
     Select(ThinPen(Black));
     front.TriangleSign(cLevelWithA + ZSignFromLevel, TriangleSide);
     SelectTextColour(BlackText);
@@ -211,8 +216,8 @@ const LabelInView HeightLegNames[] = {{&plan, {Along::HeightLegEnd, -7, 24, "z"}
 
 void HeightLeg() {
     using namespace Along;
-    plan.Line(ThickPen(Magenta), C, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Line(HeightPen, C, HeightLegEnd);
+    plan.Dots(PointPen, ColorBrush(White), {C});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.TriangleSign(plan.Stored(HeightLegEnd) + ZSignFromLegEnd, TriangleSide);
@@ -224,19 +229,19 @@ void HeightLeg() {
 
 void TrueLengthAC() {
     using namespace Along;
-    plan.Line(ThickPen(Teal), A, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(TrueLengthPen, A, HeightLegEnd);
+    plan.Dots(PointPen, ColorBrush(White), {A});
     LeaderWithText(TrueACLeader, "|AC|");
 }
 
 void GivenLengthOnHypotenuse() {
     using namespace Along;
-    plan.Line(ThickPen(White), A, HeightLegEnd);
-    plan.Line(ThickPen(Red), A, BOnTrueAC);
-    plan.Line(ThickPen(Teal), BOnTrueAC, HeightLegEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC});
+    plan.Line(ErasingPen, A, HeightLegEnd);
+    plan.Line(LengthPen, A, BOnTrueAC);
+    plan.Line(TrueLengthPen, BOnTrueAC, HeightLegEnd);
+    plan.Dots(PointPen, ColorBrush(White), {BOnTrueAC});
     // The erased hypotenuse crossed a' at A'.
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     LeaderWithText(TrueABLeader, "|AB|");
 }
 
@@ -244,12 +249,12 @@ const LabelInView BOnPlanNames[] = {{&plan, {Along::B, -18, 5, "B'"}}};
 
 void BOnPlan() {
     using namespace Along;
-    plan.Line(ThickPen(Magenta), BOnTrueAC, B);
-    plan.Line(ThickPen(White), LineStart, LineEnd);
-    plan.Line(ThickPen(DarkBlue), LineStart, A);
-    plan.Line(ThickPen(DarkBlue), LineEnd, B);
-    plan.Line(ThickPen(Red), A, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC, B, C, A});
+    plan.Line(HeightPen, BOnTrueAC, B);
+    plan.Line(ErasingPen, LineStart, LineEnd);
+    plan.Line(LinePartPen, LineStart, A);
+    plan.Line(LinePartPen, LineEnd, B);
+    plan.Line(LengthPen, A, B);
+    plan.Dots(PointPen, ColorBrush(White), {BOnTrueAC, B, C, A});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, BOnPlanNames);
 }
@@ -258,22 +263,21 @@ const LabelInView BOnFrontalNames[] = {{&front, {Along::B, -10, -25, "B''"}}};
 
 void BOnFrontal() {
     using namespace Along;
-    Select(ThinPen(Green));
-    TwoViewLink(plan, front, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TwoViewLink(GreenLinkPen, plan, front, B);
+    front.Dots(PointPen, ColorBrush(White), {B});
+    plan.Dots(PointPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, BOnFrontalNames);
 }
 
 void SegmentAB() {
     using namespace Along;
-    front.Line(ThickPen(White), LineStart, LineEnd);
-    front.Line(ThickPen(DarkBlue), LineStart, A);
-    front.Line(ThickPen(DarkBlue), LineEnd, B);
-    plan.Line(ThickPen(Red), A, B);
-    front.Line(ThickPen(Red), A, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
+    front.Line(ErasingPen, LineStart, LineEnd);
+    front.Line(LinePartPen, LineStart, A);
+    front.Line(LinePartPen, LineEnd, B);
+    plan.Line(LengthPen, A, B);
+    front.Line(LengthPen, A, B);
+    front.Dots(PointPen, ColorBrush(White), {B, C, A});
 }
 
 const LabelInView FinishedSegmentNames[] = {{&plan, {Along::LineStart, -22, -15, "a'"}},
@@ -287,16 +291,16 @@ const LabelInView FinishedSegmentNames[] = {{&plan, {Along::LineStart, -22, -15,
 void FinishedSegment() {
     using namespace Along;
     WhiteToBottomEdge(0, 0, PageLeft);
-    front.Line(ThickPen(Violet), LineStart, A);
-    plan.Line(ThickPen(Violet), LineStart, A);
-    front.Line(ThickPen(Violet), LineEnd, B);
-    plan.Line(ThickPen(Violet), LineEnd, B);
+    front.Line(LinePen, LineStart, A);
+    plan.Line(LinePen, LineStart, A);
+    front.Line(LinePen, LineEnd, B);
+    plan.Line(LinePen, LineEnd, B);
     GivenLength();
-    plan.Line(ThickPen(Red), A, B);
-    front.Line(ThickPen(Red), A, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(LengthPen, A, B);
+    front.Line(LengthPen, A, B);
+    plan.Dots(PointPen, ColorBrush(White), {B});
+    front.Dots(PointPen, ColorBrush(White), {B, A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     SelectTextColour(BlackText);
     LabelsInViews(22, Times, Italic, FinishedSegmentNames);
 }

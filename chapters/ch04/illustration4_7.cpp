@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr COLORREF PaleText = 16056565;  // (245, 255, 244): the third page faded
-
 struct Offset {
     double dx, dy;
 };
@@ -405,12 +403,12 @@ constexpr double AngleGap = 10, AfterRingGap = 5;
 constexpr SetRun Ring = RingAfterInk(RingFill::Open, 1, 5);
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"}, Ring,
+    {450, 173, PaleMintText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"}, Ring,
                           {RunFont::Body, AfterRingGap, "или 0"}, Ring, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = HeightAbove165(21, 20),
-                               .colour = PaleText,
+                               .colour = PaleMintText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,

@@ -10,8 +10,6 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <cmath>
-
 namespace {
 
 // ------------------------------------------------------------------ givens
@@ -42,7 +40,7 @@ enum : int { A, B, C, One, HEnd, A1, B1, C1, One1, HorizontalEnd1, B2, C2, A2, A
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-double EdgeSlope() { return (P[C].z - P[B].z) / (P[C1].x - P[B1].x); }
+double EdgeSlope() { return front.Slope(B1, C1); }
 
 // -------------------------------------------------------------- construction
 // The horizontal A-1 (1 on BC at A's height); the plan moved with A-1
@@ -55,7 +53,8 @@ void Construct() {
     P[C] = InViews(GivenC);
     front.Set(One, PointAtY(front.Stored(C), front.Slope(B, C), P[A].z));
     plan.PointAtX(One, C, plan.Slope(B, C), P[One].x);
-    P[HEnd] = {P[C].x, P[A].y + (P[C].x - P[A].x) * plan.Slope(One, A), P[A].z};
+    plan.PointAtX(HEnd, A, plan.Slope(One, A), P[C].x);
+    P[HEnd].z = P[A].z;
 
     P[A1] = {A1X, AxisY + A1Depth, P[A].z};
     P[One1] = {P[A1].x, P[A1].y - Distance(plan, One, A), P[A].z};
@@ -66,7 +65,7 @@ void Construct() {
     P[B1].z = P[B].z;
     front.Set(AlphaVertex, PointAt(front.Stored(C1), front.Stored(B1), AlphaOnEdge));
 
-    const double edgeLength = std::hypot(P[B].z - P[C].z, P[B1].x - P[C1].x);
+    const double edgeLength = Distance(front, B1, C1);
     const double edgeRatio = (P[C1].x - P[One1].x) / (P[C1].x - P[B1].x);
     P[C2] = {LevelEdgeX, P[C1].y, AxisY};
     P[B2] = {P[C2].x + edgeLength, P[B1].y, AxisY};

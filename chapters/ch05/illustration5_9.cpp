@@ -652,8 +652,8 @@ void FrontOfTurnedSegment() {
     plan.Line(ThinPen(Magenta), B1OnX1, B1View1);
     ArrowDown(A1Arrow());
     ArrowDown(B1Arrow());
-    ArrowUp(Pt{P[A1].x, 0.5 * LineAxisY + 0.5 * P[A1].z});
-    ArrowUp(Pt{P[B1].x, 0.6 * LineAxisY + 0.4 * P[B1].z});
+    ArrowUp(Midpoint(a1OnX, front.Stored(A1)));
+    ArrowUp(PointAt(b1OnX, front.Stored(B1), 0.4));
     front.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1}, ThinPen(Teal));
     OpenDots(front, {A1, B1}, ThinPen(Teal));
