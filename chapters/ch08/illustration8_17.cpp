@@ -79,19 +79,21 @@ const double Points8And9FrontY = FrontCentreY - OutlineHalfChordAtProfile;
 // right profile plane), each one point in space: x across, y its place in
 // the plan, z its place in the front, both on the sheet.
 enum CutOutPoint : int { P1, P2, P3, P4, P5, P6, P7, P8, P9, PointCount };
-PointTable<PointCount> P = {
-    {CentreX - RadiusOfSphere, PlanCentreY, FrontCentreY},    // 1: the outline's left end
-    {CentreX - R1, PlanCentreY, UpperPlaneOfR1Y},             // 2: R1's left end
-    {R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y},    // 3: R1 on the frontal plane
-    {OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY},  // 4: the outline on it
-    {ProfileLeftX, R1AtProfileTopY, LowerPlaneOfR1Y},         // 5: R1 on the profile plane
-    {Point6LeftX, R1AtProfileTopY, Points6And7FrontY},        // 6: R2 at R1's level there
-    {ProfileLeftX, R2AtProfileTopY, Points6And7FrontY},       // 7: R2 on the profile plane
-    {ProfileLeftX, PlanCentreY, Points8And9FrontY},           // 8: the left profile plane's top
-    {ProfileRightX, PlanCentreY, Points8And9FrontY},          // 9: the right one's
-};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// Every point from the givens.
+void Construct() {
+    P[P1] = {CentreX - RadiusOfSphere, PlanCentreY, FrontCentreY};    // 1: the outline's left end
+    P[P2] = {CentreX - R1, PlanCentreY, UpperPlaneOfR1Y};             // 2: R1's left end
+    P[P3] = {R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y};    // 3: R1 on the frontal plane
+    P[P4] = {OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY};  // 4: the outline on it
+    P[P5] = {ProfileLeftX, R1AtProfileTopY, LowerPlaneOfR1Y};         // 5: R1 on the profile plane
+    P[P6] = {Point6LeftX, R1AtProfileTopY, Points6And7FrontY};        // 6: R2 at R1's level there
+    P[P7] = {ProfileLeftX, R2AtProfileTopY, Points6And7FrontY};       // 7: R2 on the profile plane
+    P[P8] = {ProfileLeftX, PlanCentreY, Points8And9FrontY};           // 8: the left profile plane's top
+    P[P9] = {ProfileRightX, PlanCentreY, Points8And9FrontY};          // 9: the right one's
+}
 // The points' numbers in the plan (') and the front (''), in the order the
 // steps set them.
 const LabelInView Numbers[] = {
@@ -170,6 +172,7 @@ namespace {
 
 void GivenHorizontalView() {
     SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
+    Construct();
     Select(ColorBrush(White));
     HorizontalView();
     CentreLinesAt(PlanCentreY);
