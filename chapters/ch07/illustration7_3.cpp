@@ -39,7 +39,7 @@ double RayAngle(int k) {
     return theta;
 }
 // The point at the distance r from O on the ray of point k.
-Pt OnRay(int k, double r) {
+[[gnu::noinline]] Pt OnRay(int k, double r) {
     const double theta = RayAngle(k);
     return O + r * Pt{std::cos(theta), std::sin(theta)};
 }
@@ -47,7 +47,7 @@ Pt OnRay(int k, double r) {
 // the ellipse: below or above A, level with B.
 Pt PointA(int k) { return OnRay(k, RadiusOfLargeCircle); }
 Pt PointB(int k) { return OnRay(k, RadiusOfSmallCircle); }
-Pt BuiltPoint(int k) { return {PointA(k).x, PointB(k).y}; }
+[[gnu::noinline]] Pt BuiltPoint(int k) { return {PointA(k).x, PointB(k).y}; }
 // "B"'s label of point k stands at O plus a fixed offset.
 // clang-format off
 constexpr Pt LabelBOffsets[PointsBuilt] = {
