@@ -16,11 +16,13 @@ namespace {
 // ----------------------------------------------------------------- givens
 // The helical axis stands upright at AxisX in both views.  A helix's
 // samples turn SampleTurn about it and rise by the helicoid's rise each;
-// a generator's position turns GeneratorTurn, SamplesPerPosition samples.
+// a generator's position turns GeneratorTurn, a half turn over
+// HalfTurnPositions, SamplesPerPosition samples.
 // A helix is drawn from its base while it stays below HelixTop.
 constexpr double AxisX = 170;
 constexpr double SampleTurn = 0.025 * Pi;
-constexpr double GeneratorTurn = Pi / 8;
+constexpr int HalfTurnPositions = 8;
+constexpr double GeneratorTurn = Pi / HalfTurnPositions;
 constexpr int SamplesPerPosition = 5;
 constexpr double HelixTop = 9;
 // A closed helicoid's generator moves on from a position below
@@ -335,9 +337,10 @@ void ObliqueClosedGenerator() {
     MoveGeneratorOn(ObliqueClosedPassed, ObliqueClosedPosition, ClosedCanAdvance(State.position), 1);
 }
 void DirectorConeErased() {
-    // The director cone wiped in white.
+    // The director cone wiped in white: its generators over a half turn
+    // (the other half's fronts fall on them) and its base.
     Select(ThinPen(White));
-    for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
+    for (int j = 0; j <= HalfTurnPositions; ++j) DirectorGenerator(-j);
     d.Circle(PlanCentre(), ConeRadius);
     // The white cone cut the helicoid's lines it crossed.
     ObliqueStanding();
