@@ -49,7 +49,7 @@ constexpr SymmetricHalf MirrorAboutAxis(const LineConchoid& c) { return {Symmetr
 // Ray n's point on k, and where its drawn line ends.
 constexpr Pt RayOnK(const LineConchoid& c, int n) { return {c.xk, c.oy - n * c.h}; }
 constexpr double RaySlope(const LineConchoid& c, int n) { return -n * c.h / c.a; }
-constexpr Pt RayEnd(const LineConchoid& c, int n) { return {c.xe, c.oy + (c.xe - c.ox) * RaySlope(c, n)}; }
+constexpr Pt RayEnd(const LineConchoid& c, int n) { return PointAtX(Pole(c), RaySlope(c, n), c.xe); }
 
 // The two branches above the axis, point n of each on ray n (ray 0 the
 // axis): the meeting points of the ray with the circle of radius d about

@@ -22,7 +22,10 @@ const View Page(DesignUnits);
 // Where each question's title stands.
 constexpr Pt QuestionTitleAt = {40, 10};
 
-constexpr int StepCount = 5;
+// The exercise's questions, a page each, and the summary's page after
+// the last.
+constexpr int QuestionCount = 4;
+constexpr int SummaryPage = QuestionCount + 1;
 
 // The first entry, the number of entries and the divisor of each question.
 constexpr int First[5] = {0, 0, 6, 15, 19};
@@ -171,7 +174,7 @@ void DrawPictureQuestion(int q) {
 
 void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(4, curves_quiz::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(QuestionCount, curves_quiz::Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
     DrawExerciseSummary(NoPen, totalRight, totalWrong, score, curves_quiz::Grade(score));
     ExerciseMode7_18 = ExerciseOff;
@@ -195,7 +198,7 @@ void curves_quiz::DrawStatement(int k) {
 double curves_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    if (question < 1 || question > 4) return 0;
+    if (question < 1 || question > QuestionCount) return 0;
     return ScoreTicks(First[question], Count[question], Divisor[question], IsRight, right, wrong);
 }
 
@@ -205,18 +208,18 @@ int curves_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 
 
 void Illustration7_18() {
     const int q = QuestionDue();
-    if (q > StepCount) return;
+    if (q > SummaryPage) return;
     // A question drawn while a score panel is shown (a key press with its score shown)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (q >= 2 && q <= 4 && ExerciseMode7_18 != ExerciseOff) ExerciseMode7_18 = ExerciseAnswering;
+    if (q >= 2 && q <= QuestionCount && ExerciseMode7_18 != ExerciseOff) ExerciseMode7_18 = ExerciseAnswering;
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: Question1(); break;
     case 2: Question2(); break;
     case 3: DrawPictureQuestion(3); break;
     case 4: DrawPictureQuestion(4); break;
-    case 5: Summary(); break;
+    case SummaryPage: Summary(); break;
     }
     AdvanceStep();
 }

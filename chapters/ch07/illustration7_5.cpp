@@ -117,7 +117,7 @@ void CurveMark(Pt p) { curveMarks.Dot(p, Red); }
 
 // The drawing's left part, where the figures roll, whitened from the top
 // of the window to its bottom up to design x `right`.
-void WhiteFigureArea(double right) { WhiteRect(0, 0, right, DesignY(ScreenHeight)); }
+void WhiteFigureArea(double right) { WhiteToBottomEdge(0, 0, right); }
 
 // ------------------------------------------------------------ epicycloid
 // Position i of the epicycloid: the rolling circle's centre C_i, the

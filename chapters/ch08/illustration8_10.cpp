@@ -48,16 +48,17 @@ void Construct() {
 struct Generator {
     Pt p, foot, arc, e;
 };
-// Generator k of n: from its point p on P0Q0, in the plane through O's
-// directrix; its foot and its point on the arc; its end on OE0.
+// Generator k of n: from its point p, k/n of the way from P0 to Q0, in the
+// plane through O's directrix; its foot where the line from p to O meets
+// the level of the arc's centre, its point on the arc above that foot, and
+// its end where the line from p through that point meets OE0.
 Generator Make(int k, int n) {
     const Pt p0 = d.Stored(P0), q0 = d.Stored(Q0), o = d.Stored(O), c = d.Stored(C);
     Generator g;
-    g.p = {p0.x - k * (p0.x - q0.x) / n, p0.y};
-    const double x1 = g.p.x + (c.y - p0.y) * (o.x - g.p.x) / (o.y - p0.y);
-    g.foot = {x1, c.y};
-    g.arc = {x1, c.y - ClampedRoot(Radius * Radius - (x1 - c.x) * (x1 - c.x))};
-    g.e = {o.x, g.p.y + (o.x - g.p.x) * (g.arc.y - g.p.y) / (g.arc.x - g.p.x)};
+    g.p = PointAt(p0, q0, static_cast<double>(k) / n);
+    g.foot = PointAtY(g.p, Slope(g.p, o), c.y);
+    g.arc = {g.foot.x, c.y - HalfChordAt(Radius, g.foot.x - c.x)};
+    g.e = PointAtX(g.p, Slope(g.p, g.arc), o.x);
     return g;
 }
 

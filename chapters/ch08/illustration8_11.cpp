@@ -13,35 +13,16 @@
 
 namespace {
 
-// The presses, named for what they draw.  A press that moves a generator
-// on returns before the step moves on, so that the next press moves it on
-// again.
-enum Press {
-    RightClosedHelicoid,
-    RightClosedGenerator,
-    HelicalParallel,
-    Parallels90And60,
-    Parallels60And30,
-    CoaxialCylinder,
-    ObliqueClosedHelicoid,
-    ObliqueClosedGenerator,
-    DirectorConeErased,
-    RightOpenHelicoid,
-    RightOpenGenerator,
-    ObliqueOpenHelicoid,
-    ObliqueOpenGenerator,
-    StepCount
-};
-
-
 // ----------------------------------------------------------------- givens
 // The helical axis stands upright at AxisX in both views.  A helix's
 // samples turn SampleTurn about it and rise by the helicoid's rise each;
-// a generator's position turns GeneratorTurn, SamplesPerPosition samples.
+// a generator's position turns GeneratorTurn, a half turn over
+// HalfTurnPositions, SamplesPerPosition samples.
 // A helix is drawn from its base while it stays below HelixTop.
 constexpr double AxisX = 170;
 constexpr double SampleTurn = 0.025 * Pi;
-constexpr double GeneratorTurn = Pi / 8;
+constexpr int HalfTurnPositions = 8;
+constexpr double GeneratorTurn = Pi / HalfTurnPositions;
 constexpr int SamplesPerPosition = 5;
 constexpr double HelixTop = 9;
 // A closed helicoid's generator moves on from a position below
@@ -86,12 +67,16 @@ constexpr int OpenLast = 110;
 // The oblique one's inner helix has ObliqueInnerCount points.
 constexpr int ObliqueInnerCount = 111;
 
-// The scene of a step.
-const HelicoidScene& SceneOf(int step) {
-    if (step >= RightOpenHelicoid) return Open;
-    return step >= ObliqueClosedHelicoid ? ObliqueClosed : RightClosed;
+// The steps that open the second and third scenes (declared here, defined
+// with the steps below).
+void ObliqueClosedHelicoid();
+void RightOpenHelicoid();
+
+// The scene the running step draws in.
+const HelicoidScene& Scene() {
+    if (StepReached(RightOpenHelicoid)) return Open;
+    return StepReached(ObliqueClosedHelicoid) ? ObliqueClosed : RightClosed;
 }
-const HelicoidScene& Scene() { return SceneOf(StepIndex); }
 
 // What a press changes: the generator's position.
 struct AnimationState {
@@ -188,12 +173,14 @@ bool ClosedCanAdvance(int j) { return Scene().base - ClosedRise() * j > Generato
 bool PositionReached(int j) { return ClosedCanAdvance(j - 1); }
 
 // ------------------------------------------------------------ open helicoids
-void OpenGenerator(int k) {
+// The generator of sample k of the right (oblique false) or the oblique
+// open helicoid.
+void OpenGenerator(bool oblique, int k) {
     const double t = SampleTurn * k;
     // The frontal ends are the helices' points as drawn; the plan's ends
     // stand under them, at the level of their design points on the two
     // circles.
-    const double innerBase = StepIndex >= ObliqueOpenHelicoid ? ObliqueInnerBase : Open.base;
+    const double innerBase = oblique ? ObliqueInnerBase : Open.base;
     const Pt outer = HelixPoint(OuterRadius, OuterStart, Open.base, Open.rise, k);
     const Pt inner = HelixPoint(InnerRadius, InnerStart, innerBase, Open.rise, k);
     const Pt outerPlan{outer.x, Open.planCentreY + OuterRadius * std::sin(OuterStart + t)};
@@ -203,6 +190,8 @@ void OpenGenerator(int k) {
     helixMarks.Dots({outer, inner});
     d.Dots({outerPlan, innerPlan}, 3, MarkOnCurve::Plumb);
 }
+void RightOpenGeneratorAt(int k) { OpenGenerator(false, k); }
+void ObliqueOpenGeneratorAt(int k) { OpenGenerator(true, k); }
 
 void OpenPicture(bool oblique) {
     const HelixView outer = OuterOpenHelix(), inner = InnerOpenHelix(oblique);
@@ -215,7 +204,7 @@ void OpenPicture(bool oblique) {
     d.PointPath(inner.points.data(), inner.count);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    OpenGenerator(0);
+    OpenGenerator(oblique, 0);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     GroundLine(Open);
@@ -244,7 +233,8 @@ void ObliqueStanding() {
 // A press that moves a generator on: the one in position, drawn red, is
 // drawn again (`passed`, in blue), and while `canAdvance` holds the
 // generator `stride` positions on is drawn red (`current`), each in the pen
-// selected before it.  Returns whether it moved on.
+// selected before it, and the step is held for the next press.  Returns
+// whether it moved on.
 bool MoveGeneratorOn(void (*passed)(int), void (*current)(int), bool canAdvance, int stride) {
     Select(ThinPen(DarkBlue));
     passed(State.position);
@@ -252,6 +242,7 @@ bool MoveGeneratorOn(void (*passed)(int), void (*current)(int), bool canAdvance,
     State.position += stride;
     Select(ThinPen(Red));
     current(State.position);
+    HoldStep();
     return true;
 }
 // The oblique helicoid's generator with the director cone's: passed (the
@@ -266,125 +257,128 @@ void ObliqueClosedPosition(int j) {
     DirectorGenerator(j);
 }
 
+
+// ------------------------------------------------------------------ steps
+// A step that moves a generator on is held while it moves (MoveGeneratorOn).
+void RightClosedHelicoid() {
+    SetCaption("    8.11  Геликоиды");
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
+    GroundLine(RightClosed);
+    d.Dots({PlanCentre()}, 2);
+    Select(ThickPen(DarkBlue));
+    d.Circle(PlanCentre(), RightClosed.generatorLength);
+    SceneHelix(RightClosed, RightClosed.generatorLength);
+    HelixAxis(RightClosed.base);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    ClosedGenerator(0);
+    State.position = 0;
+    Text8_11Page1();
+}
+void RightClosedGenerator() { MoveGeneratorOn(ClosedGenerator, ClosedGenerator, ClosedCanAdvance(State.position), 1); }
+void HelicalParallel() {
+    Select(ThinPen(Red));
+    d.Circle(PlanCentre(), RightClosed.generatorLength - RadiusStep);
+    SceneHelix(RightClosed, RightClosed.generatorLength - RadiusStep);
+    Text8_11Page2();
+}
+// The helical parallel `n` radius steps inside the guide helix turns blue
+// and the next one inside it is drawn red.
+void NextParallel(int n) {
+    const double r = RightClosed.generatorLength - n * RadiusStep;
+    Select(ThinPen(DarkBlue));
+    d.Circle(PlanCentre(), r);
+    SceneHelix(RightClosed, r);
+    Select(ThinPen(Red));
+    d.Circle(PlanCentre(), r - RadiusStep);
+    SceneHelix(RightClosed, r - RadiusStep);
+}
+void Parallels90And60() { NextParallel(1); }
+void Parallels60And30() { NextParallel(2); }
+void CoaxialCylinder() {
+    // The generators' pieces inside the cylinder wiped in white, from
+    // the axis.
+    Select(ThinPen(White));
+    for (int j = 0; PositionReached(j); ++j) {
+        const double y = RightClosed.base - ClosedRise() * j;
+        d.Line(Pt{AxisX, y}, Pt{AxisX + CylinderRadius * std::cos(j * GeneratorTurn), y});
+    }
+    // The white strokes began on the axis: it is drawn again.
+    HelixAxis(RightClosed.base);
+    d.Dots(ThickPen(DarkBlue), ColorBrush(White), {PlanCentre()},
+           CylinderRadius);  // the cylinder's section, filled white
+    SceneHelix(RightClosed, CylinderRadius);
+    Select(ThinPen(DarkBlue));
+    for (double y : CylinderMarks) d.Dots({Pt{AxisX, y}});
+    CentreDot();
+}
+void ObliqueClosedHelicoid() {
+    PartialClearing();
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
+    GroundLine(ObliqueClosed);
+    d.Dots({PlanCentre()}, 2);
+    d.Path(
+        {Pt{AxisX - ConeRadius, ObliqueClosed.base}, Pt{AxisX, ConeApexY}, Pt{AxisX + ConeRadius, ObliqueClosed.base}});
+    d.Circle(PlanCentre(), ConeRadius);
+    Select(ThickPen(DarkBlue));
+    d.Circle(PlanCentre(), ObliqueClosed.generatorLength);
+    SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
+    HelixAxis(ObliqueClosed.base);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    ObliqueClosedPosition(0);
+    State.position = 0;
+    Text8_11Page3();
+}
+void ObliqueClosedGenerator() {
+    Select(ColorBrush(White));
+    MoveGeneratorOn(ObliqueClosedPassed, ObliqueClosedPosition, ClosedCanAdvance(State.position), 1);
+}
+void DirectorConeErased() {
+    // The director cone wiped in white: its generators over a half turn
+    // (the other half's fronts fall on them) and its base.
+    Select(ThinPen(White));
+    for (int j = 0; j <= HalfTurnPositions; ++j) DirectorGenerator(-j);
+    d.Circle(PlanCentre(), ConeRadius);
+    // The white cone cut the helicoid's lines it crossed.
+    ObliqueStanding();
+    HelixAxis(ObliqueClosed.base);
+    Select(ThinPen(DarkBlue));
+    d.Dots({Pt{AxisX, AxisMarkY}});
+    Text8_11Page4();
+}
+void RightOpenHelicoid() {
+    OpenPicture(false);
+    Text8_11Page5();
+}
+void ObliqueOpenHelicoid() {
+    OpenPicture(true);
+    Text8_11Page6();
+}
+void ObliqueOpenGenerator() {
+    MoveGeneratorOn(ObliqueOpenGeneratorAt, ObliqueOpenGeneratorAt, State.position < OpenLast, 1);
+}
+// The right open helicoid's generator moves on OpenStride samples a press;
+// its last press goes on to the oblique open helicoid, whose picture it
+// draws, so that the next press moves the oblique one's generator.
+void RightOpenGenerator() {
+    if (MoveGeneratorOn(RightOpenGeneratorAt, RightOpenGeneratorAt, State.position + OpenStride <= OpenLast,
+                        OpenStride))
+        return;
+    ObliqueOpenHelicoid();
+    GoToStep(ObliqueOpenGenerator);
+}
+
+constexpr StepRoutine Steps[] = {
+    RightClosedHelicoid, RightClosedGenerator,  HelicalParallel,        Parallels90And60,   Parallels60And30,
+    CoaxialCylinder,     ObliqueClosedHelicoid, ObliqueClosedGenerator, DirectorConeErased, RightOpenHelicoid,
+    RightOpenGenerator,  ObliqueOpenHelicoid,   ObliqueOpenGenerator};
+
 }  // namespace
 
-void Illustration8_11() {
-    if (StepIndex == StepCount) return;
-    // An animation that keeps its own switch: the right open helicoid's
-    // generator moves on five positions a press, and its last press goes on
-    // to the oblique open helicoid.
-    switch (StepIndex) {
-    case RightClosedHelicoid: {
-        SetCaption("    8.11  Геликоиды");
-        Select(ThinPen(Black));
-        Select(ColorBrush(Black));
-        GroundLine(RightClosed);
-        d.Dots({PlanCentre()}, 2);
-        Select(ThickPen(DarkBlue));
-        d.Circle(PlanCentre(), RightClosed.generatorLength);
-        SceneHelix(RightClosed, RightClosed.generatorLength);
-        HelixAxis(RightClosed.base);
-        Select(ThinPen(Red));
-        Select(ColorBrush(White));
-        ClosedGenerator(0);
-        State.position = 0;
-        Text8_11Page1();
-        break;
-    }
-    case RightClosedGenerator:
-        if (MoveGeneratorOn(ClosedGenerator, ClosedGenerator, ClosedCanAdvance(State.position), 1)) return;
-        break;
-    case HelicalParallel: {
-        Select(ThinPen(Red));
-        d.Circle(PlanCentre(), RightClosed.generatorLength - RadiusStep);
-        SceneHelix(RightClosed, RightClosed.generatorLength - RadiusStep);
-        Text8_11Page2();
-        break;
-    }
-    case Parallels90And60:
-    case Parallels60And30: {
-        const double r = RightClosed.generatorLength - (StepIndex == Parallels90And60 ? 1 : 2) * RadiusStep;
-        Select(ThinPen(DarkBlue));
-        d.Circle(PlanCentre(), r);
-        SceneHelix(RightClosed, r);
-        Select(ThinPen(Red));
-        d.Circle(PlanCentre(), r - RadiusStep);
-        SceneHelix(RightClosed, r - RadiusStep);
-        break;
-    }
-    case CoaxialCylinder: {
-        // The generators' pieces inside the cylinder wiped in white, from
-        // the axis.
-        Select(ThinPen(White));
-        for (int j = 0; PositionReached(j); ++j) {
-            const double y = RightClosed.base - ClosedRise() * j;
-            d.Line(Pt{AxisX, y}, Pt{AxisX + CylinderRadius * std::cos(j * GeneratorTurn), y});
-        }
-        // The white strokes began on the axis: it is drawn again.
-        HelixAxis(RightClosed.base);
-        d.Dots(ThickPen(DarkBlue), ColorBrush(White), {PlanCentre()},
-               CylinderRadius);  // the cylinder's section, filled white
-        SceneHelix(RightClosed, CylinderRadius);
-        Select(ThinPen(DarkBlue));
-        for (double y : CylinderMarks) d.Dots({Pt{AxisX, y}});
-        CentreDot();
-        break;
-    }
-    case ObliqueClosedHelicoid: {
-        PartialClearing();
-        Select(ThinPen(Black));
-        Select(ColorBrush(Black));
-        GroundLine(ObliqueClosed);
-        d.Dots({PlanCentre()}, 2);
-        d.Path({Pt{AxisX - ConeRadius, ObliqueClosed.base}, Pt{AxisX, ConeApexY},
-                Pt{AxisX + ConeRadius, ObliqueClosed.base}});
-        d.Circle(PlanCentre(), ConeRadius);
-        Select(ThickPen(DarkBlue));
-        d.Circle(PlanCentre(), ObliqueClosed.generatorLength);
-        SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
-        HelixAxis(ObliqueClosed.base);
-        Select(ThinPen(Red));
-        Select(ColorBrush(White));
-        ObliqueClosedPosition(0);
-        State.position = 0;
-        Text8_11Page3();
-        break;
-    }
-    case ObliqueClosedGenerator:
-        Select(ColorBrush(White));
-        if (MoveGeneratorOn(ObliqueClosedPassed, ObliqueClosedPosition, ClosedCanAdvance(State.position), 1)) return;
-        break;
-    case DirectorConeErased:
-        // The director cone wiped in white.
-        Select(ThinPen(White));
-        for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        d.Circle(PlanCentre(), ConeRadius);
-        // The white cone cut the helicoid's lines it crossed.
-        ObliqueStanding();
-        HelixAxis(ObliqueClosed.base);
-        Select(ThinPen(DarkBlue));
-        d.Dots({Pt{AxisX, AxisMarkY}});
-        Text8_11Page4();
-        break;
-    case RightOpenHelicoid:
-        OpenPicture(false);
-        Text8_11Page5();
-        break;
-    case RightOpenGenerator:
-        if (MoveGeneratorOn(OpenGenerator, OpenGenerator, State.position + OpenStride <= OpenLast, OpenStride)) return;
-        AdvanceStep();
-        [[fallthrough]];
-    case ObliqueOpenHelicoid:
-        OpenPicture(true);
-        Text8_11Page6();
-        break;
-    case ObliqueOpenGenerator:
-        if (MoveGeneratorOn(OpenGenerator, OpenGenerator, State.position < OpenLast, 1)) return;
-        break;
-    default: break;
-    }
-    AdvanceStep();
-}
+void Illustration8_11() { RunStep(Steps); }
 
 // ------------------------------------------------------------ text pages
 namespace {

@@ -75,17 +75,50 @@ const double RadiusOfArcThrough6 = std::sqrt(HeightOfR1 * HeightOfR1 + ProfileOf
 const double Points6And7FrontY = FrontCentreY + HalfChordAt(RadiusOfArcThrough6, Point6Offset);
 const double Points8And9FrontY = FrontCentreY - OutlineHalfChordAtProfile;
 
+// The characteristic points 1 to 9 on the cut-outs' left half (9 on the
+// right profile plane), each one point in space: x across, y its place in
+// the plan, z its place in the front, both on the sheet.
+enum CutOutPoint : int { P1, P2, P3, P4, P5, P6, P7, P8, P9, PointCount };
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// Every point from the givens.
+void Construct() {
+    P[P1] = {CentreX - RadiusOfSphere, PlanCentreY, FrontCentreY};    // 1: the outline's left end
+    P[P2] = {CentreX - R1, PlanCentreY, UpperPlaneOfR1Y};             // 2: R1's left end
+    P[P3] = {R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y};    // 3: R1 on the frontal plane
+    P[P4] = {OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY};  // 4: the outline on it
+    P[P5] = {ProfileLeftX, R1AtProfileTopY, LowerPlaneOfR1Y};         // 5: R1 on the profile plane
+    P[P6] = {Point6LeftX, R1AtProfileTopY, Points6And7FrontY};        // 6: R2 at R1's level there
+    P[P7] = {ProfileLeftX, R2AtProfileTopY, Points6And7FrontY};       // 7: R2 on the profile plane
+    P[P8] = {ProfileLeftX, PlanCentreY, Points8And9FrontY};           // 8: the left profile plane's top
+    P[P9] = {ProfileRightX, PlanCentreY, Points8And9FrontY};          // 9: the right one's
+}
+// The points' numbers in the plan (') and the front (''), in the order the
+// steps set them.
+const LabelInView Numbers[] = {
+    {&plan, {P1, -15, 2, "1'"}},     {&front, {P1, -17, 2, "1''"}},  {&plan, {P2, -15, 2, "2'"}},
+    {&front, {P2, -17, -10, "2''"}}, {&front, {P3, 5, -10, "3''"}},  {&plan, {P3, 3, 2, "3'"}},
+    {&plan, {P4, 5, 2, "4'"}},       {&front, {P4, 4, 2, "4''"}},    {&front, {P5, 6, -8, "5''"}},
+    {&plan, {P5, 6, -8, "5'"}},      {&front, {P6, -4, -18, "6''"}}, {&plan, {P6, -4, 3, "6'"}},
+    {&front, {P7, 6, -8, "7''"}},    {&plan, {P7, 6, -8, "7'"}},     {&front, {P8, 6, 2, "8''"}},
+    {&plan, {P8, 6, 2, "8'"}},       {&front, {P9, -17, 2, "9''"}},  {&plan, {P9, 6, 2, "9'"}},
+};
+
 // The arc of the circle (CentreX, cy, r) counterclockwise from the direction
 // of (x1, y1) to that of (x2, y2).
 void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) {
     d.Arc({CentreX, cy}, r, r, {x1, y1}, {x2, y2});
 }
-// A hollow point mark in ThinPen(Red) at a design point.
+// A hollow point mark in ThinPen(Red) at a design point, and at a point
+// in one view.
 void HollowMark(double x, double y) { d.Dots(ThinPen(Red), ColorBrush(White), {Pt{x, y}}, 3); }
-// The numbers of the points, upright, in black.
-void CutOutNumbers(std::initializer_list<FreeLabel> labels) {
+void HollowMark(const View& view, CutOutPoint i) { view.Dots(ThinPen(Red), ColorBrush(White), {i}, 3); }
+// The numbers of points first to last in both views, upright, in black.
+void CutOutNumbers(CutOutPoint first, CutOutPoint last) {
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, labels);
+    for (const LabelInView& number : Numbers)
+        if (number.label.point >= first && number.label.point <= last) LabelsInViews(16, Times, Regular, {&number, 1});
 }
 // A number at a design offset from its point, the sum taken in design units.
 FreeLabel NumberAt(double x, double y, double dx, double dy, const char* text) {
@@ -130,6 +163,8 @@ void CentreLinesAt(double cy) {
 }
 
 void LinkLine(double x, double y1, double y2) { d.Line(ThickPen(Green), Pt{x, y1}, Pt{x, y2}); }
+// The link line of point i from its plan up to its front.
+void LinkLine(CutOutPoint i) { LinkLine(P[i].x, P[i].y, P[i].z); }
 
 }  // namespace
 
@@ -137,6 +172,7 @@ namespace {
 
 void GivenHorizontalView() {
     SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
+    Construct();
     Select(ColorBrush(White));
     HorizontalView();
     CentreLinesAt(PlanCentreY);
@@ -157,36 +193,30 @@ void FrontalOutline() {
 }
 
 void Points1And2() {
-    LinkLine(CentreX - RadiusOfSphere, PlanCentreY, FrontCentreY);
-    LinkLine(CentreX - R1, PlanCentreY, UpperPlaneOfR1Y);
+    LinkLine(P1);
+    LinkLine(P2);
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, UpperPlaneOfR1Y, CentreX - RadiusOfSphere, FrontCentreY);
-    HollowMark(CentreX - RadiusOfSphere, PlanCentreY);
-    HollowMark(CentreX - RadiusOfSphere, FrontCentreY);
-    HollowMark(CentreX - R1, PlanCentreY);
-    HollowMark(CentreX - R1, UpperPlaneOfR1Y);
-    CutOutNumbers({NumberAt(CentreX - RadiusOfSphere, PlanCentreY, -15, 2, "1'"),
-                   NumberAt(CentreX - RadiusOfSphere, FrontCentreY, -17, 2, "1''"),
-                   NumberAt(CentreX - R1, PlanCentreY, -15, 2, "2'"),
-                   NumberAt(CentreX - R1, UpperPlaneOfR1Y, -17, -10, "2''")});
+    HollowMark(plan, P1);
+    HollowMark(front, P1);
+    HollowMark(plan, P2);
+    HollowMark(front, P2);
+    CutOutNumbers(P1, P2);
 }
 
 void Points3And4() {
-    LinkLine(R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y);
-    LinkLine(OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY);
+    LinkLine(P3);
+    LinkLine(P4);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{CentreX - R1, UpperPlaneOfR1Y}, Pt{R1AtFrontalLeftX, UpperPlaneOfR1Y});
+    front.Line(P2, P3);
     SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, OutlineAtFrontalLeftX,
               FrontCentreY);
-    HollowMark(CentreX - R1, UpperPlaneOfR1Y);
-    HollowMark(R1AtFrontalLeftX, FrontalPlaneTopY);
-    HollowMark(R1AtFrontalLeftX, UpperPlaneOfR1Y);
-    HollowMark(OutlineAtFrontalLeftX, FrontalPlaneTopY);
-    HollowMark(OutlineAtFrontalLeftX, FrontCentreY);
-    CutOutNumbers({NumberAt(R1AtFrontalLeftX, UpperPlaneOfR1Y, 5, -10, "3''"),
-                   NumberAt(R1AtFrontalLeftX, FrontalPlaneTopY, 3, 2, "3'"),
-                   NumberAt(OutlineAtFrontalLeftX, FrontalPlaneTopY, 5, 2, "4'"),
-                   NumberAt(OutlineAtFrontalLeftX, FrontCentreY, 4, 2, "4''")});
+    HollowMark(front, P2);
+    HollowMark(plan, P3);
+    HollowMark(front, P3);
+    HollowMark(plan, P4);
+    HollowMark(front, P4);
+    CutOutNumbers(P3, P4);
 }
 
 void HorizontalPlaneArcs() {
@@ -205,53 +235,48 @@ void Point5() {
     Select(ThickPen(DarkBlue));
     d.Line(Pt{R1AtFrontalLeftX, LowerPlaneOfR1Y}, Pt{ProfileLeftX, LowerPlaneOfR1Y});
     HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
-    HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    HollowMark(ProfileLeftX, R1AtProfileTopY);
-    CutOutNumbers(
-        {NumberAt(ProfileLeftX, LowerPlaneOfR1Y, 6, -8, "5''"), NumberAt(ProfileLeftX, R1AtProfileTopY, 6, -8, "5'")});
+    HollowMark(front, P5);
+    HollowMark(plan, P5);
+    CutOutNumbers(P5, P5);
 }
 
 void Point6() {
-    LinkLine(Point6LeftX, R1AtProfileTopY, Points6And7FrontY);
+    LinkLine(P6);
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
-    HollowMark(Point6LeftX, R1AtProfileTopY);
-    HollowMark(Point6LeftX, Points6And7FrontY);
-    HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    CutOutNumbers({NumberAt(Point6LeftX, Points6And7FrontY, -4, -18, "6''"),
-                   NumberAt(Point6LeftX, R1AtProfileTopY, -4, 3, "6'")});
+    HollowMark(plan, P6);
+    HollowMark(front, P6);
+    HollowMark(front, P5);
+    CutOutNumbers(P6, P6);
 }
 
 void Point7() {
     LinkLine(ProfileLeftX, LowerPlaneOfR1Y, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{Point6LeftX, Points6And7FrontY}, Pt{ProfileLeftX, Points6And7FrontY});
-    HollowMark(ProfileLeftX, R2AtProfileTopY);
-    HollowMark(Point6LeftX, Points6And7FrontY);
-    HollowMark(ProfileLeftX, Points6And7FrontY);
-    HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    CutOutNumbers({NumberAt(ProfileLeftX, Points6And7FrontY, 6, -8, "7''"),
-                   NumberAt(ProfileLeftX, R2AtProfileTopY, 6, -8, "7'")});
+    front.Line(P6, P7);
+    HollowMark(plan, P7);
+    HollowMark(front, P6);
+    HollowMark(front, P7);
+    HollowMark(front, P5);
+    CutOutNumbers(P7, P7);
 }
 
 void Point8() {
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{ProfileLeftX, Points6And7FrontY}, Pt{ProfileLeftX, Points8And9FrontY});
-    HollowMark(ProfileLeftX, Points8And9FrontY);
-    HollowMark(ProfileLeftX, PlanCentreY);
-    HollowMark(ProfileLeftX, Points6And7FrontY);
-    CutOutNumbers(
-        {NumberAt(ProfileLeftX, Points8And9FrontY, 6, 2, "8''"), NumberAt(ProfileLeftX, PlanCentreY, 6, 2, "8'")});
+    front.Line(P7, P8);
+    HollowMark(front, P8);
+    HollowMark(plan, P8);
+    HollowMark(front, P7);
+    CutOutNumbers(P8, P8);
 }
 
 void Point9() {
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
-    HollowMark(ProfileRightX, Points8And9FrontY);
-    HollowMark(ProfileRightX, PlanCentreY);
-    HollowMark(ProfileLeftX, Points8And9FrontY);
-    CutOutNumbers(
-        {NumberAt(ProfileRightX, Points8And9FrontY, -17, 2, "9''"), NumberAt(ProfileRightX, PlanCentreY, 6, 2, "9'")});
+    HollowMark(front, P9);
+    HollowMark(plan, P9);
+    HollowMark(front, P8);
+    CutOutNumbers(P9, P9);
 }
 
 void RightHalfBySymmetry() {

@@ -23,7 +23,10 @@ namespace {
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const Drawing Page(DesignUnits);
 
-constexpr int StepCount = 7;
+// The exercise's questions, a page each, and the summary's page after
+// the last.
+constexpr int QuestionCount = 6;
+constexpr int SummaryPage = QuestionCount + 1;
 
 // The right entries: statements 2, 5, 6 struck; drawings 2, 3; names 2, 4,
 // 6; drawings 2, 4; drawings 3, 4; names 1, 2, 4, 5.
@@ -156,8 +159,8 @@ void Question6() {
 
 void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(6, surfaces_quiz::Points, &totalRight, &totalWrong);
-    const double score = points * 5 / 6;
+    double points = SumQuizPoints(QuestionCount, surfaces_quiz::Points, &totalRight, &totalWrong);
+    const double score = points * 5 / QuestionCount;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, score, surfaces_quiz::Grade(score));
@@ -184,7 +187,7 @@ bool surfaces_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry)
 double surfaces_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    if (question < 1 || question > 6) return 0;
+    if (question < 1 || question > QuestionCount) return 0;
     return ScoreTicks(surfaces_quiz::First[question], surfaces_quiz::Count[question], surfaces_quiz::Divisor[question],
                       surfaces_quiz::IsRight, right, wrong);
 }
@@ -193,17 +196,17 @@ int surfaces_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 
 
 void Illustration8_18() {
     const int q = QuestionDue();
-    if (q > StepCount) return;
+    if (q > SummaryPage) return;
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (q <= 6) ExerciseMode8_18 = ExerciseAnswering;
+    if (q <= QuestionCount) ExerciseMode8_18 = ExerciseAnswering;
     // An exercise: each question step first puts it back in answering mode.
     switch (q) {
     case 1: Question1(); break;
     case 3: Question3(); break;
     case 6: Question6(); break;
-    case 7: Summary(); break;
+    case SummaryPage: Summary(); break;
     default: DrawBoxesQuestion(q); break;
     }
     AdvanceStep();

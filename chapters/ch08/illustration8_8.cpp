@@ -181,13 +181,25 @@ void MongeDrawing() {
     Text8_8Page2();
 }
 
-void GeneratorThroughA() {
-    plan.Line(One, Two);
+// The plan of the generator from entry onA to entry onB through a given
+// point, its ends marked and named.
+void GeneratorPlan(int onA, int onB, std::span<const TableLabel> names) {
+    plan.Line(ThinPen(DarkBlue), onA, onB);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    EndMarks(plan, One, Two);
-    GeneratorEndNames(plan, PlanNamesOf12);
+    EndMarks(plan, onA, onB);
+    GeneratorEndNames(plan, names);
 }
+// The front of a point found on its generator: linked up from its plan,
+// both dotted (the front's dot moved by frontDot), and named.
+void PointFront(int i, Pt frontDot, std::span<const TableLabel> names) {
+    Select(EmeraldPen);
+    TwoViewLink(plan, front, i);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(i) + frontDot, plan.Stored(i)});
+    PointNames(front, names);
+}
+
+void GeneratorThroughA() { GeneratorPlan(One, Two, PlanNamesOf12); }
 
 void LinksOfGeneratorA() {
     Select(EmeraldPen);
@@ -207,25 +219,14 @@ void FrontalGeneratorA() {
     front.Dots({Two}, 3);
 }
 
-void PointAFront() {
-    Select(EmeraldPen);
-    TwoViewLink(plan, front, A);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A) + DotBelowOffset, plan.Stored(A)});
-    PointNames(front, FrontNameOfA);
-}
+void PointAFront() { PointFront(A, DotBelowOffset, FrontNameOfA); }
 
 void PointBPlan() {
-    plan.Dots({B}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B}, 3);
     PointNames(plan, PlanNameOfB);
 }
 
-void GeneratorThroughB() {
-    plan.Line(Three, Four);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    EndMarks(plan, Three, Four);
-    GeneratorEndNames(plan, PlanNamesOf34);
-}
+void GeneratorThroughB() { GeneratorPlan(Three, Four, PlanNamesOf34); }
 
 void FrontalGeneratorB() {
     Select(EmeraldPen);
@@ -239,12 +240,7 @@ void FrontalGeneratorB() {
     GeneratorEndNames(front, FrontNamesOf34);
 }
 
-void PointBFront() {
-    Select(EmeraldPen);
-    TwoViewLink(plan, front, B);
-    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(B), plan.Stored(B)});
-    PointNames(front, FrontNameOfB);
-}
+void PointBFront() { PointFront(B, {0, 0}, FrontNameOfB); }
 
 constexpr StepRoutine Opening[] = {GivenCube, SkewDirectrices};
 constexpr StepRoutine EachHalving[] = {GeneratorsByHalving};
