@@ -109,11 +109,10 @@ void Given() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     TwoViewLink(LinkPen, v, h, A);
     TwoViewLink(LinkPen, v, h, M);
-    Select(ThinPen(DarkBlue));
-    h.Dots({A}, 3);
-    v.Dots({A}, 3);
-    h.Dots({M}, 3);
-    v.Dots({M}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {M}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {M}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M''"}});
     h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M'"}});
@@ -138,8 +137,7 @@ void FrontalOfCD() {
     v.Line(LinkPen, ThirtyDegreeEnd, D);
     v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
     v.Line(ThickPen(Teal), C, D);
-    Select(ThinPen(DarkBlue));
-    v.Dots({C, D}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
     v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
 }
 
@@ -148,18 +146,16 @@ void PlanOfCD() {
     TwoViewLink(LinkPen, v, h, C);
     v.Line(ThickPen(Teal), C, D);
     h.Line(ThickPen(Teal), C, D);
-    Select(ThinPen(DarkBlue));
-    v.Dots({C, D}, 3);
-    h.Dots({C, D}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
     h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
 }
 
 void NormalN() {
     v.Line(ThickPen(Teal), A, NFrontEnd);
     h.Line(ThickPen(Teal), A, NPlanEnd);
-    Select(ThinPen(DarkBlue));
-    v.Dots({A}, 3);
-    h.Dots({A}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, {{NFrontEnd, -10, -20, "n''"}});
     h.Labels(19, Times, Italic, {{NPlanEnd, -30, -6, "n'"}});
 }
@@ -191,9 +187,8 @@ void PlaneGammaThroughM() {
 
 void PlanOfPoint1() {
     TwoViewLink(LinkPen, v, h, One);
-    Select(ThinPen(DarkBlue));
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
     h.Labels(16, Times, Regular, {{One, 6, -19, "1'"}});
 }
 
@@ -208,9 +203,8 @@ void Point1OnNewPlane() {
     h.Line(LinkPen, One, OneFootOnX1);
     h.Line(ThickPen(Green), OneFootOnX1, One4);
     v.Line(ThickPen(Green), Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
-    Select(ThinPen(DarkBlue));
-    h.Dots({One, One4}, 3);
-    v.Dots({One}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One, One4}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
     h.LabelBar(One4, -20, -6, -12);
     h.Labels(16, Times, Regular, {{One4, -20, -12, "1''"}});
 }
@@ -250,9 +244,8 @@ void BisectorLambda() {
 void CentreO() {
     h.Line(ThickPen(Green), O4, O4FootOnX1);
     v.Line(ThickPen(Green), Pt{P[M].x, P[A].z}, v.Stored(O));
-    Select(ThinPen(Red));
-    v.Dots({O}, 3);
-    h.Dots({O4, O}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {O}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {O4, O}, 3);
     h.Labels(19, Times, Italic, {{M, -64, -12, "O' ="}});
     v.Labels(19, Times, Italic, {{O, -25, -12, "O''"}});
 }

@@ -178,9 +178,8 @@ void PointOne() {
     v.Line(ThickPen(DarkBlue), B2s, K1);
     h.Line(ThickPen(DarkBlue), B1s, K1);
     TwoViewLink(LinkPen, v, h, K1);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
     Select(ColorBrush(White));
     v.Dots({C}, 3);
     h.Dots({C}, 3);
@@ -190,9 +189,8 @@ void PointOne() {
 
 void PointTwo() {
     TwoViewLink(LinkPen, v, h, K2);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K2}, 3);
-    h.Dots({K2}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
     h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
 }
@@ -200,26 +198,23 @@ void PointTwo() {
 void LineK() {
     v.Line(ThickPen(Teal), K2, K3);
     h.Line(ThickPen(Teal), K2, Kend);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K2}, 3);
-    h.Dots({K2}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
     h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
 }
 
 void PointThree() {
     TwoViewLink(LinkPen, v, h, K3);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K3}, 3);
-    h.Dots({K3}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
     v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
     h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
 }
 
 void PointsFourFive() {
     h.Line(ThickPen(Teal), K1, K3);
-    Select(ThinPen(DarkBlue));
-    h.Dots({K1, K3, P4, P5}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K3, P4, P5}, 3);
     h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
@@ -234,9 +229,8 @@ void PointsSixSevenPlan() {
 void PointsSixSevenFront() {
     TwoViewLink(LinkPen, h, v, P6);
     TwoViewLink(LinkPen, h, v, P7);
-    Select(ThinPen(Red));
-    h.Dots({P6, P7}, 3);
-    v.Dots({P6, P7}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
     v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
 }
 
@@ -252,9 +246,8 @@ void PointsNineTenPlan() {
     TwoViewLink(LinkPen, v, h, P10);
     h.Line(ThickPen(Red), P6, P9);
     h.Line(ThickPen(Red), P7, P10);
-    Select(ThinPen(Red));
-    h.Dots({P6, P7, P9, P10}, 3);
-    v.Dots({P9, P10}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {P9, P10}, 3);
     h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
 }
 

@@ -173,9 +173,8 @@ void PointsOneTwoPlan() {
 void PointsOneTwoFront() {
     TwoViewLink(LinkPen, h, v, K1);
     TwoViewLink(LinkPen, h, v, K2);
-    Select(ThinPen(Red));
-    h.Dots({K1, K2}, 3);
-    v.Dots({K1, K2}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {K1, K2}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, OneTwoFrontNames);
 }
 
@@ -187,18 +186,16 @@ void CentreFront() {
 
 void CentrePlan() {
     TwoViewLink(LinkPen, v, h, O);
-    Select(ThinPen(Red));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {O}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {O}, 3);
     h.Labels(19, Times, Italic, OPlanName);
 }
 
 void RadiusOA() {
     v.Line(ThickPen(Red), O, A);
     h.Line(ThickPen(Red), O, A);
-    Select(ThinPen(Red));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {O}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {O}, 3);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Dots({A}, 3);
 }
@@ -275,9 +272,8 @@ void SolutionsFront() {
 void SolutionsPlan() {
     TwoViewLink(LinkPen, v, h, A1);
     TwoViewLink(LinkPen, v, h, A2);
-    Select(ThinPen(DarkBlue));
-    v.Dots({A1, A2}, 3);
-    h.Dots({A1, A2}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
     h.Labels(19, Times, Italic, SolutionsPlanNames);
     h.Labels(14, Times, Regular, SolutionsPlanIndices);
 }

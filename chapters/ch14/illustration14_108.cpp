@@ -112,9 +112,8 @@ void Given() {
     TwoViewLink(LinkPen, v, h, S);
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{410, AxisY});
     h.Arc(h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
-    Select(ThinPen(DarkBlue));
-    v.Dots({S}, 3);
-    h.Dots({S}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
     h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
@@ -125,9 +124,8 @@ void Given() {
 
 void PointOne() {
     TwoViewLink(LinkPen, v, h, K1);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 10, -12, "1''"}});
     h.Labels(16, Times, Regular, {{K1, -4, 2, "1'"}});
     Text14_108Page2();
@@ -166,9 +164,8 @@ void NewAxisX1() {
 void PointOneOnNewView() {
     h.Line(ThickPen(Purple), Pt{P[K1].x, AxisY}, h.Stored(K1));
     LineBetweenViews(ThickPen(Purple), h, K1b, v, S);
-    Select(ThinPen(DarkBlue));
-    v.Dots({S}, 3);
-    h.Dots({K1, K1b}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K1b}, 3);
     h.LabelBar(K1b, -18, -8, -8);
     h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
 }
@@ -187,8 +184,7 @@ void PointTwoOnNewView() {
 
 void PlaneLambdaPlan() {
     h.Path(ThickPen(DarkBlue), {h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
-    Select(ThinPen(DarkBlue));
-    h.Dots({K3, S}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K3, S}, 3);
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
     h.Labels(14, Times, Regular, {{N, 51, 2, "0"}});
     h.Labels(21, Symbol, Regular, {{N, 60, -11, "(L)"}});
@@ -201,11 +197,10 @@ void PointFour() {
     LineBetweenViews(ThickPen(Teal), h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
     h.PathTo(F1);
-    Select(ThinPen(DarkBlue));
-    h.Dots({K4}, 3);
-    v.Dots({K4}, 3);
-    h.Dots({K2}, 3);
-    v.Dots({K1}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
     h.Labels(19, Times, Italic, {{K4, -8, 63, "h'"}});
     h.Labels(14, Times, Regular, {{K4, 1, 73, "0"}});
     h.Labels(21, Symbol, Regular, {{K4, 9, 62, "(G)"}});
@@ -215,9 +210,8 @@ void PointFour() {
 
 void PointThree() {
     LineBetweenViews(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
-    Select(ThinPen(DarkBlue));
-    h.Dots({K3}, 3);
-    v.Dots({K3}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
     v.Labels(19, Times, Italic, {{K3, -8, 63, "f'"}});
     v.Labels(14, Times, Regular, {{K3, 1, 73, "0"}});
     v.Labels(21, Symbol, Regular, {{K3, 9, 62, "(L)"}});
@@ -226,9 +220,8 @@ void PointThree() {
 
 void PointThreeOnNewView() {
     LineBetweenViews(LinkPen, v, K3, h, K3b);
-    Select(ThinPen(DarkBlue));
-    h.Dots({K3b}, 3);
-    v.Dots({K3}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
     h.LabelBar(K3b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
 }
@@ -237,10 +230,9 @@ void PointFourOnNewView() {
     LineBetweenViews(LinkPen, v, K4, h, T);
     TwoViewLink(ThickPen(Purple), v, h, K4);
     h.Line(ThickPen(Purple), T, K4b);
-    Select(ThinPen(DarkBlue));
-    h.Dots({K4}, 3);
-    v.Dots({K4}, 3);
-    h.Dots({K4b}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4b}, 3);
     h.LabelBar(K4b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
 }
@@ -256,17 +248,15 @@ void PointsFiveSixOnNewView() {
 void PointsFiveSixFront() {
     LineBetweenViews(LinkPen, h, P5b, v, P5);
     LineBetweenViews(LinkPen, h, P6b, v, P6);
-    Select(ThinPen(DarkBlue));
-    h.Dots({P5b, P6b}, 3);
-    v.Dots({P5, P6}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P5b, P6b}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {P5, P6}, 3);
     v.Labels(16, Times, Regular, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
 }
 
 void Solutions() {
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, End5);
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, End6);
-    Select(ThinPen(DarkBlue));
-    v.Dots({S, P5, P6}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {S, P5, P6}, 3);
     h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
     h.Labels(14, Times, Regular, {{End6, 19, 0, "1"}});
 }

@@ -35,9 +35,8 @@ constexpr double X14EndX = 10, X14Drop = 70;
 constexpr Pt X45StartFromX14 = {25, 20};
 constexpr double X45EndLeftOfX14 = 5, X45EndBelowX14End = 50;
 constexpr Pt A5StartFromX45 = {-10, 60}, A5StartToEnd = {46, -45};
-// 1 of m and 2 of n on a'': the weights of its start and its end.
-constexpr double OneWeightOfStart = 0.8, OneWeightOfEnd = 0.2;
-constexpr double TwoWeightOfStart = 0.31, TwoWeightOfEnd = 0.69;
+// 1 of m and 2 of n on a'': shares of a'' from its start.
+constexpr double OneAlongA = 0.2, TwoAlongA = 0.69;
 // The feet of the links of 1 and 2 on X14, a share of X14 from its start.
 constexpr double FootOnX14Along = 0.2;
 // Drawn lengths: the axis X beyond the end of a'', Σ' down from X, Γ's
@@ -85,10 +84,8 @@ void Construct() {
     H.PointAlong(GammaTraceEnd, GammaOnAxis45, -1 / x45, GammaTraceLength, SmallerX);
     // The horizontals m through 1 and n through 2 of a, on Pi4 at the
     // heights of 1'' and 2'' from X14.
-    F.Set(OneOnM, OneWeightOfStart * P[LineAFrontStart].x + OneWeightOfEnd * P[LineAFrontEnd].x,
-          OneWeightOfStart * P[LineAFrontStart].z + OneWeightOfEnd * P[LineAFrontEnd].z);
-    F.Set(TwoOnN, TwoWeightOfStart * P[LineAFrontStart].x + TwoWeightOfEnd * P[LineAFrontEnd].x,
-          TwoWeightOfStart * P[LineAFrontStart].z + TwoWeightOfEnd * P[LineAFrontEnd].z);
+    F.PointAt(OneOnM, LineAFrontStart, LineAFrontEnd, OneAlongA);
+    F.PointAt(TwoOnN, LineAFrontStart, LineAFrontEnd, TwoAlongA);
     H.PointAt(FootOnAxis14, Axis14Start, Axis14End, FootOnX14Along);
     H.PointAlong(LineM4Start, FootOnAxis14, -1 / x14, P[OneOnM].z - AxisY, LargerX);
     H.PointAlong(LineM4End, LineM4Start, x14, M4Length, SmallerX);
@@ -113,9 +110,7 @@ void Construct() {
     H.PointAt(LineAPlanEnd, TwoOnN, OneOnM, APlanFromTwo);
 }
 
-// ---------------------------------------------------------------- steps
-
-
+// ---------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1[] = {
     {470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
@@ -155,6 +150,8 @@ MORLIN_PAGE("14.57", Page1Text);
 const PageDescription Page2Text = ProblemPage(Page2);
 MORLIN_PAGE("14.57", Page2Text);
 
+// ---------------------------------------------------------------- steps
+
 void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     Construct();
@@ -187,7 +184,6 @@ void Given() {
 }
 
 void PlanesSigmaGamma() {
-    Select(ThickPen(DarkBlue));
     const Pt s = {P[SigmaOnAxisX].x, AxisY};  // Σ'' meets the axis X, Σ' runs down from there
     F.Path(ThickPen(DarkBlue), {F.Stored(LineAFrontStart), s, Pt{P[SigmaOnAxisX].x, AxisY + SigmaPlanLength}});
     H.Path(ThickPen(DarkBlue), {LineA5Start, GammaOnAxis45, GammaTraceEnd});
@@ -235,7 +231,6 @@ void PlanOfM() {
 }
 
 void FrontsOfMN() {
-    Select(EmeraldPen);
     // m'' and n'' at the heights of 1'' and 2'', the link lines up from m'
     // and n' ending on them.
     const Pt mFront = {P[MPlan].x, P[OneOnM].z}, nFront = {P[NPlanStart].x, P[TwoOnN].z};
@@ -258,7 +253,7 @@ void PointsOneTwoPlan() {
     TwoViewLink(EmeraldPen, F, H, TwoOnN);
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
     F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN}, 3);
-    H.Dots({OneOnM, TwoOnN, NPlanStart}, 3);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
     H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 

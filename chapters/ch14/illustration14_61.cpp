@@ -39,6 +39,13 @@ constexpr double BRight = 70, BBelowA = 2, BDepth = 80, BRun = 40, BNearer = 15;
 constexpr double X1PastSigma = 30, X1Reach = 120, AxisStartX = 10, AxisPastB = 20;
 constexpr double SigmaNewFrom = 30, SigmaNewTo = 170, ArcRadius = 70, ArcPastSides = 15;
 constexpr double DeltaEndLine = 80, DeltaLineStart = 75, FPastSigma = 10;
+// The chord's ticks, a share of each half from its end; their stroke; the
+// dimension arrows' size.
+constexpr double ChordTickAlong = 0.6;
+constexpr TickStroke ChordTick = {0, -5, 0, 5};
+constexpr double ArrowSize = 9;
+// The slope that stands for upright in the front's dimension of Δ.
+constexpr double UprightSlope = 200;
 
 // The points carried to the new view: their feet on X1 along links parallel
 // to Σ'', their images at their depths below the axis X (A on the axis its
@@ -63,16 +70,13 @@ double DepthAxis() { return P[AStart].y; }
 // midpoint of a chord of the arc about L̄') meets Σ̄' in f̄', whose distance
 // Δ from X1 is the depth of f'.
 void Construct() {
-    P[SigmaStart].x = LeftX, P[SigmaStart].z = GroundY;
-    P[SigmaEnd].x = P[SigmaStart].x + SigmaRun * Unit, P[SigmaEnd].z = P[SigmaStart].z - SigmaRise * Unit;
-    P[AStart].x = P[SigmaStart].x + ARight * Unit, P[AStart].z = GroundY - ARise * Unit,
-    P[AStart].y = GroundY + ADepth * Unit;
-    P[AEnd].x = P[AStart].x + ARun * Unit, P[AEnd].z = GroundY,
-    P[AEnd].y = P[AStart].y + (P[AEnd].x - P[AStart].x) * Fall + AExtraFall * Unit;
-    P[BStart].x = P[SigmaStart].x + BRight * Unit, P[BStart].z = P[AStart].z + BBelowA * Unit,
-    P[BStart].y = GroundY + BDepth * Unit;
-    P[BEnd].x = P[BStart].x + BRun * Unit, P[BEnd].z = P[BStart].z + BRun * Unit * Fall,
-    P[BEnd].y = P[BStart].y - BNearer * Unit;
+    front.Set(SigmaStart, LeftX, GroundY);
+    front.Set(SigmaEnd, P[SigmaStart].x + SigmaRun * Unit, P[SigmaStart].z - SigmaRise * Unit);
+    P[AStart] = Pt3{P[SigmaStart].x + ARight * Unit, GroundY + ADepth * Unit, GroundY - ARise * Unit};
+    const double aEndX = P[AStart].x + ARun * Unit;
+    P[AEnd] = Pt3{aEndX, P[AStart].y + (aEndX - P[AStart].x) * Fall + AExtraFall * Unit, GroundY};
+    P[BStart] = Pt3{P[SigmaStart].x + BRight * Unit, GroundY + BDepth * Unit, P[AStart].z + BBelowA * Unit};
+    P[BEnd] = Pt3{P[BStart].x + BRun * Unit, P[BStart].y - BNearer * Unit, P[BStart].z + BRun * Unit * Fall};
     // The new view.
     const double sigmaFront = SigmaFront();
     front.Set(X1OnSigma, PointAlong(front.Stored(SigmaEnd), sigmaFront, X1PastSigma, LargerX));
@@ -97,8 +101,8 @@ void Construct() {
     plan.Set(ArcTo, CircleMeetsCircle({P[OnA].x, P[OnA].y}, ArcPastSides, cross, ArcRadius).a);
     plan.Midpoint(Mid, OnB, OnA);
     plan.Meet(F, SigmaLo, sigmaFront, Cross, plan.Slope(Cross, Mid));
-    plan.PointAt(TickB, OnB, Mid, 0.6);
-    plan.PointAt(TickA, OnA, Mid, 0.6);
+    plan.PointAt(TickB, OnB, Mid, ChordTickAlong);
+    plan.PointAt(TickA, OnA, Mid, ChordTickAlong);
     // Δ, and f' at that depth.
     plan.Set(Ext, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaEndLine, SmallerX));
     plan.Set(DeltaStart, PointAlong(plan.Stored(F), -1 / sigmaFront, DeltaLineStart, SmallerX));
@@ -120,9 +124,8 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, AStart);
     TwoViewLink(LinkPen, front, plan, BEnd);
     front.Dots(DotPen, NoBrush, {AStart});
-    plan.Dots({AStart});
-    front.Dots({BEnd});
-    plan.Dots({BEnd});
+    plan.Dots(DotPen, NoBrush, {AStart, BEnd});
+    front.Dots(DotPen, NoBrush, {BEnd});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{AEnd, -70, -17, "a''"}, {BStart, 34, -10, "b''"}, {SigmaEnd, -41, 5, "''"}});
     plan.Labels(20, Times, Italic, {{AEnd, -70, -25, "a'"}, {BStart, 35, -10, "b'"}});
@@ -158,11 +161,8 @@ void NewView() {
     plan.Line(GivenPen, BEndNew, BStartNew);
     plan.Line(GivenPen, AStartNew, AEndNew);
     plan.Line(GivenPen, SigmaLo, SigmaHi);
-    Select(DotPen);
-    front.Dot(AStart);
-    plan.Dot(AEnd);
-    front.Dots({AEnd, BStart, BEnd});
-    plan.Dots({BStart, BEnd, BEndNew, AStartNew, AEndNew, BStartNew});
+    front.Dots(DotPen, NoBrush, {AStart, AEnd, BStart, BEnd});
+    plan.Dots(DotPen, NoBrush, {AEnd, BStart, BEnd, BEndNew, AStartNew, AEndNew, BStartNew});
     plan.LabelBar(AEndNew, -50, -34, -11);
     plan.LabelBar(BStartNew, 11, 27, 8);
     plan.LabelBar(SigmaHi, -40, -24, -2);
@@ -189,8 +189,8 @@ void ArcAcrossAngle() {
 void Bisector() {
     plan.Line(ArcPen, OnB, OnA);
     Select(SignPen);
-    plan.Tick(TickB, 0, -5, 0, 5);
-    plan.Tick(TickA, 0, -5, 0, 5);
+    plan.Tick(TickB, ChordTick);
+    plan.Tick(TickA, ChordTick);
     plan.LabelBar(F, -27, -11, -12);
     plan.Line(RedBisectorPen, Cross, F);
     plan.Dots(DotPen, NoBrush, {Cross, F});
@@ -199,11 +199,10 @@ void Bisector() {
 
 // Δ, the distance of f̄' from X1, with a dimension line.
 void DistanceDelta() {
-    Select(SignPen);
     Select(ColorBrush(Black));
     plan.Line(SignPen, F, Ext);
     DimensionArrows(plan, plan.Stored(DeltaStart), View::BackTowardsSmallerX, plan.Stored(DeltaEnd),
-                    View::BackTowardsLargerX, SigmaFront(), 9);
+                    View::BackTowardsLargerX, SigmaFront(), ArrowSize);
     plan.Dots(DotPen, ColorBrush(White), {F});
     plan.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
 }
@@ -212,7 +211,7 @@ void DistanceDelta() {
 void Frontal() {
     const Pt low = Pt{P[SigmaEnd].x, P[FStart].y}, high = Pt{P[SigmaEnd].x, P[AStart].y};
     Select(ColorBrush(Black));
-    DimensionArrows(front, low, View::BackTowardsSmallerX, high, View::BackTowardsLargerX, 200, 9);
+    DimensionArrows(front, low, View::BackTowardsSmallerX, high, View::BackTowardsLargerX, UprightSlope, ArrowSize);
     plan.Line(GivenPen, plan.Stored(FStart), Pt{P[SigmaEnd].x + FPastSigma, P[FStart].y});
     front.Labels(20, Symbol, Regular, {{low, -15, -50, "D"}});
     plan.Labels(20, Times, Italic, {{FStart, 10, 3, "f'"}});

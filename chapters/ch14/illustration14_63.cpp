@@ -29,7 +29,6 @@ constexpr double NFrontReach = 130, NPlanReach = 185, NStartPast = 1.2, FDrawnPa
 // The right-angle signs' side.
 constexpr double SignSide = 13;
 
-
 // The problem's points (ch14_59.h), named for the tests as well, in one
 // table of points in space: x, the plan y as y, the frontal y as z.
 using namespace parallel_images_plane;
@@ -76,10 +75,8 @@ void Given() {
     plan.Line(LevelPen, H2, H3);
     LineBetweenViews(LinkPen, front, F0, plan, H2);
     TwoViewLink(LinkPen, front, plan, F1);
-    front.Dots(DotPen, NoBrush, {F0});
-    plan.Dots({F0, H2});
-    front.Dots({F1, H3});
-    plan.Dots({F1});
+    front.Dots(DotPen, NoBrush, {F0, F1, H3});
+    plan.Dots(DotPen, NoBrush, {F0, H2, F1});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{F1, -90, 7, "f''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
     plan.Labels(20, Times, Italic, {{F1, -90, -25, "f'"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});

@@ -136,7 +136,7 @@ void Construct() {
     P[B3] = FromPoint(P[B2], BStartToEnd);
     const double frontSlopeAN = FrontSlopeAN(), planSlopeAN = PlanSlopeAN(), planSlopeB = PlanSlopeB();
     // A free point B1 of a.
-    P[B1] = P[A] + B1AlongA * (P[N] - P[A]);
+    P[B1] = PointAt(P[A], P[N], B1AlongA);
     // The horizontal k through B1 parallel to b, at the level of B1.
     const double kEndX = P[A].x - KBackFromA;
     P[KEnd] = {kEndX, PointAtX(plan.Stored(B1), planSlopeB, kEndX).y, P[B1].z};

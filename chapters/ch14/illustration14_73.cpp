@@ -13,7 +13,6 @@
 
 namespace {
 
-
 using namespace rhombus_section;
 constexpr double AxisY = 240;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 200;  // the x the drawing starts from
@@ -27,6 +26,10 @@ constexpr Pt3 F0 = {LeftX - 25 * Unit, AxisY + BackDepth + Edge + 10 * Unit, Axi
 constexpr Pt3 Q0 = {LeftX + Edge + 15 * Unit, F0.y, AxisY - 50 * Unit};
 // How far h' is drawn past the base's right side, and f1'' from 1''.
 constexpr double HBeyondBase = 30, F1Length = 280;
+// Γ' drawn this far past the base's right side; the axis x drawn from
+// AxisStartX to the base and from h'' to this far past it, its name X at
+// XNameX.
+constexpr double GammaPastBase = 60, AxisStartX = 10, AxisPastH = 40, XNameX = 15;
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
@@ -46,18 +49,16 @@ void Construct() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yb = P[BackLeft].y, yf = P[FrontTop].y, zb = P[BackLeft].z;
     plan.PointAtX(H, F, (yb - yf) / (x1 - x0), x1 + HBeyondBase);
     const double slopeH = plan.Slope(F, H);
-    plan.Set(Ten, Meet(plan.Stored(F), slopeH, {0, yb}, 0));
-    P[Ten].z = zb;
-    plan.Set(One, Meet(plan.Stored(F), slopeH, {0, yf}, 0));
-    P[One].z = zb;
+    P[Ten] = FromProjection(Meet(plan.Stored(F), slopeH, {0, yb}, 0), Projection::Plan, zb);
+    P[One] = FromProjection(Meet(plan.Stored(F), slopeH, {0, yf}, 0), Projection::Plan, zb);
     const double slopeF = front.Slope(F, Q);
     front.Set(F1End, PointAlong(front.Stored(One), slopeF, F1Length, LargerX));
-    P[Two] = {x0, yf, zb + (x0 - P[One].x) * slopeF};
-    P[Three] = {x1, yf, zb + (x1 - P[One].x) * slopeF};
-    P[Five] = {(x0 + x1) / 2, (yb + yf) / 2, P[Two].z};
+    P[Two] = FromProjection(PointAtX(front.Stored(One), slopeF, x0), Projection::Front, yf);
+    P[Three] = FromProjection(PointAtX(front.Stored(One), slopeF, x1), Projection::Front, yf);
+    P[Five] = FromProjection(Midpoint(Pt{x0, yb}, Pt{x1, yf}), Projection::Plan, P[Two].z);
     const double slopeDiagonal = front.Slope(Three, Five);
     front.Set(OnAxis, Meet(front.Stored(Three), slopeDiagonal, {0, zb}, 0));
-    P[Six] = {x0, yb, P[Three].z + (x0 - x1) * slopeDiagonal};
+    P[Six] = FromProjection(PointAtX(front.Stored(Three), slopeDiagonal, x0), Projection::Front, yb);
 }
 
 constexpr Pen DiagonalPen = ThickPen(Olive);
@@ -78,7 +79,7 @@ void Given() {
     front.Line(LinkPen, Pt{x1, zb}, Pt{x1, yb});
     TwoViewLink(LinkPen, front, plan, F);
     front.Dots(DotPen, NoBrush, {F});
-    plan.Dots({F});
+    plan.Dots(DotPen, NoBrush, {F});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{Q, 10, -12, "f''"}});
     plan.Labels(20, Times, Italic, {{Q, 10, -12, "f'"}});
@@ -93,7 +94,7 @@ void HorizontalH() {
     front.Line(PurpleLevelPen, front.Stored(F), Pt{P[Q].x, P[BackLeft].z});
     plan.Line(PurpleLevelPen, F, H);
     front.Dots(DotPen, NoBrush, {F});
-    plan.Dots({F});
+    plan.Dots(DotPen, NoBrush, {F});
     front.Labels(20, Times, Italic, {{{P[Q].x, P[BackLeft].z}, -15, -20, "h''"}});
     plan.Labels(20, Times, Italic, {{H, -8, 10, "h'"}});
     Text14_73Page2();
@@ -103,11 +104,11 @@ void HorizontalH() {
 void FrontFaceSection() {
     const double x0 = P[BackLeft].x, x1 = P[BackRight].x, yf = P[FrontTop].y;
     TwoViewLink(LinkPen, plan, front, One);
-    plan.Line(TealPlanePen, Pt{x1, yf}, Pt{x1 + 60, yf});
+    plan.Line(TealPlanePen, Pt{x1, yf}, Pt{x1 + GammaPastBase, yf});
     LineBetweenViews(TealPlanePen, front, Pt{x0, yf}, plan, plan.Stored(One));
     front.Line(TealPlanePen, One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
-    front.Dots({One});
+    front.Dots(DotPen, NoBrush, {One});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
     const Pt gamma = Pt{x1, yf};
     plan.Labels(20, Times, Italic, {{gamma, 82, -12, "'"}});
@@ -128,21 +129,21 @@ void HorizontalDiagonal() {
     const Pt four = Pt{P[BackRight].x, P[Two].z}, fourPlan = Pt{P[BackRight].x, P[BackLeft].y};
     front.Line(DiagonalPen, front.Stored(Two), four);
     front.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), four});
-    plan.Dots({fourPlan});
+    plan.Dots(ThinPen(Red), NoBrush, {fourPlan});
     front.Labels(16, Times, Regular, {{four, 8, -10, "4''"}});
     plan.Labels(16, Times, Regular, {{fourPlan, 8, -10, "4'"}});
 }
 
 // The centre 5, and the axis.
 void CentreAndAxis() {
-    front.Line(SignPen, Pt{10, P[BackLeft].z}, Pt{P[BackLeft].x, P[BackLeft].z});
-    front.Line(SignPen, Pt{P[Q].x, P[BackLeft].z}, Pt{P[Q].x + 40, P[BackLeft].z});
+    front.Line(SignPen, Pt{AxisStartX, P[BackLeft].z}, Pt{P[BackLeft].x, P[BackLeft].z});
+    front.Line(SignPen, Pt{P[Q].x, P[BackLeft].z}, Pt{P[Q].x + AxisPastH, P[BackLeft].z});
     TwoViewLink(LinkPen, plan, front, Five);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
-    front.Dots({Five});
+    front.Dots(ThinPen(Red), NoBrush, {Five});
     front.Labels(16, Times, Regular, {{Five, 7, 2, "5''"}});
     plan.Labels(16, Times, Regular, {{Five, 9, -10, "5'"}});
-    front.Labels(20, Times, Regular, {{{15, P[BackLeft].z}, 0, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{XNameX, P[BackLeft].z}, 0, -20, "X"}});
 }
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
@@ -151,7 +152,7 @@ void SecondDiagonal() {
     front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});
     front.Dots(ThinPen(Red), NoBrush, {Five, Three, Six});
-    plan.Dots({Six});
+    plan.Dots(ThinPen(Red), NoBrush, {Six});
     front.Labels(16, Times, Regular, {{Six, -20, -10, "6''"}});
     plan.Labels(16, Times, Regular, {{Six, -17, -10, "6'"}});
 }

@@ -79,18 +79,14 @@ MORLIN_PAGE("14.80", Page2);
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    plan.Set(BaseLeft, LeftX, AxisY + BaseDepth);
-    P[BaseLeft].z = AxisY;
-    plan.Set(BaseRight, P[BaseLeft].x + BaseSide, P[BaseLeft].y);
-    P[BaseRight].z = P[BaseLeft].z;
+    P[BaseLeft] = Pt3{LeftX, AxisY + BaseDepth, AxisY};
+    P[BaseRight] = Pt3{P[BaseLeft].x + BaseSide, P[BaseLeft].y, P[BaseLeft].z};
     const double circumradius = (P[BaseRight].x - P[BaseLeft].x) / std::sqrt(3.0);  // the side over √3
-    plan.Set(Apex, P[BaseLeft].x + BaseSide / 2, P[BaseLeft].y + circumradius / 2);
-    P[Apex].z = P[BaseLeft].z - 2 * circumradius;
-    plan.Set(BaseFront, P[Apex].x, P[Apex].y + circumradius);
-    P[BaseFront].z = AxisY;
+    P[Apex] = Pt3{P[BaseLeft].x + BaseSide / 2, P[BaseLeft].y + circumradius / 2, P[BaseLeft].z - 2 * circumradius};
+    P[BaseFront] = Pt3{P[Apex].x, P[Apex].y + circumradius, AxisY};
 
     // The line a through 1 of the left lateral edge.
-    P[One] = (1 - OneShare) * P[BaseLeft] + OneShare * P[Apex];
+    P[One] = PointAt(P[BaseLeft], P[Apex], OneShare);
     P[LineAPoint] = P[One] + LineAOff;
     P[LineAFrontEnd].x = P[Apex].x - ReachPastApex;
     front.PointAtX(LineAFrontEnd, One, front.Slope(One, LineAPoint), P[LineAFrontEnd].x);
@@ -104,9 +100,7 @@ void Construct() {
     const double planSlopeB = plan.Slope(BaseFront, BaseLeft);
     P[BPlanEnd].x = P[BaseFront].x + BPastFront;
     plan.PointAtX(BPlanEnd, One, planSlopeB, P[BPlanEnd].x);
-    P[Two].x = P[Apex].x;
-    P[Two].y = P[One].y + (P[BaseFront].x - P[One].x) * planSlopeB;
-    P[Two].z = P[One].z;
+    P[Two] = FromProjection(PointAtX(plan.Stored(One), planSlopeB, P[BaseFront].x), Projection::Plan, P[One].z);
 
     // The vertical plane through the edge to the right vertex meets b in 3
     // and a in 4; 3''4'' meets that edge's frontal view in 5.
@@ -215,7 +209,7 @@ void SectionShaded() {
     Select(SectionBrush);
     plan.Polygon({One, Two, Five});
     front.Polygon({One, Two, Five});
-    front.Line(ThickPen(White), One, Five);
+    front.Line(ErasePen, One, Five);
     front.Line(DashedPen(Blue), One, Five);
     // What the shading covered.
     front.Line(EdgePen, front.Stored(Apex), FrontFoot());

@@ -46,7 +46,6 @@ double SectionRadius() {
 constexpr Pen TealSectionPen = ThickPen(Teal);
 constexpr Pen CentrePen = DashDotPen(Black);
 
-
 // --------------------------------------------------------------- pages
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -135,20 +134,19 @@ void Construct() {
     P[B] = PointAt(P[BaseFront], P[S], BOnEdge);
     // The true length R of AB by the right triangle on A'B'.
     const double planSlopeAB = PlanSlopeAB();
-    plan.Set(LegEnd, PointAlong({P[A].x, P[A].y}, -1 / planSlopeAB, P[B].z - P[A].z, SmallerX));
+    plan.Set(LegEnd, PointAlong(plan.Stored(A), -1 / planSlopeAB, P[B].z - P[A].z, SmallerX));
     // The sphere Φ about B, in the plan and in the frontal view.
     const double trueAB = TrueAB();
     // The axis X and the new axis X1 parallel to the edge's plan S'1'.
-    const double planSlopeEdge = (P[BaseRight].y - P[S].y) / (P[BaseRight].x - P[S].x);
-    plan.Set(One, PointAlong({P[B].x, P[B].y}, -1 / planSlopeEdge, OneFromB, LargerX));
-    const Crossings x1StartAndEnd = PointsAlong({P[One].x, P[One].y}, planSlopeEdge, X1Half);
+    const double planSlopeEdge = plan.Slope(S, BaseRight);
+    plan.Set(One, PointAlong(plan.Stored(B), -1 / planSlopeEdge, OneFromB, LargerX));
+    const Crossings x1StartAndEnd = PointsAlong(plan.Stored(One), planSlopeEdge, X1Half);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
     plan.Meet(Four, BaseRight, -1 / planSlopeEdge, One, planSlopeEdge);
     plan.Meet(Two, S, -1 / planSlopeEdge, One, planSlopeEdge);
-    plan.Set(SphereOnEdge,
-             LineMeetsCircle({P[B].x, P[B].y}, trueAB, {P[BaseRight].x, P[BaseRight].y}, planSlopeEdge).b);
+    plan.Set(SphereOnEdge, LineMeetsCircle(plan.Stored(B), trueAB, plan.Stored(BaseRight), planSlopeEdge).b);
     plan.Meet(Three, SphereOnEdge, -1 / planSlopeEdge, One, planSlopeEdge);
     // The four feet carried to the copy of X1; point 3 lands one unit further.
     plan.Set(CopyStart, CopyStartX, CopyY);
@@ -168,18 +166,17 @@ void Construct() {
     // S̄ and the edge's new view.
     P[SNew].y = CopyY + (P[BaseRight].z - P[S].z);
     // C̄ where the edge's new view meets the circle: two solutions.
-    const double newSlopeEdge = (P[SNew].y - CopyY) / (P[SNew].x - P[FourCopy].x);
-    const Crossings cNewAndNewSecond = LineMeetsCircle({P[BNew].x, P[BNew].y}, sectionRadius, {P[FourCopy].x, CopyY},
+    const double newSlopeEdge = Slope(OnCopy(FourCopy), plan.Stored(SNew));
+    const Crossings cNewAndNewSecond = LineMeetsCircle(plan.Stored(BNew), sectionRadius, OnCopy(FourCopy),
                                                        newSlopeEdge);
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
     // The first solution carried back to X1 (point 5) ...
     const double solutionOffset = (P[CNew].x - CopyStartX) + CopyBack;
-    plan.Set(Five,
-             LineMeetsCircle({P[X1Start].x, P[X1Start].y}, solutionOffset, {P[One].x, P[One].y}, planSlopeEdge).b);
+    plan.Set(Five, LineMeetsCircle(plan.Stored(X1Start), solutionOffset, plan.Stored(One), planSlopeEdge).b);
     // ... to the plan and to the frontal view of the edge.
     plan.Meet(C, BaseRight, planSlopeEdge, Five, -1 / planSlopeEdge);
-    const double frontSlopeEdge = (P[BaseRight].z - P[S].z) / (P[BaseRight].x - P[S].x);
+    const double frontSlopeEdge = front.Slope(S, BaseRight);
     front.PointAtX(C, S, frontSlopeEdge, P[C].x);
 }
 
@@ -221,14 +218,16 @@ void HeightDifference() {
 
 // The true length R of AB by the right triangle on A'B'.
 void TrueLengthAB() {
-    const Pt leader = {(P[LegEnd].x + P[B].x) / 2, (P[LegEnd].y + P[B].y) / 2};
+    const Pt leader = Midpoint(plan.Stored(LegEnd), plan.Stored(B));
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
     Select(SignPen);
     Select(ColorBrush(Black));
     const TickStroke h = HeightTick, l = LegTick;
-    front.Tick(Pt{P[A].x, (P[A].z + P[B].z) / 2}, h.dx1, h.dy1, h.dx2, h.dy2);
-    plan.Tick(Pt{(P[A].x + P[LegEnd].x) / 2, (P[A].y + P[LegEnd].y) / 2}, l.dx1, l.dy1, l.dx2, l.dy2);
+    const Pt heightMiddle = Midpoint(front.Stored(A), Pt{P[A].x, P[B].z});
+    const Pt legMiddle = Midpoint(plan.Stored(A), plan.Stored(LegEnd));
+    front.Tick(heightMiddle, h.dx1, h.dy1, h.dx2, h.dy2);
+    plan.Tick(legMiddle, l.dx1, l.dy1, l.dx2, l.dy2);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB(), PlanSlopeAB(), SignSide, {SmallerX, LargerX, LargerX}}, 2);
     plan.Path(SignPen, leader, {{0, 0}, RCalloutBend, RCalloutFoot});

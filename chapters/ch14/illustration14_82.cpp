@@ -33,6 +33,13 @@ constexpr double ArcPastA = 10, ArcPastC = 7;  // the circle drawn just beyond A
 // view to SigmaReach of that way, x2 from Σ1's end back past h's end to
 // X2Reach of that way.
 constexpr double AOnF = 0.63, SigmaReach = 1.4, X2Reach = 2.5;
+// The axis x drawn from AxisXStartX, its name X at XName; the leaders to
+// C̄'' and to Ā'' = B̄'' from their points (bend, end); the right-angle
+// signs' sides: at the bisectors' feet, and where the normal leaves h' and Σ1.
+constexpr double AxisXStartX = 10;
+constexpr Pt XName = {15, 125};
+constexpr Pt CLeaderBend = {40, 20}, CLeaderEnd = {65, 20}, ABLeaderBend = {-30, -30}, ABLeaderEnd = {30, -30};
+constexpr double BisectorSignSide = 13, NormalSignSide = 11;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -106,7 +113,7 @@ void Construct() {
     plan.PointAtX(HEnd, HFMeet, planSlopeH, P[HEnd].x);
     // The plan of the base: A on f, AB parallel to h, C on h.
     P[A].y = BaseAY;
-    P[B].y = BaseAY + (P[B].x - P[A].x) * planSlopeH;
+    plan.PointAtX(B, A, planSlopeH, P[B].x);
     plan.PointAtX(C, HFMeet, planSlopeH, P[C].x);
     // The axis x1 perpendicular to h'.
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / planSlopeH, X1Ahead, LargerX));
@@ -191,18 +198,18 @@ void BasePlan() {
 // The axis x1 perpendicular to h'.
 void NewAxisX1() {
     plan.Line(SignPen, X1Start, X1End);
-    LineBetweenViews(SignPen, plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
+    LineBetweenViews(SignPen, plan, Pt{AxisXStartX, AxisY}, front, front.Stored(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
-    plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -25, -20, "X"}});
+    plan.Labels(20, Times, Regular, {{XName, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -25, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void FirstNewView() {
     plan.LabelBar(SigmaNewEnd, -10, 10, 6);
-    plan.Path(SignPen, plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
+    plan.Path(SignPen, plan.Stored(HEnd), {{0, 0}, CLeaderBend, CLeaderEnd});
     plan.LabelBar(HEnd, 45, 65, 1);
-    plan.Path(plan.Stored(ABNew1), {{0, 0}, {-30, -30}, {30, -30}});
+    plan.Path(SignPen, plan.Stored(ABNew1), {{0, 0}, ABLeaderBend, ABLeaderEnd});
     plan.LabelBar(ABNew1, -25, -5, -50);
     plan.LabelBar(ABNew1, 15, 34, -50);
     plan.Line(LinkPen, B, ABNew1);
@@ -233,10 +240,12 @@ void BaseInTrueSize() {
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
 void Circumcentre() {
-    plan.RightAngleSign(SignOnRoots{plan.Stored(MidCB), -1 / SideC2B2(), SideC2B2(), 13, {SmallerX, LargerX, LargerX}},
-                        2);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(MidBA), -1 / SideA2B2(), SideA2B2(), 13, {SmallerX, LargerX, LargerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(MidCB), -1 / SideC2B2(), SideC2B2(), BisectorSignSide, {SmallerX, LargerX, LargerX}},
+        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(MidBA), -1 / SideA2B2(), SideA2B2(), BisectorSignSide, {SmallerX, LargerX, LargerX}},
+        2);
     plan.LabelBar(ONew2, -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(BisectorPen, MidBA, ONew2);
@@ -283,7 +292,7 @@ void NormalN() {
     plan.RightAngleSign(SignOnRoots{Meet(plan.Stored(O), -1 / PlanSlopeH(), plan.Stored(HFMeet), PlanSlopeH()),
                                     -1 / PlanSlopeH(),
                                     PlanSlopeH(),
-                                    11,
+                                    NormalSignSide,
                                     {SmallerX, LargerX, LargerX}},
                         2);
     // The sign at the normal's foot on f'', smaller than the others: side 6,
@@ -303,8 +312,8 @@ void NormalN() {
 void HeightOnFirstView() {
     plan.Line(ThickPen(Red), ONew1, SNew1);
     plan.Dot(ONew1, Red);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(ONew1), -1 / TrueBase(), TrueBase(), 11, {LargerX, LargerX, LargerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(ONew1), -1 / TrueBase(), TrueBase(), NormalSignSide, {LargerX, LargerX, LargerX}}, 2);
     plan.LabelBar(SNew1, -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});
@@ -332,17 +341,14 @@ void LateralEdges() {
     front.Dots(MarkPen, ColorBrush(White), {S, A, B, C});
 }
 
-void HiddenBasePlan() {
-    plan.Line(ThickPen(White), A, C);
-    plan.Line(DashedPen(Blue), A, C);
-    plan.Dots(MarkPen, ColorBrush(White), {A, C});
+// A hidden edge of a view taken out and drawn again dashed.
+void HiddenEdge(const View& v, int from, int to) {
+    v.Line(ErasePen, from, to);
+    v.Line(DashedPen(Blue), from, to);
+    v.Dots(MarkPen, ColorBrush(White), {from, to});
 }
-
-void HiddenEdgeFront() {
-    front.Line(ThickPen(White), A, B);
-    front.Line(DashedPen(Blue), A, B);
-    front.Dots(MarkPen, ColorBrush(White), {A, B});
-}
+void HiddenBasePlan() { HiddenEdge(plan, A, C); }
+void HiddenEdgeFront() { HiddenEdge(front, A, B); }
 
 // clang-format off
 const StepRoutine Steps[] = {Given, BasePlan,  NewAxisX1,  FirstNewView,  NewAxisX2,  BaseInTrueSize,  Circumcentre,  Circumcircle,  CentreOnFirstView,

@@ -29,6 +29,12 @@ constexpr double EdgeUnit = 3.4, EdgeSA = 40 * EdgeUnit, EdgeSB = 60 * EdgeUnit,
 constexpr double ABNew1PastB = 30, X1Back = 120, X1Ahead = 140;
 constexpr double X2Y = 520, X2StartX = 475, A2X = 585;
 constexpr double NotchB = 15, NotchC = 10;
+// The axis x drawn from AxisXStartX, its name X at XName; the right-angle
+// signs' side; the tick on S2's distance from A2B2, that share of it from
+// A2B2's foot on x2.
+constexpr double AxisXStartX = 10;
+constexpr Pt XName = {15, 223};
+constexpr double SignSide = 11, FootTickAlong = 0.6;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -66,8 +72,6 @@ const SetLine Page2Runs[] = {
 // clang-format on
 const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.83", Page2);
-
-// ------------------------------------------------------------- figures
 
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
@@ -140,7 +144,7 @@ void Given() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void FirstNewView() {
-    LineBetweenViews(SignPen, plan, Pt{10, AxisY}, front, front.Stored(A));
+    LineBetweenViews(SignPen, plan, Pt{AxisXStartX, AxisY}, front, front.Stored(A));
     plan.Line(SignPen, X1Start, X1End);
     plan.Line(LinkPen, B, ABNew1);
     plan.Line(LinkPen, CFoot, C);
@@ -156,7 +160,7 @@ void FirstNewView() {
     plan.LabelBar(a1, 45, 64, 20);
     plan.LabelBar(a1, 85, 104, 20);
     plan.LabelBar(CNew1, -11, 7, 8);
-    plan.Labels(20, Times, Regular, {{{15, 223}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -10, 3, "X"}});
+    plan.Labels(20, Times, Regular, {{XName, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -10, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 3, 13, "1"}});
     plan.Labels(20, Times, Italic, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
     Text14_83Page2();
@@ -177,11 +181,11 @@ void SecondNewView() {
     plan.LabelBar(BNew2, 7, 23, 2);
     plan.LabelBar(CNew2, 2, 18, -24);
     plan.LabelBar(ANew2, -5, 11, -22);
-    plan.LabelBar(Pt{575 + CFromAB(), 526}, 0, 19, 0);
-    plan.LabelBar(Pt{560, 525}, 0, 19, 0);
-    plan.LabelBar(Pt{600, 525}, 0, 19, 0);
+    plan.LabelBar(c1, -10, 9, 6);
+    plan.LabelBar(b1, -25, -6, 5);
+    plan.LabelBar(b1, 15, 34, 5);
     plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
-    plan.Labels(20, Times, Italic, {{{575 + CFromAB(), 526}, 0, 0, "C''"}, {{560, 525}, 0, 0, "A'' = B''"}});
+    plan.Labels(20, Times, Italic, {{c1, -10, 6, "C''"}, {b1, -25, 5, "A'' = B''"}});
     plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 19, 13, "2"}});
 }
@@ -215,10 +219,11 @@ void ApexOnSecondView() {
     plan.Line(ThinPen(Red), TurnedSAC, SNew2);
     plan.Dot(SNew2);
     plan.RightAngleSign(
-        SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2(), SideA2C2(), 11, {LargerX, LargerX, LargerX}}, 2);
+        SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2(), SideA2C2(), SignSide, {LargerX, LargerX, LargerX}}, 2);
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.RightAngleSign(SignOnAxes{{A2X, P[TurnedSAB].y}, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
+    plan.RightAngleSign(SignOnAxes{{A2X, P[TurnedSAB].y}, 1, 1, SignSide, SignSide / 2, SignSide / 2}, 2, NoPen,
+                        NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     plan.LabelBar(SNew2, -20, -5, 5);
     plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});
@@ -227,7 +232,7 @@ void ApexOnSecondView() {
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
 void FootOfHeight() {
     const Pt foot = Pt{P[SNew2].x, X2Y};
-    const Pt tick = Pt{(P[ABNew1].x + P[FootOne].x) / 2, (P[ABNew1].y + P[FootOne].y) / 2};
+    const Pt tick = Midpoint(plan.Stored(ABNew1), plan.Stored(FootOne));
     plan.Line(ThickPen(Olive), plan.Stored(SNew2), foot);
     Select(ThinPen(Red));
     plan.Dot(foot);
@@ -235,7 +240,7 @@ void FootOfHeight() {
     Select(ColorBrush(Red));
     plan.Dot(SNew2);
     Select(SignPen);
-    plan.Tick(Pt{0.6 * P[SNew2].x + 0.4 * A2X, X2Y}, -2, -5, 2, 5);
+    plan.Tick(PointAt(Pt{A2X, X2Y}, foot, FootTickAlong), -2, -5, 2, 5);
     plan.Tick(tick, -2, -5, 2, 5);
     plan.LabelBar(foot, -6, 8, 5);
     plan.LabelBar(FootOne, -17, -3, -20);
@@ -245,10 +250,11 @@ void FootOfHeight() {
 
 // S1: its distance from A1B1 is the true distance of S from AB.
 void ApexOnFirstView() {
-    plan.RightAngleSign(SignOnRoots{plan.Stored(FootOne), -1 / BaseV1(), BaseV1(), 11, {LargerX, LargerX, LargerX}}, 2);
-    const Pt mid = Pt{(P[ABNew1].x + P[SNew1].x) / 2, (P[ABNew1].y + P[SNew1].y) / 2};
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(FootOne), -1 / BaseV1(), BaseV1(), SignSide, {LargerX, LargerX, LargerX}}, 2);
+    const Pt mid = Midpoint(plan.Stored(ABNew1), plan.Stored(SNew1));
     const Pt f = Pt{A2X, P[TurnedSAB].y};
-    const Pt onLeg = Pt{(P[TurnedSAB].x + A2X) / 2, P[TurnedSAB].y};
+    const Pt onLeg = Midpoint(plan.Stored(TurnedSAB), f);
     plan.LabelBar(SNew1, -10, 9, -23);
     plan.Tick(mid, -6, -2, 6, 2);
     plan.Tick(mid, -10, 3, 2, 7);
@@ -292,15 +298,19 @@ void LateralEdges() {
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
 }
 
+// A hidden edge of a view taken out and drawn again dashed.
+void HiddenEdge(const View& v, int from, int to) {
+    v.Line(ErasePen, from, to);
+    v.Line(DashedPen(Blue), from, to);
+}
+
 void HiddenBasePlan() {
-    plan.Line(ThickPen(White), A, B);
-    plan.Line(DashedPen(Blue), A, B);
+    HiddenEdge(plan, A, B);
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
 void HiddenEdgeFront() {
-    front.Line(ThickPen(White), S, B);
-    front.Line(DashedPen(Blue), S, B);
+    HiddenEdge(front, S, B);
     front.Dots(MarkPen, ColorBrush(White), {B});
     front.Dot(S, Red);
 }

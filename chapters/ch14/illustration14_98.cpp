@@ -29,6 +29,8 @@ constexpr double OFromB = -5 * Unit;  // O' left of B', at the depth of A'
 // and m'' NFrontReach; h past 2 by HBeyond of A2, back past A by HBack of
 // it.  The sphere is drawn DrawnOver past its distance from AC.
 constexpr double NPlanReach = 55, NFrontReach = 70, HBeyond = 0.5, HBack = 0.2, DrawnOver = 1;
+// The tick on the difference of depths, that share of it from A'.
+constexpr double DepthTickAlong = 0.6;
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view
@@ -43,21 +45,17 @@ double DrawnRadius() { return std::hypot(P[O].x - P[Four].x, P[O].z - P[Four].z)
 // Every point from the givens, in the order the steps show them.
 void Construct() {
     P[A] = GivenA;
-    h.Set(B, P[A].x + BFromA.x, P[A].y + BFromA.y);
-    P[B].z = P[A].z + BFromA.z;
-    h.Set(C, P[A].x + CFromA.x, P[A].y);
-    P[C].z = P[A].z + CFromA.z;
+    P[B] = P[A] + BFromA;
+    P[C] = P[A] + CFromA;
     h.Set(O, P[B].x + OFromB, P[A].y);
 
     // |AB| by the right triangle on A''B'' (the difference of depths its
     // leg), laid off on A''C'' from A'': D, and the isosceles ABD.
     const double depthAB = P[A].y - P[B].y, frontSlopeAB = v.Slope(A, B);
-    v.Set(ABLegEnd, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeAB, depthAB, SmallerX));
-    const double trueAB = std::hypot(P[ABLegEnd].x - P[A].x, P[ABLegEnd].z - P[A].z);
+    v.Set(ABLegEnd, PointAlong(v.Stored(B), -1 / frontSlopeAB, depthAB, SmallerX));
+    const double trueAB = Distance(v, A, ABLegEnd);
     const double frontSlopeAC = FrontSlopeAC();
-    const Crossings trueABOnAC = PointsAlong({P[A].x, P[A].z}, frontSlopeAC, trueAB);
-    h.Set(D, trueABOnAC.b.x, P[A].y);
-    P[D].z = trueABOnAC.b.y;
+    P[D] = FromProjection(PointsAlong(v.Stored(A), frontSlopeAC, trueAB).b, Projection::Front, P[A].y);
 
     // 1 midway between B and D; the bisector b through A and 1.
     h.Set(One, Midpoint(h.Stored(B), h.Stored(D)));
@@ -67,34 +65,32 @@ void Construct() {
 
     // The horizontal h through A meets BD at 2.
     const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
-    const double x2 = P[B].x + (P[A].z - P[B].z) / kBD2;
-    h.Set(Two, x2, P[B].y + kBD1 * (x2 - P[B].x));
-    P[Two].z = P[A].z;
-    h.Set(HEnd, (1 + HBeyond) * P[Two].x - HBeyond * P[A].x, (1 + HBeyond) * P[Two].y - HBeyond * P[A].y);
-    P[HEnd].z = P[A].z;
+    const double x2 = PointAtY(v.Stored(B), kBD2, P[A].z).x;
+    P[Two] = FromProjection(PointAtX(h.Stored(B), kBD1, x2), Projection::Plan, P[A].z);
+    P[HEnd] = PointAt(P[A], P[Two], 1 + HBeyond);
 
     // The normal n at A: n' ⊥ h', n'' ⊥ A''C''.
     const double planSlopeH = PlanSlopeH();
-    h.Set(HBackEnd, (1 + HBack) * P[A].x - HBack * P[Two].x, (1 + HBack) * P[A].y - HBack * P[Two].y);
-    const Crossings nPlan = PointsAlong({P[A].x, P[A].y}, -1 / planSlopeH, NPlanReach);
+    h.Set(HBackEnd, PointAt(h.Stored(A), h.Stored(Two), -HBack));
+    const Crossings nPlan = PointsAlong(h.Stored(A), -1 / planSlopeH, NPlanReach);
     h.Set(NPlanLo, nPlan.a);
     h.Set(NPlanHi, nPlan.b);
-    const Crossings nFront = PointsAlong({P[A].x, P[A].z}, -1 / frontSlopeAC, NFrontReach);
+    const Crossings nFront = PointsAlong(v.Stored(A), -1 / frontSlopeAC, NFrontReach);
     v.Set(NFrontLo, nFront.a);
     v.Set(NFrontHi, nFront.b);
 
     // m through O parallel to n meets b in 3; O'' on m'' above O', and the
     // point of contact 4'' where m'' meets A''C''.
-    const Crossings mPlan = PointsAlong({P[O].x, P[O].y}, -1 / planSlopeH, NPlanReach);
+    const Crossings mPlan = PointsAlong(h.Stored(O), -1 / planSlopeH, NPlanReach);
     h.Set(MPlanLo, mPlan.a);
     h.Set(MPlanHi, mPlan.b);
     h.Meet(Three, A, h.Slope(A, One), O, -1 / planSlopeH);
-    P[Three].z = P[A].z + v.Slope(A, One) * (P[Three].x - P[A].x);
-    const Crossings mFront = PointsAlong({P[Three].x, P[Three].z}, -1 / frontSlopeAC, NFrontReach);
+    v.PointAtX(Three, A, v.Slope(A, One), P[Three].x);
+    const Crossings mFront = PointsAlong(v.Stored(Three), -1 / frontSlopeAC, NFrontReach);
     v.Set(MFrontLo, mFront.a);
     v.Set(MFrontHi, mFront.b);
     v.PointAtX(O, MFrontLo, -1 / frontSlopeAC, P[O].x);
-    v.Set(Four, Meet({P[MFrontLo].x, P[MFrontLo].z}, -1 / frontSlopeAC, {P[A].x, P[A].z}, frontSlopeAC));
+    v.Meet(Four, MFrontLo, -1 / frontSlopeAC, A, frontSlopeAC);
 }
 
 // ------------------------------------------------------------- steps
@@ -104,14 +100,8 @@ void Given() {
     v.Path(ThickPen(DarkBlue), {B, A, C});
     h.Path(ThickPen(DarkBlue), {B, A, C});
     for (int i : {B, C, A}) TwoViewLink(LinkPen, v, h, i);
-    Select(ThinPen(DarkBlue));
-    h.Dots({A}, 3);
-    v.Dots({A}, 3);
-    h.Dots({B}, 3);
-    v.Dots({B}, 3);
-    h.Dots({C}, 3);
-    v.Dots({C}, 3);
-    h.Dots({O}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, O}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
     v.Labels(19, Times, Italic, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
@@ -130,9 +120,9 @@ void DepthDifference() {
 void RightTriangleOnAB() {
     const double frontSlopeAB = v.Slope(A, B);
     Select(ThinPen(Black));
-    const Pt mid = Pt{(P[B].x + P[ABLegEnd].x) / 2, (P[B].z + P[ABLegEnd].z) / 2};
+    const Pt mid = Midpoint(v.Stored(B), v.Stored(ABLegEnd));
     v.Tick(mid, -6, 2, 6, -2);
-    const Pt depth = Pt{P[A].x, 0.4 * P[A].y + 0.6 * P[B].y};
+    const Pt depth = Pt{P[A].x, (1 - DepthTickAlong) * P[A].y + DepthTickAlong * P[B].y};
     h.Tick(depth, -6, 2, 6, -2);
     v.RightAngleSign(SignOnRoots{v.Stored(B), frontSlopeAB, -1 / frontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     v.Line(ThickPen(Olive), B, ABLegEnd);

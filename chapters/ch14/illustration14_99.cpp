@@ -125,9 +125,8 @@ void Given() {
     v.Line(ThickPen(DarkBlue), LineAStart, Q);
     LineBetweenViews(LinkPen, v, C, h, C);
     h.Line(LinkPen, h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
-    Select(ThinPen(DarkBlue));
-    v.Dots({C}, 3);
-    h.Dots({C, O}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {C}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {C, O}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
     v.Labels(19, Times, Italic, {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}});
@@ -199,9 +198,8 @@ void SphereOnPi4() {
 void CentreFront() {
     LineBetweenViews(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
     h.PathTo(Pt{P[O].x, AxisY});
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({Obar}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Obar}, 3);
     v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
@@ -215,9 +213,8 @@ void Sphere() {
     Select(CentreLine);
     CentreLines(v.Stored(O));
     CentreLines(h.Stored(O));
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     v.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф''"}});
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
@@ -225,15 +222,15 @@ void Sphere() {
 // The plane (h1, f1) through O square to a.
 void PerpendicularPlane() {
     const double frontSlopeA = v.Slope(LineAStart, C), planSlopeA = h.Slope(LineAStart, C);
-    v.RightAngleSign(
-        SignOnRoots{Pt{P[K1].x, P[K1].z}, frontSlopeA, -1 / frontSlopeA, SignSide, {LargerX, LargerX, LargerX}}, 2);
+    v.RightAngleSign(SignOnRoots{v.Stored(K1), frontSlopeA, -1 / frontSlopeA, SignSide, {LargerX, LargerX, LargerX}},
+                     2);
     h.RightAngleSign(SignOnRoots{h.Stored(H), planSlopeA, -1 / planSlopeA, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     h.Line(ThickPen(Teal), h.Stored(O), Pt{P[E1].x, P[O].y});
     LineBetweenViews(ThickPen(Teal), v, O, h, E1);
     h.Line(ThickPen(Olive), O, E2);
     v.Line(ThickPen(Olive), v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    h.Dots({O}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
              {{{P[E2].x, P[E2].y}, -50, 20, "h'"},
@@ -258,9 +255,8 @@ void PointsOneTwoPlan() {
     LineBetweenViews(LinkPen, v, K1, h, K1);
     LineBetweenViews(LinkPen, v, K2, h, K2);
     h.Line(ThickPen(Olive), E2, K2);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, 3);
-    h.Dots({K1, K2}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
@@ -270,21 +266,18 @@ void PointsOneTwoPlan() {
 
 void FootNFront() {
     LineBetweenViews(LinkPen, v, N, h, N);
-    Select(ThinPen(Red));
-    h.Dots({N}, 3);
-    v.Dots({N}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
 }
 
 void PerpendicularN() {
     v.Line(ThickPen(Red), O, N);
     h.Line(ThickPen(Red), O, N);
-    Select(ThinPen(Red));
-    h.Dots({N}, 3);
-    v.Dots({N}, 3);
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
     h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
@@ -309,9 +302,8 @@ void NearestPointPlan() {
 
 void NearestPointFront() {
     LineBetweenViews(LinkPen, h, Apt, v, Apt);
-    Select(ThinPen(Red));
-    h.Dots({Apt}, 3);
-    v.Dots({Apt}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
 }
 
