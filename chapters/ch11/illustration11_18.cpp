@@ -21,7 +21,9 @@ const View Page(DesignUnits);
 
 // The statements of question 1, the options of question 2 and the stages
 // of question 3, each numbered from 1.
-constexpr int StatementCount = 8, OptionCount = 4, StageCount = 5;
+constexpr int StatementCount = 8;
+constexpr int OptionCount = 4;
+constexpr int StageCount = 5;
 
 // The statements of question 1, each at design x 100 on its row; the
 // second lines of statements 1 and 7 stand 20 units lower at their own x.
