@@ -44,7 +44,7 @@ struct SampleFace {
     double left, top, cell;
     int colours[16];
 };
-const SampleFace Samples[3] = {
+const SampleFace Samples[] = {
     {2, 70, 280, 50, {14, 6, 9, 11}},
     {3, 210, 260, 40, {6, 6, 11, 11, 9, 11, 10, 10, 10}},
     {4, 370, 230, 37.5, {9, 9, 11, 10, 6, 11, 11, 10, 11, 14, 6, 10, 6, 11, 11, 10}},
@@ -88,13 +88,15 @@ int Layer(double r, int n) {
 
 int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
 
-// Ten random moves; a move never turns the layer the move before turned
-// (across two scrambles too): its numbers are drawn again until it differs.
+// ScrambleMoves random moves, after as many draws thrown away; a move
+// never turns the layer the move before turned (across two scrambles too):
+// its numbers are drawn again until it differs.
+constexpr int ScrambleMoves = 10;
 void Scramble() {
     const int n = CubeGame.size;
     SeedRandomFromClock();
-    for (int k = 0; k < 10; ++k) RandomDraw();
-    for (int m = 0; m < 10; ++m) {
+    for (int k = 0; k < ScrambleMoves; ++k) RandomDraw();
+    for (int m = 0; m < ScrambleMoves; ++m) {
         int axis, layer, turns;
         do {
             axis = LayerAxisOf(RandomKey());
