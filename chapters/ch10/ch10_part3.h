@@ -32,11 +32,14 @@ struct GridRun {
 struct CubeNetLines {
     GridRun acrossX, face4X, face5X, face6X, face1Y, face3Y, middleY;
 };
+// The puzzle's modes: solved or left, the sizes offered, the cube shown
+// with its buttons answering, the game running (the browser's flag reads
+// the mode as a number, above 0 while the puzzle takes clicks).
+enum CubeMode : short { CubeAtRest, CubeSizesOffered, CubeShown, CubeRunning };
 // What the puzzle's presses and clicks change, its one state.
 struct CubeGameState {
-    // 0 solved or left, 1 the sizes are offered, 2 the cube is shown and
-    // the buttons answer, 3 the game is running.
-    short mode = 0;
+    // A CubeMode.
+    short mode = CubeAtRest;
     // The cube's size, 2 to 4 (0 until a sample is chosen on the size
     // page), and the number of turns made since "старт".
     short size = 0;
@@ -56,10 +59,10 @@ extern CubeGameState CubeGame;
 inline Colour StickerColour(int number) { return static_cast<Colour>(number); }
 
 void Illustration10_22();
-// Every left-button release while CubeGame.mode is above 0; the browser
-// then calls Illustration10_22 while the mode stays above 0.
+// Every left-button release while CubeGame.mode is above CubeAtRest; the
+// browser then calls Illustration10_22 while the mode stays above it.
 void CubeGameClick(LPARAM lParam);
-// Every mouse move while CubeGame.mode is above 2: the net again, with
+// Every mouse move while CubeGame.mode is CubeRunning: the net again, with
 // the layer a click there would turn hatched.
 void CubeGameHover(LPARAM lParam);
 

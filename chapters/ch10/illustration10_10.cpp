@@ -193,7 +193,7 @@ void SphereParallels() {
     const Sphere& q = Built.spheres[SphereInHand()];
     // Each parallel from its right end to its mirror image across the
     // axis.
-    const Pt left1 = {2 * AxisX - q.parallel1.x, q.parallel1.y}, left2 = {2 * AxisX - q.parallel2.x, q.parallel2.y};
+    const Pt left1 = MirrorInUpright(q.parallel1, AxisX), left2 = MirrorInUpright(q.parallel2, AxisX);
     Select(ThickPen(Teal));
     d.Line(q.parallel1, left1);
     d.Line(q.parallel2, left2);

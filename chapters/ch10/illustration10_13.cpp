@@ -34,6 +34,9 @@ constexpr int SweepLines = 99;
 constexpr double SweepStepShare = 0.01;
 constexpr Pt SweepStepFrom = {0, 11};
 
+// What a step paints over is drawn again in the erasing pen.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
 // The branches' marks stand centred on their points as drawn.
@@ -170,11 +173,12 @@ const Construction Built = Construct();
 void DrawFigure();
 
 void ConeBaseEllipse(double cx, double cy, double a, double b) { d.Arc({cx, cy}, a, b, 0, 0, FirstToFirst); }
-void DotIn(double x, double y, Pen pen, Brush brush, double r) { d.Dots(pen, brush, {{x, y}}, r); }
-void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red), 3); }
-void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
-void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
-void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
+// The dots of a point found (red), of a point on a base or a trace
+// (hollow), of a vertex; a dot painted over.
+void RedPointDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(Red), {p}); }
+void HollowPointDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(White), {p}); }
+void EraseDot(Pt p) { d.Dots(ErasingPen, ColorBrush(White), {p}); }
+void ApexDot(Pt p) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p}, 2); }
 
 void ConeApexLabels() {
     d.Labels(20, Times, Italic,
@@ -203,52 +207,52 @@ void LabelsAgain() {
 void LimitingStep(int phase, Pt t, Pt e, const Pt3& limit) {
     switch (phase) {
     case 0:
-        HollowPointDot(t.x, t.y);
-        HollowPointDot(e.x, e.y);
+        HollowPointDot(t);
+        HollowPointDot(e);
         break;
     case 1:
         Select(ThinPen(Red));
         d.Line(Pt{S2X, S2PlanY}, Pt{e.x, e.y});
-        HollowPointDot(e.x, e.y);
-        ApexDot(S2X, S2PlanY);
+        HollowPointDot(e);
+        ApexDot(S2Plan);
         break;
     case 2:
         d.Line(ThinPen(DarkGreen), Pt{e.x, e.y}, Pt{e.x, BaseY});
         Select(ThinPen(Red));
         d.Line(Pt{e.x, BaseY}, Pt{S2X, S2FrontY});
-        HollowPointDot(e.x, BaseY);
-        HollowPointDot(e.x, e.y);
+        HollowPointDot({e.x, BaseY});
+        HollowPointDot(e);
         break;
     case 3:
         Select(ThinPen(Red));
         d.Line(Pt{S1X, S1PlanY}, Pt{t.x, t.y});
-        HollowPointDot(t.x, t.y);
-        ApexDot(S1X, S1PlanY);
+        HollowPointDot(t);
+        ApexDot(S1Plan);
         break;
-    case 4: RedPointDot(limit.x, limit.y); break;
+    case 4: RedPointDot({limit.x, limit.y}); break;
     case 5:
         Select(ThinPen(DarkGreen));
         d.Line(Pt{limit.x, limit.y}, Pt{limit.x, limit.z});
-        RedPointDot(limit.x, limit.z);
-        RedPointDot(limit.x, limit.y);
+        RedPointDot({limit.x, limit.z});
+        RedPointDot({limit.x, limit.y});
         break;
     default:
-        Select(ThinPen(White));
+        Select(ErasingPen);
         d.Line(Pt{limit.x, limit.y}, Pt{limit.x, limit.z});
         d.Line(Pt{e.x, e.y}, Pt{e.x, BaseY});
         d.Line(Pt{e.x, BaseY}, Pt{S2X, S2FrontY});
         d.Line(Pt{S2X, S2PlanY}, Pt{e.x, e.y});
         d.Line(Pt{S1X, S1PlanY}, Pt{t.x, t.y});
-        EraseDot(e.x, BaseY);
-        EraseDot(t.x, t.y);
-        EraseDot(e.x, e.y);
-        EraseDot(limit.x, limit.z);
-        EraseDot(limit.x, limit.y);
+        EraseDot({e.x, BaseY});
+        EraseDot(t);
+        EraseDot(e);
+        EraseDot({limit.x, limit.z});
+        EraseDot({limit.x, limit.y});
         DrawFigure();
-        RedPointDot(Built.k.x, BaseY);
-        RedPointDot(Built.k.x, Built.k.y);
-        RedPointDot(limit.x, limit.z);
-        RedPointDot(limit.x, limit.y);
+        RedPointDot({Built.k.x, BaseY});
+        RedPointDot(Built.k);
+        RedPointDot({limit.x, limit.z});
+        RedPointDot({limit.x, limit.y});
         LabelsAgain();
         break;
     }
@@ -274,28 +278,28 @@ void PlaneStep(int k, int phase) {
     case 0:
         Select(ThinPen(Red));
         d.Line(kPlan, t.on2);
-        HollowPointDot(t.on2.x, t.on2.y);
-        HollowPointDot(t.on1a.x, t.on1a.y);
-        HollowPointDot(t.on1b.x, t.on1b.y);
+        HollowPointDot(t.on2);
+        HollowPointDot(t.on1a);
+        HollowPointDot(t.on1b);
         break;
     case 1:
         Select(ThinPen(Red));
         d.Line(Pt{S2X, S2PlanY}, t.on2);
-        HollowPointDot(t.on2.x, t.on2.y);
+        HollowPointDot(t.on2);
         break;
     case 2:
         d.Line(ThinPen(DarkGreen), t.on2, Pt{t.on2.x, BaseY});
         Select(ThinPen(Red));
         d.Line(Pt{t.on2.x, BaseY}, Pt{S2X, S2FrontY});
-        HollowPointDot(t.on2.x, BaseY);
-        HollowPointDot(t.on2.x, t.on2.y);
+        HollowPointDot({t.on2.x, BaseY});
+        HollowPointDot(t.on2);
         break;
     case 3:
         Select(ThinPen(Red));
         d.Line(Pt{S1X, S1PlanY}, t.on1a);
         d.Line(Pt{S1X, S1PlanY}, t.on1b);
-        HollowPointDot(t.on1a.x, t.on1a.y);
-        HollowPointDot(t.on1b.x, t.on1b.y);
+        HollowPointDot(t.on1a);
+        HollowPointDot(t.on1b);
         marks.Dots(ThinPen(Red), ColorBrush(Red), {shown.planA[k]});
         marks.Dots(ThinPen(Red), ColorBrush(Red), {shown.planB[k]});
         break;
@@ -306,29 +310,29 @@ void PlaneStep(int k, int phase) {
         SlotDotsOf(k);
         break;
     default:
-        Select(ThinPen(White));
+        Select(ErasingPen);
         d.Line(kPlan, t.on2);
-        EraseDot(t.on2.x, t.on2.y);
-        EraseDot(t.on1a.x, t.on1a.y);
-        EraseDot(t.on1b.x, t.on1b.y);
-        Select(ThinPen(White));
+        EraseDot(t.on2);
+        EraseDot(t.on1a);
+        EraseDot(t.on1b);
+        Select(ErasingPen);
         d.Line(Pt{S2X, S2PlanY}, t.on2);
         d.Line(t.on2, Pt{t.on2.x, BaseY});
         d.Line(Pt{t.on2.x, BaseY}, Pt{S2X, S2FrontY});
-        EraseDot(t.on2.x, BaseY);
-        Select(ThinPen(White));
+        EraseDot({t.on2.x, BaseY});
+        Select(ErasingPen);
         d.Line(Pt{S1X, S1PlanY}, t.on1a);
         d.Line(Pt{S1X, S1PlanY}, t.on1b);
-        marks.Dots(ThinPen(White), ColorBrush(White), {shown.planA[k]});
-        marks.Dots(ThinPen(White), ColorBrush(White), {shown.planB[k]});
-        Select(ThinPen(White));
+        marks.Dots(ErasingPen, ColorBrush(White), {shown.planA[k]});
+        marks.Dots(ErasingPen, ColorBrush(White), {shown.planB[k]});
+        Select(ErasingPen);
         d.Line(shown.planA[k], shown.frontA[k]);
         d.Line(shown.planB[k], shown.frontB[k]);
-        marks.Dots(ThinPen(White), ColorBrush(White), {shown.frontA[k]});
-        marks.Dots(ThinPen(White), ColorBrush(White), {shown.frontB[k]});
+        marks.Dots(ErasingPen, ColorBrush(White), {shown.frontA[k]});
+        marks.Dots(ErasingPen, ColorBrush(White), {shown.frontB[k]});
         DrawFigure();
-        RedPointDot(kPlan.x, BaseY);
-        RedPointDot(kPlan.x, kPlan.y);
+        RedPointDot({kPlan.x, BaseY});
+        RedPointDot(kPlan);
         SlotDots(k);
         LabelsAgain();
         break;
@@ -436,8 +440,8 @@ void DrawFigure() {
     d.Line(Pt{S2X - Base2A, BaseY}, Pt{S2X + Base2A, BaseY});
     d.Line(Pt{S2X - Base2A, BaseY}, Pt{S2X, S2FrontY});
     ConeBaseEllipse(S2X, S2PlanY, Base2A, Base2B);
-    ApexDot(S2X, S2PlanY);
-    ApexDot(S1X, S1PlanY);
+    ApexDot(S2Plan);
+    ApexDot(S1Plan);
 }
 
 void GivenCones() {
@@ -456,26 +460,27 @@ void PointK() {
     Select(ColorBrush(Red));
     d.Line(Pt{S1X, S1FrontY}, Pt{kPlan.x, BaseY});
     d.Line(Pt{S1X, S1PlanY}, kPlan);
-    RedPointDot(kPlan.x, BaseY);
-    RedPointDot(kPlan.x, kPlan.y);
-    ApexDot(S2X, S2PlanY);
-    ApexDot(S1X, S1PlanY);
+    RedPointDot({kPlan.x, BaseY});
+    RedPointDot(kPlan);
+    ApexDot(S2Plan);
+    ApexDot(S1Plan);
     KLabels();
 }
 
 void TangentsFromK() {
     const Pt kPlan = Built.k;
-    d.Line(ThinPen(White), Pt{kPlan.x, BaseY}, kPlan);
+    d.Line(ErasingPen, Pt{kPlan.x, BaseY}, kPlan);
     Select(ThickPen(Teal));
     d.Line(kPlan, Built.limit1);
     d.Line(kPlan, Built.limit2);
-    RedPointDot(kPlan.x, BaseY);
-    RedPointDot(kPlan.x, kPlan.y);
+    RedPointDot({kPlan.x, BaseY});
+    RedPointDot(kPlan);
     LabelsAgain();
 }
 
-// Seven presses a limiting plane, LimitingStep's phases 0 to 6.
-constexpr int LimitingPhases = 7;
+// Seven presses a limiting plane, LimitingStep's phases 0 to 6; six a
+// plane shown, PlaneStep's phases 0 to 5.
+constexpr int LimitingPhases = 7, PlanePhases = 6;
 
 void FirstLimitingPlane() {
     const int phase = StepRepeat();
@@ -484,9 +489,9 @@ void FirstLimitingPlane() {
 }
 
 void PlanesThroughVertices() {
-    // Six presses a plane through a vertex, the planes from 1 on.
+    // PlanePhases presses a plane through a vertex, the planes from 1 on.
     const int press = StepRepeat();
-    PlaneStep(press / 6 + 1, press % 6);
+    PlaneStep(press / PlanePhases + 1, press % PlanePhases);
 }
 
 void SecondLimitingPlane() {
@@ -527,19 +532,18 @@ void CleanResult() {
     ConeApexLabels();
 }
 
-// clang-format off
-constexpr StepRoutine Drawn[] = {
-    GivenCones, PointK, TangentsFromK, FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane,
-    FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane, PlanesThroughVertices, PlanesThroughVertices,
-    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
-    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
-    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
-    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
-    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, SecondLimitingPlane, SecondLimitingPlane,
-    SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, DenseSweep,
-    CleanResult,
-};
-// clang-format on
+// The opening; the first limiting plane a phase a press; the planes
+// shown, each PlanePhases presses; the second limiting plane; the sweep and
+// the result.  Each group's first press closes the group before it.
+constexpr StepRoutine Opening[] = {GivenCones, PointK, TangentsFromK};
+constexpr StepRoutine FirstLimitingPhase[] = {FirstLimitingPlane};
+constexpr StepRoutine PlanePhase[] = {PlanesThroughVertices};
+constexpr StepRoutine SecondLimitingPhase[] = {SecondLimitingPlane};
+constexpr StepRoutine Closing[] = {DenseSweep, CleanResult};
+constexpr auto UpToPlanes = StepsWithRepeatedGroup<LimitingPhases>(Opening, FirstLimitingPhase, PlanePhase);
+constexpr auto UpToSecondLimit = StepsWithRepeatedGroup<PlanesShown * PlanePhases - 1>(UpToPlanes, PlanePhase,
+                                                                                       SecondLimitingPhase);
+constexpr auto Drawn = StepsWithRepeatedGroup<LimitingPhases - 1>(UpToSecondLimit, SecondLimitingPhase, Closing);
 // The drawing stands for one press more.
 constexpr auto Steps = StepsThenIdlePresses<1>(Drawn);
 

@@ -63,7 +63,7 @@ void Cone(int apex, int touchA, int touchB, int endA, int endB, int baseCentre, 
     d.Set(endA, LineMeetsCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchA)).a);
     d.Set(endB, LineMeetsCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchB)).a);
     const double axisSlope = d.Slope(Sphere, apex);
-    const double x = (d.Stored(endA).x + d.Stored(endB).x) / 2;
+    const double x = Midpoint(d.Stored(endA), d.Stored(endB)).x;
     d.Set(baseCentre, PointAtX(d.Stored(Sphere), axisSlope, x));
 }
 

@@ -44,7 +44,7 @@ struct SampleFace {
     double left, top, cell;
     int colours[16];
 };
-const SampleFace Samples[3] = {
+const SampleFace Samples[] = {
     {2, 70, 280, 50, {14, 6, 9, 11}},
     {3, 210, 260, 40, {6, 6, 11, 11, 9, 11, 10, 10, 10}},
     {4, 370, 230, 37.5, {9, 9, 11, 10, 6, 11, 11, 10, 11, 14, 6, 10, 6, 11, 11, 10}},
@@ -66,14 +66,14 @@ void DrawSizes() {
         }
     }
     CubeGame.size = 0;
-    CubeGame.mode = 1;
+    CubeGame.mode = CubeSizesOffered;
 }
 
 void ShowNet() {
     BuildCube();
     ClearScreen();
     DrawCubeNet();
-    CubeGame.mode = 2;
+    CubeGame.mode = CubeShown;
 }
 
 int LayerAxisOf(double r) { return r < 0.33 ? 1 : (r < 0.66 ? 2 : 3); }
@@ -88,13 +88,15 @@ int Layer(double r, int n) {
 
 int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
 
-// Ten random moves; a move never turns the layer the move before turned
-// (across two scrambles too): its numbers are drawn again until it differs.
+// ScrambleMoves random moves, after as many draws thrown away; a move
+// never turns the layer the move before turned (across two scrambles too):
+// its numbers are drawn again until it differs.
+constexpr int ScrambleMoves = 10;
 void Scramble() {
     const int n = CubeGame.size;
     SeedRandomFromClock();
-    for (int k = 0; k < 10; ++k) RandomDraw();
-    for (int m = 0; m < 10; ++m) {
+    for (int k = 0; k < ScrambleMoves; ++k) RandomDraw();
+    for (int m = 0; m < ScrambleMoves; ++m) {
         int axis, layer, turns;
         do {
             axis = LayerAxisOf(RandomKey());
@@ -118,7 +120,7 @@ void Scramble() {
     DrawHintStartButton(0);
     DrawHintStartButton(2);
     CubeGame.moves = 0;
-    CubeGame.mode = 2;
+    CubeGame.mode = CubeShown;
 }
 
 void ChooseSize(double x, double y) {
@@ -155,7 +157,7 @@ void ShowStartPanel() {
     WhiteRect(50, 390, 170, 550);
     CubeGame.moves = 0;
     CubeGame.start = ReadClock();
-    CubeGame.mode = 3;
+    CubeGame.mode = CubeRunning;
 }
 
 // A strip of the net: the layer a click on it turns (its axis and number)
@@ -199,7 +201,7 @@ void ShowEnd() {
     const std::string moves = FormatString("%i", (int)CubeGame.moves);
     const std::string time = FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
     Labels(20, Times, Regular, {{0, 0, 565, 480, moves.c_str()}, {0, 0, 485, 450, time.c_str()}});
-    CubeGame.mode = 0;
+    CubeGame.mode = CubeAtRest;
 }
 
 void Play(double x, double y) {
@@ -219,12 +221,12 @@ void CubeGameClick(LPARAM lParam) {
     MouseY = (short)HIWORD(lParam);
     const double x = MouseX, y = MouseY;
     switch (CubeGame.mode) {
-    case 1: ChooseSize(x, y); break;
-    case 2:
+    case CubeSizesOffered: ChooseSize(x, y); break;
+    case CubeShown:
         if (Inside(x, y, 58, 160, 400, 430)) ShowHint();
         if (Inside(x, y, 58, 120, 500, 530)) ShowStartPanel();
         break;
-    case 3: Play(x, y); break;
+    case CubeRunning: Play(x, y); break;
     default: break;
     }
 }
@@ -232,7 +234,7 @@ void CubeGameClick(LPARAM lParam) {
 void CubeGameHover(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
-    if (CubeGame.mode != 3) return;
+    if (CubeGame.mode != CubeRunning) return;
     DrawCubeNet();
     const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
     if (!strip) return;

@@ -39,9 +39,18 @@ constexpr double HunterMaxX = FieldRight - HunterFarInset, HunterMaxY = FieldBot
 // the right or bottom edge) this far inside that edge.
 constexpr double PreyBackLeft = 18, PreyBackTop = 15, PreyFarLimit = 18, PreyBackFar = 20;
 // The arrow buttons: a column of four squares left of the field, their
-// right edge, their size and the top of each (left, right, up, down).
+// right edge, their size and the top of each.
+enum Button : int { LeftButton, RightButton, UpButton, DownButton, ButtonCount };
 constexpr double ButtonRight = 90, ButtonSize = 30;
-constexpr double ButtonTop[4] = {190, 220, 250, 280};
+constexpr double ButtonTop[ButtonCount] = {190, 220, 250, 280};
+// The frame: a blue band FrameWidth wide about the field, and the box
+// look's faces BoxDepth deep above it and to its right, and above the
+// buttons' column; the right face stops a unit short of the frame's
+// bottom.
+constexpr double FrameWidth = 10, BoxDepth = 15;
+constexpr double FrameLeft = FieldLeft - FrameWidth, FrameTop = FieldTop - FrameWidth;
+constexpr double FrameRight = FieldRight + FrameWidth, FrameBottom = FieldBottom + FrameWidth;
+constexpr double ButtonsLeft = ButtonRight - ButtonSize;
 
 constexpr const char* Title = "10.23  Поймай  меня";
 
@@ -55,7 +64,7 @@ struct Arrow {
     double lines[3][4];
 };
 // clang-format off
-const Arrow Arrows[4] = {
+const Arrow Arrows[ButtonCount] = {
     {{{-4, 15, -24, 15}, {-24, 15, -13, 10}, {-24, 15, -13, 20}}},   // left
     {{{-4, 15, -24, 15}, {-4, 15, -15, 10}, {-4, 15, -15, 20}}},     // right
     {{{-14, 5, -14, 24}, {-14, 5, -19, 16}, {-14, 5, -9, 16}}},      // up
@@ -88,14 +97,18 @@ void BoxFace(Brush brush, std::initializer_list<double> xy) {
 void DrawFrame() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Field.Rectangle({90, 40}, {710, 520});
+    Field.Rectangle({FrameLeft, FrameTop}, {FrameRight, FrameBottom});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Field.Rectangle({100, 50}, {700, 510});
+    Field.Rectangle({FieldLeft, FieldTop}, {FieldRight, FieldBottom});
     Select(ThinPen(DarkRed));
-    BoxFace(BoxTopBrush, {90, 40, 105, 25, 725, 25, 710, 40});
-    BoxFace(BoxTopBrush, {60, 190, 75, 175, 90, 175, 90, 190});
-    BoxFace(BoxSideBrush, {725, 25, 710, 40, 710, 519, 725, 504});
+    const double buttonsTop = ButtonTop[LeftButton];
+    BoxFace(BoxTopBrush, {FrameLeft, FrameTop, FrameLeft + BoxDepth, FrameTop - BoxDepth, FrameRight + BoxDepth,
+                          FrameTop - BoxDepth, FrameRight, FrameTop});
+    BoxFace(BoxTopBrush, {ButtonsLeft, buttonsTop, ButtonsLeft + BoxDepth, buttonsTop - BoxDepth, ButtonRight,
+                          buttonsTop - BoxDepth, ButtonRight, buttonsTop});
+    BoxFace(BoxSideBrush, {FrameRight + BoxDepth, FrameTop - BoxDepth, FrameRight, FrameTop, FrameRight,
+                           FrameBottom - 1, FrameRight + BoxDepth, FrameBottom - 1 - BoxDepth});
 }
 
 void DrawHunter(Pen pen, Brush brush) {
@@ -119,9 +132,9 @@ bool OnButton(int b) {
 void DrawArrowButtons() {
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    for (int b = 0; b < 4; ++b) Field.Polygon(ButtonCorners(b).data(), 4);
+    for (int b = 0; b < ButtonCount; ++b) Field.Polygon(ButtonCorners(b).data(), 4);
     Select(ThickPen(DarkBlue));
-    for (int b = 0; b < 4; ++b) DrawArrow(b);
+    for (int b = 0; b < ButtonCount; ++b) DrawArrow(b);
 }
 
 }  // namespace
@@ -134,22 +147,22 @@ void Game10_23MouseMove(LPARAM lParam) {
     Pt& hunter = Chase.hunter;
     Pt& prey = Chase.prey;
     // Each button is tested on its own; the borders belong to none.
-    for (int b = 0; b < 4; ++b) {
+    for (int b = 0; b < ButtonCount; ++b) {
         if (!OnButton(b)) continue;
         DrawArrowButtons();
         Select(ThickPen(Red));
         DrawArrow(b);
         switch (b) {
-        case 0:
+        case LeftButton:
             if (hunter.x > HunterMinX) hunter.x -= HunterStep;
             break;
-        case 1:
+        case RightButton:
             if (hunter.x < HunterMaxX) hunter.x += HunterStep;
             break;
-        case 2:
+        case UpButton:
             if (hunter.y > HunterMinY) hunter.y -= HunterStep;
             break;
-        default:
+        default:  // DownButton
             if (hunter.y < HunterMaxY) hunter.y += HunterStep;
             break;
         }

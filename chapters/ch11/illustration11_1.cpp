@@ -24,14 +24,23 @@ constexpr double HalfWidthOfBase = 1.22 * RadiusOfBase, HalfDepthOfBase = 0.71 *
 // The cone (of the same base and height) stands higher than the cylinder,
 // its base's centre here; its development's vertex V.
 constexpr Pt ConeBase = {CylinderBase.x, CylinderBase.y - 40}, V = {450, 250};
+// The truncated cone is cut CutAt of the way up from its base; its top is
+// TopScale (1 - CutAt) of the base's size.
+constexpr double CutAt = 0.6, TopScale = 0.4;
 // The cube: its front face's lower left corner F, its edge, and the
 // development's lower left corner D; a receding edge runs half an edge at
 // 45 degrees.
 constexpr Pt F = {100, 480}, D = {288, 425};
 constexpr double CubeEdge = 125;
-const double DepthShift = 125 * 0.5 / std::sqrt(2.0);
+const double DepthShift = CubeEdge * 0.5 / std::sqrt(2.0);
 
 // ---------------------------------------------------------- construction
+// The base's points 1 to BasePoints a twentieth of a turn apart
+// (BasePointStep of a half turn); the development is drawn SectorScale
+// times the cone's sizes; the base circle touches it along the bisector at
+// BaseCircleAngle below the level.
+constexpr int BasePoints = 11;
+constexpr double BasePointStep = 0.05, SectorScale = 1.16, BaseCircleAngle = Pi / 4;
 // The cone, drawn again by the truncated cone: its apex S and the contour
 // generator's foot T on the base (and its slope from the base's centre), the
 // feet Q of the generators drawn; the sector of its development (radius,
@@ -39,12 +48,10 @@ const double DepthShift = 125 * 0.5 / std::sqrt(2.0);
 struct Cone {
     Pt s, t;
     double slopeToT;
-    Pt q[12];
+    Pt q[1 + BasePoints];  // q[1] to q[BasePoints]
     double sectorRadius, halfSectorAngle;
     Pt sectorLeftEnd, sectorRightEnd, baseCircleCentre;
 };
-
-Pt MirroredAbout(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
 
 void RectangleBetween(double x1, double y1, double x2, double y2) { d.Rectangle(Pt{x1, y1}, Pt{x2, y2}); }
 
@@ -116,12 +123,6 @@ void CylinderAndDevelopment() {
 }
 
 // ----------------------------------------------------------------- cones
-// The base's points 1 to BasePoints a twentieth of a turn apart
-// (BasePointStep of a half turn); the development is drawn SectorScale
-// times the cone's sizes; the base circle touches it along the bisector at
-// BaseCircleAngle below the level.
-constexpr int BasePoints = 11;
-constexpr double BasePointStep = 0.05, SectorScale = 1.16, BaseCircleAngle = Pi / 4;
 Cone Construct() {
     Cone f{};
     f.s = {ConeBase.x, ConeBase.y - Height};
@@ -138,7 +139,7 @@ Cone Construct() {
                        V.y + f.sectorRadius * std::cos(f.halfSectorAngle)};
     const Crossings rim = PointsAlong(V, -1 / std::tan(f.halfSectorAngle), f.sectorRadius);
     if (rim.count > 0) f.sectorLeftEnd = rim.a;
-    f.sectorRightEnd = MirroredAbout(f.sectorLeftEnd, V.x);
+    f.sectorRightEnd = MirrorInUpright(f.sectorLeftEnd, V.x);
     const double distance = f.sectorRadius + RadiusOfBase;
     f.baseCircleCentre = {V.x + distance * std::cos(BaseCircleAngle), V.y + distance * std::sin(BaseCircleAngle)};
     return f;
@@ -168,14 +169,14 @@ void TwoPiLabel(double y, double dyPi, const char* letter) {
 
 void ConeAndDevelopment() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 11; ++i) {
+    for (int i = 1; i <= BasePoints; ++i) {
         d.Line(Q[i], S);
-        d.Line(MirroredAbout(Q[i], ConeBase.x), S);
+        d.Line(MirrorInUpright(Q[i], ConeBase.x), S);
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.Line(T, S);
-    d.Line(MirroredAbout(T, ConeBase.x), S);
+    d.Line(MirrorInUpright(T, ConeBase.x), S);
     d.Arc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     Sector();
     d.Dots({BaseCircleCentre}, RadiusOfBase);  // the base, filled
@@ -200,26 +201,26 @@ void ConeAndDevelopment() {
 }
 
 void TruncatedCone() {
-    const Pt ou = {ConeBase.x, ConeBase.y - 0.6 * Height};
-    const double rhoI = 0.4 * SectorRadius, r = 0.4 * RadiusOfBase;
+    const Pt ou = {ConeBase.x, ConeBase.y - CutAt * Height};
+    const double rhoI = TopScale * SectorRadius, r = TopScale * RadiusOfBase;
     const Pt cu = {V.x, V.y + rhoI - r};
 
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 11; ++i) {
-        d.Line(Q[i], PointAt(Q[i], S, 0.6));
-        d.Line(MirroredAbout(Q[i], ConeBase.x), MirroredAbout(PointAt(Q[i], S, 0.6), ConeBase.x));
+    for (int i = 1; i <= BasePoints; ++i) {
+        d.Line(Q[i], PointAt(Q[i], S, CutAt));
+        d.Line(MirrorInUpright(Q[i], ConeBase.x), MirrorInUpright(PointAt(Q[i], S, CutAt), ConeBase.x));
     }
     Select(ThickPen(DarkBlue));
-    d.Ellipse(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
+    d.Ellipse(ou, TopScale * HalfWidthOfBase, TopScale * HalfDepthOfBase);
     d.Arc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
-    const Pt u0 = PointAt(T, S, 0.6);
+    const Pt u0 = PointAt(T, S, CutAt);
     d.Line(T, u0);
-    d.Line(MirroredAbout(T, ConeBase.x), MirroredAbout(u0, ConeBase.x));
+    d.Line(MirrorInUpright(T, ConeBase.x), MirrorInUpright(u0, ConeBase.x));
     Select(PaleLavenderBrush);
     Sector();
     d.Dots({BaseCircleCentre}, RadiusOfBase);  // the base, filled
     // The cut-off top of the sector, wiped.
-    d.Dots(ThinPen(White), ColorBrush(White), {V}, rhoI);
+    d.Dot(V, White, rhoI);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.Arc(V, rhoI, -1 / std::tan(HalfSectorAngle), 1 / std::tan(HalfSectorAngle), SecondToFirst);
@@ -233,8 +234,8 @@ void TruncatedCone() {
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
     const Pt smallRadiusLeaderEnd = RadiusLeader(cu, 140, 50 + r, r);
-    const Pt smallRimArrowTip = {ou.x + 0.4 * HalfWidthOfBase * std::cos(Pi * 2 / 3),
-                                 ou.y - 0.4 * HalfDepthOfBase * std::sin(Pi * 2 / 3)};
+    const Pt smallRimArrowTip = {ou.x + TopScale * HalfWidthOfBase * std::cos(Pi * 2 / 3),
+                                 ou.y - TopScale * HalfDepthOfBase * std::sin(Pi * 2 / 3)};
     ArrowLeader(smallRimArrowTip, smallRimArrowTip + Pt{-35, -35}, smallRimArrowTip + Pt{-55, -35}, smallRimArrowTip, 1,
                 View::BackTowardsSmallerX);
     CentreMark(BaseCircleCentre, 10, 9);
@@ -310,12 +311,12 @@ void Tetrahedron() {
     const Pt v2 = {g.x + 2 * h / 3, g.y};
     const Pt apex = {g.x, g.y - t};
     const Pt p3 = {400, 400}, p4 = {400 + at, 400}, p5 = {400 + at / 2, 400 - h};
-    const Pt m = PointAt(p3, p5, 0.5);
+    const Pt m = Midpoint(p3, p5);
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
     Pt q0 = {315, 252.8};
     const Crossings apexCircle = PointsAlong(m, k, h);
     if (apexCircle.count > 0) q0 = apexCircle.a;
-    const Pt q1 = MirroredAbout(q0, p5.x), q2 = {p5.x, 400 + h};
+    const Pt q1 = MirrorInUpright(q0, p5.x), q2 = {p5.x, 400 + h};
 
     Select(ThickPen(DarkBlue));
     d.Path({v1, v0, v2});

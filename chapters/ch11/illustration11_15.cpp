@@ -106,7 +106,7 @@ DevelopedForm Construct() {
     f.frontRightCorner = {RightFaceApex.x + f.altitudeTrueLength, 2 * RightFaceApex.y - backCornerY};
     f.backRightCorner = {f.frontRightCorner.x, backCornerY};
     f.frontRight[0] = RightFaceApex;
-    f.altitudeMiddle = {(CircleCentreX + RadiusOfCircle + RectangleRightX) / 2, (FrontRectangleY + FrontCircleY) / 2};
+    f.altitudeMiddle = Midpoint({CircleCentreX + RadiusOfCircle, FrontRectangleY}, {RectangleRightX, FrontCircleY});
     f.developedAltitudeMiddle = {RightFaceApex.x + f.altitudeTrueLength / 2, RightFaceApex.y};
     f.sideMiddleY = (CircleCentreY + RectangleBackY) / 2;
     f.developedSideMiddleY = (RightFaceApex.y + backCornerY) / 2;

@@ -170,7 +170,7 @@ Rolling RollOut() {
         const Pt& rolled = r.rolledOnOpening[i];
         const Pt turned = {rolled.x * cos15 - rolled.y * sin15, rolled.x * sin15 + rolled.y * cos15 - DevelopmentRise};
         r.fragmentOne[i] = turned;
-        r.fragmentOne[MirrorIndex(i)] = {2 * DevelopmentCentreX - turned.x, turned.y};
+        r.fragmentOne[MirrorIndex(i)] = MirrorInUpright(turned, DevelopmentCentreX);
     }
     r.fragmentOne.back() = r.fragmentOne[0];
     r.copyShift = r.fragmentOne[MiddleDivision].x - r.fragmentOne[MirrorIndex(MiddleDivision)].x + CopyGap;

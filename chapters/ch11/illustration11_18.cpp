@@ -1,12 +1,14 @@
 // Exercise 11.18, "Вопросы и упражнения": the step machine and the five
 // question pages.  The steps draw the questions in order, question 1
 // (eight statements to tick) when the item opens, then questions 2 to 5,
-// then the final page with the grade; the press after it draws nothing.  The answering side is in illustration11_18_click.cpp, the
-// drawings of questions 2 to 5 in illustration11_18_drawings.cpp.
+// then the final page with the grade (the table Questions); the press after
+// it draws nothing.  The answering side is in illustration11_18_click.cpp,
+// the drawings of questions 2 to 5 in illustration11_18_drawings.cpp.
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <iterator>
 #include <utility>
 
 short ExerciseMode11_18 = ExerciseOff;
@@ -17,8 +19,11 @@ namespace {
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
 
-constexpr int StepCount = 6;
-
+// The statements of question 1, the options of question 2 and the stages
+// of question 3, each numbered from 1.
+constexpr int StatementCount = 8;
+constexpr int OptionCount = 4;
+constexpr int StageCount = 5;
 
 // The statements of question 1, each at design x 100 on its row; the
 // second lines of statements 1 and 7 stand 20 units lower at their own x.
@@ -27,7 +32,7 @@ struct Statement {
     const char* second;
     double secondX;
 };
-const Statement Statements[9] = {
+const Statement Statements[1 + StatementCount] = {
     {},
     {"Развёртка – взаимно однозначное отображение", "поверхности на плоскость", 350},
     {"При  развёртывании  сохраняются  углы", nullptr, 0},
@@ -40,7 +45,7 @@ const Statement Statements[9] = {
 };
 
 // clang-format off
-const char* const Options[5] = {nullptr, "Способом раскатки", "Способом триангуляции",
+const char* const Options[1 + OptionCount] = {nullptr, "Способом раскатки", "Способом триангуляции",
                                 "Способом нормального сечения", "Способом цилиндров"};
 // clang-format on
 
@@ -57,7 +62,7 @@ struct Stage {
     double height;
 };
 // clang-format off
-const Stage Stages[6] = {
+const Stage Stages[1 + StageCount] = {
     {},
     {{{0, "Призму располагаем так, чтобы её боковые рёбра"}, {22, "оказались параллельными плоскости проекций"}},
      2, 20},
@@ -77,13 +82,13 @@ const Stage Stages[6] = {
 void DealStages() {
     bool fixed = true;
     while (fixed) {
-        double key[6];
-        for (int p = 1; p <= 5; ++p) {
+        double key[1 + StageCount];
+        for (int p = 1; p <= StageCount; ++p) {
             AnswerFlags[12 + p] = static_cast<short>(p);
             key[p] = RandomKey();
         }
-        for (int i = 1; i <= 4; ++i) {
-            for (int j = i + 1; j <= 5; ++j) {
+        for (int i = 1; i < StageCount; ++i) {
+            for (int j = i + 1; j <= StageCount; ++j) {
                 if (key[i] <= key[j]) {
                     std::swap(key[i], key[j]);
                     std::swap(AnswerFlags[12 + i], AnswerFlags[12 + j]);
@@ -91,7 +96,7 @@ void DealStages() {
             }
         }
         fixed = false;
-        for (int p = 1; p <= 5; ++p)
+        for (int p = 1; p <= StageCount; ++p)
             if (AnswerFlags[12 + p] == p) fixed = true;
     }
 }
@@ -125,16 +130,16 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 void Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    LayStatementRows(8, AnswerLayout().top, 50);
-    DealStatementRows(8);
+    LayStatementRows(StatementCount, AnswerLayout().top, 50);
+    DealStatementRows(StatementCount);
     ClearScreen();
     DrawAnswerBand(DarkRed);
-    TickSquares(60, 8);
+    TickSquares(60, StatementCount);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Title(40, "1. Отметьте  свойства  развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= StatementCount; ++k) {
         const Statement& s = Statements[k];
         Page.Label({100, AnswerLayout().rowTop8[k]}, 0, 0, s.first);
         if (s.second) Page.Label({s.secondX, AnswerLayout().rowTop8[k] + 20}, 0, 0, s.second);
@@ -143,18 +148,18 @@ void Question1() {
 }
 
 void Question2() {
-    LayStatementRows(4, 140, 60);
-    DealStatementRows(4);
+    LayStatementRows(OptionCount, 140, 60);
+    DealStatementRows(OptionCount);
     ClearScreen();
     DrawAnswerBand(DarkRed);
-    TickSquares(470, 4);
+    TickSquares(470, OptionCount);
     DrawingFrame(20, 445);
     developments_quiz::DrawRollingDrawing();
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы?");
     SelectTextColour(BlackText);
     LabelFont(21, Times, Regular);
-    for (int k = 1; k <= 4; ++k) Page.Label({505, AnswerLayout().rowTop8[k]}, 0, 0, Options[k]);
+    for (int k = 1; k <= OptionCount; ++k) Page.Label({505, AnswerLayout().rowTop8[k]}, 0, 0, Options[k]);
     ReleaseFont();
 }
 
@@ -167,7 +172,7 @@ void Question3() {
     Select(ColorBrush(White));
     StagePickFirst = 0;
     StagePickSecond = 0;
-    for (int p = 1; p <= 5; ++p) developments_quiz::DrawStageCard(2, p);
+    for (int p = 1; p <= StageCount; ++p) developments_quiz::DrawStageCard(2, p);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Title(40, "3. Выполнена развёртка призмы способом нормального сечения.", 80, 35,
           "Расположите этапы построения в должной последовательности.");
@@ -198,14 +203,14 @@ void Question5() {
 }  // namespace
 
 void developments_quiz::DrawStageCard(int highlight, int position) {
-    if (position < 1 || position > 5) return;
+    if (position < 1 || position > StageCount) return;
     Select(ThinPen(DarkRed));
     if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(HighlightBrush);
     const int p = position;
     Page.RoundRectangle({380, 40 + 80.0 * p}, {770, 98 + 80.0 * p}, 20);
     const int s = AnswerFlags[12 + p];
-    if (s < 1 || s > 5) return;
+    if (s < 1 || s > StageCount) return;
     const Stage& stage = Stages[s];
     SelectTextColour(BlackText);
     LabelFont(stage.height, Times, Regular);
@@ -219,22 +224,19 @@ void developments_quiz::DrawStageCard(int highlight, int position) {
     ReleaseFont();
 }
 
+namespace {
+// The questions in order, then the final page with the grade: one a press.
+const StepRoutine Questions[] = {Question1, Question2, Question3, Question4, Question5, developments_quiz::FinalPage};
+constexpr int QuestionCount = static_cast<int>(std::size(Questions)) - 1;
+}  // namespace
+
 void Illustration11_18() {
     const int q = QuestionDue();
-    if (q > StepCount) return;
-    // A question drawn while a score panel is shown (a key pressed in mode
-    // 2) must take answers again: drawing a question puts the exercise back
-    // in answering mode.
-    if (q <= 5) ExerciseMode11_18 = ExerciseAnswering;
-    // An exercise: each question step first puts it back in answering mode.
-    switch (q) {
-    case 1: Question1(); break;
-    case 2: Question2(); break;
-    case 3: Question3(); break;
-    case 4: Question4(); break;
-    case 5: Question5(); break;
-    case 6: developments_quiz::FinalPage(); break;
-    default: break;
-    }
+    if (q > static_cast<int>(std::size(Questions))) return;
+    // A question drawn while a score panel is shown (a key pressed with its
+    // score shown) must take answers again: drawing a question puts the
+    // exercise back in answering mode.
+    if (q <= QuestionCount) ExerciseMode11_18 = ExerciseAnswering;
+    if (q >= 1) Questions[q - 1]();
     AdvanceStep();
 }

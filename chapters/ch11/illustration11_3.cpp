@@ -63,7 +63,7 @@ void Construct() {
     for (int j = 0; j < Vertices; ++j) {
         P[Base(j)] = BaseGiven[j];
         const Pt base = front.Stored(Base(j));
-        const Pt top = j == 0 ? TopFrontA : Pt{TopX[j], base.y + SlopeOfEdges * (TopX[j] - base.x)};
+        const Pt top = j == 0 ? TopFrontA : PointAtX(base, SlopeOfEdges, TopX[j]);
         P[Top(j)] = {top.x, BaseGiven[j].y, top.y};
         front.Set(Section(j), Meet(base, SlopeOfEdges, OGiven, SlopeOfSectionPlane));
         P[Section(j)].y = BaseGiven[j].y;
@@ -173,7 +173,7 @@ void SectionOfEdges() {
              p3 = OnMarkCircle(p2, SlopeOfEdges, false, MarkRadius);
     front.Path(ThinPen(Black), {p1, p3, p2});
     Select(ColorBrush(Black));
-    front.Dots({PointAt(s, p3, 0.5)}, 2);
+    front.Dots({Midpoint(s, p3)}, 2);
     front.Labels(16, Times, Regular, SectionNames);
     front.Labels(24, Times, Regular, TraceName);
 }

@@ -2,15 +2,19 @@
 // frontal-projecting plane.  The whole cylinder develops into a rectangle
 // 2πR long; the base circle is divided into ten equal parts, the same
 // division is laid off on the development, and every dividing generator
-// keeps its length from the front view.  Every value is in design units,
-// drawn through d, so that the top view stays a circle and the development
-// stays true to it.  GeneratorMarks runs four times, once for
-// each of the dividing generators 4, 3, 2 and 1 carried to the development.
+// keeps its length from the front view.  The cut's points are kept in a
+// table of points in space seen by the plan and the front, with their
+// places on the development; the cylinder's outline is drawn through d.
+// Every value is in design units, so that the top view stays a circle and
+// the development stays true to it.  GeneratorMarks runs four times, once
+// for each of the dividing generators 4, 3, 2 and 1 carried to the
+// development.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -31,31 +35,58 @@ constexpr double SlopeOfCut = (Point1FrontY - Point2FrontY) / (RightGeneratorX -
 constexpr double DevelopmentLeftX = RightGeneratorX + 40, LengthOfDevelopment = 2 * Pi * RadiusOfBase;
 constexpr double DevelopmentRightX = DevelopmentLeftX + LengthOfDevelopment;
 constexpr double DevelopmentMiddleX = DevelopmentLeftX + LengthOfDevelopment / 2;
-// The dividing generators 1 to 4 (of ten), and the cut curve's samples on
-// each half of the development.
+// The dividing generators 1 to 4 (of ten) after the cut's end 1, and the
+// cut curve's samples on each half of the development.
 constexpr int DividingPoints = 5, CutSamples = 21;
-// The links of 1 and 2 run up from their plans this far.
-constexpr double PlanLinkUp = 60;
+// The links of 1 and 2 run up from their plans this far; the links of the
+// dividing points this far.
+constexpr double PlanLinkUp = 60, DividingLinkUp = 25;
+
+// ------------------------------------------------------------------ points
+// The cut's end 2 on the left generator; the points of the cut on the
+// dividing generators, in space (the plan shows x and y, the front x and
+// z), the first of them the cut's end 1 on the right generator; their
+// twins behind the frontal plane through the axis (the plan's mirror in
+// its level diameter, the same front); and on the development each one's
+// generator top, on its left half and mirrored on its right half (for the
+// end 1 the development's two ends), with 2 at its middle.
+enum : int { Cut2, Cut2Developed, SingleCount };
+constexpr PointFamily Dividing{SingleCount, DividingPoints}, DividingBehind{Dividing.End(), DividingPoints},
+    DevelopedLeft{DividingBehind.End(), DividingPoints}, DevelopedRight{DevelopedLeft.End(), DividingPoints};
+constexpr int Cut1 = Dividing(0);
+PointTable<DevelopedRight.End()> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+const View sheet(DesignUnits, P, Projection::Plan);
 
 double MirroredX(double x) { return 2 * DevelopmentMiddleX - x; }
 
 // ---------------------------------------------------------- construction
-// The dividing points 1 to 4 on the cut, in space: the plan shows (x, y),
-// the front (x, z); the x of their generators on the development; the
-// development's cut curve, its left half and the mirrored right one.
+// The cut's points on the generators a tenth of a turn apart, each at the
+// cut's height over its plan; on the development each generator stands a
+// tenth of its length after the one before.  The development's cut curve,
+// its left half and the mirrored right one.
 struct Development {
-    Pt3 dividingPoint[DividingPoints];
-    double developedGeneratorX[DividingPoints];
     Pt cutLeft[CutSamples], cutRight[CutSamples];
 };
-Development Develop() {
-    Development f{};
+Development Construct() {
+    P[Cut2] = {LeftGeneratorX, PlanCentreY, Point2FrontY};
+    sheet.Set(Cut2Developed, Pt{DevelopmentMiddleX, Point2FrontY});
+    P[Cut1] = {RightGeneratorX, PlanCentreY, Point1FrontY};
+    sheet.Set(DevelopedLeft(0), Pt{DevelopmentLeftX, Point1FrontY});
+    sheet.Set(DevelopedRight(0), Pt{DevelopmentRightX, Point1FrontY});
     for (int i = 1; i < DividingPoints; ++i) {
-        f.dividingPoint[i].x = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
-        f.dividingPoint[i].y = PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5);
-        f.dividingPoint[i].z = Point1FrontY + SlopeOfCut * (f.dividingPoint[i].x - RightGeneratorX);
-        f.developedGeneratorX[i] = DevelopmentLeftX + i * LengthOfDevelopment / 10;
+        const double x = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
+        const double z = Point1FrontY + SlopeOfCut * (x - RightGeneratorX);
+        P[Dividing(i)] = {x, PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5), z};
+        const double developedX = DevelopmentLeftX + i * LengthOfDevelopment / 10;
+        sheet.Set(DevelopedLeft(i), Pt{developedX, z});
+        sheet.Set(DevelopedRight(i), Pt{MirroredX(developedX), z});
     }
+    for (int i = 0; i < DividingPoints; ++i) {
+        P[DividingBehind(i)] = P[Dividing(i)];
+        plan.Set(DividingBehind(i), MirrorInLevel(plan.Stored(Dividing(i)), PlanCentreY));
+    }
+    Development f{};
     for (int j = 0; j < CutSamples; ++j) {
         double x = DevelopmentLeftX + j * LengthOfDevelopment / 40,
                y = Point1FrontY + SlopeOfCut * (AxisX + RadiusOfBase * std::cos(j * Pi / 20) - RightGeneratorX);
@@ -69,10 +100,18 @@ Development Develop() {
     }
     return f;
 }
-const Development Built = Develop();
-const auto& DividingPoint = Built.dividingPoint;
-const auto& DevelopedGeneratorX = Built.developedGeneratorX;
+const Development Built = Construct();
 const auto &CutLeft = Built.cutLeft, &CutRight = Built.cutRight;
+
+// The foot on the base of a point's generator, in the view v.
+Pt FootOf(const View& v, int i) { return {v.Stored(i).x, BaseFrontY}; }
+
+// The names of the cut's ends, a table per view.
+const TableLabel FrontNames[] = {{Cut1, 6, -17, "1''"}, {Cut2, -20, -10, "2''"}};
+const TableLabel PlanNames[] = {{Cut1, 7, 2, "1'"}, {Cut2, -15, 2, "2'"}};
+const TableLabel DevelopedNames[] = {{DevelopedLeft(0), 7, -17, "1"},
+                                     {DevelopedRight(0), -11, -17, "1"},
+                                     {Cut2Developed, 5, 2, "2"}};
 
 // ------------------------------------------------------------- the steps
 
@@ -105,33 +144,27 @@ void TwoPiR() {
     d.Labels(22, Times, Italic, {{at, 9, 8, "R"}});
 }
 
+// The dividing point i's plans and its generators' feet on the
+// development.
+void DivisionMarks(int i) {
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Dividing(i), DividingBehind(i)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {FootOf(sheet, DevelopedLeft(i)), FootOf(sheet, DevelopedRight(i))});
+}
+
 void Division() {
-    for (int i = 1; i < DividingPoints; ++i) {
-        d.Dots(ThinPen(Red), ColorBrush(Red),
-               {{DividingPoint[i].x, DividingPoint[i].y}, {DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y}});
-        d.Dots(ThinPen(Red), ColorBrush(Red),
-               {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
-    }
+    for (int i = 1; i < DividingPoints; ++i) DivisionMarks(i);
 }
 
 void GeneratorTicks(int i) {
     Select(EmeraldPen);
-    d.Line(Pt{DividingPoint[i].x, DividingPoint[i].y}, Pt{DividingPoint[i].x, DividingPoint[i].y - 25});
-    d.Line(Pt{DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y},
-           Pt{DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y - 25});
-    d.Line(Pt{DividingPoint[i].x, DividingPoint[i].z}, Pt{MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z});
+    for (int p : {Dividing(i), DividingBehind(i)}) plan.Line(plan.Stored(p), plan.Stored(p) - Pt{0, DividingLinkUp});
+    d.Line(front.Stored(Dividing(i)), sheet.Stored(DevelopedRight(i)));
     Select(ThickPen(DarkBlue));
-    for (double x : {DividingPoint[i].x, DevelopedGeneratorX[i], MirroredX(DevelopedGeneratorX[i])})
-        d.Line(Pt{x, BaseFrontY}, Pt{x, DividingPoint[i].z});
-    d.Dots(ThinPen(Red), ColorBrush(Red),
-           {{DividingPoint[i].x, DividingPoint[i].y},
-            {DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y},
-            {DevelopedGeneratorX[i], BaseFrontY},
-            {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {{DividingPoint[i].x, DividingPoint[i].z},
-            {DevelopedGeneratorX[i], DividingPoint[i].z},
-            {MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z}});
+    d.Line(FootOf(front, Dividing(i)), front.Stored(Dividing(i)));
+    for (int p : {DevelopedLeft(i), DevelopedRight(i)}) d.Line(FootOf(sheet, p), sheet.Stored(p));
+    DivisionMarks(i);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Dividing(i)});
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {DevelopedLeft(i), DevelopedRight(i)});
 }
 
 void CutCurve() {
@@ -139,10 +172,8 @@ void CutCurve() {
     d.PointPath(CutLeft);
     d.PointPath(CutRight);
     for (int i = 1; i < DividingPoints; ++i)
-        d.Dots(ThinPen(Red), ColorBrush(White),
-               {{DevelopedGeneratorX[i], DividingPoint[i].z}, {MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z}});
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {{DevelopmentMiddleX, Point2FrontY}, {DevelopmentLeftX, Point1FrontY}, {DevelopmentRightX, Point1FrontY}});
+        sheet.Dots(ThinPen(Red), ColorBrush(White), {DevelopedLeft(i), DevelopedRight(i)});
+    sheet.Dots(ThinPen(Red), ColorBrush(White), {Cut2Developed, DevelopedLeft(0), DevelopedRight(0)});
 }
 
 void FinishedTruncatedDevelopment() {
@@ -191,38 +222,43 @@ void DevelopmentLength() {
     Text11_7Page2();
 }
 
+// A cut's end carried to the development: its link across to its place
+// `to` there and its link up from its plan; then its dots, with the dots
+// of its places on the development.
+void CutEndLinks(int end, int to) {
+    Select(EmeraldPen);
+    d.Line(front.Stored(end), sheet.Stored(to));
+    plan.Line(plan.Stored(end), plan.Stored(end) - Pt{0, PlanLinkUp});
+}
+void CutEndDots(int end, std::initializer_list<int> developed) {
+    front.Dots(ThinPen(Red), ColorBrush(White), {end});
+    sheet.Dots(developed);
+    plan.Dots({end});
+}
+// The names of the cut's end k (0 for 1, 1 for 2) in the front and the
+// plan, and the names given of its places on the development.
+void CutEndNames(int k, std::span<const TableLabel> developed) {
+    front.Labels(16, Times, Regular, std::span(FrontNames).subspan(k, 1));
+    plan.Labels(16, Times, Regular, std::span(PlanNames).subspan(k, 1));
+    sheet.Labels(16, Times, Regular, developed);
+}
+
 void Point1OnDevelopment() {
     Select(ThickPen(DarkBlue));
     d.Path({{DevelopmentLeftX, Point1FrontY},
             {DevelopmentLeftX, BaseFrontY},
             {DevelopmentRightX, BaseFrontY},
             {DevelopmentRightX, Point1FrontY}});
-    Select(EmeraldPen);
-    d.Line(Pt{RightGeneratorX, Point1FrontY}, Pt{DevelopmentRightX, Point1FrontY});
-    d.Line(Pt{RightGeneratorX, PlanCentreY}, Pt{RightGeneratorX, PlanCentreY - PlanLinkUp});
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {{RightGeneratorX, Point1FrontY},
-            {DevelopmentLeftX, Point1FrontY},
-            {DevelopmentRightX, Point1FrontY},
-            {RightGeneratorX, PlanCentreY}});
-    d.Labels(16, Times, Regular,
-             {{Pt{RightGeneratorX, Point1FrontY}, 6, -17, "1''"},
-              {Pt{RightGeneratorX, PlanCentreY}, 7, 2, "1'"},
-              {Pt{DevelopmentLeftX, Point1FrontY}, 7, -17, "1"},
-              {Pt{DevelopmentRightX, Point1FrontY}, -11, -17, "1"}});
+    CutEndLinks(Cut1, DevelopedRight(0));
+    CutEndDots(Cut1, {DevelopedLeft(0), DevelopedRight(0)});
+    CutEndNames(0, std::span(DevelopedNames).first(2));
 }
 
 void Point2OnDevelopment() {
-    Select(EmeraldPen);
-    d.Line(Pt{LeftGeneratorX, Point2FrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
-    d.Line(Pt{LeftGeneratorX, PlanCentreY}, Pt{LeftGeneratorX, PlanCentreY - PlanLinkUp});
-    d.Line(ThickPen(DarkBlue), Pt{DevelopmentMiddleX, BaseFrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {{LeftGeneratorX, Point2FrontY}, {LeftGeneratorX, PlanCentreY}, {DevelopmentMiddleX, Point2FrontY}});
-    d.Labels(16, Times, Regular,
-             {{Pt{LeftGeneratorX, Point2FrontY}, -20, -10, "2''"},
-              {Pt{LeftGeneratorX, PlanCentreY}, -15, 2, "2'"},
-              {Pt{DevelopmentMiddleX, Point2FrontY}, 5, 2, "2"}});
+    CutEndLinks(Cut2, Cut2Developed);
+    d.Line(ThickPen(DarkBlue), FootOf(sheet, Cut2Developed), sheet.Stored(Cut2Developed));
+    CutEndDots(Cut2, {Cut2Developed});
+    CutEndNames(1, std::span(DevelopedNames).last(1));
 }
 
 void GeneratorsDivided() {
