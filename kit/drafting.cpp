@@ -59,10 +59,6 @@ void WhiteToBottomRight(double x1, double y1) { WhiteRectPx(x1 * Sx(), y1 * Sy()
 void WhiteToBottomEdge(double x1, double y1, double x2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), ScreenHeight); }
 
 
-// ------------------------------------------------------------------ slopes
-double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
-
-
 // ----------------------------------------------- faces with a temporary brush
 
 void FilledFaces(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n) {

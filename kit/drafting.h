@@ -39,10 +39,6 @@ void SelectTempBrush(FillColour colour);
 // DrawLine for the first piece, then LineTo from the pen position.
 void DrawPath(const double* xy, int n);
 
-// ------------------------------------------------------------------ slopes
-// The y at x of the line through (px, py) of slope k (device pixels).
-double LineYAt(double px, double py, double k, double x);
-
 // ----------------------------------------------- faces with a temporary brush
 // Fills the polygons of n corners from corners[first] (a drawing's own
 // corners) for each first given, in the current pen, with a solid brush of

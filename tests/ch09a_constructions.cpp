@@ -43,13 +43,13 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
              const double planSlope = Slope({P[MLeft].x, P[MLeft].y}, {P[MRight].x, P[MRight].y});
              const double frontSlope = Slope({P[MLeft].x, P[MLeft].z}, {P[MRight].x, P[MRight].z});
              for (int i : {A, B}) {
-                 EXPECT_NEAR(P[i].y, LineYAt(P[MLeft].x, P[MLeft].y, planSlope, P[i].x), 1e-6) << i;
-                 EXPECT_NEAR(P[i].z, LineYAt(P[MLeft].x, P[MLeft].z, frontSlope, P[i].x), 1e-6) << i;
+                 EXPECT_NEAR(P[i].y, PointAtX({P[MLeft].x, P[MLeft].y}, planSlope, P[i].x).y, 1e-6) << i;
+                 EXPECT_NEAR(P[i].z, PointAtX({P[MLeft].x, P[MLeft].z}, frontSlope, P[i].x).y, 1e-6) << i;
              }
              // Each meeting point lies on one of the two generators.
              auto onGenerator = [](int i, int base) {
                  const double k = Slope({P[Apex].x, P[Apex].y}, {P[base].x, P[base].y});
-                 return std::fabs(P[i].y - LineYAt(P[Apex].x, P[Apex].y, k, P[i].x)) < 1e-6;
+                 return std::fabs(P[i].y - PointAtX({P[Apex].x, P[Apex].y}, k, P[i].x).y) < 1e-6;
              };
              EXPECT_TRUE(onGenerator(A, Base5) || onGenerator(A, Base6));
              EXPECT_TRUE(onGenerator(B, Base5) || onGenerator(B, Base6));
@@ -83,8 +83,8 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              const double planSlope = Slope({P[End1].x, P[End1].y}, {P[End2].x, P[End2].y});
              for (auto [inNew, inPlan] : {std::pair{NewM, M}, std::pair{NewN, N}}) {
                  EXPECT_NEAR(std::hypot(P[inNew].x - P[NewC].x, P[inNew].y - P[NewC].y), radius, 1e-6) << inNew;
-                 EXPECT_NEAR(P[inNew].y, LineYAt(P[NewEnd1].x, P[NewEnd1].y, newSlope, P[inNew].x), 1e-6) << inNew;
-                 EXPECT_NEAR(P[inPlan].y, LineYAt(P[End1].x, P[End1].y, planSlope, P[inPlan].x), 1e-6) << inPlan;
+                 EXPECT_NEAR(P[inNew].y, PointAtX({P[NewEnd1].x, P[NewEnd1].y}, newSlope, P[inNew].x).y, 1e-6) << inNew;
+                 EXPECT_NEAR(P[inPlan].y, PointAtX({P[End1].x, P[End1].y}, planSlope, P[inPlan].x).y, 1e-6) << inPlan;
              }
              EXPECT_LT(P[NewM].x, P[NewN].x);
          },
@@ -97,8 +97,9 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              using namespace line_meets_cylinder;
              const double mSlope = Slope({P[MStart].x, P[MStart].y}, {P[MEnd].x, P[MEnd].y});
              for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}}) {
-                 EXPECT_NEAR(P[meeting].y, LineYAt(P[MStart].x, P[MStart].y, mSlope, P[meeting].x), 1e-6) << meeting;
-                 EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, GeneratorPlanSlope, P[meeting].x), 1e-6)
+                 EXPECT_NEAR(P[meeting].y, PointAtX({P[MStart].x, P[MStart].y}, mSlope, P[meeting].x).y, 1e-6)
+                     << meeting;
+                 EXPECT_NEAR(P[meeting].y, PointAtX({P[base].x, P[base].y}, GeneratorPlanSlope, P[meeting].x).y, 1e-6)
                      << meeting;
              }
          }},

@@ -783,16 +783,16 @@ void Q7(int k) {
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
         // to a'', f' level.
         const double hEnd = SlotX(80), fEnd = SlotX(98);
-        const double hY = LineYAt(pPlan.x, pPlan.y, -1 / ka1, fEnd);
-        const double fY = LineYAt(pFront.x, pFront.y, -1 / ka2, fEnd);
+        const double hY = PointAtX(pPlan, -1 / ka1, fEnd).y;
+        const double fY = PointAtX(pFront, -1 / ka2, fEnd).y;
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
-        const double x1 = aFront.x + (pFront.y - aFront.y) / ka2;
-        Points[Point1] = {x1, LineYAt(pPlan.x, pPlan.y, -1 / ka1, x1), pFront.y};
+        const double x1 = PointAtY(aFront, ka2, pFront.y).x;
+        Points[Point1] = {x1, PointAtX(pPlan, -1 / ka1, x1).y, pFront.y};
         const Pt foot = Meet(aFront, ka2, pFront, -1 / ka2);
         Points[Point2] = Pt3{foot.x, pPlan.y, foot.y};
         const double k12 = plan.Slope(Point1, Point2);
         const Pt point3Plan = Meet(aPlan, ka1, plan.Stored(Point1), k12);
-        Points[Point3] = {point3Plan.x, point3Plan.y, LineYAt(aFront.x, aFront.y, ka2, point3Plan.x)};
+        Points[Point3] = {point3Plan.x, point3Plan.y, PointAtX(aFront, ka2, point3Plan.x).y};
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(pPlan.y - point3Plan.y);
         const double k3 = front.Slope(P, Point3);
