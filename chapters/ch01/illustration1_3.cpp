@@ -62,6 +62,9 @@ constexpr Pen EdgePen = ThinPen(Blue), RimPen = EdgePen;
 // The trihedral's edges drawn again once the projecting lines are wiped.
 constexpr Pen KeptAxisPen = ThickPen(DarkBlue);
 constexpr Pen CutPen = ThickPen(Red), TickPen = CutPen;
+// The right-angle signs at the links' corners, in black.
+constexpr Pen SignPen = ThinPen(Black);
+constexpr Brush SignBrush = ColorBrush(Black);
 constexpr Pen LinkPen = ThickPen(Green), TurningLinkPen = ThinPen(Green), LeaderPen = ThinPen(Red);
 
 // A name beside a point: its design offset from the point, its text; and
@@ -390,8 +393,8 @@ void ArcsOfTheTurn() {
     const Pt a1 = Unfolded(A, Projection::Plan), a2 = Unfolded(A, Projection::Front),
              a3 = Unfolded(A, Projection::Profile);
     ArcOfTheDepth(LinkPen);
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
+    Select(SignPen);
+    Select(SignBrush);
     v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a2), -1, -1, 12, -5, -5}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{LevelOnZAxis(a2), -1, -1, 12, -5, -6}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a3), 1, -1, 12, 7, -6}, 2, NoPen, NoBrush);
