@@ -291,7 +291,6 @@ void ArrowS(const View& d, int tail, int tip, int headBack, double k) {
 // The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
 // as the view `at` sets it (in place, or moved on the screen).
 void VerticalArrow(const View& at) {
-    Select(ProjectingPen);
     at.Line(ProjectingPen, ArrowTail, ArrowTip);
     at.Tick(ArrowTip, 0, 0, -ArrowHeadHalfWidth, -ArrowHeadLength);
     at.Tick(ArrowTip, 0, 0, ArrowHeadHalfWidth, -ArrowHeadLength);

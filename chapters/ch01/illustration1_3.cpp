@@ -54,6 +54,19 @@ const View v(DesignUnits);
 // (a link, a dot's edge).
 constexpr Pen ThickEraser = ThickPen(White), ThinEraser = ThinPen(White);
 
+// The pens by role: the axes and the segment AB, its hidden part, the
+// planes' edges and the points' rims, the cut along Y and the ticks, the
+// link lines, a link while its plane turns, the leader of Monge's line.
+constexpr Pen AxisPen = ThickPen(Blue), SegmentPen = AxisPen, HiddenPen = DashedPen(Blue);
+constexpr Pen EdgePen = ThinPen(Blue), RimPen = EdgePen;
+// The trihedral's edges drawn again once the projecting lines are wiped.
+constexpr Pen KeptAxisPen = ThickPen(DarkBlue);
+constexpr Pen CutPen = ThickPen(Red), TickPen = CutPen;
+// The right-angle signs at the links' corners, in black.
+constexpr Pen SignPen = ThinPen(Black);
+constexpr Brush SignBrush = ColorBrush(Black);
+constexpr Pen LinkPen = ThickPen(Green), TurningLinkPen = ThinPen(Green), LeaderPen = ThinPen(Red);
+
 // A name beside a point: its design offset from the point, its text; and
 // the label it gives at a point.
 struct NameBeside {
@@ -157,13 +170,13 @@ void TurnHorizontalPlane() {
     for (double angle = HorizontalTurn.from; angle <= HorizontalTurn.to; angle = angle + TurnAngleStep) {
         const Pt p = TurningEdge(HorizontalTurn, angle), carried = CarriedPoint(p);
         const Pt m{carried.x - AInTrihedral.x, carried.y};
-        v.Line(ThickPen(Red), Origin, p);
-        v.Line(ThickPen(Red), Origin, yEnd);
-        v.Dots(ThinPen(Blue), ColorBrush(Blue), {m}, 3);
-        v.Line(ThinPen(Blue), p, Pt{p.x - r, p.y});
-        v.Line(ThinPen(Blue), Pt{p.x - r, p.y}, Pt{ox - r, oy});
-        v.Line(ThinPen(Green), m, carried);
-        v.Line(ThinPen(Green), m, aOnX);
+        v.Line(CutPen, Origin, p);
+        v.Line(CutPen, Origin, yEnd);
+        v.Dots(RimPen, ColorBrush(Blue), {m}, 3);
+        v.Line(EdgePen, p, Pt{p.x - r, p.y});
+        v.Line(EdgePen, Pt{p.x - r, p.y}, Pt{ox - r, oy});
+        v.Line(TurningLinkPen, m, carried);
+        v.Line(TurningLinkPen, m, aOnX);
         Sleep(TurnFrameMs);
         v.Line(ThickEraser, Origin, p);
         v.Dots(ThinEraser, ColorBrush(White), {m}, 3);
@@ -172,15 +185,13 @@ void TurnHorizontalPlane() {
         v.Line(ThinEraser, m, carried);
         v.Line(ThinEraser, m, aOnX);
     }
-    v.Line(ThickPen(Red), Origin, Pt{ox, oy + r});
-    Select(ThinPen(Blue));
-    Select(ColorBrush(Blue));
-    v.Line(Pt{ox - r, oy}, Pt{ox - r, oy + r});
-    v.Line(Pt{ox - r, oy + r}, Pt{ox, oy + r});
+    v.Line(CutPen, Origin, Pt{ox, oy + r});
+    v.Line(EdgePen, Pt{ox - r, oy}, Pt{ox - r, oy + r});
+    v.Line(EdgePen, Pt{ox - r, oy + r}, Pt{ox, oy + r});
     const Pt a1 = Unfolded(A, Projection::Plan);
-    v.Line(ThickPen(Green), a1, aOnX);
-    v.Line(ThickPen(Green), a1, Pt{ox, a1.y});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1});
+    v.Line(LinkPen, a1, aOnX);
+    v.Line(LinkPen, a1, Pt{ox, a1.y});
+    v.Dots(RimPen, ColorBrush(Blue), {a1});
 }
 
 // The turn of the profile plane about the Z axis.
@@ -190,51 +201,55 @@ void TurnProfilePlane() {
     for (double angle = ProfileTurn.from; angle >= ProfileTurn.to; angle = angle - TurnAngleStep) {
         const Pt p = TurningEdge(ProfileTurn, angle), carried = CarriedPoint(p);
         const Pt n{carried.x, carried.y - AInTrihedral.z};
-        v.Line(ThickPen(Red), Origin, p);
-        v.Dots(ThinPen(Blue), ColorBrush(Blue), {n}, 3);
-        v.Line(ThinPen(Blue), p, Pt{p.x, p.y - r});
-        v.Line(ThinPen(Blue), Pt{p.x, p.y - r}, Pt{ox, oy - r});
-        v.Line(ThinPen(Green), carried, n);
-        v.Line(ThinPen(Green), n, aOnZ);
+        v.Line(CutPen, Origin, p);
+        v.Dots(RimPen, ColorBrush(Blue), {n}, 3);
+        v.Line(EdgePen, p, Pt{p.x, p.y - r});
+        v.Line(EdgePen, Pt{p.x, p.y - r}, Pt{ox, oy - r});
+        v.Line(TurningLinkPen, carried, n);
+        v.Line(TurningLinkPen, n, aOnZ);
         Sleep(TurnFrameMs);
-        Select(ThinEraser);
-        Select(ColorBrush(White));
-        v.Line(p, Pt{p.x, p.y - r});
-        v.Line(Pt{p.x, p.y - r}, Pt{ox, oy - r});
-        v.Line(carried, n);
-        v.Line(n, aOnZ);
-        v.Dots({n}, 3);
+        v.Line(ThinEraser, p, Pt{p.x, p.y - r});
+        v.Line(ThinEraser, Pt{p.x, p.y - r}, Pt{ox, oy - r});
+        v.Line(ThinEraser, carried, n);
+        v.Line(ThinEraser, n, aOnZ);
+        v.Dots(ThinEraser, ColorBrush(White), {n}, 3);
         v.Line(ThickEraser, Origin, p);
     }
-    v.Line(ThickPen(Red), Origin, Pt{ox + r, oy});
+    v.Line(CutPen, Origin, Pt{ox + r, oy});
     const Pt a3 = Unfolded(A, Projection::Profile);
-    v.Line(ThickPen(Green), a3, aOnZ);
-    v.Line(ThickPen(Green), a3, Pt{a3.x, oy});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
-    v.Line(ThinPen(Blue), Pt{ox + r, oy}, Pt{ox + r, oy - r});
-    v.Line(ThinPen(Blue), Pt{ox + r, oy - r}, Pt{ox, oy - r});
+    v.Line(LinkPen, a3, aOnZ);
+    v.Line(LinkPen, a3, Pt{a3.x, oy});
+    v.Dots(RimPen, ColorBrush(Blue), {a3});
+    v.Line(EdgePen, Pt{ox + r, oy}, Pt{ox + r, oy - r});
+    v.Line(EdgePen, Pt{ox + r, oy - r}, Pt{ox, oy - r});
 }
 
 // The scaled ticks and arrows of the three-plane drawing: a tick
 // of ten coordinate units is MongeTick design units, nine of them within
-// the plane side.
+// the plane side.  Each half axis runs from the origin along one of the
+// directions; its arrowhead's wings stand ArrowLength back from its end,
+// ArrowWingBefore across to one side and ArrowWingAfter to the other, and
+// its ticks reach TickHalf across it.
+constexpr Pt HalfAxisDirections[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+constexpr double ArrowLength = 12, ArrowWingBefore = 3, ArrowWingAfter = 2;
+constexpr double TickHalf = 5;
+constexpr int TicksOnHalfAxis = 9;
+// The direction across a half axis, on the side of larger x or y.
+Pt Across(Pt direction) { return {std::abs(direction.y), std::abs(direction.x)}; }
 void ScaledAxes() {
     const double R = PlaneSide, ox = Origin.x, oy = Origin.y;
-    v.Line(ThickPen(Blue), Pt{ox - R, oy}, Pt{ox + R, oy});
-    v.Line(ThickPen(Blue), Pt{ox, oy - R}, Pt{ox, oy + R});
-    v.Path(ThinPen(Blue), {Pt{ox + R, oy}, Pt{ox + R, oy - R}, Pt{ox - R, oy - R}, Pt{ox - R, oy + R}, Pt{ox, oy + R}});
-    v.Path(ThinPen(Blue), {Pt{ox - R + 12, oy - 3}, Pt{ox - R, oy}, Pt{ox - R + 12, oy + 2}});
-    v.Path(ThinPen(Blue), {Pt{ox + R - 12, oy - 3}, Pt{ox + R, oy}, Pt{ox + R - 12, oy + 2}});
-    v.Path(ThinPen(Blue), {Pt{ox - 3, oy + R - 12}, Pt{ox, oy + R}, Pt{ox + 2, oy + R - 12}});
-    v.Path(ThinPen(Blue), {Pt{ox - 3, oy - R + 12}, Pt{ox, oy - R}, Pt{ox + 2, oy - R + 12}});
-    Select(ThickPen(Red));
-    for (int k = 1; k <= 9; ++k) {
-        const double d = k * MongeTick;
-        v.Line(ThickPen(Red), Pt{ox - d, oy - 5}, Pt{ox - d, oy + 5});
-        v.Line(ThickPen(Red), Pt{ox + d, oy - 5}, Pt{ox + d, oy + 5});
-        v.Line(ThickPen(Red), Pt{ox - 5, oy - d}, Pt{ox + 5, oy - d});
-        v.Line(ThickPen(Red), Pt{ox - 5, oy + d}, Pt{ox + 5, oy + d});
+    v.Line(AxisPen, Pt{ox - R, oy}, Pt{ox + R, oy});
+    v.Line(AxisPen, Pt{ox, oy - R}, Pt{ox, oy + R});
+    v.Path(EdgePen, {Pt{ox + R, oy}, Pt{ox + R, oy - R}, Pt{ox - R, oy - R}, Pt{ox - R, oy + R}, Pt{ox, oy + R}});
+    for (const Pt d : HalfAxisDirections) {
+        const Pt tip = Origin + R * d, back = tip - ArrowLength * d, across = Across(d);
+        v.Path(EdgePen, {back - ArrowWingBefore * across, tip, back + ArrowWingAfter * across});
     }
+    for (int k = 1; k <= TicksOnHalfAxis; ++k)
+        for (const Pt d : HalfAxisDirections) {
+            const Pt tick = Origin + k * MongeTick * d, across = Across(d);
+            v.Line(TickPen, tick - TickHalf * across, tick + TickHalf * across);
+        }
 }
 
 // The white boxes that take names back before a step writes the picture
@@ -256,11 +271,11 @@ constexpr Wipe UnfoldedPlanNameWipe{2, 5, 94, 32}, UnfoldedFrontNameWipe{2, -28,
 void WipeAbout(Pt p, const Wipe& w) { WhiteRect(p.x + w.left, p.y + w.top, p.x + w.right, p.y + w.bottom); }
 
 // The trihedral's edges in the oblique picture, the Y axis to its end.
-void TrihedralAxes() {
+void TrihedralAxes(Pen pen) {
     const Pt yEnd = YEnd();
-    v.Line(Pt{Origin.x - PlaneSide, Origin.y}, Origin);
-    v.Line(Origin, Pt{Origin.x, Origin.y - PlaneSide});
-    v.Line(Origin, yEnd);
+    v.Line(pen, Pt{Origin.x - PlaneSide, Origin.y}, Origin);
+    v.Line(pen, Origin, Pt{Origin.x, Origin.y - PlaneSide});
+    v.Line(pen, Origin, yEnd);
 }
 
 void PointInTrihedral() {
@@ -268,12 +283,9 @@ void PointInTrihedral() {
     Construct();
     const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
     const Pt e = YEnd(), a = ASeen();
-    Select(ThickPen(Blue));
-    TrihedralAxes();
-    Select(ThinPen(Blue));
-    Select(ColorBrush(Blue));
-    v.Path({e, Pt{e.x, e.y - r}, Pt{ox, oy - r}, Pt{ox - r, oy - r}, Pt{ox - r, oy}, Pt{e.x - r, e.y}, e});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a});
+    TrihedralAxes(AxisPen);
+    v.Path(EdgePen, {e, Pt{e.x, e.y - r}, Pt{ox, oy - r}, Pt{ox - r, oy - r}, Pt{ox - r, oy}, Pt{e.x - r, e.y}, e});
+    v.Dots(RimPen, ColorBrush(Blue), {a});
     SelectTextColour(BlackText);
     v.Labels(23, Times, Italic,
              {{Origin, -23, -23, "O"},
@@ -288,48 +300,44 @@ void PointInTrihedral() {
     Text1_3Page1();
 }
 
-// The projecting lines from A to its three projections, in the pen in force.
-void ProjectingLinesOfA() {
+// The projecting lines from A to its three projections.
+void ProjectingLinesOfA(Pen pen) {
     const Pt a = ASeen();
-    v.Line(a, AFrontSeen());
-    v.Line(a, APlanSeen());
-    v.Line(a, AProfileSeen());
+    v.Line(pen, a, AFrontSeen());
+    v.Line(pen, a, APlanSeen());
+    v.Line(pen, a, AProfileSeen());
 }
 
 void ThreeProjectionsOfA() {
     const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen();
-    v.Dots({a2}, 3);
-    v.Dots({a3}, 3);
-    v.Dots({a1}, 3);
-    ProjectingLinesOfA();
+    v.Dots(RimPen, ColorBrush(Blue), {a2, a3, a1});
+    ProjectingLinesOfA(EdgePen);
     v.Labels(23, Times, Italic, {At(a2, AFrontInTrihedral), At(a3, AProfileInTrihedral), At(a1, APlanInTrihedral)});
     Text1_3Page2();
 }
 
 void CoordinatePolylines() {
     const Pt a1 = APlanSeen(), a2 = AFrontSeen(), a3 = AProfileSeen(), onY = AOnY(), onZ = AOnZ(), onX = AOnX();
-    v.Line(ThickPen(Green), a1, onY);
-    v.Line(ThickPen(Green), onY, a3);
-    v.Line(ThickPen(Green), a3, onZ);
-    v.Line(ThickPen(Green), onZ, a2);
-    v.Line(ThickPen(Green), a2, onX);
-    v.Line(ThickPen(Green), onX, a1);
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a2, a3, a1});
+    v.Line(LinkPen, a1, onY);
+    v.Line(LinkPen, onY, a3);
+    v.Line(LinkPen, a3, onZ);
+    v.Line(LinkPen, onZ, a2);
+    v.Line(LinkPen, a2, onX);
+    v.Line(LinkPen, onX, a1);
+    v.Dots(RimPen, ColorBrush(Blue), {a2, a3, a1});
 }
 
 void ProjectionsOnly() {
     const Pt a = ASeen();
     WipeAbout(a, ANameWipe);
-    Select(ThickEraser);
-    ProjectingLinesOfA();
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
-    Select(ThickPen(DarkBlue));
-    TrihedralAxes();
+    ProjectingLinesOfA(ThickEraser);
+    v.Dots(RimPen, ColorBrush(Blue), {AFrontSeen(), AProfileSeen(), APlanSeen()});
+    TrihedralAxes(KeptAxisPen);
     Text1_3Page3();
 }
 
 void CutAlongY() {
-    v.Line(ThickPen(Red), Origin, YEnd());
+    v.Line(CutPen, Origin, YEnd());
     Text1_3Page4();
 }
 
@@ -340,7 +348,6 @@ void HorizontalPlaneTurned() {
     WipeAbout({e.x - r, e.y}, PlaneLetter1Wipe);
     WipeAbout(a1, APlanNameWipe);
     v.Dots(ThinEraser, ColorBrush(White), {a1});
-    Select(ThickEraser);
     v.Line(ThickEraser, e, Pt{e.x - r, e.y});
     v.Line(ThickEraser, Pt{e.x - r, e.y}, Pt{Origin.x - r, Origin.y});
     v.Line(ThickEraser, a1, AOnY());
@@ -358,13 +365,11 @@ void ProfilePlaneTurned() {
     const Pt e = YEnd(), a3 = AProfileSeen();
     const double r = PlaneSide;
     Text1_3Page6();
-    Select(ThickEraser);
     v.Line(ThickEraser, Origin, e);
     WipeAbout({e.x, e.y - r}, PlaneLetter3Wipe);
     WipeAbout(a3, AProfileNameWipe);
     WipeAbout(e, YNameWipe);
     v.Dots(ThinEraser, ColorBrush(White), {a3});
-    Select(ThickEraser);
     v.Line(ThickEraser, e, Pt{e.x, e.y - r});
     v.Line(ThickEraser, Pt{e.x, e.y - r}, Pt{Origin.x, Origin.y - r});
     v.Line(ThickEraser, AOnY(), a3);
@@ -381,22 +386,21 @@ void ProfilePlaneTurned() {
 
 // A's depth carried from Y under X to Y beside Z: the arc of the turn
 // about the origin, from the plan's side to the profile's.
-void ArcOfTheDepth() { v.Arc(Origin, ADepth(), UprightSlope, 0, FirstToFirst); }
+void ArcOfTheDepth(Pen pen) { v.Arc(pen, Origin, ADepth(), UprightSlope, 0, FirstToFirst); }
 
 void ArcsOfTheTurn() {
     const double ox = Origin.x, oy = Origin.y, r = PlaneSide;
     const Pt a1 = Unfolded(A, Projection::Plan), a2 = Unfolded(A, Projection::Front),
              a3 = Unfolded(A, Projection::Profile);
-    Select(ThickPen(Green));
-    ArcOfTheDepth();
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
+    ArcOfTheDepth(LinkPen);
+    Select(SignPen);
+    Select(SignBrush);
     v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a2), -1, -1, 12, -5, -5}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{LevelOnZAxis(a2), -1, -1, 12, -5, -6}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{PlumbOnXAxis(a3), 1, -1, 12, 7, -6}, 2, NoPen, NoBrush);
     v.RightAngleSign(SignOnAxes{LevelOnZAxis(a1), -1, 1, 12, -5, 7}, 2, NoPen, NoBrush);
-    v.Line(ThickPen(Blue), Origin, Pt{ox, oy + r});
-    v.Line(ThickPen(Blue), Origin, Pt{ox + r, oy});
+    v.Line(AxisPen, Origin, Pt{ox, oy + r});
+    v.Line(AxisPen, Origin, Pt{ox + r, oy});
     // The coordinates named along the axes they are laid off on.
     const Pt xMid{ox - 0.5 * AInTrihedral.x, oy}, zOnZ{ox, oy - 0.6 * AInTrihedral.z};
     v.Labels(21, Times, Italic,
@@ -408,21 +412,30 @@ void ArcsOfTheTurn() {
               {Pt{ox + 0.5 * ADepth(), oy}, 0, -24, "y"}});
 }
 
+// Monge's line from the origin at 45 degrees, as long as A's depth on
+// either axis; its leader from a share of the way along it, by a knee,
+// under its name; the mark of its angle with the axis, an arc about the
+// origin with the degree sign beside its number, each at a design offset
+// from the origin.
+constexpr double MongeLeaderShare = 0.6;
+constexpr Pt MongeLeaderKnee{130, 40}, MongeLeaderEnd{252, 40};
+constexpr double AngleMarkRadius = 30, DegreeSignRadius = 3;
+constexpr Pt DegreeSignAt{58, 10};
+constexpr NameBeside MongeLineName{{132, 15}, "прямая Монжа"}, MongeAngleName{{33, 6}, "45"};
+
 void MongeLine() {
-    const double ox = Origin.x, oy = Origin.y, y = ADepth();
-    Select(ThickEraser);
-    ArcOfTheDepth();
-    v.Line(ThickPen(Blue), Origin, Pt{ox + y, oy + y});
-    Select(ThinPen(Red));
-    v.Path(ThinPen(Red), {Pt{ox + 0.6 * y, oy + 0.6 * y}, Pt{ox + 130, oy + 40}, Pt{ox + 252, oy + 40}});
-    v.Circle(Pt{ox + 58, oy + 10}, 3);
-    v.Arc(Origin, 30, 1, 0, FirstToFirst);
-    Select(ThickPen(Green));
+    const double y = ADepth();
+    const Pt end = Origin + Pt{y, y};
+    ArcOfTheDepth(ThickEraser);
+    v.Line(AxisPen, Origin, end);
+    v.Path(LeaderPen, {Origin + MongeLeaderShare * Pt{y, y}, Origin + MongeLeaderKnee, Origin + MongeLeaderEnd});
+    v.Circle(LeaderPen, Origin + DegreeSignAt, DegreeSignRadius);
+    v.Arc(LeaderPen, Origin, AngleMarkRadius, 1, 0, FirstToFirst);
     const Pt onMongeLine = Trihedral.OnMongeLine(P[A]);
-    v.Line(ThickPen(Green), LevelOnZAxis(Unfolded(A, Projection::Plan)), onMongeLine);
-    v.Line(ThickPen(Green), PlumbOnXAxis(Unfolded(A, Projection::Profile)), onMongeLine);
+    v.Line(LinkPen, LevelOnZAxis(Unfolded(A, Projection::Plan)), onMongeLine);
+    v.Line(LinkPen, PlumbOnXAxis(Unfolded(A, Projection::Profile)), onMongeLine);
     SelectTextColour(RedText);
-    v.Labels(21, Times, Italic, {{Origin, 132, 15, "прямая Монжа"}, {Origin, 33, 6, "45"}});
+    v.Labels(21, Times, Italic, {At(Origin, MongeLineName), At(Origin, MongeAngleName)});
     SelectTextColour(BlackText);
 }
 
@@ -466,10 +479,10 @@ using namespace unfolded_trihedral::SegmentScene;
 Pt PlanOf(int i) { return Drawn(i, Projection::Plan); }
 Pt FrontOf(int i) { return Drawn(i, Projection::Front); }
 Pt ProfileOf(int i) { return Drawn(i, Projection::Profile); }
-// The half length of a tick across its axis.
-constexpr double TickHalf = 5;
-void TickAcrossX(double x) { v.Line(Pt{x, Origin.y + TickHalf}, Pt{x, Origin.y - TickHalf}); }
-void TickAcrossZ(double y) { v.Line(Pt{Origin.x - TickHalf, y}, Pt{Origin.x + TickHalf, y}); }
+// A coordinate's tick across X or Z, as long as the scaled axes' ticks.
+using unfolding::TickHalf;
+void TickAcrossX(double x) { v.Line(TickPen, Pt{x, Origin.y + TickHalf}, Pt{x, Origin.y - TickHalf}); }
+void TickAcrossZ(double y) { v.Line(TickPen, Pt{Origin.x - TickHalf, y}, Pt{Origin.x + TickHalf, y}); }
 
 // The labels of the ends by their coordinates, in the views they stand in,
 // and of C: each a design offset from its point's view and its text.
@@ -482,28 +495,24 @@ constexpr NameBeside CPlanName{{2, 0}, "C'"}, CFrontName{{-14, -22}, "C''"}, CPr
 
 void PointAByCoordinates() {
     const Pt a2 = FrontOf(A), a1 = PlanOf(A);
-    v.Line(ThickPen(Green), a1, a2);
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a1, a2});
-    Select(ThickPen(Red));
+    v.Line(LinkPen, a1, a2);
+    v.Dots(RimPen, ColorBrush(Blue), {a1, a2});
     TickAcrossX(a1.x);
     v.Labels(SegmentLabelHeight, Times, Italic, {At(a1, APlanName), At(a2, AFrontName)});
 }
 
 void PointBByCoordinates() {
     const Pt b2 = FrontOf(B), b1 = PlanOf(B);
-    v.Line(ThickPen(Green), b1, b2);
-    Select(ThinPen(Blue));
-    v.Dots({b1}, 3);
-    v.Dots({b2}, 3);
-    Select(ThickPen(Red));
+    v.Line(LinkPen, b1, b2);
+    v.Dots(RimPen, ColorBrush(Blue), {b1, b2});
     TickAcrossX(b1.x);
     v.Labels(SegmentLabelHeight, Times, Italic, {At(b1, BPlanName), At(b2, BFrontName)});
 }
 
 void SegmentAB() {
     const Pt a2 = FrontOf(A), b2 = FrontOf(B), a1 = PlanOf(A), b1 = PlanOf(B);
-    v.Line(ThickPen(Blue), b1, a1);
-    v.Line(ThickPen(Blue), b2, a2);
+    v.Line(SegmentPen, b1, a1);
+    v.Line(SegmentPen, b2, a2);
     Text1_3Page12();
 }
 
@@ -511,9 +520,9 @@ void SegmentAB() {
 void CrossingC() {
     const Pt a2 = FrontOf(A), b2 = FrontOf(B), c2 = FrontOf(C);
     v.Line(ThickEraser, b2, a2);
-    v.Line(ThickPen(Blue), c2, a2);
-    v.Line(DashedPen(Blue), c2, b2);
-    v.Dots(ThinPen(Blue), ColorBrush(White), {c2, b2});
+    v.Line(SegmentPen, c2, a2);
+    v.Line(HiddenPen, c2, b2);
+    v.Dots(RimPen, ColorBrush(White), {c2, b2});
     v.Labels(SegmentLabelHeight, Times, Italic, {At(c2, CFrontName)});
     Text1_3Page13();
 }
@@ -521,25 +530,25 @@ void CrossingC() {
 void HiddenPartDashed() {
     const Pt b2 = FrontOf(B), c2 = FrontOf(C), a1 = PlanOf(A), b1 = PlanOf(B), c1 = PlanOf(C);
     v.Line(ThickEraser, b1, a1);
-    v.Line(ThickPen(Blue), c1, a1);
-    v.Line(DashedPen(Blue), c1, b1);
-    v.Line(ThickPen(Green), c2, c1);
-    v.Dots(ThinPen(Blue), ColorBrush(White), {c2, c1, b1});
+    v.Line(SegmentPen, c1, a1);
+    v.Line(HiddenPen, c1, b1);
+    v.Line(LinkPen, c2, c1);
+    v.Dots(RimPen, ColorBrush(White), {c2, c1, b1});
     v.Labels(SegmentLabelHeight, Times, Italic, {At(c1, CPlanName), At(b2, BFrontName)});
 }
 
 void ProfileProjectionsOfAB() {
     const Pt a3 = ProfileOf(A), b3 = ProfileOf(B);
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {a3});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {b3});
+    v.Dots(RimPen, ColorBrush(Blue), {a3});
+    v.Dots(RimPen, ColorBrush(White), {b3});
     v.Labels(SegmentLabelHeight, Times, Italic, {At(a3, AProfileName), At(b3, BProfileName)});
 }
 
 void ProfileSegment() {
     const Pt a3 = ProfileOf(A), b3 = ProfileOf(B), c3 = ProfileOf(C);
-    v.Line(ThickPen(Blue), a3, c3);
-    v.Line(DashedPen(Blue), c3, b3);
-    v.Dots(ThinPen(Blue), ColorBrush(White), {b3, c3});
+    v.Line(SegmentPen, a3, c3);
+    v.Line(HiddenPen, c3, b3);
+    v.Dots(RimPen, ColorBrush(White), {b3, c3});
     v.Labels(SegmentLabelHeight, Times, Italic, {At(c3, CProfileName)});
 }
 
@@ -549,12 +558,11 @@ void ProfileSegment() {
 void ProfileLinkOfAnEnd() {
     const int i = StepRepeat() == 0 ? A : B;
     const Pt plan = PlanOf(i), front = FrontOf(i), profile = ProfileOf(i);
-    v.Path(ThickPen(Green), {plan, LevelOnZAxis(plan), PlumbOnXAxis(profile), profile, front});
-    Select(ThickPen(Red));
+    v.Path(LinkPen, {plan, LevelOnZAxis(plan), PlumbOnXAxis(profile), profile, front});
     TickAcrossZ(plan.y);
-    v.Line(Pt{profile.x, Origin.y - TickHalf}, Pt{profile.x, Origin.y + TickHalf});
+    v.Line(TickPen, Pt{profile.x, Origin.y - TickHalf}, Pt{profile.x, Origin.y + TickHalf});
     TickAcrossZ(front.y);
-    v.Dots(ThinPen(Blue), ColorBrush(i == A ? Blue : White), {profile, plan, front});
+    v.Dots(RimPen, ColorBrush(i == A ? Blue : White), {profile, plan, front});
 }
 
 }  // namespace segment

@@ -503,7 +503,6 @@ void SweepTurn(const TurningPlane& plane) {
 void TurnHorizontal() {
     SweepTurn(HorizontalPlane());
     v.Line(EdgePen, TrihedralOrigin, UnfoldedPlan(YAxisEnd));
-    Select(ConstructionPen);
     v.Line(ConstructionPen, FrontOf(XAxisEnd), UnfoldedPlan(HorizontalCorner));
     v.Line(ConstructionPen, UnfoldedPlan(HorizontalCorner), UnfoldedPlan(YAxisEnd));
     BoxProjection(ProjectionPen, FaceOnPlan, UnfoldedPlan);
@@ -521,7 +520,6 @@ void TurnProfile() {
     v.Line(EdgePen, TrihedralOrigin, UnfoldedProfile(YAxisEnd));
     v.Line(ConstructionPen, UnfoldedProfile(YAxisEnd), UnfoldedProfile(ProfileCorner));
     v.Line(ConstructionPen, UnfoldedProfile(ProfileCorner), FrontOf(ZAxisEnd));
-    Select(LinkPen);
     v.Line(LinkPen, UnfoldedProfile(Base1), PlumbOnXAxis(UnfoldedProfile(Base1)));
     v.Line(LinkPen, UnfoldedProfile(Base4), PlumbOnXAxis(UnfoldedProfile(Base4)));
     v.Line(LinkPen, OnZAxis(Base1), UnfoldedProfile(Base1));
@@ -550,7 +548,6 @@ void BoundingBoxInTrihedral() {
     Edge(Base1, Base2);
     Edge(Base1, Base4);
     ObliqueAxes(ProjectionPen);
-    Select(ConstructionPen);
     v.Path(ConstructionPen, {Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
                              Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
@@ -691,7 +688,6 @@ void ViewsWithTheirOwnAxes() {
     v.Path(ProjectionPen, {UnfoldedProfile(Top1), UnfoldedProfile(Base1), UnfoldedProfile(Base4)});
     v.Path(ProjectionPen, {UnfoldedPlan(Base4), UnfoldedPlan(Base1), UnfoldedPlan(Base2)});
     v.Path(ProjectionPen, {FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
-    Select(LinkPen);
     v.Path(LinkPen, {UnfoldedPlan(Base1), FrontOf(Base1), UnfoldedProfile(Base1)});
     DotOriginViews();
     AttachedArrowheads();
@@ -816,7 +812,6 @@ void LinkLinesOfAB(Pen pen) {
 // The figure's front view and its profile view with the slot's outline.
 void FigureInTwoViews() {
     ClearScreen();
-    Select(ProjectionPen);
     v.Path(ProjectionPen, {FrontView(FarSide(A)), FrontView(FarSide(B)), FrontView(FarSide(C)), FrontView(FarSide(D)),
                            FrontView(FarSide(E)), FrontView(FarSide(F)), FrontView(FarSide(G)), FrontView(FarSide(A))});
     v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
@@ -851,7 +846,6 @@ void HeightLinks(Pen pen, int frontCorner, int corner) {
 // The edge at C's height in the profile view, broken by the slot, and its
 // links.
 void EdgesAtHeightOfC() {
-    Select(ProjectionPen);
     v.Line(ProjectionPen, ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
     v.Line(ProjectionPen, ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
     HeightLinks(LinkPen, C, C);
@@ -861,7 +855,6 @@ void LinksAtHeightOfCWiped() { HeightLinks(WipePen, C, C); }
 
 // The notch's floor, hidden in the profile view but across the slot.
 void HiddenEdgesAtHeightOfF() {
-    Select(HiddenLinePen);
     v.Line(HiddenLinePen, ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
     v.Line(HiddenLinePen, ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
     HeightLinks(LinkPen, G, F);
@@ -879,7 +872,6 @@ void SlotLinks(Pen pen) {
 
 // The slot's floor and roof, hidden in the front view.
 void HiddenEdgesOfSlot() {
-    Select(HiddenLinePen);
     v.Line(HiddenLinePen, FrontView(FarSide(H)), FrontView(FarSide(I)));
     v.Line(HiddenLinePen, FrontView(FarSide(J)), FrontView(FarSide(K)));
     SlotLinks(LinkPen);
@@ -888,7 +880,6 @@ void HiddenEdgesOfSlot() {
 void LinksOfSlotWiped() { SlotLinks(WipePen); }
 
 void PlanByLinks() {
-    Select(ProjectionPen);
     v.Line(ProjectionPen, PlanView(FarSide(A)), PlanView(FarSide(B)));
     v.Path(ProjectionPen, {PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
     LinkLinesOfAB(LinkPen);
@@ -942,7 +933,6 @@ void SlotLinksThroughMongeLine(Pen pen) {
 // The slot's sides in the plan, carried from the profile view across
 // Monge's line.
 void PlanEdgesThroughMongeLine() {
-    Select(ProjectionPen);
     v.Line(ProjectionPen, PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
     v.Line(ProjectionPen, PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
     SlotLinksThroughMongeLine(LinkPen);

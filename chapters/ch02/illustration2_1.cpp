@@ -115,10 +115,9 @@ void FirstProblem() {
     Construct();
     SelectTextColour(BlackText);
     plan.LineAcross(AxisPen, AxisY);
-    Select(LinePen);
-    plan.Line(NStart, NEnd);
-    front.Line(NStart, NEnd);
-    front.Line(front.Stored(M), Pt{P[M].x, AxisY});
+    plan.Line(LinePen, NStart, NEnd);
+    front.Line(LinePen, NStart, NEnd);
+    front.Line(LinePen, front.Stored(M), Pt{P[M].x, AxisY});
     plan.Dot(M, DarkBlue);
     plan.Dot(A, DarkBlue);
     front.Dot(A, DarkBlue);
@@ -130,8 +129,7 @@ void FirstProblem() {
 
 void PlanOfLineA() {
     using namespace ProjectingLineScene;
-    Select(LinePen);
-    plan.Line(A, M);
+    plan.Line(LinePen, A, M);
     plan.Labels(22, Times, Italic, {{M, 80, -18, "a'"}});
     Text2_1Page2();
 }
@@ -153,8 +151,7 @@ void FrontOfPointOne() {
 
 void FrontOfLineA() {
     using namespace ProjectingLineScene;
-    Select(LinePen);
-    front.Line(A, AOnM);
+    front.Line(LinePen, A, AOnM);
     FoundDiscKeepBrush(front, front.Stored(AOnM));
     FoundDiscKeepBrush(front, front.Stored(AOnN) + OneFrontDiscOffset);
     front.Labels(16, Times, Regular, {{AOnM, 5, -20, "2''"}});
@@ -166,11 +163,10 @@ void SecondProblem() {
     Construct();
     ClearScreen();
     plan.LineAcross(AxisPen, AxisY);
-    Select(LinePen);
-    plan.Line(MStart, MEnd);
-    plan.Line(NStart, NEnd);
-    front.Line(MStart, MEnd);
-    front.Line(NStart, NEnd);
+    plan.Line(LinePen, MStart, MEnd);
+    plan.Line(LinePen, NStart, NEnd);
+    front.Line(LinePen, MStart, MEnd);
+    front.Line(LinePen, NStart, NEnd);
     front.Dot(A, DarkBlue);
     AxisLabel(plan);
     front.Labels(22, Times, Italic, {{MStart, 10, -8, "m''"}, {NStart, 15, -14, "n''"}, {A, -5, -27, "A''"}});
@@ -180,8 +176,7 @@ void SecondProblem() {
 
 void FrontOfHorizontal() {
     using namespace HorizontalScene;
-    Select(LinePen);
-    front.Line(HStart, HEnd);
+    front.Line(LinePen, HStart, HEnd);
     front.Labels(22, Times, Italic, {{HStart, 25, -22, "h''"}});
     Text2_1Page4();
 }
@@ -195,9 +190,8 @@ void HorizontalMeetsMAndN() {
 
 void PlansOfMeetingPoints() {
     using namespace HorizontalScene;
-    Select(ThickLinkPen);
-    TwoViewLink(front, plan, HOnM);
-    TwoViewLink(front, plan, HOnN);
+    TwoViewLink(ThickLinkPen, front, plan, HOnM);
+    TwoViewLink(ThickLinkPen, front, plan, HOnN);
     FoundDiscKeepBrush(plan, plan.Stored(HOnM));
     FoundDiscKeepBrush(plan, plan.Stored(HOnN));
     FoundDiscKeepBrush(front, front.Stored(HOnM));
@@ -207,8 +201,7 @@ void PlansOfMeetingPoints() {
 
 void PlanOfHorizontal() {
     using namespace HorizontalScene;
-    Select(LinePen);
-    plan.Line(HStart, HEnd);
+    plan.Line(LinePen, HStart, HEnd);
     FoundDiscKeepBrush(plan, plan.Stored(HOnM));
     FoundDiscKeepBrush(plan, plan.Stored(HOnN));
     plan.Labels(22, Times, Italic, {{HStart, 25, -32, "h'"}});

@@ -73,7 +73,14 @@ double SlopeOfMPlan(const View& plan) { return plan.Slope(MStart, MEnd); }
 
 constexpr Brush RegionBrush = PaleLavenderBrush;
 constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
-constexpr Pen ShaftPen = ThickPen(Red);
+// The sight arrow's shaft, and its head in red filled red, its base
+// SightHeadLength from its tip; the red marks of M.
+constexpr Pen ShaftPen = ThickPen(Red), SightHeadPen = ThinPen(Red), MarkOfMPen = ThinPen(Red);
+constexpr Brush SightHeadBrush = ColorBrush(Red), ErasedHeadBrush = ColorBrush(White), MarkOfMBrush = ColorBrush(Red);
+constexpr double SightHeadLength = 12;
+// The white box that takes back an upward sight's head: its sides' offsets
+// from the tip.
+constexpr double HeadWipeLeft = -8, HeadWipeTop = -2, HeadWipeRight = 8, HeadWipeBottom = 15;
 constexpr Pen PointPen = ThinPen(DarkBlue);
 
 // ----------------------------------------------------------------- givens
@@ -173,19 +180,19 @@ void Label20(const View& view, int k, double dx, double dy, const char* text) {
 }
 
 // The sight arrow: an upright shaft from its tail to its tip and a full
-// head whose base lies 12 units from the tip, above it (side 0) or below
-// it (side 1).
+// head whose base lies SightHeadLength from the tip, above it (side 0) or
+// below it (side 1).
 void SightArrowWithShaft(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ShaftPen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    front.ArrowHead(Pt{s.x, s.tip}, Slope(Pt{s.x, s.tail}, Pt{s.x, s.tip}), 12, side, View::WholeHead);
+    Select(SightHeadPen);
+    Select(SightHeadBrush);
+    front.ArrowHead(Pt{s.x, s.tip}, Slope(Pt{s.x, s.tail}, Pt{s.x, s.tip}), SightHeadLength, side, View::WholeHead);
 }
 
 void EraseSightArrow(const View& front, const Sight& s, View::ArrowHeadSide side) {
     front.Line(ErasePen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
-    Select(ColorBrush(White));
-    front.ArrowHead(Pt{s.x, s.tip}, Slope(Pt{s.x, s.tail}, Pt{s.x, s.tip}), 12, side, View::WholeHead);
+    Select(ErasedHeadBrush);
+    front.ArrowHead(Pt{s.x, s.tip}, Slope(Pt{s.x, s.tail}, Pt{s.x, s.tip}), SightHeadLength, side, View::WholeHead);
 }
 // The link M''M' of the point k, and its erasure.  The link is erased by
 // drawing it again in white; where it ran over the shaded plane that would
@@ -207,8 +214,8 @@ void EraseLink(const View& plan, const View& front, int k) {
 }
 // The red marks of M in both views.
 void MarksM(const View& plan, const View& front, int k) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
+    Select(MarkOfMPen);
+    Select(MarkOfMBrush);
     front.Dot(k);
     plan.Dot(k);
 }
@@ -325,8 +332,8 @@ void SecondProblemAnswer() {
     using namespace HorizontalPlaneScene;
     front.Line(ErasePen, Pt{SecondSight.x, SecondSight.tail}, Pt{SecondSight.x, SecondSight.tip});
     Select(ErasePen);
-    Select(ColorBrush(White));
-    front.RectangleAbout(Pt{SecondSight.x, SecondSight.tip}, -8, -2, 8, 15);
+    Select(ErasedHeadBrush);
+    front.RectangleAbout(Pt{SecondSight.x, SecondSight.tip}, HeadWipeLeft, HeadWipeTop, HeadWipeRight, HeadWipeBottom);
     EraseLink(plan, front, M);
     front.Dot(M, Red);
     plan.Dot(M, Red);

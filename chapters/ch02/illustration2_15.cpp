@@ -122,11 +122,10 @@ void Given() {
 }
 
 void LinesADAndBC() {
-    Select(LinePen);
-    plan.Line(A, D);
-    plan.Line(B, C);
-    front.Line(A, D);
-    front.Line(B, C);
+    plan.Line(LinePen, A, D);
+    plan.Line(LinePen, B, C);
+    front.Line(LinePen, A, D);
+    front.Line(LinePen, B, C);
     DrawMarks();
 }
 

@@ -5,10 +5,22 @@
 #include "chapters/ch02/illustration2_17.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace sphere_cylinder_cone {
 
 namespace {
+
+// The centre lines of a cone standing on its base, CentreLineBeyond past
+// the cone: across its base's circle in the top view and along its axis in
+// the front view.
+constexpr double CentreLineBeyond = 10;
+void ConeCentreLines(const View& plan, const View& front, Pt3 apex, double radius, double baseZ) {
+    const double reach = radius + CentreLineBeyond;
+    plan.Line(CentrePen, Pt{apex.x - reach, apex.y}, Pt{apex.x + reach, apex.y});
+    plan.Line(CentrePen, Pt{apex.x, apex.y - reach}, Pt{apex.x, apex.y + reach});
+    front.Line(CentrePen, Pt{apex.x, apex.z - CentreLineBeyond}, Pt{apex.x, baseZ + CentreLineBeyond});
+}
 
 // The first cone in design units: its apex S and the ends of its base in
 // the front view (an entry's x, its z the front and profile views' y, its y
@@ -52,10 +64,31 @@ Outline PictorialOutline() {
     return {right, aRight ? tangents.b : tangents.a, Slope(centre, right)};
 }
 
-// The offsets from the base's centre of its point j twelfths of a turn
-// clockwise from its rightmost point.
+// The base's twelve points, and the offsets from its centre of its point j
+// twelfths of a turn clockwise from its rightmost point.
+constexpr int GeneratorCount = 12;
 double BaseCos(int j) { return BaseRadius * std::cos(-j * Radians(30)); }
 double BaseSin(int j) { return BaseRadius * std::sin(-j * Radians(30)); }
+// The pictorial generators start this angle past the base's rightmost
+// point and are drawn but for the one hidden behind the apex.
+constexpr double PictorialGeneratorStart = 0.105;
+constexpr int PictorialHiddenGenerator = 6, PictorialLastGenerator = 10;
+// The 45-degree line that carries a depth from the top view to the profile
+// view, through the corner of S' 's level and the profile's axis, reaching
+// ConstantLineBeyond past the corner and the base's radius and as much
+// again before it.
+constexpr double ConstantLineBeyond = 10;
+// The white box that takes back S' 's name, at its offsets from S'.
+constexpr Pt SNameWipeFrom{5, 4}, SNameWipeTo{23, 19};
+// The parallels 5 and 6 at their levels in the front and profile views;
+// the pictorial view shows them as the base scaled about the apex by the
+// figure's shares, near the shares of their radii.
+struct Parallel {
+    double z, pictorialShare;
+};
+constexpr Parallel Parallels[] = {{220, 0.75}, {170, 0.52}};
+// A parallel's radius, in proportion to its depth below the apex.
+double ParallelRadius(const Parallel& p) { return BaseRadius * (p.z - P[S].z) / (BaseZ - P[S].z); }
 }  // namespace FirstConeScene
 
 // The second cone: its apex S, the point A on it (given by its front) and
@@ -108,10 +141,9 @@ void FirstCone() {
     picture.Arc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, FirstToFirst);
     Select(HiddenPen);
     picture.Arc(centre, PictorialAxisX, PictorialAxisY, -tangentSlope, tangentSlope, SecondToSecond);
-    plan.Line(CentrePen, Pt{20, 410}, Pt{240, 410});
-    plan.Line(CentrePen, Pt{130, 300}, Pt{130, 520});
-    front.Line(CentrePen, Pt{130, 50}, Pt{130, 280});
-    front.Line(CentrePen, Pt{370, 50}, Pt{370, 280});
+    ConeCentreLines(plan, front, P[S], BaseRadius, BaseZ);
+    front.Line(CentrePen, Pt{P[ProfileS].x, P[ProfileS].z - CentreLineBeyond},
+               Pt{P[ProfileS].x, BaseZ + CentreLineBeyond});
     plan.Dot(S, DarkBlue);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic,
@@ -125,15 +157,16 @@ void FirstCone() {
 void ConeGenerators() {
     using namespace FirstConeScene;
     plan.Dot(S, White);
-    for (int j = 0; j < 12; ++j) plan.Line(OutlinePen, Pt{P[S].x + BaseCos(j), P[S].y + BaseSin(j)}, plan.Stored(S));
+    for (int j = 0; j < GeneratorCount; ++j)
+        plan.Line(OutlinePen, Pt{P[S].x + BaseCos(j), P[S].y + BaseSin(j)}, plan.Stored(S));
     for (int j = 1; j <= 5; ++j) {
         front.Line(OutlinePen, Pt{P[S].x + BaseCos(j), BaseZ}, front.Stored(S));
         front.Line(OutlinePen, Pt{P[ProfileS].x + BaseCos(j), BaseZ}, front.Stored(ProfileS));
     }
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
-    for (int m = 0; m <= 10; ++m) {
-        if (m == 6) continue;
-        const double t = 0.105 + m * Pi / 6;
+    for (int m = 0; m <= PictorialLastGenerator; ++m) {
+        if (m == PictorialHiddenGenerator) continue;
+        const double t = PictorialGeneratorStart + m * Pi / 6;
         const Pt onBase = {centre.x + PictorialAxisX * std::cos(t), centre.y + PictorialAxisY * std::sin(t)};
         picture.Line(m <= 5 ? OutlinePen : HiddenPen, onBase, apex);
     }
@@ -150,60 +183,74 @@ void ConeGenerators() {
         plan.Path(ThickLinkPen, {top[j], {onProfile[j].x, top[j].y}, onProfile[j]});
     }
     for (int j = 0; j < 4; ++j) plan.Dots(OpenDotPen, OpenDotBrush, {top[j], onFront[j], onProfile[j]});
-    plan.Line(ConstantPen, Pt{380, 420}, Pt{260, 300});
-    plan.Rectangle(ThinPen(White), ColorBrush(White), Pt{135, 414}, Pt{153, 429});
+    const Pt corner{P[ProfileS].x, P[S].y}, beyond{ConstantLineBeyond, ConstantLineBeyond},
+        before{BaseRadius + ConstantLineBeyond, BaseRadius + ConstantLineBeyond};
+    plan.Line(ConstantPen, corner + beyond, corner - before);
+    const Pt s1 = plan.Stored(S);
+    plan.Rectangle(ThinPen(White), ColorBrush(White), s1 + SNameWipeFrom, s1 + SNameWipeTo);
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{S, 5, 3, "S'"}});
     plan.Labels(16, Times, Regular,
                 {{top[0], 3, 3, "1'"},
-                 {Pt{230, BaseZ}, 2, -18, "1''"},
-                 {Pt{370, BaseZ}, 4, -18, "1'''"},
+                 {onFront[0], 2, -18, "1''"},
+                 {onProfile[0], 4, -18, "1'''"},
                  {top[1], -9, 6, "2'"},
                  {onFront[1], -16, 2, "2''"},
-                 {Pt{320, BaseZ}, 5, 2, "2'''"},
+                 {onProfile[1], 5, 2, "2'''"},
                  {top[2], -16, -3, "3'"},
-                 {Pt{180, BaseZ}, -16, 2, "3''"},
+                 {onFront[2], -16, 2, "3''"},
                  {onProfile[2], 5, 2, "3'''"},
                  {top[3], -14, -17, "4'"},
-                 {Pt{130, BaseZ}, 5, -17, "4''"},
-                 {Pt{270, BaseZ}, -14, -18, "4'''"}});
+                 {onFront[3], 5, -17, "4''"},
+                 {onProfile[3], -14, -18, "4'''"}});
 }
 
 void ConeParallels() {
     using namespace FirstConeScene;
-    // The parallels 5 and 6, at the levels 220 and 170, their radii in
-    // proportion to their depth below the apex.
-    const double r5 = 100.0 * 160 / 210, r6 = 100.0 * 110 / 210;
-    front.Line(OutlinePen, Pt{130 - r5, 220}, Pt{130 + r5, 220});
-    front.Line(OutlinePen, Pt{130 - r6, 170}, Pt{130 + r6, 170});
-    front.Line(OutlinePen, Pt{370 - r5, 220}, Pt{370 + r5, 220});
-    front.Line(OutlinePen, Pt{370 - r6, 170}, Pt{370 + r6, 170});
-    plan.Circle(OutlinePen, plan.Stored(S), r5);
-    plan.Circle(OutlinePen, plan.Stored(S), r6);
+    // Each parallel's left end in the front view, its plan on the top
+    // view's centre line, its profile on the profile's axis.
+    constexpr std::size_t Count = std::size(Parallels);
+    Pt left[Count], planEnd[Count], profile[Count];
+    for (std::size_t k = 0; k < Count; ++k) {
+        const double r = ParallelRadius(Parallels[k]), z = Parallels[k].z;
+        left[k] = {P[S].x - r, z};
+        planEnd[k] = {P[S].x - r, P[S].y};
+        profile[k] = {P[ProfileS].x, z};
+    }
+    for (const Parallel& p : Parallels) {
+        const double r = ParallelRadius(p);
+        front.Line(OutlinePen, Pt{P[S].x - r, p.z}, Pt{P[S].x + r, p.z});
+    }
+    for (const Parallel& p : Parallels) {
+        const double r = ParallelRadius(p);
+        front.Line(OutlinePen, Pt{P[ProfileS].x - r, p.z}, Pt{P[ProfileS].x + r, p.z});
+    }
+    for (const Parallel& p : Parallels) plan.Circle(OutlinePen, plan.Stored(S), ParallelRadius(p));
     // The pictorial parallels: the base scaled about the apex, their near
     // halves first, then their far halves.
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
     const double tangentSlope = PictorialOutline().slope;
     for (ArcEnds which : {FirstToFirst, SecondToSecond}) {
-        for (double s : {0.75, 0.52}) {
+        for (const Parallel& p : Parallels) {
+            const double s = p.pictorialShare;
             Select(which == FirstToFirst ? OutlinePen : HiddenPen);
             picture.Arc({centre.x, s * centre.y + (1 - s) * apex.y}, s * PictorialAxisX, s * PictorialAxisY,
                         -tangentSlope, tangentSlope, which);
         }
     }
-    for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {
-        plan.Line(ProjectingPen, Pt{130 - p.first, p.second}, Pt{130 - p.first, 410});
-        plan.Line(ProjectingPen, Pt{130 + p.first, p.second}, Pt{370 - p.first, p.second});
+    for (const Parallel& p : Parallels) {
+        const double r = ParallelRadius(p);
+        plan.Line(ProjectingPen, Pt{P[S].x - r, p.z}, Pt{P[S].x - r, P[S].y});
+        plan.Line(ProjectingPen, Pt{P[S].x + r, p.z}, Pt{P[ProfileS].x - r, p.z});
     }
-    plan.Dots(OpenDotPen, OpenDotBrush,
-              {{130 - r5, 220}, {130 - r6, 170}, {130 - r5, 410}, {130 - r6, 410}, {370, 220}, {370, 170}});
+    plan.Dots(OpenDotPen, OpenDotBrush, {left[0], left[1], planEnd[0], planEnd[1], profile[0], profile[1]});
     plan.Labels(16, Times, Regular,
-                {{Pt{130 - r5, 220}, -17, -10, "5''"},
-                 {Pt{130 - r5, 410}, 5, 2, "5'"},
-                 {Pt{370, 220}, 4, 2, "5'''"},
-                 {Pt{130 - r6, 170}, -17, -10, "6''"},
-                 {Pt{130 - r6, 410}, 6, 2, "6'"},
-                 {Pt{370, 170}, 4, 2, "6'''"}});
+                {{left[0], -17, -10, "5''"},
+                 {planEnd[0], 5, 2, "5'"},
+                 {profile[0], 4, 2, "5'''"},
+                 {left[1], -17, -10, "6''"},
+                 {planEnd[1], 6, 2, "6'"},
+                 {profile[1], 4, 2, "6'''"}});
 }
 
 // ------------------------------------------------------------ second cone
@@ -213,11 +260,10 @@ void SecondCone(double labelDx, double labelDy) {
     using namespace SecondConeScene;
     Construct();
     ClearScreen();
-    front.Path(OutlinePen, {front.Stored(S), Pt{70, BaseZ}, Pt{310, BaseZ}, front.Stored(S)});
+    front.Path(OutlinePen,
+               {front.Stored(S), Pt{P[S].x - BaseRadius, BaseZ}, Pt{P[S].x + BaseRadius, BaseZ}, front.Stored(S)});
     plan.Circle(OutlinePen, plan.Stored(S), BaseRadius);
-    plan.Line(CentrePen, Pt{60, 410}, Pt{320, 410});
-    plan.Line(CentrePen, Pt{190, 280}, Pt{190, 540});
-    front.Line(CentrePen, Pt{190, 10}, Pt{190, 270});
+    ConeCentreLines(plan, front, P[S], BaseRadius, BaseZ);
     plan.Dot(S, DarkBlue);
     front.Dot(A, Red);
     SelectTextColour(BlackText);

@@ -278,8 +278,7 @@ void PointsOnTracesInPlan() {
 
 void PointsOnTracesInFront() {
     using namespace SigmaScene;
-    Select(ThickLinkPen);
-    for (int k : {A, B}) plan.Line(plan.Stored(k), front.Stored(k));
+    for (int k : {A, B}) plan.Line(ThickLinkPen, plan.Stored(k), front.Stored(k));
     plan.Dots(PointPen, ColorBrush(White), {A, B});
     front.Dots({A, B});
     front.Labels(20, Times, Italic, {{A, -15, -22, "A''"}, {B, 6, 3, "B''"}});
@@ -406,8 +405,7 @@ void AuxiliaryLineInFront() {
 
 void AuxiliaryLineOnTraces() {
     using namespace PointScene;
-    Select(ThickLinkPen);
-    for (int k : {AuxOnFTrace, AuxOnHTrace}) plan.Line(front.Stored(k), plan.Stored(k));
+    for (int k : {AuxOnFTrace, AuxOnHTrace}) plan.Line(ThickLinkPen, front.Stored(k), plan.Stored(k));
     front.Dots(PointPen, ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
     plan.Dots({AuxOnFTrace, AuxOnHTrace});
     plan.Labels(17, Times, Regular, {{AuxOnFTrace, 6, -20, "1'"}, {AuxOnHTrace, -5, 5, "2'"}});

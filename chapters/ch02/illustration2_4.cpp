@@ -93,8 +93,7 @@ void VertexRunStep(const Run& r, int part) {
         plan.Labels(16, Times, Regular, {{k, r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
-        Select(ThickLinkPen);
-        TwoViewLink(plan, front, k);
+        TwoViewLink(ThickLinkPen, plan, front, k);
         plan.Dot(k, Red);
         front.Dot(k, Red);
         front.Labels(16, Times, Regular, {{k, r.kFdx, r.kFdy, r.kF}});
@@ -105,8 +104,7 @@ void VertexRunStep(const Run& r, int part) {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
         break;
     case 3:
-        Select(ThickLinkPen);
-        TwoViewLink(plan, front, p);
+        TwoViewLink(ThickLinkPen, plan, front, p);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
         plan.Dots({p});
         front.Labels(22, Times, Italic, {{p, r.pFdx, r.pFdy, r.pF}});
@@ -146,8 +144,8 @@ void Given() {
     Select(OutlinePen);
     Select(FillBrush);
     plan.Polygon({A, B, C, D, E, F});
-    front.Line(A, B);
-    front.Line(A, F);
+    front.Line(OutlinePen, A, B);
+    front.Line(OutlinePen, A, F);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F});
     front.Dots({A, B, F});
     LabelGiven();
@@ -175,12 +173,10 @@ void CompletedPolygon() {
     Select(FillBrush);
     front.Polygon({A, B, C, D, E, F});
     front.Line(AuxLinePen, B, F);
-    Select(ThickLinkPen);
-    for (int k : {Aux1, C, Aux2, D, Aux3}) TwoViewLink(plan, front, k);
-    Select(ThroughAPen);
+    for (int k : {Aux1, C, Aux2, D, Aux3}) TwoViewLink(ThickLinkPen, plan, front, k);
     for (const Run& r : Runs) {
-        plan.Line(A, r.p);
-        front.Line(A, r.end);
+        plan.Line(ThroughAPen, A, r.p);
+        front.Line(ThroughAPen, A, r.end);
     }
     for (int k : {Aux1, Aux2, Aux3}) {
         plan.Dot(k, Red);

@@ -148,6 +148,7 @@ void Construct() {
 constexpr Pen FrontalPen = ThickPen(Purple);
 constexpr Pen ProlongPen = ThickPen(Magenta);
 constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Pen ParallelMarkPen = ThickPen(Black);
 constexpr Brush PointBrush = ColorBrush(White);
 
 // The axis and the triangle of example e, whose corners are the entries a,
@@ -174,10 +175,9 @@ void DrawExample(int e, const View& plan, const View& front, int a, int b, int c
 // offset.
 void ParallelMarks(const View& view, Pt p, Pt q, Pt m, const double (&o)[4][2]) {
     const Pt stroke = q - p;
-    Select(ThickPen(Black));
     for (int i = 0; i < 4; i++) {
         const Pt s = (i < 2 ? p : m) + Pt{o[i][0], o[i][1]};
-        view.Line(s, s + stroke);
+        view.Line(ParallelMarkPen, s, s + stroke);
     }
 }
 

@@ -179,9 +179,8 @@ void Given() {
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     front.Path(ContourPen, {front.Stored(Section1), front.Stored(H0End), plan.Stored(H0End)});
     front.Line(F0End, Section5);
-    Select(HiddenPen);
-    front.Line(S10, C);
-    front.Line(Section1, Section5);
+    front.Line(HiddenPen, S10, C);
+    front.Line(HiddenPen, Section1, Section5);
     SelectTextColour(BlackText);
     PentagonalPyramidLabels(true);
     Text3_10Page1();
@@ -209,12 +208,11 @@ void SectionPointInPlan() {
 
 void SectionInPlan() {
     using namespace PentagonScene;
-    Select(ContourPen);
-    plan.Line(Section1, Section2);
-    plan.Line(Section1, Section3);
-    plan.Line(Section2, Section4);
-    plan.Line(Section5, Section4);
-    plan.Line(Section5, Section3);
+    plan.Line(ContourPen, Section1, Section2);
+    plan.Line(ContourPen, Section1, Section3);
+    plan.Line(ContourPen, Section2, Section4);
+    plan.Line(ContourPen, Section5, Section4);
+    plan.Line(ContourPen, Section5, Section3);
     Select(PointPen);
     for (int k : Sections) MarkRight(plan, k);
 }
@@ -413,9 +411,8 @@ void Given() {
     SetCaption("    3.11  Многогранник  и  прямая");
     FillTriangularFaces();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
-    Select(ContourPen);
-    plan.Line(M1, M2);
-    front.Line(M1, M2);
+    plan.Line(ContourPen, M1, M2);
+    front.Line(ContourPen, M1, M2);
     SelectTextColour(BlackText);
     TriangularPyramidLabels();
     Text3_11Page1();
@@ -468,9 +465,8 @@ void VisibilityOfM() {
     for (int k : Sections) TwoViewLink(front, plan, k);
     TwoViewLink(plan, front, PM);
     TwoViewLink(plan, front, PN);
-    Select(HiddenPen);
-    front.Line(PM, PN);
-    plan.Line(PM, PN);
+    front.Line(HiddenPen, PM, PN);
+    plan.Line(HiddenPen, PM, PN);
     SectionTriangle();
     Select(PointPen);
     Select(ColorBrush(Red));

@@ -246,9 +246,8 @@ void PointsOnCylinderInPlan() {
 }
 
 void PointsOnCylinderInFront() {
-    Select(EmeraldPen);
-    TwoViewLink(plan, front, CylinderA);
-    TwoViewLink(plan, front, CylinderB);
+    TwoViewLink(EmeraldPen, plan, front, CylinderA);
+    TwoViewLink(EmeraldPen, plan, front, CylinderB);
     Select(PointPen);
     FourMarks(CylinderA, CylinderB);
     front.Labels(19, Times, Italic, {{CylinderA, -4, -22, "A''"}, {CylinderB, -4, -22, "B''"}});
@@ -256,9 +255,8 @@ void PointsOnCylinderInFront() {
 
 void VisibilityOnCylinderInFront() {
     front.Line(ErasePen, P, Q);
-    Select(OutlinePen);
-    front.Line(P, ContourPoint);
-    front.Line(CylinderB, Q);
+    front.Line(OutlinePen, P, ContourPoint);
+    front.Line(OutlinePen, CylinderB, Q);
     front.Line(HiddenPen, ContourPoint, CylinderB);
     Select(PointPen);
     front.Dots({CylinderA, CylinderB});
@@ -266,9 +264,8 @@ void VisibilityOnCylinderInFront() {
 
 void VisibilityOnCylinderInPlan() {
     plan.Line(ErasePen, P, Q);
-    Select(OutlinePen);
-    plan.Line(P, CylinderA);
-    plan.Line(CylinderB, Q);
+    plan.Line(OutlinePen, P, CylinderA);
+    plan.Line(OutlinePen, CylinderB, Q);
     plan.Line(HiddenPen, CylinderA, CylinderB);
     Select(PointPen);
     plan.Dots({CylinderA, CylinderB});
@@ -295,8 +292,7 @@ void ConeOutlineMeetsLevelPlane() {
 }
 
 void PlanOfPointOne() {
-    Select(EmeraldPen);
-    TwoViewLink(front, plan, Point1);
+    TwoViewLink(EmeraldPen, front, plan, Point1);
     Select(OutlinePen);
     ConeSection();
     Select(PointPen);
@@ -311,9 +307,8 @@ void PointsOnConeInPlan() {
 }
 
 void PointsOnConeInFront() {
-    Select(EmeraldPen);
-    TwoViewLink(plan, front, A);
-    TwoViewLink(plan, front, B);
+    TwoViewLink(EmeraldPen, plan, front, A);
+    TwoViewLink(EmeraldPen, plan, front, B);
     Select(PointPen);
     FourMarks(A, B);
     front.Labels(19, Times, Italic, {{A, -2, -20, "A''"}, {B, -10, -20, "B''"}});
@@ -378,8 +373,7 @@ void GivenSphere() {
 }
 
 void SectionCircleOfSphere() {
-    Select(EmeraldPen);
-    TwoViewLink(front, plan, Point1);
+    TwoViewLink(EmeraldPen, front, plan, Point1);
     Select(OutlinePen);
     plan.Circle(PlanCentre(), SectionRadius());
     Select(PointPen);
@@ -397,9 +391,8 @@ void PointsOnSphereInPlan() {
 }
 
 void PointsOnSphereInFront() {
-    Select(EmeraldPen);
-    TwoViewLink(front, plan, A);
-    TwoViewLink(front, plan, B);
+    TwoViewLink(EmeraldPen, front, plan, A);
+    TwoViewLink(EmeraldPen, front, plan, B);
     Select(PointPen);
     FourMarks(A, B);
     front.Labels(19, Times, Italic, {{A, -5, -22, "A''"}, {B, -5, -22, "B''"}});

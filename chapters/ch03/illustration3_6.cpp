@@ -228,9 +228,8 @@ void AuxiliaryPlaneThroughBCInFront() {
 }
 
 void PointsOneAndTwoInPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, P1);
-    TwoViewLink(front, plan, P2);
+    TwoViewLink(LinkPen, front, plan, P1);
+    TwoViewLink(LinkPen, front, plan, P2);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     NumberLabels(plan, OneAndTwoInPlan);
@@ -263,9 +262,8 @@ void AuxiliaryPlaneThroughDFInFront() {
 }
 
 void PointsFourAndFiveInPlan() {
-    Select(LinkPen);
-    TwoViewLink(front, plan, P5);
-    TwoViewLink(front, plan, P4);
+    TwoViewLink(LinkPen, front, plan, P5);
+    TwoViewLink(LinkPen, front, plan, P4);
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     NumberLabels(plan, FourAndFiveInPlan);
@@ -320,55 +318,46 @@ void CommonSegment() {
 
 void VisibilityOfDFInFront() {
     front.Line(ErasePen, D, F);
-    Select(GivenPen);
-    front.Line(P5, F);
-    front.Line(P4, D);
+    front.Line(GivenPen, P5, F);
+    front.Line(GivenPen, P4, D);
     front.Line(HiddenPen, P5, P4);
     Text3_6Page3();
 }
 
 void VisibilityOfABInFront() {
-    Select(ErasePen);
-    front.Line(C, B);
-    front.Line(A, B);
-    Select(GivenPen);
-    front.Line(C, N);
-    front.Line(A, ABFrontAtD);
-    Select(HiddenPen);
-    front.Line(N, B);
-    front.Line(ABFrontAtD, B);
+    front.Line(ErasePen, C, B);
+    front.Line(ErasePen, A, B);
+    front.Line(GivenPen, C, N);
+    front.Line(GivenPen, A, ABFrontAtD);
+    front.Line(HiddenPen, N, B);
+    front.Line(HiddenPen, ABFrontAtD, B);
     front.Dots(SoughtPen, NoBrush, {N});
 }
 
 void VisibilityOfDEInFront() {
     front.Line(ErasePen, D, E);
-    Select(GivenPen);
-    front.Line(D, ACFrontAtD);
-    front.Line(E, M);
+    front.Line(GivenPen, D, ACFrontAtD);
+    front.Line(GivenPen, E, M);
     front.Line(HiddenPen, ACFrontAtD, ABFrontAtD);
     front.Dots(SoughtPen, NoBrush, {M});
 }
 
 void VisibilityOfBCInPlan() {
-    Select(ErasePen);
-    plan.Line(B, C);
-    plan.Line(A, C);
-    Select(GivenPen);
-    plan.Line(B, N);
-    plan.Line(A, ACPlanAtD);
-    plan.Line(C, ACMeetsEF);
-    plan.Line(C, BCMeetsEF);
-    Select(HiddenPen);
-    plan.Line(ACPlanAtD, ACMeetsEF);
-    plan.Line(BCMeetsEF, N);
+    plan.Line(ErasePen, B, C);
+    plan.Line(ErasePen, A, C);
+    plan.Line(GivenPen, B, N);
+    plan.Line(GivenPen, A, ACPlanAtD);
+    plan.Line(GivenPen, C, ACMeetsEF);
+    plan.Line(GivenPen, C, BCMeetsEF);
+    plan.Line(HiddenPen, ACPlanAtD, ACMeetsEF);
+    plan.Line(HiddenPen, BCMeetsEF, N);
     plan.Dots(SoughtPen, NoBrush, {N});
 }
 
 void VisibilityOfDEInPlan() {
     plan.Line(ErasePen, D, E);
-    Select(GivenPen);
-    plan.Line(E, M);
-    plan.Line(D, ABPlanAtD);
+    plan.Line(GivenPen, E, M);
+    plan.Line(GivenPen, D, ABPlanAtD);
     plan.Line(HiddenPen, M, ABPlanAtD);
     plan.Dots(SoughtPen, NoBrush, {M});
 }
@@ -383,14 +372,13 @@ void Answer() {
     plan.Polygon({A, B, C});
     Select(LavenderGreyBrush);
     plan.Polygon({D, F, E, M, N, B, ABPlanAtD});
-    Select(HiddenPen);
-    plan.Line(M, ABPlanAtD);
-    plan.Line(ACPlanAtD, ACMeetsEF);
-    plan.Line(BCMeetsEF, N);
-    front.Line(ACFrontAtD, ABFrontAtD);
-    front.Line(N, B);
-    front.Line(ABFrontAtD, B);
-    front.Line(P5, P4);
+    plan.Line(HiddenPen, M, ABPlanAtD);
+    plan.Line(HiddenPen, ACPlanAtD, ACMeetsEF);
+    plan.Line(HiddenPen, BCMeetsEF, N);
+    front.Line(HiddenPen, ACFrontAtD, ABFrontAtD);
+    front.Line(HiddenPen, N, B);
+    front.Line(HiddenPen, ABFrontAtD, B);
+    front.Line(HiddenPen, P5, P4);
     SegmentMarks();
     TriangleNames();
     SegmentLabels();

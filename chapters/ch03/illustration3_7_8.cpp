@@ -208,16 +208,14 @@ void FrontOfN() {
 }
 
 void IntersectionLine() {
-    Select(ResultPen);
-    Plan.Line(M, N);
-    Front.Line(N, M);
+    Plan.Line(ResultPen, M, N);
+    Front.Line(ResultPen, N, M);
     MarksMN();
 }
 
 void LinksErased() {
-    Select(ThinErasePen);
-    TwoViewLink(Front, Plan, M);
-    TwoViewLink(Plan, Front, N);
+    TwoViewLink(ThinErasePen, Front, Plan, M);
+    TwoViewLink(ThinErasePen, Plan, Front, N);
     Plan.Dots(FoundPen, FoundBrush, {N});
     Plan.Dots({M});
     Front.Dots({N, M});
@@ -268,9 +266,8 @@ void FrontOfPointOne() {
 }
 
 void FrontOfPointTwo() {
-    Select(InvisiblePen);
-    d.Line(OmegaMeet, Point2);
-    d.Line(SigmaMeet, Point2);
+    d.Line(InvisiblePen, OmegaMeet, Point2);
+    d.Line(InvisiblePen, SigmaMeet, Point2);
     d.Dots(FoundPen, HollowBrush, {Point2});
     d.Labels(16, Times, Regular, {{Point2, -6, 6, "2''"}});
 }
@@ -283,9 +280,8 @@ void PlanOfPointTwo() {
 }
 
 void IntersectionLineLong() {
-    Select(ResultPen);
-    d.Line(APlanHiddenEnd, APlanEnd);
-    d.Line(AFrontHiddenEnd, AFrontEnd);
+    d.Line(ResultPen, APlanHiddenEnd, APlanEnd);
+    d.Line(ResultPen, AFrontHiddenEnd, AFrontEnd);
     d.Dots(FoundPen, HollowBrush, {Point2});
     d.Dots({Point2Plan});
     d.Dots(FoundPen, FoundBrush, {Point1});
@@ -294,12 +290,10 @@ void IntersectionLineLong() {
 }
 
 void VisibleAndHiddenParts() {
-    Select(ErasePen);
-    d.Line(APlanHiddenEnd, APlanEnd);
-    d.Line(AFrontHiddenEnd, AFrontEnd);
-    Select(ResultPen);
-    d.Line(APlanEnd, Point1);
-    d.Line(Point1Front, AFrontEnd);
+    d.Line(ErasePen, APlanHiddenEnd, APlanEnd);
+    d.Line(ErasePen, AFrontHiddenEnd, AFrontEnd);
+    d.Line(ResultPen, APlanEnd, Point1);
+    d.Line(ResultPen, Point1Front, AFrontEnd);
     Select(DashedPen(Olive));
     d.Line(APlanHiddenEnd, Point1);
     d.Line(Point1Front, AFrontHiddenEnd);
@@ -310,9 +304,8 @@ void VisibleAndHiddenParts() {
 }
 
 void LinksErased() {
-    Select(ErasePen);
-    d.Line(Point1, Point1Front);
-    d.Line(Point2, Point2Plan);
+    d.Line(ErasePen, Point1, Point1Front);
+    d.Line(ErasePen, Point2, Point2Plan);
     d.Dots(FinalMarkPen, HollowBrush, {Point1});
     d.Dots({Point1Front, Point2, Point2Plan});
 }
