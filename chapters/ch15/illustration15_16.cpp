@@ -16,9 +16,9 @@ namespace {
 // ------------------------------------------------------------- the givens
 // Pens and brushes by role: the facade and the wall; the thin lines and
 // the marks' rings; the lines that close a scale (S1 to N, the inclined
-// scale's foot to E'); the
-// rays that carry the scale's marks; the horizon; the white that wipes a
-// ray; the marks of given points filled, of points found open.
+// scale's foot to E'); the rays that carry the scale's marks; the horizon;
+// the white that wipes a ray; the marks of given points filled, of points
+// found open.
 constexpr Pen OutlinePen = ThickPen(DarkBlue), LinePen = ThinPen(DarkBlue), ScaleEndPen = ThickPen(Red);
 constexpr Pen CarryingPen = ThinPen(Red), HorizonPen = ThickPen(Black), WipePen = ThinPen(White);
 constexpr Brush MarkFill = ColorBrush(DarkBlue), OpenFill = ColorBrush(White);
