@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr Brush PlaneBrush = TanBrush;
+// Pens and brushes by role: the planes and their edges, the marks; k and
+// h; the lines that link a point to its plan (and to S1); the rays from S.
+constexpr Brush PlaneBrush = TanBrush, MarkFill = ColorBrush(DarkBlue);
+constexpr Pen EdgePen = ThinPen(DarkBlue), TracePen = ThickPen(DarkBlue), LinkPen = ThinPen(Green),
+              RayPen = ThinPen(Red);
 
 // The apparatus sketch with the point A and its projections, and from step
 // 10 the plan and the perspective view beside it, with the distance point D
@@ -123,7 +127,7 @@ void BuildViews(double u) {
 // the picture.
 void SketchPlanes() {
     using namespace ApparatusAndViews;
-    Select(ThinPen(DarkBlue));
+    Select(EdgePen);
     Select(PlaneBrush);
     d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
     d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
@@ -139,9 +143,9 @@ void SketchPlaneNames() {
 // either scene: P1, A, its projections.
 void PrincipalFoot(double indexDx) {
     using namespace ApparatusAndViews;
-    d.Dots(ThinPen(DarkBlue), NoBrush, {P1});
-    d.Line(S1, P1);
-    Select(ThinPen(Green));
+    d.Dots(EdgePen, NoBrush, {P1});
+    d.Line(EdgePen, S1, P1);
+    Select(LinkPen);
     d.PathTo(P);
     d.Labels(21, Times, Italic, {{P1, 5, -25, "P"}});
     d.Labels(14, Times, Regular, {{P1, indexDx, -14, "1"}});
@@ -155,17 +159,17 @@ void MarkPointA() {
 
 void RaysOfA() {
     using namespace ApparatusAndViews;
-    d.Line(ThinPen(Red), S, A);
-    d.Line(ThinPen(Green), A, A1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A1, AImage});
+    d.Line(RayPen, S, A);
+    d.Line(LinkPen, A, A1);
+    d.Dots(EdgePen, NoBrush, {A1, AImage});
     d.Labels(21, Times, Italic, {{A1, 7, -22, "A"}, {AImage, 5, -25, "A'"}});
     d.Labels(14, Times, Regular, {{A1, 18, -11, "1"}});
 }
 
 void SecondaryOfA() {
     using namespace ApparatusAndViews;
-    d.Line(ThinPen(Red), A1, S);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {AImage1});
+    d.Line(RayPen, A1, S);
+    d.Dots(EdgePen, NoBrush, {AImage1});
     d.Labels(21, Times, Italic, {{AImage1, 7, -20, "A'"}});
     d.Labels(14, Times, Regular, {{AImage1, 20, -9, "1"}});
 }
@@ -181,30 +185,50 @@ void PlanesAndViewpoint() {
     SetCaption("    15.1  Первичные  понятия");
     BuildSketch(SketchOrigin.x, SketchOrigin.y, SketchUnit);
     SketchPlanes();
-    d.Line(PlaneOrigin, PlaneDepthEnd);
+    d.Line(EdgePen, PlaneOrigin, PlaneDepthEnd);
     d.Dot(S, DarkBlue);
-    d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
+    d.Line(TracePen, BaseStart, BaseEnd);
     SelectTextColour(BlackText);
     SketchPlaneNames();
     d.Labels(21, Times, Italic, {{S, -20, -10, "S"}, {BaseEnd, 5, 3, "k"}});
     Text15_1Page1();
 }
 
-void FootAndPrincipalPoint() {
+// The steps from FootAndPrincipalPoint to BarredPerspectiveOfA on the
+// sketch of either scene (each labels them): S1 under S, the principal point P, the horizon,
+// the link A'-A'1, A' with a bar carried onto k.
+void FootAndP() {
     using namespace ApparatusAndViews;
-    d.Line(ThinPen(Green), S1, S);
-    Select(ThinPen(DarkBlue));
+    d.Line(LinkPen, S1, S);
+    Select(EdgePen);
     d.PathTo(P);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {S1, P});
-    d.Labels(21, Times, Italic, {{S1, -22, -10, "S"}, {P, 0, -25, "P"}});
-    d.Labels(14, Times, Regular, {{S1, -13, 0, "1"}});
-    Text15_1Page2();
+    d.Dots(EdgePen, NoBrush, {S1, P});
 }
 
 void Horizon() {
     using namespace ApparatusAndViews;
-    d.Line(ThickPen(DarkBlue), HorizonStart, HorizonEnd);
+    d.Line(TracePen, HorizonStart, HorizonEnd);
     d.Labels(21, Times, Italic, {{HorizonEnd, 8, -6, "h"}});
+}
+
+void LinkOfA() {
+    using namespace ApparatusAndViews;
+    d.Line(LinkPen, AImage, AImage1);
+}
+
+void BarredPerspective() {
+    using namespace ApparatusAndViews;
+    d.Line(LinkPen, AImage1, AImageBar);
+    d.Line(EdgePen, S1, A1);
+    d.Dots(EdgePen, NoBrush, {AImageBar});
+}
+
+void FootAndPrincipalPoint() {
+    using namespace ApparatusAndViews;
+    FootAndP();
+    d.Labels(21, Times, Italic, {{S1, -22, -10, "S"}, {P, 0, -25, "P"}});
+    d.Labels(14, Times, Regular, {{S1, -13, 0, "1"}});
+    Text15_1Page2();
 }
 
 void PrincipalDistance() {
@@ -225,16 +249,8 @@ void SecondaryProjectionOfA() {
     Text15_1Page5();
 }
 
-void LinkOfA() {
-    using namespace ApparatusAndViews;
-    d.Line(ThinPen(Green), AImage, AImage1);
-}
-
 void BarredPerspectiveOfA() {
-    using namespace ApparatusAndViews;
-    d.Line(ThinPen(Green), AImage1, AImageBar);
-    d.Line(ThinPen(DarkBlue), S1, A1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {AImageBar});
+    BarredPerspective();
     BarredA();
     Text15_1Page6();
 }
@@ -256,17 +272,17 @@ void SketchBesidePlanAndView() {
     SketchPlanes();
     d.Polygon(EntryRun(d, ViewBaseLeft, 4).data(), 4);
     d.Polygon(EntryRun(d, PlanNearLeft, 4).data(), 4);
-    d.Line(ThickPen(DarkBlue), PlanBaseLeft, PlanBaseRight);
-    d.Line(ViewBaseLeft, ViewBaseRight);
-    d.Line(ThinPen(DarkBlue), PlaneOrigin, PlaneDepthEnd);
-    d.Line(PlanS1, PlanA1);
-    d.Line(PlanS1, PlanP1);
+    d.Line(TracePen, PlanBaseLeft, PlanBaseRight);
+    d.Line(TracePen, ViewBaseLeft, ViewBaseRight);
+    d.Line(EdgePen, PlaneOrigin, PlaneDepthEnd);
+    d.Line(EdgePen, PlanS1, PlanA1);
+    d.Line(EdgePen, PlanS1, PlanP1);
     const Pt p{Points[ViewP1].x, Points[ViewHorizonLeft].y};  // P of the perspective view
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+    d.Dots(EdgePen, MarkFill,
            {d.Stored(S), d.Stored(PlanS1), d.Stored(PlanAImageBar), d.Stored(PlanP1), d.Stored(PlanA1),
             d.Stored(ViewP1), p, d.Stored(ViewAImageBar), d.Stored(ViewAImage1), d.Stored(ViewAImage)});
-    d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
-    d.Line(Pt{Points[ViewBaseLeft].x, Points[ViewHorizonLeft].y},
+    d.Line(TracePen, BaseStart, BaseEnd);
+    d.Line(TracePen, Pt{Points[ViewBaseLeft].x, Points[ViewHorizonLeft].y},
            Pt{Points[ViewBaseRight].x, Points[ViewHorizonLeft].y});
     SelectTextColour(BlackText);
     d.Labels(25, Symbol, Regular,
@@ -281,20 +297,16 @@ void SketchBesidePlanAndView() {
              {FreeLabel{d.Stored(S), -20, -10, "S"}, FreeLabel{d.Stored(BaseEnd), 5, 3, "k"},
               FreeLabel{d.Stored(PlanBaseLeft), 10, -20, "k"}, FreeLabel{d.Stored(ViewBaseLeft), 10, -20, "k"},
               FreeLabel{Pt{Points[ViewBaseLeft].x, Points[ViewHorizonLeft].y}, 10, 3, "h"}});
-    d.Line(ThinPen(Green), ViewAImageBar, ViewAImage);
-    d.Line(d.Stored(ViewP1), p);
-    d.Line(S1, S);
-    Select(ThinPen(DarkBlue));
-    d.PathTo(P);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {S1, P});
+    d.Line(LinkPen, ViewAImageBar, ViewAImage);
+    d.Line(LinkPen, d.Stored(ViewP1), p);
+    FootAndP();
     d.Labels(21, Times, Italic,
              {FreeLabel{d.Stored(S1), -22, -10, "S"}, FreeLabel{d.Stored(PlanS1), -22, -10, "S"},
               FreeLabel{d.Stored(P), 0, -25, "P"}, FreeLabel{d.Stored(PlanP1), -7, -28, "P"},
               FreeLabel{d.Stored(ViewP1), -18, -28, "P"}, FreeLabel{p, -5, -25, "P"}});
     d.Labels(14, Times, Regular,
              {{S1, -13, 0, "1"}, {PlanS1, -12, 0, "1"}, {PlanP1, 2, -18, "1"}, {ViewP1, -9, -18, "1"}});
-    d.Line(ThickPen(DarkBlue), HorizonStart, HorizonEnd);
-    d.Labels(21, Times, Italic, {{HorizonEnd, 8, -6, "h"}});
+    Horizon();
     PrincipalFoot(12);
     MarkPointA();
     RaysOfA();
@@ -305,10 +317,8 @@ void SketchBesidePlanAndView() {
               FreeLabel{d.Stored(ViewAImage1), 10, -10, "A'"},
               FreeLabel{Pt{Points[ViewAImage1].x, Points[ViewAImage].y}, 10, -10, "A'"}});
     d.Labels(14, Times, Regular, {{PlanA1, 1, -17, "1"}, {ViewAImage1, 22, 0, "1"}});
-    d.Line(ThinPen(Green), AImage, AImage1);
-    d.Line(AImage1, AImageBar);
-    d.Line(ThinPen(DarkBlue), S1, A1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {AImageBar});
+    LinkOfA();
+    BarredPerspective();
     d.LabelBar(Pt{Points[ViewAImageBar].x, Points[ViewP1].y}, 8, 19, -23);
     d.LabelBar(PlanAImageBar, 14, 25, -25);
     BarredA();
@@ -321,7 +331,7 @@ void SketchBesidePlanAndView() {
 
 void DistancePoint() {
     using namespace ApparatusAndViews;
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ViewD, D});
+    d.Dots(EdgePen, MarkFill, {ViewD, D});
     Select(ThickPen(Black));
     d.Tick(ViewTick, -3, -5, 3, 5);
     d.Tick(PlanTick, -5, -3, 5, 3);
@@ -349,8 +359,8 @@ void PerspectiveAlone() {
     // A'1 and A' carried 155 units left.
     const Pt a1 = d.Stored(ViewAImage1), a{Points[ViewAImage1].x, Points[ViewAImage].y};
     d.Line(EmeraldPen, {a1, -155, 0}, {a, -155, 0});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(EdgePen);
+    Select(MarkFill);
     d.Dot(LabelPlace(d.Stored(ViewD), -135, 0), 3);
     d.Dot(LabelPlace(Pt{Points[ViewP1].x, Points[ViewD].y}, -150, 0), 3);
     d.Dot(LabelPlace(a1, -155, 0), 3);

@@ -11,7 +11,11 @@
 
 namespace {
 
-constexpr Brush FigureBrush = PaleGreenBrush;
+// Pens and brushes by role: the figure's outline and fill, the thin lines
+// and the marks' rings, k and h; the marks of given points filled, of
+// points found open.
+constexpr Brush FigureBrush = PaleGreenBrush, MarkFill = ColorBrush(DarkBlue), OpenFill = ColorBrush(White);
+constexpr Pen OutlinePen = ThickPen(DarkBlue), LinePen = ThinPen(DarkBlue), BasePen = ThickPen(Black);
 
 constexpr double PointLabelHeight = 19;          // letters of points and lines, Times italic
 constexpr double SecondFigureLetterHeight = 17;  // letters of the final figure, Times italic
@@ -162,7 +166,7 @@ void FigureNames(double h) {
 }
 
 void FilledFigure() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(FigureBrush);
     const std::vector<Pt> figure = EntryRun(d, 0, 7);
     d.Polygon(figure.data(), 7);
@@ -174,13 +178,13 @@ void FigurePlan() {
     ComputeBaseLine();
     ClearScreen();
     FilledFigure();
-    d.Line(ThickPen(Black), KLower, KUpper);
+    d.Line(BasePen, KLower, KUpper);
     RightAngleMarks(2);
-    d.Line(ThinPen(DarkBlue), P1, S1);
-    d.Line(F, Point2);
-    d.Line(B, Point1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F, G, Point2, Point1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
+    d.Line(LinePen, P1, S1);
+    d.Line(LinePen, F, Point2);
+    d.Line(LinePen, B, Point1);
+    d.Dots(LinePen, OpenFill, {A, B, C, D, E, F, G, Point2, Point1});
+    d.Dots(LinePen, MarkFill, {P1, S1});
     SelectTextColour(BlackText);
     FigureNames(19);
     d.Labels(PointLabelHeight, Times, Italic, {{S1, -10, 5, "S"}, {P1, -22, -18, "P"}, {KLower, 2, 3, "k"}});
@@ -190,43 +194,43 @@ void FigurePlan() {
 }
 
 void DirectionsToLAndN() {
-    d.Line(ThinPen(DarkBlue), S1, L);
-    d.Line(S1, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
+    d.Line(LinePen, S1, L);
+    d.Line(LinePen, S1, N);
+    d.Dots(LinePen, OpenFill, {L, N});
     d.Labels(PointLabelHeight, Times, Italic, {{L, -12, -20, "L"}, {N, 2, 2, "N"}});
 }
 
 void LinesThroughC() {
-    d.Line(ThinPen(DarkBlue), C, Point4);
-    d.Line(C, Point3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, Point4, Point3});
+    d.Line(LinePen, C, Point4);
+    d.Line(LinePen, C, Point3);
+    d.Dots(LinePen, OpenFill, {C, Point4, Point3});
     d.Labels(PointNumberHeight, Times, Regular, {{Point4, 8, -3, "4"}, {Point3, 8, -3, "3"}});
 }
 
 void LineThroughF() {
-    d.Line(ThinPen(DarkBlue), F, Point5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Point5});
+    d.Line(LinePen, F, Point5);
+    d.Dots(LinePen, OpenFill, {F, Point5});
     d.Labels(PointNumberHeight, Times, Regular, {{Point5, 8, -3, "5"}});
 }
 
 void LineThroughE() {
-    d.Line(ThinPen(DarkBlue), E, Point6);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, Point6});
+    d.Line(LinePen, E, Point6);
+    d.Dots(LinePen, OpenFill, {E, Point6});
     d.Labels(PointNumberHeight, Times, Regular, {{Point6, 8, -3, "6"}});
 }
 
 void LinesFromE() {
-    d.Line(ThinPen(DarkBlue), E, G);
-    d.Line(E, S1);
-    d.Line(G, S1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, Point7, Point8});
+    d.Line(LinePen, E, G);
+    d.Line(LinePen, E, S1);
+    d.Line(LinePen, G, S1);
+    d.Dots(LinePen, OpenFill, {E, G, Point7, Point8});
     d.Labels(PointNumberHeight, Times, Regular, {{Point7, 2, 4, "7"}, {Point8, 2, 4, "8"}});
 }
 
 void PictureBaseLine() {
-    d.Line(ThickPen(Black), {d.Stored(PictureBaseStart), -10, 0}, {d.Stored(PictureBaseEnd), 0, 0});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP1, BelowP1});
+    d.Line(BasePen, {d.Stored(PictureBaseStart), -10, 0}, {d.Stored(PictureBaseEnd), 0, 0});
+    d.Dots(LinePen, NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
+    d.Dots(LinePen, MarkFill, {BaseP1, BelowP1});
     d.Labels(PointLabelHeight, Times, Italic,
              {{BaseN, -7, 4, "N"}, {BaseL, -5, 4, "L"}, {BaseP1, 5, 4, "P"}, {PictureBaseStart, -2, -18, "k"}});
     d.Labels(IndexHeight, Times, Regular, {{BaseP1, 14, 14, "1"}});
@@ -241,29 +245,33 @@ void PictureBaseLine() {
               {Base1, -2, 4, "1"}});
 }
 
+// A mark at P, filled with fill (drawn again open as the lines through it
+// are drawn).
+void MarkP(Brush fill) { d.Dots(LinePen, fill, {PrincipalPoint()}); }
+
 void PlanAndHorizon() {
     ComputeFigurePlan(1.6, 11);
     ComputePerspective();
     WhiteToRightEdge(0, 0, 480);
     FilledFigure();
-    d.Line(ThickPen(Black), KLower, KUpper);
-    d.Line({d.Stored(HorizonLeft), -10, 0}, {d.Stored(HorizonRight), 0, 0});
+    d.Line(BasePen, KLower, KUpper);
+    d.Line(BasePen, {d.Stored(HorizonLeft), -10, 0}, {d.Stored(HorizonRight), 0, 0});
     RightAngleMarks(1.5);
     Select(LinkPen);
     for (int i : {BaseP1, BaseN, BaseL}) d.Tick(i, 0, 0, 0, -20);
     for (const Pt& h : {PrincipalPoint(), d.Stored(VanishN), d.Stored(VanishL)}) d.Tick(h, 0, 0, 0, 20);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenFill);
     // clang-format off
     const int lines[][2] = {{P1, S1}, {F, Point2}, {B, Point1}, {S1, L}, {S1, N}, {C, Point4},
                             {C, Point3},  {F, Point5}, {E, Point6}, {E, G},  {E, S1},  {G, S1}};
     // clang-format on
-    for (const auto& l : lines) d.Line(l[0], l[1]);
+    for (const auto& l : lines) d.Line(LinePen, l[0], l[1]);
     d.Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
+        LinePen, OpenFill,
         {A, B, C, D, E, F, G, Point2, Point1, L, N, Point4, Point3, Point5, Point6, Point7, Point8, VanishL, VanishN});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
-    d.Dot(PrincipalPoint());
+    d.Dots(LinePen, MarkFill, {P1, S1});
+    MarkP(MarkFill);
     FigureNames(17);
     d.Labels(SecondFigureLetterHeight, Times, Italic,
              {{S1, 10, -5, "S"}, {P1, -22, -18, "P"}, {L, -12, -19, "L"}, {N, 1, 2, "N"}});
@@ -285,91 +293,88 @@ void PlanAndHorizon() {
     Text15_12Page2();
 }
 
-// A mark at P in the pen and brush in force.
-void MarkP() { d.Dot(PrincipalPoint()); }
-
 void LinesToVanishingPoints() {
-    d.Line(ThinPen(DarkBlue), Base3, VanishN);
-    d.Line(Base4, VanishL);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base3, Base4, VanishL, VanishN, CImage});
+    d.Line(LinePen, Base3, VanishN);
+    d.Line(LinePen, Base4, VanishL);
+    d.Dots(LinePen, OpenFill, {Base3, Base4, VanishL, VanishN, CImage});
     d.Labels(PointLabelHeight, Times, Italic, {{CImage, 10, -12, "C'"}});
 }
 
 void LineToP() {
-    d.Line(d.Stored(Base1), PrincipalPoint());
-    d.Dots({Base1});
-    MarkP();
-    d.Dots({BImage});
+    d.Line(LinePen, d.Stored(Base1), PrincipalPoint());
+    d.Dots(LinePen, OpenFill, {Base1});
+    MarkP(OpenFill);
+    d.Dots(LinePen, OpenFill, {BImage});
     d.Labels(PointLabelHeight, Times, Italic, {{BImage, 10, -12, "B'"}});
 }
 
 void SideCB() {
-    d.Line(ThickPen(DarkBlue), CImage, BImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, BImage});
+    d.Line(OutlinePen, CImage, BImage);
+    d.Dots(LinePen, NoBrush, {CImage, BImage});
 }
 
 void LineToD() {
-    d.Line(Base6, VanishL);
-    d.Dots({Base6, VanishL, DImage});
+    d.Line(LinePen, Base6, VanishL);
+    d.Dots(LinePen, OpenFill, {Base6, VanishL, DImage});
     d.Labels(18, Times, Italic, {{DImage, -9, 6, "D'"}});
 }
 
 void SideCD() {
-    d.Line(ThickPen(DarkBlue), CImage, DImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, DImage});
+    d.Line(OutlinePen, CImage, DImage);
+    d.Dots(LinePen, NoBrush, {CImage, DImage});
 }
 
 void LineToE() {
-    d.Line(Base7, EImage);
-    d.Dots({EImage, Base7});
+    d.Line(LinePen, Base7, EImage);
+    d.Dots(LinePen, OpenFill, {EImage, Base7});
     d.Labels(18, Times, Italic, {{EImage, 4, 1, "E'"}});
 }
 
 void SideDE() {
-    d.Line(ThickPen(DarkBlue), DImage, EImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, EImage});
+    d.Line(OutlinePen, DImage, EImage);
+    d.Dots(LinePen, NoBrush, {DImage, EImage});
 }
 
 void LinesThroughEImage() {
-    d.Line(EImage, VanishN);
-    d.Line(d.Stored(Base2), PrincipalPoint());
-    d.Dots({VanishN, EImage, Base2});
-    MarkP();
-    d.Dots({GImage});
+    d.Line(LinePen, EImage, VanishN);
+    d.Line(LinePen, d.Stored(Base2), PrincipalPoint());
+    d.Dots(LinePen, OpenFill, {VanishN, EImage, Base2});
+    MarkP(OpenFill);
+    d.Dots(LinePen, OpenFill, {GImage});
     d.Labels(18, Times, Italic, {{GImage, -21, -8, "G'"}});
 }
 
 void LineToF() {
-    d.Line(Base5, VanishN);
-    d.Dots({FImage, Base5, VanishN});
+    d.Line(LinePen, Base5, VanishN);
+    d.Dots(LinePen, OpenFill, {FImage, Base5, VanishN});
     d.Labels(18, Times, Italic, {{FImage, -21, -8, "F'"}});
 }
 
 void SidesEFG() {
-    d.Path(ThickPen(DarkBlue), {EImage, FImage, GImage});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {EImage, GImage, FImage});
+    d.Path(OutlinePen, {EImage, FImage, GImage});
+    d.Dots(LinePen, NoBrush, {EImage, GImage, FImage});
 }
 
 void LinesThroughGAndB() {
-    d.Line(GImage, VanishL);
-    d.Line(BImage, VanishN);
-    d.Dots({AImage, VanishL, VanishN, GImage, BImage});
+    d.Line(LinePen, GImage, VanishL);
+    d.Line(LinePen, BImage, VanishN);
+    d.Dots(LinePen, OpenFill, {AImage, VanishL, VanishN, GImage, BImage});
     d.Labels(18, Times, Italic, {{AImage, 5, -25, "A'"}});
 }
 
 void SidesGAB() {
-    d.Path(ThickPen(DarkBlue), {GImage, AImage, BImage});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {GImage, AImage, BImage});
+    d.Path(OutlinePen, {GImage, AImage, BImage});
+    d.Dots(LinePen, NoBrush, {GImage, AImage, BImage});
 }
 
 void FigureFilled() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(FigureBrush);
     d.Polygon({CImage, DImage, EImage, FImage, GImage, AImage, BImage});
-    d.Line(ThinPen(DarkBlue), VanishN, DImage);
-    d.Line(VanishN, EImage);
-    d.Line(VanishL, DImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CImage, BImage, DImage, EImage, GImage, FImage, AImage});
+    d.Line(LinePen, VanishN, DImage);
+    d.Line(LinePen, VanishN, EImage);
+    d.Line(LinePen, VanishL, DImage);
+    d.Dots(LinePen, OpenFill, {CImage, BImage, DImage, EImage, GImage, FImage, AImage});
     Text15_12Page3();
 }
 

@@ -34,6 +34,15 @@ constexpr double CellSide = 45, FirstColumnFromMiddle = -120, PlanMiddleX = 155.
 constexpr double BaseLeftX = 10, HorizonGap = 100, HorizonAboveK = 260, HorizonLength = 370, P1Along = 150;
 constexpr double PrincipalDistance = 160, CurveScale = 2, CurveLift = 240;
 
+// Pens and brushes by role: the grid's thin lines and marks (its nodes on
+// the base lines open, P, D, D2 filled), the base lines and horizon, the
+// diagonals being drawn, the figures carried over (triangle, curve), the
+// points carried and their marks, and the white that wipes a line or mark.
+constexpr Pen GridPen = ThinPen(DarkBlue), LinePen = ThickPen(Black), DiagonalPen = ThickPen(DarkGreen);
+constexpr Pen FigurePen = ThickPen(DarkBlue), PlanCurvePen = ThickPen(Red), CarriedPen = ThinPen(Red);
+constexpr Pen ThinWipe = ThinPen(White), ThickWipe = ThickPen(White);
+constexpr Brush MarkFill = ColorBrush(DarkBlue), OpenFill = ColorBrush(White), CarriedFill = ColorBrush(Red);
+
 // The file's points: the base level (y of BaseLevel), P1 of the plan, the
 // horizon's ends, P1', P, D, D2; the ends of the transversals 1-7 on the
 // lines P-A0' (Left) and P-H0' (Right).
@@ -85,10 +94,10 @@ double RowY(int j) { return Base - CellSide * j; }
 // The plan's node of column i and row j, and its perspective.
 Pt Node(int i, int j) { return {ColumnX(i), RowY(j)}; }
 // Where the line P-(x, Base) meets the horizontal y, in design units.
-Pt RayAt(double baseX, double y) {
-    const Pt p = d.Stored(P);
-    return {p.x + (y - p.y) / Slope(p, {baseX, Base}), y};
-}
+Pt RayAt(double baseX, double y) { return PointAtY(d.Stored(P), Slope(d.Stored(P), {baseX, Base}), y); }
+// Where the line at 45 degrees through the plan point p falls, to the
+// left, on the plan's base line.
+Pt Foot45(Pt p) { return {p.x - (Base - p.y), Base}; }
 Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, Points[LeftEnd[j]].y); }
 
 void ComputeGrid() {
@@ -129,44 +138,43 @@ Pt PlanBase(int i) { return {Points[Column(i)].x, Points[BaseLevel].y}; }
 Pt OnRow7(int i) { return {Points[i].x, Row7}; }
 
 void BrokenBaseAndHorizon() {
-    Select(ThickPen(Black));
-    d.Line(Pt{0, Points[BaseLevel].y}, Pt{345, Base});
-    d.Line(Pt{415, Base}, Pt{785, Base});
-    d.Line(HorizonLeft, HorizonRight);
+    d.Line(LinePen, Pt{0, Points[BaseLevel].y}, Pt{345, Base});
+    d.Line(LinePen, Pt{415, Base}, Pt{785, Base});
+    d.Line(LinePen, HorizonLeft, HorizonRight);
 }
 
-void Marks() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, P1Image, P, D}); }
+void Marks() { d.Dots(GridPen, MarkFill, {P1, P1Image, P, D}); }
 
 void Curve() {
-    Select(ThickPen(DarkBlue));
+    Select(FigurePen);
     const std::vector<Pt> curve = EntryRun(d, Control.first, Control.count);
     d.Bezier(curve.data(), 7);
     d.Bezier(curve.data() + 6, 7);
 }
 
 void ColumnLines() {
-    Select(ColorBrush(White));
     for (int i = 0; i < ColumnCount; ++i) {
-        d.Line(PlanBase(i), OnRow7(Column(i)));
-        d.Dot(PlanBase(i));
+        d.Line(GridPen, PlanBase(i), OnRow7(Column(i)));
+        d.Dots(GridPen, OpenFill, {PlanBase(i)});
     }
 }
 
 void Rays() {
     for (int i = 0; i < ColumnCount; ++i) {
-        d.Line(BasePoint(i), P);
-        d.Dots({BasePoint(i)});
+        d.Line(GridPen, BasePoint(i), P);
+        d.Dots(GridPen, OpenFill, {BasePoint(i)});
     }
 }
 
 void Rows(int last) {
     for (int j = 1; j <= 6 && j <= last; ++j)
-        d.Line(Pt{Points[Column(0)].x, Points[Column(j - 1)].y}, Pt{Points[Column(5)].x, Points[Column(j - 1)].y});
-    if (last >= 7) d.Line(OnRow7(Column(0)), OnRow7(Column(5)));
+        d.Line(GridPen, Pt{Points[Column(0)].x, Points[Column(j - 1)].y},
+               Pt{Points[Column(5)].x, Points[Column(j - 1)].y});
+    if (last >= 7) d.Line(GridPen, OnRow7(Column(0)), OnRow7(Column(5)));
 }
 
 void Transversals(int first, int last) {
-    for (int j = first; j <= last; ++j) d.Line(LeftEnd[j], RightEnd[j]);
+    for (int j = first; j <= last; ++j) d.Line(GridPen, LeftEnd[j], RightEnd[j]);
 }
 
 void TransversalNumber(int j) {
@@ -174,9 +182,12 @@ void TransversalNumber(int j) {
     d.Labels(TransversalNumberHeight, Times, Regular, {{LeftEnd[j], -12, j == 6 ? -9.0 : -8.0, GridNumbers[j]}});
 }
 
-void ColumnLetters() {
+// The columns' letters under their feet in the picture, and in the plan
+// too where withPlan.
+void ColumnLetters(bool withPlan) {
     LabelFont(18, Times, Italic);
-    for (int i = 0; i < ColumnCount; ++i) d.Label(PlanBase(i), ColumnLabelDx[i], 4, ColumnNames[i]);
+    if (withPlan)
+        for (int i = 0; i < ColumnCount; ++i) d.Label(PlanBase(i), ColumnLabelDx[i], 4, ColumnNames[i]);
     for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoint(i)), ColumnLabelDx[i], 4, ColumnNames[i]);
     ReleaseFont();
 }
@@ -193,7 +204,7 @@ void RowNumbers() {
 void GridNumbers() {
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     RowNumbers();
-    ColumnLetters();
+    ColumnLetters(true);
 }
 
 void LettersHKDP() {
@@ -211,7 +222,6 @@ void Grid() {
     ClearScreen();
     BrokenBaseAndHorizon();
     Marks();
-    Select(ThinPen(DarkBlue));
     ColumnLines();
     Rays();
     Rows(7);
@@ -234,10 +244,9 @@ void PlanOfCurve() {
 }
 
 void ColumnLinesToP() {
-    Select(ThinPen(DarkBlue));
     ColumnLines();
     Rays();
-    ColumnLetters();
+    ColumnLetters(true);
 }
 
 void RowsOfPlan() {
@@ -246,15 +255,13 @@ void RowsOfPlan() {
 }
 
 void PlanDiagonal() {
-    Select(ThickPen(DarkGreen));
-    d.Line(PlanBase(0), Pt{Points[Column(5)].x, Points[Column(4)].y});  // A0 to H5
-    Select(ThinPen(DarkBlue));
-    d.Dot(PlanBase(0));
+    d.Line(DiagonalPen, PlanBase(0), Pt{Points[Column(5)].x, Points[Column(4)].y});  // A0 to H5
+    d.Dots(GridPen, OpenFill, {PlanBase(0)});
 }
 
 void DiagonalToD() {
-    d.Line(ThickPen(DarkGreen), BasePoint(0), D);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BasePoint(0)});
+    d.Line(DiagonalPen, BasePoint(0), D);
+    d.Dots(GridPen, OpenFill, {BasePoint(0)});
     d.Dot(D, DarkBlue);
 }
 
@@ -268,10 +275,10 @@ void TransversalRow3() { Transversal(3); }
 void TransversalRow4() { Transversal(4); }
 void TransversalRow5() { Transversal(5); }
 
-void DiagonalOnRow7() { d.Line(ThickPen(DarkGreen), Pt{Points[Column(0)].x, Points[Column(1)].y}, OnRow7(Column(5))); }
+void DiagonalOnRow7() { d.Line(DiagonalPen, Pt{Points[Column(0)].x, Points[Column(1)].y}, OnRow7(Column(5))); }
 
 void SecondDiagonalToD() {
-    d.Line(LeftEnd[2], D);
+    d.Line(DiagonalPen, LeftEnd[2], D);
     d.Dot(D, DarkBlue);
 }
 
@@ -301,57 +308,49 @@ void DiagonalsToD2() {
         d.Line(BasePoint(i), D2);
         d.Dots({BasePoint(i)});
     }
-    d.Line(ThickPen(Black), {d.Stored(HorizonLeft), 0, 0}, {d.Stored(D2), -15, 0});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);
-    d.Dots({D2});
+    d.Line(LinePen, {d.Stored(HorizonLeft), 0, 0}, {d.Stored(D2), -15, 0});
+    for (int j = 1; j <= 4; ++j) d.Line(GridPen, RightEnd[j], D2);
+    d.Dots(GridPen, MarkFill, {D2});
     d.Labels(PointLabelHeight, Times, Italic, {{D2, -3, -22, "D"}, {P, -100, -22, "|SP|"}});
 }
 
 // The triangle C4, G3, B2 on the plan's grid and its perspective, each a
-// closed path from its first corner.
-void GridTriangles() {
+// closed path from its first corner, in pen.
+void GridTriangles(Pen pen) {
+    Select(pen);
     d.Path({Node(2, 4), Node(4, 3), Node(1, 2), Node(2, 4)});
     d.Path({d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image), d.Stored(C4Image)});
 }
 
+// The triangle's corners in plan and picture, marked in pen and brush.
+void TriangleCorners(Pen pen, Brush brush) {
+    scaled.Dots(pen, brush,
+                {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)});
+}
+
 void PictureCleared() {
     d.WhiteBox({Pt{Points[D2].x, Points[P].y}, -20, -20}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
-    Select(ThickPen(Black));
-    d.Line(Pt{415, Base}, Pt{785, Base});
-    d.Line(HorizonLeft, HorizonRight);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P, D});
-    Select(ColorBrush(White));
+    d.Line(LinePen, Pt{415, Base}, Pt{785, Base});
+    d.Line(LinePen, HorizonLeft, HorizonRight);
+    d.Dots(GridPen, MarkFill, {P1Image, P, D});
     Rays();
     Rows(7);
     Transversals(1, 7);
     d.Set(C4Image, NodePicture(2, 4));
     d.Set(G3Image, NodePicture(4, 3));
     d.Set(B2Image, NodePicture(1, 2));
-    Select(ThickPen(DarkBlue));
-    GridTriangles();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
-        scaled.Dots({p});
+    GridTriangles(FigurePen);
+    TriangleCorners(CarriedPen, CarriedFill);
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
-    LabelFont(18, Times, Italic);
-    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoint(i)), ColumnLabelDx[i], 4, ColumnNames[i]);
-    ReleaseFont();
+    ColumnLetters(false);
     LettersHKDP();
     Text15_14Page1();
     Text15_14Page2();
 }
 
 void TriangleCarried() {
-    Select(ThickPen(White));
-    GridTriangles();
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
-        scaled.Dots({p});
-    Select(ThinPen(DarkBlue));
+    GridTriangles(ThickWipe);
+    TriangleCorners(ThinWipe, OpenFill);
     Rays();
     Rows(6);
     Transversals(1, 4);
@@ -363,35 +362,31 @@ void TriangleCarried() {
     d.Set(CellDiagonal2End, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
     d.Set(CellCentre, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
     d.Set(CellRowLeft, RayAt(Points[b0].x, Points[CellCentre].y));
-    d.Set(CellRowRight, 2 * Points[CellCentre].x - Points[CellRowLeft].x, Points[CellCentre].y);
+    d.Set(CellRowRight, MirrorInPoint(d.Stored(CellRowLeft), d.Stored(CellCentre)));
     d.PointAt(CellBaseMiddle, b0, c0, 0.5);
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(b0), d.Stored(CellDiagonal1End));
-    d.Line(d.Stored(c0), d.Stored(CellDiagonal2End));
-    d.Line(d.Stored(CellRowRight), d.Stored(CellRowLeft));
-    d.Line(d.Stored(P), d.Stored(CellBaseMiddle));
-    d.Dots({b0, c0});
+    d.Line(GridPen, d.Stored(b0), d.Stored(CellDiagonal1End));
+    d.Line(GridPen, d.Stored(c0), d.Stored(CellDiagonal2End));
+    d.Line(GridPen, d.Stored(CellRowRight), d.Stored(CellRowLeft));
+    d.Line(GridPen, d.Stored(P), d.Stored(CellBaseMiddle));
+    d.Dots(GridPen, OpenFill, {b0, c0});
 }
 
 void RefinedCell() {
     d.Set(CellMiddleOnRow1, RayAt(Points[CellBaseMiddle].x, Points[LeftEnd[1]].y));
-    Select(ThinPen(White));
-    d.Line(d.Stored(BasePoint(1)), d.Stored(CellDiagonal1End));
-    d.Line(d.Stored(BasePoint(2)), d.Stored(CellDiagonal2End));
-    d.Line(d.Stored(P), d.Stored(CellBaseMiddle));
-    d.Line(ThinPen(DarkBlue), d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
+    d.Line(ThinWipe, d.Stored(BasePoint(1)), d.Stored(CellDiagonal1End));
+    d.Line(ThinWipe, d.Stored(BasePoint(2)), d.Stored(CellDiagonal2End));
+    d.Line(ThinWipe, d.Stored(P), d.Stored(CellBaseMiddle));
+    d.Line(GridPen, d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
 }
 
 void ThreePointsInPlan() {
     d.Set(R, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
-    d.Set(T, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
-    Select(ThinPen(White));
-    d.Line(d.Stored(CellRowRight), d.Stored(CellRowLeft));
-    d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
-    d.Line(ThinPen(DarkBlue), e3, g4);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(R)});
-    scaled.Dots({d.Stored(T)});
+    d.Set(T, PointAt(e3, g4, 0.65));
+    d.Line(ThinWipe, d.Stored(CellRowRight), d.Stored(CellRowLeft));
+    d.Line(ThinWipe, d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
+    d.Line(GridPen, e3, g4);
+    scaled.Dots(CarriedPen, CarriedFill, {d.Stored(R), d.Stored(T)});
     Text15_14Page3();
 }
 
@@ -399,12 +394,9 @@ void PointsOnBase() {
     d.Set(R0Image, Points[R].x + Shift, Base);
     d.Set(T0Image, Points[T].x + Shift, Base);
     const Pt r0 = {Points[R].x, Base}, t0 = {Points[T].x, Base};
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(R), r0);
-    d.Line(d.Stored(T), t0);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) scaled.Dots({p});
+    d.Line(GridPen, d.Stored(R), r0);
+    d.Line(GridPen, d.Stored(T), t0);
+    scaled.Dots(CarriedPen, CarriedFill, {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)});
     scaled.Labels(ImageLabelHeight, Times, Italic,
                   {{r0, -14, -15, "R"},
                    {t0, -14, -15, "T"},
@@ -417,29 +409,25 @@ void ThreePointsInPicture() {
     d.Set(E3Image, NodePicture(3, 3));
     d.Set(G4Image, NodePicture(4, 4));
     d.Set(TImage, Meet(d.Stored(P), d.Slope(P, T0Image), d.Stored(E3Image), d.Slope(E3Image, G4Image)));
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(R0Image), d.Stored(P));
-    d.Line(d.Stored(E3Image), d.Stored(G4Image));
-    d.Line(d.Stored(T0Image), d.Stored(P));
-    Select(ThinPen(Red));
-    for (int i : {R0Image, RImage, TImage}) scaled.Dots({d.Stored(i)});
+    d.Line(GridPen, d.Stored(R0Image), d.Stored(P));
+    d.Line(GridPen, d.Stored(E3Image), d.Stored(G4Image));
+    d.Line(GridPen, d.Stored(T0Image), d.Stored(P));
+    scaled.Dots(CarriedPen, CarriedFill, {d.Stored(R0Image), d.Stored(RImage), d.Stored(TImage)});
 }
 
 void PointK() {
     d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
-    d.Set(K0, Points[K].x - (Base - Points[K].y), Base);
+    d.Set(K0, Foot45(d.Stored(K)));
     d.Set(K0Image, Points[K0].x + Shift, Base);
-    d.Line(ThinPen(DarkBlue), d.Stored(K0), d.Stored(K));
-    Select(ThinPen(Red));
-    for (int i : {K, K0, K0Image}) scaled.Dots({d.Stored(i)});
+    d.Line(GridPen, d.Stored(K0), d.Stored(K));
+    scaled.Dots(CarriedPen, CarriedFill, {d.Stored(K), d.Stored(K0), d.Stored(K0Image)});
     scaled.Labels(ImageLabelHeight, Times, Italic, {{d.Stored(K0), -14, -15, "K"}, {d.Stored(K0Image), -14, -15, "K"}});
 }
 
 void PerspectiveOfK() {
     d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoint(2)), d.Stored(D), d.Slope(K0Image, D)));
-    d.Line(ThinPen(DarkBlue), d.Stored(K0Image), d.Stored(D));
-    Select(ThinPen(Red));
-    for (int i : {K0Image, KImage}) scaled.Dots({d.Stored(i)});
+    d.Line(GridPen, d.Stored(K0Image), d.Stored(D));
+    scaled.Dots(CarriedPen, CarriedFill, {d.Stored(K0Image), d.Stored(KImage)});
 }
 
 void GridWithCurve() {
@@ -480,7 +468,7 @@ void ComputeCurvePoints() {
         switch (curvePoint.on) {
         case 'r': picture = RayAt(Points[Foot].x, Points[LeftEnd[curvePoint.row]].y); break;
         case 'c':
-            d.Set(CurveK0, plan.x - (Base - plan.y), Base);
+            d.Set(CurveK0, Foot45(plan));
             d.Set(CurveK0Image, Points[CurveK0].x + Shift, Base);
             picture = Meet(d.Stored(P), d.Slope(P, BasePoint(curvePoint.column)), d.Stored(D),
                            d.Slope(CurveK0Image, D));
@@ -501,44 +489,39 @@ void ComputeCurvePoints() {
 }
 
 void PlanCurveDots() {
-    for (int n = 0; n < CurvePointCount; ++n) d.Dots({CurvePlan(n)});
+    for (int n = 0; n < CurvePointCount; ++n) d.Dots(GridPen, OpenFill, {CurvePlan(n)});
 }
 
 void PictureCurveDots() {
-    for (int i : CurvePicture) d.Dots({i}, 2);
+    for (int i : CurvePicture) d.Dots(GridPen, OpenFill, {i}, 2);
+}
+
+// The curve through its points carried, in plan or picture, in pen.
+void CurveThrough(const PointFamily& points, Pen pen) {
+    Select(pen);
+    d.PointPath(EntryRun(d, points.first, points.count).data(), points.count, PathStroke::AsOneFigure);
 }
 
 void PointsOfCurve() {
     ComputeCurvePoints();
-    Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 
 void CurveInPlan() {
-    Select(ThickPen(Red));
-    d.PointPath(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count, PathStroke::AsOneFigure);
-    Select(ThinPen(DarkBlue));
+    CurveThrough(CurvePlan, PlanCurvePen);
     PlanCurveDots();
 }
 
-void CurvePointsInPicture() {
-    Select(ThinPen(DarkBlue));
-    PictureCurveDots();
-}
+void CurvePointsInPicture() { PictureCurveDots(); }
 
 void CurveInPicture() {
-    Select(ThickPen(DarkBlue));
-    d.PointPath(EntryRun(d, CurvePicture.first, CurvePicture.count).data(), CurvePicture.count,
-                PathStroke::AsOneFigure);
-    Select(ThinPen(DarkBlue));
+    CurveThrough(CurvePicture, FigurePen);
     PictureCurveDots();
 }
 
 void PlanCurveWiped() {
-    Select(ThickPen(White));
-    d.PointPath(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count, PathStroke::AsOneFigure);
+    CurveThrough(CurvePlan, ThickWipe);
     Curve();
-    Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 

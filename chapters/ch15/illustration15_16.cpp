@@ -14,6 +14,15 @@
 namespace {
 
 // ------------------------------------------------------------- the givens
+// Pens and brushes by role: the facade and the wall; the thin lines and
+// the marks' rings; the lines that close a scale (S1 to N, the inclined
+// scale's foot to E'); the rays that carry the scale's marks; the horizon;
+// the white that wipes a ray; the marks of given points filled, of points
+// found open.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), LinePen = ThinPen(DarkBlue), ScaleEndPen = ThickPen(Red);
+constexpr Pen CarryingPen = ThinPen(Red), HorizonPen = ThickPen(Black), WipePen = ThinPen(White);
+constexpr Brush MarkFill = ColorBrush(DarkBlue), OpenFill = ColorBrush(White);
+
 // The facade: its near lower corner, its width and height, the plinth; two
 // windows as far in from either edge, a door as far in from each window.
 constexpr Pt FacadeCorner = {30, 520};
@@ -192,8 +201,8 @@ void ComputeWallAndScale() {
 
 // ------------------------------------------------------------ figures
 void Facade() {
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(OutlinePen);
+    Select(OpenFill);
     d.Line(A, FacadeLowerRight);
     d.Line(PlinthLeft, PlinthRight);
     d.Line(A, B);
@@ -201,20 +210,20 @@ void Facade() {
     d.Line(B, C);
     d.Polygon({Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft});
     d.Polygon({Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight});
-    d.Path(ThickPen(DarkBlue), {DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot});
+    d.Path(OutlinePen, {DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot});
 }
 
 void WallPerspective() {
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(OutlinePen);
+    Select(OpenFill);
     d.Polygon({EImage, CImage, BImage, AImage});
 }
 
 void HorizonAndL() {
-    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
-    d.Line(ThinPen(DarkBlue), L, AImage);
+    d.Line(HorizonPen, HorizonLeft, HorizonRight);
+    d.Line(LinePen, L, AImage);
     d.Line(L, BImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, MarkRadius);
+    d.Dots(LinePen, MarkFill, {L}, MarkRadius);
 }
 
 // The letters B and C above their corners, on the facade and on the wall
@@ -244,11 +253,11 @@ void FacadeAndWallLetters() {
 // at the widths left and right: a window closed along its sill, the door
 // open at its foot.
 void WindowOnWall(int left, int right) {
-    d.Path(ThickPen(DarkBlue), {EdgeLow(left), EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
+    d.Path(OutlinePen, {EdgeLow(left), EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
 }
 
 void DoorOnWall(int left, int right) {
-    d.Path(ThickPen(DarkBlue), {EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
+    d.Path(OutlinePen, {EdgeLow(right), EdgeHigh(right), EdgeHigh(left), EdgeLow(left)});
 }
 
 void WindowsAndDoorOnWall() {
@@ -257,7 +266,7 @@ void WindowsAndDoorOnWall() {
     DoorOnWall(WidthOf(DoorLeftFoot), WidthOf(DoorRightFoot));
 }
 
-void PlinthOnWall() { d.Line(ThickPen(DarkBlue), NearEdgeHeight(PlinthLevel), PlinthFar); }
+void PlinthOnWall() { d.Line(OutlinePen, NearEdgeHeight(PlinthLevel), PlinthFar); }
 
 void FacadeAndWall() {
     SetCaption("    15.16   Построение  с  делительным  масштабом ");
@@ -272,8 +281,8 @@ void FacadeAndWall() {
 void FacadeFeetLinked() {
     Select(LinkPen);
     for (int k = 0; k < WidthCount; ++k) d.Line(WidthMarks[k].foot, GroundFoot(k));
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenFill);
     SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(A), WidthNumberAt.x, WidthNumberAt.y, "= 1");
@@ -288,8 +297,8 @@ void FacadeFeetLinked() {
 
 // Every point of a family marked with an open dot.
 void OpenMarksOf(PointFamily family) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenFill);
     for (int i : family) d.Dot(i, MarkRadius);
 }
 
@@ -297,8 +306,8 @@ void OpenMarksOf(PointFamily family) {
 void ScaleMarks() { OpenMarksOf(ScaleMark); }
 
 void NaturalScale() {
-    d.Line(ThinPen(DarkBlue), EImage, S1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, MarkRadius);
+    d.Line(LinePen, EImage, S1);
+    d.Dots(LinePen, OpenFill, {S1}, MarkRadius);
     ScaleMarks();
     SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
@@ -309,9 +318,9 @@ void NaturalScale() {
 }
 
 void MeasuringPointN() {
-    d.Line(ThickPen(Red), S1, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, MarkRadius);
+    d.Line(ScaleEndPen, S1, N);
+    d.Dots(LinePen, MarkFill, {N}, MarkRadius);
+    d.Dots(LinePen, OpenFill, {S1}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(LetterHeight, Times, Italic, {{N, OnHorizonLetterAt.x, OnHorizonLetterAt.y, "N"}});
 }
@@ -322,8 +331,8 @@ void RaysToN(Pen pen) {
 }
 
 void ScaleToMeasuringPoint() {
-    RaysToN(ThinPen(Red));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
+    RaysToN(CarryingPen);
+    d.Dots(LinePen, MarkFill, {N}, MarkRadius);
     ScaleMarks();
 }
 
@@ -332,7 +341,7 @@ void WallBaseMarks() { OpenMarksOf(WallBase); }
 // The rays to N wiped in white, and the letter C' they crossed written
 // again.
 void RaysToNWiped() {
-    RaysToN(ThinPen(White));
+    RaysToN(WipePen);
     SelectTextColour(BlackText);
     d.Labels(LetterHeight, Times, Italic, {CImageLetter});
 }
@@ -341,15 +350,15 @@ void RaysToNWiped() {
 // instead, the marks they cross on top.
 void RaysToWallBaseInPlaceOfRaysToN() {
     RaysToNWiped();
-    Select(ThinPen(Red));
+    Select(CarryingPen);
     for (int k = 0; k < WidthCount; ++k) d.Line(ScaleMark(k), WallBase(k));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
+    d.Dots(LinePen, MarkFill, {N}, MarkRadius);
     ScaleMarks();
     WallBaseMarks();
 }
 
 void WidthsOnWallBase() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int k = 0; k < WidthCount; ++k) d.Line(WallBase(k), WallTop(k));
     WallBaseMarks();
 }
@@ -359,8 +368,8 @@ void FacadeHeightsAcross() {
     // The plinth's height is a point of the right edge already.
     for (int level = 0; level < LevelCount; ++level)
         if (HeightMarks[level].from != PlinthRight) d.Line(HeightMarks[level].from, RightEdgeHeight(level));
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(LinePen);
+    Select(OpenFill);
     SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
     for (int level = 0; level < LevelCount; ++level) {
@@ -372,12 +381,12 @@ void FacadeHeightsAcross() {
 }
 
 void InclinedMarks() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedFoot}, MarkRadius);
+    d.Dots(LinePen, OpenFill, {InclinedFoot}, MarkRadius);
     OpenMarksOf(InclinedMark);
 }
 
 void InclinedHeightScale() {
-    d.Line(ThinPen(DarkBlue), CImage, InclinedFoot);
+    d.Line(LinePen, CImage, InclinedFoot);
     InclinedMarks();
     SelectTextColour(BlackText);
     LabelFont(NumberHeight, Times, Regular);
@@ -388,28 +397,28 @@ void InclinedHeightScale() {
 }
 
 void InclinedScaleClosed() {
-    d.Line(ThickPen(Red), InclinedFoot, EImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedFoot}, MarkRadius);
+    d.Line(ScaleEndPen, InclinedFoot, EImage);
+    d.Dots(LinePen, OpenFill, {InclinedFoot}, MarkRadius);
 }
 
 void NearEdgeMarks() { OpenMarksOf(NearEdgeHeight); }
 
 void HeightsOntoNearEdge() {
-    Select(ThinPen(Red));
+    Select(CarryingPen);
     for (int level = 0; level < LevelCount; ++level) d.Line(InclinedMark(level), NearEdgeHeight(level));
     InclinedMarks();
     NearEdgeMarks();
 }
 
 void HeightLinesFromL() {
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     for (int i : NearEdgeHeight) d.Line(L, i);
     NearEdgeMarks();
 }
 
 void Plinth() {
     PlinthOnWall();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NearEdgeHeight(PlinthLevel)}, MarkRadius);
+    d.Dots(LinePen, OpenFill, {NearEdgeHeight(PlinthLevel)}, MarkRadius);
 }
 
 void ResultAlone() {

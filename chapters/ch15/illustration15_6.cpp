@@ -10,6 +10,14 @@
 
 namespace {
 
+// Pens and brushes by role: the segments found, the construction lines and
+// the marks' rings, the given lengths laid off and their marks, the
+// dimension lines and angle arcs; the marks of the given points filled, of
+// the points found open.
+constexpr Pen SegmentPen = ThickPen(DarkBlue), ConstructionPen = ThinPen(DarkBlue);
+constexpr Pen GivenLengthPen = ThickPen(Red), GivenMarkPen = ThinPen(Red), DimensionPen = ThinPen(Black);
+constexpr Brush MarkFill = ColorBrush(DarkBlue), OpenFill = ColorBrush(White);
+
 // The left end of the horizon h in both constructions, and its level.
 constexpr double LeftX = 10, HorizonY = 200;
 
@@ -52,7 +60,7 @@ double LineDSlope() { return d.Slope(D, Point1); }
 // ends and the dimension line 55 below the base line.
 void Dimension(int i, int j) {
     using namespace GivenLengths;
-    Select(ThinPen(Black));
+    Select(DimensionPen);
     d.Tick(i, 0, 0, 0, 60);
     d.Tick(j, 0, 0, 0, 60);
     d.Line({d.Stored(i), 0, 55}, {d.Stored(j), 0, 55});
@@ -104,9 +112,9 @@ void VerticalSegmentAB() {
     ComputeVerticalSegments();
     ClearScreen();
     BaseLineAndHorizon(d);
-    d.Line(ThickPen(DarkBlue), A, B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C, D});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    d.Line(SegmentPen, A, B);
+    d.Dots(ConstructionPen, MarkFill, {C, D});
+    d.Dots(ConstructionPen, OpenFill, {B, A});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
              {FreeLabel{{20, 180}, 0, 0, "h"}, FreeLabel{{20, 480}, 0, 0, "k"}, FreeLabel{{92, 335}, 0, 0, "A"},
@@ -116,8 +124,8 @@ void VerticalSegmentAB() {
 
 void LineThroughBToL() {
     using namespace VerticalSegments;
-    d.Line(ThinPen(DarkBlue), Point1, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, Point1, L});
+    d.Line(ConstructionPen, Point1, L);
+    d.Dots(ConstructionPen, OpenFill, {B, Point1, L});
     d.Labels(20, Times, Italic, {FreeLabel{{217, 177}, 0, 0, "L"}});
     d.Labels(19, Times, Regular, {FreeLabel{{67, 504}, 0, 0, "1"}});
     Text15_6Page2();
@@ -125,56 +133,56 @@ void LineThroughBToL() {
 
 void TrueLengthOfAB() {
     using namespace VerticalSegments;
-    d.Line(ThinPen(DarkBlue), L, Point2);
-    d.Line(ThickPen(DarkBlue), Point1, Point2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, Point1, Point2});
+    d.Line(ConstructionPen, L, Point2);
+    d.Line(SegmentPen, Point1, Point2);
+    d.Dots(ConstructionPen, OpenFill, {A, L, Point1, Point2});
     d.Labels(19, Times, Regular, {FreeLabel{{65, 377}, 0, 0, "2"}});
     d.Labels(19, Times, Italic, {FreeLabel{{25, 430}, 0, 0, "|AB|"}});
 }
 
 void LevelThroughC() {
     using namespace VerticalSegments;
-    d.Line(ThinPen(DarkBlue), C, BLineAtC);
+    d.Line(ConstructionPen, C, BLineAtC);
 }
 void LevelAcross() {
     using namespace VerticalSegments;
-    d.Line(ThinPen(DarkBlue), BLineAtC, ALineAtC);
+    d.Line(ConstructionPen, BLineAtC, ALineAtC);
 }
 
 void SegmentCEEqualAB() {
     using namespace VerticalSegments;
-    d.Line(ThickPen(DarkBlue), C, E);
-    d.Line(ThinPen(DarkBlue), ALineAtC, E);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, E});
+    d.Line(SegmentPen, C, E);
+    d.Line(ConstructionPen, ALineAtC, E);
+    d.Dots(ConstructionPen, OpenFill, {C, E});
     d.Labels(20, Times, Italic, {FreeLabel{{237, 303}, 0, 0, "E"}});
     d.Labels(19, Times, Italic, {FreeLabel{{200, 415}, 0, 0, "|CE| = |AB|"}});
 }
 
 void GivenLength34() {
     using namespace VerticalSegments;
-    d.Line(ThickPen(DarkBlue), Point3, Point4);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4});
+    d.Line(SegmentPen, Point3, Point4);
+    d.Dots(ConstructionPen, OpenFill, {Point3, Point4});
     d.Labels(19, Times, Regular, {FreeLabel{{385, 504}, 0, 0, "3"}, FreeLabel{{385, 227}, 0, 0, "4"}});
     d.Labels(19, Times, Italic, {FreeLabel{{400, 330}, 0, 0, "|DF|"}});
 }
 
 void LineFrom3ToN() {
     using namespace VerticalSegments;
-    d.Line(ThinPen(DarkBlue), Point3, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, N, D});
+    d.Line(ConstructionPen, Point3, N);
+    d.Dots(ConstructionPen, OpenFill, {Point3, N, D});
     d.Labels(20, Times, Italic, {FreeLabel{{237, 177}, 0, 0, "N"}});
 }
 
 void LineFromNTo4() {
     using namespace VerticalSegments;
-    d.Line(ThinPen(DarkBlue), N, Point4);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, Point4});
+    d.Line(ConstructionPen, N, Point4);
+    d.Dots(ConstructionPen, OpenFill, {N, Point4});
 }
 
 void SegmentDF() {
     using namespace VerticalSegments;
-    d.Line(ThickPen(DarkBlue), D, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, F});
+    d.Line(SegmentPen, D, F);
+    d.Dots(ConstructionPen, OpenFill, {D, F});
     d.Labels(20, Times, Italic, {FreeLabel{{327, 207}, 0, 0, "F"}});
 }
 
@@ -211,7 +219,7 @@ void ComputeGivenLengths() {
     MeetLevel(d, Point2, L, d.Slope(E, L), Points[BaseLeft].y);
     d.Set(Point3, Points[Point2].x + LengthEF, Points[BaseLeft].y);
     MeetLevel(d, F, Point3, d.Slope(L, Point3), Points[BLineStart].y);
-    d.Set(Point4, Points[A].x + (Points[Point1].x - Points[A].x) / ABParts, Points[BaseLeft].y);
+    d.PointAt(Point4, A, Point1, 1 / ABParts);
     d.Meet(C, A, LineASlope(), Point4, LineDSlope());
     d.Set(P1, Points[P].x, Points[BaseLeft].y);
     d.Set(BelowP, Points[P].x, Points[P].y + LinkLength);
@@ -223,14 +231,14 @@ void TwoLinesGiven() {
     ComputeGivenLengths();
     ClearScreen();
     BaseLineAndHorizon(d);
-    Select(ThickPen(DarkBlue));
+    Select(SegmentPen);
     d.Line(A, P);
     d.Line(BLineStart, BLineEnd);
     Select(EmeraldPen);
     d.Line(P, BelowP);
     d.Line(P1, AboveP1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, P1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, E});
+    d.Dots(ConstructionPen, MarkFill, {P, D, P1});
+    d.Dots(ConstructionPen, OpenFill, {A, E});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
              {FreeLabel{{227, 177}, 0, 0, "P"}, FreeLabel{{47, 177}, 0, 0, "D"}, FreeLabel{{226, 494}, 0, 0, "P"},
@@ -242,10 +250,10 @@ void TwoLinesGiven() {
 
 void LengthOnBaseLine() {
     using namespace GivenLengths;
-    d.Line(ThickPen(Red), A, Point1);
+    d.Line(GivenLengthPen, A, Point1);
     Dimension(A, Point1);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    d.Dots(GivenMarkPen, OpenFill, {Point1});
+    d.Dots(ConstructionPen, OpenFill, {A});
     d.Dot(P1, DarkBlue);
     d.Labels(19, Times, Italic, {FreeLabel{{160, 522}, 0, 0, "|AB|"}});
     d.Labels(18, Times, Regular, {FreeLabel{{275, 494}, 0, 0, "1"}});
@@ -254,20 +262,20 @@ void LengthOnBaseLine() {
 
 void AngleAtPoint1() {
     using namespace GivenLengths;
-    Select(ThinPen(Black));
+    Select(DimensionPen);
     d.Arc(d.Stored(Point1), 15, LineDSlope(), 0, SecondToSecond);
     d.Arc(d.Stored(B), 15, LineASlope(), LineDSlope(), SecondToFirst);
-    d.Line(ThickPen(Red), A, B);
-    d.Line(ThinPen(DarkBlue), Point1, D);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
+    d.Line(GivenLengthPen, A, B);
+    d.Line(ConstructionPen, Point1, D);
+    d.Dots(ConstructionPen, OpenFill, {B, A});
+    d.Dots(GivenMarkPen, OpenFill, {Point1});
     d.Labels(19, Times, Italic, {FreeLabel{{170, 335}, 0, 0, "B"}});
 }
 
 void LineToL() {
     using namespace GivenLengths;
-    d.Line(ThinPen(DarkBlue), L, Point2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, E, Point2});
+    d.Line(ConstructionPen, L, Point2);
+    d.Dots(ConstructionPen, OpenFill, {L, E, Point2});
     d.Labels(19, Times, Italic, {FreeLabel{{257, 177}, 0, 0, "L"}});
     d.Labels(18, Times, Regular, {FreeLabel{{324, 494}, 0, 0, "2"}});
 }
@@ -275,36 +283,36 @@ void LineToL() {
 void SecondLength23() {
     using namespace GivenLengths;
     Dimension(Point2, Point3);
-    d.Line(ThickPen(Red), Point2, Point3);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Point3, Point2});
+    d.Line(GivenLengthPen, Point2, Point3);
+    d.Dots(GivenMarkPen, OpenFill, {Point3, Point2});
     d.Labels(19, Times, Italic, {FreeLabel{{377, 522}, 0, 0, "|EF|"}});
     d.Labels(18, Times, Regular, {FreeLabel{{461, 494}, 0, 0, "3"}});
 }
 
 void Line3ToL() {
     using namespace GivenLengths;
-    d.Line(ThinPen(DarkBlue), Point3, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    d.Dots(ThinPen(Red), ColorBrush(White), {Point3});
+    d.Line(ConstructionPen, Point3, L);
+    d.Dots(ConstructionPen, OpenFill, {L});
+    d.Dots(GivenMarkPen, OpenFill, {Point3});
 }
 
 void SegmentEF() {
     using namespace GivenLengths;
-    d.Line(ThickPen(Red), E, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    d.Line(GivenLengthPen, E, F);
+    d.Dots(ConstructionPen, OpenFill, {F});
     d.Labels(19, Times, Italic, {FreeLabel{{376, 394}, 0, 0, "F"}});
 }
 
 void FourthPoint() {
     using namespace GivenLengths;
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4});
+    d.Dots(ConstructionPen, OpenFill, {Point4});
     d.Labels(18, Times, Regular, {FreeLabel{{148, 494}, 0, 0, "4"}});
 }
 
 void SegmentToC() {
     using namespace GivenLengths;
-    d.Line(ThinPen(DarkBlue), Point4, C);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4, C});
+    d.Line(ConstructionPen, Point4, C);
+    d.Dots(ConstructionPen, OpenFill, {Point4, C});
     d.Labels(19, Times, Italic, {FreeLabel{{95, 431}, 0, 0, "C"}});
     d.Labels(15, Times, Regular, {FreeLabel{{12, 390}, 0, 0, "|AC| : |BC| = 1 : 2"}});
 }

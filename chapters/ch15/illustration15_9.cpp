@@ -12,11 +12,18 @@ namespace {
 // The left end of the horizon h, which the three scenes share, and its level.
 constexpr double LeftX = 20, HorizonY = 210;
 
-constexpr COLORREF RatioRed = 195;
+// Pens and brushes by role: the segments divided, the thin lines and the
+// marks' rings, the parallels that carry a division, the horizon, the
+// white edge of a shaded quadrilateral; the marks open.  The ratio's letters
+// in a red of their own, (195, 0, 0).
+constexpr Pen SegmentPen = ThickPen(DarkBlue), LinePen = ThinPen(DarkBlue), ParallelPen = ThinPen(Red);
+constexpr Pen HorizonPen = ThickPen(Black), ShadeEdgePen = ThinPen(White);
+constexpr Brush OpenFill = ColorBrush(White);
+constexpr TextColour RatioRedText = 195;
 
-// The ratio's letters, in red on black labels.
+// The ratio's letters, in red.
 void Ratio(const View& d, std::initializer_list<TableLabel> labels) {
-    SelectTextColour(RatioRed);
+    SelectTextColour(RatioRedText);
     d.Labels(19, Times, Italic, labels);
     SelectTextColour(BlackText);
 }
@@ -76,12 +83,12 @@ void ComputeSegments() {
 
 void SegmentsParallelToPicture() {
     ComputeSegments();
-    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
-    Select(ThickPen(DarkBlue));
+    d.Line(HorizonPen, HorizonLeft, HorizonRight);
+    Select(SegmentPen);
     d.Line(AImage, BImage);
     d.Line(EImage, DImage);
     d.Line(KImage, NImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, BImage, EImage, DImage, KImage, NImage});
+    d.Dots(LinePen, OpenFill, {AImage, BImage, EImage, DImage, KImage, NImage});
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic,
              {{HorizonLeft, 10, -22, "h"},
@@ -95,59 +102,59 @@ void SegmentsParallelToPicture() {
 }
 
 void RatioLineFromA() {
-    d.Line(ThinPen(DarkBlue), AImage, Two1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, Two1, One1});
+    d.Line(LinePen, AImage, Two1);
+    d.Dots(LinePen, OpenFill, {AImage, Two1, One1});
     Ratio({{One1, -70, -38, "m"}, {Two1, -38, -20, "n"}});
     d.Labels(15, Times, Regular, {{One1, -5, 4, "1"}, {Two1, -5, 4, "2"}});
 }
 
 void ParallelThrough2() {
-    d.Line(ThinPen(Red), Two1, BImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, Two1});
+    d.Line(ParallelPen, Two1, BImage);
+    d.Dots(LinePen, OpenFill, {AImage, Two1});
 }
 
 void DivisionPointC() {
-    d.Line(ThinPen(Red), One1, CImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One1, CImage});
+    d.Line(ParallelPen, One1, CImage);
+    d.Dots(LinePen, OpenFill, {One1, CImage});
     Ratio({{AImage, 70, -38, "m : n"}});
     d.Labels(19, Times, Italic, {{CImage, -2, -22, "C'"}});
 }
 
 void RatioLineFromE() {
-    d.Line(ThinPen(DarkBlue), EImage, Four1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImage, Four1, Three1});
+    d.Line(LinePen, EImage, Four1);
+    d.Dots(LinePen, OpenFill, {EImage, Four1, Three1});
     Ratio({{Four1, -5, -55, "n"}, {Three1, -18, -100, "m"}});
     d.Labels(15, Times, Regular, {{Four1, 6, -6, "4"}, {Three1, 7, -6, "3"}});
 }
 
 void ParallelThrough4() {
-    d.Line(ThinPen(Red), Four1, DImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImage, Four1});
+    d.Line(ParallelPen, Four1, DImage);
+    d.Dots(LinePen, OpenFill, {DImage, Four1});
 }
 
 void DivisionPointF() {
-    d.Line(ThinPen(Red), Three1, FImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three1, FImage});
+    d.Line(ParallelPen, Three1, FImage);
+    d.Dots(LinePen, OpenFill, {Three1, FImage});
     Ratio({{EImage, -45, 100, "m : n"}});
     d.Labels(19, Times, Italic, {{FImage, -25, -10, "F'"}});
 }
 
 void RatioLineFromK() {
-    d.Line(ThinPen(DarkBlue), KImage, Six1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {KImage, Six1, Five1});
+    d.Line(LinePen, KImage, Six1);
+    d.Dots(LinePen, OpenFill, {KImage, Six1, Five1});
     Ratio({{Six1, -40, 2, "n"}, {Five1, -100, 2, "m"}});
     d.Labels(15, Times, Regular, {{Six1, -2, 4, "6"}, {Five1, -2, 4, "5"}});
 }
 
 void ParallelThrough6() {
-    d.Line(ThinPen(Red), Six1, LImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Six1, NImage, LImage});
+    d.Line(ParallelPen, Six1, LImage);
+    d.Dots(LinePen, OpenFill, {Six1, NImage, LImage});
     d.Labels(19, Times, Italic, {{LImage, -17, 4, "L'"}});
 }
 
 void DivisionPointsMN() {
-    d.Line(ThinPen(Red), LImage, Five1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Five1, LImage, MImage});
+    d.Line(ParallelPen, LImage, Five1);
+    d.Dots(LinePen, OpenFill, {Five1, LImage, MImage});
     Ratio({{MImage, -80, 20, "m : n"}});
     d.Labels(19, Times, Italic, {{MImage, -25, -10, "M'"}});
 }
@@ -191,14 +198,14 @@ void ComputeDivision() {
 void SegmentOfObjectPlane() {
     ComputeDivision();
     ClearScreen();
-    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
-    Select(ThickPen(DarkBlue));
+    d.Line(HorizonPen, HorizonLeft, HorizonRight);
+    Select(SegmentPen);
     d.Line(A1, B1);
     d.Line(A2, B2);
     Select(EmeraldPen);
     d.Line(A1, A2);
     d.Line(B1, B2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A2, B2});
+    d.Dots(LinePen, OpenFill, {A1, B1, A2, B2});
     SelectTextColour(BlackText);
     d.Labels(
         19, Times, Italic,
@@ -208,27 +215,27 @@ void SegmentOfObjectPlane() {
 }
 
 void LengthsMAndNOnBase() {
-    d.Line(ThinPen(DarkBlue), B1, Two2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, Two2, One2});
+    d.Line(LinePen, B1, Two2);
+    d.Dots(LinePen, OpenFill, {B1, Two2, One2});
     d.Labels(15, Times, Regular, {{Two2, -2, 4, "2"}, {One2, -2, 4, "1"}});
 }
 
 void LineTo2ToVanishingPoint() {
-    d.Line(ThinPen(DarkBlue), Two2, L2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, Two2, L2});
+    d.Line(LinePen, Two2, L2);
+    d.Dots(LinePen, OpenFill, {A1, Two2, L2});
     d.Labels(19, Times, Italic, {{L2, -2, -22, "L'"}});
 }
 
 void DivisionPointC1() {
-    d.Line(ThinPen(DarkBlue), L2, One2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One2, C1, L2});
+    d.Line(LinePen, L2, One2);
+    d.Dots(LinePen, OpenFill, {One2, C1, L2});
     d.Labels(19, Times, Italic, {{C1, 10, -15, "C'"}});
     d.Labels(13, Times, Regular, {{C1, 21, -5, "1"}});
 }
 
 void C1CarriedUpToC() {
     d.Line(EmeraldPen, C1, C2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2});
+    d.Dots(LinePen, OpenFill, {C1, C2});
     d.Labels(19, Times, Italic, {{C2, 2, -20, "C'"}});
 }
 
@@ -277,12 +284,12 @@ void ComputeHalvings() {
 void SegmentOfAscendingLine() {
     ComputeHalvings();
     ClearScreen();
-    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
-    Select(ThickPen(DarkBlue));
+    d.Line(HorizonPen, HorizonLeft, HorizonRight);
+    Select(SegmentPen);
     d.Line(B3, A3);
     d.Line(B3, A13);
     d.Line(EmeraldPen, A3, A13);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B3, A3, A13});
+    d.Dots(LinePen, OpenFill, {B3, A3, A13});
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic,
              {{HorizonLeft, -3, 8, "h"}, {A3, -3, -25, "A'"}, {A13, -13, 6, "A'"}, {B3, -10, 4, "B' = B'"}});
@@ -291,64 +298,64 @@ void SegmentOfAscendingLine() {
 }
 
 void SecondaryProjectionToL() {
-    d.Line(ThinPen(DarkBlue), A13, L3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A13, L3});
+    d.Line(LinePen, A13, L3);
+    d.Dots(LinePen, OpenFill, {A13, L3});
     d.Labels(19, Times, Italic, {{L3, -3, -25, "L'"}});
 }
 
 void SecondaryTraceOfB() {
     d.Line(EmeraldPen, One3, B3);
-    d.Line(ThinPen(DarkBlue), L3, One3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3, L3, One3, B3});
+    d.Line(LinePen, L3, One3);
+    d.Dots(LinePen, OpenFill, {A3, L3, One3, B3});
     d.Labels(15, Times, Regular, {{One3, -2, -22, "1"}});
 }
 
 void DividingTheSecondary() {
-    d.Line(ThinPen(DarkBlue), A13, One3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One3, A13, Two3});
+    d.Line(LinePen, A13, One3);
+    d.Dots(LinePen, OpenFill, {One3, A13, Two3});
     d.Labels(15, Times, Regular, {{Two3, 10, -13, "2"}});
 }
 
 void DiagonalsToFour() {
-    d.Line(ThinPen(DarkBlue), L3, Four3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two3, L3, Four3, Three3});
+    d.Line(LinePen, L3, Four3);
+    d.Dots(LinePen, OpenFill, {Two3, L3, Four3, Three3});
     d.Labels(15, Times, Regular, {{Three3, -11, 3, "3"}, {Four3, 9, -5, "4"}});
 }
 
 void DivisionCarriedUp() {
     d.Line(EmeraldPen, Six3, Five3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two3, Five3, Six3});
+    d.Dots(LinePen, OpenFill, {Two3, Five3, Six3});
     d.Labels(15, Times, Regular, {{Five3, -3, 6, "5"}, {Six3, -2, -18, "6"}});
 }
 
 void PerspectiveRectangle() {
     Select(FaintPinkBrush);
-    Select(ThinPen(White));
+    Select(ShadeEdgePen);
     // The two quadrilaterals of the halving, shaded.
     d.Polygon({A3, Six3, Two3, Three3});
     d.Polygon({Two3, Four3, B3, Five3});
-    Select(ThickPen(DarkBlue));
+    Select(SegmentPen);
     d.Line(B3, A3);
     d.Line(B3, A13);
     Select(EmeraldPen);
     d.Line(A3, A13);
     d.Line(Six3, Five3);
     d.Line(One3, B3);
-    Select(ThinPen(DarkBlue));
+    Select(LinePen);
     d.Line(L3, Four3);
     d.Line(L3, One3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B3, A3, A13, L3, One3, Two3, Four3, Three3, Five3, Six3});
+    d.Dots(LinePen, OpenFill, {B3, A3, A13, L3, One3, Two3, Four3, Three3, Five3, Six3});
 }
 
 void DiagonalFiveFour() {
-    d.Line(ThinPen(DarkBlue), Five3, Four3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Four3, Five3, Seven3});
+    d.Line(LinePen, Five3, Four3);
+    d.Dots(LinePen, OpenFill, {Four3, Five3, Seven3});
     d.Labels(15, Times, Regular, {{Seven3, 0, -20, "7"}});
 }
 
 void DiagonalThreeSix() {
-    d.Line(ThinPen(DarkBlue), Three3, Six3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three3, Six3, Eight3});
+    d.Line(LinePen, Three3, Six3);
+    d.Dots(LinePen, OpenFill, {Three3, Six3, Eight3});
     d.Labels(15, Times, Regular, {{Eight3, 8, -6, "8"}});
 }
 
@@ -356,7 +363,7 @@ void HalvingPoints() {
     Select(EmeraldPen);
     d.Line(Seven3, Ten3);
     d.Line(Eight3, Nine3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Seven3, Ten3, Eight3, Nine3});
+    d.Dots(LinePen, OpenFill, {Seven3, Ten3, Eight3, Nine3});
     d.Labels(15, Times, Regular, {{Ten3, -9, 6, "10"}, {Nine3, -4, 5, "9"}});
 }
 
