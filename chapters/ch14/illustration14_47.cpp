@@ -178,22 +178,25 @@ void Construct() {
     const Crossings contact = EllipseTangentsFromPoint(plan.Stored(B5), mRadius, mRadius, plan.Stored(A5));
     plan.Set(Touch2In5, contact.a);
     plan.Set(Touch1In5, contact.b);
-    plan.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    plan.PointAlong(Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    plan.PointAlong(Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    plan.PointAlong(Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    plan.Meet(Touch2OnX1, Touch2In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    plan.Meet(Touch1OnX1, Touch1In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    plan.PointAlong(Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - X2CopyY, SmallerX);
-    plan.PointAlong(Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - X2CopyY, SmallerX);
-    const double touch2In4ToX1 = Distance(plan, Touch2In4, Touch2OnX1);
-    const double touch1In4ToX1 = Distance(plan, Touch1In4, Touch1OnX1);
-    P[Touch2].z = P[SigmaCorner].z - touch2In4ToX1;
-    P[Touch1].z = P[SigmaCorner].z - touch1In4ToX1;
-    front.PointAt(K2End, A, Touch2, K2Reach);
-    plan.PointAt(K2End, A, Touch2, K2Reach);
-    front.PointAt(K1End, A, Touch1, K1Reach);
-    plan.PointAt(K1End, A, Touch1, K1Reach);
+    // Each contact: its foot on X2 and its image on Pi4 as far along as it
+    // stands from A5 in Pi5, its foot on X1, its plan as far from X1 as it
+    // stands from X2 in Pi5, its height that of Pi4's image from X1; the
+    // solution through A and it, drawn past it.
+    struct Contact {
+        int in5, onX2, in4, onX1, touch, solutionEnd;
+        double reach;
+    };
+    for (const Contact& c : {Contact{Touch2In5, Touch2OnX2, Touch2In4, Touch2OnX1, Touch2, K2End, K2Reach},
+                             Contact{Touch1In5, Touch1OnX2, Touch1In4, Touch1OnX1, Touch1, K1End, K1Reach}}) {
+        const double alongX2 = P[c.in5].x - P[A5].x;
+        plan.PointAlong(c.onX2, AOnX2, slopeSigma4, alongX2, LargerX);
+        plan.PointAlong(c.in4, A4, slopeSigma4, alongX2, LargerX);
+        plan.Meet(c.onX1, c.in4, planSlopeH, X1OnH, -1 / planSlopeH);
+        plan.PointAlong(c.touch, c.onX1, planSlopeH, P[c.in5].y - X2CopyY, SmallerX);
+        P[c.touch].z = P[SigmaCorner].z - Distance(plan, c.in4, c.onX1);
+        front.PointAt(c.solutionEnd, A, c.touch, c.reach);
+        plan.PointAt(c.solutionEnd, A, c.touch, c.reach);
+    }
 }
 
 void Given() {
