@@ -22,6 +22,17 @@ using namespace right_triangle_on_hypotenuse;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The height of the axis X, the plan below it and the frontal view above.
+constexpr double AxisY = 185;
+// The givens: the ends of the line a and the hypotenuse's ends A and B,
+// each (x, depth below the axis X + AxisY, height above it + AxisY) as the
+// views draw them.
+constexpr Pt3 LineAStart0 = {543, AxisY + 5, AxisY - 100}, LineAEnd0 = {710, AxisY + 65, AxisY - 170};
+constexpr Pt3 A0 = {599, AxisY + 152, AxisY - 39}, B0 = {700, AxisY + 40, AxisY - 129};
+// The axis X drawn from AxisXFrom to the window's right edge; the height
+// difference of A and B carried to the right at the x HeightX.
+constexpr double AxisXFrom = 470, HeightX = 770;
 
 // ------------------------------------------------------------------ pages
 // Body of 22 (21 above the scale 1.65); the letters set into the lines follow
@@ -93,13 +104,6 @@ const PageDescription Page4 = NumberedStepPage(Page4Number, Page4Lines, Page24Ru
 MORLIN_PAGE("14.1", Page4);
 
 // ---------------------------------------------------------------- drawing
-// The height of the axis X, the plan below it and the frontal view above.
-constexpr double AxisY = 185;
-// The givens: the ends of the line a and the hypotenuse's ends A and B,
-// each (x, depth below the axis X + AxisY, height above it + AxisY) as the
-// views draw them.
-constexpr Pt3 LineAStart0 = {543, AxisY + 5, AxisY - 100}, LineAEnd0 = {710, AxisY + 65, AxisY - 170};
-constexpr Pt3 A0 = {599, AxisY + 152, AxisY - 39}, B0 = {700, AxisY + 40, AxisY - 129};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan);
@@ -162,7 +166,7 @@ void Construct() {
     }
 }
 
-void AxisX() { plan.Line(ThinPen(Black), Pt{470, AxisY}, WindowEdge::Right); }
+void AxisX() { plan.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, WindowEdge::Right); }
 void LineA() {
     front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
@@ -240,9 +244,9 @@ void MidpointO() {
     Text14_1Page2();
 }
 
-// The height difference of A and B, carried to the right at x 770.
+// The height difference of A and B, carried to the right at HeightX.
 void HeightDifference() {
-    const Pt a = {770, P[A].z}, b = {770, P[B].z};
+    const Pt a = {HeightX, P[A].z}, b = {HeightX, P[B].z};
     front.Line(ThinPen(DarkGreen), front.Stored(A), a);
     front.Line(ThinPen(DarkGreen), front.Stored(B), b);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -256,7 +260,7 @@ void TrueLengthAB() {
     const double k = plan.Slope(A, B);
     const Pt b = plan.Stored(B), a = plan.Stored(A);
     const Pt bStar = PointAlong(b, -1 / k, P[A].z - P[B].z, LargerX);
-    const Pt heightTick = {770, (P[A].z + P[B].z) / 2};
+    const Pt heightTick = {HeightX, (P[A].z + P[B].z) / 2};
     const Pt lengthTick = 0.35 * b + 0.65 * bStar;
     // The right-angle sign at B': its ends on both legs, its corner, its dot.
     const Pt signStart = PointAlong(b, -1 / k, 11, LargerX);

@@ -44,6 +44,16 @@ constexpr double APastC = 30, BDepth = 47, BLeftOfA = 10, BShortOfA = 10;
 constexpr double NDrawn = 20, X1Back = 120, X1Length = 310, MView1Drawn = 100, AView1Drawn = 100;
 constexpr double X2FromM = 100, X2Before = 180, X2Past = 80, TraceDrawn = 140, LambdaDrawn = 70;
 constexpr double EightLeftOfAEnd = 85;
+// The axis X is drawn in two stubs, from AxisXFrom to b's left end and from
+// b's right end to AxisXTo.  The names of a and b and of X stand apart from
+// the lines, where the figure sets them: a'', a', b'', b', b̅'' in the first
+// auxiliary view, X.
+constexpr double AxisXFrom = 415, AxisXTo = 787.5;
+constexpr Pt ANameFront = {692.5, 60}, ANamePlan = {582.5, 358}, BNameFront = {702.5, 183};
+constexpr Pt BNamePlan = {702.5, 277.5}, BNameView1 = {582.5, 384}, AxisXName = {420, 160};
+
+// The pens of the given lines (Σ, a, b, n and their images) and of m.
+constexpr Pen GivenPen = ThickPen(DarkBlue), MPen = ThickPen(Red);
 
 const View plan(DesignUnits, P, Projection::Plan);    // horizontal and auxiliary views
 const View front(DesignUnits, P, Projection::Front);  // frontal view
@@ -215,14 +225,14 @@ void Construct() {
 
 // The given data: the triangle, a and b, Γ's outline.
 void TriangleABC() {
-    front.Path({A, B, C, A});
-    plan.Path({A, B, C, A});
+    front.Path(GivenPen, {A, B, C, A});
+    plan.Path(GivenPen, {A, B, C, A});
 }
 void LinesAB() {
-    front.Line(front.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].z});
-    plan.Line(plan.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].y});
-    front.Line(LineBFront(LineBLeft), LineBFront(LineBRight));
-    plan.Line(LineBPlan(LineBLeft), LineBPlan(LineBRight));
+    front.Line(GivenPen, front.Stored(LineALeft), LineAFront(LineARight));
+    plan.Line(GivenPen, plan.Stored(LineALeft), LineAPlan(LineARight));
+    front.Line(GivenPen, LineBFront(LineBLeft), LineBFront(LineBRight));
+    plan.Line(GivenPen, LineBPlan(LineBLeft), LineBPlan(LineBRight));
 }
 void OutlineOfGamma() {
     front.Line(ThinPen(DarkBlue), LineAFront(LineALeft), LineBFront(LineBLeft));
@@ -231,16 +241,16 @@ void OutlineOfGamma() {
     plan.Line(ThinPen(DarkBlue), LineAPlan(LineARight), LineBPlan(LineBRight));
 }
 void LinesN() {
-    plan.Path({B, One, NEnd});
-    front.Line(B, One);
+    plan.Path(GivenPen, {B, One, NEnd});
+    front.Line(GivenPen, B, One);
 }
 void LinesM() {
-    front.Line(Four, Seven);
-    plan.Line(Four, Seven);
+    front.Line(MPen, Four, Seven);
+    plan.Line(MPen, Four, Seven);
 }
 void AxisStubsX() {
-    front.Line(ThinPen(Black), Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
-    front.Line(ThinPen(Black), Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
+    front.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[LineBLeft].x, AxisY});
+    front.Line(ThinPen(Black), Pt{AxisXTo, AxisY}, Pt{P[LineBRight].x, AxisY});
 }
 void GivenDots() {
     Select(ColorBrush(White));
@@ -304,28 +314,29 @@ const LabelInView FrontOfONames[] = {{&front, {O, -27, -2, "O''"}}};
 void LabelsOfTriangleABC() {
     LabelsInViews(19, Times, Italic, TriangleABCNames);
     plan.Labels(19, Times, Italic,
-                {FreeLabel{Pt{692.5, 60}, 0, 0, "a''"}, FreeLabel{Pt{582.5, 358}, 0, 0, "a'"},
-                 FreeLabel{Pt{702.5, 183}, 0, 0, "b''"}, FreeLabel{Pt{702.5, 277.5}, 0, 0, "b'"}});
+                {FreeLabel{ANameFront, 0, 0, "a''"}, FreeLabel{ANamePlan, 0, 0, "a'"},
+                 FreeLabel{BNameFront, 0, 0, "b''"}, FreeLabel{BNamePlan, 0, 0, "b'"}});
 }
 void LabelsNM() { LabelsInViews(19, Times, Italic, NMNames); }
 void ViewOne() {
-    plan.Path({AView1, BView1, CView1, AView1});
-    plan.Line(SevenView1, SixOnX1);
-    plan.Line(FourView1, LineAView1End);
+    plan.Path(GivenPen, {AView1, BView1, CView1, AView1});
+    plan.Line(GivenPen, SevenView1, SixOnX1);
+    plan.Line(GivenPen, FourView1, LineAView1End);
 }
 void ViewOneBars() {
     plan.LabelBar(AView1, -25, -5, -10);
     plan.LabelBar(BView1, 8, 28, 3);
     plan.LabelBar(CView1, 8, 28, -8);
-    plan.LabelBar(Pt{582.5, 384}, 0, 20, 0);
+    plan.LabelBar(BNameView1, 0, 20, 0);
     plan.LabelBar(FourView1, -50, -30, 3);
     plan.LabelBar(FourView1, -40, -20, -46);
 }
 void ViewOneLabels() {
     LabelsInViews(19, Times, Italic, ViewOneLabelsNames);
-    plan.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{BNameView1, 0, 0, "b''"}});
     LabelsInViews(19, Times, Italic, ViewOneLabelsNames2);
 }
+void NameAxisX() { plan.Labels(19, Times, Regular, {{AxisXName, 0, 0, "X"}}); }
 void NameX1() {
     LabelsInViews(19, Times, Regular, X1Names);
     LabelsInViews(14, Times, Regular, X1Indices);
@@ -335,8 +346,8 @@ void NameOfAxisX2() {
     plan.TurnedLabel(14, Times, Regular, 55.0, X2Start, 0, -27, "2");
 }
 void TracesSG() {
-    plan.Line(MView2, BView2);
-    plan.Line(MView2, GammaTraceEnd);
+    plan.Line(GivenPen, MView2, BView2);
+    plan.Line(GivenPen, MView2, GammaTraceEnd);
 }
 void SigmaGammaNames() {
     DoubleLabelBar(plan, MView2, -70, -54, 20, 17);
@@ -348,7 +359,6 @@ void SigmaGammaNames() {
 void Given() {
     SetCaption("    14.15   Шар  на  линии  ската");
     Construct();
-    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     OutlineOfGamma();
@@ -451,11 +461,9 @@ void PlanOfM() {
 // The given data, n and m alone, with the pages.
 void GivenWithNAndM() {
     ClearScreen();
-    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     LinesN();
-    Select(ThickPen(Red));
     LinesM();
     AxisStubsX();
     front.Dots(ThinPen(Red), NoBrush, {Four, Seven});
@@ -466,7 +474,7 @@ void GivenWithNAndM() {
     plan.Dots({A, B, C, One}, 3);
     LabelsOfTriangleABC();
     LabelsNM();
-    plan.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
+    NameAxisX();
     LabelsInViews(16, Times, Regular, GivenWithNAndMNames);
     Text14_15Page1();
     Text14_15Page2();
@@ -507,12 +515,12 @@ void MAndAOnFirstView() {
     plan.Line(ThickPen(Red), SevenView1, FourView1);
     plan.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Seven, Four}, 3);
     front.Dots({Four}, 3);
-    plan.LabelBar(Pt{582.5, 384}, 0, 20, 0);
+    plan.LabelBar(BNameView1, 0, 20, 0);
     plan.LabelBar(FourView1, -50, -30, 3);
     plan.LabelBar(FourView1, -40, -20, -46);
     plan.LabelBar(SevenView1, -10, 3, 6);
     plan.LabelBar(FourView1, 8, 21, -10);
-    plan.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{BNameView1, 0, 0, "b''"}});
     LabelsInViews(19, Times, Italic, MAndAOnFirstViewNames);
     LabelsInViews(16, Times, Regular, MAndAOnFirstViewIndices);
 }
@@ -523,7 +531,7 @@ void LinkOfOneToFirstView() { plan.Path({front.Stored(One), plan.Stored(One), pl
 void NOnFirstView() {
     Select(ThinPen(Green));
     LinkOfOneToFirstView();
-    plan.Line(ThickPen(DarkBlue), OneView1, BView1);
+    plan.Line(GivenPen, OneView1, BView1);
     front.Dots(ThinPen(DarkBlue), NoBrush, {One});
     plan.Dots({One, OneView1, BView1});
     plan.LabelBar(OneView1, -20, -8, 5);
@@ -546,14 +554,12 @@ void FirstViewLinksWiped() {
     LineBetweenViews(front, front.Stored(B), plan, OnAxisX(B));
     // What the links crossed, in the order first drawn, and the dots on it.
     plan.Line(ThinPen(Black), X1Start, X1End);
-    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     ViewOne();
-    plan.Line(OneView1, BView1);
-    Select(ThickPen(Red));
+    plan.Line(GivenPen, OneView1, BView1);
     LinesM();
-    plan.Line(SevenView1, FourView1);
+    plan.Line(MPen, SevenView1, FourView1);
     AxisStubsX();
     OutlineOfGamma();
     front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
@@ -620,7 +626,6 @@ void PointEightOfA() {
 }
 
 void TracesOfSigmaAndGamma() {
-    Select(ThickPen(DarkBlue));
     TracesSG();
     plan.Dots(ThinPen(DarkBlue), NoBrush, {BView2, EightView2});
     Select(ColorBrush(Red));
@@ -631,20 +636,18 @@ void TracesOfSigmaAndGamma() {
 // Both auxiliary views without their construction, with the pages.
 void BothViewsAlone() {
     ClearScreen();
-    Select(ThickPen(DarkBlue));
     TriangleABC();
     LinesAB();
     LinesN();
     ViewOne();
     TracesSG();
-    plan.Line(OneView1, BView1);
-    Select(ThickPen(Red));
+    plan.Line(GivenPen, OneView1, BView1);
     LinesM();
-    plan.Line(SevenView1, FourView1);
+    plan.Line(MPen, SevenView1, FourView1);
     AxisStubsX();
-    plan.Line(X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     ViewOneBars();
-    plan.Line(X2Start, X2End);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     DoubleLabelBar(plan, MView2, 11, 27, -11, -15);
     DoubleLabelBar(plan, BView2, -22, -7, 6, 3);
     DoubleLabelBar(plan, MView2, -70, -54, 20, 17);
@@ -666,7 +669,7 @@ void BothViewsAlone() {
     NameOfAxisX2();
     PlaneLetter(plan.Stored(MView2), -70, 20, "S", -59, 20);
     PlaneLetter(plan.Stored(MView2), 6, 60, "G", 19, 61);
-    plan.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
+    NameAxisX();
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();

@@ -219,15 +219,16 @@ void Construct() {
     P[IStart].x = P[A].x - IStartLeftOfA * Unit;
     P[IStart].z = GroundY - IStartHeight * Unit;
     front.PointAt(IEnd, IStart, B, 1 + IPastB);
-    front.Set(M, PointAt(front.Stored(IStart), front.Stored(IEnd), MOnI));
-    front.Set(N, PointAt(front.Stored(IStart), front.Stored(IEnd), NOnI));
+    front.PointAt(M, IStart, IEnd, MOnI);
+    front.PointAt(N, IStart, IEnd, NOnI);
     // X, the level line through N''; j'' meets it below M''.
     P[M].y = P[N].z + MBelowX;
     P[JOnX] = {P[M].x, 0, P[N].z};
     P[NTurned] = {Meet(front.Stored(M), TurnedSlope, front.Stored(N), 0).x, P[M].y, P[N].z};
     P[XEnd] = {P[NTurned].x + XPastTurnedN, 0, P[N].z};
-    const double trueMN = TrueMN();
-    P[N].y = P[M].y + ClampedRoot(trueMN * trueMN - (P[M].x - P[N].x) * (P[M].x - P[N].x));
+    // N' as far below M' as the leg of the right triangle of hypotenuse |MN|
+    // over the plan's run M'N' along X.
+    P[N].y = P[M].y + HalfChordAt(TrueMN(), P[M].x - P[N].x);
     // Π4: X2 ∥ i''; each point's link to it is perpendicular to it, and its
     // new projection stands as far from X2 as its plan from X.
     const double frontSlopeMN = FrontSlopeOfMN();

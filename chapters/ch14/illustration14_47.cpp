@@ -28,7 +28,8 @@ constexpr double D = 32 * Unit;  // d, the radius of the sphere about B
 constexpr Pt3 CornerFromGround = {0, 40, 0}, CornerToFEnd = {100, 0, -50}, CornerToHEnd = {90, 50, 0};
 constexpr Pt3 AFromGround = {15, 90, -30}, BFromGround = {70, 60, -50};
 // How far the drawing carries its lines, in design units: X1's half length,
-// k4 from A4, X2 from A4 and its ends from there; A5 on the copy of X2; the
+// k4 from A4, X2 from A4 and its ends from there; A5's x and the height of
+// the copy of X2 (the view of Pi5 is laid off from it); the
 // solutions past their contacts, as shares.
 constexpr double X1Half = 130, K4Length = 200, X2FromA4 = 40, X2Back = 50, X2Ahead = 220;
 constexpr double A5X = 600, X2CopyY = 280, K2Reach = 1.15, K1Reach = 1.25;
@@ -114,8 +115,8 @@ MORLIN_PAGE("14.47", Page3Text);
 const PageDescription Page4Text = ProblemPage(Page4);
 MORLIN_PAGE("14.47", Page4Text);
 
-// The laid-out axis X2 of Pi5: entry i there stands at (P[i].x, P[A5].z).
-Pt OnX2(int i) { return {P[i].x, P[A5].z}; }
+// The laid-out axis X2 of Pi5, level at X2CopyY: entry i's foot on it.
+Pt OnX2(int i) { return {P[i].x, X2CopyY}; }
 // Entry i in the view of Pi5: (P[i].x, P[i].y).
 
 // Entry foot := where the link line of entry from (parallel to h') meets
@@ -163,37 +164,39 @@ void Construct() {
     plan.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);
     plan.Meet(M4EndOnX2, M4End, -1 / slopeSigma4, AOnX2, slopeSigma4);
     P[A5].x = A5X;
-    P[A5].z = X2CopyY;
     const double aToMStartAlongX2 = Distance(plan, AOnX2, M4StartOnX2);
     P[M5Start].x = P[A5].x + aToMStartAlongX2;
     const double mRadius = Distance(plan, BOnX2, M4StartOnX2);
     P[B5].x = P[M5Start].x + mRadius;
     P[M5End].x = P[B5].x + mRadius;
     const double aToX1 = Distance(plan, AOnX1, A);
-    P[A5].y = P[A5].z + aToX1;
+    P[A5].y = X2CopyY + aToX1;
     const double bToX1 = Distance(plan, BOnX1, B);
-    P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + bToX1;
+    P[M5End].y = P[B5].y = P[M5Start].y = X2CopyY + bToX1;
     // The tangents from A5 to m touch it in 1 and 2, carried back to Pi4,
     // the plan and the front; the solutions drawn past them.
     const Crossings contact = EllipseTangentsFromPoint(plan.Stored(B5), mRadius, mRadius, plan.Stored(A5));
     plan.Set(Touch2In5, contact.a);
     plan.Set(Touch1In5, contact.b);
-    plan.PointAlong(Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    plan.PointAlong(Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    plan.PointAlong(Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    plan.PointAlong(Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
-    plan.Meet(Touch2OnX1, Touch2In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    plan.Meet(Touch1OnX1, Touch1In4, planSlopeH, X1OnH, -1 / planSlopeH);
-    plan.PointAlong(Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
-    plan.PointAlong(Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
-    const double touch2In4ToX1 = Distance(plan, Touch2In4, Touch2OnX1);
-    const double touch1In4ToX1 = Distance(plan, Touch1In4, Touch1OnX1);
-    P[Touch2].z = P[SigmaCorner].z - touch2In4ToX1;
-    P[Touch1].z = P[SigmaCorner].z - touch1In4ToX1;
-    front.PointAt(K2End, A, Touch2, K2Reach);
-    plan.PointAt(K2End, A, Touch2, K2Reach);
-    front.PointAt(K1End, A, Touch1, K1Reach);
-    plan.PointAt(K1End, A, Touch1, K1Reach);
+    // Each contact: its foot on X2 and its image on Pi4 as far along as it
+    // stands from A5 in Pi5, its foot on X1, its plan as far from X1 as it
+    // stands from X2 in Pi5, its height that of Pi4's image from X1; the
+    // solution through A and it, drawn past it.
+    struct Contact {
+        int in5, onX2, in4, onX1, touch, solutionEnd;
+        double reach;
+    };
+    for (const Contact& c : {Contact{Touch2In5, Touch2OnX2, Touch2In4, Touch2OnX1, Touch2, K2End, K2Reach},
+                             Contact{Touch1In5, Touch1OnX2, Touch1In4, Touch1OnX1, Touch1, K1End, K1Reach}}) {
+        const double alongX2 = P[c.in5].x - P[A5].x;
+        plan.PointAlong(c.onX2, AOnX2, slopeSigma4, alongX2, LargerX);
+        plan.PointAlong(c.in4, A4, slopeSigma4, alongX2, LargerX);
+        plan.Meet(c.onX1, c.in4, planSlopeH, X1OnH, -1 / planSlopeH);
+        plan.PointAlong(c.touch, c.onX1, planSlopeH, P[c.in5].y - X2CopyY, SmallerX);
+        P[c.touch].z = P[SigmaCorner].z - Distance(plan, c.in4, c.onX1);
+        front.PointAt(c.solutionEnd, A, c.touch, c.reach);
+        plan.PointAt(c.solutionEnd, A, c.touch, c.reach);
+    }
 }
 
 void Given() {
@@ -313,7 +316,7 @@ void FeetOnX2() {
 }
 
 void AxisOnPi5() {
-    front.Line(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, WindowEdge::Right, 10);  // the axis X2
+    front.Line(ThinPen(Black), Pt{P[A5].x - 50, X2CopyY}, WindowEdge::Right, 10);  // the axis X2
     front.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
     front.Labels(20, Times, Regular, {{OnX2(A5), -45, 3, "X"}});
     front.Labels(15, Times, Regular, {{OnX2(A5), -32, 13, "2"}});

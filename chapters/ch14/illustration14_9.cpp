@@ -132,8 +132,9 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);    // horizontal view, new horizontal view
 const View front(DesignUnits, P, Projection::Front);  // frontal view, points on X̄
 
-// The axis X at its height, drawn up to AxisRight.
+// The axis X at its height, drawn up to AxisRight, its name at its left end.
 constexpr double AxisY = 343, AxisRight = 380;
+constexpr Pt AxisXName = {8, AxisY + 4};
 
 // The corners of the red right-angle sign that PerpendicularAtA draws at
 // the free point p of the view, legs along k and -1/k, all corners the
@@ -447,7 +448,7 @@ void BaseAlone() {
     Select(ColorBrush(White));
     Bases();
     plan.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
-    plan.Labels(22, Times, Regular, {FreeLabel{{8, AxisY + 4}, 0, 0, "X"}});
+    plan.Labels(22, Times, Regular, {FreeLabel{AxisXName, 0, 0, "X"}});
     LabelsInViews(21, Times, Italic, BaseAloneNames);
     LabelsInViews(20, Times, Italic, BaseAloneIndices);
     Text14_9Page5();
