@@ -11,6 +11,7 @@
 #include "kit/fixed_on_screen.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // first tangency of the shadow a unit left of the computed point.
 constexpr double FigureScale = 1.1;
 constexpr double AxisY = 230, AxisStartX = 20;
-constexpr Pt SignHigh = {60, 190}, SignLow = {20, 270};
+constexpr double SignTipX = 60, SignEndX = 20, SignEndOff = 40;
 constexpr double R = 77;  // the cone's base radius, 70 at the scale
 constexpr double ConeRightOfSign = 30, BaseClearOfAxis = 140 * FigureScale, ApexHeight = 190 * FigureScale;
 constexpr double PyramidApexLeft = 0.4, AxisWeight = 0.66, CentreWeight = 0.34;
@@ -56,7 +57,7 @@ constexpr double FirstTouchLeft = 1;
 // plane; where the cone's shadow contour crosses the edge PB in plan.
 // clang-format off
 enum : int {
-    AxisStart, Sign1, Sign2,
+    AxisStart, SignTip, SignEnd,
     K, BaseCentre, BaseLeft, BaseRight,
     PApex, E, B, F, A, C, D,
     OutlineC, OutlineB,
@@ -88,9 +89,9 @@ void ShadowOnGround(int into, int of) {
 void ComputePoints() {
     for (int i = 0; i < PointCount; ++i) P[i].z = AxisY;
     plan.Set(AxisStart, AxisStartX, AxisY);
-    plan.Set(Sign1, SignHigh);
-    plan.Set(Sign2, SignLow);
-    plan.Set(K, P[Sign1].x + R + ConeRightOfSign, AxisY + R + BaseClearOfAxis);
+    P[SignTip] = {SignTipX, AxisY, AxisY};
+    P[SignEnd] = {SignEndX, AxisY + SignEndOff, AxisY - SignEndOff};
+    plan.Set(K, P[SignTip].x + R + ConeRightOfSign, AxisY + R + BaseClearOfAxis);
     P[K].z = AxisY - ApexHeight;
     plan.Set(BaseCentre, plan.Stored(K));
     plan.Set(BaseLeft, P[K].x - R, AxisY);
@@ -155,10 +156,9 @@ void ConeBaseCircle() { plan.Circle(K, R); }
 void OwnShadowPie() { plan.Pie(plan.Stored(K), R, plan.Stored(Touch1), plan.Stored(Touch2), BoxCut::AtDesignSums); }
 
 void LightRaySign() {
-    plan.Line(ThickPen(Red), Pt{60, AxisY}, Pt{20, 190});
-    plan.Line(Pt{60, AxisY}, plan.Stored(Sign2));
+    front.Line(ThickPen(Red), SignTip, SignEnd);
+    plan.Line(SignTip, SignEnd);
 }
-
 // The vertical and horizontal centre lines through K' (the third is the
 // cone's axis in the frontal view).
 void CentreLinesThroughK() {
@@ -187,29 +187,31 @@ void FrontalPyramid() {
     front.Line(PApex, OutlineB);
 }
 
-// The labels of the drawing, as the first step writes them; the clean redraw moves
-// two of them (P' and F'').
-void DrawingLabels(double pdx, double f2dx) {
+// The labels of the drawing (Times italic), as the first step writes them;
+// the clean redraw moves two of them (P' and F'').
+constexpr double SignHeight = 18, NameHeight = 17;
+const LabelInView SignNames[] = {{&front, {SignEnd, 2, -17, "s''"}}, {&plan, {SignEnd, 2, -2, "s'"}}};
+const LabelInView ConeNames[] = {{&plan, {K, -20, 4, "K'"}}, {&front, {K, -27, -8, "K''"}}};
+const LabelInView PyramidNames[] = {
+    {&front, {PApex, -12, 4, "P''"}}, {&plan, {A, 5, -4, "A'"}},      {&plan, {B, -6, 4, "B'"}},
+    {&plan, {C, 7, -1, "C'"}},        {&plan, {D, -5, -18, "D'"}},    {&plan, {E, 2, -17, "E'"}},
+    {&plan, {F, -20, 2, "F'"}},       {&front, {A, -27, -16, "A''"}}, {&front, {B, -21, -11, "B''"}},
+    {&front, {C, -10, -18, "C''"}},   {&front, {D, -8, -19, "D''"}},  {&front, {E, 4, -7, "E''"}},
+};
+// P' and F'' as the first step and as the clean redraw write them.
+struct ApexAndF {
+    LabelInView p, f;
+};
+const ApexAndF GivenPAndF = {{&plan, {PApex, -21, -8, "P'"}}, {&front, {F, -12, 4, "F''"}}};
+const ApexAndF RedrawnPAndF = {{&plan, {PApex, -20, -8, "P'"}}, {&front, {F, -8, 4, "F''"}}};
+
+void DrawingLabels(const ApexAndF& moved) {
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{Pt{P[Sign2].x, P[Sign1].y}, 2, -17, "s''"}, {plan.Stored(Sign2), 2, -2, "s'"}});
-    SelectTextColour(BlackText);
-    plan.Labels(17, Times, Italic,
-                {{plan.Stored(K), -20, 4, "K'"},
-                 {front.Stored(K), -27, -8, "K''"},
-                 {plan.Stored(PApex), pdx, -8, "P'"},
-                 {front.Stored(PApex), -12, 4, "P''"},
-                 {plan.Stored(A), 5, -4, "A'"},
-                 {plan.Stored(B), -6, 4, "B'"},
-                 {plan.Stored(C), 7, -1, "C'"},
-                 {plan.Stored(D), -5, -18, "D'"},
-                 {plan.Stored(E), 2, -17, "E'"},
-                 {plan.Stored(F), -20, 2, "F'"},
-                 {front.Stored(A), -27, -16, "A''"},
-                 {front.Stored(B), -21, -11, "B''"},
-                 {front.Stored(C), -10, -18, "C''"},
-                 {front.Stored(D), -8, -19, "D''"},
-                 {front.Stored(E), 4, -7, "E''"},
-                 {front.Stored(F), f2dx, 4, "F''"}});
+    LabelsInViews(SignHeight, Times, Italic, SignNames);
+    LabelsInViews(NameHeight, Times, Italic, ConeNames);
+    LabelsInViews(NameHeight, Times, Italic, {&moved.p, 1});
+    LabelsInViews(NameHeight, Times, Italic, PyramidNames);
+    LabelsInViews(NameHeight, Times, Italic, {&moved.f, 1});
 }
 
 // The cone and the pyramid in both views, in the pen in force, the hidden
@@ -248,8 +250,7 @@ void GivenSolids() {
                plan.Stored(PApex), plan.Stored(K), front.Stored(K), front.Stored(PApex), front.Stored(F),
                front.Stored(A), front.Stored(B), front.Stored(C), front.Stored(D), front.Stored(E)},
               2.5);
-    SelectTextColour(BlackText);
-    DrawingLabels(-21, -12);
+    DrawingLabels(GivenPAndF);
     Text16_11Page1();
 }
 
@@ -414,7 +415,7 @@ void ShadowsRedrawn() {
     plan.Line(BuildPen, KStar, Touch1);
     plan.Line(KStar, Touch2);
     plan.Dots(BuildPen, ColorBrush(White), {BStar, CStar, PApex}, 2.5);
-    DrawingLabels(-20, -8);
+    DrawingLabels(RedrawnPAndF);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic,
                 {{plan.Stored(BStar), 8, -7, "B*"},
