@@ -31,6 +31,8 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // first tangency of the shadow a unit left of the computed point.
 constexpr double FigureScale = 1.1;
 constexpr double AxisY = 230, AxisStartX = 20;
+// The axis's end as the construction draws it, and as the filled pictures do.
+constexpr double AxisEndX = 490, FilledAxisEndX = 500;
 constexpr double SignTipX = 60, SignEndX = 20, SignEndOff = 40;
 constexpr double R = 77;  // the cone's base radius, 70 at the scale
 constexpr double ConeRightOfSign = 30, BaseClearOfAxis = 140 * FigureScale, ApexHeight = 190 * FigureScale;
@@ -151,6 +153,9 @@ void ComputePoints() {
 }
 
 // ------------------------------------------------------ recurring figures
+// The axis X from its start to endX.
+void AxisX(double endX) { plan.Line(AxisPen, plan.Stored(AxisStart), Pt{endX, AxisY}); }
+
 void ConeBaseCircle() { plan.Circle(K, R); }
 
 void OwnShadowPie() { plan.Pie(plan.Stored(K), R, plan.Stored(Touch1), plan.Stored(Touch2), BoxCut::AtDesignSums); }
@@ -240,7 +245,7 @@ void ConeAndPyramid() {
 void GivenSolids() {
     SetCaption(Title);
     ComputePoints();
-    plan.Line(AxisPen, plan.Stored(AxisStart), Pt{490, AxisY});
+    AxisX(AxisEndX);
     LightRaySign();
     Select(OutlinePen);
     ConeAndPyramid();
@@ -305,7 +310,7 @@ void ApexLabelCleared() {
     front.Path({K, BaseRight, BaseLeft});
     // The axis again from just right of F'', clear of its mark.
     Select(AxisPen);
-    LineBetweenViews(MovedOnScreen(front, {2, 0}), front.Stored(F), front, Pt{490, AxisY});
+    LineBetweenViews(MovedOnScreen(front, {2, 0}), front.Stored(F), front, Pt{AxisEndX, AxisY});
     CentreLinesThroughK();
     plan.Line(OutlinePen, PApex, D);  // crossed by the wiped ray, and under the ray K'K*
     plan.Line(RayPen, K, KStar);
@@ -397,7 +402,7 @@ void ShadowsRedrawn() {
     ClearScreen();
     front.Polygon(AxisPen, OwnBrush, {front.Stored(K), front.Stored(BaseRight), front.Stored(Touch1)});
     OwnShadowPie();
-    plan.Line(AxisPen, plan.Stored(AxisStart), Pt{490, AxisY});
+    AxisX(AxisEndX);
     LightRaySign();
     Select(OutlinePen);
     Select(ColorBrush(White));
@@ -546,7 +551,7 @@ void CastAndOwnFilled() {
     CastShadows();
     Select(OwnBrush);
     OwnShadowPie();
-    plan.Line(AxisPen, plan.Stored(AxisStart), Pt{500, AxisY});
+    AxisX(FilledAxisEndX);
     Select(OutlinePen);
     plan.Arc(plan.Stored(K), R, R, plan.Stored(Touch1), plan.Stored(Touch2), BoxCut::AtDesignSums);
     plan.Line(B, PApex);
@@ -620,7 +625,7 @@ void OwnHexagonsFilled() {
 void FinalPicture() {
     ClearScreen();
     CastShadows();
-    plan.Line(AxisPen, plan.Stored(AxisStart), Pt{500, AxisY});
+    AxisX(FilledAxisEndX);
     Select(OwnBrush);
     OwnShadowPie();
     front.Polygon({K, BaseRight, Touch1});
