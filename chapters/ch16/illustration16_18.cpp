@@ -42,11 +42,8 @@ void MarksBelow(std::initializer_list<int> points) {
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary
 // projection (x of l, y of l1): the ray l-p meets the line l1-foot.
 void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
-    const double dx = P[l].x - P[p].x;
-    const double lightSlope = (P[l].y - P[p].y) / dx;
-    const double footSlope = (P[lFoot].y - P[pFoot].y) / dx;
-    const Pt m = Meet({P[l].x, P[l].y}, lightSlope, {P[l].x, P[lFoot].y}, footSlope);
-    d.Set(into, m);
+    const Pt light = d.Stored(l), lightFoot = {P[l].x, P[lFoot].y}, pointFoot = {P[p].x, P[pFoot].y};
+    d.Set(into, Meet(light, Slope(light, d.Stored(p)), lightFoot, Slope(lightFoot, pointFoot)));
 }
 
 // ----------------------------------------------------- scenes 1 to 3
@@ -238,8 +235,7 @@ void ComputeLamps() {
     ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
-    double raySlope = Slope({P[Lamp].x, P[Lamp].y}, {P[BPt].x, P[BPt].y});
-    d.Set(BShadow, Meet({P[Lamp].x, P[Lamp].y}, raySlope, {0, P[LampFoot].y}, 0));
+    d.Meet(BShadow, Lamp, d.Slope(Lamp, BPt), LampFoot, 0);
     d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - LampShadeAbove * s);
     P[StandFoot].y = P[LampFoot].y + StandBelowFoot * s;
 
@@ -251,7 +247,7 @@ void ComputeLamps() {
     d.Set(ImagLamp, ImaginaryLampX, BaseLine5Y + ImaginaryLampBelow * s);
     d.Set(A5Pt, A5X, P[Horizon5].y + A5Below * s);
     d.Set(A5Foot, A5X, BaseLine5Y - A5FootAbove * s);
-    raySlope = d.Slope(ImagFoot, A5Foot);
+    const double raySlope = d.Slope(ImagFoot, A5Foot);
     const double imageRaySlope = d.Slope(ImagLamp, A5Pt);
     d.Meet(A5Shadow, ImagFoot, raySlope, ImagLamp, imageRaySlope);
 }
