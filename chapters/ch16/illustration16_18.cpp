@@ -71,9 +71,10 @@ constexpr Pt ABehind = {155, 40};
 constexpr double Horizon3StartX = 530, Horizon3EndX = 790;
 constexpr double A3X = 620, A3Above = 60, A3FootBelow = 80, RayBeforeA = 0.3, RayDegrees = 45;
 // The radius of the arc that marks the sun's angle; the scale of scenes 4
-// and 5 and the lamp's radius (design units).
+// and 5 and the lamp's radius; the half length of the lamp's short bar
+// across L at the shade's height (design units).
 constexpr double AngleArcRadius = 30;
-constexpr double LampScale = 2, LampRadius = 10 * LampScale;
+constexpr double LampScale = 2, LampRadius = 10 * LampScale, LampBarHalf = 5;
 
 void ComputeSuns() {
     double s = Scene1Scale;
@@ -141,7 +142,7 @@ void SunBehind() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(L2Sun), OnHorizon(L2Sun)});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2Pt, A2Foot}, 3);
     d.Labels(18, Times, Italic,
-             {{{0, 0}, 275, 383, "h"},
+             {{Pt{Horizon2StartX, HorizonY}, 5, 3, "h"},
               {d.Stored(L2Sun), 8, -7, "L"},
               {OnHorizon(L2Sun), 6, -23, "L"},
               {d.Stored(A2Pt), -18, -7, "A"},
@@ -262,7 +263,7 @@ void LampInFront() {
     const double cx = P[LampCentre].x, cy = P[LampCentre].y;
     d.Arc(Pt{cx, cy}, LampRadius, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
     d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, P[StandFoot].y});
-    d.Line(Pt{320, cy}, Pt{330, cy});
+    d.Line(Pt{P[Lamp].x - LampBarHalf, cy}, Pt{P[Lamp].x + LampBarHalf, cy});
     Select(ThinPen(DarkGreen));
     d.Tick(Lamp, 0, 0, 0, 20);
     d.Tick(LampFoot, 0, 0, 0, -20);
