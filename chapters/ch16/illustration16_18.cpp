@@ -25,6 +25,9 @@ namespace {
 
 constexpr Pen LampPen = ThickPen(DarkBlue);
 constexpr Brush ShadowBrush = ColorBrush(DarkBlue);
+// The horizons and base line; the marks of the light sources.
+constexpr Pen HorizonPen = ThinPen(Black), SourcePen = ThinPen(Red);
+constexpr Brush SourceBrush = ColorBrush(Red);
 
 const View d(CentredMarks, P, Projection::Plan);
 
@@ -33,7 +36,7 @@ Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
 // The marks of entries set a design unit lower than their points, in blue
 // over white.
 void MarksBelow(std::initializer_list<int> points) {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Select(ColorBrush(White));
     for (int i : points) d.Dot({i, 0, 1}, 3);
 }
@@ -42,11 +45,8 @@ void MarksBelow(std::initializer_list<int> points) {
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary
 // projection (x of l, y of l1): the ray l-p meets the line l1-foot.
 void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
-    const double dx = P[l].x - P[p].x;
-    const double lightSlope = (P[l].y - P[p].y) / dx;
-    const double footSlope = (P[lFoot].y - P[pFoot].y) / dx;
-    const Pt m = Meet({P[l].x, P[l].y}, lightSlope, {P[l].x, P[lFoot].y}, footSlope);
-    d.Set(into, m);
+    const Pt light = d.Stored(l), lightFoot = {P[l].x, P[lFoot].y}, pointFoot = {P[p].x, P[pFoot].y};
+    d.Set(into, Meet(light, Slope(light, d.Stored(p)), lightFoot, Slope(lightFoot, pointFoot)));
 }
 
 // ----------------------------------------------------- scenes 1 to 3
@@ -74,9 +74,10 @@ constexpr Pt ABehind = {155, 40};
 constexpr double Horizon3StartX = 530, Horizon3EndX = 790;
 constexpr double A3X = 620, A3Above = 60, A3FootBelow = 80, RayBeforeA = 0.3, RayDegrees = 45;
 // The radius of the arc that marks the sun's angle; the scale of scenes 4
-// and 5 and the lamp's radius (design units).
+// and 5 and the lamp's radius; the half length of the lamp's short bar
+// across L at the shade's height (design units).
 constexpr double AngleArcRadius = 30;
-constexpr double LampScale = 2, LampRadius = 10 * LampScale;
+constexpr double LampScale = 2, LampRadius = 10 * LampScale, LampBarHalf = 5;
 
 void ComputeSuns() {
     double s = Scene1Scale;
@@ -108,10 +109,10 @@ void SunInFront() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SelectTextColour(BlackText);
     ComputeSuns();
-    d.Line(ThinPen(Black), Pt{Horizon1StartX, HorizonY}, Pt{Horizon1EndX, HorizonY});
-    d.Line(ThinPen(DarkGreen), d.Stored(L1Sun), OnHorizon(L1Sun));
+    d.Line(HorizonPen, Pt{Horizon1StartX, HorizonY}, Pt{Horizon1EndX, HorizonY});
+    d.Line(LinkPen, d.Stored(L1Sun), OnHorizon(L1Sun));
     d.Line(A1Pt, A1Foot);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(L1Sun), OnHorizon(L1Sun)});
+    d.Dots(SourcePen, SourceBrush, {d.Stored(L1Sun), OnHorizon(L1Sun)});
     MarksBelow({A1Pt, A1Foot});
     d.Labels(18, Times, Italic,
              {{d.Stored(Horizon), 5, 3, "h"},
@@ -126,9 +127,9 @@ void SunInFront() {
 
 // The shadow A* of scene 1: the ray and its secondary projection.
 void ShadowBySunInFront() {
-    d.Line(ThinPen(Red), L1Sun, A1Shadow);
+    d.Line(RayPen, L1Sun, A1Shadow);
     d.Line(OnHorizon(L1Sun), d.Stored(A1Shadow));
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Select(ShadowBrush);
     d.Dot({A1Shadow, 0, 1}, 3);
     MarksBelow({A1Pt, A1Foot});
@@ -138,13 +139,13 @@ void ShadowBySunInFront() {
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void SunBehind() {
-    d.Line(ThinPen(Black), Pt{Horizon2StartX, HorizonY}, Pt{Horizon2EndX, HorizonY});
-    d.Line(ThinPen(DarkGreen), d.Stored(L2Sun), OnHorizon(L2Sun));
+    d.Line(HorizonPen, Pt{Horizon2StartX, HorizonY}, Pt{Horizon2EndX, HorizonY});
+    d.Line(LinkPen, d.Stored(L2Sun), OnHorizon(L2Sun));
     d.Line(A2Pt, A2Foot);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(L2Sun), OnHorizon(L2Sun)});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2Pt, A2Foot}, 3);
+    d.Dots(SourcePen, SourceBrush, {d.Stored(L2Sun), OnHorizon(L2Sun)});
+    d.Dots(BuildPen, ColorBrush(White), {A2Pt, A2Foot}, 3);
     d.Labels(18, Times, Italic,
-             {{{0, 0}, 275, 383, "h"},
+             {{Pt{Horizon2StartX, HorizonY}, 5, 3, "h"},
               {d.Stored(L2Sun), 8, -7, "L"},
               {OnHorizon(L2Sun), 6, -23, "L"},
               {d.Stored(A2Pt), -18, -7, "A"},
@@ -159,10 +160,10 @@ void SunBehind() {
 
 // The shadow of scene 2 lies between the point and the source.
 void ShadowBySunBehind() {
-    d.Line(ThinPen(Red), L2Sun, A2Pt);
+    d.Line(RayPen, L2Sun, A2Pt);
     d.Line(OnHorizon(L2Sun), d.Stored(A2Foot));
-    d.Dots(ThinPen(DarkBlue), ShadowBrush, {A2Shadow}, 2.5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2Pt, A2Foot}, 2.5);
+    d.Dots(BuildPen, ShadowBrush, {A2Shadow}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {A2Pt, A2Foot}, 2.5);
     d.Labels(18, Times, Italic, {{A2Shadow, -5, -25, "A*"}});
     Text16_18Page4();
 }
@@ -172,9 +173,9 @@ void ShadowBySunBehind() {
 void HorizonName3() { d.Labels(18, Times, Italic, {FreeLabel{{0, 0}, 535, 383, "h"}}); }
 
 void RaysParallelToPicture() {
-    d.Line(ThinPen(Black), Pt{Horizon3StartX, HorizonY}, Pt{Horizon3EndX, HorizonY});
-    d.Line(ThinPen(DarkGreen), A3Pt, A3Foot);
-    d.Dots(ThinPen(DarkGreen), ColorBrush(White), {A3Pt, A3Foot});
+    d.Line(HorizonPen, Pt{Horizon3StartX, HorizonY}, Pt{Horizon3EndX, HorizonY});
+    d.Line(LinkPen, A3Pt, A3Foot);
+    d.Dots(LinkPen, ColorBrush(White), {A3Pt, A3Foot});
     HorizonName3();
     d.Labels(18, Times, Italic, {{A3Pt, -18, -3, "A"}, {A3Foot, -6, 4, "A"}});
     d.Labels(13, Times, Regular, {{A3Foot, 4, 13, "1"}});
@@ -186,11 +187,11 @@ void RaysParallelToPicture() {
 void ShadowByParallelRays() {
     // The secondary projection runs from under the ray's start.
     const Pt underStart = {P[RayStart].x, P[A3Shadow].y};
-    d.Line(ThinPen(Red), RayStart, A3Shadow);
+    d.Line(RayPen, RayStart, A3Shadow);
     d.Line(underStart, d.Stored(A3Shadow));
-    d.Dots(ThinPen(DarkBlue), ShadowBrush, {A3Shadow}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3Pt, A3Foot}, 3);
-    Select(ThinPen(Black));
+    d.Dots(BuildPen, ShadowBrush, {A3Shadow}, 3);
+    d.Dots(BuildPen, ColorBrush(White), {A3Pt, A3Foot}, 3);
+    Select(HorizonPen);
     // The arc from the ray to the secondary projection, 30 units left of A*.
     d.Arc(d.Stored(A3Shadow), AngleArcRadius, AngleArcRadius, OffsetPoint(d.Stored(ArcStart), 0, 0),
           LabelPlace(A3Shadow, -30, 0), BoxCut::AtDesignSums);
@@ -238,8 +239,7 @@ void ComputeLamps() {
     ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
-    double raySlope = Slope({P[Lamp].x, P[Lamp].y}, {P[BPt].x, P[BPt].y});
-    d.Set(BShadow, Meet({P[Lamp].x, P[Lamp].y}, raySlope, {0, P[LampFoot].y}, 0));
+    d.Meet(BShadow, Lamp, d.Slope(Lamp, BPt), LampFoot, 0);
     d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - LampShadeAbove * s);
     P[StandFoot].y = P[LampFoot].y + StandBelowFoot * s;
 
@@ -251,7 +251,7 @@ void ComputeLamps() {
     d.Set(ImagLamp, ImaginaryLampX, BaseLine5Y + ImaginaryLampBelow * s);
     d.Set(A5Pt, A5X, P[Horizon5].y + A5Below * s);
     d.Set(A5Foot, A5X, BaseLine5Y - A5FootAbove * s);
-    raySlope = d.Slope(ImagFoot, A5Foot);
+    const double raySlope = d.Slope(ImagFoot, A5Foot);
     const double imageRaySlope = d.Slope(ImagLamp, A5Pt);
     d.Meet(A5Shadow, ImagFoot, raySlope, ImagLamp, imageRaySlope);
 }
@@ -260,14 +260,14 @@ void ComputeLamps() {
 void LampInFront() {
     ComputeLamps();
     ClearScreen();
-    d.Line(ThinPen(Black), Pt{Horizon4StartX, Horizon4Y}, Pt{Horizon4EndX, Horizon4Y});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Lamp, LampFoot});
+    d.Line(HorizonPen, Pt{Horizon4StartX, Horizon4Y}, Pt{Horizon4EndX, Horizon4Y});
+    d.Dots(SourcePen, SourceBrush, {Lamp, LampFoot});
     Select(LampPen);
     const double cx = P[LampCentre].x, cy = P[LampCentre].y;
     d.Arc(Pt{cx, cy}, LampRadius, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
     d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, P[StandFoot].y});
-    d.Line(Pt{320, cy}, Pt{330, cy});
-    Select(ThinPen(DarkGreen));
+    d.Line(Pt{P[Lamp].x - LampBarHalf, cy}, Pt{P[Lamp].x + LampBarHalf, cy});
+    Select(LinkPen);
     d.Tick(Lamp, 0, 0, 0, 20);
     d.Tick(LampFoot, 0, 0, 0, -20);
     for (int p : {APt, CPt, BPt}) d.Line(p, p + 1);
@@ -289,10 +289,10 @@ void LampInFront() {
 
 // The shadow of one lit point of scene 4.
 void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
-    d.Line(ThinPen(Red), Lamp, shadow);
+    d.Line(RayPen, Lamp, shadow);
     d.Line(LampFoot, shadow);
     MarksBelow({p, p + 1});
-    d.Dots(ThinPen(DarkBlue), ShadowBrush, {shadow}, 3);
+    d.Dots(BuildPen, ShadowBrush, {shadow}, 3);
     d.Labels(18, Times, Italic, {{shadow, dx, dy, name}});
 }
 void LampShadowOfA() { LampShadow(APt, AShadow, -25, -8, "A*"); }
@@ -304,13 +304,13 @@ void LampShadowOfB() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 // scene 4's horizon.
 void LampBehind() {
     const double hy = P[Horizon5].y;
-    d.Line(ThinPen(Black), Pt{Horizon5StartX, hy}, Pt{Horizon5EndX, hy});
+    d.Line(HorizonPen, Pt{Horizon5StartX, hy}, Pt{Horizon5EndX, hy});
     d.Line(Pt{Horizon5StartX, BaseLine5Y}, Pt{Horizon5EndX, BaseLine5Y});
-    d.Line(ThinPen(DarkGreen), A5Pt, A5Foot);
+    d.Line(LinkPen, A5Pt, A5Foot);
     d.Tick(ImagFoot, 0, 0, 0, 15);
     d.Tick(ImagLamp, 0, 0, 0, -15);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ImagFoot, ImagLamp});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5Pt, A5Foot}, 3);
+    d.Dots(SourcePen, SourceBrush, {ImagFoot, ImagLamp});
+    d.Dots(BuildPen, ColorBrush(White), {A5Pt, A5Foot}, 3);
     d.Labels(18, Times, Italic,
              {{{0, 0}, 775, 274, "h"},
               {{0, 0}, 775, 484, "k"},
@@ -324,10 +324,10 @@ void LampBehind() {
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
 void ShadowByLampBehind() {
-    d.Line(ThinPen(Red), ImagFoot, A5Foot);
+    d.Line(RayPen, ImagFoot, A5Foot);
     d.Line(ImagLamp, A5Pt);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5Pt, A5Foot}, 3);
-    d.Dots(ThinPen(DarkBlue), ShadowBrush, {A5Shadow}, 3);
+    d.Dots(BuildPen, ColorBrush(White), {A5Pt, A5Foot}, 3);
+    d.Dots(BuildPen, ShadowBrush, {A5Shadow}, 3);
     d.Labels(18, Times, Italic, {{A5Shadow, 8, -8, "A*"}});
 }
 
