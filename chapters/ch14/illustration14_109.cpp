@@ -191,19 +191,34 @@ void InscribedSphereOnPi4() {
     h.Dots(ThinPen(Red), NoBrush, {T}, 2);
 }
 
+// How a break line bends: its control points off its start, before and
+// after its corner, and before its end.
+struct Bend {
+    Pt afterStart, beforeCorner, pastCorner, beforeEnd;
+};
+constexpr Bend GeneratorBend = {{12, 30}, {-10, 60}, {20, 25}, {-20, 5}};
+constexpr Bend ContourBend = {{8, 30}, {-10, 50}, {20, 30}, {-20, -8}};
+
+// A break line in a view, from the point `from` to the point `to`, bent
+// about the corner m.
+void BreakLine(const View& view, int from, int to, Pt m, const Bend& bend) {
+    const Pt a = view.Stored(from), b = view.Stored(to);
+    breakLines.Bezier({{a, 0, 0},
+                       {a + bend.afterStart, 0, 0},
+                       {a + bend.beforeCorner, 0, 0},
+                       {m, 0, 0},
+                       {m, bend.pastCorner.x, bend.pastCorner.y},
+                       {b + bend.beforeEnd, 0, 0},
+                       {b, 0, 0}});
+}
+
 void TangentGenerator() {
     h.Line(ThickPen(DarkBlue), S4, W2);
     h.Dots(ThinPen(Red), NoBrush, {W}, 2);
     Select(ThinPen(DarkBlue));
     // The break line from N1 to W2, bent about m on i2's new view.
     const Pt m = {0.2 * P[S4].x + 0.8 * P[J].x, 0.2 * P[S4].y + 0.8 * P[J].y};
-    breakLines.Bezier({{h.Stored(N1), 0, 0},
-                       {Pt{P[N1].x + 12, P[N1].y + 30}, 0, 0},
-                       {Pt{P[N1].x - 10, P[N1].y + 60}, 0, 0},
-                       {m, 0, 0},
-                       {m, 20, 25},
-                       {Pt{P[W2].x - 20, P[W2].y + 5}, 0, 0},
-                       {h.Stored(W2), 0, 0}});
+    BreakLine(h, N1, W2, m, GeneratorBend);
     h.Dots({S4}, 3);
 }
 
@@ -211,19 +226,6 @@ void SphereAboutO() {
     Select(ThickPen(Red));
     h.Circle(O, Rho());
     v.Circle(O, Rho());
-}
-
-// A closing curve of the contour in a view, from the end `from` to the end
-// `to`, bent about the corner m.
-void ClosingCurve(const View& view, int from, int to, Pt m) {
-    const Pt a = view.Stored(from), b = view.Stored(to);
-    breakLines.Bezier({{a, 0, 0},
-                       {a + Pt{8, 30}, 0, 0},
-                       {a + Pt{-10, 50}, 0, 0},
-                       {m, 0, 0},
-                       {m, 20, 30},
-                       {b + Pt{-20, -8}, 0, 0},
-                       {b, 0, 0}});
 }
 
 void ContourOfCone() {
@@ -235,8 +237,8 @@ void ContourOfCone() {
     // The closing curves of the contour in the plan (G1e to G2e) and in the
     // frontal view (Q2e to Q1e).
     const Pt3 corner = (1 + CornerBeyondI) * Pt3(P[I]) - CornerBeyondI * Pt3(P[S2]);
-    ClosingCurve(h, G1e, G2e, {corner.x, corner.y - CornerOff});
-    ClosingCurve(v, Q2e, Q1e, {corner.x, corner.z + CornerOff});
+    BreakLine(h, G1e, G2e, {corner.x, corner.y - CornerOff}, ContourBend);
+    BreakLine(v, Q2e, Q1e, {corner.x, corner.z + CornerOff}, ContourBend);
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {G1}, 2);

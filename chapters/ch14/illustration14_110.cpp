@@ -193,7 +193,8 @@ void SphereSigma() {
     v.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 23, P[C].z + 30}, 0, 0, "S"}});
     h.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 15, P[S].y + 50}, 0, 0, "S"}});
     v.Labels(19, Times, Italic, {{{P[S].x - sigma - 12, P[C].z + 30}, 0, 0, "''"}});
-    h.Labels(19, Times, Italic, {{{P[S].x - sigma - 4, P[S].y + 50}, 0, 0, "'"}, {{P[S].x, P[S].y}, -56, -19, "C' ="}});
+    h.Labels(19, Times, Italic, {{{P[S].x - sigma - 4, P[S].y + 50}, 0, 0, "'"}});
+    h.Labels(19, Times, Italic, {{S, -56, -19, "C' ="}});
 }
 
 void CircleB() {

@@ -347,19 +347,13 @@ void CentresOnX2() {
     plan.Labels(20, Symbol, Regular,
                 {{{P[C1True].x + 8, c1y + 50}, 0, 0, "G"}, {{P[C3True].x + 8, c1y + 50}, 0, 0, "G"}});
     plan.Labels(14, Times, Regular,
-                {{{P[C1True].x + 17, c1y + 60}, 0, 0, "1"},
-                 {{P[C3True].x + 17, c1y + 60}, 0, 0, "2"},
-                 {{P[C1True].x, P[C1True].y}, 19, 5, "1"},
-                 {{P[C2True].x, P[C2True].y}, 19, -2, "2"},
-                 {{P[C3True].x, P[C3True].y}, 19, -5, "3"},
-                 {{P[C4True].x, P[C4True].y}, 19, 6, "4"}});
+                {{{P[C1True].x + 17, c1y + 60}, 0, 0, "1"}, {{P[C3True].x + 17, c1y + 60}, 0, 0, "2"}});
+    plan.Labels(14, Times, Regular,
+                {{C1True, 19, 5, "1"}, {C2True, 19, -2, "2"}, {C3True, 19, -5, "3"}, {C4True, 19, 6, "4"}});
     plan.Labels(20, Times, Italic,
-                {{{P[C1True].x + 18, c1y + 50}, 0, 0, "'"},
-                 {{P[C3True].x + 18, c1y + 50}, 0, 0, "'"},
-                 {{P[C1True].x, P[C1True].y}, 8, -4, "C'"},
-                 {{P[C2True].x, P[C2True].y}, 8, -12, "C'"},
-                 {{P[C3True].x, P[C3True].y}, 8, -15, "C'"},
-                 {{P[C4True].x, P[C4True].y}, 8, -4, "C'"}});
+                {{{P[C1True].x + 18, c1y + 50}, 0, 0, "'"}, {{P[C3True].x + 18, c1y + 50}, 0, 0, "'"}});
+    plan.Labels(20, Times, Italic,
+                {{C1True, 8, -4, "C'"}, {C2True, 8, -12, "C'"}, {C3True, 8, -15, "C'"}, {C4True, 8, -4, "C'"}});
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.

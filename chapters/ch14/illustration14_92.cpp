@@ -18,6 +18,11 @@ using namespace sphere_on_line;
 // The traces Σ'' and Γ' run TraceInset inside its bottom and its face.
 constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
 constexpr double TraceInset = 1;
+// The traces run TraceLeftReach left of a's start and TraceRightReach right
+// of its end; their names stand from the left end on, NameAbove above Σ''
+// and NameBelow below Γ'.
+constexpr double TraceLeftReach = 50, TraceRightReach = 30;
+constexpr double NameAbove = 22, NameBelow = 3;
 // The line a: its start off the box's left bottom front corner 1, its end
 // past the right side and above the bottom, in units of Unit design units.
 constexpr double Unit = 2.9;
@@ -29,6 +34,10 @@ constexpr double AlphaArc = 55;
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+// The traces' left and right ends.
+double TraceLeft() { return P[AStart].x - TraceLeftReach; }
+double TraceRight() { return P[AEnd].x + TraceRightReach; }
 
 // The sphere's radius R: the height of O above Σ.
 double SphereRadius() { return Bottom - P[O].z; }
@@ -106,25 +115,25 @@ void Given() {
     plan.Rectangle(Pt{Left, Back}, Pt{Right, Face});
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
-    plan.Line(Pt{P[AStart].x - 50, Bottom - TraceInset}, Pt{Left, Bottom - TraceInset});
-    plan.Line(Pt{Right, Bottom - TraceInset}, Pt{P[AEnd].x + 30, Bottom - TraceInset});
+    plan.Line(Pt{TraceLeft(), Bottom - TraceInset}, Pt{Left, Bottom - TraceInset});
+    plan.Line(Pt{Right, Bottom - TraceInset}, Pt{TraceRight(), Bottom - TraceInset});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
     plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
-    plan.Labels(20, Symbol, Regular, {{{P[AStart].x - 50, Bottom - 22}, 0, 0, "S"}});
-    plan.Labels(20, Times, Italic, {{{P[AStart].x - 40, Bottom - 22}, 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{TraceLeft(), Bottom - NameAbove}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{TraceLeft() + 10, Bottom - NameAbove}, 0, 0, "''"}});
     Text14_92Page1();
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void ProjectingPlanes() {
-    plan.Line(EdgePen, Pt{P[AStart].x - 50, Face - TraceInset}, Pt{Left, Face - TraceInset});
-    plan.Line(EdgePen, Pt{Right, Face - TraceInset}, Pt{P[AEnd].x + 30, Face - TraceInset});
-    plan.Labels(20, Symbol, Regular, {{{P[AStart].x - 50, Face + 3}, 0, 0, "G"}});
+    plan.Line(EdgePen, Pt{TraceLeft(), Face - TraceInset}, Pt{Left, Face - TraceInset});
+    plan.Line(EdgePen, Pt{Right, Face - TraceInset}, Pt{TraceRight(), Face - TraceInset});
+    plan.Labels(20, Symbol, Regular, {{{TraceLeft(), Face + NameBelow}, 0, 0, "G"}});
     plan.Labels(20, Times, Italic,
-                {{{P[AStart].x - 40, Face + 3}, 0, 0, "'"},
-                 {{P[AStart].x - 30, Bottom - 22}, 0, 0, "= l''"},
-                 {{P[AStart].x - 29, Face + 3}, 0, 0, "= l'"}});
+                {{{TraceLeft() + 10, Face + NameBelow}, 0, 0, "'"},
+                 {{TraceLeft() + 20, Bottom - NameAbove}, 0, 0, "= l''"},
+                 {{TraceLeft() + 21, Face + NameBelow}, 0, 0, "= l'"}});
     Text14_92Page2();
 }
 
