@@ -1,5 +1,6 @@
 // Chapter 14, harder problems 14.1 to 14.17: the cards, the step functions
-// and the text pages.
+// and the text pages that the chapter's tables call, and the points of the
+// problems whose tests (tests/ch14*.cpp) read them, each group saying so.
 #pragma once
 
 #include "browser/browser.h"
@@ -192,7 +193,7 @@ void Text14_17Page4();
 void Text14_17Page5();
 void Text14_17Page6();
 
-// ============================================ illustration 14.1: its named points, in design units
+// ============================================ illustration 14.1: the points its test reads, in design units
 // The given line a by two points, A and B, the sphere's centre O; in the new
 // view Ō and the new projections of a's points, the ends of the circle cut
 // by the projecting plane of a (in the plan and in the new view), C̄2 and
@@ -205,7 +206,7 @@ enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndN
 extern PointTable<PointCount> P;
 }  // namespace right_triangle_on_hypotenuse
 
-// ============================================ illustration 14.4: its named points, in design units
+// ============================================ illustration 14.4: the points its test reads, in design units
 // The ends of a, the cone's apex K, points 1 to 5 (4 and 5 in the plan
 // only), the centres O1 and O2, and the point at x 0 of the trace of the
 // plane through K and a on Γ (in the plan).
@@ -214,7 +215,7 @@ enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2,
 extern PointTable<PointCount> P;
 }  // namespace sphere_touching_cylinder
 
-// ============================================ illustration 14.7: its named points, in design units
+// ============================================ illustration 14.7: the points its test reads, in design units
 // The given h1, h2 and a by their ends, the end of f on h1, L and the end of
 // h3, the end drawn of b (b' on the plan's level y 560, b'' above it), the
 // end to which the result's a'' is drawn, points 1 and 2, M.
@@ -226,7 +227,7 @@ enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L
 extern PointTable<PointCount> P;
 }  // namespace equidistant_point
 
-// ============================================ illustration 14.5: its named points, in design units
+// ============================================ illustration 14.5: the points its test reads, in design units
 // The point where h and f of Σ meet and their ends drawn, the point where a
 // and b of Ω meet and their ends, the side AB; the feet of p' and p'' on the
 // axis (p'' in the frontal view only); the points of p on the frontal and on
@@ -242,7 +243,7 @@ enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineA
 extern PointTable<PointCount> P;
 }  // namespace parallelogram_perpendicular_to_plane
 
-// ============================================ illustration 14.6: its named points, in design units
+// ============================================ illustration 14.6: the points its test reads, in design units
 // The given m, b and a by their ends, and M; N on b and the drawn ends of
 // f'' and h' of Ω through it; point 1 and the end of Ω's horizontal through
 // it; 2 and the end drawn of Σ's horizontal through M; 3 and the ends of
@@ -267,7 +268,7 @@ enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, N, FrontalEnd, H
 extern PointTable<PointCount> P;
 }  // namespace square_on_skew_lines
 
-// ============================================ illustration 14.8: its named points, in design units
+// ============================================ illustration 14.8: the points its test reads, in design units
 // The given A, B, C and M; for each its foot on X1, its first new view (Ā''1
 // on B̄''1: AB projects to a point), its foot on X2 and its second new view;
 // the foot of the perpendicular from M̄''1 to ABC; the ends of the base
@@ -303,7 +304,7 @@ enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start,
 extern PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines
 
-// ============================================ illustration 14.2: its named points, in design units
+// ============================================ illustration 14.2: the points its test reads, in design units
 // Points in space, all in the frontal plane of the axis: the outline's
 // corners (the bases' ends), the top of the axis, A, the left end E of m1,
 // the foot N of the perpendicular from A'' to the left generator, the end
@@ -313,7 +314,7 @@ enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, A, E, N, M2E
 extern PointTable<PointCount> P;
 }  // namespace sphere_cutting_oblique_cylinder
 
-// ============================================ illustration 14.3: its named points, in design units
+// ============================================ illustration 14.3: the points its test reads, in design units
 // The apex S and the ends of the base's frontal view; in plan the contact
 // points of the contour generators with the base; the base's centre; the
 // ends drawn of the axis, C and the circle's centre O below it; where the sphere meets the contour generators
@@ -326,7 +327,7 @@ enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisE
 extern PointTable<PointCount> P;
 }  // namespace cone_circle
 
-// ============================================ illustration 14.13: its named points, in design units
+// ============================================ illustration 14.13: the points its test reads, in design units
 // The points of the table.  The centre O and the ends of a; where the link
 // line of O'' meets X1, the ends of X1, the new views of a's ends (the
 // upper end, at depth 0, on X1) and the foot of the lower one on X1.  The
@@ -346,7 +347,7 @@ enum Point : int { O, LineAStart, LineAEnd, OOnX1, X1Start, X1End, LineAEndNew, 
 extern PointTable<PointCount> P;
 }  // namespace tangent_sphere
 
-// ============================================ illustration 14.16: its named points, in design units
+// ============================================ illustration 14.16: the points its test reads, in design units
 // The cylinder: the top of its left outline in the front (its Y the y of
 // the plan's centre), the foot of its right outline, its axis in the plan;
 // the apex A on a and the end of a; B on the left outline and C on the
@@ -359,7 +360,7 @@ enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft,
 extern PointTable<PointCount> P;
 }  // namespace cylinder_section
 
-// ============================================ illustration 14.17: its named points, in design units
+// ============================================ illustration 14.17: the points its test reads, in design units
 // A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
 // end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
 // of M, A and B on X2, N'2, M'2, A'2, B'2; on Π5: the
@@ -380,7 +381,7 @@ enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2, X2End, X2Star
 extern PointTable<PointCount> P;
 }  // namespace inclined_cylinder
 
-// ============================================ illustration 14.14: its named points, in design units
+// ============================================ illustration 14.14: the points its test reads, in design units
 // A, B (B'' = C'' in front, B' = S' in the plan), C' (C lies behind B); a
 // point fixing the
 // direction of Γ' and its end, point 1; in the new view B̄'', Ā'' = C̄'' and

@@ -1,5 +1,6 @@
 // Chapter 14, problems 14.18 to 14.37: the cards, the step functions and
-// the text pages.
+// the text pages that the chapter's tables call, and the points of the
+// problems whose tests (tests/ch14*.cpp) read them, each group saying so.
 #pragma once
 
 #include "browser/browser.h"
@@ -162,7 +163,7 @@ void Text14_36Page6();
 void Text14_37Page1();
 void Text14_37Page2();
 
-// ============================================ illustration 14.18: its named points, in design units
+// ============================================ illustration 14.18: the points its test reads, in design units
 // The apex K; the ends of b (b'' ends at its x), c and a; points 1 and 2
 // where the sphere touches c' and a' (1'' and 2'' on the level great circle
 // through O''), the ticks on K'1' and K'2', O, point 3'' where b'' touches
@@ -176,7 +177,7 @@ enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Three, 
 extern PointTable<PointCount> P;
 }  // namespace cone_from_outline
 
-// ============================================ illustration 14.19: its named points, in design units
+// ============================================ illustration 14.19: the points its test reads, in design units
 // A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
 // (1' lies on f', at N's plan y), the ends of h' and point 2 (2' on h'
 // under the left end of h'', 2'' on h'', at N's height), point 3 and the end
@@ -186,7 +187,7 @@ enum Point : int { A, C, B, N, One, FEnd, HStart, HEnd, Two, Three, MedianEnd, T
 extern PointTable<PointCount> P;
 }  // namespace isosceles_on_base
 
-// ============================================ illustration 14.21: its named points, in design units
+// ============================================ illustration 14.21: the points its test reads, in design units
 // A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
 // h of S, point 1 (1'' at M's height) and point 2 (2' at M's depth), C;
 // and the arrowheads on s1 and s2 in the two views (each its base, its two
@@ -199,7 +200,7 @@ constexpr int PointCount = ArrowS2Front.End();
 extern PointTable<PointCount> P;
 }  // namespace meeting_point
 
-// ============================================ illustration 14.22: its named points, in design units
+// ============================================ illustration 14.22: the points its test reads, in design units
 // A, B, the end of n'', M (its Y the plan y of M', B' and C'), C, K; the
 // ticks on B''M'' and M''C'', the tip of R's arrow and its leader's foot.
 namespace equilateral_triangle_on_bisector {
@@ -207,7 +208,7 @@ enum Point : int { A, B, NEnd, M, C, K, TickBM, TickMC, RArrowTip, RLeaderFoot, 
 extern PointTable<PointCount> P;
 }  // namespace equilateral_triangle_on_bisector
 
-// ============================================ illustration 14.23: its named points, in design units
+// ============================================ illustration 14.23: the points its test reads, in design units
 // The triangle's A, B, C (A also on the axis i); the turned B̄ and C̄ (B̄' =
 // C̄') and the arrowheads on their paths; the arrowhead on the arc back in
 // the plan (a point behind it, its tip); the midpoints of A''B'' and A''C'',
@@ -220,7 +221,7 @@ enum Point : int { A, B, C, TurnedB, TurnedC, PathArrowB, PathArrowC, ArcArrowBa
 extern PointTable<PointCount> P;
 }  // namespace equilateral_plan_by_turning
 
-// ============================================ illustration 14.24: its named points, in design units
+// ============================================ illustration 14.24: the points its test reads, in design units
 // The ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E, the end
 // of the leg turned from B'', the midpoint O of A''E and K on the circle
 // about it, the ends of the arc about E; the tick on B''E, and the two
@@ -232,7 +233,7 @@ constexpr int PointCount = TicksTrueCD.End();
 extern PointTable<PointCount> P;
 }  // namespace equilateral_altitude
 
-// ============================================ illustration 14.27: its named points, in design units
+// ============================================ illustration 14.27: the points its test reads, in design units
 // The common point of h and f with the ends of f and h (h'' and f' end at
 // HFrontEnd and FPlanEnd); a by its start and its ends in the two views; A, 1' (on h' under A''), O, the end T of the right triangle
 // on A'O', B, D, C; the foot between a' and h', where the right-angle sign
@@ -245,7 +246,7 @@ enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFro
 extern PointTable<PointCount> P;
 }  // namespace square_on_diagonal
 
-// ============================================ illustration 14.28: its named points, in design units
+// ============================================ illustration 14.28: the points its test reads, in design units
 // A, C, O; the start of the given side |AB| and the end of the diagonal 2R
 // drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
 // B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
@@ -259,7 +260,7 @@ enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTi
 extern PointTable<PointCount> P;
 }  // namespace square_level_diagonal
 
-// ============================================ illustration 14.29: its named points, in design units
+// ============================================ illustration 14.29: the points its test reads, in design units
 // A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
 // new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
 // carried back; the ticks on A4O4 and C4O4.
@@ -273,7 +274,7 @@ extern PointTable<PointCount> P;
 constexpr double AxisY = 165;
 }  // namespace rhombus_on_diagonal
 
-// ============================================ illustration 14.30: its named points, in design units
+// ============================================ illustration 14.30: the points its test reads, in design units
 // A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
 // Y of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
 // and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', and the pairs of
@@ -286,7 +287,7 @@ enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4, AFoot, C
 extern PointTable<PointCount> P;
 }  // namespace rhombus_from_diagonal
 
-// ============================================ illustration 14.31: its named points, in design units
+// ============================================ illustration 14.31: the points its test reads, in design units
 // A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
 // halving AB; the right-angle signs in the front and the plan (each the
 // end of its first side, of its second, its corner and its dot).
@@ -299,7 +300,7 @@ enum Point : int { A, B, FStart, FEnd, C, K, TickA, TickB,
 extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal
 
-// ============================================ illustration 14.33: its named points, in design units
+// ============================================ illustration 14.33: the points its test reads, in design units
 // The given lines a, m and n by their ends; A on m, the ends of d'' and
 // d', points 1 and 2 of the line where the plane through n meets Σ, N, the
 // ends of b'' and b'.
@@ -311,7 +312,7 @@ enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineN
 extern PointTable<PointCount> P;
 }  // namespace parallel_crossing
 
-// ============================================ illustration 14.35: its named points, in design units
+// ============================================ illustration 14.35: the points its test reads, in design units
 // The vertex B, A and C (their frontal views found last; A', C' and D' share
 // an x), D on the bisector and E on BD, points 1 and 2 of h, the corners of
 // the right-angle sign at E' (the end of its first side, of its second, its
@@ -325,7 +326,7 @@ enum Point : int { B, A, C, D, E, One, Two, SignAtE, SignAtEEnd, SignAtECorner, 
 extern PointTable<PointCount> P;
 }  // namespace angle_front_from_bisector
 
-// ============================================ illustration 14.36: its named points, in design units
+// ============================================ illustration 14.36: the points its test reads, in design units
 // The vertex B, the end of the bisector a, A and C (A' and C' found last);
 // N0 and M0 on the perpendicular from A'' to a'', L and D; on П4: B̄', the
 // ends of X1, D's foot on X1 and D̄', the ends of the perpendicular to a
@@ -341,7 +342,7 @@ enum Point : int { B, BisectorEnd, A, C, N0, M0, L, D, BNew, X1Start, X1End, DOn
 extern PointTable<PointCount> P;
 }  // namespace angle_plan
 
-// ============================================ illustration 14.37: its named points, in design units
+// ============================================ illustration 14.37: the points its test reads, in design units
 // a by its start and its ends in the two views, A; V where q meets the axis
 // (its Y is the axis's), points 1 and 2 of the line 12, B and the ends of
 // b; the ends of the arcs that mark the equal angles of q' and q'' with the
@@ -354,7 +355,7 @@ enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V, One, Two, B, B
 extern PointTable<PointCount> P;
 }  // namespace equally_inclined
 
-// ============================================ illustration 14.26: its named points, in design units
+// ============================================ illustration 14.26: the points its test reads, in design units
 // The given A, C and h (through 1, to HEnd), the midpoint O; the axis X1
 // and the first new plane's points (...New, with the feet AOnX1, COnX1),
 // the end of Γ there; 2 and 3 where h and h1 meet Γ, found on the new plane
@@ -375,7 +376,7 @@ enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX
 extern PointTable<PointCount> P;
 }  // namespace square_by_changes
 
-// ============================================ illustration 14.32: its named points, in design units
+// ============================================ illustration 14.32: the points its test reads, in design units
 // Point 1 of a and a's end, point 2
 // of b and b's end, the ends of f'' (the Y of FEnd, found last, is f''s
 // plan y); on П4: the point of f'' on X1 and the ends of X1, the feet on X1
@@ -391,7 +392,7 @@ enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, AE
 extern PointTable<PointCount> P;
 }  // namespace frontal_equidistant_from_lines
 
-// ============================================ illustration 14.34: its named points, in design units
+// ============================================ illustration 14.34: the points its test reads, in design units
 // The given k, h and f by their ends (f'' starts on the axis X: its Z is
 // the axis's); on П4 the point through which X1 runs and its ends, B̄'' = h̄'',
 // the feet and new views of k's end and of a second point of k, the end
@@ -407,7 +408,7 @@ enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start,
 extern PointTable<PointCount> P;
 }  // namespace line_in_ratio
 
-// ============================================ illustration 14.20: its named points, in design units
+// ============================================ illustration 14.20: the points its test reads, in design units
 // The trace Σ' from SigmaStart to SigmaEnd; A and B (A'' and B'' above
 // them); the cone of the lines through B at 45° to Σ: its base's centre on
 // the axis i and the base's ends in the plan, with the ticks on its outline
@@ -426,7 +427,7 @@ enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, Con
 extern PointTable<PointCount> P;
 }  // namespace cone_lay_off
 
-// ============================================ illustration 14.25: its named points, in design units
+// ============================================ illustration 14.25: the points its test reads, in design units
 // The far end of h' and f'' (through K), the end of b (through B), the ends
 // of h'' and f'; A and the foot of A'' on the axis; 2 and 3 (2' at the x of
 // 2'' and the y of A', 3'' at the x of 3' and the z of A''); the point of h'

@@ -1,5 +1,7 @@
 // Chapter 14, problems 14.38 to 14.58: the cards, the step functions and
-// the text pages.
+// the text pages that the chapter's tables call, what the problems find for
+// their tests, and the points of the problems whose tests (tests/ch14*.cpp)
+// read them, each group saying so.
 #pragma once
 
 #include "browser/browser.h"
@@ -147,7 +149,7 @@ void Text14_57Page2();
 void Text14_58Page1();
 void Text14_58Page2();
 
-// ============================================ illustration 14.56: its named points, in design units
+// ============================================ illustration 14.56: the points its test reads, in design units
 // Σ by the crossing of h and f and their ends; A, where h1 and a start, the
 // end of h1 and of a; the feet of n on f'' and h' (its right angles) and the
 // end of n''.
@@ -158,7 +160,7 @@ enum Point : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot, NFron
 extern PointTable<PointCount> P;
 }  // namespace plane_perpendicular_through_horizontal
 
-// ============================================ illustration 14.58: its named points, in design units
+// ============================================ illustration 14.58: the points its test reads, in design units
 // The triangle's A, C, B; the ends of a'' = h'', the level of C; the
 // plane's horizontal h through C: where it meets AB and its end; the axis X1
 // perpendicular to h (where h' crosses it, its ends); A, B (its link line's
@@ -175,7 +177,7 @@ enum Point : int { A, C, B, LevelStart, LevelEnd, HOnAB, HEnd, X1OnH, X1Start, X
 extern PointTable<PointCount> P;
 }  // namespace equidistant_level_line
 
-// ============================================ illustration 14.51: its named points, in design units
+// ============================================ illustration 14.51: the points its test reads, in design units
 // The lines a and b by their ends, A; the points 1 of a and 2 of b in
 // Gamma1 and the ends of the horizontals h1, h2 drawn from them through A;
 // the points 3 of a
@@ -189,7 +191,7 @@ enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB
 extern PointTable<PointCount> P;
 }  // namespace planes_through_a_meeting
 
-// ============================================ illustration 14.53: its named points, in design units
+// ============================================ illustration 14.53: the points its test reads, in design units
 // A and B (their fronts given), the given line a (LineAStart to LineAEnd);
 // C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
 // 2, where the horizontal h does (its front at the height of C'');
@@ -204,7 +206,7 @@ enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, Per
 extern PointTable<PointCount> P;
 }  // namespace equidistant_points
 
-// ============================================ illustration 14.55: its named points, in design units
+// ============================================ illustration 14.55: the points its test reads, in design units
 // A and B, the end of a'' from A; C on b, b's end, the end of the given f'
 // from C; K, where the frontal f1 through A meets b, and the end of f1'';
 // the ends of f'' drawn through C parallel to f1''; 1, where the frontal f2
@@ -238,7 +240,7 @@ enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis4
 extern PointTable<PointCount> P;
 }  // namespace line_by_two_changes
 
-// ============================================ illustration 14.38: its named points, in design units
+// ============================================ illustration 14.38: the points its test reads, in design units
 // A; the ends of b' (in front, BStart is also b''1's start); B', the ends
 // of the arc about A'', B''1 and B''2, the end of b''1 (at the x of b''2's
 // end), the ends of b''2, the tip and bend of R's leader.
@@ -250,7 +252,7 @@ enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B1End, B2Start,
 extern PointTable<PointCount> P;
 }  // namespace line_at_distance
 
-// ============================================ illustration 14.39: its named points, in design units
+// ============================================ illustration 14.39: the points its test reads, in design units
 // The given A, C, B (C given in the plan only) and the ends of f''; the Z
 // of AxisX holds the axis X, X1Through a point of X1; where f'' meets X1,
 // the ends of X1, the feet of A and B on X1 and Ā', B̄'; the midpoint of
@@ -267,7 +269,7 @@ enum Point : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1, X1Start, X1En
 extern PointTable<PointCount> P;
 }  // namespace frontal_equidistant_from_points
 
-// ============================================ illustration 14.40: its named points, in design units
+// ============================================ illustration 14.40: the points its test reads, in design units
 // The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
 // and the ends drawn of the lines a1, b1, c1 through it (a1 is drawn to
 // one point of it in the front view, A1FrontEnd, and to another in the
@@ -321,7 +323,7 @@ enum Point : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HO
 extern PointTable<PointCount> P;
 }  // namespace lines_at_thirty_degrees
 
-// ============================================ illustration 14.44: its named points, in design units
+// ============================================ illustration 14.44: the points its test reads, in design units
 // The points 1 and 2 of g, the ends of g'' and g' from 1, A; the feet on X1
 // of the link lines of 1, A and 2, the ends of X1, and their new views on
 // Pi4: A, 1, 2, the foot of the plane's name leader, the base's centre and
@@ -342,7 +344,7 @@ enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End
 extern PointTable<PointCount> P;
 }  // namespace horizontal_at_sixty_degrees
 
-// ============================================ illustration 14.45: its named points, in design units
+// ============================================ illustration 14.45: the points its test reads, in design units
 // The triangle ABC; the frontal trace of Gamma from GammaFrontStart to the x
 // of GammaFrontEnd (that entry keeps only an x); the line b from LineBStart
 // to LineBEnd; the horizontal h of ABC from C to its point on AB; m' from A
@@ -364,7 +366,7 @@ enum Point : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd
 extern PointTable<PointCount> P;
 }  // namespace equidistant_line
 
-// ============================================ illustration 14.46: its named points, in design units
+// ============================================ illustration 14.46: the points its test reads, in design units
 // The given point M; the line a from K to LineAEnd, the horizontal h from
 // LineHStart to LineHEnd in the frontal view and to LineHPlanEnd in the plan
 // (h' ends left of h''),
@@ -381,7 +383,7 @@ enum Point : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineH
 extern PointTable<PointCount> P;
 }  // namespace equally_inclined_plane
 
-// ============================================ illustration 14.47: its named points, in design units
+// ============================================ illustration 14.47: the points its test reads, in design units
 // The table: the point where h and f meet on the axis X and their ends
 // drawn, A and B.  Pi4: the foot of the axis X1 on h' (a copy of h's end)
 // and its ends, A's projector's foot on X1,
@@ -405,7 +407,7 @@ enum Point : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, X1End,
 extern PointTable<PointCount> P;
 }  // namespace tangent_line
 
-// ============================================ illustration 14.48: its named points, in design units
+// ============================================ illustration 14.48: the points its test reads, in design units
 // The common point of h and f, the ends of h and f from it, the ends of a;
 // the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
 // f1''; the points 3 and 4 of Gamma on the frontally projecting plane
@@ -418,7 +420,7 @@ enum Point : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Sta
 extern PointTable<PointCount> P;
 }  // namespace line_crossing_at_right_angle
 
-// ============================================ illustration 14.49: its named points, in design units
+// ============================================ illustration 14.49: the points its test reads, in design units
 // The trace Σ''; A and B on k; B0 and A0, the right triangle's corners at
 // A'''s height (in the front); the notch's end on the hypotenuse and the start of the
 // leader of its angle; the ends of the arc of radius R in the plan; the ends
