@@ -28,6 +28,9 @@ constexpr Pt3 InTriangleViews(GivenPoint p) { return {p.x, TriangleAxisY + p.dep
 constexpr double HEndX = 360, PathPastB1 = 30;
 constexpr double ParallelogramAX = 120, ParallelogramBX = 220, SideShift = 150, ParallelogramHeight = 180;
 constexpr double ADDepth = 50, BCDepth = 140, PathPastTurned = 40;
+// The figure sets the back of each rotation arrow of example 2 off the
+// arrow's line by this much (left and down), as its picture always stood.
+constexpr Pt ArrowBackOffset = {-1, 1};
 
 namespace rotation_about_level_line {
 namespace LevelLineTurn {
@@ -67,9 +70,9 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The slope of the frontal A''D'' (the axis of rotation), and the radius
 // of the turn of B and C: the true length of AB, whose plan is level and
-// whose front view is upright.
+// whose front view is level, so that its plan shows it true.
 static double SlopeAxisF() { return front.Slope(A, D); }
-static double TurnRadius() { return std::hypot(P[A].x - P[B].x, P[A].y - P[C].y); }
+static double TurnRadius() { return Distance(plan, A, B); }
 // The parallelogram; B and C turn about AD, each along the normal to A''D''
 // through it, to where the circle of radius |AB| about A'' or D'' meets it.
 static void Construct() {
@@ -128,16 +131,13 @@ RightAngleCorners CornersTowards(const View& view, int p, int q1, int q2, double
 
 // Labels of the given projections of example 1 (the given and the final
 // picture).
-void Example1Labels() {
-    using namespace LevelLineTurn;
-    plan.Labels(21, Times, Italic,
-                {{plan.Stored(A), -23, -13, "A'"},
-                 {plan.Stored(B), -25, -4, "B'"},
-                 {plan.Stored(C), 12, -17, "C'"},
-                 {front.Stored(A), -25, -15, "A''"},
-                 {front.Stored(B), -25, -22, "B''"},
-                 {front.Stored(C), 0, 5, "C''"}});
-}
+const LabelInView Example1Names[] = {{&LevelLineTurn::plan, {LevelLineTurn::A, -23, -13, "A'"}},
+                                     {&LevelLineTurn::plan, {LevelLineTurn::B, -25, -4, "B'"}},
+                                     {&LevelLineTurn::plan, {LevelLineTurn::C, 12, -17, "C'"}},
+                                     {&LevelLineTurn::front, {LevelLineTurn::A, -25, -15, "A''"}},
+                                     {&LevelLineTurn::front, {LevelLineTurn::B, -25, -22, "B''"}},
+                                     {&LevelLineTurn::front, {LevelLineTurn::C, 0, 5, "C''"}}};
+void Example1Labels() { LabelsInViews(21, Times, Italic, Example1Names); }
 
 // The arrowhead on the rotation line from a to its far end b (front views)
 // of example 2, tip at the middle.
@@ -146,8 +146,7 @@ void RotationArrow(int a, int b) {
     const Pt middle = Midpoint(front.Stored(a), front.Stored(b));
     const Pt across = SlopeVector(-1 / SlopeAxisF(), 1), along = SlopeVector(SlopeAxisF(), 1);
     const Pt p = middle + 15 * across;
-    // The arrow's back starts a unit left of and a unit below its place.
-    front.Path(ThinPen(Red), {p - 3 * along + Pt{-1, 1}, middle, p + 5 * along});
+    front.Path(ThinPen(Red), {p - 3 * along + ArrowBackOffset, middle, p + 5 * along});
 }
 // The equal-length tick across the middle of the segment a-b of a view, 10
 // units to either side and dy up and down.
