@@ -36,6 +36,10 @@ constexpr double NFarFromC = 70;
 constexpr double BisectorAidRadius = 50;
 constexpr double LeaderFromC = 110;
 constexpr Pt LeaderEndFromN1 = {10, 50};
+// The rule under the task's text runs at TaskRuleY from the left edge to
+// TaskRuleRight.
+constexpr double TaskRuleY = 55;
+constexpr double TaskRuleRight = 550;
 
 // ---------------------------------------------------------- the points
 // The given points, the ends of a and of h; the ends A (on h) and B (on a)
@@ -280,8 +284,7 @@ void Text6_10Page1() { PrintPage(Page1); }
 // The rule under the task goes first.
 void Text6_10Page2() {
     if (TextHidden) return;
-    Select(ThinPen(DarkBlue));
-    sheet.Line(Pt{0, 55}, Pt{550, 55});
+    sheet.Line(ThinPen(DarkBlue), Pt{0, TaskRuleY}, Pt{TaskRuleRight, TaskRuleY});
     PrintPage(Page2);
 }
 void Text6_10Page3() { PrintPage(Page3); }

@@ -42,8 +42,13 @@ constexpr Pt ArcMarkDrop = {0, 2};
 constexpr double ArcMarkRadius = 12;
 constexpr double ArcMarkFrom = 1.0;
 constexpr double ArcMarkTo = -0.5;
-// The leader of the radius R leaves the sphere's outline at this angle.
+// The leader of the radius R leaves the sphere's outline at this angle,
+// bends at RadiusLeaderBend from there and ends at RadiusLeaderEnd, with R
+// named at RadiusNamePlace (all from where it leaves the outline).
 constexpr double RadiusLeaderDegrees = 110;
+constexpr Pt RadiusLeaderBend = {-30, -40};
+constexpr Pt RadiusLeaderEnd = {-10, -40};
+constexpr Pt RadiusNamePlace = {-25, -60};
 // The sphere's outlines in the answer's plan and front are drawn this far
 // outside its radius; the plan's arc ends where a circle this far outside
 // meets X1.
@@ -455,8 +460,8 @@ void SphereInNewFront() {
     ArcCutByAxis(newFront.Stored(O), r, r, AlongX2, true, FirstToSecond);
     newFront.Dots(ThinPen(DarkBlue), NoBrush, {Point3}, 3);
     sheet.Dots({newFront.Stored(ChordD2), newFront.Stored(ChordC1), newFront.Stored(ChordD1)}, 2);
-    sheet.Path(ThinPen(Black), {l, l + Pt{-30, -40}, l + Pt{-10, -40}});
-    sheet.Labels(18, Times, Italic, {{l, -25, -60, "R"}});
+    sheet.Path(ThinPen(Black), {l, l + RadiusLeaderBend, l + RadiusLeaderEnd});
+    sheet.Labels(18, Times, Italic, {{l, RadiusNamePlace.x, RadiusNamePlace.y, "R"}});
 }
 
 void SphereInNewPlan() {

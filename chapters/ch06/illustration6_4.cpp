@@ -75,9 +75,9 @@ void Construct() {
     P[C] = GivenC;
     P[D] = GivenD;
     const double k = ABPlanSlope();
-    const Pt beforeA = {P[A].x - X1BeforeA, P[A].y - X1BeforeA * k};
+    const Pt beforeA = PointAtX({P[A].x, P[A].y}, k, P[A].x - X1BeforeA);
     footOnX1.Set(X1Start, PointAlong(beforeA, -1 / k, X1Across, LargerX));
-    footOnX1.Set(X1End, footOnX1.Stored(X1Start) + Pt{X1Length, X1Length * k});
+    footOnX1.Set(X1End, PointAtX(footOnX1.Stored(X1Start), k, footOnX1.Stored(X1Start).x + X1Length));
     for (int i : {A, B, C, D}) {
         footOnX1.Set(i, Meet(plan.Stored(i), -1 / k, footOnX1.Stored(X1Start), k));
         newFront.Set(i, PointAlong(footOnX1.Stored(i), -1 / k, AxisY - P[i].z, LargerX));

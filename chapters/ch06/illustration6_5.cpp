@@ -10,14 +10,16 @@ namespace {
 
 // ---------------------------------------------------------------- givens
 // The ends of the lines CD and AB (x, plan y, front z, in design units);
-// the distance d, shown as a segment from DStart with ticks DTickHalf up
-// and down at its ends; the axis X at AxisY, drawn to AxisRight.
+// the distance d, shown as a segment from DStart to DEnd with ticks
+// DTickHalf up and down at its ends; the axis X at AxisY, drawn to
+// AxisRight.
 constexpr Pt3 GivenC = {60, 420, 170};
 constexpr Pt3 GivenD = {250, 280, 75};
 constexpr Pt3 GivenA = {45, 300, 195};
 constexpr Pt3 GivenB = {230, 335, 25};
 constexpr double DistanceD = 59;
 constexpr Pt DStart = {270, 175};
+constexpr Pt DEnd = DStart + Pt{DistanceD, 0};
 constexpr double DTickHalf = 4;
 constexpr double AxisY = 230;
 constexpr double AxisRight = 350;
@@ -135,7 +137,7 @@ void GivenLinesCDAB() {
         v->Line(A, B);
     }
 }
-void DSegment() { sheet.Line(ThickPen(Red), DStart, DStart + Pt{DistanceD, 0}); }
+void DSegment() { sheet.Line(ThickPen(Red), DStart, DEnd); }
 void LabelsOfCDAB() {
     front.Labels(19, Times, Italic,
                  {{C, -10, -20, "C''"}, {D, 10, -10, "D''"}, {A, -23, -6, "A''"}, {B, 0, -20, "B''"}});
@@ -166,7 +168,7 @@ void GivenLines() {
     sheet.ProjectionAxis(AxisY, AxisRight);
     DSegment();
     Select(ThinPen(Red));
-    for (const Pt end : {DStart, DStart + Pt{DistanceD, 0}}) sheet.Line(end - Pt{0, DTickHalf}, end + Pt{0, DTickHalf});
+    for (const Pt end : {DStart, DEnd}) sheet.Line(ThinPen(Red), end - Pt{0, DTickHalf}, end + Pt{0, DTickHalf});
     GivenLinesCDAB();
     SelectTextColour(BlackText);
     LabelsOfCDAB();

@@ -36,12 +36,13 @@ PointTable<Count> Construction() {
     p[H2End] = Pt3{H2EndX, PointAtX({p[H2Start].x, p[H2Start].y}, kh, H2EndX).y, H2StartGiven.z};
     p[MStart] = MStartGiven;
     p[MEnd] = MEndGiven;
-    p[Point2] = Pt3{(p[H2Start].y - p[H1End].y) / kh + p[H1End].x, p[H2Start].y, p[H1Start].z};
-    p[L] = Pt3{0.5 * (p[H2Start].x + p[Point2].x), 0.5 * (p[H2Start].y + p[Point2].y),
-               0.5 * (p[H2Start].z + p[Point2].z)};
+    p[Point2] = Pt3{PointAtY({p[H1End].x, p[H1End].y}, kh, p[H2Start].y).x, p[H2Start].y, p[H1Start].z};
+    const Pt planL = Midpoint({p[H2Start].x, p[H2Start].y}, {p[Point2].x, p[Point2].y});
+    const Pt frontL = Midpoint({p[H2Start].x, p[H2Start].z}, {p[Point2].x, p[Point2].z});
+    p[L] = Pt3{planL.x, planL.y, frontL.y};
     const double kf = Slope({p[H2Start].x, p[H2Start].z}, {p[Point2].x, p[Point2].z});
     const double km = Slope({p[MStart].x, p[MStart].z}, {p[MEnd].x, p[MEnd].z});
-    p[H3End] = Pt3{H3EndX, (H3EndX - p[L].x) * kh + p[L].y, p[L].z};
+    p[H3End] = Pt3{H3EndX, PointAtX({p[L].x, p[L].y}, kh, H3EndX).y, p[L].z};
     const double x4 = (p[L].z - p[MStart].z) / km + p[MStart].x;
     p[Point4] = Pt3{x4, (x4 - p[L].x) * kh + p[L].y, p[L].z};
     const Pt front3 = Meet(Pt{p[L].x, p[L].z}, -1 / kf, Pt{p[MStart].x, p[MStart].z}, km);
