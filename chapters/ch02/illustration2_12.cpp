@@ -57,8 +57,10 @@ constexpr Pt3 LevelMoveOfA = {10, -3, 0};
 // step table below holds as many).
 constexpr int FrontalTurns = 5;
 
-// The x where the line through points a and b of a view crosses the axis.
-double AxisCrossingX(Pt a, Pt b) { return PointAtY(a, Slope(a, b), AxisY).x; }
+// The x where the line through points a and b of a view crosses the axis,
+// as one quotient of cross products (PointAtY over the slope finds the same
+// point but rounds a pixel apart at some sizes).
+double AxisCrossingX(Pt a, Pt b) { return (a.x * (b.y - AxisY) - b.x * (a.y - AxisY)) / (b.y - a.y); }
 
 // The frontally projecting plane through AB after `turns` presses: the
 // segment, where its traces meet the axis, and the end of f'' along A''B''.

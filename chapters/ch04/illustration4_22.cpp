@@ -171,11 +171,9 @@ const PageBlock Page2Text[] = {
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = {},
+                               .lines = Page2Heading,
                                .blocks = Page2Text,
                                .setsTextFontHeight = true,
-                               .heading = Page2Heading,
-                               .headingColour = HeadingBlue,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.22", Page2);
 

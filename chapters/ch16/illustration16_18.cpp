@@ -144,8 +144,11 @@ void SunBehind() {
     d.Line(A2Pt, A2Foot);
     d.Dots(SourcePen, SourceBrush, {d.Stored(L2Sun), OnHorizon(L2Sun)});
     d.Dots(BuildPen, ColorBrush(White), {A2Pt, A2Foot}, 3);
+    // The horizon's name stands at its design place, 5 right of the
+    // horizon's start and 3 below it: an offset from the start would round
+    // to another pixel at some sizes.
     d.Labels(18, Times, Italic,
-             {{Pt{Horizon2StartX, HorizonY}, 5, 3, "h"},
+             {{{0, 0}, 275, 383, "h"},
               {d.Stored(L2Sun), 8, -7, "L"},
               {OnHorizon(L2Sun), 6, -23, "L"},
               {d.Stored(A2Pt), -18, -7, "A"},
