@@ -1,6 +1,6 @@
 // Curves sampled on the design grid: points cut to whole design units before
 // a view scales them, so that a curve keeps the same samples at every size
-// of the window (a view then draws them point by point, PointPath).
+// of the window (a view then draws them point by point, Path).
 #pragma once
 
 #include <vector>

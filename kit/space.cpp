@@ -183,7 +183,7 @@ void View::Line(Pen pattern, double width, int i, int j) const {
     ReleaseTempPen(SecondTemporaryPen, pattern);
 }
 
-void View::PointPath(const Pt* points, int n) const {
+void View::Path(const Pt* points, int n) const {
     std::vector<POINT> pixels;
     for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
     DrawPointPath(pixels);
@@ -333,7 +333,7 @@ std::vector<SampledPoint> View::TiltedEllipseCorners(Pt centre, double a, double
     return corners;
 }
 
-void View::PointPath(const SampledPoint* corners, int n) const {
+void View::Path(const SampledPoint* corners, int n) const {
     if (n < 2) return;
     std::vector<POINT> pixels(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) pixels[k] = PixelOf(corners[k]);
@@ -443,8 +443,8 @@ void View::IndexedNames(double h, double ih, Pt at, double dx, double dy, std::i
 }
 
 
-void View::PointPath(const Pt* points, int n, SymmetricHalf mirror) const {
-    if (n > 1) PointRun(points, 0, n - 1, RunStart::AtFirst, mirror);
+void View::Path(const Pt* points, int n, SymmetricHalf mirror) const {
+    if (n > 1) Path(points, 0, n - 1, RunStart::AtFirst, mirror);
 }
 
 
@@ -597,7 +597,7 @@ void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond) {
     return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
 }
 
-void View::PointRun(const Pt* points, int first, int last, RunStart start) const {
+void View::Path(const Pt* points, int first, int last, RunStart start) const {
     const int step = last >= first ? 1 : -1;
     int k = first;
     if (start == RunStart::AtFirst) {
@@ -608,7 +608,7 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start) const
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
 }
 
-void View::PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const {
+void View::Path(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const {
     const int step = last >= first ? 1 : -1;
     int k = first;
     if (start == RunStart::AtFirst) {
@@ -683,8 +683,8 @@ void View::Arc(Pt centre, double rx, double ry, Pt from, SymmetricHalf toMirrorO
 }
 
 
-void View::PointPath(const Pt* points, int n, PathStroke stroke) const {
-    if (stroke == PathStroke::SegmentBySegment) return PointPath(points, n);
+void View::Path(const Pt* points, int n, PathStroke stroke) const {
+    if (stroke == PathStroke::SegmentBySegment) return Path(points, n);
     std::vector<POINT> pixels;
     for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(points[i])));
     DrawPolyline(pixels);

@@ -323,7 +323,7 @@ inline OffsetPoint LabelPlace(Pt point, double dx, double dy) {
 // drawn on from the last, or as one figure.
 enum class PathStroke { SegmentBySegment, AsOneFigure };
 // Where the path through a run of sampled points begins: at the run's first
-// point (a line to the next, as PointPath begins) or on from the pen's
+// point (a line to the next, as a Path begins) or on from the pen's
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
@@ -342,7 +342,7 @@ enum class BoxCut { AtDesignSums };
 // Whether a polygon's outline is drawn (View::Polygon through a
 // construction's own corners): in the pen in force about the region filled
 // in the brush in force, or not at all (a section's face filled alone,
-// outlined after by PointPath).
+// outlined after by Path).
 enum class PolygonOutline { Drawn, NotDrawn };
 
 // The sides of a white box about a point (View::WhiteBox): their design
@@ -512,7 +512,7 @@ public:
     void PathTo(int i) const;
     void PathTo(Pt p) const;
     // The pen moved to entry i without drawing (::PathFrom): the start of a
-    // path drawn on piece by piece (PathTo, PointRun from the pen).
+    // path drawn on piece by piece (PathTo, a Path from the pen).
     void PathFrom(int i) const;
     // The pen position moved to a free point without drawing (::PathFrom):
     // the start of a path that PathTo runs on, or of a clip path's figure.
@@ -538,17 +538,17 @@ public:
     // line and released after it, the pen in force before in force after: a
     // line that widens with the window.
     void Line(Pen pattern, double width, int i, int j) const;
-    // The path through a construction's own design points in order (a
-    // curve it sampled in design units), each placed as a point is, in the
-    // pen in force: segment by segment, or stroked as one figure, its
-    // corners joined and a dashed pen's pattern run on through them
+    // The path through the first n of a construction's own design points
+    // in order (a curve it sampled in design units), each placed as a point
+    // is, in the pen in force: segment by segment, or stroked as one figure,
+    // its corners joined and a dashed pen's pattern run on through them
     // (PathStroke::AsOneFigure); the same through an array or vector of
     // them whole.
-    void PointPath(const Pt* points, int n) const;
-    void PointPath(const Pt* points, int n, PathStroke stroke) const;
+    void Path(const Pt* points, int n) const;
+    void Path(const Pt* points, int n, PathStroke stroke) const;
     template <class Points>
-    void PointPath(const Points& points) const {
-        PointPath(std::data(points), static_cast<int>(std::size(points)));
+    void Path(const Points& points) const {
+        Path(std::data(points), static_cast<int>(std::size(points)));
     }
     // The path through the entries of a family in order (PointFamily: a
     // curve's samples kept in the table), in the pen in force.
@@ -556,7 +556,7 @@ public:
     // The path through the design points first..last (either direction) of
     // a construction's run of points, begun as `start` says, in the pen in
     // force.
-    void PointRun(const Pt* points, int first, int last, RunStart start) const;
+    void Path(const Pt* points, int first, int last, RunStart start) const;
 
     // ------------------------------------------------------- arcs and curves
     // Circles, ellipses and their arcs about entry i or a free point, radii
@@ -642,7 +642,7 @@ public:
     // through an array or vector of them whole, filled in the brush in force
     // and outlined in the pen in force, or not outlined given
     // PolygonOutline::NotDrawn (a section's face, outlined after by
-    // PointPath).
+    // Path).
     void Polygon(const Pt* corners, int n, PolygonOutline outline = PolygonOutline::Drawn) const;
     template <class Points>
     void Polygon(const Points& corners, PolygonOutline outline) const {
@@ -904,7 +904,7 @@ public:
     // -------------------------------- curves as the screen holds their samples
     // The 2n + 1 corners of TiltedEllipse(centre, a, b, k, n) as drawn
     // (SampledPoint), into `into` or returned; the corners a drawing keeps
-    // of a curve whose parts and tangents it draws later (Line, PointPath).
+    // of a curve whose parts and tangents it draws later (Line, Path).
     void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
     std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
     // The segment from a free point to a sampled corner of a curve, or from
@@ -914,7 +914,7 @@ public:
     void Line(SampledPoint corner, Pt to) const;
     // The path through sampled corners of a curve in order, in the pen in
     // force: a part of a sampled curve.
-    void PointPath(const SampledPoint* corners, int n) const;
+    void Path(const SampledPoint* corners, int n) const;
     // Labels (as Labels) whose points are placed by a sampled curve
     // (MarkOnCurve, as Dots places dots): names plumb under the samples of a
     // line.
@@ -928,14 +928,14 @@ public:
     // The other half of a symmetric curve, each point mirrored as drawn
     // (SymmetricHalf), in the pen in force: the segment from a free point to
     // the mirror image of another, the path through the mirror images of
-    // sampled points first..last (as PointRun) or of all of them (as
-    // PointPath, segment by segment).
+    // sampled points first..last or of all of them (as Path, segment by
+    // segment).
     void Line(Pt from, Pt to, SymmetricHalf mirror) const;
-    void PointRun(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
-    void PointPath(const Pt* points, int n, SymmetricHalf mirror) const;
+    void Path(const Pt* points, int first, int last, RunStart start, SymmetricHalf mirror) const;
+    void Path(const Pt* points, int n, SymmetricHalf mirror) const;
     template <class Points>
-    void PointPath(const Points& points, SymmetricHalf mirror) const {
-        PointPath(std::data(points), static_cast<int>(std::size(points)), mirror);
+    void Path(const Points& points, SymmetricHalf mirror) const {
+        Path(std::data(points), static_cast<int>(std::size(points)), mirror);
     }
     // The arc in the box of radii rx, ry (as Arc) counterclockwise from the
     // ray to `from` as drawn to the ray to its mirror image (SymmetricHalf):

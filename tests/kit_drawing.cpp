@@ -837,7 +837,7 @@ TEST_F(KitPictures, ViewOutlinesAndDesignBoxedArcsAtTheirPixels) {
     SelectSlot(17);
     SelectSlot(181 + 4);
     view.Polygon(outline, PolygonOutline::NotDrawn);
-    view.PointPath(outline);
+    view.Path(outline);
     view.Arc(centre, r, r, from, to, BoxCut::AtDesignSums);
     std::vector<COLORREF> drawn;
     for (int y = 0; y < 600; ++y)

@@ -124,9 +124,9 @@ void SecondFrame(bool withSection) {
     plan.Line(HTraceEnd, TracesMeet);
     front.Line(FTraceEnd, FTraceAtRightContour);
     front.Line(TracesMeet, FTraceAtLeftContour);
-    if (withSection) front.PointPath(SectionHalf<17>(1));
+    if (withSection) front.Path(SectionHalf<17>(1));
     front.Line(HiddenPen, FTraceAtLeftContour, FTraceAtRightContour);
-    if (withSection) front.PointPath(SectionHalf<33>(-1));
+    if (withSection) front.Path(SectionHalf<33>(-1));
 }
 
 // The second plane's traces f0'' and h0': their names, then their indices.

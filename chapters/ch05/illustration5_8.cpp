@@ -273,8 +273,8 @@ void DrawEllipses() {
     plan.Polygon(Ellipses().plan, PolygonOutline::NotDrawn);
     front.Polygon(Ellipses().front, PolygonOutline::NotDrawn);
     Select(CirclePen);
-    plan.PointPath(Ellipses().plan);
-    front.PointPath(Ellipses().front);
+    plan.Path(Ellipses().plan);
+    front.Path(Ellipses().front);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};

@@ -19,7 +19,7 @@ namespace {
 const View d(DesignUnits);
 
 // The polyline through `count` points of a curve from `first` on.
-void CurvePath(const Pt* curve, int first, int count) { d.PointPath(curve + first, count); }
+void CurvePath(const Pt* curve, int first, int count) { d.Path(curve + first, count); }
 
 // ---------------------------------------------------------- scene 1
 // The spatial picture: the origin O and the axes' lengths (x to the left, z

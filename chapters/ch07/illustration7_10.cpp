@@ -112,7 +112,7 @@ void InvolutePolyline() {
     std::array<Pt, TangentCount> points;
     for (int i = 0; i < TangentCount; ++i) points[i] = Unwound[i].point;
     Select(ThinPen(DarkBlue));
-    Involute.PointPath(points);
+    Involute.Path(points);
 }
 
 void SmoothInvolute() {
@@ -124,7 +124,7 @@ void SmoothInvolute() {
     }
     WhiteToBottomEdge(0, 0, 430);
     Select(ThickPen(DarkBlue));
-    Involute.PointPath(involute);
+    Involute.Path(involute);
     Involute.Circle(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
     InvoluteMarks.Dot(involute[0], 3);

@@ -80,7 +80,7 @@ const View branchMarks(CentredMarks);
 
 // The inner branch's mirror image runs on to the bottom of the screen.
 void InnerMirror() {
-    d.PointPath(Nicomedean.inner, MirrorAboutAxis(Nicomedes));
+    d.Path(Nicomedean.inner, MirrorAboutAxis(Nicomedes));
     d.PathTo(AtWindowEdge(Nicomedean.inner[NicomedesRays], WindowEdge::Bottom));
 }
 
@@ -443,8 +443,8 @@ void RayAndItsPoints() {
 
 void BranchesAboveTheAxis() {
     Select(ThickPen(DarkBlue));
-    d.PointPath(Nicomedean.inner);
-    d.PointPath(Nicomedean.outer);
+    d.Path(Nicomedean.inner);
+    d.Path(Nicomedean.outer);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int n = 0; n <= RaysOneAPress; ++n) RayDots(n, RayDotRadius);
@@ -453,7 +453,7 @@ void BranchesAboveTheAxis() {
 void MirroredBranches() {
     Select(ThickPen(DarkBlue));
     InnerMirror();
-    d.PointPath(Nicomedean.outer, MirrorAboutAxis(Nicomedes));
+    d.Path(Nicomedean.outer, MirrorAboutAxis(Nicomedes));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     RayDots(0, AxisDotRadius);
@@ -468,10 +468,10 @@ void ConchoidOfTheLine() {
     DimensionOfA();
     LineK(Nicomedes);
     Select(ThickPen(DarkBlue));
-    d.PointPath(Nicomedean.inner);
-    d.PointPath(Nicomedean.outer);
+    d.Path(Nicomedean.inner);
+    d.Path(Nicomedean.outer);
     InnerMirror();
-    d.PointPath(Nicomedean.outer, MirrorAboutAxis(Nicomedes));
+    d.Path(Nicomedean.outer, MirrorAboutAxis(Nicomedes));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     RayDots(0, AxisDotRadius);
@@ -485,10 +485,10 @@ void ConchoidWithALoop() {
     LinesThroughPole(l);
     LineK(l);
     Select(ThickPen(DarkBlue));
-    d.PointPath(WithALoop.inner);
-    d.PointPath(WithALoop.outer);
-    d.PointPath(WithALoop.inner, MirrorAboutAxis(l));
-    d.PointPath(WithALoop.outer, MirrorAboutAxis(l));
+    d.Path(WithALoop.inner);
+    d.Path(WithALoop.outer);
+    d.Path(WithALoop.inner, MirrorAboutAxis(l));
+    d.Path(WithALoop.outer, MirrorAboutAxis(l));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {WithALoop.inner[0], WithALoop.outer[0]});
     d.Labels(20, Times, Italic, {{AxisOnK(l), 70, 3, "d"}, {AxisOnK(l), 7, 70, "k"}, {Pole(l), 40, -1, "a"}});
 }

@@ -166,8 +166,8 @@ void StrophoidBranches() {
     UprightAcross(O.x);
     const StrophoidRuns runs = Runs();
     Select(ThickPen(DarkBlue));
-    d.PointPath(runs.asymptotic);
-    d.PointPath(runs.loop.data(), runs.loopLast + 1);
+    d.Path(runs.asymptotic);
+    d.Path(runs.loop.data(), runs.loopLast + 1);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     Select(ColorBrush(Red));
@@ -179,11 +179,11 @@ void FinishedStrophoid() {
     StrophoidAxes(ThinPen(Black));
     const StrophoidRuns runs = Runs();
     Select(ThickPen(DarkBlue));
-    d.PointPath(runs.asymptotic);
-    d.PointPath(runs.loop.data(), runs.loopLast + 1);
+    d.Path(runs.asymptotic);
+    d.Path(runs.loop.data(), runs.loopLast + 1);
     // Mirrored about the X axis as drawn.
-    d.PointPath(runs.asymptotic, AboutXAxis);
-    d.PointPath(runs.loop.data(), runs.loopLast + 1, AboutXAxis);
+    d.Path(runs.asymptotic, AboutXAxis);
+    d.Path(runs.loop.data(), runs.loopLast + 1, AboutXAxis);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     StrophoidAxisLabels(false);

@@ -163,8 +163,8 @@ void RayAndItsPoints() {
 
 void CissoidBranches() {
     Select(ThinPen(Red));
-    Cissoid.PointPath(UpperBranch);
-    Cissoid.PointPath(CissoidLowerBranch);
+    Cissoid.Path(UpperBranch);
+    Cissoid.Path(CissoidLowerBranch);
 }
 
 void EqualSegmentsOnARay() {
@@ -180,8 +180,8 @@ void FinishedCissoid() {
     Axes();
     CircleAndLine();
     Select(ThickPen(DarkBlue));
-    Cissoid.PointPath(UpperBranch);
-    Cissoid.PointPath(CissoidLowerBranch);
+    Cissoid.Path(UpperBranch);
+    Cissoid.Path(CissoidLowerBranch);
     CissoidLabels(true);
 }
 

@@ -128,7 +128,7 @@ void FilledEllipse(double cx, double cy, double a, double b, double k) {
     std::vector<Pt> points(201);
     EllipsePoints(cx, cy, a, b, k, 100, points.data());
     pic.Polygon(points.data(), static_cast<int>(points.size()));
-    pic.PointPath(points);
+    pic.Path(points);
 }
 
 // 4: a circle in general position, both views inclined ellipses, A on

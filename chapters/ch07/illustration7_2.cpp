@@ -764,8 +764,8 @@ void HyperbolaAxisPointInTop() { AxisPointToTop(Hyperbola.cut); }
 void ParabolaInTop() {
     const ConicCut& c = Parabola.cut;
     Select(ThickPen(DarkBlue));
-    d.PointPath(Parabola.topTo3.data(), ParabolaArcEnd + 1);
-    d.PointPath(Parabola.topTo2.data(), ParabolaArcEnd + 1);
+    d.Path(Parabola.topTo3.data(), ParabolaArcEnd + 1);
+    d.Path(Parabola.topTo2.data(), ParabolaArcEnd + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1Top(c), Point5Top(c), Point4Top(c), Point3Top(c), Point2Top(c)});
 }
@@ -773,8 +773,8 @@ void ParabolaInTop() {
 void ParabolaInProfile() {
     const ConicCut& c = Parabola.cut;
     Select(ThickPen(DarkBlue));
-    d.PointPath(Parabola.profileTo3.data(), ParabolaArcEnd + 1);
-    d.PointPath(Parabola.profileTo2.data(), ParabolaArcEnd + 1);
+    d.Path(Parabola.profileTo3.data(), ParabolaArcEnd + 1);
+    d.Path(Parabola.profileTo2.data(), ParabolaArcEnd + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1Profile(c), Point4Profile(c), Point5Profile(c), Point2Profile(c), Point3Profile(c)});
 }
@@ -795,7 +795,7 @@ void ParabolasClosed() {
     Select(ShadeBrush);
     for (const ParabolaHalf* half : {&Parabola.topTo3, &Parabola.topTo2, &Parabola.profileTo3, &Parabola.profileTo2}) {
         d.Polygon(*half, PolygonOutline::NotDrawn);
-        d.PointPath(half->data(), ParabolaArcEnd + 1);
+        d.Path(half->data(), ParabolaArcEnd + 1);
     }
     ConeCentreLines();
     Select(ThinPen(DarkBlue));
@@ -871,7 +871,7 @@ void HyperbolaBranches() {
     const Pt at6 = Hyperbola.point6Front, at8 = Hyperbola.point8Front;
     const LevelCircle &l6 = Hyperbola.levelThrough6, &l8 = Hyperbola.levelThrough8;
     Select(ThickPen(DarkBlue));
-    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), HyperbolaLevels + 1);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.Path(half->data(), HyperbolaLevels + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1Top(c), Point1Profile(c), Point2Top(c), Point3Top(c), Point3Profile(c), Point2Profile(c),
             Point5Top(c), Point4Top(c), Point4Profile(c), Point5Profile(c), LevelTopFront(at6, l6),
@@ -885,7 +885,7 @@ void HyperbolasClosed() {
     Select(ShadeBrush);
     for (const HyperbolaHalf* half : HyperbolaHalves) d.Polygon(*half, PolygonOutline::NotDrawn);
     Select(ThickPen(DarkBlue));
-    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), HyperbolaLevels + 1);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.Path(half->data(), HyperbolaLevels + 1);
     d.Path({c.base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, c.vertex1Front, c.base2Front});
     d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point2Top(c), Point3Top(c));
     d.Path({Point5Profile(c), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile(c)});

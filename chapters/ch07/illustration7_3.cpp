@@ -199,7 +199,7 @@ void FourArcEllipse() {
     arcs[2][N] = Touch1;
     arcs[3][N] = Touch2;
     Select(ThickPen(DarkBlue));
-    for (const auto& arc : arcs) d.PointPath(arc);
+    for (const auto& arc : arcs) d.Path(arc);
 }
 
 // ------------------------------------------------------------ text pages

@@ -424,7 +424,7 @@ void Connection25() {
 void EpiCurve() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.PointPath(Built.epiTrace);
+    d.Path(Built.epiTrace);
     d.Dot(T, Red);
 }
 
@@ -433,7 +433,7 @@ void Epicycloid() {
     EpiOutlines();
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
-    d.PointPath(Built.epiTrace);
+    d.Path(Built.epiTrace);
     d.Dot(T, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
 }
@@ -469,7 +469,7 @@ void HypoCurve() {
     d.Line(ThinPen(White), d.Stored(HypoO), HypoPositionAt(RollingFrame).guideK);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThinPen(Red));
-    d.PointPath(Built.hypoTrace);
+    d.Path(Built.hypoTrace);
 }
 
 void Hypocycloid() {
@@ -477,7 +477,7 @@ void Hypocycloid() {
     HypoFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThickPen(Red));
-    d.PointPath(Built.hypoTrace);
+    d.Path(Built.hypoTrace);
     d.Dot(HypoS, Red);
     Text7_5Page2();
 }

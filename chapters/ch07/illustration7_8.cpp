@@ -293,10 +293,10 @@ void PointsOnSecondParallel() {
 
 void CurveInPlan() {
     Select(DashedPen(Red));
-    Torus.PointPath(TorusCurvePieces[0]);
+    Torus.Path(TorusCurvePieces[0]);
     Select(ThickPen(Red));
-    Torus.PointPath(TorusCurvePieces[1]);
-    Torus.PointPath(TorusCurvePieces[2]);
+    Torus.Path(TorusCurvePieces[1]);
+    Torus.Path(TorusCurvePieces[2]);
     Plan.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point2, Point3}, 3);
 }
 
@@ -304,10 +304,10 @@ void Answer() {
     ClearScreen();
     QuarterTorusOutline();
     Select(DashedPen(Blue));
-    Torus.PointPath(TorusCurvePieces[0]);
+    Torus.Path(TorusCurvePieces[0]);
     Select(ThickPen(DarkBlue));
-    Torus.PointPath(TorusCurvePieces[1]);
-    Torus.PointPath(TorusCurvePieces[2]);
+    Torus.Path(TorusCurvePieces[1]);
+    Torus.Path(TorusCurvePieces[2]);
     FinalMarks();
     CurvePointLabels(Point1, Point4);
     Text7_8Page1();

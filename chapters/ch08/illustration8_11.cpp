@@ -116,7 +116,7 @@ HelixView Helix(double r, double a0, double base, double rise, int count = 0) {
 // The helix of radius r of a scene, from angle 0, drawn in the pen in force.
 void SceneHelix(const HelicoidScene& scene, double r) {
     const HelixView helix = Helix(r, 0, scene.base, scene.rise);
-    d.PointPath(helix.points.data(), helix.count);
+    d.Path(helix.points.data(), helix.count);
 }
 // The open helicoids' outer helix and their inner ones.
 HelixView OuterOpenHelix() { return Helix(OuterRadius, OuterStart, Open.base, Open.rise); }
@@ -199,9 +199,9 @@ void OpenPicture(bool oblique) {
     HelixAxis(Open.base);
     Select(ThickPen(DarkBlue));
     d.Circle(PlanCentre(), OuterRadius);
-    d.PointPath(outer.points.data(), outer.count);
+    d.Path(outer.points.data(), outer.count);
     d.Circle(PlanCentre(), InnerRadius);
-    d.PointPath(inner.points.data(), inner.count);
+    d.Path(inner.points.data(), inner.count);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     OpenGenerator(oblique, 0);

@@ -158,14 +158,14 @@ void AxesAndLeader() {
     d.Path({FMiddlePoint, FMiddlePoint + FLeaderBend, FMiddlePoint + FLeaderEnd});
 }
 
-void DrawF() { d.PointPath(&ProfileEllipse[FFirst], FLast - FFirst + 1); }
+void DrawF() { d.Path(&ProfileEllipse[FFirst], FLast - FFirst + 1); }
 
 // The helical parallel through point p of F: the point after the small
 // turns m = 0 .. last.
 void TurnedParallel(int p, int last) {
     std::array<Pt, SmallTurns + 1> parallel;
     for (int m = 0; m <= last; ++m) parallel[m] = HelixPoint(H.smallTurns[m], p);
-    d.PointPath(parallel.data(), last + 1);
+    d.Path(parallel.data(), last + 1);
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ void TurnByPhi() {
     d.Path({TurnedLeaderPoint, TurnedLeaderPoint + TurnedLeaderBend, TurnedLeaderPoint + TurnedLeaderEnd});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.PointPath(turned);
+    d.Path(turned);
     d.Dots({end, HelixPoint(turned, FFirst), FPoint(FLast)}, 2);
     Names(21, Symbol, Italic, TurnAngleName);
     Names(21, Times, Italic, TurnedFNames);
@@ -222,7 +222,7 @@ void ShiftAlongAxis() {
     d.Line(fStart - Pt{PitchRiseInset, 0}, fStart - Pt{PitchRiseInset, pitch});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.PointPath(raised);
+    d.Path(raised);
     d.Dots({HelixPoint(raised, FFirst) + Pt{0, RaisedStartDotDrop}}, 2);
     Names(21, Times, Italic, PitchH);
     Names(21, Symbol, Italic, PitchPhi);
@@ -244,12 +244,12 @@ void TurnsAndHelix() {
     // F after each small turn, then the path of its end point.
     for (int m = 1; m <= SmallTurns; ++m) {
         Select(ThinPen(DarkBlue));
-        d.PointPath(H.smallTurns[m]);
+        d.Path(H.smallTurns[m]);
         Sleep(3);
     }
-    d.PointPath(H.smallTurns[SmallTurns]);
+    d.Path(H.smallTurns[SmallTurns]);
     Select(ThickPen(DarkBlue));
-    d.PointPath(H.endPath);
+    d.Path(H.endPath);
     DrawF();
 }
 

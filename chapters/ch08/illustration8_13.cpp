@@ -494,7 +494,7 @@ void BaseOutline(Pen pen, Projection seen) {
     const bool inFront = seen == Projection::Front;
     const Pt apex = inFront ? FrontOf(S) : PlanOf(S);
     Select(pen);
-    d.PointPath(outline);
+    d.Path(outline);
     d.Line(apex, outline[inFront ? FrontContourNear : PlanContourNear]);
     d.Line(apex, outline[inFront ? FrontContourFar : PlanContourFar]);
 }

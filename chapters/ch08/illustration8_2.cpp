@@ -543,12 +543,12 @@ void BrokenLineThrough(Pen pen) {
     std::array<Pt, std::size(BrokenLineOrder)> line;
     for (std::size_t i = 0; i < line.size(); ++i) line[i] = front.Stored(BrokenLineOrder[i]);
     Select(pen);
-    front.PointPath(line);
+    front.Path(line);
 }
 // The curve m'' through the samples of m.
 void HalfMeridianFront(Pen pen) {
     Select(pen);
-    front.PointPath(FrontOfHalfMeridian());
+    front.Path(FrontOfHalfMeridian());
 }
 
 // ------------------------------------------------------------------ steps

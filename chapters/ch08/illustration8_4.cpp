@@ -155,7 +155,7 @@ void DrawMeridian(bool mirrored) {
         const Pt m = Meridian[k];
         corners[k] = mirrored ? Pt{2 * SPlanX - m.x, m.y} : m;
     }
-    d.PointPath(corners);
+    d.Path(corners);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ void DirectrixM2() {
     d.Arc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX(), SlopeOfAxisY(), SecondToSecond);
 }
 
-void DirectrixM1() { d.PointPath(DirectrixM1Points()); }
+void DirectrixM1() { d.Path(DirectrixM1Points()); }
 
 // The end generators of the cylindroid from m1's ends as drawn to m2.
 void CylindroidEndGenerators() {

@@ -489,7 +489,7 @@ void TrueShapePoints() {
 
 void DenseCurves() {
     Select(ThickPen(Red));
-    for (const auto& curve : Traced.halves) d.PointPath(curve);
+    for (const auto& curve : Traced.halves) d.Path(curve);
 }
 
 void FilledSection() {
@@ -498,7 +498,7 @@ void FilledSection() {
     TorusOutline();
     for (const auto& curve : Traced.halves) {
         d.Polygon(curve, PolygonOutline::NotDrawn);
-        d.PointPath(curve);
+        d.Path(curve);
     }
     BottomCircle();
     TorusCentreLines();

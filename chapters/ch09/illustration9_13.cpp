@@ -211,8 +211,8 @@ void SlotDashed() {
     ConePlan.Line(WallFloorFar, WallFloorNear);
 }
 void Hyperbola() {
-    ConeFront.PointPath(HyperbolaLeft);
-    ConeFront.PointPath(HyperbolaRight);
+    ConeFront.Path(HyperbolaLeft);
+    ConeFront.Path(HyperbolaRight);
 }
 void ProfileBelowFloor() {
     using namespace ConeCut;
@@ -237,7 +237,7 @@ void SlotFinished(bool removed) {
 }
 void Parabola() {
     for (const auto* half : {&ParabolaPlanAbove, &ParabolaPlanBelow, &ParabolaProfileLeft, &ParabolaProfileRight})
-        ConeFront.PointPath(*half);
+        ConeFront.Path(*half);
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {

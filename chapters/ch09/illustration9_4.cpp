@@ -357,7 +357,7 @@ void CapPointOfLevel() {
 
 void CapSectionCurve() {
     Select(ThickPen(Magenta));
-    d.PointPath(CapPoints);
+    d.Path(CapPoints);
     Select(ThinPen(Red));
     for (int k = CapLevels - 1; k >= 0; --k) plan.Dots({CapPoint(k)});
     d.Dots({Far2(), plan.Stored(P4)});
@@ -384,7 +384,7 @@ void CleanWithPoints() {
     Select(ThickPen(Magenta));
     front.Line(P1, P4);
     EllipseArc();
-    d.PointPath(CapPoints);
+    d.Path(CapPoints);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i : {A, B}) d.Dots({plan.Stored(i), front.Stored(i)});

@@ -119,7 +119,7 @@ void Construct() {
 void CutCurvePath() {
     Pt curve[GeneratorCount];
     for (int i = 0; i < GeneratorCount; ++i) curve[i] = d.Stored(Cut(i));
-    d.PointPath(curve);
+    d.Path(curve);
 }
 
 // ------------------------------------------------------------ the pages

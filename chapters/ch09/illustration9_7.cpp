@@ -346,9 +346,9 @@ SectionOutline Outline() {
 void SectionCurve() {
     const SectionOutline s = Outline();
     Select(HiddenPen);
-    sectionMarks.PointPath(s.points, s.visibleFrom + 1);
+    sectionMarks.Path(s.points, s.visibleFrom + 1);
     Select(OutlinePen);
-    sectionMarks.PointPath(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
+    sectionMarks.Path(s.points + s.visibleFrom, s.samples - s.visibleFrom + 1);
     for (int p = 0; p < s.samples; p += 4) sectionMarks.Dots(DotPen, DotBrush, {s.points[p]});
 }
 // The section's visible face hatched by the plumb lines of its samples.
@@ -378,7 +378,7 @@ void CutSolid() {
         sectionMarks.Path(OutlinePen, {first, {first.x, AxisY}, {v.x, AxisY}, v});
     }
     Select(OutlinePen);
-    sectionMarks.PointPath(s.points, s.count);
+    sectionMarks.Path(s.points, s.count);
     SectionHatching();
     AxisLabel();
 }

@@ -764,8 +764,8 @@ void RightEndPoint() {
 
 void SectionCurves() {
     Select(ThinPen(Red));
-    plan.PointPath(PlanOutline);
-    plan.PointPath(FrontOutline);
+    plan.Path(PlanOutline);
+    plan.Path(FrontOutline);
 }
 
 void FilledSection() {
@@ -774,8 +774,8 @@ void FilledSection() {
     plan.Polygon(FrontOutline, PolygonOutline::NotDrawn);
     // The fill covers half of the thin outlines: they are drawn again.
     Select(ThinPen(Red));
-    plan.PointPath(PlanOutline);
-    plan.PointPath(FrontOutline);
+    plan.Path(PlanOutline);
+    plan.Path(FrontOutline);
 }
 
 // clang-format off

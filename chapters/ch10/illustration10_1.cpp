@@ -156,7 +156,7 @@ void ShownPointDots(int planes) { SectionPointDots(centred, std::span(Built.show
 
 void FrontLine() {
     Front.PathFrom(ContourA);
-    Front.PointRun(Built.frontProjection.data(), 1, DenseCount, RunStart::FromPen);
+    Front.Path(Built.frontProjection.data(), 1, DenseCount, RunStart::FromPen);
     Front.PathTo(ContourB);
 }
 
@@ -181,9 +181,9 @@ void PlanBranch(bool mirror) {
     // The plan is mirrored as drawn about the axis of the plan.
     const auto run = [mirror](const PlanRun& r) {
         if (mirror)
-            Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start,
-                          SymmetricHalf{SymmetricHalf::Level, P[Apex].y, r.mirrorLift});
-        else Plan.PointRun(Built.firstPlan.data(), r.first, r.last, r.start);
+            Plan.Path(Built.firstPlan.data(), r.first, r.last, r.start,
+                      SymmetricHalf{SymmetricHalf::Level, P[Apex].y, r.mirrorLift});
+        else Plan.Path(Built.firstPlan.data(), r.first, r.last, r.start);
     };
     Select(ThickPen(DarkBlue));
     Plan.PathFrom(ContourA);
@@ -379,9 +379,9 @@ void WholeLineAndVisibility() {
     DrawFigure(wholeLine ? 0 : 1);
     if (wholeLine) {
         Plan.PathFrom(ContourA);
-        Plan.PointRun(Built.firstPlan.data(), 1, DenseCount, RunStart::FromPen);
+        Plan.Path(Built.firstPlan.data(), 1, DenseCount, RunStart::FromPen);
         Plan.PathTo(ContourB);
-        Plan.PointRun(Built.secondPlan.data(), DenseCount, 1, RunStart::FromPen);
+        Plan.Path(Built.secondPlan.data(), DenseCount, 1, RunStart::FromPen);
         Plan.PathTo(ContourA);
         FrontLine();
     } else {

@@ -504,10 +504,10 @@ void DenseSweep() {
     const Branches& swept = Built.swept;
     const int n = Built.sweepCount;
     Select(ThinPen(Red));
-    d.PointPath(swept.planA.data(), n + 1);
-    d.PointPath(swept.planB.data(), n + 2);
-    d.PointPath(swept.frontA.data(), n + 1);
-    d.PointPath(swept.frontB.data(), n + 2);
+    d.Path(swept.planA.data(), n + 1);
+    d.Path(swept.planB.data(), n + 2);
+    d.Path(swept.frontA.data(), n + 1);
+    d.Path(swept.frontB.data(), n + 2);
 }
 
 void CleanResult() {
@@ -516,13 +516,13 @@ void CleanResult() {
     ClearScreen();
     DrawFigure();
     Select(ThickPen(DarkBlue));
-    d.PointPath(swept.planA.data(), n + 1);
-    d.PointPath(swept.planB.data(), n + 2);
-    d.PointPath(&swept.frontA[HiddenPoints], n + 1 - HiddenPoints);
-    d.PointPath(&swept.frontB[HiddenPoints], n + 2 - HiddenPoints);
+    d.Path(swept.planA.data(), n + 1);
+    d.Path(swept.planB.data(), n + 2);
+    d.Path(&swept.frontA[HiddenPoints], n + 1 - HiddenPoints);
+    d.Path(&swept.frontB[HiddenPoints], n + 2 - HiddenPoints);
     Select(DashedPen(Blue));
-    d.PointPath(swept.frontA.data(), HiddenPoints + 1);
-    d.PointPath(swept.frontB.data(), HiddenPoints + 1);
+    d.Path(swept.frontA.data(), HiddenPoints + 1);
+    d.Path(swept.frontB.data(), HiddenPoints + 1);
     Select(AxisPen);
     d.Line(Pt{S2X, BaseY}, Pt{S2X, 81});
     d.Line(Pt{S1X, BaseY}, Pt{S1X, -4});

@@ -489,7 +489,7 @@ void ChainPath(const View& v, const Chain& chain, int first, int last) {
     shown[0] = v.Stored(chain.start);
     for (int i = 0; i < DensePlanes; ++i) shown[i + 1] = v.Stored(chain.sweep(i));
     shown[LastSample] = v.Stored(chain.end);
-    v.PointPath(&shown[first], last - first + 1);
+    v.Path(&shown[first], last - first + 1);
 }
 
 // Small marks of the finished line in both views, white inside.

@@ -243,7 +243,7 @@ void EraseOnePass(int k) {
 }
 
 // The run's points from..to in the current pen.
-void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) { plan.PointPath(&run[from], to - from + 1); }
+void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) { plan.Path(&run[from], to - from + 1); }
 
 // The page: its first line, the method, and two items whose first lines
 // leave room for the blue markers.

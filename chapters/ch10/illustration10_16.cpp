@@ -239,7 +239,7 @@ void RunPiece(const View& view, PointFamily run, int from, int to) {
     if (to <= from) return;
     std::array<Pt, RunRoom> points{};
     for (int k = from; k <= to; ++k) points[k - from] = view.Stored(run(k));
-    view.PointPath(points.data(), to - from + 1);
+    view.Path(points.data(), to - from + 1);
 }
 
 void FinishedLine() {

@@ -163,13 +163,13 @@ void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
 void LeftBranch(std::span<const Pt> line, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
     Plan.PathFrom(ContourA);
-    Plan.PointRun(line.data(), 0, split, RunStart::FromPen);
+    Plan.Path(line.data(), 0, split, RunStart::FromPen);
     Select(lowerPen);
-    Plan.PointRun(line.data(), split, LeftLast, RunStart::FromPen);
+    Plan.Path(line.data(), split, LeftLast, RunStart::FromPen);
 }
 void RightBranch(std::span<const Pt> line, int d, std::span<const Pt> leftLine) {
     Plan.PathFrom(ContourB);
-    Plan.PointRun(line.data(), 0, RightLast, RunStart::FromPen);
+    Plan.Path(line.data(), 0, RightLast, RunStart::FromPen);
     centred.PathTo(Plan.Stored(d));
     Plan.PathTo(leftLine[LeftLast]);
 }

@@ -137,9 +137,9 @@ void ConeEllipsoid7(const AnswerBox& box) {
     Select(Visible);
     d.Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
     d.Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
-    for (const auto* branch : {&fromQ, &fromP}) d.PointPath(*branch);
+    for (const auto* branch : {&fromQ, &fromP}) d.Path(*branch);
     for (const auto* branch : {&fromQ, &fromP})
-        d.PointRun(branch->data(), 0, 100, RunStart::AtFirst, {SymmetricHalf::Upright, ox});
+        d.Path(branch->data(), 0, 100, RunStart::AtFirst, {SymmetricHalf::Upright, ox});
     Select(Hidden);
     d.Line({px, py}, {qx, qy});
     d.Line({2 * ox - px, py}, {2 * ox - qx, qy});
@@ -219,7 +219,7 @@ void TorusCylinder7(const AnswerBox& box) {
     WholeCircle(d, {xc, n}, r);
     d.Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
     d.Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
-    for (const auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) d.PointPath(*line);
+    for (const auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) d.Path(*line);
     Select(Hidden);
     ArcDeg(d, {ox, oy}, ro, ro, 0, 180);
     ArcDeg(d, {ox, oy}, ri, ri, 0, 180);
@@ -303,8 +303,8 @@ void ConeCylinder7(const AnswerBox& box) {
             {eX, eY}});
     d.Line({sx, n}, {t1x, t1y});
     d.Line({sx, n}, {t2x, t2y});
-    d.PointPath(branchToE);
-    d.PointPath(branchToG);
+    d.Path(branchToE);
+    d.Path(branchToG);
     Select(Hidden);
     d.Line({eX, eY}, {box.X(139), b});
     d.Line({eX, eY}, {box.X(71), b});
@@ -341,12 +341,12 @@ void TwoConics7(const AnswerBox& box) {
     const double z1x = chordZ.a.x, z1y = chordZ.a.y, z2x = chordZ.b.x, z2y = chordZ.b.y;
 
     Select(Visible);
-    d.PointPath(outlinePixels);
+    d.Path(outlinePixels);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     FilledEllipse(d, {ox, oy}, a, b);
     Select(Hidden);
-    d.PointPath(outlinePixels);
+    d.Path(outlinePixels);
     ArcDeg(d, {ox, oy}, a, b, 0, 0);
     Select(Visible);
     d.Arc({ox, oy}, a, b, i3, i1);
@@ -421,7 +421,7 @@ void ConeTorus8(const AnswerBox& box) {
     d.Arc({tX, tY}, ro, ro, {tX, tY - ro}, {ax, ay});
     d.Arc({tX, tY}, ri, ri, {tX, tY - ri}, {bx, by});
     d.Line({tX, tY - ri}, {tX, tY - ro});
-    d.PointPath(curve);
+    d.Path(curve);
     Select(Hidden);
     d.Line({ax, ay}, {bx, by});
     d.Arc({tX, tY}, ro, ro, {ax, ay}, {tX - ro, tY});
@@ -497,11 +497,11 @@ void Cylinders8(const AnswerBox& box) {
     d.Path({{entryLeftX, h - r}, {box.X(25), h - r}, {box.X(25), h + r}, {entryLeftX, h + r}});
     d.Path({{entryRightX, h - r}, {box.X(155), h - r}, {box.X(155), h + r}, {entryRightX, h + r}});
     WholeCircle(d, {x2, h}, r + 0.5);
-    for (const auto& arc : front) d.PointPath(arc);
+    for (const auto& arc : front) d.Path(arc);
     Select(Hidden);
     d.Line({entryLeftX, h - r}, {entryRightX, h - r});
     d.Line({entryLeftX, h + r}, {entryRightX, h + r});
-    for (const auto& arc : back) d.PointPath(arc);
+    for (const auto& arc : back) d.Path(arc);
     d.Dots(ThinPen(White), ColorBrush(White), {{box.X(45), h}}, 4);
     d.Dots({{box.X(135), h}}, 4);
     Select(AxisPen);
@@ -594,9 +594,9 @@ void CylinderEllipsoid8(const AnswerBox& box) {
     d.Arc({wx, n}, ea, eb, UprightSlope, UprightSlope, SecondToFirst);
     d.Path({{px, py}, {ux + ea, uy}, {ux - ea, uy}, {wx - ea, wy}, {wx + ea, wy}, {qx, qy}});
     d.Arc({sx, n}, a + 1, -sigma, sigma, SecondToSecond);
-    d.PointPath(frontLine);
-    d.PointPath(planLine);
-    d.PointPath(planMirror);
+    d.Path(frontLine);
+    d.Path(planLine);
+    d.Path(planMirror);
     Select(Hidden);
     d.Arc({wx, n}, ea, eb, UprightSlope, UprightSlope, FirstToSecond);
     ArcDeg(d, {sx, sy}, a, bb, 0, 0);
@@ -702,17 +702,17 @@ void RevolutionSphere8(const AnswerBox& box) {
     d.Arc({kx, ky}, s, s, {p2x, p2y}, {p1x, p1y});
     d.Arc({kx, n}, s + 0.5, s + 0.5, {y5x, y5y}, {y5x, 2 * n - y5y});
     // The top view is visible up to its point 105.
-    d.PointPath(frontLine);
-    d.PointPath(topPlus.data(), 106);
-    d.PointPath(topMinus.data(), 106);
+    d.Path(frontLine);
+    d.Path(topPlus.data(), 106);
+    d.Path(topMinus.data(), 106);
     WholeCircle(d, {ax, n}, t);
     Select(Hidden);
     d.Arc({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
     d.Arc({kx, ky}, s, s, {p1x, p1y}, {p2x, p2y});
     d.Arc({ax, n}, b, b, {y1x, y1y}, {y2x, y2y});
     d.Arc({kx, n}, s, s, {y5x, 2 * n - y5y}, {y5x, y5y});
-    d.PointPath(&topPlus[105], 96);
-    d.PointPath(&topMinus[105], 96);
+    d.Path(&topPlus[105], 96);
+    d.Path(&topMinus[105], 96);
     Select(AxisPen);
     d.Line({ax, box.Y(-91)}, {ax, n + b + 8});
     d.Line({ab + 20, n}, {2 * ax - ab - 10, n});

@@ -121,16 +121,16 @@ void DrawingOfOption5() {
     view.Arc({cx, cy}, rs, rs, {x2, y2}, {x1, y1});
     view.Arc({cx, ty0}, rs, rs, {x3, y31}, {x3, y32});
     // The top view is visible up to its point 75.
-    view.PointPath(frontLine);
-    view.PointPath(topFirst.data(), 76);
-    view.PointPath(topSecond.data(), 76);
+    view.Path(frontLine);
+    view.Path(topFirst.data(), 76);
+    view.Path(topSecond.data(), 76);
     Select(Hidden);
     view.Line({x1, y1}, {x2, y2});
     view.Arc({cx, cy}, rs, rs, {x1, y1}, {x2, y2});
     view.Arc({cx, ty0}, rs, rs, {x3, y32}, {x3, y31});
     view.Arc({sx, ty0}, rb, rb, {bx, byLow}, {bx, byUp});
-    view.PointPath(&topFirst[75], 76);
-    view.PointPath(&topSecond[75], 76);
+    view.Path(&topFirst[75], 76);
+    view.Path(&topSecond[75], 76);
     Select(AxisPen);
     view.Line({sx, 125}, {sx, ty0 + 102});
     view.Line({sx - 102, ty0}, {cx + 83, ty0});

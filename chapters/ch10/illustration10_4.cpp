@@ -206,7 +206,7 @@ const Construction pyramid_and_cylinder::Built = Construct();
 namespace {
 
 // ---------------------------------------------------------------- drawing
-void DrawStretch(int s) { Front.PointPath(Built.fine[s].points.data(), Built.fine[s].last + 1); }
+void DrawStretch(int s) { Front.Path(Built.fine[s].points.data(), Built.fine[s].last + 1); }
 
 void IncircleCentreLines() {
     Select(AxisPen);

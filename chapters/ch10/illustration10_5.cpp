@@ -354,10 +354,10 @@ void NextLevelPlane() {
 
 void DenserPlanes() {
     Select(ThinPen(Red));
-    d.PointPath(Dense.planFirst);
-    d.PointPath(Dense.planSecond);
-    d.PointPath(Dense.frontFirst);
-    d.PointPath(Dense.frontSecond);
+    d.Path(Dense.planFirst);
+    d.Path(Dense.planSecond);
+    d.Path(Dense.frontFirst);
+    d.Path(Dense.frontSecond);
     centred.Dots({Dense.planFirst[DenseSamples - 1], Dense.frontFirst[DenseSamples - 1]}, 2);
 }
 
@@ -365,11 +365,11 @@ void LineWithVisibility() {
     ClearDrawingSide();
     DrawFigure(false);
     Select(ThickPen(DarkBlue));
-    d.PointPath(Dense.planFirst);
-    d.PointPath(Dense.planSecond);
-    d.PointPath(Dense.frontFirst);
+    d.Path(Dense.planFirst);
+    d.Path(Dense.planSecond);
+    d.Path(Dense.frontFirst);
     Select(DashedPen(Blue));
-    d.PointPath(Dense.frontSecond);
+    d.Path(Dense.frontSecond);
 }
 
 const StepRoutine Steps[] = {GivenCones,     BasesMeetInPlan, BasePointsFront,   LevelPlanesSpaced,

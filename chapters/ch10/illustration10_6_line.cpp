@@ -78,18 +78,18 @@ void ComputeLine() {
 constexpr int FrontLeftInnerSamples = 8;
 void FrontPieces() {
     const SweepPieces& FrontLine = Swept.front;
-    view.PointPath(FrontLine[LeftOuter].data(), FrontSamples);
-    view.PointPath(FrontLine[LeftInner].data(), FrontLeftInnerSamples);
-    view.PointPath(FrontLine[RightOuter].data(), FrontSamples);
-    view.PointPath(FrontLine[RightInner].data(), FrontSamples);
+    view.Path(FrontLine[LeftOuter].data(), FrontSamples);
+    view.Path(FrontLine[LeftInner].data(), FrontLeftInnerSamples);
+    view.Path(FrontLine[RightOuter].data(), FrontSamples);
+    view.Path(FrontLine[RightInner].data(), FrontSamples);
 }
 void RearPieces() {
     const SweepPieces& RearLine = Swept.rear;
-    view.PointPath(RearLine[LeftOuter]);
+    view.Path(RearLine[LeftOuter]);
     // The left inner branch behind the axis starts at point 9 (sample 31).
-    view.PointPath(RearLine[LeftInner].data() + 31, 13);
-    view.PointPath(RearLine[RightOuter]);
-    view.PointPath(RearLine[RightInner]);
+    view.Path(RearLine[LeftInner].data() + 31, 13);
+    view.Path(RearLine[RightOuter]);
+    view.Path(RearLine[RightInner]);
 }
 
 // The pieces of the torus's front outline inside the cylinder.

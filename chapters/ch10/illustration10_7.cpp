@@ -220,10 +220,10 @@ struct BranchInView {
     // LastPoint), begun at its first point, in the pen in force.
     void Run(int first, int last) const {
         const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
-        if (first <= storedLast) view.PointRun(points.data(), first, storedLast, RunStart::AtFirst);
+        if (first <= storedLast) view.Path(points.data(), first, storedLast, RunStart::AtFirst);
         if (mirroredFirst <= last)
-            view.PointRun(points.data(), Mirrored(mirroredFirst), Mirrored(last),
-                          first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
+            view.Path(points.data(), Mirrored(mirroredFirst), Mirrored(last),
+                      first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
     }
     void Whole() const { Run(0, LastPoint); }
 };

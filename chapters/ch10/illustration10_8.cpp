@@ -156,10 +156,10 @@ void SideLines(const LevelCut& c) {
 // The dense line and the arc that closes the two top-view branches
 // through the lowest point.
 void DrawLineAndTip() {
-    d.PointPath(Dense.profileLeft);
-    d.PointPath(Dense.profileRight);
-    d.PointPath(Dense.planUpper.data(), Divisions);
-    d.PointPath(Dense.planLower.data(), Divisions);
+    d.Path(Dense.profileLeft);
+    d.Path(Dense.profileRight);
+    d.Path(Dense.planUpper.data(), Divisions);
+    d.Path(Dense.planLower.data(), Divisions);
     // The arc's centre lies on the axis, on the perpendicular bisector of
     // the chord from the upper branch's last point as drawn to the tip; it
     // runs from that place to its mirror image about the axis.

@@ -92,11 +92,11 @@ namespace {
 // half of the cone, seen from above), the rest dashed.
 constexpr int SolidSegments = 36;
 void PlanSolid(const Pt* line, int n) {
-    if (n <= SolidSegments) plan.PointPath(line, n + 1);
-    else plan.PointPath(line + n - SolidSegments, SolidSegments + 1);
+    if (n <= SolidSegments) plan.Path(line, n + 1);
+    else plan.Path(line + n - SolidSegments, SolidSegments + 1);
 }
 void PlanDashed(const Pt* line, int n) {
-    if (n > SolidSegments) plan.PointPath(line, n - SolidSegments + 1);
+    if (n > SolidSegments) plan.Path(line, n - SolidSegments + 1);
 }
 
 }  // namespace
@@ -107,20 +107,20 @@ void concentric_spheres::DrawIntersectionLine() {
     // Twice: the line, then the final picture with its visibility.
     if (StepRepeat() == 0) {
         Select(ThickPen(DarkBlue));
-        front.PointPath(b1.frontal.data(), n1 + 1);
-        plan.PointPath(b1.upper.data(), n1 + 1);
-        plan.PointPath(b1.lower.data(), n1 + 1);
-        front.PointPath(b2.frontal.data(), n2 + 1);
-        plan.PointPath(b2.upper.data(), n2 + 1);
-        plan.PointPath(b2.lower.data(), n2 + 1);
+        front.Path(b1.frontal.data(), n1 + 1);
+        plan.Path(b1.upper.data(), n1 + 1);
+        plan.Path(b1.lower.data(), n1 + 1);
+        front.Path(b2.frontal.data(), n2 + 1);
+        plan.Path(b2.upper.data(), n2 + 1);
+        plan.Path(b2.lower.data(), n2 + 1);
         AllMarks(2, ThinPen(DarkBlue), ColorBrush(White), ShownSpheres);
         return;
     }
     ClearScreen();
     DrawFigure(2);
     Select(ThickPen(DarkBlue));
-    front.PointPath(b1.frontal.data(), n1 + 1);
-    front.PointPath(b2.frontal.data(), n2 + 1);
+    front.Path(b1.frontal.data(), n1 + 1);
+    front.Path(b2.frontal.data(), n2 + 1);
     PlanSolid(b1.upper.data(), n1);
     PlanSolid(b1.lower.data(), n1);
     PlanSolid(b2.upper.data(), n2);

@@ -185,10 +185,10 @@ void DrawGeodesic(const Rolling& r) {
     inPlan.push_back(r.plan.Stored(B));
     const int half = r.divisions / 2, visible = half + 1;
     Select(ThickPen(DarkBlue));
-    r.front.PointPath(inFront);
-    r.plan.PointPath(inPlan.data(), visible);
+    r.front.Path(inFront);
+    r.plan.Path(inPlan.data(), visible);
     Select(DashedPen(Blue));
-    r.plan.PointPath(inPlan.data() + half, static_cast<int>(inPlan.size()) - half);
+    r.plan.Path(inPlan.data() + half, static_cast<int>(inPlan.size()) - half);
 }
 
 // The drawing as it stands after `division` divisions have been rolled.

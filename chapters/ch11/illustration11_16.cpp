@@ -623,7 +623,7 @@ void Development() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     development.Polygon(outline.data(), static_cast<int>(outline.size()) - 1, PolygonOutline::NotDrawn);
-    development.PointPath(outline);
+    development.Path(outline);
     Select(ThinPen(DarkBlue));
     for (int j = EdgeC + 1; j < EdgeFront; ++j) development.Line(DevelopedA, Edge(j));
     for (int j = EdgeFront + 1; j < EdgeF; ++j) development.Line(DevelopedD, Edge(j));

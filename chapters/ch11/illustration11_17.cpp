@@ -471,7 +471,7 @@ void DevelopmentPolygon(const FragmentDevelopment& polygon) {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.Polygon(polygon, PolygonOutline::NotDrawn);
-    d.PointPath(polygon);
+    d.Path(polygon);
 }
 // Its inner generators, in the thin dark-blue pen.
 void InnerGenerators(const FragmentDevelopment& polygon) {
@@ -545,8 +545,8 @@ void HalfGenerators(const HalfDevelopment& half) {
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
 void HalfOutlineOfForm(const HalfDevelopment& half, bool firstEdge = true) {
-    d.PointPath(&half[DIndex(HalfBaseSteps)], HalfBaseSteps + 1 + (firstEdge ? 1 : 0));
-    d.PointPath(half.data(), LastGenerator + 1);
+    d.Path(&half[DIndex(HalfBaseSteps)], HalfBaseSteps + 1 + (firstEdge ? 1 : 0));
+    d.Path(half.data(), LastGenerator + 1);
 }
 // Generator m in plan and front, in the thick red pen.
 void PlanAndFront(int m) {
@@ -627,8 +627,8 @@ void RolledSoFar() {
 }
 void RolledCurves() {
     Select(ThickPen(DarkBlue));
-    d.PointPath(Rolled.rolledOnOpening);
-    d.PointPath(Rolled.rolledOnJoint);
+    d.Path(Rolled.rolledOnOpening);
+    d.Path(Rolled.rolledOnJoint);
     const Pt mid = Rolled.rolledOnOpening[ProfileDivisionCount] +
                    (Rolled.onJoint[ProfileDivisionCount] - Rolled.onOpening[ProfileDivisionCount]) * 0.5;
     Select(AxisPen);
@@ -741,7 +741,7 @@ void HalfDevelopmentOfFragmentThree() {
     FragmentThreeFront();
     Select(PaleLavenderBrush);
     d.Polygon(Cone.half, PolygonOutline::NotDrawn);
-    d.PointPath(Cone.half);
+    d.Path(Cone.half);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(-10, ConeAxisMidpoint);
     HalfGenerators(Cone.half);

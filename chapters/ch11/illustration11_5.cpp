@@ -277,8 +277,8 @@ void Bases() {
         lower[i] = sheet.Stored(Lower(i));
     }
     Select(ThickPen(DarkBlue));
-    sheet.PointPath(upper, PrismGenerators + 1);
-    sheet.PointPath(lower, PrismGenerators + 1);
+    sheet.Path(upper, PrismGenerators + 1);
+    sheet.Path(lower, PrismGenerators + 1);
 }
 
 // The development of forty generators: its outline, the upper base left
@@ -296,7 +296,7 @@ void Development() {
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
     fineSheet.Polygon(outline, PolygonOutline::NotDrawn);
-    fineSheet.PointPath(outline);
+    fineSheet.Path(outline);
     fineSheet.Line(AxisPen, fineSheet.Stored(Upper(n / 2)) + Pt{0, -DevelopedAxisAbove},
                    fineSheet.Stored(Lower(n / 2)) + Pt{0, DevelopedAxisBelow});
     Text11_5Page1();

@@ -186,7 +186,7 @@ void ConeOutline(Brush brush) {
     corners.front() = corners.back() = sheet.Stored(SApex);
     for (int j = 0; j < Generators; ++j) corners[j + 1] = sheet.Stored(Developed(j));
     sheet.Polygon(corners.data(), Generators + 1, PolygonOutline::NotDrawn);
-    sheet.PointPath(corners);
+    sheet.Path(corners);
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ void GeneratorTicks(int i) {
 
 void CutCurve() {
     Select(ThickPen(DarkBlue));
-    d.PointPath(CutLeft);
-    d.PointPath(CutRight);
+    d.Path(CutLeft);
+    d.Path(CutRight);
     for (int i = 1; i < DividingPoints; ++i)
         sheet.Dots(ThinPen(Red), ColorBrush(White), {DevelopedLeft(i), DevelopedRight(i)});
     sheet.Dots(ThinPen(Red), ColorBrush(White), {Cut2Developed, DevelopedLeft(0), DevelopedRight(0)});
@@ -189,7 +189,7 @@ void FinishedTruncatedDevelopment() {
     Select(ThickPen(DarkBlue));
     Select(BoxTopBrush);
     d.Polygon(outline, PolygonOutline::NotDrawn);
-    d.PointPath(outline);
+    d.Path(outline);
     RemovedPart(ThinPen(Teal));
     d.Path({{DevelopmentLeftX, Point1FrontY},
             {DevelopmentLeftX, TopFrontY},

@@ -263,7 +263,7 @@ void NextStation() {
 
 void HalfGore() {
     Select(TangentPen);
-    sheet.PointPath(GoreRaisedBy(0));
+    sheet.Path(GoreRaisedBy(0));
 }
 
 // The gore filled and outlined, over its tangents, ticks and projection
@@ -280,7 +280,7 @@ void WholeGore() {
     for (int k = 0; k < PoleStation; ++k) TransferLines(k);
     sheet.Line(NormalSectionPen, AtStation(OnAxis, -PoleStation), AtStation(OnAxis, PoleStation));
     Select(OutlinePen);
-    sheet.PointPath(outline);
+    sheet.Path(outline);
 }
 
 // The next two gores up, each a gore's width higher than the one before,
@@ -291,7 +291,7 @@ void NeighbouringGores() {
         Select(LavenderGreyBrush);
         sheet.Polygon(GoreRaisedBy(lift), PolygonOutline::NotDrawn);
         Select(OutlinePen);
-        sheet.PointPath(GoreRaisedBy(lift));
+        sheet.Path(GoreRaisedBy(lift));
         sheet.Line(NormalSectionPen, Raised(AtStation(OnAxis, PoleStation), lift),
                    Raised(AtStation(OnAxis, -PoleStation), lift));
         GoreSegments(lift);

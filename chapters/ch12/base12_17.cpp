@@ -130,11 +130,11 @@ void pictured_part::Edges(const Frame& f) {
 void pictured_part::Holes(const Frame& f) {
     const ModelPoint top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
     const std::vector<SampledPoint> upper = Rim(f, Oblique(f, top));
-    d.PointPath(&upper[100], 101);
+    d.Path(&upper[100], 101);
     d.PathTo(Oblique(f, on));
     const std::vector<SampledPoint> lower = Rim(f, Oblique(f, bottom) + Pt{0, -2});
-    d.PointPath(&lower[100], 101);
-    d.PointPath(Rim(f, Oblique(f, left)));
+    d.Path(&lower[100], 101);
+    d.Path(Rim(f, Oblique(f, left)));
 }
 
 void pictured_part::Faces(const Frame& f) {

@@ -255,9 +255,9 @@ void Given() {
 // the half in front solid, and the points found plane by plane.
 void CurveOfIntersection() {
     Select(DashedPen(Blue));
-    d.PointPath(F.curveBehind);
+    d.Path(F.curveBehind);
     Select(ThickPen(DarkBlue));
-    d.PointPath(F.curveInFront);
+    d.Path(F.curveInFront);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {F.throughQ.curve, F.throughQ.secondCurve, F.through14.curve, F.through10.curve, F.through4And5.curve},
            CurveDotRadius);
@@ -277,9 +277,9 @@ void CleanDrawingToUAndV() {
     EndFaceOutline();
     d.Line(F.M1, F.through4And5.curve);
     d.Line(F.M2, F.through10.curve);
-    d.PointPath(F.curveInFront);
+    d.Path(F.curveInFront);
     Select(DashedPen(Blue));
-    d.PointPath(F.curveBehind);
+    d.Path(F.curveBehind);
     d.Line(F.T1, F.U);
     BaseEllipseArc(sV, -F.contourSlope, SecondToFirst);
     AxesOfBodies(AxesOverhangClean);

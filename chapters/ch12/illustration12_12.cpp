@@ -142,11 +142,11 @@ void NotchArcEnds(int n, int end140, int end60) {
 }
 // The four notch arcs, in the pen in force.
 void FourNotchArcs() {
-    for (int n : NotchCentres) U.PointPath(&NotchEllipse(n)[NotchArcFirst], NotchArcPoints);
+    for (int n : NotchCentres) U.Path(&NotchEllipse(n)[NotchArcFirst], NotchArcPoints);
 }
 // The part of the far edge of a wall's notch that the wall hides.
 void HiddenNotchParts() {
-    for (int n : {NotchCentreY20, NotchCentreY90}) U.PointPath(&NotchEllipse(n)[106], 129);
+    for (int n : {NotchCentreY20, NotchCentreY90}) U.Path(&NotchEllipse(n)[106], 129);
 }
 
 // ------------------------------------------------------------ the views
@@ -782,7 +782,7 @@ void CutAtTunnel() {
     // between other ends: it goes too, or its line would stay beside the
     // erased edge from U of CornerX to U of CornerXY.
     T.Line(X200Y120, X200Y20);
-    for (int n : {NotchCentreY90, NotchCentreY120}) U.PointPath(&NotchEllipse(n)[30], 129);
+    for (int n : {NotchCentreY90, NotchCentreY120}) U.Path(&NotchEllipse(n)[30], 129);
     Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
     views.Line(U.Stored(CornerX), T.Stored(X200Y70Z90));
@@ -793,7 +793,7 @@ void CutAtTunnel() {
     views.Line(U.Stored(TunnelY35), T.Stored(X200Y70Z42));
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
-    for (int n : {NotchCentreY120, NotchCentreY90}) U.PointPath(&NotchEllipse(n)[30], 67);
+    for (int n : {NotchCentreY120, NotchCentreY90}) U.Path(&NotchEllipse(n)[30], 67);
     CutOutline();
 }
 
@@ -811,14 +811,14 @@ void HatchFamily(double x0, double x1, int sense) { views.HatchLines({x0, 500}, 
 void CutFaceHatched() {
     Select(ThinPen(DarkRed));
     BeginClipPath();
-    T.PointPath(CutFace({X100Y140Z0, X100Y140Z72, X100Y70Z72, X100Y70Z42, X100Y105Z42, X100Y105Z0, X100Y140Z0}));
-    T.PointPath(CutFace({X100Y120Z90, X100Y120Z135, X100Y90Z135, X100Y90Z110, X100Y70Z110, X100Y70Z90, X100Y120Z90}));
+    T.Path(CutFace({X100Y140Z0, X100Y140Z72, X100Y70Z72, X100Y70Z42, X100Y105Z42, X100Y105Z0, X100Y140Z0}));
+    T.Path(CutFace({X100Y120Z90, X100Y120Z135, X100Y90Z135, X100Y90Z110, X100Y70Z110, X100Y70Z90, X100Y120Z90}));
     ClipToPath();
     HatchFamily(850, 610, -1);
     RemoveClip();
     BeginClipPath();
-    T.PointPath(CutFace({X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110, X100Y70Z90, X130Y70Z90, X130Y70Z72,
-                         X100Y70Z72, X100Y70Z42, X200Y70Z42}));
+    T.Path(CutFace({X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110, X100Y70Z90, X130Y70Z90, X130Y70Z72, X100Y70Z72,
+                    X100Y70Z42, X200Y70Z42}));
     ClipToPath();
     HatchFamily(150, 380, 1);
     RemoveClip();

@@ -494,15 +494,15 @@ void SlitHole() {
     CircleArc(FarLugInner, RadiusOfBoss, SlopeTo(FarLugInner, LugCirclesMeet), SlopeTo(FarLugInner, FarLugOnArmEdge),
               FirstToFirst);
     Bore();
-    d.PointPath(&rim[SlitRimBackFrom], static_cast<int>(rim.size()) - SlitRimBackFrom);
-    d.PointPath(rim.data(), SlitRimFrontCount);
+    d.Path(&rim[SlitRimBackFrom], static_cast<int>(rim.size()) - SlitRimBackFrom);
+    d.Path(rim.data(), SlitRimFrontCount);
 }
 // The plate's holes about HoleCentreNear and HoleCentreFar raised by the
 // two rows.
 void PlateHoles() {
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
-        for (double lift : HoleRows) d.PointPath(HoleRim({P[n].x, P[n].y - lift}, RadiusOfPlateHole));
+        for (double lift : HoleRows) d.Path(HoleRim({P[n].x, P[n].y - lift}, RadiusOfPlateHole));
 }
 void CentreLines() {
     Select(AxisPen);

@@ -143,7 +143,7 @@ std::vector<Pt> Rim(Pt centre, double a, double b, double k) {
     return rim;
 }
 // The outline drawn through its points.
-void DrawRim(const std::vector<Pt>& rim) { d.PointPath(rim); }
+void DrawRim(const std::vector<Pt>& rim) { d.Path(rim); }
 // The ends of the ellipse's axes: its outline's points at a quarter turn
 // apart from the major axis's end.
 void AxisEndsOf(const FaceEllipse& face, const std::vector<Pt>& rim) {

@@ -133,7 +133,7 @@ void Outline() {
     EllipsePoints(A[O].x, A[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
                   outline.data());
     Select(OutlinePen);
-    d.PointPath(outline);
+    d.Path(outline);
     Text12_7Page2();
 }
 

@@ -245,8 +245,8 @@ const CutOutCurves Curves = BuildCurves();
 void DrawProfile(bool withP) {
     Select(ThickPen(DarkBlue));
     if (withP) {
-        drawing.PointPath(Curves.pLeft);
-        drawing.PointPath(Curves.pRight);
+        drawing.Path(Curves.pLeft);
+        drawing.Path(Curves.pRight);
     }
     drawing.Arc(InProfile(O), R, R, F.rightJunction, F.leftJunction);
     drawing.Arc(InProfile(K), R, R, Pt{ProfileAxisX, CutOutCentreY - R}, Pt{ProfileAxisX, CutOutCentreY - R});
@@ -631,16 +631,16 @@ void LowerParallelErased() {
 
 void DrawC1() {
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(Curves.c1Front);
-    drawing.PointPath(Curves.c1PlanAbove);
-    drawing.PointPath(Curves.c1PlanBelow);
+    drawing.Path(Curves.c1Front);
+    drawing.Path(Curves.c1PlanAbove);
+    drawing.Path(Curves.c1PlanBelow);
 }
 
 void DrawC2() {
     Select(ThickPen(DarkBlue));
     for (int half = 0; half < 2; ++half)
         for (const C2Half* run : {&Curves.c2Front[half], &Curves.c2PlanAbove[half], &Curves.c2PlanBelow[half]})
-            drawing.PointPath(*run);
+            drawing.Path(*run);
 }
 
 
@@ -775,8 +775,8 @@ void ParabolaInPlan() {
     const double foot = CutX(BaseY), d = CutDepth(BaseY);
     EraseWithin(-5, PlanCentreY - 125, foot, PlanCentreY + 125, BaseCircleArc);
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(Curves.c3PlanAbove);
-    drawing.PointPath(Curves.c3PlanBelow);
+    drawing.Path(Curves.c3PlanAbove);
+    drawing.Path(Curves.c3PlanBelow);
     drawing.Dots(ThinPen(Red), NoBrush,
                  {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(LowerTopY), PlanCentreY},
                   Pt{CutX(FirstBandY), PlanCentreY - CutDepth(FirstBandY)},
@@ -796,13 +796,13 @@ void FinalFigure() {
     drawing.Line(CentreLine, Pt{245, PlanCentreY}, Pt{15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(Curves.pLeft);
-    drawing.PointPath(Curves.pRight);
+    drawing.Path(Curves.pLeft);
+    drawing.Path(Curves.pRight);
     DrawC1();
     DrawC2();
     Select(ThickPen(DarkBlue));
-    drawing.PointPath(Curves.c3PlanAbove);
-    drawing.PointPath(Curves.c3PlanBelow);
+    drawing.Path(Curves.c3PlanAbove);
+    drawing.Path(Curves.c3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(BaseY), d = CutDepth(BaseY);
     Select(ThickPen(DarkBlue));

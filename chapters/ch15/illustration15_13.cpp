@@ -174,7 +174,7 @@ void ConeOfVisualRays() {
     sketch.Line(HorizonStart, HorizonEnd);
     sketch.Line(StripStart, StripEnd);
     CircleArc(CircleOnBase2, CircleOnBase1, SecondToFirst);
-    sketch.PointPath(SectionCurve());
+    sketch.Path(SectionCurve());
     sketch.Line(ThickPen(Red), S1, CircleRight);
     sketch.Line(S, CircleRight);
     sketch.Line(RightRayOnBase, RightImage);
@@ -672,7 +672,7 @@ void EllipseThroughPoints() {
     scaled.Dots(BuildPen, MarkBrush, {square.Stored(P)}, 2);
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(DarkBlue));
-    for (const EllipseQuarter& quarter : quarters) square.PointPath(quarter);
+    for (const EllipseQuarter& quarter : quarters) square.Path(quarter);
     square.Dots(BuildPen, ColorBrush(White),
                 {Touch1Image, ArbitraryPoint1, Half2OnAC, Touch2Image, Half1OnDiagonal, MirrorPoint1, Touch3Image,
                  MirrorPoint2, Half1OnAC, Touch4Image, ArbitraryPoint2, Half2OnDiagonal},

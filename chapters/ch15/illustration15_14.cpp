@@ -499,7 +499,7 @@ void PictureCurveDots() {
 // The curve through its points carried, in plan or picture, in pen.
 void CurveThrough(const PointFamily& points, Pen pen) {
     Select(pen);
-    d.PointPath(EntryRun(d, points.first, points.count).data(), points.count, PathStroke::AsOneFigure);
+    d.Path(EntryRun(d, points.first, points.count).data(), points.count, PathStroke::AsOneFigure);
 }
 
 void PointsOfCurve() {

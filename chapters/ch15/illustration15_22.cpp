@@ -260,7 +260,7 @@ void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, d
 void QuarterRange(int quarter, int a, int b) {
     std::array<Pt, QuarterVertexCount> run;
     for (int v = a; v <= b; ++v) run[v - a] = StoredVertex(quarter, v);
-    d.PointPath(run.data(), b - a + 1);
+    d.Path(run.data(), b - a + 1);
 }
 void Quarters(Pen pen, const decltype(BaseQuarters)& ellipse) {
     Select(pen);

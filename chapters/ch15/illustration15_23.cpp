@@ -219,7 +219,7 @@ void ComputeConeAndLine() {
 void ArcRange(int arc, int a, int b) {
     std::array<Pt, ArcPointCount> run;
     for (int j = a; j <= b; ++j) run[j - a] = ArcPoint(arc, j);
-    cylinder.PointPath(run.data(), b - a + 1);
+    cylinder.Path(run.data(), b - a + 1);
 }
 // The generator through point j of a base arc and of the top arc over it.
 void CylinderGenerator(int base, int top, int j) {

@@ -359,7 +359,7 @@ TerminatorPoints Terminator() {
 
 // The terminator's ellipse, from the end towards 1.
 void SphereTerminator() {
-    d.PointPath(Terminator());
+    d.Path(Terminator());
     SpherePoints();
 }
 
@@ -370,16 +370,16 @@ void SphereOwnShadow() {
     Select(OwnBrush);
     BeginClipPath();
     LowerRightArc();
-    d.PointPath(terminator.data(), TerminatorHalf);
+    d.Path(terminator.data(), TerminatorHalf);
     ClipToPath();
     FillClipRegion();
     RemoveClip();
     Select(ErasePen);
-    d.PointPath(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
+    d.Path(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
     Select(HiddenPen);
-    d.PointPath(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
+    d.Path(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
     Select(BuildPen);
-    d.PointPath(terminator.data(), TerminatorHalf + 1);
+    d.Path(terminator.data(), TerminatorHalf + 1);
     Select(OutlinePen);
     LowerRightArc();
     SphereAxes();

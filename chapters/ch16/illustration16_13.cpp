@@ -377,7 +377,7 @@ void SphereCastShadow() {
     Select(AxisPen);
     Select(CastBrush);
     scaled.Polygon(&ellipse[14], 54, PolygonOutline::NotDrawn);
-    scaled.PointPath(&ellipse[14], 54);
+    scaled.Path(&ellipse[14], 54);
 }
 
 // The names of the prism's vertices, a table per view; C'' stands below
@@ -557,7 +557,7 @@ void ShadowEllipseAxes() {
     plan.Line(RayPen, H7, Minor1);
     plan.Line(H8, Minor2);
     plan.Line(BuildPen, Minor1, Minor2);
-    scaled.PointPath(ellipse);
+    scaled.Path(ellipse);
     plan.Dots(BuildPen, ColorBrush(White),
               {OnDrawnEllipse(Minor1), OnDrawnEllipse(Minor2), OnDrawnEllipse(OStar), OnDrawnEllipse(LImag),
                OnDrawnEllipse(NStar)},
@@ -704,15 +704,15 @@ std::vector<Pt> Run(const View& v, PointFamily f, int n = -1) {
 // The branch that ends at 2, traced to 2.
 void BranchTo2() {
     Select(BuildPen);
-    plan.PointPath(Run(front, ContourTo2, ContourTo2.count - 1));
-    plan.PointPath(Run(plan, ContourTo2, ContourTo2.count - 1));
+    plan.Path(Run(front, ContourTo2, ContourTo2.count - 1));
+    plan.Path(Run(plan, ContourTo2, ContourTo2.count - 1));
 }
 
 // The branch that ends at 1.
 void BranchTo1() {
     Select(BuildPen);
-    plan.PointPath(Run(front, ContourTo1));
-    plan.PointPath(Run(plan, ContourTo1));
+    plan.Path(Run(front, ContourTo1));
+    plan.Path(Run(plan, ContourTo1));
 }
 
 // The sphere's shadow on the face painted in both views.
@@ -723,10 +723,10 @@ void ShadowOnFacePainted() {
     plan.Polygon(Run(front, ContourTo2), PolygonOutline::NotDrawn);
     plan.Polygon(Run(plan, ContourTo1), PolygonOutline::NotDrawn);
     plan.Polygon(Run(plan, ContourTo2), PolygonOutline::NotDrawn);
-    plan.PointPath(Run(front, ContourTo1));
-    plan.PointPath(Run(plan, ContourTo1));
-    plan.PointPath(Run(front, ContourTo2, ContourTo2.count - 1));
-    plan.PointPath(Run(plan, ContourTo2, ContourTo2.count - 1));
+    plan.Path(Run(front, ContourTo1));
+    plan.Path(Run(plan, ContourTo1));
+    plan.Path(Run(front, ContourTo2, ContourTo2.count - 1));
+    plan.Path(Run(plan, ContourTo2, ContourTo2.count - 1));
     plan.Line(OutlinePen, D, B);
     front.Line(D, C);
     front.Line(RayPen, L, LStar);

@@ -221,7 +221,7 @@ void CylinderNicheNextEdgePoints() {
 
 void CylinderNicheEdgeShadow() {
     Select(BuildPen);
-    scaled.PointPath(NicheShadowCurve().data(), NicheCurveSteps + 1);
+    scaled.Path(NicheShadowCurve().data(), NicheCurveSteps + 1);
     front.Line(AxisFoot, AShadow);
 }
 
@@ -233,7 +233,7 @@ void CylinderNicheShadow() {
     scaled.Polygon(curve, PolygonOutline::NotDrawn);
     front.Polygon({AFoot, AxisFoot, AxisTop, A});
     Select(ThinPen(Grey));
-    scaled.PointPath(curve.data(), NicheCurveSteps + 1);
+    scaled.Path(curve.data(), NicheCurveSteps + 1);
     front.Line(AxisFoot, AShadow);
     Niche();
     plan.Line(RayPen, A, AShadow);

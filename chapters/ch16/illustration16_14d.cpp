@@ -237,7 +237,7 @@ std::array<Pt, ColumnShadowCorners> ColumnShadowOutline() {
     return outline;
 }
 // The shadow on the column as the column's steps trace it: the curve and 1''.
-void TraceColumnShadow() { front.PointPath(ColumnShadowOutline().data(), ColumnShadowSamples + 1); }
+void TraceColumnShadow() { front.Path(ColumnShadowOutline().data(), ColumnShadowSamples + 1); }
 
 // The abacus's shadow on the wall left of the column, from the column's
 // contour to the abacus's end by reverse rays from the wall, then the
@@ -256,7 +256,7 @@ std::array<Pt, LeftWallSamples + 2> LeftWallShadowOutline() {
     return outline;
 }
 // The shadow left of the column as the steps trace it.
-void TraceLeftWallShadow() { front.PointPath(LeftWallShadowOutline().data(), LeftWallSamples); }
+void TraceLeftWallShadow() { front.Path(LeftWallShadowOutline().data(), LeftWallSamples); }
 
 // The shadows on the wall right of the column by direct rays: the lower
 // edge's shadow from 3'' to two parts beyond 4; the upper edge's from the
@@ -290,8 +290,8 @@ std::array<Pt, WallShadowCorners> WallShadowOutline() {
     return outline;
 }
 // The lower and the upper edge's shadow as the steps trace them.
-void TraceLowerEdgeShadow() { front.PointPath(WallShadowCurves().data(), LowerEdgeSamples); }
-void TraceUpperEdgeShadow() { front.PointPath(&WallShadowCurves()[UpperEdgeFirst], UpperEdgeCorners); }
+void TraceLowerEdgeShadow() { front.Path(WallShadowCurves().data(), LowerEdgeSamples); }
+void TraceUpperEdgeShadow() { front.Path(&WallShadowCurves()[UpperEdgeFirst], UpperEdgeCorners); }
 
 // The abacus's own shadow right of 4 on its front face, in the pen and
 // brush in force.
@@ -732,9 +732,9 @@ void RoundAbacusFinished() {
     Select(ThinPen(Grey));
     Select(DarkBrush);
     front.Polygon(wallShadow, PolygonOutline::NotDrawn);
-    front.PointPath(wallShadow);
+    front.Path(wallShadow);
     front.Polygon(leftWallShadow, PolygonOutline::NotDrawn);
-    front.PointPath(leftWallShadow);
+    front.Path(leftWallShadow);
     Select(AxisPen);
     Select(OwnBrush);
     front.Polygon(ColumnShadowOutline(), PolygonOutline::NotDrawn);

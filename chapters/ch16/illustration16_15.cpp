@@ -365,7 +365,7 @@ void OutlineView(bool ownShadows) {
     ConesOutline();
     if (ownShadows) {
         OwnShadowGenerators();
-        d.PointPath(TracedOwnShadowLine());
+        d.Path(TracedOwnShadowLine());
     }
     AxisAndBallCentreLine();
 }
@@ -394,7 +394,7 @@ void DrawSolid() {
     d.Polygon(InvertedConeOwnShadow().data(), 3);
     d.Polygon(TruncatedConeOwnShadow().data(), 4);
     d.Rectangle(Pt{P[NeckShadowPlan].x, P[NeckFootRight].y}, Pt{P[NeckFootRight].x, P[NeckTopLeft].y});
-    d.PointPath(ownShadow.data(), ShadedOwnShadowSamples);
+    d.Path(ownShadow.data(), ShadedOwnShadowSamples);
     // the outline
     Select(OutlinePen);
     d.Arc(ball, r, r, Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckTopLeft));
@@ -416,7 +416,7 @@ void FillBallShadow() {
     Select(ThinPen(Black));
     Select(ShadowBrush);
     scaled.Polygon(shadow, PolygonOutline::NotDrawn);
-    scaled.PointPath(shadow.data(), CastingSamples + 1);
+    scaled.Path(shadow.data(), CastingSamples + 1);
     NeckTopEdge();
 }
 
@@ -482,7 +482,7 @@ void NeckShadowLine() {
 }
 void BallShadowLine() {
     Select(ShadowLinePen);
-    d.PointPath(TracedOwnShadowLine());
+    d.Path(TracedOwnShadowLine());
 }
 void OutlineWithOwnShadows() {
     ClearScreen();
@@ -532,7 +532,7 @@ void BallSampleShadow() {
 }
 void BallShadowTraced() {
     Select(ShadowLinePen);
-    scaled.PointPath(BallShadowOnNeck().data(), CastingSamples + 1);
+    scaled.Path(BallShadowOnNeck().data(), CastingSamples + 1);
 }
 void BallShadowFilled() { FillBallShadow(); }
 void SolidAfterBall() {
@@ -587,7 +587,7 @@ void ConeSampleRay() {
 }
 void ConeShadowPoints() {
     Select(ShadowLinePen);
-    scaled.PointPath(NeckShadowOnEnlargedCone().data(), ConeSamples + 2);
+    scaled.Path(NeckShadowOnEnlargedCone().data(), ConeSamples + 2);
 }
 void ConeShadowFilled() { FillConeShadow(); }
 void NeckShadowOnConeShown() {

@@ -246,7 +246,7 @@ void Face(const std::array<Pt, N>& outline) {
 }
 template <std::size_t N>
 void Outline(const std::array<Pt, N>& outline) {
-    d.PointPath(outline.data(), N, PathStroke::AsOneFigure);
+    d.Path(outline.data(), N, PathStroke::AsOneFigure);
 }
 template <std::size_t N>
 void CastFace(const std::array<Pt, N>& corners) {

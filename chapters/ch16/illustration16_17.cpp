@@ -329,9 +329,9 @@ void GivenBuilding() {
 void OwnShadowAndTerrace() {
     OwnShadowFaces();
     Select(OutlinePen);
-    picture.PointPath(ContourPoints(TowerRightWall));
-    picture.PointPath(ContourPoints(TerraceRightEnd));
-    picture.PointPath(ContourPoints(WingRightFace));
+    picture.Path(ContourPoints(TowerRightWall));
+    picture.Path(ContourPoints(TerraceRightEnd));
+    picture.Path(ContourPoints(WingRightFace));
     Select(LinePen);
     picture.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * DrawnStoreyHeight);
     picture.Line(TerraceTopLeft, PlinthTowerCorner);
@@ -415,12 +415,12 @@ void TowerShadowOnTerrace() {
 }
 void GroundShadowContour() {
     Select(ThickPen(Teal));
-    picture.PointPath(ContourPoints(GroundShadow));
+    picture.Path(ContourPoints(GroundShadow));
     picture.Dots(LinePen, ColorBrush(White), {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight});
 }
 void TerraceShadowContour() {
     Select(ThickPen(Purple));
-    picture.PointPath(ContourPoints(TerraceShadow));
+    picture.Path(ContourPoints(TerraceShadow));
     picture.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
 }
 // The terrace's edges over the fills.
@@ -443,7 +443,7 @@ void TerraceShadowFilled() {
     CastShadow(TerraceShadow);
     Select(OutlinePen);
     const auto terraceShadow = ContourPoints(TerraceShadow);
-    picture.PointPath(&terraceShadow[TowerFootFirst], static_cast<int>(std::size(TerraceShadow)) - TowerFootFirst);
+    picture.Path(&terraceShadow[TowerFootFirst], static_cast<int>(std::size(TerraceShadow)) - TowerFootFirst);
     picture.Line(TerraceFrontLeft, APlan);
     TerraceEdges();
     Select(RayPen);

@@ -539,7 +539,7 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
 void TopCircleShadowTraced() {
     const std::array<Pt, ShadowContourPoints> contour = ShadowOfTopCircle();
     Select(ThinPen(DarkBlue));
-    d.PointPath(contour.data(), TopCircleShadowEnd + 1);
+    d.Path(contour.data(), TopCircleShadowEnd + 1);
     d.Line(Shadow2, RightContour);
     d.Line(T1, Shadow1);
     Marks(d, {Shadow3, Shadow1, Shadow2}, CylinderMarkRadius);

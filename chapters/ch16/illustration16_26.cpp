@@ -761,8 +761,8 @@ void QuarterCircle() {
     d.Arc({top, -r, 0}, {CircleRight, 0, r}, d.Stored(CircleRight), top);
 }
 void FrontArches(const Arch& arch) {
-    scaled.PointPath(arch.frontLeft);
-    scaled.PointPath(arch.frontRight);
+    scaled.Path(arch.frontLeft);
+    scaled.Path(arch.frontRight);
 }
 
 void ArchGiven() {
@@ -1026,11 +1026,11 @@ void BackArch() {
     Select(ThickPen(DarkBlue));
     d.Line(BackLeftJamb, BackLeftSpringing);
     const Arch arch = TracedArch();
-    scaled.PointPath(arch.backLeft.data(), ArchPoints);
+    scaled.Path(arch.backLeft.data(), ArchPoints);
     FrontArches(arch);
     Select(HiddenPen);
     d.Line(BackRightJamb, BackRightSpringing);
-    scaled.PointPath(arch.backRight.data(), ArchPoints - 1);
+    scaled.Path(arch.backRight.data(), ArchPoints - 1);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {BackKey, BackLeftSpringing, BackRightSpringing, DiagonalLeftBack, DiagonalRightBack, LowLeftBack,
             LowRightBack, HighLeftBack, HighRightBack},
@@ -1040,7 +1040,7 @@ void BackArch() {
 // ----------------------------------------------------------- the shadows
 void Arches(const Arch& arch) {
     FrontArches(arch);
-    scaled.PointPath(arch.backLeft);
+    scaled.Path(arch.backLeft);
 }
 
 // The jamb's face: from the jamb's foot up to the springing, across to the
@@ -1249,7 +1249,7 @@ void ShadowCurveOnBackWall() {
     HorizonOverNiche();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    scaled.PointPath(ShadowCurve(TracedArch()));
+    scaled.Path(ShadowCurve(TracedArch()));
     d.Path({LeftJamb, ShadowFoot3, Shadow3});
     d.Path({C3, Shadow1, Shadow2, Shadow2OnC4});
     d.Dots({KeyShadow, HighShadow, DiagonalShadow, LowShadow, Shadow3, LeftJamb, LeftSpringing}, 2.5);

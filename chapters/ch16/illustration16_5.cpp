@@ -272,7 +272,7 @@ std::array<Pt, ArcPoints + 1> CurveShadow() {
 
 void EllipseOnP1() {
     Select(ThinPen(Red));
-    plan.PointPath(EllipseShadow());
+    plan.Path(EllipseShadow());
 }
 
 void EllipseFilled() {
@@ -281,7 +281,7 @@ void EllipseFilled() {
     Select(ColorBrush(LightGrey));
     const std::array<Pt, EllipsePoints> shadow = EllipseShadow();
     plan.Polygon(shadow, PolygonOutline::NotDrawn);
-    plan.PointPath(shadow);
+    plan.Path(shadow);
     CentreRaysO();
 }
 
@@ -381,7 +381,7 @@ void ThirdPassErased() {
 // of m'' (20 to 163 degrees).
 void CurveOnP1() {
     ShadowArc();
-    plan.PointPath(CurveShadow());
+    plan.Path(CurveShadow());
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
     BreakNumbers();
 }
@@ -397,7 +397,7 @@ void BrokenShadowFilled() {
     front.Chord(InFront(SStar), CircleRadius, CircleRadius, InFront(Star2), InFront(Star1));
     const std::array<Pt, ArcPoints + 1> shadow = CurveShadow();
     plan.Polygon(shadow, PolygonOutline::NotDrawn);
-    plan.PointPath(shadow);
+    plan.Path(shadow);
     plan.Line(AxisLeft, Star1);
     plan.Line(AxisRight, Star2);
     CentreRaysS();

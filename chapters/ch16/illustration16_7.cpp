@@ -686,7 +686,7 @@ CastOutlinePoints CastOutline() {
 // side.
 void TopCircleShadowOnFrontalPlane() {
     Select(BuildPen);
-    scaled.PointPath(CastOutline().data(), ShadowArcPoints);
+    scaled.Path(CastOutline().data(), ShadowArcPoints);
     d.Dots(BuildPen, ColorBrush(White), {d.Stored(DStar), TopCentreFront()}, 2.5);
 }
 void CylinderCastShadow() {
@@ -695,7 +695,7 @@ void CylinderCastShadow() {
     Select(CastBrush);
     const CastOutlinePoints outline = CastOutline();
     scaled.Polygon(outline, PolygonOutline::NotDrawn);
-    scaled.PointPath(outline);
+    scaled.Path(outline);
     d.Line(Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
     Select(ColorBrush(White));

@@ -424,7 +424,7 @@ std::vector<Pt> FrontShadowOnDesignGrid(ShadowEnd end) {
 
 void ShadowOnConeFront() {
     Select(RayPen);
-    scaled.PointPath(FrontShadowOnDesignGrid(EndsPastK));
+    scaled.Path(FrontShadowOnDesignGrid(EndsPastK));
 }
 
 // Scene 1 again, clean, with the shadow of AB on the cone.
@@ -432,7 +432,7 @@ void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
     plan.Line(ShadowLinePen, A, K);
-    scaled.PointPath(FrontShadowOnDesignGrid(EndsAtK));
+    scaled.Path(FrontShadowOnDesignGrid(EndsAtK));
     Scene1Rays();
     front.Dots(BuildPen, GivenMarkBrush, {A, B, S}, MarkRadius);
     plan.Dots(BuildPen, GivenMarkBrush, {S, Cut, K}, MarkRadius);
@@ -872,7 +872,7 @@ void ShadowedCone(bool shadowOnCone) {
     ConeOwnShadow();
     if (shadowOnCone) {
         Select(ShadowLinePen);
-        scaled.PointPath(ConeShadowOnDesignGrid());
+        scaled.Path(ConeShadowOnDesignGrid());
     }
     Scene3Outlines();
     d.Line(RayPen, SStar, C);
@@ -909,7 +909,7 @@ void PassReverseRay() {
 }
 void ShadowOnConeAxonometry() {
     Select(ShadowLinePen);
-    scaled.PointPath(ConeShadowOnDesignGrid());
+    scaled.Path(ConeShadowOnDesignGrid());
 }
 void AxonometryFinished() {
     ClearScreen();
