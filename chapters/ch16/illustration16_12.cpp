@@ -11,385 +11,467 @@
 // ellipse of the terminator with the crescent of own shadow beyond it.  The
 // screen is never cleared.
 #include "chapters/ch16/ch16_11.h"
+#include "kit/design_grid.h"
 
-#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
-// Each solid is drawn at a scale of its own: the cone and the cylinder at
-// 1.3, the sphere at 1.6; the radius of the cone's base and of the
-// cylinder is 60 at their scale, the sphere's too (design units).
+// The givens, in design units.  Each solid is drawn at a scale of its own:
+// the cone and the cylinder at 1.3, the sphere at 1.6; the radius of the
+// cone's base, of the cylinder and of the sphere is 60 at its scale.
 constexpr double ConeScale = 1.3, SphereScale = 1.6;
 constexpr double ConeRadius = 60 * ConeScale, CylinderRadius = 60 * ConeScale, SphereRadius = 60 * SphereScale;
-// The base line's start and the light's sign; each solid's axis stands
-// this many units of its scale right of the sign's tip or of the solid
-// before it; the cone's and the cylinder's heights, the sphere's centre
-// above the base line.  The figure takes the root of three as 1.73 where
-// it finds the sphere's points 3 and 4.
-constexpr double BaseStartX = 20, BaseEndX = 750;
-constexpr Pt SignHigh = {60, 420}, SignLow = {30, 480};
+// The base line at the height Base, from BaseStartX to BaseEndX; the light
+// sign's foot on it, its two strokes s'' and s' running SignReach left and
+// up and left and down from it.
+constexpr double Base = 450, BaseStartX = 20, BaseEndX = 750;
+constexpr double SignFootX = 60, SignReach = 30;
+// Each solid's axis stands SolidGap units of its scale right of the sign's
+// foot or of the solid before it; the cone's and the cylinder's heights,
+// the sphere's centre above the base line.
 constexpr double SolidGap = 100;
 constexpr double ConeHeight = 200 * ConeScale, CylinderHeight = 200 * ConeScale, SphereHeight = 80 * SphereScale;
+// The sphere's points 3 and 4 stand where the lines at 30 degrees to the
+// diameter 1-2 from 1 meet the other diameter, at 2r / sqrt 3 from 1; the
+// figure takes the root of three as 1.73 there.
 constexpr double RootThreeAsDrawn = 1.73;
+// The terminator's ellipse, sampled at 2 TerminatorHalf + 1 points from
+// its end towards 1 (0 to TerminatorHalf its front half, the rest its back
+// half): its semi-axis along the diameter 1-2, which the figure takes a
+// unit short of the radius, and across it r / sqrt 3.
+constexpr int TerminatorHalf = 200;
+constexpr double TerminatorAlong = SphereRadius - 1;
+const double TerminatorAcross = SphereRadius / std::sqrt(3.0);
+// The axes' centre lines reach this far below the base line, the sphere's
+// this far past its outline.
+constexpr double CentreLineBelowBase = 10, CentreLinePastSphere = 10;
+// The names l'' of the cone's and the cylinder's left contours stand
+// 1.7 radii above the base line, across from the base's left end by 15
+// (inside the cone) and by -25 (outside the cylinder).
+constexpr double ContourNameAbove = 1.7, ConeContourNameAcross = 15, CylinderContourNameAcross = -25;
 
-constexpr Brush OwnBrush = MidGreyBrush;
-// The drawing's measures: the axes' centre lines reach this far below the
-// base line; the marks' radius; the points' numbers and the angles' degrees.
-constexpr double CentreLineBelowBase = 10, MarkRadius = 2.5, NumberHeight = 16, AngleHeight = 15;
-
-// Entries of the point table; each solid fills them afresh.  On the cone
-// and the cylinder: Start the left end of the base line, Top the apex or
-// the top of the axis, Left and Right the base's ends, Lowest the
-// semicircle's lowest point 1, Two the point 2 on the base line, Three and
-// Five the points 3 and 5.  On the sphere: Top the centre O, Left and
-// Right the points 2 and 1, Two and Three the ends of the other diameter,
-// Five and Four the points 3 and 4.
-enum : int { Start, Sign1, Sign2, Top, Left, Right, Lowest, Two, Three, Five, Four, PointCount };
+// The points, one table in the frontal view's sheet coordinates.  The base
+// line's start and the light sign.  The cone: its apex K'', the base's
+// ends and centre, the axis's end below the base, the semicircle's lowest
+// point 1, point 2 on the base line, 3 and 5 on the semicircle and their
+// feet 4 and 6.  The cylinder: the top of its axis and the axis's end
+// below the base, the base's and the top's ends, the semicircle's lowest
+// point, its centre 2, 3 and 5 on it, their feet 4 and 6 and the tops of
+// the generators through them.  The sphere: its centre O, the ends 1 and 2
+// of the diameter of slope -1 and the ends of the other diameter, 3 and 4
+// on that one, and 5 to 8 where the horizontals and verticals through 1
+// and 2 meet the centre lines.  The names l'' of the cone's and the
+// cylinder's left contours stand at places of their own.
+enum : int {
+    BaseStart,
+    SignFoot,
+    SignFrontEnd,
+    SignPlanEnd,
+    ConeApex,
+    ConeBaseLeft,
+    ConeBaseRight,
+    ConeBaseCentre,
+    ConeAxisEnd,
+    Cone1,
+    Cone2,
+    Cone3,
+    Cone4,
+    Cone5,
+    Cone6,
+    CylinderTop,
+    CylinderAxisEnd,
+    CylinderBaseLeft,
+    CylinderBaseRight,
+    CylinderTopLeft,
+    CylinderTopRight,
+    CylinderLowest,
+    Cylinder2,
+    Cylinder3,
+    Cylinder4,
+    Cylinder5,
+    Cylinder6,
+    CylinderTopOver4,
+    CylinderTopOver6,
+    SphereCentre,
+    Sphere1,
+    Sphere2,
+    SphereAcrossLow,
+    SphereAcrossHigh,
+    Sphere3,
+    Sphere4,
+    Sphere5,
+    Sphere6,
+    Sphere7,
+    Sphere8,
+    ConeContourName,
+    CylinderContourName,
+    PointCount
+};
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
+// The terminator's samples on the design grid, from its end towards 1.
+std::vector<Pt> Terminator;
+
+constexpr Brush OwnBrush = MidGreyBrush;
+constexpr Brush MarkBrush = ColorBrush(White);
 
 constexpr const char* Title = "    16.12   Собственные  тени  тел  вращения";
-constexpr double Base = 450;
 
-// The point at the x of entry i and the y of entry j.
-Pt Plumb(int i, int j) { return {P[i].x, P[j].y}; }
-// The points of the cone's and the cylinder's constructions.
-Pt BaseAt(int k) { return Plumb(k, Start); }
-Pt Point1() { return d.Stored(Lowest); }
-Pt Point2() { return BaseAt(Two); }
-Pt Point3() { return d.Stored(Three); }
-Pt Point4() { return BaseAt(Three); }
-Pt Point5() { return d.Stored(Five); }
-Pt Point6() { return BaseAt(Five); }
-// Numbers and angles by the points, in black Times of height h.
-void Numbers(double h, std::initializer_list<FreeLabel> labels) {
-    SelectTextColour(BlackText);
-    d.Labels(h, Times, Regular, labels);
+// The cone: its outline from the sign's foot on, then the semicircle's
+// construction.
+void ConstructCone() {
+    const double r = ConeRadius;
+    d.Set(BaseStart, BaseStartX, Base);
+    d.Set(SignFoot, SignFootX, Base);
+    d.Set(SignFrontEnd, SignFootX - SignReach, Base - SignReach);
+    d.Set(SignPlanEnd, SignFootX - SignReach, Base + SignReach);
+    d.Set(ConeApex, P[SignFoot].x + SolidGap * ConeScale, Base - ConeHeight);
+    d.Set(ConeBaseLeft, P[ConeApex].x - r, Base);
+    d.Set(ConeBaseRight, P[ConeApex].x + r, Base);
+    d.Set(ConeBaseCentre, P[ConeApex].x, Base);
+    d.Set(ConeAxisEnd, P[ConeApex].x, Base + CentreLineBelowBase);
+    d.Set(Cone1, P[ConeApex].x, Base + r);
+    // 2: the line from 1 parallel to the left contour, on the base line.
+    const Pt two = Meet(d.Stored(Cone1), d.Slope(ConeBaseLeft, ConeApex), d.Stored(BaseStart), 0);
+    d.Set(Cone2, two.x, Base);
+    // 3 and 5: the lines from 2 at 45 degrees on the semicircle; 4 and 6
+    // their feet on the base.
+    d.Set(Cone3, LineMeetsCircle(d.Stored(ConeBaseCentre), r, d.Stored(Cone2), 1).b);
+    d.Set(Cone5, LineMeetsCircle(d.Stored(ConeBaseCentre), r, d.Stored(Cone2), -1).a);
+    d.Set(Cone4, P[Cone3].x, Base);
+    d.Set(Cone6, P[Cone5].x, Base);
+    d.Set(ConeContourName, P[ConeBaseLeft].x + ConeContourNameAcross, Base - ContourNameAbove * r);
 }
 
-// Degree signs: small rings in the axis pen, in the brush in force.
+// The cylinder, right of the cone; its point 2 is the semicircle's centre,
+// so 3 and 5 are the ends of its radii at 45 degrees.
+void ConstructCylinder() {
+    const double r = CylinderRadius;
+    d.Set(CylinderTop, P[ConeBaseRight].x + SolidGap * ConeScale, Base - CylinderHeight);
+    d.Set(CylinderAxisEnd, P[CylinderTop].x, Base + CentreLineBelowBase);
+    d.Set(CylinderBaseLeft, P[CylinderTop].x - r, Base);
+    d.Set(CylinderBaseRight, P[CylinderTop].x + r, Base);
+    d.Set(CylinderTopLeft, P[CylinderBaseLeft].x, P[CylinderTop].y);
+    d.Set(CylinderTopRight, P[CylinderBaseRight].x, P[CylinderTop].y);
+    d.Set(CylinderLowest, P[CylinderTop].x, Base + r);
+    d.Set(Cylinder2, P[CylinderTop].x, Base);
+    d.Set(Cylinder3, PointsAlong(d.Stored(Cylinder2), 1, r).b);
+    d.Set(Cylinder5, PointsAlong(d.Stored(Cylinder2), -1, r).a);
+    d.Set(Cylinder4, P[Cylinder3].x, Base);
+    d.Set(Cylinder6, P[Cylinder5].x, Base);
+    d.Set(CylinderTopOver4, P[Cylinder3].x, P[CylinderTop].y);
+    d.Set(CylinderTopOver6, P[Cylinder5].x, P[CylinderTop].y);
+    d.Set(CylinderContourName, P[CylinderBaseLeft].x + CylinderContourNameAcross, Base - ContourNameAbove * r);
+}
 
-// The lower half of the circle of radius r about (Top.x, base): from its
-// left end through its lowest point to its right end.
-void Semicircle(double r) {
+// The sphere, right of the cylinder: the diameters of slope -1 (2 to 1)
+// and +1, 3 and 4 at 2r / sqrt 3 from 1 on the other diameter, 5 to 8 the
+// horizontals and verticals through 1 and 2 on the centre lines, and the
+// terminator's ellipse.
+void ConstructSphere() {
+    const double r = SphereRadius;
+    d.Set(SphereCentre, P[CylinderBaseRight].x + SolidGap * SphereScale, Base - SphereHeight);
+    const Crossings twoAndOne = PointsAlong(d.Stored(SphereCentre), -1, r);
+    d.Set(Sphere2, twoAndOne.a);
+    d.Set(Sphere1, twoAndOne.b);
+    const Crossings across = PointsAlong(d.Stored(SphereCentre), 1, r);
+    d.Set(SphereAcrossLow, across.a);
+    d.Set(SphereAcrossHigh, across.b);
+    const Crossings threeAndFour = LineMeetsCircle(d.Stored(Sphere1), 2 * r / RootThreeAsDrawn,
+                                                   d.Stored(SphereAcrossLow),
+                                                   d.Slope(SphereAcrossLow, SphereAcrossHigh));
+    d.Set(Sphere3, threeAndFour.a);
+    d.Set(Sphere4, threeAndFour.b);
+    d.Set(Sphere5, P[Sphere1].x, P[SphereCentre].y);
+    d.Set(Sphere6, P[SphereCentre].x, P[Sphere1].y);
+    d.Set(Sphere7, P[Sphere2].x, P[SphereCentre].y);
+    d.Set(Sphere8, P[SphereCentre].x, P[Sphere2].y);
+    Terminator = EllipseOnDesignGrid(d.Stored(SphereCentre), TerminatorAlong, TerminatorAcross, -1, TerminatorHalf);
+}
+
+void Construct() {
+    ConstructCone();
+    ConstructCylinder();
+    ConstructSphere();
+}
+
+// The names of the sign and of the contours, in italic; the points'
+// numbers and the angles' degrees, in upright type; each where it stands
+// from its point.
+constexpr double NameHeight = 18, NumberHeight = 16, AngleHeight = 15, MarkRadius = 2.5;
+const TableLabel ConeNames[] = {
+    {SignFrontEnd, 2, -17, "s''"},
+    {SignPlanEnd, 2, -2, "s'"},
+    {ConeApex, 8, -8, "K''"},
+    {ConeContourName, 0, 0, "l''"},
+};
+const TableLabel CylinderNames[] = {{CylinderContourName, 0, 0, "l''"}};
+const TableLabel PointNumbers[] = {
+    {Cone1, 7, 3, "1"},         {Cone2, -2, -18, "2"},    {Cone3, 2, 3, "3"},       {Cone4, -13, -18, "4"},
+    {Cone5, -8, 3, "5"},        {Cone6, -13, -18, "6"},   {Cylinder2, 7, -18, "2"}, {Cylinder3, 2, 3, "3"},
+    {Cylinder4, -13, -18, "4"}, {Cylinder5, -8, 3, "5"},  {Cylinder6, 7, -18, "6"}, {Sphere1, 10, -12, "1"},
+    {Sphere2, -12, 2, "2"},     {Sphere3, -1, -22, "3"},  {Sphere4, -15, -9, "4"},  {Sphere5, 0, 5, "5"},
+    {Sphere6, -12, -15, "6"},   {Sphere7, -11, -16, "7"}, {Sphere8, -12, -17, "8"},
+};
+// An angle written at its vertex: the degrees' place and the degree
+// sign's ring, each a design offset from the vertex.
+struct AngleMark {
+    int vertex;
+    double textDx, textDy;
+    const char* degrees;
+    double ringDx, ringDy;
+};
+constexpr AngleMark ConeAngleTo3 = {Cone2, 17, 3, "45", 33, 8}, ConeAngleTo5 = {Cone2, -30, 3, "45", -14, 8};
+constexpr AngleMark CylinderAngleTo3 = {Cylinder2, 18, 3, "45", 34, 8},
+                    CylinderAngleTo5 = {Cylinder2, -30, 3, "45", -14, 8};
+constexpr AngleMark SphereAngleTo3 = {Sphere1, -41, 13, "30", -25, 16},
+                    SphereAngleTo4 = {Sphere1, -30, 31, "30", -14, 34};
+// The white box that wipes the cone's axis where the angle to 5 is
+// written, about point 2.
+const BoxSides ConeAngleTo5Box = {-30, 3, -20, 19};
+
+// The numbers of the points given, from the table of numbers, in black.
+void Number(std::initializer_list<int> points) {
+    SelectTextColour(BlackText);
+    for (int point : points)
+        for (const TableLabel& number : PointNumbers)
+            if (number.point == point) d.Labels(NumberHeight, Times, Regular, {number});
+}
+void Names(std::span<const TableLabel> names) {
+    SelectTextColour(BlackText);
+    d.Labels(NameHeight, Times, Italic, names);
+}
+// Angles with their degrees and their degree signs' rings.
+void Angles(std::initializer_list<AngleMark> angles) {
+    SelectTextColour(BlackText);
+    for (const AngleMark& a : angles)
+        d.Labels(AngleHeight, Times, Regular, {{a.vertex, a.textDx, a.textDy, a.degrees}});
+    for (const AngleMark& a : angles)
+        d.Dots(AxisPen, MarkBrush, {OffsetPoint(d.Stored(a.vertex), a.ringDx, a.ringDy)}, MarkRadius);
+}
+void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
+
+// The lower half of the circle of radius r about a base's centre: from
+// its left end through its lowest point to its right end.
+void Semicircle(int centre, double r) {
     Select(BuildPen);
-    d.Arc(Pt{P[Top].x, P[Start].y}, r, r, 0, 0, SecondToFirst);
+    d.Arc(d.Stored(centre), r, r, 0, 0, SecondToFirst);
 }
 
 // ------------------------------------------------------------ the cone
-void ComputeConeOfRevolution() {
-    const double s = ConeScale, r = ConeRadius;
-    d.Set(Start, BaseStartX, Base);
-    d.Set(Sign1, SignHigh);
-    d.Set(Sign2, SignLow);
-    d.Set(Top, P[Sign1].x + SolidGap * s, Base - ConeHeight);
-    d.Set(Left, P[Top].x - r, Base);
-    d.Set(Right, P[Top].x + r, Base);
-    d.Set(Lowest, P[Top].x, Base + r);
-    const double k = (P[Top].y - Base) / (P[Top].x - P[Left].x);
-    const Pt two = Meet(d.Stored(Lowest), k, {P[Start].x, Base}, 0);
-    d.Set(Two, two.x, Base);
-    const Crossings threeCrossings = LineMeetsCircle({P[Top].x, Base}, r, {P[Two].x, Base}, 1);
-    d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = LineMeetsCircle({P[Top].x, Base}, r, {P[Two].x, Base}, -1);
-    d.Set(Five, fiveCrossings.a);
-}
-
 // The cone, the base line and the light sign.
 void ConeAndSign() {
     SetCaption(Title);
-    ComputeConeOfRevolution();
-    d.Line(ThickPen(Red), BaseAt(Sign1), Plumb(Sign2, Sign1));
-    d.Line(BaseAt(Sign1), d.Stored(Sign2));
-    d.Line(AxisPen, d.Stored(Start), Pt{BaseEndX, Base});
-    Select(ColorBrush(White));
-    d.Path(OutlinePen, {BaseAt(Left), d.Stored(Top), BaseAt(Right), BaseAt(Left)});
-    d.Line(CentrePen, Pt{P[Top].x, Base + CentreLineBelowBase}, d.Stored(Top));
-    SelectTextColour(BlackText);
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{Plumb(Sign2, Sign1), 2, -17, "s''"},
-              {d.Stored(Sign2), 2, -2, "s'"},
-              {d.Stored(Top), 8, -8, "K''"},
-              {Pt{P[Top].x - ConeRadius + 15, Base - 1.7 * ConeRadius}, 0, 0, "l''"}});
+    Construct();
+    d.Line(SignPen, SignFoot, SignFrontEnd);
+    d.Line(SignPen, SignFoot, SignPlanEnd);
+    d.Line(AxisPen, d.Stored(BaseStart), Pt{BaseEndX, Base});
+    d.Path(OutlinePen, {ConeBaseLeft, ConeApex, ConeBaseRight, ConeBaseLeft});
+    d.Line(CentrePen, ConeAxisEnd, ConeApex);
+    Names(ConeNames);
     Text16_12Page1();
 }
 
 // The semicircle on the base and its lowest point 1.
 void ConeSemicircle() {
-    d.Line(CentrePen, Point1(), d.Stored(Top));
-    Semicircle(ConeRadius);
-    d.Dots(BuildPen, ColorBrush(White), {Point1()}, MarkRadius);
-    Numbers(NumberHeight, {{Point1(), 7, 3, "1"}});
+    d.Line(CentrePen, Cone1, ConeApex);
+    Semicircle(ConeBaseCentre, ConeRadius);
+    Marks({Cone1});
+    Number({Cone1});
 }
 
 // From 1 parallel to the left contour, to 2 on the base line.
 void ConeTo2() {
-    d.Line(BuildPen, Point1(), Point2());
-    d.Dots(BuildPen, ColorBrush(White), {Point1(), Point2()}, MarkRadius);
-    Numbers(NumberHeight, {{Point2(), -2, -18, "2"}});
+    d.Line(BuildPen, Cone1, Cone2);
+    Marks({Cone1, Cone2});
+    Number({Cone2});
 }
 
 // From 2 at 45 degrees to 3 on the semicircle.
 void ConeTo3() {
-    d.Line(BuildPen, Point2(), Point3());
-    d.Dots(BuildPen, ColorBrush(White), {Point2(), Point3()}, MarkRadius);
-    Numbers(NumberHeight, {{Point3(), 2, 3, "3"}});
-    Numbers(AngleHeight, {{Point2(), 17, 3, "45"}});
-    Select(AxisPen);
-    d.Dot({Point2(), 33, 8}, MarkRadius);
+    d.Line(BuildPen, Cone2, Cone3);
+    Marks({Cone2, Cone3});
+    Number({Cone3});
+    Angles({ConeAngleTo3});
 }
 
-// The perpendicular from 3 gives 4, the foot of the visible
-// terminator.
+// The perpendicular from 3 gives 4, the foot of the visible terminator.
 void ConeFoot4() {
-    d.Line(BuildPen, Point3(), Point4());
-    d.Dots(BuildPen, ColorBrush(White), {Point4(), Point3()}, MarkRadius);
-    Numbers(NumberHeight, {{Point4(), -13, -18, "4"}});
+    d.Line(BuildPen, Cone3, Cone4);
+    Marks({Cone4, Cone3});
+    Number({Cone4});
 }
 
 // The cone's own shadow right of the generator through 4.
 void ConeOwnShadow() {
-    Select(AxisPen);
-    Select(OwnBrush);
-    d.Polygon({BaseAt(Right), d.Stored(Top), Point4()});
-    d.Line(OutlinePen, BaseAt(Right), d.Stored(Top));
-    d.Dots(BuildPen, ColorBrush(White), {Point4()}, MarkRadius);
+    d.Polygon(AxisPen, OwnBrush, {d.Stored(ConeBaseRight), d.Stored(ConeApex), d.Stored(Cone4)});
+    d.Line(OutlinePen, ConeBaseRight, ConeApex);
+    Marks({Cone4});
 }
 
-// From 2 at 45 degrees the other way, to 5; the cone's axis is
-// wiped where the angle is written.
+// From 2 at 45 degrees the other way, to 5; the cone's axis is wiped where
+// the angle is written.
 void ConeTo5() {
-    d.Line(BuildPen, Point2(), Point5());
-    d.Dots(BuildPen, ColorBrush(White), {Point2(), Point5()}, MarkRadius);
-    d.WhiteBox(Point2(), {-30, 3, -20, 19});
-    Numbers(NumberHeight, {{Point5(), -8, 3, "5"}});
-    Numbers(AngleHeight, {{Point2(), -30, 3, "45"}});
-    Select(AxisPen);
-    d.Dot({Point2(), -14, 8}, MarkRadius);
+    d.Line(BuildPen, Cone2, Cone5);
+    Marks({Cone2, Cone5});
+    d.WhiteBox(Cone2, ConeAngleTo5Box);
+    Number({Cone5});
+    Angles({ConeAngleTo5});
 }
 
 // The perpendicular from 5 gives 6.
 void ConeFoot6() {
-    d.Line(BuildPen, Point5(), Point6());
-    d.Dots(BuildPen, ColorBrush(White), {Point6(), Point5()}, MarkRadius);
-    Numbers(NumberHeight, {{Point6(), -13, -18, "6"}});
+    d.Line(BuildPen, Cone5, Cone6);
+    Marks({Cone6, Cone5});
+    Number({Cone6});
 }
 
 // The hidden terminator through 6.
 void ConeHiddenTerminator() {
-    d.Line(HiddenPen, Point6(), d.Stored(Top));
-    d.Dots(BuildPen, ColorBrush(White), {Point6()}, MarkRadius);
+    d.Line(HiddenPen, Cone6, ConeApex);
+    Marks({Cone6});
 }
 
 // -------------------------------------------------------- the cylinder
-void ComputeCylinderOfRevolution() {
-    const double s = ConeScale, r = CylinderRadius;
-    d.Set(Top, P[Right].x + SolidGap * s, Base - CylinderHeight);
-    d.Set(Left, P[Top].x - r, Base);
-    d.Set(Right, P[Top].x + r, Base);
-    d.Set(Lowest, P[Top].x, Base + r);
-    d.Set(Two, P[Top].x, Base);
-    const Crossings threeCrossings = PointsAlong({P[Top].x, Base}, 1, r);
-    d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = PointsAlong({P[Top].x, Base}, -1, r);
-    d.Set(Five, fiveCrossings.a);
-}
-
 // The cylinder and its axis.
 void CylinderAndAxis() {
-    ComputeCylinderOfRevolution();
-    d.Path(OutlinePen, {BaseAt(Left), Plumb(Left, Top), Plumb(Right, Top), BaseAt(Right), BaseAt(Left)});
-    d.Line(CentrePen, Pt{P[Top].x, Base + CentreLineBelowBase}, d.Stored(Top));
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {FreeLabel{Pt{P[Top].x - CylinderRadius - 25, Base - 1.7 * CylinderRadius}, 0, 0, "l''"}});
+    d.Path(OutlinePen, {CylinderBaseLeft, CylinderTopLeft, CylinderTopRight, CylinderBaseRight, CylinderBaseLeft});
+    d.Line(CentrePen, CylinderAxisEnd, CylinderTop);
+    Names(CylinderNames);
     Text16_12Page2();
 }
 
 // The semicircle; point 2 is its centre.
 void CylinderSemicircle() {
-    d.Line(Pt{P[Top].x, Base + CentreLineBelowBase}, d.Stored(Lowest));
-    Semicircle(CylinderRadius);
-    d.Dots(BuildPen, ColorBrush(White), {Point2()}, MarkRadius);
-    Numbers(NumberHeight, {{Point2(), 7, -18, "2"}});
+    d.Line(CentrePen, CylinderAxisEnd, CylinderLowest);
+    Semicircle(Cylinder2, CylinderRadius);
+    Marks({Cylinder2});
+    Number({Cylinder2});
 }
 
 // Both radii at 45 degrees.
 void CylinderRadiiAt45() {
-    d.Line(BuildPen, Point2(), Point3());
-    d.Line(Point2(), Point5());
-    d.Dots(BuildPen, ColorBrush(White), {Point2(), Point3(), Point5()}, MarkRadius);
-    Numbers(NumberHeight, {{Point3(), 2, 3, "3"}, {Point5(), -8, 3, "5"}});
-    Numbers(AngleHeight, {{Point2(), 18, 3, "45"}, {Point2(), -30, 3, "45"}});
-    Select(AxisPen);
-    d.Dot({Point2(), 34, 8}, MarkRadius);
-    d.Dot({Point2(), -14, 8}, MarkRadius);
+    d.Line(BuildPen, Cylinder2, Cylinder3);
+    d.Line(BuildPen, Cylinder2, Cylinder5);
+    Marks({Cylinder2, Cylinder3, Cylinder5});
+    Number({Cylinder3, Cylinder5});
+    Angles({CylinderAngleTo3, CylinderAngleTo5});
 }
 
 // The feet 4 and 6.
 void CylinderFeet4And6() {
-    d.Line(BuildPen, Point3(), Point4());
-    d.Line(Point5(), Point6());
-    d.Dots(BuildPen, ColorBrush(White), {Point6(), Point5(), Point4(), Point3()}, MarkRadius);
-    Numbers(NumberHeight, {{Point4(), -13, -18, "4"}, {Point6(), 7, -18, "6"}});
+    d.Line(BuildPen, Cylinder3, Cylinder4);
+    d.Line(BuildPen, Cylinder5, Cylinder6);
+    Marks({Cylinder6, Cylinder5, Cylinder4, Cylinder3});
+    Number({Cylinder4, Cylinder6});
 }
 
 // The cylinder's own shadow right of the generator through 4.
 void CylinderOwnShadow() {
-    Select(AxisPen);
-    Select(OwnBrush);
-    d.Polygon({BaseAt(Right), Plumb(Right, Top), Plumb(Three, Top), Point4()});
-    d.Line(OutlinePen, BaseAt(Right), Plumb(Right, Top));
-    d.Dots(BuildPen, ColorBrush(White), {Point4()}, MarkRadius);
+    d.Polygon(
+        AxisPen, OwnBrush,
+        {d.Stored(CylinderBaseRight), d.Stored(CylinderTopRight), d.Stored(CylinderTopOver4), d.Stored(Cylinder4)});
+    d.Line(OutlinePen, CylinderBaseRight, CylinderTopRight);
+    Marks({Cylinder4});
 }
 
 // The hidden terminator through 6.
 void CylinderHiddenTerminator() {
-    d.Line(HiddenPen, Point6(), Plumb(Five, Top));
-    d.Dots(BuildPen, ColorBrush(White), {Point6()}, MarkRadius);
+    d.Line(HiddenPen, Cylinder6, CylinderTopOver6);
+    Marks({Cylinder6});
 }
 
 // ---------------------------------------------------------- the sphere
-// Point numbers of the sphere: 1 and 2 the ends of the diameter of slope
-// -1, 3 and 4 the lines at 30 degrees from 1 across the other diameter,
-// 5-8 the horizontals and verticals through 1 and 2 on the centre lines.
-Pt SpherePoint1() { return d.Stored(Right); }
-Pt SpherePoint2() { return d.Stored(Left); }
-Pt SpherePoint3() { return d.Stored(Five); }
-Pt SpherePoint4() { return d.Stored(Four); }
-Pt SpherePoint5() { return Plumb(Right, Top); }
-Pt SpherePoint6() { return Plumb(Top, Right); }
-Pt SpherePoint7() { return Plumb(Left, Top); }
-Pt SpherePoint8() { return Plumb(Top, Left); }
-
-void ComputeSphere() {
-    const double s = SphereScale, r = SphereRadius;
-    d.Set(Top, P[Right].x + SolidGap * s, Base - SphereHeight);
-    const Crossings lowAndRight = PointsAlong({P[Top].x, P[Top].y}, -1, r);
-    d.Set(Left, lowAndRight.a);
-    d.Set(Right, lowAndRight.b);
-    const Crossings twoAndThree = PointsAlong({P[Top].x, P[Top].y}, 1, r);
-    d.Set(Two, twoAndThree.a);
-    d.Set(Three, twoAndThree.b);
-    const Crossings fiveAndFour = LineMeetsCircle({P[Right].x, P[Right].y}, 2 * r / RootThreeAsDrawn,
-                                                  {P[Two].x, P[Two].y}, d.Slope(Two, Three));
-    d.Set(Five, fiveAndFour.a);
-    d.Set(Four, fiveAndFour.b);
+void SphereCentreLines() {
+    d.CentreLines(CentrePen, d.Stored(SphereCentre), SphereRadius + CentreLinePastSphere,
+                  SphereRadius + CentreLinePastSphere);
 }
-
-void SphereAxes() {
-    const double r = SphereRadius;
-    d.CentreLines(CentrePen, d.Stored(Top), r + 10, r + 10);
-}
-
-void SpherePoints() {
-    d.Dots(BuildPen, ColorBrush(White),
-           {SpherePoint1(), SpherePoint5(), SpherePoint6(), SpherePoint2(), SpherePoint7(), SpherePoint8(),
-            SpherePoint3(), SpherePoint4()},
-           2.5);
-}
-
+void SphereMarks() { Marks({Sphere1, Sphere5, Sphere6, Sphere2, Sphere7, Sphere8, Sphere3, Sphere4}); }
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
-    d.Arc(d.Stored(Top), SphereRadius, SphereRadius, SpherePoint2(), SpherePoint1(), BoxCut::AtDesignSums);
+    d.Arc(d.Stored(SphereCentre), SphereRadius, SphereRadius, d.Stored(Sphere2), d.Stored(Sphere1),
+          BoxCut::AtDesignSums);
 }
 
-// The sphere; the band of the pages before is wiped; the caption
-// shows the ends of the diameter 1-2.
+// The sphere; the band of the pages before is wiped; the caption shows the
+// ends of the diameter 1-2.
 void SphereAndAxes() {
-    ComputeSphere();
     WhiteToRightEdge(0, 0, 135);
+    // The outline, filled white.
     Select(OutlinePen);
-    d.Circle(Top, SphereRadius);
-    SphereAxes();
-    d.Dots(BuildPen, ColorBrush(White), {Top}, MarkRadius);
+    Select(ColorBrush(White));
+    d.Circle(SphereCentre, SphereRadius);
+    SphereCentreLines();
+    Marks({SphereCentre});
     Text16_12Page3();
     SetCaption(FormatString("%s   %s", Title, own_shadows_of_solids_of_revolution::FormatCaption().c_str()).c_str());
 }
 
 // The diameters of slope -1 and +1.
 void SphereDiameters() {
-    d.Line(BuildPen, SpherePoint2(), SpherePoint1());
-    d.Line(Two, Three);
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(Top), SpherePoint2(), SpherePoint1()}, MarkRadius);
-    Numbers(NumberHeight, {{SpherePoint2(), -12, 2, "2"}, {SpherePoint1(), 10, -12, "1"}});
+    d.Line(BuildPen, Sphere2, Sphere1);
+    d.Line(BuildPen, SphereAcrossLow, SphereAcrossHigh);
+    Marks({SphereCentre, Sphere2, Sphere1});
+    Number({Sphere2, Sphere1});
 }
 
 // From 1 at 30 degrees to the diameter 1-2, to 3 and 4.
 void SphereTo3And4() {
-    d.Line(BuildPen, SpherePoint1(), SpherePoint3());
-    d.Line(SpherePoint1(), SpherePoint4());
-    d.Dots(BuildPen, ColorBrush(White), {SpherePoint3(), SpherePoint4(), SpherePoint1()}, MarkRadius);
-    Numbers(NumberHeight, {{SpherePoint3(), -1, -22, "3"}, {SpherePoint4(), -15, -9, "4"}});
-    Numbers(AngleHeight, {{SpherePoint1(), -41, 13, "30"}, {SpherePoint1(), -30, 31, "30"}});
-    Select(AxisPen);
-    d.Dot({SpherePoint1(), -25, 16}, MarkRadius);
-    d.Dot({SpherePoint1(), -14, 34}, MarkRadius);
+    d.Line(BuildPen, Sphere1, Sphere3);
+    d.Line(BuildPen, Sphere1, Sphere4);
+    Marks({Sphere3, Sphere4, Sphere1});
+    Number({Sphere3, Sphere4});
+    Angles({SphereAngleTo3, SphereAngleTo4});
 }
 
-// The horizontals and verticals through 1 and 2, to 5-8 on the
-// centre lines.
+// The horizontals and verticals through 1 and 2, to 5-8 on the centre
+// lines.
 void SphereTo5To8() {
-    d.Line(BuildPen, SpherePoint1(), SpherePoint5());
-    d.Line(SpherePoint1(), SpherePoint6());
-    d.Line(SpherePoint2(), SpherePoint7());
-    d.Line(SpherePoint2(), SpherePoint8());
-    d.Dots(BuildPen, ColorBrush(White),
-           {SpherePoint1(), SpherePoint5(), SpherePoint6(), SpherePoint2(), SpherePoint7(), SpherePoint8()},
-           MarkRadius);
-    Numbers(NumberHeight, {{SpherePoint5(), 0, 5, "5"},
-                           {SpherePoint6(), -12, -15, "6"},
-                           {SpherePoint7(), -11, -16, "7"},
-                           {SpherePoint8(), -12, -17, "8"}});
+    d.Line(BuildPen, Sphere1, Sphere5);
+    d.Line(BuildPen, Sphere1, Sphere6);
+    d.Line(BuildPen, Sphere2, Sphere7);
+    d.Line(BuildPen, Sphere2, Sphere8);
+    Marks({Sphere1, Sphere5, Sphere6, Sphere2, Sphere7, Sphere8});
+    Number({Sphere5, Sphere6, Sphere7, Sphere8});
 }
 
-// The terminator's ellipse in whole design units, 401 points from the end
-// towards 1: points 0 to 200 its front half, 200 to 400 its back half;
-// semi-axis r - 1 along the diameter 1-2 and r / sqrt 3 across it.
-constexpr int TerminatorHalf = 200;
-using TerminatorPoints = std::array<Pt, 2 * TerminatorHalf + 1>;
-TerminatorPoints Terminator() {
-    TerminatorPoints t;
-    EllipsePoints(P[Top].x, P[Top].y, SphereRadius - 1, SphereRadius / std::sqrt(3.0), -1, TerminatorHalf, t.data());
-    for (Pt& p : t) p = WholeDesignUnits(p);
-    return t;
-}
-
-// The terminator's ellipse, from the end towards 1.
+// The terminator's ellipse, from its end towards 1.
 void SphereTerminator() {
-    d.Path(Terminator());
-    SpherePoints();
+    Select(BuildPen);
+    d.Path(Terminator);
+    SphereMarks();
 }
 
-// The crescent between the outline's lower right half and the
-// ellipse's front half in the grey brush, the ellipse's back half dashed.
+// The crescent between the outline's lower right half and the ellipse's
+// front half in the grey brush, the ellipse's back half dashed.
 void SphereOwnShadow() {
-    const TerminatorPoints terminator = Terminator();
+    const Pt* front = Terminator.data();
+    const Pt* back = Terminator.data() + TerminatorHalf;
     Select(OwnBrush);
     BeginClipPath();
     LowerRightArc();
-    d.Path(terminator.data(), TerminatorHalf);
+    d.Path(front, TerminatorHalf);
     ClipToPath();
     FillClipRegion();
     RemoveClip();
     Select(ErasePen);
-    d.Path(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
+    d.Path(back, TerminatorHalf + 1);
     Select(HiddenPen);
-    d.Path(terminator.data() + TerminatorHalf, TerminatorHalf + 1);
+    d.Path(back, TerminatorHalf + 1);
     Select(BuildPen);
-    d.Path(terminator.data(), TerminatorHalf + 1);
+    d.Path(front, TerminatorHalf + 1);
     Select(OutlinePen);
     LowerRightArc();
-    SphereAxes();
-    Select(ColorBrush(White));
-    d.Line(BuildPen, Two, Three);
+    SphereCentreLines();
+    d.Line(BuildPen, SphereAcrossLow, SphereAcrossHigh);
     // The diameter 1-2 again: the chords of the two figures lie side by
     // side along it, and the sliver between them was painted grey.
-    d.Line(SpherePoint2(), SpherePoint1());
-    SpherePoints();
-    Numbers(NumberHeight, {{SpherePoint5(), 0, 5, "5"}});
+    d.Line(BuildPen, Sphere2, Sphere1);
+    SphereMarks();
+    Number({Sphere5});
 }
 
 // clang-format off
@@ -403,7 +485,7 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 std::string own_shadows_of_solids_of_revolution::FormatCaption() {
-    return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", P[Left].x, P[Left].y, P[Right].x, P[Right].y);
+    return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", P[Sphere2].x, P[Sphere2].y, P[Sphere1].x, P[Sphere1].y);
 }
 
 void Illustration16_12() { RunStep(Steps); }
