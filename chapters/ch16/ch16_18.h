@@ -91,17 +91,19 @@ namespace sources_in_perspective {
 // The points of the scenes (design units).  The secondary projections of
 // L (and of scene 2's L) take the horizon's y, those of the lit points only
 // a y of their own under the x of the point.  Scenes 4 and 5 are computed
-// when the lamp in front is first drawn (LampInFront); Horizon4 is scene 4's horizon, BaseLine5 and Horizon5 hold
-// the y of scene 5's base line and horizon.
+// when the lamp in front is first drawn (LampInFront); Horizon4 is the
+// start of scene 4's horizon, and the lamp of scene 4 is drawn through its
+// shade's centre and ends, its stand's foot and its bar's ends.
 // clang-format off
 enum Point : int {
     Horizon,
-    L1Sun, A1Pt, A1Foot, A1Shadow,                       // scene 1
-    L2Sun, A2Pt, A2Foot, A2Shadow,                       // scene 2
-    A3Pt, A3Foot, A3Shadow, RayStart, ArcStart,          // scene 3
-    Horizon4, BaseLine5, Horizon5,                       // scenes 4 and 5
+    L1Sun, L1SunOnHorizon, A1Pt, A1Foot, A1Shadow,       // scene 1
+    L2Sun, L2SunOnHorizon, A2Pt, A2Foot, A2Shadow,       // scene 2
+    A3Pt, A3Foot, A3Shadow, RayStart, RayUnderStart, ArcStart,  // scene 3
+    Horizon4,                                            // scenes 4 and 5
     Lamp, LampFoot, APt, AFoot, CPt, CFoot, BPt, BFoot,
-    AShadow, CShadow, BShadow, LampCentre, StandFoot,
+    AShadow, CShadow, BShadow,
+    LampCentre, ShadeRight, ShadeLeft, StandFoot, BarLeft, BarRight,
     ImagFoot, ImagLamp, A5Pt, A5Foot, A5Shadow,
     PointCount,
 };

@@ -15,6 +15,7 @@
 #include "chapters/ch16/ch16_18.h"
 
 #include <cmath>
+#include <span>
 
 namespace sources_in_perspective {
 PointTable<PointCount> P;
@@ -31,14 +32,13 @@ constexpr Brush SourceBrush = ColorBrush(Red);
 
 const View d(CentredMarks, P, Projection::Plan);
 
-// The point of the horizon under (or over) entry i.
-Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
-// The marks of entries set a design unit lower than their points, in blue
-// over white.
+// The marks of the lit points and their feet stand MarkDrop design units
+// lower than their points, in blue over white.
+constexpr double MarkDrop = 1;
 void MarksBelow(std::initializer_list<int> points) {
     Select(BuildPen);
     Select(ColorBrush(White));
-    for (int i : points) d.Dot({i, 0, 1}, 3);
+    for (int i : points) d.Dot({i, 0, MarkDrop}, 3);
 }
 
 // The shadow of the point (x of p, y of p) with the secondary projection
@@ -68,11 +68,12 @@ constexpr double AFootBelowA = 50;
 constexpr double Scene2Scale = 1, Horizon2StartX = 270, Horizon2EndX = 510;
 constexpr double SunBehindX = 470, SunBehindBelow = 120, A2FootBelow = 130;
 constexpr Pt ABehind = {155, 40};
-// Scene 3, rays parallel to the picture plane at RayDegrees: A at A3X,
+// Scene 3, rays parallel to the picture plane at 45 degrees (of slope
+// RaySlope, down to the right): A at A3X,
 // A3Above the horizon, its foot A3FootBelow below it; the ray is drawn on
 // RayBeforeA of A*A before A.
 constexpr double Horizon3StartX = 530, Horizon3EndX = 790;
-constexpr double A3X = 620, A3Above = 60, A3FootBelow = 80, RayBeforeA = 0.3, RayDegrees = 45;
+constexpr double A3X = 620, A3Above = 60, A3FootBelow = 80, RayBeforeA = 0.3, RaySlope = 1;
 // The radius of the arc that marks the sun's angle; the scale of scenes 4
 // and 5 and the lamp's radius; the half length of the lamp's short bar
 // across L at the shade's height (design units).
@@ -85,24 +86,52 @@ void ComputeSuns() {
     d.Set(L1Sun, Horizon1StartX + SunFromStart.x * s, HorizonY - SunFromStart.y * s);
     d.Set(A1Pt, P[L1Sun].x - AFromSun.x * s, HorizonY + AFromSun.y * s);
     d.Set(A1Foot, P[A1Pt].x, P[A1Pt].y + AFootBelowA * s);
+    d.Set(L1SunOnHorizon, P[L1Sun].x, HorizonY);
     ShadowOnObjectPlane(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
 
     s = Scene2Scale;
     d.Set(L2Sun, SunBehindX, HorizonY + SunBehindBelow * s);
     d.Set(A2Pt, SunBehindX - ABehind.x * s, HorizonY - ABehind.y * s);
     d.Set(A2Foot, P[A2Pt].x, HorizonY + A2FootBelow * s);
+    d.Set(L2SunOnHorizon, P[L2Sun].x, HorizonY);
     ShadowOnObjectPlane(A2Shadow, L2Sun, Horizon, A2Pt, A2Foot);
 
     // Rays parallel to the picture plane at 45 degrees: the ray through A
     // of slope 1 meets the horizontal through A1.
     d.Set(A3Pt, A3X, HorizonY - A3Above);
     d.Set(A3Foot, A3X, HorizonY + A3FootBelow);
-    d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
-    d.Set(RayStart, (1 + RayBeforeA) * P[A3Pt].x - RayBeforeA * P[A3Shadow].x,
-          (1 + RayBeforeA) * P[A3Pt].y - RayBeforeA * P[A3Shadow].y);
-    const double a = Radians(RayDegrees);
-    d.Set(ArcStart, P[A3Shadow].x - AngleArcRadius * std::cos(a), P[A3Shadow].y - AngleArcRadius * std::sin(a));
+    d.Meet(A3Shadow, A3Pt, RaySlope, A3Foot, 0);
+    d.Set(RayStart, PointAt(d.Stored(A3Pt), d.Stored(A3Shadow), -RayBeforeA));
+    d.Set(RayUnderStart, P[RayStart].x, P[A3Shadow].y);
+    d.PointAlong(ArcStart, A3Shadow, RaySlope, AngleArcRadius, false);
 }
+
+// The names of the points in italic and their indices 1 in upright type,
+// each where it stands from its point; the horizons' names of scenes 2
+// and 3 stand at design places of their own (an offset from a horizon's
+// start would round to another pixel at some sizes).
+constexpr double NameHeight = 18, IndexHeight = 13, MarkRadius = 3;
+constexpr Pt Horizon2NameAt = {275, 383}, Horizon3NameAt = {535, 383};
+const TableLabel SunInFrontNames[] = {
+    {Horizon, 5, 3, "h"}, {L1Sun, 6, -7, "L"}, {L1SunOnHorizon, 6, -23, "L"}, {A1Pt, 8, -7, "A"}, {A1Foot, 3, 2, "A"},
+};
+const TableLabel SunInFrontIndices[] = {{L1SunOnHorizon, 16, -14, "1"}, {A1Foot, 13, 11, "1"}};
+const TableLabel SunBehindNames[] = {
+    {L2Sun, 8, -7, "L"},
+    {L2SunOnHorizon, 6, -23, "L"},
+    {A2Pt, -18, -7, "A"},
+    {A2Foot, -20, -7, "A"},
+};
+const TableLabel SunBehindIndices[] = {{L2SunOnHorizon, 16, -14, "1"}, {A2Foot, -10, 2, "1"}};
+const TableLabel ParallelRaysNames[] = {{A3Pt, -18, -3, "A"}, {A3Foot, -6, 4, "A"}};
+const TableLabel ParallelRaysIndices[] = {{A3Foot, 4, 13, "1"}};
+const TableLabel ParallelShadowNames[] = {{RayStart, 20, 0, "l"},
+                                          {RayUnderStart, 10, -25, "l"},
+                                          {A3Shadow, -6, 4, "A*"}};
+
+void Names(std::span<const TableLabel> names) { d.Labels(NameHeight, Times, Italic, names); }
+void Indices(std::span<const TableLabel> indices) { d.Labels(IndexHeight, Times, Regular, indices); }
+void ShadowMark(int shadow, double r = MarkRadius) { d.Dots(BuildPen, ShadowBrush, {shadow}, r); }
 
 // Scene 1: the sun in front of the viewer, above the horizon.
 void SunInFront() {
@@ -110,17 +139,12 @@ void SunInFront() {
     SelectTextColour(BlackText);
     ComputeSuns();
     d.Line(HorizonPen, Pt{Horizon1StartX, HorizonY}, Pt{Horizon1EndX, HorizonY});
-    d.Line(LinkPen, d.Stored(L1Sun), OnHorizon(L1Sun));
-    d.Line(A1Pt, A1Foot);
-    d.Dots(SourcePen, SourceBrush, {d.Stored(L1Sun), OnHorizon(L1Sun)});
+    d.Line(LinkPen, L1Sun, L1SunOnHorizon);
+    d.Line(LinkPen, A1Pt, A1Foot);
+    d.Dots(SourcePen, SourceBrush, {L1Sun, L1SunOnHorizon});
     MarksBelow({A1Pt, A1Foot});
-    d.Labels(18, Times, Italic,
-             {{d.Stored(Horizon), 5, 3, "h"},
-              {d.Stored(L1Sun), 6, -7, "L"},
-              {OnHorizon(L1Sun), 6, -23, "L"},
-              {d.Stored(A1Pt), 8, -7, "A"},
-              {d.Stored(A1Foot), 3, 2, "A"}});
-    d.Labels(13, Times, Regular, {{OnHorizon(L1Sun), 16, -14, "1"}, {d.Stored(A1Foot), 13, 11, "1"}});
+    Names(SunInFrontNames);
+    Indices(SunInFrontIndices);
     Text16_18Page1();
     Text16_18Page2(0);
 }
@@ -128,32 +152,25 @@ void SunInFront() {
 // The shadow A* of scene 1: the ray and its secondary projection.
 void ShadowBySunInFront() {
     d.Line(RayPen, L1Sun, A1Shadow);
-    d.Line(OnHorizon(L1Sun), d.Stored(A1Shadow));
+    d.Line(RayPen, L1SunOnHorizon, A1Shadow);
     Select(BuildPen);
     Select(ShadowBrush);
-    d.Dot({A1Shadow, 0, 1}, 3);
+    d.Dot({A1Shadow, 0, MarkDrop}, MarkRadius);
     MarksBelow({A1Pt, A1Foot});
-    d.Labels(18, Times, Italic, {{A1Shadow, 0, 2, "A*"}});
+    Names({{{A1Shadow, 0, 2, "A*"}}});
 }
 
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void SunBehind() {
     d.Line(HorizonPen, Pt{Horizon2StartX, HorizonY}, Pt{Horizon2EndX, HorizonY});
-    d.Line(LinkPen, d.Stored(L2Sun), OnHorizon(L2Sun));
-    d.Line(A2Pt, A2Foot);
-    d.Dots(SourcePen, SourceBrush, {d.Stored(L2Sun), OnHorizon(L2Sun)});
-    d.Dots(BuildPen, ColorBrush(White), {A2Pt, A2Foot}, 3);
-    // The horizon's name stands at its design place, 5 right of the
-    // horizon's start and 3 below it: an offset from the start would round
-    // to another pixel at some sizes.
-    d.Labels(18, Times, Italic,
-             {{{0, 0}, 275, 383, "h"},
-              {d.Stored(L2Sun), 8, -7, "L"},
-              {OnHorizon(L2Sun), 6, -23, "L"},
-              {d.Stored(A2Pt), -18, -7, "A"},
-              {d.Stored(A2Foot), -20, -7, "A"}});
-    d.Labels(13, Times, Regular, {{OnHorizon(L2Sun), 16, -14, "1"}, {d.Stored(A2Foot), -10, 2, "1"}});
+    d.Line(LinkPen, L2Sun, L2SunOnHorizon);
+    d.Line(LinkPen, A2Pt, A2Foot);
+    d.Dots(SourcePen, SourceBrush, {L2Sun, L2SunOnHorizon});
+    d.Dots(BuildPen, ColorBrush(White), {A2Pt, A2Foot}, MarkRadius);
+    d.Labels(NameHeight, Times, Italic, {FreeLabel{Horizon2NameAt, 0, 0, "h"}});
+    Names(SunBehindNames);
+    Indices(SunBehindIndices);
     WhiteToRightEdge(0, 90, 200);
     Text16_18Page3();
     // The second page 40 units lower, rounded as the first page's lines
@@ -164,45 +181,43 @@ void SunBehind() {
 // The shadow of scene 2 lies between the point and the source.
 void ShadowBySunBehind() {
     d.Line(RayPen, L2Sun, A2Pt);
-    d.Line(OnHorizon(L2Sun), d.Stored(A2Foot));
-    d.Dots(BuildPen, ShadowBrush, {A2Shadow}, 2.5);
+    d.Line(RayPen, L2SunOnHorizon, A2Foot);
+    ShadowMark(A2Shadow, 2.5);
     d.Dots(BuildPen, ColorBrush(White), {A2Pt, A2Foot}, 2.5);
-    d.Labels(18, Times, Italic, {{A2Shadow, -5, -25, "A*"}});
+    Names({{{A2Shadow, -5, -25, "A*"}}});
     Text16_18Page4();
 }
 
 // Scene 3: rays parallel to the picture plane; the marks keep the green
 // pen of the pole.
-void HorizonName3() { d.Labels(18, Times, Italic, {FreeLabel{{0, 0}, 535, 383, "h"}}); }
+void HorizonName3() { d.Labels(NameHeight, Times, Italic, {FreeLabel{Horizon3NameAt, 0, 0, "h"}}); }
 
 void RaysParallelToPicture() {
     d.Line(HorizonPen, Pt{Horizon3StartX, HorizonY}, Pt{Horizon3EndX, HorizonY});
     d.Line(LinkPen, A3Pt, A3Foot);
     d.Dots(LinkPen, ColorBrush(White), {A3Pt, A3Foot});
     HorizonName3();
-    d.Labels(18, Times, Italic, {{A3Pt, -18, -3, "A"}, {A3Foot, -6, 4, "A"}});
-    d.Labels(13, Times, Regular, {{A3Foot, 4, 13, "1"}});
+    Names(ParallelRaysNames);
+    Indices(ParallelRaysIndices);
     Text16_18Page5();
 }
 
 // The ray through A at 45 degrees, its secondary projection along the
-// horizontal through A1, and the angle between them.
+// horizontal through A1 from under the ray's start, and the angle between
+// them: the arc from the ray to the secondary projection, its radius left
+// of A*, and the angle's name.
 void ShadowByParallelRays() {
-    // The secondary projection runs from under the ray's start.
-    const Pt underStart = {P[RayStart].x, P[A3Shadow].y};
     d.Line(RayPen, RayStart, A3Shadow);
-    d.Line(underStart, d.Stored(A3Shadow));
-    d.Dots(BuildPen, ShadowBrush, {A3Shadow}, 3);
-    d.Dots(BuildPen, ColorBrush(White), {A3Pt, A3Foot}, 3);
+    d.Line(RayPen, RayUnderStart, A3Shadow);
+    ShadowMark(A3Shadow);
+    d.Dots(BuildPen, ColorBrush(White), {A3Pt, A3Foot}, MarkRadius);
     Select(HorizonPen);
-    // The arc from the ray to the secondary projection, 30 units left of A*.
     d.Arc(d.Stored(A3Shadow), AngleArcRadius, AngleArcRadius, OffsetPoint(d.Stored(ArcStart), 0, 0),
-          LabelPlace(A3Shadow, -30, 0), BoxCut::AtDesignSums);
+          LabelPlace(A3Shadow, -AngleArcRadius, 0), BoxCut::AtDesignSums);
     HorizonName3();
-    d.Labels(18, Times, Italic,
-             {{d.Stored(RayStart), 20, 0, "l"}, {underStart, 10, -25, "l"}, {d.Stored(A3Shadow), -6, 4, "A*"}});
-    d.Labels(13, Times, Regular, {{underStart, 16, -16, "1"}});
-    d.Labels(18, Symbol, Regular, {{A3Shadow, -43, -25, "a"}});
+    Names(ParallelShadowNames);
+    Indices({{{RayUnderStart, 16, -16, "1"}}});
+    d.Labels(NameHeight, Symbol, Regular, {{A3Shadow, -43, -25, "a"}});
 }
 
 // ----------------------------------------------------- scenes 4 and 5
@@ -224,8 +239,16 @@ constexpr double BLeftOfLamp = 120, BAboveL1 = 20;  // B's foot lies level with 
 // horizon; A at A5X, A5Below under the horizon, its foot A1 A5FootAbove
 // over k.
 constexpr double Horizon5Lower = 30, BaseLine5Y = 480, Horizon5StartX = 420, Horizon5EndX = 790;
+constexpr double Horizon5Y = Horizon4Y + Horizon5Lower;
 constexpr double ImaginaryLampX = 700, ImaginaryLampBelow = 20, ImaginaryFootAbove = 30;
 constexpr double A5X = 520, A5Below = 10, A5FootAbove = 30;
+
+// The three lit points of scene 4, each with its foot (its secondary
+// projection) and its shadow.
+struct LitPoint {
+    int point, foot, shadow;
+};
+constexpr LitPoint LitA = {APt, AFoot, AShadow}, LitC = {CPt, CFoot, CShadow}, LitB = {BPt, BFoot, BShadow};
 
 void ComputeLamps() {
     const double s = LampScale;
@@ -243,21 +266,39 @@ void ComputeLamps() {
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
     d.Meet(BShadow, Lamp, d.Slope(Lamp, BPt), LampFoot, 0);
+    // The lamp: its shade, a half circle about LampCentre from its right
+    // end to its left, the stand down from the shade's right end, and the
+    // short bar across L at the shade's height.
     d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - LampShadeAbove * s);
-    P[StandFoot].y = P[LampFoot].y + StandBelowFoot * s;
+    d.Set(ShadeRight, P[LampCentre].x + LampRadius, P[LampCentre].y);
+    d.Set(ShadeLeft, P[LampCentre].x - LampRadius, P[LampCentre].y);
+    d.Set(StandFoot, P[ShadeRight].x, P[LampFoot].y + StandBelowFoot * s);
+    d.Set(BarLeft, P[Lamp].x - LampBarHalf, P[LampCentre].y);
+    d.Set(BarRight, P[Lamp].x + LampBarHalf, P[LampCentre].y);
 
     // The lamp behind the viewer: its imaginary perspective (L) lies below
     // the base line, its secondary projection (L1) above the horizon.
-    P[BaseLine5].y = BaseLine5Y;
-    P[Horizon5].y = Horizon4Y + Horizon5Lower;
-    d.Set(ImagFoot, ImaginaryLampX, P[Horizon5].y - ImaginaryFootAbove * s);
+    d.Set(ImagFoot, ImaginaryLampX, Horizon5Y - ImaginaryFootAbove * s);
     d.Set(ImagLamp, ImaginaryLampX, BaseLine5Y + ImaginaryLampBelow * s);
-    d.Set(A5Pt, A5X, P[Horizon5].y + A5Below * s);
+    d.Set(A5Pt, A5X, Horizon5Y + A5Below * s);
     d.Set(A5Foot, A5X, BaseLine5Y - A5FootAbove * s);
     const double raySlope = d.Slope(ImagFoot, A5Foot);
     const double imageRaySlope = d.Slope(ImagLamp, A5Pt);
     d.Meet(A5Shadow, ImagFoot, raySlope, ImagLamp, imageRaySlope);
 }
+
+// Scene 4's names and indices; scene 5's, its horizon's and base line's
+// names at design places of their own.
+const TableLabel LampInFrontNames[] = {
+    {Horizon4, 5, 3, "h"}, {Lamp, 8, -5, "L"},  {LampFoot, 8, -5, "L"}, {APt, -18, -12, "A"}, {AFoot, -6, 4, "A"},
+    {BPt, -6, -20, "B"},   {BFoot, -6, 4, "B"}, {CPt, 8, -7, "C"},      {CFoot, 9, -9, "C"},
+};
+const TableLabel LampInFrontIndices[] = {{LampFoot, 18, 4, "1"},
+                                         {AFoot, 4, 13, "1"},
+                                         {BFoot, 4, 13, "1"},
+                                         {CFoot, 19, 0, "1"}};
+constexpr Pt Horizon5NameAt = {775, 274}, BaseLine5NameAt = {775, 484};
+const TableLabel LampBehindNames[] = {{ImagLamp, 10, -8, "(L)"}, {A5Pt, -18, -8, "A"}, {A5Foot, -20, -8, "A"}};
 
 // Scene 4: a lamp in front of the viewer and three lit points.
 void LampInFront() {
@@ -266,72 +307,57 @@ void LampInFront() {
     d.Line(HorizonPen, Pt{Horizon4StartX, Horizon4Y}, Pt{Horizon4EndX, Horizon4Y});
     d.Dots(SourcePen, SourceBrush, {Lamp, LampFoot});
     Select(LampPen);
-    const double cx = P[LampCentre].x, cy = P[LampCentre].y;
-    d.Arc(Pt{cx, cy}, LampRadius, LampRadius, Pt{cx + LampRadius, cy}, Pt{cx - LampRadius, cy}, BoxCut::AtDesignSums);
-    d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, P[StandFoot].y});
-    d.Line(Pt{P[Lamp].x - LampBarHalf, cy}, Pt{P[Lamp].x + LampBarHalf, cy});
+    d.Arc(d.Stored(LampCentre), LampRadius, LampRadius, d.Stored(ShadeRight), d.Stored(ShadeLeft),
+          BoxCut::AtDesignSums);
+    d.Line(LampPen, ShadeRight, StandFoot);
+    d.Line(LampPen, BarLeft, BarRight);
     Select(LinkPen);
     d.Tick(Lamp, 0, 0, 0, 20);
     d.Tick(LampFoot, 0, 0, 0, -20);
-    for (int p : {APt, CPt, BPt}) d.Line(p, p + 1);
+    for (const LitPoint& lit : {LitA, LitC, LitB}) d.Line(LinkPen, lit.point, lit.foot);
     MarksBelow({APt, AFoot, CPt, CFoot, BPt, BFoot});
-    d.Labels(18, Times, Italic,
-             {{Horizon4, 5, 3, "h"},
-              {Lamp, 8, -5, "L"},
-              {LampFoot, 8, -5, "L"},
-              {APt, -18, -12, "A"},
-              {AFoot, -6, 4, "A"},
-              {BPt, -6, -20, "B"},
-              {BFoot, -6, 4, "B"},
-              {CPt, 8, -7, "C"},
-              {CFoot, 9, -9, "C"}});
-    d.Labels(13, Times, Regular,
-             {{LampFoot, 18, 4, "1"}, {AFoot, 4, 13, "1"}, {BFoot, 4, 13, "1"}, {CFoot, 19, 0, "1"}});
+    Names(LampInFrontNames);
+    Indices(LampInFrontIndices);
     Text16_18Page6();
 }
 
-// The shadow of one lit point of scene 4.
-void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
-    d.Line(RayPen, Lamp, shadow);
-    d.Line(LampFoot, shadow);
-    MarksBelow({p, p + 1});
-    d.Dots(BuildPen, ShadowBrush, {shadow}, 3);
-    d.Labels(18, Times, Italic, {{shadow, dx, dy, name}});
+// The shadow of one lit point of scene 4, its name at (dx, dy) from it.
+void LampShadow(const LitPoint& lit, double dx, double dy, const char* name) {
+    d.Line(RayPen, Lamp, lit.shadow);
+    d.Line(RayPen, LampFoot, lit.shadow);
+    MarksBelow({lit.point, lit.foot});
+    ShadowMark(lit.shadow);
+    Names({{{lit.shadow, dx, dy, name}}});
 }
-void LampShadowOfA() { LampShadow(APt, AShadow, -25, -8, "A*"); }
-void LampShadowOfC() { LampShadow(CPt, CShadow, -18, 4, "C*"); }
-void LampShadowOfB() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
+void LampShadowOfA() { LampShadow(LitA, -25, -8, "A*"); }
+void LampShadowOfC() { LampShadow(LitC, -18, 4, "C*"); }
+void LampShadowOfB() { LampShadow(LitB, -18, 4, "B*"); }
 
 // Scene 5: a lamp behind the viewer, given by its imaginary perspective
 // and secondary projection.  The name "h" keeps its place four units under
 // scene 4's horizon.
 void LampBehind() {
-    const double hy = P[Horizon5].y;
-    d.Line(HorizonPen, Pt{Horizon5StartX, hy}, Pt{Horizon5EndX, hy});
-    d.Line(Pt{Horizon5StartX, BaseLine5Y}, Pt{Horizon5EndX, BaseLine5Y});
+    d.Line(HorizonPen, Pt{Horizon5StartX, Horizon5Y}, Pt{Horizon5EndX, Horizon5Y});
+    d.Line(HorizonPen, Pt{Horizon5StartX, BaseLine5Y}, Pt{Horizon5EndX, BaseLine5Y});
     d.Line(LinkPen, A5Pt, A5Foot);
     d.Tick(ImagFoot, 0, 0, 0, 15);
     d.Tick(ImagLamp, 0, 0, 0, -15);
     d.Dots(SourcePen, SourceBrush, {ImagFoot, ImagLamp});
-    d.Dots(BuildPen, ColorBrush(White), {A5Pt, A5Foot}, 3);
-    d.Labels(18, Times, Italic,
-             {{{0, 0}, 775, 274, "h"},
-              {{0, 0}, 775, 484, "k"},
-              {d.Stored(ImagLamp), 10, -8, "(L)"},
-              {d.Stored(A5Pt), -18, -8, "A"},
-              {d.Stored(A5Foot), -20, -8, "A"}});
-    d.IndexedNames(18, 13, d.Stored(ImagFoot), 10, -8, {{"(L", "1"}, {")", ""}}, 9, 1);
-    d.Labels(13, Times, Regular, {{A5Foot, -10, 1, "1"}});
+    d.Dots(BuildPen, ColorBrush(White), {A5Pt, A5Foot}, MarkRadius);
+    d.Labels(NameHeight, Times, Italic, {FreeLabel{Horizon5NameAt, 0, 0, "h"}, FreeLabel{BaseLine5NameAt, 0, 0, "k"}});
+    Names(LampBehindNames);
+    d.IndexedNames(NameHeight, IndexHeight, d.Stored(ImagFoot), 10, -8, {{"(L", "1"}, {")", ""}}, 9, 1);
+    Indices({{{A5Foot, -10, 1, "1"}}});
     Text16_18Page7();
 }
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
 void ShadowByLampBehind() {
     d.Line(RayPen, ImagFoot, A5Foot);
-    d.Line(ImagLamp, A5Pt);
-    d.Dots(BuildPen, ColorBrush(White), {A5Pt, A5Foot}, 3);
-    d.Dots(BuildPen, ShadowBrush, {A5Shadow}, 3);
-    d.Labels(18, Times, Italic, {{A5Shadow, 8, -8, "A*"}});
+    d.Line(RayPen, ImagLamp, A5Pt);
+    d.Dots(BuildPen, ColorBrush(White), {A5Pt, A5Foot}, MarkRadius);
+    ShadowMark(A5Shadow);
+    Names({{{A5Shadow, 8, -8, "A*"}}});
 }
 
 const StepRoutine Steps[] = {
