@@ -126,50 +126,63 @@ constexpr TableLabel RealShadowPlanName = {RealShadow, -1, 4, "S*"};
 constexpr TableLabel RealShadowPlanIndex = {RealShadow, 8, 14, "1"};
 FreeLabel CFrontName() { return UnderAxis(C, -14, "C''"); }
 
+// The names and indices of each step, in its views: the given corners and
+// apex, the apex's imaginary shadow (S*) and its real one S*, the breaks.
+const TableLabel GivenPlanNames[] = {{A, -20, -7, "A'"},
+                                     {B, -22, -8, "B'"},
+                                     {C, 4, -2, "C'"},
+                                     DPlanName,
+                                     {S, -1, 5, "S'"}};
+const TableLabel GivenFrontApexName[] = {{S, -25, -10, "S''"}};
+const LabelInView ImaginaryShadowNames[] = {{&plan, {ImaginaryShadow, -12, -26, "(S*)"}},
+                                            {&front, {ImaginaryShadow, -12, 4, "(S*)"}}};
+const LabelInView ImaginaryShadowIndices[] = {{&plan, {ImaginaryShadow, 2, -16, "1"}},
+                                              {&front, {ImaginaryShadow, 2, 14, "2"}}};
+const LabelInView RealShadowNames[] = {{&front, {RealShadow, -1, -24, "S*"}}, {&plan, RealShadowPlanName}};
+const LabelInView RealShadowIndices[] = {{&front, {RealShadow, 8, -14, "2"}}, {&plan, RealShadowPlanIndex}};
+const TableLabel BreakNumbers[] = {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}};
+
 // The pyramid, the axis and the light sign.
 void GivenPyramid() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
     front.Line(AxisPen, AxisLeft, AxisRight);
     plan.Line(SignPen, LightSignAt, SignFrontEnd);
-    plan.Line(LightSignAt, SignPlanEnd);
+    plan.Line(SignPen, LightSignAt, SignPlanEnd);
     plan.Path(OutlinePen, {A, B, C, D, A});
-    plan.Line(A, C);
-    plan.Line(B, D);
+    plan.Line(OutlinePen, A, C);
+    plan.Line(OutlinePen, B, D);
     front.Path(OutlinePen, {A, S, C, A});
-    front.Line(S, B);
+    front.Line(OutlinePen, S, B);
     front.Line(HiddenPen, S, D);
     Marks(plan, {A, B, D, C, S});
     Marks(front, {A, B, D, C, S});
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
                 {SignLetter(SignFrontEnd, 2, -17, "s''"), SignLetter(SignPlanEnd, 2, -2, "s'")});
-    plan.Labels(LetterHeight, Times, Italic,
-                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, DPlanName, {S, -1, 5, "S'"}});
+    plan.Labels(LetterHeight, Times, Italic, GivenPlanNames);
     front.Labels(LetterHeight, Times, Italic,
                  {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), CFrontName()});
-    front.Labels(LetterHeight, Times, Italic, {{S, -25, -10, "S''"}});
+    front.Labels(LetterHeight, Times, Italic, GivenFrontApexName);
     Text16_6Page1();
 }
 
 // The apex's shadows on both planes, (S*) imaginary on the plan.
 void ShadowsOfTheApex() {
     front.Line(RayPen, S, ImaginaryShadow);
-    plan.Line(S, ImaginaryShadow);
+    plan.Line(RayPen, S, ImaginaryShadow);
     TwoViewLink(LinkPen, plan, front, ImaginaryShadow);
     Marks(plan, {ImaginaryShadow, S});
     Marks(front, {ImaginaryShadow, S});
     SelectTextColour(BlackText);
-    plan.Labels(LetterHeight, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
-    front.Labels(LetterHeight, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
-    plan.Labels(IndexHeight, Times, Regular, {{ImaginaryShadow, 2, -16, "1"}});
-    front.Labels(IndexHeight, Times, Regular, {{ImaginaryShadow, 2, 14, "2"}});
+    LabelsInViews(LetterHeight, Times, Italic, ImaginaryShadowNames);
+    LabelsInViews(IndexHeight, Times, Regular, ImaginaryShadowIndices);
 }
 
 // The shadows of SC and SA on the horizontal plane alone.
 void EdgeShadowsOnThePlan() {
     plan.Line(RayPen, C, ImaginaryShadow);
-    plan.Line(A, ImaginaryShadow);
+    plan.Line(RayPen, A, ImaginaryShadow);
     Marks(plan, {C, A, ImaginaryShadow});
 }
 
@@ -179,19 +192,17 @@ void RealShadowOfTheApex() {
     Marks(plan, {RealShadow});
     Marks(front, {RealShadow});
     SelectTextColour(BlackText);
-    front.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, -24, "S*"}});
-    plan.Labels(LetterHeight, Times, Italic, {RealShadowPlanName});
-    front.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, -14, "2"}});
-    plan.Labels(IndexHeight, Times, Regular, {RealShadowPlanIndex});
+    LabelsInViews(LetterHeight, Times, Italic, RealShadowNames);
+    LabelsInViews(IndexHeight, Times, Regular, RealShadowIndices);
 }
 
 // The shadows of SA and SC on the frontal plane from the breaks.
 void EdgeShadowsFromTheBreaks() {
     front.Line(RayPen, BreakOfA, RealShadow);
-    front.Line(BreakOfC, RealShadow);
+    front.Line(RayPen, BreakOfC, RealShadow);
     Marks(front, {RealShadow, BreakOfA, BreakOfC});
     SelectTextColour(BlackText);
-    front.Labels(NumberHeight, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
+    front.Labels(NumberHeight, Times, Regular, BreakNumbers);
 }
 
 // The cast shadow, broken on the axis: its corners on the horizontal plane
@@ -200,20 +211,19 @@ void EdgeShadowsFromTheBreaks() {
 // pyramid hides 1-K.  The shadow is filled with no outline of its own (a
 // white one over the paper), then the lines it covered are drawn again.
 void CastShadowOfThePyramid() {
-    Select(ErasePen);
-    Select(CastBrush);
-    plan.Polygon({plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(K), front.Stored(RealShadow),
+    plan.Polygon(ErasePen, CastBrush,
+                 {plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(K), front.Stored(RealShadow),
                   plan.Stored(BreakOfC), plan.Stored(C), plan.Stored(D)});
     // The shadow's line 1-S* wiped: the pyramid hides it from 1 to K.
     front.Line(ErasePen, BreakOfA, RealShadow);
     plan.Line(RayPen, A, ImaginaryShadow);
-    plan.Line(C, BreakOfC);
-    plan.Line(S, ImaginaryShadow);
+    plan.Line(RayPen, C, BreakOfC);
+    plan.Line(RayPen, S, ImaginaryShadow);
     TwoViewLink(LinkPen, plan, front, RealShadow);
     front.Path(AxisPen, {K, RealShadow, BreakOfC});
-    front.Line(C, AxisRight);
+    front.Line(AxisPen, C, AxisRight);
     front.Path(OutlinePen, {S, C, A});
-    plan.Path({A, D, C});
+    plan.Path(OutlinePen, {A, D, C});
     front.Line(HiddenPen, BreakOfA, K);
     Marks(plan, {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow});
     Marks(front, {C, RealShadow, ImaginaryShadow, S, D, B, A});
@@ -347,6 +357,15 @@ void ComputePrism() {
 constexpr TableLabel BaseCName = {BaseC, -2, 4, "C'"};
 constexpr TableLabel ShadowCOnAxisName = {ShadowCOnAxis, -12, 4, "C*"};
 constexpr TableLabel ShadowCOnAxisIndex = {ShadowCOnAxis, -2, 14, "1"};
+// The names and indices of each step: the prism's corners, the shadows B*,
+// (C*), C*1 and C*2, the break 1.
+const TableLabel PrismNames[] = {{BaseA, -21, -9, "A'"}, {BaseB, -4, 3, "B'"}, BaseCName,
+                                 {TopA, -15, -10, "A"},  {TopB, -8, -21, "B"}, {TopC, -8, -21, "C"}};
+const TableLabel ShadowBName[] = {{ShadowB, -4, 4, "B*"}};
+const TableLabel ImaginaryShadowCName[] = {{ImaginaryShadowC, -10, -30, "(C*)"}};
+const TableLabel RealShadowCNames[] = {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}};
+const TableLabel RealShadowCIndices[] = {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}};
+const TableLabel BreakNumber[] = {{Break, 11, -8, "1"}};
 
 // The prism beside the vertical plane, the light s and s'.
 void GivenPrism() {
@@ -354,23 +373,15 @@ void GivenPrism() {
     picture.Line(AxisPen, O, AxisEnd);
     picture.Path(AxisPen, {O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
     picture.Line(SignPen, SignCorner, SignS);
-    picture.Line(SignCorner, SignS1);
+    picture.Line(SignPen, SignCorner, SignS1);
     picture.Line(OutlinePen, BaseA, TopA);
-    picture.Line(BaseB, TopB);
-    picture.Path({BaseC, TopC, TopA, TopB, TopC});
-    picture.Path({BaseA, BaseB, BaseC});
+    picture.Line(OutlinePen, BaseB, TopB);
+    picture.Path(OutlinePen, {BaseC, TopC, TopA, TopB, TopC});
+    picture.Path(OutlinePen, {BaseA, BaseB, BaseC});
     picture.Line(HiddenPen, BaseC, BaseA);
     Marks(picture, {BaseA, BaseB, BaseC, TopA, TopB, TopC});
     SelectTextColour(BlackText);
-    picture.Labels(LetterHeight, Times, Italic,
-                   {
-                       {BaseA, -21, -9, "A'"},
-                       {BaseB, -4, 3, "B'"},
-                       BaseCName,
-                       {TopA, -15, -10, "A"},
-                       {TopB, -8, -21, "B"},
-                       {TopC, -8, -21, "C"},
-                   });
+    picture.Labels(LetterHeight, Times, Italic, PrismNames);
     picture.Labels(LetterHeight, Times, Italic,
                    {SignLetter(picture.Stored(SignS1), 0, 0, "s'"), SignLetter(picture.Stored(SignS), 0, 5, "s")});
     Text16_6Page2();
@@ -379,20 +390,20 @@ void GivenPrism() {
 // The shadow B* of B on the horizontal plane.
 void ShadowOfB() {
     picture.Line(RayPen, BaseB, ShadowB);
-    picture.Line(TopB, ShadowB);
+    picture.Line(RayPen, TopB, ShadowB);
     Marks(picture, {BaseB, TopB, ShadowB});
     SelectTextColour(BlackText);
-    picture.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
+    picture.Labels(LetterHeight, Times, Italic, ShadowBName);
 }
 
 // The imaginary shadow (C*) beyond the axis, and B*-(C*).
 void ImaginaryShadowOfC() {
     picture.Line(RayPen, BaseC, ImaginaryShadowC);
-    picture.Line(TopC, ImaginaryShadowC);
+    picture.Line(RayPen, TopC, ImaginaryShadowC);
     picture.Line(BuildPen, ShadowB, ImaginaryShadowC);
     Marks(picture, {BaseC, TopC, ImaginaryShadowC});
     SelectTextColour(BlackText);
-    picture.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
+    picture.Labels(LetterHeight, Times, Italic, ImaginaryShadowCName);
 }
 
 // The real shadow of C on the vertical plane above C*1.
@@ -400,8 +411,8 @@ void RealShadowOfC() {
     picture.Line(LinkPen, ShadowCOnAxis, ShadowC);
     Marks(picture, {ShadowCOnAxis, ShadowC});
     SelectTextColour(BlackText);
-    picture.Labels(LetterHeight, Times, Italic, {ShadowCOnAxisName, {ShadowC, -9, -27, "C*"}});
-    picture.Labels(IndexHeight, Times, Regular, {ShadowCOnAxisIndex, {ShadowC, 1, -17, "2"}});
+    picture.Labels(LetterHeight, Times, Italic, RealShadowCNames);
+    picture.Labels(IndexHeight, Times, Regular, RealShadowCIndices);
 }
 
 // The shadow of BC on the vertical plane, from the break 1, in the marks'
@@ -410,7 +421,7 @@ void ShadowOfBC() {
     picture.Line(BuildPen, Break, ShadowC);
     Marks(picture, {Break, ShadowC});
     SelectTextColour(BlackText);
-    picture.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
+    picture.Labels(NumberHeight, Times, Regular, BreakNumber);
 }
 
 // The cast shadow, partly on the vertical plane.
@@ -418,9 +429,9 @@ void CastShadowOfThePrism() {
     Select(AxisPen);
     Select(CastBrush);
     picture.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
-    picture.Line(O, AxisEnd);
+    picture.Line(AxisPen, O, AxisEnd);
     picture.Line(RayPen, TopB, ShadowB);
-    picture.Line(ShadowCOnAxis, ImaginaryShadowC);
+    picture.Line(RayPen, ShadowCOnAxis, ImaginaryShadowC);
     Marks(picture, {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC});
     SelectTextColour(BlackText);
     picture.Labels(LetterHeight, Times, Italic, {BaseCName, ShadowCOnAxisName});
@@ -433,7 +444,7 @@ void OwnShadowOfThePrism() {
     Select(BuildPen);
     Select(OwnBrush);
     picture.Polygon({BaseC, TopC, TopB, BaseB});
-    picture.Line(O, AxisEnd);
+    picture.Line(BuildPen, O, AxisEnd);
     picture.Line(RayPen, TopB, ShadowB);
     picture.Line(HiddenPen, BaseC, BaseA);
     Marks(picture, {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break});
