@@ -45,6 +45,10 @@ constexpr double AxisY = 260;
 constexpr TableLabel MPlanName{MMiddle, 20, 2, "m'"}, MFrontName{MMiddle, 20, -10, "m''"};
 constexpr TableLabel NPlanName{NPlanEnd1, 20, 2, "n'"}, NFrontName{NFrontEnd1, 20, -10, "n''"};
 constexpr TableLabel KPlanName{KMiddle, 5, 2, "k'"}, KFrontName{KMiddle, 15, -10, "k''"};
+// A, B and C in both views (21-unit italics), each point's plan and front.
+const LabelInView TriangleNames[] = {{&plan, {A, -27, -5, "A'"}}, {&front, {A, -28, -15, "A''"}},
+                                     {&plan, {B, -25, 0, "B'"}},  {&front, {B, 0, -25, "B''"}},
+                                     {&plan, {C, 12, -12, "C'"}}, {&front, {C, 14, -5, "C''"}}};
 }  // namespace FigureA
 // Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
 // with the dotted runs of its traces past them, on the drawing by its traces
@@ -58,7 +62,8 @@ namespace FigureB {
 enum : int { SigmaOnX = SketchEntryCount, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY,
              SketchBeyondZFromX, SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY, TraceOnX, TraceOnZ,
              TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
-             BeyondProfileYFromZ, B, A, PointCount };
+             BeyondProfileYFromZ, TwoViewTraceOnY, TwoViewTraceOnX, TwoViewTraceOnZ, TwoViewBeyondXFromY,
+             TwoViewBeyondXFromZ, B, A, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -76,7 +81,7 @@ constexpr TableLabel BPlanName{B, -10, 5, "B'"}, BFrontName{B, -28, -12, "B''"};
 namespace FigureC {
 // clang-format off
 enum : int { OmegaOnX = SketchEntryCount, OmegaOnY, OmegaTop, OmegaCorner, OmegaLetter, TraceOnY, TraceOnX, FTraceEnd,
-             TraceOnProfileY, PTraceEnd, M, N, PointCount };
+             TraceOnProfileY, PTraceEnd, TwoViewTraceOnY, TwoViewTraceOnX, TwoViewFTraceEnd, M, N, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -84,6 +89,11 @@ const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection
 // points on the drawing (16 units), upright.
 constexpr TableLabel SketchNumbers[] = {{OmegaOnX, -2, 5, "1"}, {OmegaOnY, -3, 5, "2"}};
 constexpr TableLabel TraceNumbers[] = {{TraceOnProfileY, -2, 4, "2"}, {TraceOnX, -3, 5, "1"}, {TraceOnY, -15, -8, "2"}};
+// M and N in both views (20-unit italics).
+const LabelInView MAndNNames[] = {{&d, {M, -25, 2, "M'"}},
+                                  {&front, {M, -10, -22, "M''"}},
+                                  {&d, {N, -5, 5, "N'"}},
+                                  {&front, {N, 5, -20, "N''"}}};
 }  // namespace FigureC
 
 // ------------------------------------------------------------- figure A
@@ -91,9 +101,38 @@ constexpr TableLabel TraceNumbers[] = {{TraceOnProfileY, -2, 4, "2"}, {TraceOnX,
 // above it.
 constexpr Pt3 TriangleABC[] = {{80, 90, 120}, {200, 250, 170}, {270, 120, 60}};
 
+// The line m runs past A and past B by these shares of AB, k past C and
+// past B by this share of CB; n runs NHalfLength either way from C in each
+// view.
+constexpr double MPastAShare = 0.4, MPastBShare = 0.3, KPastShare = 0.3, NHalfLength = 100;
+
+// Entry i on the line ab, the share t of ab past a.
+void PastEntry(int i, int a, int b, double t) {
+    using namespace FigureA;
+    P[i] = P[a] + t * (P[a] - P[b]);
+}
+// Entry i halfway between a and b, in both projections.
+void MiddleEntry(int i, int a, int b) {
+    using namespace FigureA;
+    P[i] = 0.5 * (P[a] + P[b]);
+}
+
 void ComputeFigureA() {
     using namespace FigureA;
     for (int k = A; k <= C; ++k) P[k] = {TriangleABC[k].x, AxisY + TriangleABC[k].y, AxisY - TriangleABC[k].z};
+    PastEntry(MPastA, A, B, MPastAShare);
+    PastEntry(MPastB, B, A, MPastBShare);
+    MiddleEntry(MMiddle, MPastA, MPastB);
+    // n through C parallel to m: its ends along the slope of A and B in each view.
+    const Crossings nPlanEnds = PointsAlong(plan.Stored(C), plan.Slope(A, B), NHalfLength);
+    plan.Set(NPlanEnd1, nPlanEnds.a);
+    plan.Set(NPlanEnd2, nPlanEnds.b);
+    const Crossings nFrontEnds = PointsAlong(front.Stored(C), front.Slope(A, B), NHalfLength);
+    front.Set(NFrontEnd1, nFrontEnds.a);
+    front.Set(NFrontEnd2, nFrontEnds.b);
+    PastEntry(KPastC, C, B, KPastShare);
+    PastEntry(KPastB, B, C, KPastShare);
+    MiddleEntry(KMiddle, KPastC, KPastB);
 }
 
 void AxisA() { FigureA::plan.ProjectionAxis(FigureA::AxisY, 380); }
@@ -111,25 +150,7 @@ void LabelsOfTriangleABC() {
     using namespace FigureA;
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Regular, {FreeLabel{{0, AxisY}, 20, -25, "X"}});
-    static const TableLabel h[3] = {{A, -27, -5, "A'"}, {B, -25, 0, "B'"}, {C, 12, -12, "C'"}};
-    static const TableLabel f[3] = {{A, -28, -15, "A''"}, {B, 0, -25, "B''"}, {C, 14, -5, "C''"}};
-    LabelFont(21, Times, Italic);
-    for (int k = 0; k < 3; ++k) {
-        LabelAtEntry(plan, h[k].point, h[k].dx, h[k].dy, h[k].text);
-        LabelAtEntry(front, f[k].point, f[k].dx, f[k].dy, f[k].text);
-    }
-    ReleaseFont();
-}
-
-// Entry i = a + t * (a - b) in both projections.
-void ExtendEntry(int i, int a, int b, double t) {
-    using namespace FigureA;
-    P[i] = P[a] + t * (P[a] - P[b]);
-}
-void Middle(int i, int a, int b) {
-    using namespace FigureA;
-    plan.Midpoint(i, a, b);
-    P[i].z = (P[a].z + P[b].z) / 2;
+    LabelsInViews(21, Times, Italic, TriangleNames);
 }
 
 // Both projections of the line from entry a to entry b.
@@ -163,9 +184,6 @@ void ThreePointsWithoutLinks() {
 
 void LineMThroughAB() {
     using namespace FigureA;
-    ExtendEntry(MPastA, A, B, 0.4);
-    ExtendEntry(MPastB, B, A, 0.3);
-    Middle(MMiddle, MPastA, MPastB);
     Select(ThickPen(DarkBlue));
     TwoViewLine(MPastA, MPastB);
     plan.Labels(21, Times, Italic, {MPlanName});
@@ -176,12 +194,6 @@ void LineMThroughAB() {
 // LineMThroughAB left selected.
 void ParallelNThroughC() {
     using namespace FigureA;
-    const Crossings nPlanEnds = PointsAlong(plan.Stored(C), plan.Slope(A, B), 100);
-    plan.Set(NPlanEnd1, nPlanEnds.a);
-    plan.Set(NPlanEnd2, nPlanEnds.b);
-    const Crossings nFrontEnds = PointsAlong(front.Stored(C), front.Slope(A, B), 100);
-    front.Set(NFrontEnd1, nFrontEnds.a);
-    front.Set(NFrontEnd2, nFrontEnds.b);
     plan.Line(NPlanEnd1, NPlanEnd2);
     front.Line(NFrontEnd1, NFrontEnd2);
     plan.Labels(21, Times, Italic, {NPlanName});
@@ -191,9 +203,6 @@ void ParallelNThroughC() {
 // k through C and B, again with the pen of LineMThroughAB.
 void IntersectingLineK() {
     using namespace FigureA;
-    ExtendEntry(KPastC, C, B, 0.3);
-    ExtendEntry(KPastB, B, C, 0.3);
-    Middle(KMiddle, KPastC, KPastB);
     TwoViewLine(KPastC, KPastB);
     plan.Labels(21, Times, Italic, {KPlanName});
     front.Labels(21, Times, Italic, {KFrontName});
@@ -214,10 +223,11 @@ void TintedTriangle() {
 }
 
 // ------------------------------------------------------ figures B and C
-// The sketch's axes: Z 80 units up from O, Y 48 down and right.
+// The sketch's axes: Z SketchZLength up from O, Y 48 down and right.
+constexpr double SketchZLength = 80;
 void SetFrame(const View& d) {
     SetSketchOrigin(d);
-    OffsetEntry(d, SketchZ, SketchO, 0, -80);
+    OffsetEntry(d, SketchZ, SketchO, 0, -SketchZLength);
     OffsetEntry(d, SketchY, SketchO, 48, 48);
 }
 
@@ -254,6 +264,9 @@ void SketchTriangle() {
 // times.
 constexpr double SigmaOnXAxis = 0.6, SigmaOnZAxis = 0.7, SigmaOnYAxis = 0.5, TraceOverhang = 0.25;
 constexpr double DrawingScale = 2.5, PlanYScale = 4, ProfileYScale = 4.15;
+// The two-view drawing stands TwoViewShift to the right of the three-view
+// one; A stands this share of its horizontal trace from its point on X.
+constexpr double TwoViewShift = 30, AOnHorizontalTrace = 0.8;
 
 void ComputeSigma() {
     using namespace FigureB;
@@ -279,6 +292,21 @@ void ComputeSigma() {
     d.PointAt(BeyondZFromX, TraceOnZ, TraceOnX, -TraceOverhang);
     d.PointAt(BeyondZFromProfileY, TraceOnZ, TraceOnProfileY, -TraceOverhang);
     d.PointAt(BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -TraceOverhang);
+    // The two-view drawing: the three-view one's traces on the plan and the
+    // front and their dotted runs past X, moved TwoViewShift to the right.
+    for (auto [from, to] : {std::pair{TraceOnY, TwoViewTraceOnY},
+                            {TraceOnX, TwoViewTraceOnX},
+                            {TraceOnZ, TwoViewTraceOnZ},
+                            {BeyondXFromY, TwoViewBeyondXFromY},
+                            {BeyondXFromZ, TwoViewBeyondXFromZ}}) {
+        P[to] = P[from] + Pt3{TwoViewShift, 0, 0};
+    }
+    // A on the horizontal trace, its front on the axis; B halfway along the
+    // frontal trace, its plan on the axis.
+    P[A] = FromProjection(PointAt(d.Stored(TwoViewTraceOnX), d.Stored(TwoViewTraceOnY), AOnHorizontalTrace),
+                          Projection::Plan, DrawingAxisY);
+    P[B] = FromProjection(Midpoint(d.Stored(TwoViewTraceOnX), d.Stored(TwoViewTraceOnZ)), Projection::Front,
+                          DrawingAxisY);
 }
 
 void SigmaInSketchAndThreeViews() {
@@ -316,21 +344,22 @@ void SigmaInSketchAndThreeViews() {
     Text1_12Page4();
 }
 
-// The marks of the two vanishing points, one unit to the right.
+// The marks of the two vanishing points, on the two-view drawing and in the
+// sketch: the figure sets them VanishingMarkShift to the right of the points.
+constexpr Pt VanishingMarkShift{1, 0};
 void VanishingMarks(Pen pen, Brush brush) {
     using namespace FigureB;
-    d.Dots(pen, brush, {d.Stored(TraceOnX) + Pt{1, 0}, d.Stored(SigmaOnX) + Pt{1, 0}}, 2);
+    d.Dots(pen, brush, {d.Stored(TwoViewTraceOnX) + VanishingMarkShift, d.Stored(SigmaOnX) + VanishingMarkShift}, 2);
 }
 
 void SigmaOnTwoViews() {
     using namespace FigureB;
-    for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) P[e].x += 30;
     ClearScreen();
     SketchTriangle();
-    d.Path({TraceOnY, TraceOnX, TraceOnZ});
+    d.Path({TwoViewTraceOnY, TwoViewTraceOnX, TwoViewTraceOnZ});
     Select(DottedPen(Blue));
-    d.Line(DottedPen(Blue), BeyondXFromY, TraceOnX);
-    d.Line(DottedPen(Blue), BeyondXFromZ, TraceOnX);
+    d.Line(DottedPen(Blue), TwoViewBeyondXFromY, TwoViewTraceOnX);
+    d.Line(DottedPen(Blue), TwoViewBeyondXFromZ, TwoViewTraceOnX);
     DrawingAxisX(d, 150);
     SketchAxes(d);
     VanishingMarks(ThinPen(Red), ColorBrush(Red));
@@ -345,25 +374,26 @@ void SigmaOnTwoViews() {
 struct SigmaTrace {
     int end, sketchEnd, dotted;
 };
-constexpr SigmaTrace HorizontalOfSigma{FigureB::TraceOnY, FigureB::SigmaOnY, FigureB::BeyondXFromY};
-constexpr SigmaTrace FrontalOfSigma{FigureB::TraceOnZ, FigureB::SigmaOnZ, FigureB::BeyondXFromZ};
+constexpr SigmaTrace HorizontalOfSigma{FigureB::TwoViewTraceOnY, FigureB::SigmaOnY, FigureB::TwoViewBeyondXFromY};
+constexpr SigmaTrace FrontalOfSigma{FigureB::TwoViewTraceOnZ, FigureB::SigmaOnZ, FigureB::TwoViewBeyondXFromZ};
 
 // A trace singled out in red, then its projection on the
 // axis, then the highlight undone.
 void SingleOut(const SigmaTrace& trace) {
     using namespace FigureB;
-    d.Line(ThickPen(Red), trace.end, TraceOnX);
+    d.Line(ThickPen(Red), trace.end, TwoViewTraceOnX);
     d.Line(ThickPen(Red), SigmaOnX, trace.sketchEnd);
-    d.Line(DottedPen(Red), trace.dotted, TraceOnX);
+    d.Line(DottedPen(Red), trace.dotted, TwoViewTraceOnX);
 }
 // The trace's projection on the axis X of the drawing runs from the
-// vanishing point 70 units past the trace's end; its piece on the sketch's
-// axis X from Σ's point to O.
+// vanishing point AxisRunPastTrace past the trace's end; its piece on the
+// sketch's axis X from Σ's point to O.
+constexpr double AxisRunPastTrace = 70;
 void ProjectionOnAxis(const SigmaTrace& trace) {
     using namespace FigureB;
-    d.Line(ThickPen(Red), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    d.Line(ThickPen(Red), d.Stored(TwoViewTraceOnX), Pt{P[trace.end].x + AxisRunPastTrace, DrawingAxisY});
     d.Line(ThickPen(Red), Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
-    d.Line(DottedPen(Red), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(DottedPen(Red), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TwoViewTraceOnX));
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
 // refilling the triangle covers it; only the piece on the drawing's axis is
@@ -371,11 +401,11 @@ void ProjectionOnAxis(const SigmaTrace& trace) {
 void UndoHighlight(const SigmaTrace& trace) {
     using namespace FigureB;
     SketchTriangle();
-    d.Line(trace.end, TraceOnX);
-    d.Line(DottedPen(Blue), trace.dotted, TraceOnX);
-    d.Line(ThickPen(White), d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    d.Line(trace.end, TwoViewTraceOnX);
+    d.Line(DottedPen(Blue), trace.dotted, TwoViewTraceOnX);
+    d.Line(ThickPen(White), d.Stored(TwoViewTraceOnX), Pt{P[trace.end].x + AxisRunPastTrace, DrawingAxisY});
     Select(ThinPen(White));
-    d.Line(ThinPen(White), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(ThinPen(White), Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TwoViewTraceOnX));
     DrawingAxisX(d, 150);
     SketchAxes(d);
 }
@@ -389,7 +419,7 @@ void HorizontalTrace() {
     using namespace FigureB;
     SingleOut(HorizontalOfSigma);
     SelectTextColour(BlackText);
-    const Pt h = d.Stored(TraceOnY);
+    const Pt h = d.Stored(TwoViewTraceOnY);
     d.Labels(21, Times, Italic, {FreeLabel{h, -15, 5, "h'"}});
     d.Labels(15, Times, Regular, {FreeLabel{h, -5, 15, "0"}});
     const FontLabel planeAndEqual[] = {{{4, 5}, Symbol, Regular, 20, "(S)"},
@@ -403,7 +433,7 @@ void HorizontalTrace() {
 void HorizontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(HorizontalOfSigma);
-    const Pt onAxis{P[TraceOnY].x, DrawingAxisY};
+    const Pt onAxis{P[TwoViewTraceOnY].x, DrawingAxisY};
     d.Labels(21, Times, Italic, {FreeLabel{onAxis, 45, 5, "h''"}});
     d.Labels(15, Times, Regular, {FreeLabel{onAxis, 55, 15, "0"}});
 }
@@ -415,8 +445,6 @@ void HorizontalTraceTakenBack() {
 
 void PointAOnHorizontalTrace() {
     using namespace FigureB;
-    d.PointAt(A, TraceOnX, TraceOnY, 0.8);
-    P[A].z = DrawingAxisY;
     d.Dot(A, Red);
     d.Labels(21, Times, Italic, {APlanName});
 }
@@ -435,7 +463,7 @@ void FrontalTrace() {
     using namespace FigureB;
     SingleOut(FrontalOfSigma);
     SelectTextColour(BlackText);
-    const Pt f = d.Stored(TraceOnZ);
+    const Pt f = d.Stored(TwoViewTraceOnZ);
     d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f''"}});
     d.Labels(15, Times, Regular, {FreeLabel{f, 6, 15, "0"}});
     const FontLabel planeAndEqual[] = {{{20, 5}, Symbol, Regular, 20, "(S)"},
@@ -449,7 +477,7 @@ void FrontalTrace() {
 void FrontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(FrontalOfSigma);
-    const Pt onAxis{P[TraceOnZ].x, DrawingAxisY};
+    const Pt onAxis{P[TwoViewTraceOnZ].x, DrawingAxisY};
     d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f'"}});
     d.Labels(15, Times, Regular, {FreeLabel{onAxis, 93, 15, "0"}});
 }
@@ -463,9 +491,6 @@ void FrontalTraceTakenBack() {
 
 void PointBOnFrontalTrace() {
     using namespace FigureB;
-    P[B].x = (P[TraceOnX].x + P[TraceOnZ].x) / 2;
-    P[B].z = (P[TraceOnX].y + P[TraceOnZ].y) / 2;
-    P[B].y = DrawingAxisY;
     front.Dot(B, Red);
     front.Labels(21, Times, Italic, {BFrontName});
 }
@@ -480,41 +505,70 @@ void LinkOfB() {
     d.Labels(21, Times, Italic, {BPlanName});
 }
 
-// The drawing column cleared, the plane Ω of OmegaInSketch and
-// OmegaOnTwoViews filled pale lavender and drawn with its outline from its
-// fourth corner through its points on X and Y to its top, and its traces.
-void PlaneAndTraces() {
+// Ω in the sketch: its points on X and on Y these shares of the axes from
+// O, its top this share of the rest of Y past its point on Y and raised
+// OmegaTopRise, its fourth corner OmegaCornerFromOnX from its point on X,
+// its letter this share of the way from its point on X to its top.  On the
+// drawing its traces take the sketch's lengths OmegaEnlargement times (Y,
+// shortened in the sketch, twice as much again).  The two-view drawing
+// moves the plan and front traces OmegaTwoViewShift to the right and
+// stretches them OmegaTwoViewStretch times from the point on X; M stands
+// halfway along its horizontal trace, N the share NOnFrontalTrace along its
+// frontal one.
+constexpr double OmegaOnXShare = 0.6, OmegaOnYShare = 0.45, OmegaTopShare = 0.75, OmegaTopRise = 90,
+                 OmegaLetterShare = 0.3;
+constexpr Pt OmegaCornerFromOnX{-30, -60};
+constexpr double OmegaEnlargement = 1.7, OmegaYStretch = 2;
+constexpr double OmegaTwoViewShift = 60, OmegaTwoViewStretch = 1.3, NOnFrontalTrace = 0.6;
+
+void ComputeOmega() {
+    using namespace FigureC;
+    constexpr double k = OmegaEnlargement;
+    SetFrame(d);
+    d.PointAt(OmegaOnX, SketchO, SketchX, OmegaOnXShare);
+    d.PointAt(OmegaOnY, SketchO, SketchY, OmegaOnYShare);
+    d.PointAt(OmegaTop, OmegaOnY, SketchY, OmegaTopShare);
+    const double reachZ = FromO(d, OmegaTop);
+    P[OmegaTop].y -= OmegaTopRise;
+    OffsetEntry(d, OmegaCorner, OmegaOnX, OmegaCornerFromOnX.x, OmegaCornerFromOnX.y);
+    d.PointAt(OmegaLetter, OmegaOnX, OmegaTop, OmegaLetterShare);
+    const double reachY = FromO(d, OmegaOnY);
+    const Pt o = d.Stored(SketchO);
+    d.Set(TraceOnY, DrawingOrigin + Pt{0, OmegaYStretch * k * reachY});
+    d.Set(TraceOnX, DrawingOrigin + Pt{k * (P[OmegaOnX].x - o.x), 0});
+    d.Set(FTraceEnd, P[TraceOnX].x + k * OmegaCornerFromOnX.x, DrawingAxisY + k * (P[OmegaCorner].y - o.y));
+    d.Set(TraceOnProfileY, DrawingOrigin + Pt{OmegaYStretch * k * reachY, 0});
+    d.Set(PTraceEnd, DrawingOrigin + Pt{OmegaYStretch * k * reachZ, -k * SketchZLength});
+    // The two-view drawing's traces.
+    const Pt3 shift{OmegaTwoViewShift, 0, 0};
+    P[TwoViewTraceOnX] = P[TraceOnX] + shift;
+    P[TwoViewTraceOnY] = PointAt(P[TwoViewTraceOnX], P[TraceOnY] + shift, OmegaTwoViewStretch);
+    P[TwoViewFTraceEnd] = PointAt(P[TwoViewTraceOnX], P[FTraceEnd] + shift, OmegaTwoViewStretch);
+    // M on the horizontal trace, its front on the axis; N on the frontal
+    // trace, its plan on the axis.
+    P[M] = FromProjection(Midpoint(d.Stored(TwoViewTraceOnY), d.Stored(TwoViewTraceOnX)), Projection::Plan,
+                          DrawingAxisY);
+    P[N] = FromProjection(PointAt(d.Stored(TwoViewTraceOnX), d.Stored(TwoViewFTraceEnd), NOnFrontalTrace),
+                          Projection::Front, DrawingAxisY);
+}
+
+// The drawing column cleared, the plane Ω filled pale lavender and drawn
+// with its outline from its fourth corner through its points on X and Y to
+// its top, and its traces through the entries onY, onX and fEnd.
+void PlaneAndTraces(int onY, int onX, int fEnd) {
     using namespace FigureC;
     WhiteToBottomEdge(0, 0, 380);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     d.Polygon({OmegaOnX, OmegaOnY, OmegaTop, OmegaCorner});
     d.Path(ThickPen(DarkBlue), {OmegaCorner, OmegaOnX, OmegaOnY, OmegaTop});
-    d.Path(ThickPen(DarkBlue), {TraceOnY, TraceOnX, FTraceEnd});
+    d.Path(ThickPen(DarkBlue), {onY, onX, fEnd});
 }
-
-// Ω's traces on the drawing are its sketch's lengths 1.7 times.
-constexpr double OmegaEnlargement = 1.7;
 
 void OmegaInSketch() {
     using namespace FigureC;
-    constexpr double k = OmegaEnlargement;
-    SetFrame(d);
-    d.PointAt(OmegaOnX, SketchO, SketchX, 0.6);
-    d.PointAt(OmegaOnY, SketchO, SketchY, 0.45);
-    d.PointAt(OmegaTop, OmegaOnY, SketchY, 0.75);
-    const double reachZ = FromO(d, OmegaTop);
-    P[OmegaTop].y -= 90;
-    OffsetEntry(d, OmegaCorner, OmegaOnX, -30, -60);
-    d.PointAt(OmegaLetter, OmegaOnX, OmegaTop, 0.3);
-    const double reachY = FromO(d, OmegaOnY);
-    const Pt o = d.Stored(SketchO);
-    d.Set(TraceOnY, DrawingOrigin + Pt{0, 2 * k * reachY});
-    d.Set(TraceOnX, DrawingOrigin + Pt{k * (P[OmegaOnX].x - o.x), 0});
-    d.Set(FTraceEnd, P[TraceOnX].x - k * 30, DrawingAxisY + k * (P[OmegaCorner].y - o.y));
-    d.Set(TraceOnProfileY, DrawingOrigin + Pt{2 * k * reachY, 0});
-    d.Set(PTraceEnd, DrawingOrigin + Pt{2 * k * reachZ, -k * 80});
-    PlaneAndTraces();
+    ComputeOmega();
+    PlaneAndTraces(TraceOnY, TraceOnX, FTraceEnd);
     d.Line(TraceOnProfileY, PTraceEnd);
     DrawingAxes(d, DrawingOrigin);
     SketchAxes(d);
@@ -529,18 +583,15 @@ void OmegaInSketch() {
 
 void OmegaOnTwoViews() {
     using namespace FigureC;
-    for (int e : {TraceOnY, TraceOnX, FTraceEnd}) P[e].x += 60;
-    d.PointAt(TraceOnY, TraceOnX, TraceOnY, 1.3);
-    d.PointAt(FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace OmegaInSketch drew reaches past the cleared column: wipe it
     // along its own line first.
     Select(ThickPen(White));
     d.Line(ThickPen(White), TraceOnProfileY, PTraceEnd);
-    PlaneAndTraces();
+    PlaneAndTraces(TwoViewTraceOnY, TwoViewTraceOnX, TwoViewFTraceEnd);
     DrawingAxisX(d, 160);
     SketchAxes(d);
     SelectTextColour(BlackText);
-    const Pt f = d.Stored(FTraceEnd), h = d.Stored(TraceOnY), hOnAxis{h.x, DrawingAxisY};
+    const Pt f = d.Stored(TwoViewFTraceEnd), h = d.Stored(TwoViewTraceOnY), hOnAxis{h.x, DrawingAxisY};
     // Each trace's name with its index under its primes; the plane and the
     // equal trace after their ink: "f₀''(Ω) = f₀(Ω)".
     d.Labels(21, Times, Italic,
@@ -557,11 +608,6 @@ void OmegaOnTwoViews() {
 
 void PointsOnOmegasTraces() {
     using namespace FigureC;
-    d.Midpoint(M, TraceOnY, TraceOnX);
-    P[M].z = DrawingAxisY;
-    P[N].x = 0.4 * P[TraceOnX].x + 0.6 * P[FTraceEnd].x;
-    P[N].z = 0.4 * P[TraceOnX].y + 0.6 * P[FTraceEnd].y;
-    P[N].y = DrawingAxisY;
     Select(ThinPen(Green));
     TwoViewLink(front, d, M);
     TwoViewLink(front, d, N);
@@ -570,12 +616,7 @@ void PointsOnOmegasTraces() {
         front.Dots({e});
     }
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    LabelAtEntry(d, M, -25, 2, "M'");
-    LabelAtEntry(front, M, -10, -22, "M''");
-    LabelAtEntry(d, N, -5, 5, "N'");
-    LabelAtEntry(front, N, 5, -20, "N''");
-    ReleaseFont();
+    LabelsInViews(20, Times, Italic, MAndNNames);
 }
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on

@@ -5,6 +5,7 @@
 // projections; profile lines and their profile projections built with the
 // Monge line.
 #include <array>
+#include <initializer_list>
 
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
@@ -255,6 +256,24 @@ namespace {
 // ---------------------------------------------- problem 1: line m
 // The axis of problems 1, 2 and 4 runs to AxisRight.
 constexpr double AxisRight = 390;
+
+// A side of the triangle from corner `from` to corner `to`, and the entry
+// where a line of the plane meets it.
+struct SideMeeting {
+    int from, to, meet;
+};
+// A line of the plane ABC given in the view `given` through entry
+// `through` of slope k: where it meets two sides there, each point carried
+// to its side in the view `other` (by its x), and the entries `onLine` set
+// at their x on the line through those two points in `other`.
+void LineOfPlaneInOtherView(const View& given, const View& other, int through, double k, SideMeeting first,
+                            SideMeeting second, std::initializer_list<int> onLine) {
+    for (const SideMeeting& s : {first, second}) given.Meet(s.meet, s.from, given.Slope(s.from, s.to), through, k);
+    for (const SideMeeting& s : {first, second})
+        other.PointAtX(s.meet, s.from, other.Slope(s.from, s.to), given.Stored(s.meet).x);
+    const double kOther = other.Slope(first.meet, second.meet);
+    for (int i : onLine) other.PointAtX(i, first.meet, kOther, other.Stored(i).x);
+}
 // m'' from its start to its end; m meets AB and AC in the front, the points
 // carried to the sides' plans, and m' through them from m'''s start to its
 // end.
@@ -264,14 +283,8 @@ void ConstructLineScene() {
     SetTriangle(plan, front, FirstTriangle);
     front.Set(MStart, MStartInFront);
     front.Set(MEnd, MEndInFront);
-    const double mFront = front.Slope(MStart, MEnd);
-    front.Meet(MOnAB, A, front.Slope(A, B), MStart, mFront);
-    front.Meet(MOnAC, A, front.Slope(A, C), MStart, mFront);
-    plan.PointAtX(MOnAB, A, plan.Slope(A, B), P[MOnAB].x);
-    plan.PointAtX(MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
-    const double mPlan = plan.Slope(MOnAB, MOnAC);
-    plan.PointAtX(MStart, MOnAB, mPlan, P[MStart].x);
-    plan.PointAtX(MEnd, MOnAB, mPlan, P[MEnd].x);
+    LineOfPlaneInOtherView(front, plan, MStart, front.Slope(MStart, MEnd), {A, B, MOnAB}, {A, C, MOnAC},
+                           {MStart, MEnd});
 }
 
 void LineOfPlaneABC() {
@@ -325,14 +338,7 @@ void ConstructPointScene() {
     plan.Set(MStart, MStartInPlan);
     const double mPlan = plan.Slope(MStart, N);
     plan.PointAtX(MEnd, MStart, mPlan, MEndX);
-    plan.Meet(MOnAB, A, plan.Slope(A, B), N, mPlan);
-    plan.Meet(MOnBC, B, plan.Slope(B, C), N, mPlan);
-    front.PointAtX(MOnAB, A, front.Slope(A, B), P[MOnAB].x);
-    front.PointAtX(MOnBC, B, front.Slope(B, C), P[MOnBC].x);
-    const double mFront = front.Slope(MOnAB, MOnBC);
-    front.PointAtX(N, MOnAB, mFront, P[N].x);
-    front.PointAtX(MStart, MOnAB, mFront, P[MStart].x);
-    front.PointAtX(MEnd, MOnAB, mFront, P[MEnd].x);
+    LineOfPlaneInOtherView(plan, front, N, mPlan, {A, B, MOnAB}, {B, C, MOnBC}, {N, MStart, MEnd});
 }
 
 void PointOfPlaneABC() {

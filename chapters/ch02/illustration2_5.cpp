@@ -26,8 +26,22 @@ constexpr Pt3 FrontallyProjectingA = {70, 220, 50}, FrontallyProjectingB = {170,
 constexpr double HorizontalLevelHeight = 70;
 constexpr Pt HorizontallyProjectingA = {70, 50}, HorizontallyProjectingB = {170, 100};
 constexpr double HorizontallyProjectingCX = 320;
-constexpr Pt3 FirstHeights = {200, 70, 150}, SecondHeights = {240, 60, 190};
+// The heights of the horizontally projecting triangle's corners A, B, C.
+struct CornerHeights {
+    double a, b, c;
+};
+constexpr CornerHeights FirstHeights = {200, 70, 150}, SecondHeights = {240, 60, 190};
 constexpr double FrontalLevelDepth = 100;
+// The hatchings: level lines HatchSpacing apart; in a level plane, lines
+// of both families LevelHatchSpacing apart from LevelHatchStart (or
+// HatchSpacing) inside its edge, and three lines of other directions
+// across the drawing (their heights at its left edge and at x 380).
+constexpr double HatchSpacing = 10, LevelHatchSpacing = 70, LevelHatchStart = 20;
+struct LineAcross {
+    double leftY, rightY;
+};
+constexpr LineAcross OtherLevelLines[] = {{370, 500}, {600, 320}, {400, 600}};
+constexpr LineAcross OtherFrontalLines[] = {{230, 100}, {0, 280}, {200, 0}};
 
 
 // The points in design units (an entry's x in both views, its y in the
@@ -59,13 +73,19 @@ constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen HatchPen = ThinPen(DarkBlue);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 
-// A plane's triangle of corners p, q, r, entries of the table drawn in each
-// of the views.
+// A plane's triangle of corners p, q, r (its A, B and C), entries of the
+// table drawn in each of the views: the views in which it is filled (a
+// projecting plane's other view is the line AC), and where B's names stand
+// in the front and in the plan.
+enum class FilledIn { BothViews, FrontOnly, PlanOnly };
 struct Triangle {
     int p, q, r;
+    FilledIn filled;
+    Pt bFrontName, bPlanName;
 };
-constexpr Triangle PlaneABC = {A, B, C}, HorizontallyProjecting = {HProjA, HProjB, HProjC},
-                   FrontallyProjecting = {FProjA, FProjB, FProjC};
+constexpr Triangle PlaneABC = {A, B, C, FilledIn::BothViews, {-5, -22}, {8, -2}},
+                   HorizontallyProjecting = {HProjA, HProjB, HProjC, FilledIn::FrontOnly, {8, 3}, {-8, 5}},
+                   FrontallyProjecting = {FProjA, FProjB, FProjC, FilledIn::PlanOnly, {7, 0}, {8, -21}};
 
 // The clip region of the triangle in each of the views: one path holding
 // every outline, laid in with DrawLine and LineTo, intersected with the
@@ -81,45 +101,32 @@ void ClipToTriangles(std::initializer_list<const View*> views, const Triangle& t
 // axis.
 void SetPoint(int k, double x, double below, double above) { P[k] = {x, AxisY + below, AxisY - above}; }
 
-void DrawPlane1() {
-    plan.ProjectionAxis(AxisY, 380, AxisPen);
-    Select(PlanePen);
-    Select(PaleLavenderBrush);
-    plan.Polygon({A, B, C});
-    front.Polygon({A, B, C});
-    for (int k : {A, B, C}) {
-        front.Dots(PointPen, ColorBrush(White), {k});
-        plan.Dots(PointPen, ColorBrush(White), {k});
-    }
-    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -22, "B''"}, {C, 8, -8, "C''"}});
-    plan.Labels(20, Times, Italic, {{A, -23, -12, "A'"}, {B, 8, -2, "B'"}, {C, 8, -8, "C'"}});
-}
-
-// Planes 2-6 on the triangle t: the filled projection (frontal for the
-// horizontally projecting plane, horizontal for the frontally projecting
-// one), the degenerate one as the line AC, link stubs, circles and labels.
+// The plane of the triangle t with its corners and their names: each
+// filled projection, a projecting plane's other one as the line AC with
+// the links of its corners begun LinkStub long from each view.
+constexpr double LinkStub = 30;
 void DrawPlane(const Triangle& t) {
-    const bool frontalFilled = t.p == HProjA;
     plan.ProjectionAxis(AxisY, 380, AxisPen);
     Select(PlanePen);
     Select(PaleLavenderBrush);
-    (frontalFilled ? front : plan).Polygon({t.p, t.q, t.r});
-    (frontalFilled ? plan : front).Line(t.p, t.r);
-    Select(ThickLinkPen);
-    for (int k : {t.p, t.q, t.r}) {
-        plan.Line(plan.Stored(k), plan.Stored(k) - Pt{0, 30});
-        front.Line(front.Stored(k), front.Stored(k) + Pt{0, 30});
+    if (t.filled != FilledIn::PlanOnly) front.Polygon({t.p, t.q, t.r});
+    if (t.filled != FilledIn::FrontOnly) plan.Polygon({t.p, t.q, t.r});
+    if (t.filled != FilledIn::BothViews) {
+        (t.filled == FilledIn::FrontOnly ? plan : front).Line(t.p, t.r);
+        Select(ThickLinkPen);
+        for (int k : {t.p, t.q, t.r}) {
+            plan.Line(plan.Stored(k), plan.Stored(k) - Pt{0, LinkStub});
+            front.Line(front.Stored(k), front.Stored(k) + Pt{0, LinkStub});
+        }
     }
     for (int k : {t.p, t.q, t.r}) {
         plan.Dots(PointPen, ColorBrush(White), {k});
         front.Dots(PointPen, ColorBrush(White), {k});
     }
-    const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
-    const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
-    front.Labels(20, Times, Italic, {{t.p, -26, -12, "A''"}, {t.r, 8, -8, "C''"}});
-    plan.Labels(20, Times, Italic, {{t.p, -23, -12, "A'"}, {t.r, 8, -8, "C'"}});
-    front.Labels(20, Times, Italic, {{t.q, bFdx, bFdy, "B''"}});
-    plan.Labels(20, Times, Italic, {{t.q, bHdx, bHdy, "B'"}});
+    front.Labels(20, Times, Italic,
+                 {{t.p, -26, -12, "A''"}, {t.q, t.bFrontName.x, t.bFrontName.y, "B''"}, {t.r, 8, -8, "C''"}});
+    plan.Labels(20, Times, Italic,
+                {{t.p, -23, -12, "A'"}, {t.q, t.bPlanName.x, t.bPlanName.y, "B'"}, {t.r, 8, -8, "C'"}});
 }
 
 // The drawing half and the text below y 130 white; the paragraph at the top
@@ -160,10 +167,10 @@ void BuildHorizontalLevel() {
 // The horizontally projecting plane with its corners' heights: C' on A'B';
 // or, after its second showing, the frontal level plane, every corner at
 // one depth.
-void BuildHorizontallyProjecting(Pt3 heights) {
-    SetPoint(HProjA, HorizontallyProjectingA.x, HorizontallyProjectingA.y, heights.x);
-    SetPoint(HProjB, HorizontallyProjectingB.x, HorizontallyProjectingB.y, heights.y);
-    SetPoint(HProjC, HorizontallyProjectingCX, 0, heights.z);
+void BuildHorizontallyProjecting(CornerHeights heights) {
+    SetPoint(HProjA, HorizontallyProjectingA.x, HorizontallyProjectingA.y, heights.a);
+    SetPoint(HProjB, HorizontallyProjectingB.x, HorizontallyProjectingB.y, heights.b);
+    SetPoint(HProjC, HorizontallyProjectingCX, 0, heights.c);
     plan.PointAtX(HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
 }
 void BuildFrontalLevel() {
@@ -187,8 +194,7 @@ void Card2_5() {
         frontOf[k] = {xs[k], fs[k]};
     }
     const double abFront = Slope(frontOf[1], frontOf[0]), abPlan = Slope(planOf[1], planOf[0]);
-    const double onABx = frontOf[0].x + (frontOf[2].y - frontOf[0].y) / abFront;
-    const Pt onABPlan = PointAtX(planOf[0], abPlan, onABx);
+    const Pt onABPlan = PointAtX(planOf[0], abPlan, PointAtY(frontOf[0], abFront, frontOf[2].y).x);
     const double horizontalPlan = Slope(onABPlan, planOf[2]);
     // The traces in the thick pen; the axis and the rules beside the
     // frontal trace in the thin pen, the pen the hatching goes on with.
@@ -211,9 +217,8 @@ void Card2_5() {
     RemoveClip();
     ClipToCardPolygon(planOf);
     for (double y = 264; y > 219; y -= 4.5) {
-        const double x = frontOf[0].x + (y - frontOf[0].y) / abFront;
-        const double py = planOf[0].y + (x - planOf[0].x) * abPlan;
-        DrawCardLine({x, py}, {380, py + (380 - x) * horizontalPlan});
+        const Pt onAB = PointAtX(planOf[0], abPlan, PointAtY(frontOf[0], abFront, y).x);
+        DrawCardLine(onAB, PointAtX(onAB, horizontalPlan, 380));
     }
     RemoveClip();
 }
@@ -225,19 +230,19 @@ void GivenPlaneABC() {
     BuildPlaneABC();
     SetCaption("    2.5  Прямые  уровня  в  плоскости");
     SelectTextColour(BlackText);
-    DrawPlane1();
+    DrawPlane(PlaneABC);
     Text2_5Page1();
 }
 
 void LevelPlanesInFront() {
     ClipToTriangles({&front}, PlaneABC);
-    for (double z = P[A].z - 10; z > P[B].z; z -= 10) front.Line(Pt{0, z}, Pt{P[C].x, z});
+    for (double z = P[A].z - HatchSpacing; z > P[B].z; z -= HatchSpacing) front.Line(Pt{0, z}, Pt{P[C].x, z});
     RemoveClip();
 }
 
 void HorizontalsInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
-    for (double z = P[A].z - 10; z > P[B].z; z -= 10) {
+    for (double z = P[A].z - HatchSpacing; z > P[B].z; z -= HatchSpacing) {
         const double x = PointAtY(front.Stored(A), SlopeABFront(), z).x;
         const double y = PointAtX(plan.Stored(A), SlopeABPlan(), x).y;
         plan.Line(Pt{x, y}, PointAtX(Pt{x, y}, SlopeHorizontalPlan(), P[C].x));
@@ -262,7 +267,8 @@ void HorizontallyProjectingPlane() {
 
 void HorizontalsOfHorizontallyProjectingPlane() {
     ClipToTriangles({&front}, HorizontallyProjecting);
-    for (double z = P[HProjB].z - 10; z > P[HProjA].z; z -= 10) front.Line(Pt{0, z}, Pt{P[HProjC].x, z});
+    for (double z = P[HProjB].z - HatchSpacing; z > P[HProjA].z; z -= HatchSpacing)
+        front.Line(Pt{0, z}, Pt{P[HProjC].x, z});
     RemoveClip();
 }
 
@@ -282,7 +288,7 @@ void FrontUpright(double x) { front.Line(Pt{x, 0}, Pt{x, AxisY}); }
 
 void HorizontalsOfFrontallyProjectingPlane() {
     ClipToTriangles({&plan}, FrontallyProjecting);
-    for (double x = P[FProjA].x + 10; x < P[FProjC].x; x += 10) PlanUpright(x);
+    for (double x = P[FProjA].x + HatchSpacing; x < P[FProjC].x; x += HatchSpacing) PlanUpright(x);
     RemoveClip();
 }
 
@@ -296,30 +302,29 @@ void HorizontalLevelPlane() {
 void HorizontalsOfLevelPlane() {
     // Every line of a horizontal level plane is a horizontal.
     ClipToTriangles({&plan}, FrontallyProjecting);
-    for (double x = P[FProjA].x + 10; x < P[FProjC].x; x += 70) PlanUpright(x);
-    for (double y = P[FProjB].y + 20; y < P[FProjA].y; y += 70) plan.Line(Pt{0, y}, Pt{P[FProjC].x, y});
-    plan.Line(Pt{0, 370}, Pt{380, 500});
-    plan.Line(Pt{0, 600}, Pt{380, 320});
-    plan.Line(Pt{0, 400}, Pt{380, 600});
+    for (double x = P[FProjA].x + HatchSpacing; x < P[FProjC].x; x += LevelHatchSpacing) PlanUpright(x);
+    for (double y = P[FProjB].y + LevelHatchStart; y < P[FProjA].y; y += LevelHatchSpacing)
+        plan.Line(Pt{0, y}, Pt{P[FProjC].x, y});
+    for (const auto& [from, to] : OtherLevelLines) plan.Line(Pt{0, from}, Pt{380, to});
     RemoveClip();
 }
 
 // ---------------------------------------------------- frontals
 void FrontalsOfPlaneABC() {
     ClearScreen();
-    DrawPlane1();
+    DrawPlane(PlaneABC);
     Text2_5Page5();
 }
 
 void FrontalPlanesInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
-    for (double y = P[C].y; y < P[B].y; y += 10) plan.Line(Pt{0, y}, Pt{P[C].x, y});
+    for (double y = P[C].y; y < P[B].y; y += HatchSpacing) plan.Line(Pt{0, y}, Pt{P[C].x, y});
     RemoveClip();
 }
 
 void FrontalsInFront() {
     ClipToTriangles({&front}, PlaneABC);
-    for (double y = P[C].y; y < P[B].y; y += 10) {
+    for (double y = P[C].y; y < P[B].y; y += HatchSpacing) {
         const double x = PointAtY(plan.Stored(B), SlopeBCPlan(), y).x;
         const double z = PointAtX(front.Stored(B), SlopeBCFront(), x).y;
         front.Line(Pt{x, z}, PointAtX(Pt{x, z}, SlopeFrontalFront(), P[A].x));
@@ -343,7 +348,7 @@ void FrontallyProjectingPlaneAgain() {
 
 void FrontalsOfFrontallyProjectingPlane() {
     ClipToTriangles({&plan}, FrontallyProjecting);
-    for (double y = P[FProjB].y + 10; y < P[FProjA].y; y += 10) plan.Line(Pt{0, y}, Pt{380, y});
+    for (double y = P[FProjB].y + HatchSpacing; y < P[FProjA].y; y += HatchSpacing) plan.Line(Pt{0, y}, Pt{380, y});
     RemoveClip();
 }
 
@@ -356,7 +361,7 @@ void HorizontallyProjectingPlaneAgain() {
 
 void FrontalsOfHorizontallyProjectingPlane() {
     ClipToTriangles({&front}, HorizontallyProjecting);
-    for (double x = P[HProjA].x + 10; x < P[HProjC].x; x += 10) FrontUpright(x);
+    for (double x = P[HProjA].x + HatchSpacing; x < P[HProjC].x; x += HatchSpacing) FrontUpright(x);
     RemoveClip();
     front.Dots(PointPen, ColorBrush(White), {HProjB}, 2);
 }
@@ -371,24 +376,23 @@ void FrontalLevelPlane() {
 void FrontalsOfLevelPlane() {
     // Every line of a frontal level plane is a frontal.
     ClipToTriangles({&front}, HorizontallyProjecting);
-    for (double x = P[HProjA].x + 10; x < P[HProjC].x; x += 70) FrontUpright(x);
-    for (double z = P[HProjB].z - 20; z > P[HProjA].z; z -= 70) front.Line(Pt{0, z}, Pt{P[HProjC].x, z});
-    front.Line(Pt{0, 230}, Pt{380, 100});
-    front.Line(Pt{0, 0}, Pt{380, 280});
-    front.Line(Pt{0, 200}, Pt{380, 0});
+    for (double x = P[HProjA].x + HatchSpacing; x < P[HProjC].x; x += LevelHatchSpacing) FrontUpright(x);
+    for (double z = P[HProjB].z - LevelHatchStart; z > P[HProjA].z; z -= LevelHatchSpacing)
+        front.Line(Pt{0, z}, Pt{P[HProjC].x, z});
+    for (const auto& [from, to] : OtherFrontalLines) front.Line(Pt{0, from}, Pt{380, to});
     RemoveClip();
 }
 
 // ----------------------------------------------- profile lines
 void ProfileLines() {
     ClearScreen();
-    DrawPlane1();
+    DrawPlane(PlaneABC);
     Text2_5Page9();
 }
 
 void ProfileLinesOfPlaneABC() {
     ClipToTriangles({&plan, &front}, PlaneABC);
-    for (double x = P[A].x; x < P[C].x; x += 10) plan.Line(WindowEdge::Top, Pt{x, 0}, WindowEdge::Bottom);
+    for (double x = P[A].x; x < P[C].x; x += HatchSpacing) plan.Line(WindowEdge::Top, Pt{x, 0}, WindowEdge::Bottom);
     RemoveClip();
 }
 

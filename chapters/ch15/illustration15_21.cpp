@@ -75,12 +75,12 @@ constexpr double FarEdgeShare = 0.65, InnerShare = 0.2;
 // CE divided into RiseCount rises; the second flight's RiseCount - 1 rises
 // over 8, each as high as 8 stands above G.
 constexpr int RiseCount = 5, UpperRiseCount = RiseCount - 1;
-// Where the figure sets three crossings a little off the construction's
-// point, as it has always stood: the second flight's width corner and its
-// mark on the ray from L AsDrawnBelow below the crossings, the first
-// landing's corner LandingCornerAsDrawn from its crossing.
-constexpr double AsDrawnBelow = 1;
-constexpr Pt LandingCornerAsDrawn = {1, 0.5};
+// The figure places three points a little off the crossings that give
+// them: the second flight's width corner and its mark on the ray from L
+// WidthCornerBelowCrossing below theirs, the first landing's corner
+// LandingCornerFromCrossing from its own.
+constexpr double WidthCornerBelowCrossing = 1;
+constexpr Pt LandingCornerFromCrossing = {1, 0.5};
 // The side-elevation scheme in the upper left corner, at SchemeScale: its
 // first vertex SchemeOrigin (y and z its heights in the two flights), the
 // landings SchemeLanding long, each tread SchemeTread and each rise
@@ -130,7 +130,7 @@ void ComputeStaircase() {
     // the second flight: L'' the mirror of L' in h, 8 on the upright through
     // G as far above it as the fourth inner tread is below it
     d.Set(LDoublePrime, MirrorInLevel(d.Stored(LPrime), P[H0].y));
-    d.Set(N8, P[G].x, 2 * P[G].y - P[InnerTread4].y);
+    d.Set(N8, MirrorInLevel({P[G].x, P[InnerTread4].y}, P[G].y));
     const double s2 = d.Slope(LDoublePrime, N8);
     d.PointAtX(H, LDoublePrime, s2, P[InnerC].x);
     const double rise2 = P[G].y - P[N8].y;
@@ -149,15 +149,15 @@ void ComputeStaircase() {
     d.Set(WidthOnBase, MirrorInUpright(d.Stored(C), P[InnerOnBase].x));
     const double widthRaySlope = d.Slope(L, WidthOnBase);
     d.Meet(SecondWidthCorner, L, widthRaySlope, F, d.Slope(F, LandingInner));
-    d.Set(SecondWidthCorner, P[SecondWidthCorner].x, P[SecondWidthCorner].y + AsDrawnBelow);
+    d.Set(SecondWidthCorner, P[SecondWidthCorner].x, P[SecondWidthCorner].y + WidthCornerBelowCrossing);
     d.Meet(WidthMark, L, widthRaySlope, F, d.Slope(F, InnerC));
-    d.Set(WidthMark, P[WidthMark].x, P[WidthMark].y + AsDrawnBelow);
+    d.Set(WidthMark, P[WidthMark].x, P[WidthMark].y + WidthCornerBelowCrossing);
     d.PointAtX(SecondWidthTop, F, d.Slope(F, K), P[SecondWidthCorner].x);
     MeetLevel(d, BOnBase, F, d.Slope(F, B), P[C].y);
     MeetLevel(d, LandingOnBase, F, d.Slope(F, LandingInner), P[C].y);
     d.Set(FirstLandingOnBase, P[BOnBase].x - (P[LandingOnBase].x - P[C].x), P[C].y);
     d.Meet(LandingCorner, F, d.Slope(F, FirstLandingOnBase), L, d.Slope(L, C));
-    d.Set(LandingCorner, d.Stored(LandingCorner) + LandingCornerAsDrawn);
+    d.Set(LandingCorner, d.Stored(LandingCorner) + LandingCornerFromCrossing);
     d.PointAtX(LandingA, L, d.Slope(L, A), P[LandingCorner].x);
     d.PointAtX(LandingG, F, d.Slope(F, LandingA), P[G].x);
     // the scheme: a landing, four treads, a landing; each step one rise up
@@ -290,7 +290,7 @@ void AscendingLineToLPrime() {
 
 void RiseLinesToL() {
     Select(LinePen);
-    for (int i = 1; i <= 4; ++i) d.Line(Rise(i), L);
+    for (int i = 1; i < RiseCount; ++i) d.Line(Rise(i), L);
     d.Dots(LinePen, OpenDot, {L}, VanishingMarkRadius);
     d.Dots(LinePen, OpenDot, {Rise(1), Rise(2), Rise(3), Rise(4), N5, N6, N7}, MarkRadius);
     d.Labels(14, Times, Regular, {{N5, 4, -9, "5"}, {N6, 4, -9, "6"}, {N7, 3, -10, "7"}});

@@ -47,17 +47,19 @@ constexpr Pt KFromD = {-160, -10};
 // centre ray's foot on KM.
 constexpr double ADPieceShare = 0.42, DPiecesShare = 0.2, PMPieceShare = 0.25, PCentrePieceShare = 0.35;
 constexpr double KMLength = 270, Top2Share = 0.55, Top3Share = 1.55, Cross3FrontShare = 1.3, Cross3BackShare = 0.45;
-// The figure sets some found points a little off the construction's point,
-// as it has always stood: the diagonal points and the ellipse's points
-// before and behind the centre HalfUnit right and down, the fifth point of
-// the half circle Circle5AsDrawn off, the sixth and seventh HalfUnit right,
-// the sixth's point behind the centre QuarterUnit down.
-constexpr double HalfUnit = 0.5, QuarterUnit = 0.25;
-constexpr Pt Circle5AsDrawn = {1, 0.5};
+// The figure places some found points a little off the crossings that give
+// them: the diagonal points and the ellipse's points before and behind the
+// centre OffCrossing right and down, the fifth point of the half circle
+// Circle5OffCrossing off, the sixth and seventh OffCrossing right, the
+// sixth's point behind the centre Behind6OffCrossing down; and it draws the
+// half circles' boxes and their half-rectangles HalfCircleShift to the
+// right of their points.
+constexpr double OffCrossing = 0.5, Behind6OffCrossing = 0.25, HalfCircleShift = 0.5;
+constexpr Pt Circle5OffCrossing = {1, 0.5};
 
-// A point half a unit to the right: where the half circles' boxes and
-// their half-rectangles stand.
-OffsetPoint Half(Pt p) { return OffsetPoint(p, 0.5, 0); }
+// A point of a half circle's box or half-rectangle where the figure draws
+// it, HalfCircleShift to the right.
+OffsetPoint Half(Pt p) { return OffsetPoint(p, HalfCircleShift, 0); }
 
 void UseBlue() {
     Select(ThinPen(DarkBlue));
@@ -100,40 +102,40 @@ void ComputeSymmetric() {
     const double kAD = Slope(a, dPt), kEP = Slope(e, p);
     SetMeet(d, C, dPt, kAD, p, kEP);
     d.Set(B, MirrorInUpright(d.Stored(C), Table[P].x));
-    SetMeet(d, O, a, kAD, e, -kAD, HalfUnit);
+    SetMeet(d, O, a, kAD, e, -kAD, OffCrossing);
     SetMeet(d, Point4, p, kEP, Level(Table[O].y), 0);
     d.Set(Point3, MirrorInUpright(d.Stored(Point4), Table[O].x));
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
     const double diagonalSlope = Slope(PointT(), Two());  // the diagonal T-2
     const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
-    d.Set(Circle5, onDiagonal.a + Circle5AsDrawn);
+    d.Set(Circle5, onDiagonal.a + Circle5OffCrossing);
     d.Set(Circle5Mirror, MirrorInUpright(d.Stored(Circle5), Table[P].x));
     const double kRay5 = Slope(OnAE(Circle5), p), kRay5Mirror = Slope(OnAE(Circle5Mirror), p);
-    SetMeet(d, Diagonal1By5, p, kRay5, mid, -kAD, HalfUnit, HalfUnit);
-    SetMeet(d, Diagonal2By5, p, kRay5, mid, kAD, HalfUnit, HalfUnit);
-    SetMeet(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, HalfUnit, HalfUnit);
-    SetMeet(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, HalfUnit, HalfUnit);
+    SetMeet(d, Diagonal1By5, p, kRay5, mid, -kAD, OffCrossing, OffCrossing);
+    SetMeet(d, Diagonal2By5, p, kRay5, mid, kAD, OffCrossing, OffCrossing);
+    SetMeet(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, OffCrossing, OffCrossing);
+    SetMeet(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, OffCrossing, OffCrossing);
     // A further direction through a point of TN, and one through TN
     // produced beyond T.
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, Table[Corner].y);
         const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
-        d.Set(onCircle, towardTN.a.x + HalfUnit, towardTN.a.y);
+        d.Set(onCircle, towardTN.a.x + OffCrossing, towardTN.a.y);
         SetMeet(d, back, p, Slope(p, OnAE(onTN)), Level(Table[C].y), 0);
         const double kFoot = Slope(OnAE(onCircle), p);
-        SetMeet(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), HalfUnit, behindDy);
-        SetMeet(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), HalfUnit, HalfUnit);
+        SetMeet(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), OffCrossing, behindDy);
+        SetMeet(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), OffCrossing, OffCrossing);
     };
     const auto mirror = [](int i) { return MirrorInUpright(d.Stored(i), Table[P].x); };
-    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + Further6FromA, QuarterUnit);
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + Further6FromA, Behind6OffCrossing);
     d.Set(Back6Mirror, mirror(Back6));
     d.Set(OnAE6Mirror, MirrorInUpright(OnAE(OnTN6), Table[P].x));
-    d.Set(Behind6Mirror, mirror(Behind6) + Pt{HalfUnit, 0});
+    d.Set(Behind6Mirror, mirror(Behind6) + Pt{OffCrossing, 0});
     d.Set(Before6Mirror, mirror(Before6));
-    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x + Further7FromA, HalfUnit);
-    d.Set(Behind7Mirror, mirror(Behind7) + Pt{HalfUnit, 0});
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x + Further7FromA, OffCrossing);
+    d.Set(Behind7Mirror, mirror(Behind7) + Pt{OffCrossing, 0});
     d.Set(Before7Mirror, mirror(Before7));
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
     Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
@@ -281,8 +283,8 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    d.Arc(Half(AtLevelOf(Table, G, TopLevel)), OffsetPoint(AtLevelOf(Table, H, CentreRayOnGH), 0.5, ShiftedRadius()),
-          PointH(), PointG());
+    d.Arc(Half(AtLevelOf(Table, G, TopLevel)),
+          OffsetPoint(AtLevelOf(Table, H, CentreRayOnGH), HalfCircleShift, ShiftedRadius()), PointH(), PointG());
 }
 void HalfRectangleOnGH() {
     d.Path({Half(PointH()), Half(AtLevelOf(Table, H, TopLevel)), Half(AtLevelOf(Table, G, TopLevel)), Half(PointG())});
@@ -358,7 +360,7 @@ void HalfCircleOnAE() {
     d.Line(DashDotPen(Black), OffsetPoint(HalfCentre(), 0, 20), OffsetPoint(AtLevelOf(Table, P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
-    d.Arc(OffsetPoint(a, 0.5, -Radius), Half(n), a, e);
+    d.Arc(OffsetPoint(a, HalfCircleShift, -Radius), Half(n), a, e);
     d.Path({Half(a), Half(t), Half(n), Half(e)});
     d.Dots({d.Stored(O), One(), Two()}, MarkR);
     d.Labels(18, Times, Italic, {{t, -6, 4, "T"}, {n, -6, 4, "N"}});

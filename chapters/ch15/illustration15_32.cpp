@@ -65,7 +65,7 @@ namespace Cases4And5 {
 enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, M, COnN, K, KOnN, PointCount };
 PointTable<PointCount> Table;
 const View d(CentredMarks, Table, Projection::Plan);
-double LabelLevel() { return Case3::Table[Case3::Perp1End].y; }
+double LabelLevel();  // after case 3's givens
 }  // namespace Cases4And5
 // Cases 6 and 7, the horizon lower: P, D and D̄ on it, the line l through
 // L, the vertical distance points U and Ū on it, the points A and K of the
@@ -271,6 +271,17 @@ constexpr double AShare = 0.8, PlaneHalfSide = 100, PerpendicularHalf = 105;
 constexpr double FirstPerpendicularDegrees = 30, SecondPerpendicularDegrees = 55;
 constexpr Pt ThirdStartFromFirstEnd = {5, -20}, ThirdEndFromA = {30, 95};
 
+// Case 3's A and the ends of its first perpendicular, from the givens:
+// cases 4 to 7 set points at their heights.
+Pt Case3A() { return PointAt(PrincipalPoint, PrincipalPoint + LineStartFromP, AShare); }
+Pt FirstPerpendicularStart() {
+    const Pt a = Case3A();
+    return {a.x + PerpendicularHalf * std::cos(Radians(FirstPerpendicularDegrees)),
+            a.y + PerpendicularHalf * std::sin(Radians(FirstPerpendicularDegrees))};
+}
+Pt FirstPerpendicularEnd() { return MirrorInPoint(FirstPerpendicularStart(), Case3A()); }
+double Cases4And5::LabelLevel() { return FirstPerpendicularEnd().y; }
+
 void ComputeCase3() {
     using namespace Case3;
     d.Set(P, PrincipalPoint);
@@ -278,9 +289,8 @@ void ComputeCase3() {
     d.PointAt(A, P, LineStart, AShare);
     d.Set(PlaneTopLeft, Table[A].x - PlaneHalfSide, Table[A].y - PlaneHalfSide);
     d.Set(PlaneBottomRight, Table[A].x + PlaneHalfSide, Table[A].y + PlaneHalfSide);
-    d.Set(Perp1Start, Table[A].x + PerpendicularHalf * std::cos(Radians(FirstPerpendicularDegrees)),
-          Table[A].y + PerpendicularHalf * std::sin(Radians(FirstPerpendicularDegrees)));
-    d.Set(Perp1End, MirrorInPoint(d.Stored(Perp1Start), d.Stored(A)));
+    d.Set(Perp1Start, FirstPerpendicularStart());
+    d.Set(Perp1End, FirstPerpendicularEnd());
     d.Set(Perp2Start, Table[A].x + PerpendicularHalf * std::cos(Radians(SecondPerpendicularDegrees)),
           Table[A].y - PerpendicularHalf * std::sin(Radians(SecondPerpendicularDegrees)));
     d.Set(Perp2End, MirrorInPoint(d.Stored(Perp2Start), d.Stored(A)));
@@ -345,12 +355,11 @@ constexpr double COnNAboveH = 40, KOnNBelowH = 175;
 
 void ComputeCase4() {
     using namespace Cases4And5;
-    ComputeCase3();
-    const Pt p = Case3::d.Stored(Case3::P);
+    const Pt p = PrincipalPoint;
     d.Set(P, p);
     d.Set(D, p.x - DistanceFromP4, p.y);
     d.Set(DBar, p.x + DistanceFromP4, p.y);
-    d.Set(A, p.x + ARightOfP4, Case3::Table[Case3::Perp1Start].y);
+    d.Set(A, p.x + ARightOfP4, FirstPerpendicularStart().y);
     d.Set(B, p.x + BFromP4.x, p.y + BFromP4.y);
     d.Set(A5, Table[A].x + A5FromA.x, Table[A].y + A5FromA.y);
     d.Set(Plane0, Table[DBar].x, Table[P].y - PlaneAboveH);
@@ -483,14 +492,14 @@ constexpr Pt KFromDBar6 = {250, -100}, NFromUBar6 = {-290, -70};
 
 void ComputeCase6() {
     using namespace Cases6And7;
-    const Pt p = Cases4And5::d.Stored(Cases4And5::P);
+    const Pt p = PrincipalPoint;
     d.Set(P, p.x, p.y + HorizonLower6);
-    d.Set(D, Cases4And5::Table[Cases4And5::D].x, Table[P].y);
-    d.Set(DBar, Cases4And5::Table[Cases4And5::DBar].x, Table[P].y);
+    d.Set(D, p.x - DistanceFromP4, Table[P].y);
+    d.Set(DBar, p.x + DistanceFromP4, Table[P].y);
     d.Set(L, Table[DBar].x + LRightOfDBar, Table[P].y);
     d.Set(U, Table[L].x, Table[P].y - UFromH);
     d.Set(UBar, Table[L].x, Table[P].y + UFromH);
-    d.Set(A, Table[L].x + ARightOfL6, Cases4And5::Table[Cases4And5::A5].y);
+    d.Set(A, Table[L].x + ARightOfL6, FirstPerpendicularStart().y + A5FromA.y);
     d.Set(K, Table[DBar].x + KFromDBar6.x, Table[DBar].y + KFromDBar6.y);
     d.Set(N, Table[UBar].x + NFromUBar6.x, Table[UBar].y + NFromUBar6.y);
 }

@@ -9,6 +9,16 @@ namespace {
 // The body: 19 in the first band, then 20, 20 and 19 times
 // TextScaleY.
 
+// A page of set lines, black, in the body's height (the text font's height
+// set to it), moved across by `shift`.
+constexpr PageDescription RunsPage(const Banded& shift, PageItems<SetLine> runs) {
+    return {.height = PageBody15_20,
+            .colour = BlackText,
+            .lines = {},
+            .shift = shift,
+            .setsTextFontHeight = true,
+            .setLines = runs};
+}
 
 const TextLine Page1Lines[] = {
     {372, 10, "Построим перспективу  двухмаршевой лестницы,  схема"},
@@ -43,12 +53,7 @@ const SetLine Page2Runs[] = {
                            WithinBlanks(RunFont::Italic, "AC.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = PageBody15_20,
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift12(0, -5, 0, 5),
-                               .setsTextFontHeight = true,
-                               .setLines = Page2Runs};
+const PageDescription Page2 = RunsPage(Shift12(0, -5, 0, 5), Page2Runs);
 MORLIN_PAGE("15.21", Page2);
 
 // clang-format off
@@ -61,12 +66,7 @@ const SetLine Page3Runs[] = {
     {350, 50, BlackText, {{RunFont::Body, 0, "второго марша лестницы)."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = PageBody15_20,
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift12(0, -15, 0, 5),
-                               .setsTextFontHeight = true,
-                               .setLines = Page3Runs};
+const PageDescription Page3 = RunsPage(Shift12(0, -15, 0, 5), Page3Runs);
 MORLIN_PAGE("15.21", Page3);
 
 // clang-format off
@@ -76,12 +76,7 @@ const SetLine Page4Runs[] = {
     {350, 90, BlackText, {{RunFont::Body, 0, "вторую ломаную, ограничивающую первый марш лестницы."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = PageBody15_20,
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift12(0, -10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .setLines = Page4Runs};
+const PageDescription Page4 = RunsPage(Shift12(0, -10, 0, 5), Page4Runs);
 MORLIN_PAGE("15.21", Page4);
 
 // clang-format off
@@ -98,12 +93,7 @@ const SetLine Page5Runs[] = {
     {350, 210, BlackText, {{RunFont::Body, 0, "построим ломаную 8 –"}, {RunFont::Italic, 5, "H."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = PageBody15_20,
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift12(0, -10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .setLines = Page5Runs};
+const PageDescription Page5 = RunsPage(Shift12(0, -10, 0, 5), Page5Runs);
 MORLIN_PAGE("15.21", Page5);
 
 // clang-format off
@@ -117,12 +107,7 @@ const SetLine Page6Runs[] = {
     {350, 110, BlackText, {{RunFont::Body, 0, "марша лестницы."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = PageBody15_20,
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift12(0, -10, 0, 5),
-                               .setsTextFontHeight = true,
-                               .setLines = Page6Runs};
+const PageDescription Page6 = RunsPage(Shift12(0, -10, 0, 5), Page6Runs);
 MORLIN_PAGE("15.21", Page6);
 
 }  // namespace

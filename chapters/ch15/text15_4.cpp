@@ -3,7 +3,22 @@
 
 namespace {
 
+// Every page's set lines, black, the running text 19 or 20 high by band
+// (the text font's height set to it), its letters 19 high and its signs 20
+// (Fonts15), moved across by Shift; the first page by FirstShift, its signs
+// 21 high.
 constexpr Banded Shift = Bands12(InPixels(10), TimesScaleX(5), InPixels(0), TimesScaleX(-5)).Truncated();
+constexpr Banded FirstShift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated();
+constexpr PageDescription Page15_4(PageItems<SetLine> runs, const Banded& shift = Shift,
+                                   const RunStyle& fonts = Fonts15(19, 20)) {
+    return {.height = Height12Scaled(19, 19, 20, 19),
+            .colour = BlackText,
+            .lines = {},
+            .shift = shift,
+            .setsTextFontHeight = true,
+            .runStyle = fonts,
+            .setLines = runs};
+}
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -19,13 +34,7 @@ const SetLine Page1Runs[] = {
     {298, 130, BlackText, {{RunFont::Body, 0, "определяется инцидентными им проецирующими прямыми."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated(),
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 21),
-                               .setLines = Page1Runs};
+const PageDescription Page1 = Page15_4(Page1Runs, FirstShift, Fonts15(19, 21));
 MORLIN_PAGE("15.4", Page1);
 
 // clang-format off
@@ -44,13 +53,7 @@ const SetLine Page2Runs[] = {
     {505, 320, BlackText, {{RunFont::Body, 0, "ляют картинные следы плоскостей."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page2Runs};
+const PageDescription Page2 = Page15_4(Page2Runs);
 MORLIN_PAGE("15.4", Page2);
 
 // clang-format off
@@ -65,13 +68,7 @@ const SetLine Page3Runs[] = {
     {494, 490, BlackText, {{RunFont::Body, 0, "кости является её картинный след."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page3Runs};
+const PageDescription Page3 = Page15_4(Page3Runs);
 MORLIN_PAGE("15.4", Page3);
 
 // clang-format off
@@ -89,13 +86,7 @@ const SetLine Page4Runs[] = {
     {405, 110, BlackText, {{RunFont::Body, 0, "картины."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page4Runs};
+const PageDescription Page4 = Page15_4(Page4Runs);
 MORLIN_PAGE("15.4", Page4);
 
 // clang-format off
@@ -115,13 +106,7 @@ const SetLine Page5Runs[] = {
                            WithinBlanks(RunFont::Body, " или 60"), RingAfterInk(RingFill::White, 1, 5), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page5Runs};
+const PageDescription Page5 = Page15_4(Page5Runs);
 MORLIN_PAGE("15.4", Page5);
 
 // clang-format off
@@ -137,13 +122,7 @@ const SetLine Page6Runs[] = {
     {385, 110, BlackText, {{RunFont::Body, 0, "кулярны основанию картины."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page6Runs};
+const PageDescription Page6 = Page15_4(Page6Runs);
 MORLIN_PAGE("15.4", Page6);
 
 // clang-format off
@@ -160,13 +139,7 @@ const SetLine Page7Runs[] = {
                            WithinBlanks(RunFont::Symbol, " a.", -1)}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page7Runs};
+const PageDescription Page7 = Page15_4(Page7Runs);
 MORLIN_PAGE("15.4", Page7);
 
 // The closing remark, at the bottom left, left of the panel that follows.
@@ -180,13 +153,7 @@ const SetLine Page7RemarkRuns[] = {
                           {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page7Remark = {.height = Height12Scaled(19, 19, 20, 19),
-                                     .colour = BlackText,
-                                     .lines = {},
-                                     .shift = Shift,
-                                     .setsTextFontHeight = true,
-                                     .runStyle = Fonts15(19, 20),
-                                     .setLines = Page7RemarkRuns};
+const PageDescription Page7Remark = Page15_4(Page7RemarkRuns);
 MORLIN_PAGE("15.4", Page7Remark);
 
 // clang-format off
@@ -198,13 +165,7 @@ const SetLine Page8Runs[] = {
     {350, 70, BlackText, {{RunFont::Body, 0, "лельны основанию картины"}, WithinBlanks(RunFont::Letter, " k.")}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page8Runs};
+const PageDescription Page8 = Page15_4(Page8Runs);
 MORLIN_PAGE("15.4", Page8);
 
 // A remark at the bottom left, left of the panel that follows.
@@ -218,13 +179,7 @@ const SetLine Page9Runs[] = {
     {20, 490, BlackText, {{RunFont::Body, 0, "в ней нисходящие, если выше – восходящие."}}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Height12Scaled(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .shift = Shift,
-                               .setsTextFontHeight = true,
-                               .runStyle = Fonts15(19, 20),
-                               .setLines = Page9Runs};
+const PageDescription Page9 = Page15_4(Page9Runs);
 MORLIN_PAGE("15.4", Page9);
 
 }  // namespace
