@@ -688,7 +688,7 @@ void Illustration5_17();
 // starts; the triangle DEF, the feet of D, E, F on X1 and their new views;
 // where DEF's edge view W'' meets X1, its far end and where its label's
 // leader starts; the ends of the common perpendicular d on W'' and on S'',
-// the ends and corner of its right-angle sign.
+// the ends and corner of its right-angle sign; the ends of X1.
 namespace parallel_planes_distance {
 enum : int {
     A,
@@ -720,6 +720,8 @@ enum : int {
     SignSide,
     SignOtherSide,
     SignCorner,
+    X1Start,
+    X1End,
     PointCount
 };
 extern PointTable<PointCount> P;
