@@ -28,7 +28,8 @@ struct GivenPoint {
     double x, frontY, planY;
 };
 const GivenPoint Triangle[] = {{A, 70, 60, 310}, {B, 200, 210, 510}, {C, 270, 100, 410}};
-// D, E, F: the points of the sides of ABC at the weights given, scaled by
+// D, E, F: the points of the sides ab of ABC a weight of the way from b to
+// a (PointAt), scaled by
 // 1.9 in space and shifted, so that DEF is parallel to ABC.
 struct SidePoint {
     int point, a, b;
@@ -146,13 +147,10 @@ void Construct() {
         P[g.point].y = g.planY;
     }
     for (const SidePoint& p : SidePoints) {
-        const double w = p.weight;
-        const double x = w * P[p.a].x + (1 - w) * P[p.b].x;
-        const double fy = w * P[p.a].z + (1 - w) * P[p.b].z;
-        const double hy = w * P[p.a].y + (1 - w) * P[p.b].y;
-        P[p.point].x = DEFScale * x + DEFShift.x;
-        P[p.point].z = AxisY + DEFScale * (fy - AxisY) + DEFShift.z;
-        P[p.point].y = AxisY + DEFScale * (hy - AxisY) + DEFShift.y;
+        const Pt3 onSide = PointAt(P[p.b], P[p.a], p.weight);
+        P[p.point].x = DEFScale * onSide.x + DEFShift.x;
+        P[p.point].z = AxisY + DEFScale * (onSide.z - AxisY) + DEFShift.z;
+        P[p.point].y = AxisY + DEFScale * (onSide.y - AxisY) + DEFShift.y;
     }
     front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
     plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
