@@ -11,10 +11,11 @@ namespace {
 
 // The construction's points in design units: points in space, (x, z) in the
 // frontal and (x, y) in the horizontal projection; A, the ends of m and h, the
-// points 1 and 2 of the plane's line, B, and the ends of a, of h1 and of the
-// line 1-2.
+// points 1 and 2 of the plane's line, B, the ends of a, of h1 and of the
+// line 1-2, and the feet of the right-angle signs: where h1' meets m' in the
+// plan, where f1'' meets m'' in the front.
 namespace Pair {
-enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End, PointCount };
+enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End, FootOfH1, FootOfF1, PointCount };
 PointTable<PointCount> P;
 }  // namespace Pair
 const View front(DesignUnits, Pair::P, Projection::Front), plan(DesignUnits, Pair::P, Projection::Plan);
@@ -27,6 +28,13 @@ constexpr double AxisY = 290, AxisRight = 430;
 constexpr Pt3 GivenA = {234, 518, 136}, GivenM1 = {28, 494, 182}, GivenM2 = {190, 314, 50};
 constexpr Pt3 GivenH1 = {310, 398, 152}, GivenH2 = {418, 362, 152};
 constexpr double H1Length = 250, F1Length = 160, APlanLength = 150, BBelowAxis = 144, Line12Length = 260;
+// The figure sets the dots of B' and 2' (and of B'' one unit down as well)
+// a unit right of their points.
+constexpr Pt DotShiftInPlan = {1, 0}, DotShiftOfBInFront = {1, 1};
+// The pens by role: the given lines m and h, the answer a, the plane's
+// lines h1, f1 and 1-2; the dots of A and B, and of 1 and 2.
+constexpr Pen GivenPen = ThickPen(DarkBlue), AnswerPen = ThickPen(Red), PlanePen = ThickPen(Teal);
+constexpr Pen PointPen = ThinPen(DarkBlue), PlanePointPen = ThinPen(Teal);
 
 // The slopes of h' and of m in both views.
 double SlopeH() { return plan.Slope(Pair::H1, Pair::H2); }
@@ -37,7 +45,8 @@ double SlopeM1M2Front() { return front.Slope(Pair::M1, Pair::M2); }
 // The line a through A square to m and h: a' square to h'; the horizontal
 // h1 through A square to m' and the frontal f1 (ending at 1) square to m''
 // span the plane square to m; B on a' below the axis; 2 where h1' meets the
-// line 1'B'; B'' on 1''2'' and a'' through A'' and B''.
+// line 1'B'; B'' on 1''2'' and a'' through A'' and B''.  The feet of the
+// signs: A's perpendicular h1' on m', and f1'' on m''.
 void Construct() {
     using namespace Pair;
     P[A] = GivenA;
@@ -56,6 +65,9 @@ void Construct() {
     front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), Line12Length));
     front.PointAtX(B, One, front.Slope(One, Two), P[B].x);
     front.PointAtX(LineAEnd, A, front.Slope(A, B), P[LineAEnd].x);
+    const double mPlan = SlopeM1M2Plan(), mFront = SlopeM1M2Front();
+    plan.Set(FootOfH1, Meet(plan.Stored(A), -1 / mPlan, plan.Stored(M1), mPlan));
+    front.Set(FootOfF1, Meet(front.Stored(A), -1 / mFront, front.Stored(M1), mFront));
 }
 
 // ------------------------------------------------------------------- steps
@@ -63,10 +75,15 @@ void Construct() {
 void GivenLinesMH() {
     using namespace Pair;
     front.ProjectionAxis(AxisY, AxisRight);
-    front.Line(ThickPen(DarkBlue), M1, M2);
-    plan.Line(ThickPen(DarkBlue), M1, M2);
-    front.Line(ThickPen(DarkBlue), H1, H2);
-    plan.Line(ThickPen(DarkBlue), H1, H2);
+    front.Line(GivenPen, M1, M2);
+    plan.Line(GivenPen, M1, M2);
+    front.Line(GivenPen, H1, H2);
+    plan.Line(GivenPen, H1, H2);
+}
+// The dot of A in both views.
+void DotsOfA() {
+    front.Dots(PointPen, ColorBrush(White), {Pair::A});
+    plan.Dots(PointPen, ColorBrush(White), {Pair::A});
 }
 
 // The names of the given A, m and h in both views, and of the answer a by
@@ -170,20 +187,18 @@ void Text4_17Page4() { PrintPage(Page4); }
 namespace {
 
 void Given() {
-    using namespace Pair;
     SetCaption("   4.17  Перпендикуляр  к паре  прямых");
     Construct();
     GivenLinesMH();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    DotsOfA();
     LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
 
 void PlanProjectionOfLineA() {
     using namespace Pair;
-    plan.Line(ThickPen(Red), A, LineAEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(AnswerPen, A, LineAEnd);
+    plan.Dots(PointPen, ColorBrush(White), {A});
     plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
     Text4_17Page2();
 }
@@ -194,13 +209,11 @@ const LabelInView HorizontalH1Indices[] = {{&plan, {Pair::H1End, 28, 2, "1"}}, {
 void HorizontalH1() {
     using namespace Pair;
     const double m = SlopeM1M2Plan();
-    const Pt foot = Meet(plan.Stored(A), -1 / m, plan.Stored(M1), m);
-    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13}, 2);
-    plan.Line(ThickPen(Teal), A, H1End);
-    front.Line(ThickPen(Teal), A, H1End);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LabelsInViews(21, Times, Italic, HorizontalH1Names);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(FootOfH1), {-1 / m, 1}, {m, 1}, 13}, 2);
+    plan.Line(PlanePen, A, H1End);
+    front.Line(PlanePen, A, H1End);
+    DotsOfA();
+    LabelsInViews(NameHeight, Times, Italic, HorizontalH1Names);
     LabelsInViews(15, Times, Regular, HorizontalH1Indices);
     Text4_17Page3();
 }
@@ -211,13 +224,11 @@ const LabelInView FrontalF1Indices[] = {{&front, {Pair::One, 37, 19, "1"}}, {&pl
 void FrontalF1() {
     using namespace Pair;
     const double m = SlopeM1M2Front();
-    const Pt foot = Meet(front.Stored(A), -1 / m, front.Stored(M1), m);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13, 0, 1}, 2);
-    front.Line(ThickPen(Teal), A, One);
-    plan.Line(ThickPen(Teal), A, One);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LabelsInViews(21, Times, Italic, FrontalF1Names);
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(FootOfF1), {-1 / m, 1}, {m, 1}, 13, 0, 1}, 2);
+    front.Line(PlanePen, A, One);
+    plan.Line(PlanePen, A, One);
+    DotsOfA();
+    LabelsInViews(NameHeight, Times, Italic, FrontalF1Names);
     LabelsInViews(15, Times, Regular, FrontalF1Indices);
 }
 
@@ -226,11 +237,10 @@ const LabelInView LineOneTwoAndBNumbers[] = {{&plan, {Pair::One, -15, 3, "1'"}},
 
 void LineOneTwoAndB() {
     using namespace Pair;
-    plan.Line(ThickPen(Teal), One, B);
-    // The dots of B' and 2' a unit right of their points.
-    plan.Dots(ThinPen(Teal), ColorBrush(White),
-              {plan.Stored(One), plan.Stored(B) + Pt{1, 0}, plan.Stored(Two) + Pt{1, 0}});
-    LabelsInViews(21, Times, Italic, LineOneTwoAndBNames);
+    plan.Line(PlanePen, One, B);
+    plan.Dots(PlanePointPen, ColorBrush(White),
+              {plan.Stored(One), plan.Stored(B) + DotShiftInPlan, plan.Stored(Two) + DotShiftInPlan});
+    LabelsInViews(NameHeight, Times, Italic, LineOneTwoAndBNames);
     LabelsInViews(16, Times, Regular, LineOneTwoAndBNumbers);
     Text4_17Page4();
 }
@@ -240,35 +250,33 @@ const LabelInView LinksOfOneTwoNumbers[] = {{&front, {Pair::One, -22, -2, "1''"}
 
 void LinksOfOneTwo() {
     using namespace Pair;
-    Select(LinkPen);
-    TwoViewLink(plan, front, One);
-    TwoViewLink(plan, front, Two);
-    front.Dots(ThinPen(Teal), ColorBrush(White), {One, Two});
-    plan.Dots(ThinPen(Teal), ColorBrush(White), {plan.Stored(One), plan.Stored(Two) + Pt{1, 0}});
+    TwoViewLink(LinkPen, plan, front, One);
+    TwoViewLink(LinkPen, plan, front, Two);
+    front.Dots(PlanePointPen, ColorBrush(White), {One, Two});
+    plan.Dots(PlanePointPen, ColorBrush(White), {plan.Stored(One), plan.Stored(Two) + DotShiftInPlan});
     LabelsInViews(16, Times, Regular, LinksOfOneTwoNumbers);
 }
 
 void LineOneTwoOnFrontal() {
     using namespace Pair;
-    front.Line(ThickPen(Teal), One, Line12End);
-    front.Dots(ThinPen(Teal), ColorBrush(White), {One});
+    front.Line(PlanePen, One, Line12End);
+    front.Dots(PlanePointPen, ColorBrush(White), {One});
 }
 
 const LabelInView BOnFrontalNames[] = {{&front, {Pair::B, 10, -10, "B''"}}};
 
 void BOnFrontal() {
     using namespace Pair;
-    Select(LinkPen);
-    TwoViewLink(plan, front, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B) + Pt{1, 0}});
-    LabelsInViews(21, Times, Italic, BOnFrontalNames);
+    TwoViewLink(LinkPen, plan, front, B);
+    front.Dots(PointPen, ColorBrush(White), {front.Stored(B) + DotShiftOfBInFront});
+    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(B) + DotShiftInPlan});
+    LabelsInViews(NameHeight, Times, Italic, BOnFrontalNames);
 }
 
 void FrontalProjectionOfLineA() {
     using namespace Pair;
-    front.Line(ThickPen(Red), A, LineAEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}, front.Stored(A)});
+    front.Line(AnswerPen, A, LineAEnd);
+    front.Dots(PointPen, ColorBrush(White), {front.Stored(B) + DotShiftOfBInFront, front.Stored(A)});
     front.Labels(NameHeight, Times, Italic, NameOfAInFront);
 }
 
@@ -276,10 +284,9 @@ void FinishedLineA() {
     using namespace Pair;
     WhiteToBottomEdge(0, 0, AxisRight);
     GivenLinesMH();
-    front.Line(ThickPen(Red), A, LineAEnd);
-    plan.Line(ThickPen(Red), A, LineAEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(AnswerPen, A, LineAEnd);
+    plan.Line(AnswerPen, A, LineAEnd);
+    DotsOfA();
     LabelsOfAAndLinesMH();
     plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
     front.Labels(NameHeight, Times, Italic, NameOfAInFront);

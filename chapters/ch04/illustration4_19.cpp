@@ -49,6 +49,13 @@ constexpr double ArcFromSlope = -0.1, ArcToSlope = -1.0;
 constexpr Pt TriangleFromLeg = {5, 0}, MarkShift = {1, 1};
 constexpr TickStroke KPTicks[] = {{-35, -6, -39, 6}, {-30, -6, -34, 6}};
 constexpr TickStroke STTicks[] = {{-6, 0, 6, 0}, {-3, 5, 9, 5}};
+// The pens by role: the given h (and the finished drawing); the given
+// distance and the hypotenuse equal to it; the thin red of the distance's
+// end ticks, the hypotenuse's arc and m'; the height difference; the
+// perpendicular's projections and KP, ST equal to it; the ticks; the dots.
+constexpr Pen GivenPen = ThickPen(DarkBlue), DistancePen = ThickPen(Red), ConstructionPen = ThinPen(Red);
+constexpr Pen HeightPen = ThickPen(Olive), PerpendicularPen = ThickPen(Teal), TickPen = ThinPen(Black);
+constexpr Pen PointPen = ThinPen(DarkBlue);
 
 // The slope of h'.
 double PlanSlopeOfH() { return plan.Slope(H1, H2); }
@@ -75,6 +82,18 @@ void Construct() {
     plan.PointAtX(A, T, slopeH, Points[A].x);
     plan.Set(B, Meet(plan.Stored(H1), slopeH, plan.Stored(A), -1 / slopeH));
     Points[B].z = Points[H1].z;
+}
+
+// The given segment |Ah| = 20 with its end ticks, in the pens given.
+void GivenSegment(Pen segmentPen, Pen tickPen) {
+    const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
+    front.Line(segmentPen, GivenSegmentLeft, right);
+    front.Line(tickPen, GivenSegmentLeft + Pt{0, EndTick}, GivenSegmentLeft + Pt{0, -EndTick});
+    front.Line(tickPen, right + Pt{0, EndTick}, right + Pt{0, -EndTick});
+}
+// The name 20 of the given segment, in the style given.
+void NameOfGivenSegment(FontStyle style) {
+    front.Labels(21, Times, style, {{Pt{0, 0}, DistanceNameAt.x, DistanceNameAt.y, "20"}});
 }
 
 // The fonts of the pages' lines with names, indices and signs set into
@@ -182,14 +201,11 @@ void Given() {
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Dot(A, DarkBlue);
-    const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
-    front.Line(ThickPen(Red), GivenSegmentLeft, right);
-    front.Line(ThinPen(Red), GivenSegmentLeft + Pt{0, EndTick}, GivenSegmentLeft + Pt{0, -EndTick});
-    front.Line(ThinPen(Red), right + Pt{0, EndTick}, right + Pt{0, -EndTick});
-    front.Line(ThickPen(DarkBlue), H1, H2);
-    plan.Line(ThickPen(DarkBlue), H1, H2);
+    GivenSegment(DistancePen, ConstructionPen);
+    front.Line(GivenPen, H1, H2);
+    plan.Line(GivenPen, H1, H2);
     SelectTextColour(RedText);
-    front.Labels(21, Times, Regular, {{Pt{0, 0}, DistanceNameAt.x, DistanceNameAt.y, "20"}});
+    NameOfGivenSegment(Regular);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, GivenNames);
     Text4_19Page1();
@@ -198,14 +214,14 @@ void Given() {
 const LabelInView HypotenuseNames[] = {{&front, {P, 5, -20, "P"}}};
 
 void Hypotenuse() {
-    front.Line(ThickPen(Red), A, P);
-    front.Line(ThinPen(Black), SegmentTickFrom, SegmentTickTo);
+    front.Line(DistancePen, A, P);
+    front.Line(TickPen, SegmentTickFrom, SegmentTickTo);
     // The tick at the middle of the hypotenuse A''P.
     const Pt ap = Midpoint(front.Stored(A), front.Stored(P));
+    Select(TickPen);
     front.Tick(ap, HypotenuseTick.dx1, HypotenuseTick.dy1, HypotenuseTick.dx2, HypotenuseTick.dy2);
-    Select(ThinPen(Red));
-    front.Arc(front.Stored(A), GivenDistance, ArcFromSlope, ArcToSlope, FirstToFirst);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
+    front.Arc(ConstructionPen, front.Stored(A), GivenDistance, ArcFromSlope, ArcToSlope, FirstToFirst);
+    front.Dots(PointPen, ColorBrush(White), {P});
     LabelsInViews(21, Times, Italic, HypotenuseNames);
     Text4_19Page2();
 }
@@ -213,19 +229,19 @@ void Hypotenuse() {
 const LabelInView HeightDifferenceNames[] = {{&front, {K, -9, -25, "K"}}};
 
 void HeightDifference() {
-    const Pt heightMiddle = {Points[A].x, Mid(Points[H1].z, Points[A].z)};
-    front.Line(ThickPen(Olive), A, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    Select(ThinPen(Black));
+    const Pt heightMiddle = Midpoint(front.Stored(K), front.Stored(A));
+    front.Line(HeightPen, A, K);
+    front.Dots(PointPen, ColorBrush(White), {K});
+    Select(TickPen);
     front.TriangleSign(heightMiddle + TriangleFromLeg, TriangleSide);
     front.Labels(22, Times, Italic, {{heightMiddle, 20, -15, "z"}});
     LabelsInViews(21, Times, Italic, HeightDifferenceNames);
 }
 
 void PlanLengthOfThePerpendicular() {
-    front.Line(ThickPen(Teal), K, P);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
-    front.Labels(21, Times, Italic, {{Pt{Mid(Points[A].x, Points[P].x), Points[H1].z}, -40, -22, "|A'h'|"}});
+    front.Line(PerpendicularPen, K, P);
+    front.Dots(PointPen, ColorBrush(White), {K, P});
+    front.Labels(21, Times, Italic, {{Midpoint(front.Stored(K), front.Stored(P)), -40, -22, "|A'h'|"}});
 }
 
 void ParallelAtThatLength() {
@@ -234,16 +250,16 @@ void ParallelAtThatLength() {
     // screen, one size at every size of the window.
     RightAngleSignFixedOnScreen(plan, SignOfSlopeVectors{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, SignSide, 1},
                                 ScreenLength{2});
-    Select(ThinPen(Black));
+    Select(TickPen);
     for (const TickStroke& t : KPTicks) front.Tick(P, t);
     // The double tick at the middle of ST, equal to KP.
     const Pt st = Midpoint(plan.Stored(S), plan.Stored(T));
     for (const TickStroke& t : STTicks) plan.Tick(st, t.dx1, t.dy1, t.dx2, t.dy2);
-    plan.Line(ThickPen(Teal), S, T);
+    plan.Line(PerpendicularPen, S, T);
 }
 
 void LineM() {
-    plan.Line(ThinPen(Red), T, E);
+    plan.Line(ConstructionPen, T, E);
     plan.Labels(21, Times, Italic, {{Midpoint(plan.Stored(T), plan.Stored(E)), 35, -15, "m'"}});
 }
 
@@ -254,7 +270,7 @@ const LabelInView APlanOnMNames[] = {{&plan, {A, 5, 0, "A'"}}};
 
 void APlanOnM() {
     TwoViewLink(LinkPen, front, plan, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
+    plan.Dots(PointPen, ColorBrush(DarkBlue), {MarkPlace(A)});
     front.Dot(A, DarkBlue);
     LabelsInViews(21, Times, Italic, APlanOnMNames);
 }
@@ -262,9 +278,9 @@ void APlanOnM() {
 const LabelInView PerpendicularOnPlanNames[] = {{&plan, {B, -20, -15, "B'"}}};
 
 void PerpendicularOnPlan() {
-    plan.Line(ThickPen(Teal), A, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
+    plan.Line(PerpendicularPen, A, B);
+    plan.Dots(PointPen, ColorBrush(DarkBlue), {MarkPlace(A)});
+    plan.Dots(PointPen, ColorBrush(White), {MarkPlace(B)});
     LabelsInViews(21, Times, Italic, PerpendicularOnPlanNames);
 }
 
@@ -272,41 +288,36 @@ const LabelInView BOnFrontalNames[] = {{&front, {B, -20, -20, "B''"}}};
 
 void BOnFrontal() {
     TwoViewLink(LinkPen, plan, front, B);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(PointPen, ColorBrush(White), {B});
+    front.Dots(PointPen, ColorBrush(White), {B});
     LabelsInViews(21, Times, Italic, BOnFrontalNames);
 }
 
 void PerpendicularOnFrontal() {
-    front.Line(ThickPen(Teal), A, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Line(PerpendicularPen, A, B);
+    front.Dots(PointPen, ColorBrush(White), {B});
     front.Dot(A, DarkBlue);
 }
 
 void FinishedDrawing() {
     ClearUpToPage(AxisRight, 0);
     plan.ProjectionAxis(AxisY, AxisRight);
-    const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
-    front.Line(ThickPen(DarkBlue), GivenSegmentLeft, right);
-    plan.Line(ThickPen(DarkBlue), A, B);
-    front.Line(ThickPen(DarkBlue), A, B);
-    front.Line(ThickPen(DarkBlue), H1, H2);
-    plan.Line(ThickPen(DarkBlue), H1, H2);
+    plan.Line(GivenPen, A, B);
+    front.Line(GivenPen, A, B);
+    front.Line(GivenPen, H1, H2);
+    plan.Line(GivenPen, H1, H2);
     front.Dot(A, DarkBlue);
     plan.Dot(A, DarkBlue);
-    front.Line(ThinPen(DarkBlue), GivenSegmentLeft + Pt{0, EndTick}, GivenSegmentLeft + Pt{0, -EndTick});
-    front.Line(ThinPen(DarkBlue), right + Pt{0, EndTick}, right + Pt{0, -EndTick});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    GivenSegment(GivenPen, PointPen);
+    plan.Dots(PointPen, ColorBrush(White), {MarkPlace(B)});
+    front.Dots(PointPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic,
-                 {{Pt{0, 0}, DistanceNameAt.x, DistanceNameAt.y, "20"},
-                  {front.Stored(H2), -30, -20, "h''"},
-                  {plan.Stored(H2), -30, -10, "h'"},
-                  {front.Stored(A), 10, 0, "A''"},
-                  {plan.Stored(A), 5, 0, "A'"},
-                  {plan.Stored(B), -20, -15, "B'"},
-                  {front.Stored(B), -20, -20, "B''"}});
+    NameOfGivenSegment(Italic);
+    // The names of the given and of the points found, as each step set them.
+    LabelsInViews(21, Times, Italic, GivenNames);
+    LabelsInViews(21, Times, Italic, APlanOnMNames);
+    LabelsInViews(21, Times, Italic, PerpendicularOnPlanNames);
+    LabelsInViews(21, Times, Italic, BOnFrontalNames);
     // The closing line's x is 100, fixed on the screen at every window size.
     MovedOnScreen(front, {ClosingLineX, 0}).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "|AB| = 20"}});
 }

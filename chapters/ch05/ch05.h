@@ -146,14 +146,32 @@ void Illustration5_4();
 // path and of the line through C1 and 1 past B1, where AC meets B1C1.  The
 // parallelogram ABCD turned about its frontal AD: the turned B1 and C1, the
 // ends of the paths of B and C, the foot of the perpendicular from B'' on
-// the axis A''D''.
+// the axis A''D'', and the leader of the radius's name R (its foot on AB,
+// its knee, its end) in the plan and in the front.
 namespace rotation_about_level_line {
 namespace LevelLineTurn {
 enum : int { A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BFootOnH, BPathEnd, LineThrough1End, ACMeetsB1C1, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace LevelLineTurn
 namespace FrontalTurn {
-enum : int { A, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, PointCount };
+enum : int {
+    A,
+    B,
+    C,
+    D,
+    B1,
+    BPathEnd,
+    C1,
+    CPathEnd,
+    BFootOnAxis,
+    RPlanFoot,
+    RPlanKnee,
+    RPlanEnd,
+    RFrontFoot,
+    RFrontKnee,
+    RFrontEnd,
+    PointCount
+};
 extern PointTable<PointCount> P;
 }  // namespace FrontalTurn
 }  // namespace rotation_about_level_line
@@ -670,7 +688,7 @@ void Illustration5_17();
 // starts; the triangle DEF, the feet of D, E, F on X1 and their new views;
 // where DEF's edge view W'' meets X1, its far end and where its label's
 // leader starts; the ends of the common perpendicular d on W'' and on S'',
-// the ends and corner of its right-angle sign.
+// the ends and corner of its right-angle sign; the ends of X1.
 namespace parallel_planes_distance {
 enum : int {
     A,
@@ -702,6 +720,8 @@ enum : int {
     SignSide,
     SignOtherSide,
     SignCorner,
+    X1Start,
+    X1End,
     PointCount
 };
 extern PointTable<PointCount> P;

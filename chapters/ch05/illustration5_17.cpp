@@ -17,8 +17,10 @@ namespace {
 
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height, and where it ends on the right.
+// The projection axis's height, where it ends on the right, and the place
+// of its name X.
 constexpr double AxisY = 260, AxisRight = 380;
+constexpr Pt AxisNameAt = {10, AxisY + 4};
 
 // The given triangle: each vertex's x, front view's y and plan's y.
 struct GivenPoint {
@@ -26,7 +28,8 @@ struct GivenPoint {
     double x, frontY, planY;
 };
 const GivenPoint Triangle[] = {{A, 70, 60, 310}, {B, 200, 210, 510}, {C, 270, 100, 410}};
-// D, E, F: the points of the sides of ABC at the weights given, scaled by
+// D, E, F: the points of the sides ab of ABC a weight of the way from b to
+// a (PointAt), scaled by
 // 1.9 in space and shifted, so that DEF is parallel to ABC.
 struct SidePoint {
     int point, a, b;
@@ -47,6 +50,14 @@ struct Weights {
 constexpr double HBeforeOne = 80, X1PastC = 100, SBeforeC1 = 100, SPastA1 = 120, WPastE1 = 70;
 constexpr Weights SLabelWeights = {0.1, 0.9}, WLabelWeights = {0.95, 0.05}, PerpOnWWeights = {0.85, 0.15};
 constexpr double SignSideLength = 13;
+// X1 runs X1Back from C's foot on it toward the plan and X1Ahead on.
+constexpr double X1Back = 100, X1Ahead = 165;
+// The pens by role: the planes' outlines and edge views; the horizontal h;
+// the link lines; the heights carried to X1, of A and C and of D, E and F;
+// the distance d; the open dots of the new views.
+constexpr Pen PlanePen = ThickPen(DarkBlue), HorizontalPen = ThickPen(Teal), LinkLinePen = EmeraldPen;
+constexpr Pen HeightOfABCPen = ThickPen(Olive), HeightOfDEFPen = ThickPen(DarkGreen), DistancePen = ThickPen(Red);
+constexpr Pen NewViewDotPen = ThinPen(DarkBlue);
 // D, E, F with their feet on X1 and their new views.
 struct Carried {
     int point, foot, view;
@@ -60,12 +71,8 @@ double SlopeH() { return plan.Slope(C, One); }
 double SlopeEdge() { return plan.Slope(A1, C1); }
 
 void WeighPoints(int i, int a, int b, Weights w) { plan.Set(i, w.first * plan.Stored(a) + w.second * plan.Stored(b)); }
-// The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen(Black).
-void LeaderFrom(int g, double toX, double dy, double endX) {
-    Select(ThinPen(Black));
-    const Pt p = plan.Stored(g);
-    plan.Path({p, p + Pt{toX, dy}, p + Pt{endX, dy}});
-}
+// A point's foot on the projection axis, where its link line starts.
+Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // The point on the new frontal plane of a given point: its foot on X1 into
 // `foot`, itself (at its height above the axis) into `image`.
 void Carry(int foot, int image, int point) {
@@ -140,13 +147,10 @@ void Construct() {
         P[g.point].y = g.planY;
     }
     for (const SidePoint& p : SidePoints) {
-        const double w = p.weight;
-        const double x = w * P[p.a].x + (1 - w) * P[p.b].x;
-        const double fy = w * P[p.a].z + (1 - w) * P[p.b].z;
-        const double hy = w * P[p.a].y + (1 - w) * P[p.b].y;
-        P[p.point].x = DEFScale * x + DEFShift.x;
-        P[p.point].z = AxisY + DEFScale * (fy - AxisY) + DEFShift.z;
-        P[p.point].y = AxisY + DEFScale * (hy - AxisY) + DEFShift.y;
+        const Pt3 onSide = PointAt(P[p.b], P[p.a], p.weight);
+        P[p.point].x = DEFScale * onSide.x + DEFShift.x;
+        P[p.point].z = AxisY + DEFScale * (onSide.z - AxisY) + DEFShift.z;
+        P[p.point].y = AxisY + DEFScale * (onSide.y - AxisY) + DEFShift.y;
     }
     front.Set(One, PointAtY(front.Stored(A), front.Slope(A, B), P[C].z));
     plan.PointAtX(One, A, plan.Slope(A, B), P[One].x);
@@ -174,6 +178,8 @@ void Construct() {
     plan.PointAlong(SignSide, PerpOnS, slopeEdge, SignSideLength, SmallerX);
     plan.PointAlong(SignOtherSide, PerpOnS, -1 / slopeEdge, SignSideLength, SmallerX);
     plan.PointAlong(SignCorner, SignOtherSide, slopeEdge, SignSideLength, SmallerX);
+    plan.PointAlong(X1Start, COnX1, -1 / slopeH, X1Back, SmallerX);
+    plan.PointAlong(X1End, COnX1, -1 / slopeH, X1Ahead, LargerX);
 }
 
 const LabelInView GivenNames[] = {
@@ -186,7 +192,7 @@ void Given() {
     SetCaption("   5.17  Найти  расстояние  между  плоскостями");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     Select(MistBrush);
     front.Polygon({D, E, F});
     plan.Polygon({D, E, F});
@@ -196,96 +202,99 @@ void Given() {
     front.Path(DashedPen(Blue), {D, E, F, D});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
-    plan.Labels(21, Times, Regular, {{Pt{10, 264}, 0, 0, "X"}});
+    plan.Labels(21, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
     Text5_17Page1();
 }
 
-const LabelInView HorizontalOfABCNames[] = {{&plan, {HEnd, 5, 6, "h'"}}};
+const LabelInView HorizontalOfABCNames[] = {{&front, {HEnd, 5, -22, "h''"}}, {&plan, {HEnd, 5, 6, "h'"}}};
 const LabelInView HorizontalOfABCNumbers[] = {{&front, {One, -2, -20, "1''"}}, {&plan, {One, -8, 4, "1'"}}};
 
 void HorizontalOfABC() {
-    TwoViewLink(EmeraldPen, plan, front, One);
-    front.Line(ThickPen(Teal), HEnd, C);
-    plan.Line(ThickPen(Teal), HEnd, C);
+    TwoViewLink(LinkLinePen, plan, front, One);
+    front.Line(HorizontalPen, HEnd, C);
+    plan.Line(HorizontalPen, HEnd, C);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    front.Labels(20, Times, Italic, {{Pt{P[One].x - 75, P[C].z - 22}, 0, 0, "h''"}});
     LabelsInViews(20, Times, Italic, HorizontalOfABCNames);
     LabelsInViews(18, Times, Regular, HorizontalOfABCNumbers);
 }
 
+constexpr TableLabel NewAxisName[] = {{X1Start, -26, -10, "X"}};
+constexpr TableLabel NewAxisIndex[] = {{X1Start, -10, -1, "1"}};
+
 void NewAxis() {
-    const double slopeH = SlopeH();
-    const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / slopeH, 100, SmallerX);
-    const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / slopeH, 165, LargerX);
-    plan.Line(ThinPen(Black), x1Start, x1End);
-    plan.Labels(21, Times, Regular, {{x1Start, -26, -10, "X"}});
-    plan.Labels(15, Times, Regular, {{x1Start, -10, -1, "1"}});
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.Labels(21, Times, Regular, NewAxisName);
+    plan.Labels(15, Times, Regular, NewAxisIndex);
 }
 
 const LabelInView NewViewsOfAAndCNames[] = {{&plan, {C1, -2, 5, "C''"}}, {&plan, {A1, -2, 5, "A''"}}};
 
 void NewViewsOfAAndC() {
-    plan.Path(EmeraldPen, {Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
-    plan.Path(EmeraldPen, {Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
-    front.Line(ThickPen(Olive), Pt{P[C].x, AxisY}, front.Stored(C));
-    front.Line(ThickPen(Olive), Pt{P[A].x, AxisY}, front.Stored(A));
-    plan.Line(ThickPen(Olive), COnX1, C1);
-    plan.Line(ThickPen(Olive), AOnX1, A1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
+    plan.Path(LinkLinePen, {OnAxis(C), plan.Stored(C), plan.Stored(COnX1)});
+    plan.Path(LinkLinePen, {OnAxis(A), plan.Stored(A), plan.Stored(AOnX1)});
+    front.Line(HeightOfABCPen, OnAxis(C), front.Stored(C));
+    front.Line(HeightOfABCPen, OnAxis(A), front.Stored(A));
+    plan.Line(HeightOfABCPen, COnX1, C1);
+    plan.Line(HeightOfABCPen, AOnX1, A1);
+    plan.Dots(NewViewDotPen, ColorBrush(White), {C1, A1});
     LabelsInViews(20, Times, Italic, NewViewsOfAAndCNames);
     plan.LabelBar(C1, 0, 23, 6);
     plan.LabelBar(A1, -2, 16, 6);
 }
 
-const LabelInView PlaneSOnEdgeSigns[] = {{&plan, {SLabelAt, 55, 21, "S"}}};
-const LabelInView PlaneSOnEdgeNames[] = {{&plan, {SLabelAt, 69, 22, "''"}}};
-
-void PlaneSOnEdge() {
-    LeaderFrom(SLabelAt, 50, 45, 80);
-    plan.LabelBar(SLabelAt, 55, 75, 22);
-    plan.Line(ThickPen(DarkBlue), SStart, SEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
-    LabelsInViews(23, Symbol, Regular, PlaneSOnEdgeSigns);
-    LabelsInViews(21, Times, Italic, PlaneSOnEdgeNames);
+// A plane on edge in the new view: its line from `from` to `to`, the open
+// dots of the new views it was found through, and its name at the end of a
+// leader from the point `nameAt` of the line, LeaderAcross to the right
+// and leaderDown below it, on to LeaderEnd: the plane's sign in the Symbol
+// face and its primes under a bar from BarLeft to barRight at barDown.
+constexpr double LeaderAcross = 50, LeaderEnd = 80, BarLeft = 55;
+struct PlaneOnEdge {
+    int from, to;
+    std::initializer_list<int> dots;
+    int nameAt;
+    double leaderDown, barRight, barDown;
+    TableLabel sign, primes;
+};
+void DrawPlaneOnEdge(const PlaneOnEdge& e) {
+    const Pt p = plan.Stored(e.nameAt);
+    plan.Path(ThinPen(Black), {p, p + Pt{LeaderAcross, e.leaderDown}, p + Pt{LeaderEnd, e.leaderDown}});
+    plan.LabelBar(e.nameAt, BarLeft, e.barRight, e.barDown);
+    plan.Line(PlanePen, e.from, e.to);
+    plan.Dots(NewViewDotPen, ColorBrush(White), e.dots);
+    plan.Labels(23, Symbol, Regular, {e.sign});
+    plan.Labels(21, Times, Italic, {e.primes});
 }
+const PlaneOnEdge PlaneS = {
+    SStart, SEnd, {C1, A1}, SLabelAt, 45, 75, 22, {SLabelAt, 55, 21, "S"}, {SLabelAt, 69, 22, "''"}};
+const PlaneOnEdge PlaneW = {
+    WEnd, WOnX1, {D1, E1, F1}, WLabelAt, 30, 80, 9, {WLabelAt, 55, 7, "W"}, {WLabelAt, 72, 9, "''"}};
+
+void PlaneSOnEdge() { DrawPlaneOnEdge(PlaneS); }
 
 void NewViewsOfDEF() {
     for (const Carried& c : DEF) {
-        plan.Path(EmeraldPen, {Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
+        plan.Path(LinkLinePen, {OnAxis(c.point), plan.Stored(c.point), plan.Stored(c.foot)});
     }
-    Select(ThickPen(DarkGreen));
     for (const Carried& c : DEF) {
-        front.Line(Pt{P[c.point].x, AxisY}, front.Stored(c.point));
-        plan.Line(c.foot, c.view);
+        front.Line(HeightOfDEFPen, OnAxis(c.point), front.Stored(c.point));
+        plan.Line(HeightOfDEFPen, c.foot, c.view);
     }
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
+    plan.Dots(NewViewDotPen, ColorBrush(White), {D1, E1, F1});
     for (const Carried& c : DEF) {
         plan.LabelBar(c.view, -2, 18, 5);
         plan.Labels(20, Times, Italic, {{c.view, -2, 5, c.name}});
     }
 }
 
-const LabelInView PlaneWOnEdgeSigns[] = {{&plan, {WLabelAt, 55, 7, "W"}}};
-const LabelInView PlaneWOnEdgeNames[] = {{&plan, {WLabelAt, 72, 9, "''"}}};
-
-void PlaneWOnEdge() {
-    LeaderFrom(WLabelAt, 50, 30, 80);
-    plan.LabelBar(WLabelAt, 55, 80, 9);
-    plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
-    LabelsInViews(23, Symbol, Regular, PlaneWOnEdgeSigns);
-    LabelsInViews(21, Times, Italic, PlaneWOnEdgeNames);
-}
+void PlaneWOnEdge() { DrawPlaneOnEdge(PlaneW); }
 
 const LabelInView DistanceDNames[] = {{&plan, {PerpOnW, 32, 25, "d"}}};
 
 void DistanceD() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    plan.Path({SignOtherSide, SignCorner, SignSide});
-    plan.Dots({Midpoint(plan.Stored(PerpOnS), plan.Stored(SignCorner))}, 2);
-    plan.Line(ThickPen(Red), PerpOnW, PerpOnS);
+    plan.Path(ThinPen(Black), {SignOtherSide, SignCorner, SignSide});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {Midpoint(plan.Stored(PerpOnS), plan.Stored(SignCorner))}, 2);
+    plan.Line(DistancePen, PerpOnW, PerpOnS);
     LabelsInViews(22, Times, Italic, DistanceDNames);
     Text5_17Page2();
 }

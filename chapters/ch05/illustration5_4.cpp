@@ -31,6 +31,21 @@ constexpr double ADDepth = 50, BCDepth = 140, PathPastTurned = 40;
 // The figure sets the back of each rotation arrow of example 2 off the
 // arrow's line by this much (left and down), as its picture always stood.
 constexpr Pt ArrowBackOffset = {-1, 1};
+// Example 1's figure: the link of O runs up to O'' from OLinkAbovePlan
+// above O'; the leg z stands ZLegPastH right of h'''s end; the triangle
+// signs of the two legs z stand at these offsets from h'''s end and from
+// the leg's end in the plan.
+constexpr double OLinkAbovePlan = 20, ZLegPastH = 20;
+constexpr Pt ZSignInFront = {29, 55}, ZSignInPlan = {-36, -17};
+// Example 2's figure: the name R of the turn's radius stands on a leader
+// from RLeaderAlong of the way along A'B' (in the front, from B''1 toward
+// A'') out to a knee and on level to its end: in the plan at B''s depth,
+// the knee and the end at x RPlanKneeX and RPlanEndX; in the front
+// RFrontLeaderAbove above the axis, at x RFrontKneeX and RFrontEndX.  The
+// name stands at RNameOffset from the leader's end.
+constexpr double RLeaderAlong = 0.3, RPlanKneeX = 110, RPlanEndX = 85;
+constexpr double RFrontLeaderAbove = 20, RFrontKneeX = 50, RFrontEndX = 25;
+constexpr Pt RNameOffset = {9, -22};
 
 namespace rotation_about_level_line {
 namespace LevelLineTurn {
@@ -69,12 +84,13 @@ namespace FrontalTurn {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The slope of the frontal A''D'' (the axis of rotation), and the radius
-// of the turn of B and C: the true length of AB, whose plan is level and
-// whose front view is level, so that its plan shows it true.
+// of the turn of B and C: the true length of AB, whose front view is level
+// (A and B stand on the axis), so that its plan shows it true.
 static double SlopeAxisF() { return front.Slope(A, D); }
 static double TurnRadius() { return Distance(plan, A, B); }
 // The parallelogram; B and C turn about AD, each along the normal to A''D''
-// through it, to where the circle of radius |AB| about A'' or D'' meets it.
+// through it, to where the circle of radius |AB| about A'' or D'' meets it;
+// the leaders of the name R in both views.
 static void Construct() {
     const double top = ParallelogramAxisY - ParallelogramHeight;
     P[A].x = ParallelogramAX;
@@ -92,6 +108,12 @@ static void Construct() {
     front.Set(BPathEnd, front.Stored(B1) - normal);
     front.Set(CPathEnd, front.Stored(C1) - normal);
     front.Meet(BFootOnAxis, A, slopeAxis, B, -1 / slopeAxis);
+    plan.Set(RPlanFoot, PointAt(plan.Stored(A), plan.Stored(B), RLeaderAlong));
+    plan.Set(RPlanKnee, Pt{RPlanKneeX, P[B].y});
+    plan.Set(RPlanEnd, Pt{RPlanEndX, P[B].y});
+    front.Set(RFrontFoot, PointAt(front.Stored(B1), front.Stored(A), RLeaderAlong));
+    front.Set(RFrontKnee, Pt{RFrontKneeX, ParallelogramAxisY - RFrontLeaderAbove});
+    front.Set(RFrontEnd, Pt{RFrontEndX, ParallelogramAxisY - RFrontLeaderAbove});
 }
 }  // namespace FrontalTurn
 }  // namespace rotation_about_level_line
@@ -138,6 +160,23 @@ const LabelInView Example1Names[] = {{&LevelLineTurn::plan, {LevelLineTurn::A, -
                                      {&LevelLineTurn::front, {LevelLineTurn::B, -25, -22, "B''"}},
                                      {&LevelLineTurn::front, {LevelLineTurn::C, 0, 5, "C''"}}};
 void Example1Labels() { LabelsInViews(21, Times, Italic, Example1Names); }
+// The names of example 2's parallelogram in both views: as given, and as
+// the answer sets them beside the turned B''1 and C''1.
+const LabelInView ParallelogramNames[] = {
+    {&FrontalTurn::front, {FrontalTurn::A, 15, -22, "A''"}}, {&FrontalTurn::front, {FrontalTurn::B, 12, -15, "B''"}},
+    {&FrontalTurn::front, {FrontalTurn::C, 5, -22, "C''"}},  {&FrontalTurn::front, {FrontalTurn::D, 5, -22, "D''"}},
+    {&FrontalTurn::plan, {FrontalTurn::A, 5, -22, "A'"}},    {&FrontalTurn::plan, {FrontalTurn::B, 5, 5, "B'"}},
+    {&FrontalTurn::plan, {FrontalTurn::C, 4, 4, "C'"}},      {&FrontalTurn::plan, {FrontalTurn::D, -5, -22, "D'"}}};
+const LabelInView AnswerNames[] = {{&FrontalTurn::front, {FrontalTurn::A, 17, -22, "A''"}},
+                                   {&FrontalTurn::front, {FrontalTurn::B, 15, -15, "B''"}},
+                                   {&FrontalTurn::front, {FrontalTurn::C, 5, -20, "C''"}},
+                                   {&FrontalTurn::front, {FrontalTurn::D, 5, -22, "D''"}},
+                                   {&FrontalTurn::plan, {FrontalTurn::A, 5, -22, "A'"}},
+                                   {&FrontalTurn::plan, {FrontalTurn::B, 5, 5, "B'"}},
+                                   {&FrontalTurn::plan, {FrontalTurn::C, 4, 4, "C'"}},
+                                   {&FrontalTurn::plan, {FrontalTurn::D, -5, -22, "D'"}},
+                                   {&FrontalTurn::front, {FrontalTurn::B1, -17, -28, "B''"}},
+                                   {&FrontalTurn::front, {FrontalTurn::C1, -8, -25, "C''"}}};
 
 // The arrowhead on the rotation line from a to its far end b (front views)
 // of example 2, tip at the middle.
@@ -149,14 +188,13 @@ void RotationArrow(int a, int b) {
     front.Path(ThinPen(Red), {p - 3 * along + ArrowBackOffset, middle, p + 5 * along});
 }
 // The equal-length tick across the middle of the segment a-b of a view, 10
-// units to either side and dy up and down.
+// units to either side and dy up and down, in ThinPen(Black).
 void MidTick(const View& view, int a, int b, double dy) {
     const Pt middle = Midpoint(view.Stored(a), view.Stored(b));
-    view.Line(middle + Pt{-10, dy}, middle + Pt{10, -dy});
+    view.Line(ThinPen(Black), middle + Pt{-10, dy}, middle + Pt{10, -dy});
 }
 void Example2Ticks() {
     using namespace FrontalTurn;
-    Select(ThinPen(Black));
     MidTick(front, A, B1, 2);
     MidTick(front, D, C1, 2);
 }
@@ -362,7 +400,7 @@ const LabelInView CentreOfCInFrontNames[] = {{&LevelLineTurn::front, {LevelLineT
 
 void CentreOfCInFront() {
     using namespace LevelLineTurn;
-    plan.Line(LinkPen, plan.Stored(O) - Pt{0, 20}, front.Stored(O));
+    plan.Line(LinkPen, plan.Stored(O) - Pt{0, OLinkAbovePlan}, front.Stored(O));
     OpenPoint(front, O, ThinPen(Red));
     LabelsInViews(20, Times, Italic, CentreOfCInFrontNames);
     Text5_4Page3();
@@ -379,13 +417,13 @@ const LabelInView HeightDifferenceZNames[] = {{&LevelLineTurn::front, {LevelLine
 
 void HeightDifferenceZ() {
     using namespace LevelLineTurn;
-    const double legX = P[HEnd].x + 20;
+    const double legX = P[HEnd].x + ZLegPastH;
     front.Line(LinkPen, front.Stored(C), Pt{legX, P[C].z});
     front.Line(LinkPen, front.Stored(HEnd), Pt{legX, P[A].z});
     front.Line(ThickPen(DarkGreen), Pt{legX, P[C].z}, Pt{legX, P[A].z});
     OpenPoint(front, C);
     Select(ThinPen(Black));
-    front.TriangleSign(front.Stored(HEnd) + Pt{29, 55}, 10);
+    front.TriangleSign(front.Stored(HEnd) + ZSignInFront, 10);
     LabelsInViews(22, Times, Italic, HeightDifferenceZNames);
 }
 
@@ -397,7 +435,7 @@ void RightTriangleLegZ() {
     OpenPoint(plan, C);
     plan.RightAngleSign(CornersTowards(plan, C, O, ZLegEnd, 0), 2);
     Select(ThinPen(Black));
-    plan.TriangleSign(plan.Stored(ZLegEnd) + Pt{-36, -17}, 10);
+    plan.TriangleSign(plan.Stored(ZLegEnd) + ZSignInPlan, 10);
     LabelsInViews(22, Times, Italic, RightTriangleLegZNames);
 }
 
@@ -419,8 +457,7 @@ void TurnedC() {
     const double slopeOC1 = plan.Slope(O, C1);
     plan.Line(AxisLinePen, O, C1);
     OpenPoint(plan, O, ThinPen(Red));
-    Select(ThinPen(Red));
-    plan.Arc(plan.Stored(O), radiusC, slopeOC, slopeOC1, FirstToFirst);
+    plan.Arc(ThinPen(Red), plan.Stored(O), radiusC, slopeOC, slopeOC1, FirstToFirst);
     OpenPoint(plan, C1);
     OpenPoint(plan, C);
     plan.LabelBar(C1, -5, 17, -27);
@@ -455,6 +492,14 @@ void TurnedTriangle() {
     OpenPoint(plan, A);
 }
 
+// The names the triangle in its true shape keeps of h and the turned B
+// and C, in both views.
+const LabelInView TurnedTriangleNames[] = {{&LevelLineTurn::plan, {LevelLineTurn::HEnd, -15, 5, "h'"}},
+                                           {&LevelLineTurn::plan, {LevelLineTurn::B1, 5, 6, "B'"}},
+                                           {&LevelLineTurn::plan, {LevelLineTurn::C1, -5, -25, "C'"}},
+                                           {&LevelLineTurn::front, {LevelLineTurn::B1, -5, -25, "B''"}},
+                                           {&LevelLineTurn::front, {LevelLineTurn::C1, -10, -25, "C''"}}};
+
 void TriangleInTrueShape() {
     using namespace LevelLineTurn;
     ClearUpToPage(440, 0);
@@ -484,13 +529,9 @@ void TriangleInTrueShape() {
     front.LabelBar(C1, -10, 15, -27);
     front.LabelBar(B1, -3, 15, -26);
     Example1Labels();
-    plan.Labels(21, Times, Italic,
-                {{plan.Stored(HEnd), -15, 5, "h'"},
-                 {plan.Stored(B1), 5, 6, "B'"},
-                 {plan.Stored(C1), -5, -25, "C'"},
-                 {front.Stored(B1), -5, -25, "B''"},
-                 {front.Stored(C1), -10, -25, "C''"}});
-    plan.Labels(16, Times, Regular, {{front.Stored(Fixed1), 0, -21, "1''"}, {plan.Stored(Fixed1), -3, 5, "1'"}});
+    LabelsInViews(21, Times, Italic, TurnedTriangleNames);
+    LabelsInViews(16, Times, Regular, HorizontalInFrontNumbers);
+    LabelsInViews(16, Times, Regular, HorizontalInPlanNumbers);
 }
 
 void GivenParallelogram() {
@@ -500,15 +541,7 @@ void GivenParallelogram() {
     Parallelograms();
     for (int i : {A, B, C, D}) OpenPoint(front, i);
     for (int i : {A, D, C, B}) OpenPoint(plan, i);
-    plan.Labels(20, Times, Italic,
-                {{front.Stored(A), 15, -22, "A''"},
-                 {front.Stored(B), 12, -15, "B''"},
-                 {front.Stored(C), 5, -22, "C''"},
-                 {front.Stored(D), 5, -22, "D''"},
-                 {plan.Stored(A), 5, -22, "A'"},
-                 {plan.Stored(B), 5, 5, "B'"},
-                 {plan.Stored(C), 4, 4, "C'"},
-                 {plan.Stored(D), -5, -22, "D'"}});
+    LabelsInViews(20, Times, Italic, ParallelogramNames);
     Text5_4Page4();
 }
 
@@ -527,27 +560,25 @@ void PathsOfBAndC() {
 const LabelInView TurnedParallelogramByRadiusIndices[] = {{&FrontalTurn::front, {FrontalTurn::B1, -1, -19, "1"}},
                                                           {&FrontalTurn::front, {FrontalTurn::C1, 6, -18, "1"}}};
 
+const LabelInView TurnedParallelogramByRadiusNames[] = {
+    {&FrontalTurn::front, {FrontalTurn::B1, -13, -28, "B''"}},
+    {&FrontalTurn::front, {FrontalTurn::C1, -8, -27, "C''"}},
+    {&FrontalTurn::plan, LabelAt(FrontalTurn::RPlanEnd, RNameOffset, "R")},
+    {&FrontalTurn::front, LabelAt(FrontalTurn::RFrontEnd, RNameOffset, "R")}};
+
 void TurnedParallelogramByRadius() {
     using namespace FrontalTurn;
-    Select(ThinPen(Black));
     MidTick(plan, A, B, 3);
     MidTick(plan, D, C, 3);
     Example2Ticks();
-    const Pt onAB = PointAt(plan.Stored(A), plan.Stored(B), 0.3);
-    plan.Path({onAB, Pt{110, P[B].y}, Pt{85, P[B].y}});
-    const Pt onAB1 = PointAt(front.Stored(B1), front.Stored(A), 0.3);
-    front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
-    Select(ThinPen(Red));
-    front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
-    front.Arc(front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    plan.Path(ThinPen(Black), {RPlanFoot, RPlanKnee, RPlanEnd});
+    front.Path(ThinPen(Black), {RFrontFoot, RFrontKnee, RFrontEnd});
+    front.Arc(ThinPen(Red), front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    front.Arc(ThinPen(Red), front.Stored(D), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     front.Line(FacePen, A, B1);
     front.Line(FacePen, D, C1);
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
-    front.Labels(20, Times, Italic,
-                 {{front.Stored(B1), -13, -28, "B''"},
-                  {front.Stored(C1), -8, -27, "C''"},
-                  {Pt{94, P[B].y - 22}, 0, 0, "R"},
-                  {Pt{34, ParallelogramAxisY - 42}, 0, 0, "R"}});
+    LabelsInViews(20, Times, Italic, TurnedParallelogramByRadiusNames);
     LabelsInViews(14, Times, Regular, TurnedParallelogramByRadiusIndices);
 }
 
@@ -562,8 +593,7 @@ void PathsAgain() {
     using namespace FrontalTurn;
     Face(front, FacePen, BoxSideBrush, {A, D, C1, B1});
     front.Line(AxisLinePen, B, BPathEnd);
-    Select(ThinPen(Red));
-    front.Arc(front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
+    front.Arc(ThinPen(Red), front.Stored(A), TurnRadius(), ArcStartSlope, ArcEndSlope(), SecondToSecond);
     RotationArrow(B, BPathEnd);
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     Example2Ticks();
@@ -578,17 +608,7 @@ void Answer() {
     Parallelograms();
     Face(front, FacePen, BoxSideBrush, {A, D, C1, B1});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic,
-                {{front.Stored(A), 17, -22, "A''"},
-                 {front.Stored(B), 15, -15, "B''"},
-                 {front.Stored(C), 5, -20, "C''"},
-                 {front.Stored(D), 5, -22, "D''"},
-                 {plan.Stored(A), 5, -22, "A'"},
-                 {plan.Stored(B), 5, 5, "B'"},
-                 {plan.Stored(C), 4, 4, "C'"},
-                 {plan.Stored(D), -5, -22, "D'"},
-                 {front.Stored(B1), -17, -28, "B''"},
-                 {front.Stored(C1), -8, -25, "C''"}});
+    LabelsInViews(20, Times, Italic, AnswerNames);
     LabelsInViews(14, Times, Regular, AnswerIndices);
 }
 

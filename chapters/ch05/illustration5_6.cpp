@@ -23,6 +23,12 @@ constexpr Pt TracesMeet{187, AxisY}, FTraceTop{407, AxisY - 200}, HTraceEnd{367,
 // The slopes of the plane's frontal trace f0'' and horizontal trace h0'.
 const double SlopeF0 = Slope(TracesMeet, FTraceTop);
 const double SlopeH0 = Slope(TracesMeet, HTraceEnd);
+// The pens by role: the traces; the link lines and the paths of the
+// turning points; the turn's radius and the horizontal h; the coincided
+// frontal trace; the arcs of the turn; the equal-length ticks.
+constexpr Pen TracePen = ThickPen(DarkBlue), PathPen = ThickPen(Green), RadiusPen = ThickPen(Magenta);
+constexpr Pen HorizontalPen = ThickPen(Magenta), CoincidedTracePen = ThickPen(Teal), TurnArcPen = ThickPen(Red);
+constexpr Pen TickPen = ThickPen(Black);
 // A point marked open in red.
 void OpenRed(const View& view, int i) { OpenPoint(view, i, ThinPen(Red)); }
 
@@ -39,8 +45,7 @@ RightAngleCorners CornersOnH0(Pt v, bool p1Larger) {
 // subDx units left of the trace's end.
 void DrawTraces(const View& view, double subDx) {
     view.ProjectionAxis(AxisY, 410);
-    Select(ThickPen(DarkBlue));
-    view.Path({FTraceTop, TracesMeet, HTraceEnd});
+    view.Path(TracePen, {FTraceTop, TracesMeet, HTraceEnd});
     view.Labels(21, Times, Italic, {{FTraceTop, -40, -7, "f''"}, {HTraceEnd, -35, -12, "h'"}});
     view.Labels(15, Times, Regular, {{FTraceTop, subDx, 3, "0"}, {HTraceEnd, -22, -1, "0"}});
     view.Labels(21, Times, Regular, {{Pt{10, AxisY}, 0, -22, "X"}});
@@ -91,9 +96,8 @@ void BuildFromPointOfTrace() {
     using namespace FromPointOfTrace;
     P[A].x = TracesMeet.x + AOnTraceX;
     P[A].y = AxisY;
-    P[A].z = (P[A].x - FTraceTop.x) * SlopeF0 + FTraceTop.y;
-    P[PathEnd].x = TracesMeet.x - PathEndLeftOfX;
-    P[PathEnd].y = AxisY - (P[PathEnd].x - P[A].x) / SlopeH0 - PathEndAbove;
+    P[A].z = PointAtX(FTraceTop, SlopeF0, P[A].x).y;
+    plan.Set(PathEnd, PointAtX(plan.Stored(A), -1 / SlopeH0, TracesMeet.x - PathEndLeftOfX) - Pt{0, PathEndAbove});
     plan.Set(OA, Meet(TracesMeet, SlopeH0, plan.Stored(A), -1 / SlopeH0));
     plan.Set(HeightLegEnd, PointAlong(plan.Stored(A), SlopeH0, AxisY - P[A].z, LargerX));
     plan.PointAlong(ACoincided, OA, -1 / SlopeH0, Distance(plan, HeightLegEnd, OA), SmallerX);
@@ -108,14 +112,13 @@ void BuildByHorizontal() {
     using namespace ByHorizontal;
     P[A].x = TracesMeet.x + APastX;
     P[A].z = AxisY - AHeight;
-    P[One].x = (P[A].z - AxisY) / SlopeF0 + TracesMeet.x;
+    P[One].x = PointAtY(TracesMeet, SlopeF0, P[A].z).x;
     P[One].y = AxisY;
-    P[HEnd].x = P[A].x + HPastA;
     P[One].z = P[HEnd].z = P[A].z;
-    P[A].y = (P[A].x - P[One].x) * SlopeH0 + AxisY;
-    P[HEnd].y = (P[HEnd].x - P[One].x) * SlopeH0 + AxisY;
-    P[OnePathEnd].x = TracesMeet.x - OnePathEndLeftOfX;
-    P[OnePathEnd].y = AxisY - ((P[OnePathEnd].x - P[One].x) - OnePathShift.x) / SlopeH0 - OnePathShift.y;
+    P[A].y = PointAtX(plan.Stored(One), SlopeH0, P[A].x).y;
+    plan.Set(HEnd, PointAtX(plan.Stored(One), SlopeH0, P[A].x + HPastA));
+    const Pt shiftedOne = plan.Stored(One) + Pt{OnePathShift.x, -OnePathShift.y};
+    plan.Set(OnePathEnd, PointAtX(shiftedOne, -1 / SlopeH0, TracesMeet.x - OnePathEndLeftOfX));
     plan.Set(OneCoincided,
              LineMeetsCircle(TracesMeet, Distance(TracesMeet, front.Stored(One)), plan.Stored(One), -1 / SlopeH0).a);
     plan.Set(FTraceCoincidedEnd,
@@ -220,7 +223,7 @@ constexpr TableLabel NameOfFTraceCoincided[] = {{FromPointOfTrace::FTraceCoincid
 
 void PointAOfFrontalTrace() {
     using namespace FromPointOfTrace;
-    TwoViewLink(ThickPen(Green), front, plan, A);
+    TwoViewLink(PathPen, front, plan, A);
     OpenRed(front, A);
     OpenRed(plan, A);
     LabelsInViews(NameHeight, Times, Italic, NamesOfA);
@@ -231,7 +234,7 @@ const LabelInView TurnCentreOfALetters[] = {{&FromPointOfTrace::plan, {FromPoint
 
 void TurnCentreOfA() {
     using namespace FromPointOfTrace;
-    plan.Path(ThickPen(Green), {A, OA, PathEnd});
+    plan.Path(PathPen, {A, OA, PathEnd});
     OpenRed(plan, OA);
     OpenRed(plan, A);
     plan.RightAngleSign(CornersOnH0(plan.Stored(OA), SmallerX), 2);
@@ -241,10 +244,10 @@ void TurnCentreOfA() {
 
 void HeightOfA() {
     using namespace FromPointOfTrace;
-    plan.Line(ThickPen(Green), A, HeightLegEnd);
-    plan.Arc(plan.Stored(A), AxisY - P[A].z, SlopeH0, HeightArcEndSlope, FirstToFirst);
+    plan.Line(PathPen, A, HeightLegEnd);
+    plan.Arc(PathPen, plan.Stored(A), AxisY - P[A].z, SlopeH0, HeightArcEndSlope, FirstToFirst);
     OpenRed(plan, A);
-    Select(ThickPen(Black));
+    Select(TickPen);
     front.Tick(Midpoint(Pt{P[A].x, AxisY}, front.Stored(A)), -9, 4, 9, -4);
     plan.Tick(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)), -9, 4, 9, -4);
     plan.RightAngleSign(CornersOnH0(plan.Stored(A), LargerX), 2);
@@ -255,7 +258,7 @@ const LabelInView TurnRadiusRLetters[] = {{&FromPointOfTrace::plan, {FromPointOf
 
 void TurnRadiusR() {
     using namespace FromPointOfTrace;
-    plan.Line(ThickPen(Magenta), OA, HeightLegEnd);
+    plan.Line(RadiusPen, OA, HeightLegEnd);
     OpenRed(plan, OA);
     LabelsInViews(20, Times, Italic, TurnRadiusRNames);
     LabelsInViews(15, Times, Regular, TurnRadiusRLetters);
@@ -268,10 +271,9 @@ void CoincidedA() {
     const Pt o = plan.Stored(OA);
     const Pt midR = PointAt(o, plan.Stored(HeightLegEnd), TickShareOnR),
              midRCoincided = PointAt(o, plan.Stored(ACoincided), TickShareOnR);
-    Select(ThickPen(Magenta));
-    plan.Arc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
+    plan.Arc(RadiusPen, o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
     OpenPoint(plan, plan.Stored(ACoincided) + CoincidedRingShift, ThinPen(Red));
-    Select(ThickPen(Black));
+    Select(TickPen);
     plan.Tick(midR, 6, -7, -6, 7);
     plan.Tick(midR, 14, -5, 2, 9);
     plan.Tick(midRCoincided, 7, 6, -7, -6);
@@ -285,7 +287,7 @@ const LabelInView CoincidedFrontalTraceIndices[] = {
 
 void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
-    plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
+    plan.Line(CoincidedTracePen, TracesMeet, plan.Stored(FTraceCoincidedEnd));
     OpenRed(plan, ACoincided);
     Select(ThinPen(Black));
     plan.Tick(FTraceCoincidedEnd, 10, -7, 24, -7);
@@ -301,8 +303,7 @@ void EqualDistancesFromTracesMeet() {
 
 void ArcAboutTracesMeet() {
     using namespace FromPointOfTrace;
-    Select(ThickPen(Red));
-    plan.Arc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
+    plan.Arc(TurnArcPen, TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
     OpenRed(plan, ACoincided);
     OpenRed(front, A);
 }
@@ -315,11 +316,10 @@ void CoincidedTraceByArc() {
     ClearUpToPage(ClearToFirst, 0);
     SelectTextColour(BlackText);
     DrawTraces(plan, -31);
-    plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
-    TwoViewLink(ThickPen(Green), front, plan, A);
-    plan.Line(PathEnd, A);
-    Select(ThickPen(Red));
-    plan.Arc(TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
+    plan.Line(CoincidedTracePen, TracesMeet, plan.Stored(FTraceCoincidedEnd));
+    TwoViewLink(PathPen, front, plan, A);
+    plan.Line(PathPen, PathEnd, A);
+    plan.Arc(TurnArcPen, TracesMeet, ArcRadius(), SlopeF0, SlopeF0Turned(), FirstToSecond);
     OpenRed(front, A);
     OpenRed(plan, A);
     OpenRed(plan, ACoincided);
@@ -343,21 +343,24 @@ void PointAOfPlane() {
     LabelsInViews(21, Times, Italic, PointAOfPlaneNames);
 }
 
+const LabelInView HorizontalThroughANames[] = {{&ByHorizontal::plan, {ByHorizontal::A, 10, -20, "A'"}},
+                                               {&ByHorizontal::front, {ByHorizontal::HEnd, 10, 3, "h''"}},
+                                               {&ByHorizontal::plan, {ByHorizontal::HEnd, 5, -8, "h'"}}};
+const LabelInView HorizontalThroughANumbers[] = {{&ByHorizontal::front, {ByHorizontal::One, 7, 3, "1''"}},
+                                                 {&ByHorizontal::plan, {ByHorizontal::One, 7, -18, "1'"}}};
+
 void HorizontalThroughA() {
     using namespace ByHorizontal;
-    front.Line(ThickPen(Magenta), Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
-    plan.Line(ThickPen(Magenta), One, HEnd);
-    Select(ThickPen(Green));
-    TwoViewLink(front, plan, One);
-    TwoViewLink(front, plan, A);
+    front.Line(HorizontalPen, Pt{P[HEnd].x + HFrontPastEnd, P[A].z}, front.Stored(One));
+    plan.Line(HorizontalPen, One, HEnd);
+    TwoViewLink(PathPen, front, plan, One);
+    TwoViewLink(PathPen, front, plan, A);
     OpenPoint(front, A);
     OpenPoint(plan, A);
     OpenRed(front, One);
     OpenRed(plan, One);
-    plan.Labels(
-        21, Times, Italic,
-        {{plan.Stored(A), 10, -20, "A'"}, {front.Stored(HEnd), 10, 3, "h''"}, {plan.Stored(HEnd), 5, -8, "h'"}});
-    plan.Labels(16, Times, Regular, {{front.Stored(One), 7, 3, "1''"}, {plan.Stored(One), 7, -18, "1'"}});
+    LabelsInViews(21, Times, Italic, HorizontalThroughANames);
+    LabelsInViews(16, Times, Regular, HorizontalThroughANumbers);
 }
 
 const LabelInView CoincidedHorizontalTracePointIndices[] = {
@@ -374,11 +377,10 @@ void CoincidedHorizontalTracePoint() {
     const Pt midXOne = Midpoint(TracesMeet, front.Stored(One)),
              midXOneCoincided = Midpoint(TracesMeet, plan.Stored(OneCoincided));
     plan.RightAngleSign(CornersOnH0(plan.Stored(CentreOfOne), LargerX), 2);
-    plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
-    plan.Line(ThickPen(Green), One, OnePathEnd);
-    Select(ThickPen(Red));
-    plan.Arc(TracesMeet, radiusOne + OneArcOutside, SlopeF0, slopeF0Turned, FirstToSecond);
-    Select(ThickPen(Black));
+    plan.Line(CoincidedTracePen, TracesMeet, plan.Stored(FTraceCoincidedEnd));
+    plan.Line(PathPen, One, OnePathEnd);
+    plan.Arc(TurnArcPen, TracesMeet, radiusOne + OneArcOutside, SlopeF0, slopeF0Turned, FirstToSecond);
+    Select(TickPen);
     front.Tick(midXOne, -8, -4, 8, 4);
     plan.Tick(midXOneCoincided, -8, -3, 9, 3);
     OpenRed(plan, OneCoincided);
@@ -393,7 +395,7 @@ const LabelInView CoincidedHorizontalNames[] = {{&ByHorizontal::plan, {ByHorizon
 
 void CoincidedHorizontal() {
     using namespace ByHorizontal;
-    plan.Line(ThickPen(Magenta), OneCoincided, HCoincidedEnd);
+    plan.Line(HorizontalPen, OneCoincided, HCoincidedEnd);
     OpenRed(plan, OneCoincided);
     Select(ThinPen(Black));
     plan.Tick(HCoincidedEnd, 7, -5, 17, -5);
@@ -404,7 +406,7 @@ const LabelInView CoincidedPointANames[] = {{&ByHorizontal::plan, {ByHorizontal:
 
 void CoincidedPointA() {
     using namespace ByHorizontal;
-    plan.Line(ThickPen(Green), A, ACoincided);
+    plan.Line(PathPen, A, ACoincided);
     OpenPoint(plan, ACoincided);
     OpenPoint(plan, A);
     Select(ThinPen(Black));
