@@ -125,13 +125,13 @@ TEST_P(Torus7_8, PiecesMeetAtTwoPrime) {
                                         ASSERT_EQ(StepIndex, 6);
                                         // Each point at its whole device pixel, as the pieces are drawn.
                                         auto pixel = [](Pt q) { return POINT{DevX(q.x), DevY(q.y)}; };
-                                        const POINT end42 = pixel(TorusCurvePieces[1][80]);
-                                        const POINT end32 = pixel(TorusCurvePieces[2][80]);
+                                        const POINT end42 = pixel(TorusCurvePoint(1, 80));
+                                        const POINT end32 = pixel(TorusCurvePoint(2, 80));
                                         EXPECT_LE(std::abs(end42.x - end32.x), 1);
                                         EXPECT_LE(std::abs(end42.y - end32.y), 1);
                                         for (int piece = 0; piece < 3; ++piece)
                                             for (int i = 0; i <= 80; ++i) {
-                                                const POINT p = pixel(TorusCurvePieces[piece][i]);
+                                                const POINT p = pixel(TorusCurvePoint(piece, i));
                                                 for (const auto c : {p.x, p.y}) {
                                                     EXPECT_GT(c, -10000) << piece << " " << i;
                                                     EXPECT_LT(c, 100000) << piece << " " << i;

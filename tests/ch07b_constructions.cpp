@@ -72,10 +72,8 @@ TEST(Constructions7b, TheCissoidsTwoSegmentsAreEqual) {
                                        ASSERT_EQ(StepIndex, 17);  // the opening, 14 rays, the branches, the segments
                                        const double sx = ScaleX, sy = ScaleY;
                                        const double ox = 70 * sx, oy = 275 * sy;
-                                       ASSERT_GT(CissoidLowerBranch.size(), 7u);
-                                       ASSERT_GT(CissoidMirroredCircle.size(), 7u);
                                        // The points' whole device pixels, as the segments are drawn.
-                                       const Pt p = CissoidLowerBranch[7], m = CissoidMirroredCircle[7];
+                                       const Pt p = CissoidLowerBranchPoint(7), m = CissoidMirroredCirclePoint(7);
                                        const POINT p7 = {DevX(p.x), DevY(p.y)}, m7 = {DevX(m.x), DevY(m.y)};
                                        const double first = std::hypot(p7.x - ox, p7.y - oy);
                                        const double second = std::hypot(m7.x - 310 * sx, m7.y - (oy + 7 * 29 * sy));

@@ -40,6 +40,15 @@ constexpr Pt LeaderEndFromN1 = {10, 50};
 // TaskRuleRight.
 constexpr double TaskRuleY = 55;
 constexpr double TaskRuleRight = 550;
+// The sides of the right-angle signs on a''1; the equal-length marks of
+// A''1C''1 and C''1B''1 at these shares of them, each a stroke this far to
+// either side of its point; n' named this far right of N2' and above N1'.
+constexpr double SignSide = 11;
+constexpr double EqualMarkOnAC = 0.65, EqualMarkOnCB = 0.4;
+constexpr Pt EqualMarkHalf = {3, -4};
+constexpr Pt NPlanNameFromN = {70, -13};
+// A link line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
 
 // ---------------------------------------------------------- the points
 // The given points, the ends of a and of h; the ends A (on h) and B (on a)
@@ -48,8 +57,6 @@ constexpr double TaskRuleRight = 550;
 // LeaderStart, where the bisector's leader leaves n'2; the ends of the new
 // axes, kept with the feet on them.
 enum : int { AEnd1, AEnd2, HEnd1, HEnd2, A, B, C, N1, N2, NFar, LeaderStart, AxisStart, AxisEnd, Count };
-
-constexpr COLORREF RoseText = 8421576;  // (200, 128, 128)
 
 // The given points in space, seen through the plan and the front.
 PointTable<Count> P;
@@ -129,28 +136,53 @@ void Construct() {
     front.Set(N2, {plan.Stored(N2).x, AxisY - n2Height});
 }
 
-// A name in Times italic of height h and its subscript in Times normal of
-// height sh, each at its own offset from p.
-void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double sh) {
+// The names in the new systems: each a name in Times italic of height h and
+// its subscript in Times normal of height sh, each at its own offset from
+// its point as the new front or the new plan shows it.
+struct NewSystemName {
+    const View* view;
+    int point;
+    double h;
+    PointLabel name;
+    double sh;
+    PointLabel sub;
+};
+enum NewName : int { H1, A1, ALine1, B1, C1, NLine1, ALine2, HLine2, C2, NLine2 };
+// clang-format off
+const NewSystemName NewNames[] = {
+    {&newFront, A, 22, {0, 3, "h''"}, 17, {12, 14, "1"}},
+    {&newFront, A, 21, {-6, -23, "A''"}, 15, {6, -14, "1"}},
+    {&newFront, AEnd2, 22, {-24, -30, "a''"}, 17, {-12, -20, "1"}},
+    {&newFront, B, 21, {6, -21, "B''"}, 15, {18, -12, "1"}},
+    {&newFront, C, 21, {8, -20, "C''"}, 15, {20, -11, "1"}},
+    {&newFront, N1, 21, {-20, -30, "n''"}, 15, {-9, -21, "1"}},
+    {&newPlan, AEnd1, 21, {-40, 7, "a'"}, 15, {-30, 17, "2"}},
+    {&newPlan, HEnd2, 22, {20, -21, "h'"}, 15, {30, -11, "2"}},
+    {&newPlan, C, 21, {0, 5, "C'"}, 15, {14, 14, "2"}},
+    {&newPlan, N1, 21, {20, -39, "n'"}, 15, {30, -30, "2"}},
+};
+// clang-format on
+void Named(NewName n) {
+    const NewSystemName& l = NewNames[n];
+    const Pt p = l.view->Stored(l.point);
     SelectTextColour(BlackText);
-    sheet.Labels(h, Times, Italic, {{p, name.dx, name.dy, name.text}});
-    sheet.Labels(sh, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
+    sheet.Labels(l.h, Times, Italic, {{p, l.name.dx, l.name.dy, l.name.text}});
+    sheet.Labels(l.sh, Times, Regular, {{p, l.sub.dx, l.sub.dy, l.sub.text}});
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
 // across k1 the crossing of larger x when acrossLarger, else of smaller x;
 // the dot at the middle of Q1Q2, moved down by dotDy design units.
 RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
-    const double s = 11;
     const double k = ANewFrontSlope();
-    const Pt q1 = PointAlong(v, k, s, SmallerX);
-    const Pt q2 = PointAlong(v, -1 / k, s, acrossLarger);
-    const Pt q3 = PointAlong(q1, -1 / k, s, acrossLarger);
+    const Pt q1 = PointAlong(v, k, SignSide, SmallerX);
+    const Pt q2 = PointAlong(v, -1 / k, SignSide, acrossLarger);
+    const Pt q3 = PointAlong(q1, -1 / k, SignSide, acrossLarger);
     return {q1, q3, q2, Midpoint(q1, q2) + Pt{0, dotDy}};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
-// the dark green one, or both white to erase them.
+// the dark green one, or both in the erasing pen.
 void LinksOfHorizontalInNewFront(Pen dotted, Pen green) {
     sheet.Path(dotted, {OnLevel(front.Stored(HEnd1), AxisY), plan.Stored(HEnd1), footOnX1.Stored(A)});
     sheet.Line(green, front.Stored(HEnd1), OnLevel(front.Stored(HEnd1), AxisY));
@@ -193,13 +225,10 @@ void LinksOfNInFront(Pen dotted, Pen green) {
     sheet.Line(green, OnLevel(plan.Stored(N2), AxisY), front.Stored(N2));
 }
 
-// The names at newFront.Stored(A): h''1 (HorizontalInNewFront) and A''1
-// (PerpendicularInNewFront).
-void NameH1() { Named(newFront.Stored(A), {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
-void NameA1() { Named(newFront.Stored(A), {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
+// The names at A''1 = h''1.
 void NamesAtANewFront() {
-    NameH1();
-    NameA1();
+    Named(H1);
+    Named(A1);
 }
 
 // ------------------------------------------------------------ the pages
@@ -272,7 +301,7 @@ MORLIN_PAGE("6.10", Page3);
 MORLIN_PAGE("6.10", Page4);
 
 const PageDescription Page5 = {.height = PageBody,
-                               .colour = RoseText,
+                               .colour = DustyRoseText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -293,6 +322,14 @@ void Text6_10Page5() { PrintPage(Page5); }
 
 namespace {
 
+// The given lines' names in the front and the plan.
+const LabelInView GivenNames[] = {
+    {&front, {AEnd2, -70, 12, "a''"}},
+    {&plan, {AEnd2, -70, -38, "a'"}},
+    {&front, {HEnd2, 0, -23, "h''"}},
+    {&plan, {HEnd2, 0, 2, "h'"}},
+};
+
 void GivenLines() {
     SetCaption("    6.10  Эквидистантная  прямая");
     Construct();
@@ -302,10 +339,7 @@ void GivenLines() {
     front.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
     plan.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{AEnd2, -70, 12, "a''"}});
-    plan.Labels(22, Times, Italic, {{AEnd2, -70, -38, "a'"}});
-    front.Labels(22, Times, Italic, {{HEnd2, 0, -23, "h''"}});
-    plan.Labels(22, Times, Italic, {{HEnd2, 0, 2, "h'"}});
+    LabelsInViews(22, Times, Italic, GivenNames);
     sheet.Labels(21, Times, Regular, {{Pt{AxisStartX, AxisY}, 5, -22, "X"}});
     Text6_10Page1();
 }
@@ -323,18 +357,18 @@ void NewAxis() {
 void HorizontalInNewFront() {
     LinksOfHorizontalInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
-    NameH1();
+    Named(H1);
 }
 
 void LineAInNewFront() {
     LinksOfAInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     newFront.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
-    Named(newFront.Stored(AEnd2), {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
+    Named(ALine1);
 }
 
 void FirstLinksWiped() {
-    LinksOfHorizontalInNewFront(ThinPen(White), ThinPen(White));
-    LinksOfAInNewFront(ThinPen(White), ThinPen(White));
+    LinksOfHorizontalInNewFront(ErasingPen, ErasingPen);
+    LinksOfAInNewFront(ErasingPen, ErasingPen);
 }
 
 void PerpendicularInNewFront() {
@@ -342,16 +376,16 @@ void PerpendicularInNewFront() {
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
     sheet.RightAngleSign(CornersAlongANewFront(newFront.Stored(B), LargerX, 0), 2);
-    NameA1();
-    Named(newFront.Stored(B), {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
+    Named(A1);
+    Named(B1);
 }
 
 void MidpointC() {
-    const Pt t1 = PointAt(newFront.Stored(A), newFront.Stored(C), 0.65),
-             t2 = PointAt(newFront.Stored(C), newFront.Stored(B), 0.4);
+    const Pt t1 = PointAt(newFront.Stored(A), newFront.Stored(C), EqualMarkOnAC),
+             t2 = PointAt(newFront.Stored(C), newFront.Stored(B), EqualMarkOnCB);
     newFront.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    for (Pt t : {t1, t2}) sheet.Line(ThinPen(Black), t + Pt{3, -4}, t + Pt{-3, 4});
-    Named(newFront.Stored(C), {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
+    for (Pt t : {t1, t2}) sheet.Line(ThinPen(Black), t + EqualMarkHalf, t - EqualMarkHalf);
+    Named(C1);
     Text6_10Page4();
 }
 
@@ -359,7 +393,7 @@ void LineNInNewFront() {
     newFront.Line(ThickPen(Red), N1, NFar);
     newFront.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     sheet.RightAngleSign(CornersAlongANewFront(newFront.Stored(C), SmallerX, 1), 2);
-    Named(newFront.Stored(N1), {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
+    Named(NLine1);
 }
 
 void SecondNewAxis() {
@@ -372,18 +406,18 @@ void SecondNewAxis() {
 void LineAInNewPlan() {
     LinksOfAInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
     newPlan.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
-    Named(newPlan.Stored(AEnd1), {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
+    Named(ALine2);
 }
 
 void HorizontalInNewPlan() {
     LinksOfHorizontalInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
     newPlan.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
-    Named(newPlan.Stored(HEnd2), {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
+    Named(HLine2);
 }
 
 void SecondLinksWiped() {
-    LinksOfAInNewPlan(ThinPen(White), ThinPen(White));
-    LinksOfHorizontalInNewPlan(ThinPen(White), ThinPen(White));
+    LinksOfAInNewPlan(ErasingPen, ErasingPen);
+    LinksOfHorizontalInNewPlan(ErasingPen, ErasingPen);
     // The white line from footOnX1.Stored(A) to newFront.Stored(A) runs through the names at A''1 = h''1: they are
     // written again, so that no letter is left partly wiped.
     NamesAtANewFront();
@@ -391,7 +425,7 @@ void SecondLinksWiped() {
 
 void CInNewPlan() {
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    Named(newPlan.Stored(C), {0, 5, "C'"}, 21, {14, 14, "2"}, 15);
+    Named(C2);
 }
 
 void BisectorInNewPlan() {
@@ -401,7 +435,7 @@ void BisectorInNewPlan() {
     // The arc's radius is fixed on screen, as the angle mark of a figure.
     ArcFixedOnScreen(sheet, newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
     sheet.Line(ThinPen(Black), newPlan.Stored(LeaderStart), newPlan.Stored(N1) + LeaderEndFromN1);
-    Named(newPlan.Stored(N1), {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
+    Named(NLine2);
     newPlan.Labels(19, Times, Italic, {{N1, -20, 50, "биссектриса"}});
 }
 
@@ -409,10 +443,10 @@ void LineNInPlan() {
     LinksOfNInPlan(DottedPen(Red), ThinPen(DarkGreen));
     plan.Line(ThickPen(Red), N1, N2);
     SelectTextColour(BlackText);
-    sheet.Labels(21, Times, Italic, {{Pt{plan.Stored(N2).x + 70, plan.Stored(N1).y - 13}, 0, 0, "n'"}});
+    sheet.Labels(21, Times, Italic, {{Pt{plan.Stored(N2).x, plan.Stored(N1).y} + NPlanNameFromN, 0, 0, "n'"}});
 }
 
-void LinksOfNInPlanWiped() { LinksOfNInPlan(ThinPen(White), ThinPen(White)); }
+void LinksOfNInPlanWiped() { LinksOfNInPlan(ErasingPen, ErasingPen); }
 
 void LineNInFront() {
     LinksOfNInFront(DottedPen(Red), ThinPen(DarkGreen));
@@ -421,7 +455,7 @@ void LineNInFront() {
     front.Labels(21, Times, Italic, {{N1, -70, 4, "n''"}});
 }
 
-void LinksOfNInFrontWiped() { LinksOfNInFront(ThinPen(White), ThinPen(White)); }
+void LinksOfNInFrontWiped() { LinksOfNInFront(ErasingPen, ErasingPen); }
 
 void Conclusion() { Text6_10Page5(); }
 

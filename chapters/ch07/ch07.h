@@ -88,10 +88,10 @@ std::vector<Pt> InvoluteCardPoints(Pt centre, double r);
 
 // ------------------------------------------------------ drawn curves
 // 7.8: the horizontal projection of the curve on the torus in its three
-// pieces, 81 design points each, drawn where they stand as drawn from
-// CurveInPlan on: 1'-4' (hidden, below the equator), 4'-2' and 3'-2'.
-using TorusCurvePiece = std::array<Pt, 81>;
-extern const std::array<TorusCurvePiece, 3> TorusCurvePieces;
+// pieces (0: 1'-4', hidden below the equator; 1: 4'-2'; 2: 3'-2'), point i
+// of 0 to 80 of a piece in design units, as the figure draws them from
+// CurveInPlan on: what the tests read.
+Pt TorusCurvePoint(int piece, int i);
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.

@@ -33,10 +33,11 @@ void Illustration7_17();
 void Illustration7_18();
 
 // ------------------------------------------------------ computed points
-// 7.13, findings a test reads: point n found on ray n below the axis (n = 0
-// at O), design units: the curve's lower branch, and the circle's points
-// there (the other ends of the segments the rays lay off; point 0 unused).
-extern const std::vector<Pt> CissoidLowerBranch, CissoidMirroredCircle;
+// 7.13, findings a test reads: point n (0 to 14) found on ray n below the
+// axis (n = 0 at O), design units: the curve's lower branch, and the
+// circle's point there (the other end of the segment the ray lays off).
+Pt CissoidLowerBranchPoint(int n);
+Pt CissoidMirroredCirclePoint(int n);
 
 // 7.11's card at the card's place in the grid, device pixels, in the order
 // drawn: the conchoid's branch of the near points over the rays at 0 to 89

@@ -3,14 +3,12 @@
 // the ray.  Rays one a press until the points leave the top of the screen,
 // then the two branches, one ray's two equal segments, the clean picture
 // and the asymptote p.  The construction is kept in design units and drawn
-// through its view; the branches are kept as design points.
+// through its view of its table of points.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/fixed_on_screen.h"
 
-#include <cmath>
-#include <vector>
 
 namespace {
 
@@ -30,44 +28,38 @@ constexpr int RayCount = 14;
 constexpr int ShownRay = 7;
 // The right edge of the drawing's side and the end of its level axis.
 constexpr double DrawingRight = 400;
-const View Cissoid(DesignUnits);
 
-// A point's mirror image in the level axis through O.
-constexpr Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
+// The pole and the circle's centre; ray n above the axis (ray 0 the axis
+// itself) ends at T(n) on p and meets q again at M(n); the point Curve(n)
+// lies on it as far from O as M(n) from T(n).  The rays below the axis are
+// their mirror images in the axis, each point's image a family of its own.
+enum : int { O, CentreQ, SingleCount };
+constexpr PointFamily T{SingleCount, RayCount + 1}, M{T.End(), RayCount + 1}, Curve{M.End(), RayCount + 1},
+    TBelow{Curve.End(), RayCount + 1}, MBelow{TBelow.End(), RayCount + 1}, CurveBelow{MBelow.End(), RayCount + 1};
+PointTable<CurveBelow.End()> P;
+const View Cissoid(DesignUnits, P, Projection::Plan);
 
-// Ray n above the axis (ray 0 the axis itself) ends at T on p and meets q
-// again at M; the point P of the curve lies on it as far from O as M from
-// T.  The rays below the axis are their mirror images.
-struct Rays {
-    CheckedArray<Pt, RayCount + 1> onP, onQ, curve;
-};
-Rays BuildRays() {
-    Rays r;
-    r.onP[0] = r.onQ[0] = r.curve[0] = Pole;
+void Construct() {
+    P[O] = Pt3{Pole.x, Pole.y};
+    P[CentreQ] = Pt3{CentreOfQ.x, CentreOfQ.y};
+    P[T(0)] = P[M(0)] = P[Curve(0)] = P[O];
     for (int n = 1; n <= RayCount; ++n) {
-        r.onP[n] = {LineP, Pole.y - n * RaySpacing};
-        const double k = Slope(Pole, r.onP[n]);
-        r.onQ[n] = LineMeetsCircle(CentreOfQ, RadiusOfQ, r.onP[n], k).b;
-        r.curve[n] = PointsAlong(Pole, k, Distance(r.onP[n], r.onQ[n])).b;
+        Cissoid.Set(T(n), {LineP, Pole.y - n * RaySpacing});
+        const double k = Slope(Pole, Cissoid.Stored(T(n)));
+        Cissoid.Set(M(n), LineMeetsCircle(CentreOfQ, RadiusOfQ, Cissoid.Stored(T(n)), k).b);
+        Cissoid.Set(Curve(n), PointsAlong(Pole, k, Distance(Cissoid.Stored(T(n)), Cissoid.Stored(M(n)))).b);
     }
-    return r;
-}
-const Rays R = BuildRays();
-// The curve's points above the axis: its upper branch.
-const CheckedArray<Pt, RayCount + 1>& UpperBranch = R.curve;
-
-// Points mirrored below the axis.
-std::vector<Pt> MirroredPoints(const CheckedArray<Pt, RayCount + 1>& points) {
-    std::vector<Pt> m;
-    for (int n = 0; n <= RayCount; ++n) m.push_back(Mirrored(points[n]));
-    return m;
+    for (int n = 0; n <= RayCount; ++n) {
+        Cissoid.Set(TBelow(n), MirrorInLevel(Cissoid.Stored(T(n)), Pole.y));
+        Cissoid.Set(MBelow(n), MirrorInLevel(Cissoid.Stored(M(n)), Pole.y));
+        Cissoid.Set(CurveBelow(n), MirrorInLevel(Cissoid.Stored(Curve(n)), Pole.y));
+    }
 }
 
 }  // namespace
 
-// The lower branch, and the circle's points below the axis that the rays
-// there lay off.
-const std::vector<Pt> CissoidLowerBranch = MirroredPoints(R.curve), CissoidMirroredCircle = MirroredPoints(R.onQ);
+Pt CissoidLowerBranchPoint(int n) { return Cissoid.Stored(CurveBelow(n)); }
+Pt CissoidMirroredCirclePoint(int n) { return Cissoid.Stored(MBelow(n)); }
 
 namespace {
 
@@ -132,6 +124,7 @@ void Text7_13Page1() {
 namespace {
 
 void GivenCircleAndLine() {
+    Construct();
     SetCaption("    7.13  Циссоида");
     Select(ThickPen(Black));
     Axes();
@@ -144,34 +137,33 @@ void GivenCircleAndLine() {
 // Ray n a press, above the axis and below it, and its points T, M and P.
 void RayAndItsPoints() {
     const int n = StepRepeat() + 1;
-    const Pt t = R.onP[n], m = R.onQ[n], p = R.curve[n];
     Select(ThinPen(DarkBlue));
-    Cissoid.Line(Pole, t);
-    Cissoid.Line(Pole, Mirrored(t));
+    Cissoid.Line(O, T(n));
+    Cissoid.Line(O, TBelow(n));
     // The figure sets the marks above the axis a step of the screen below
     // their points, M also a step to the right.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    MovedOnScreen(Cissoid, {0, 1}).Dot(t, 2);
-    MovedOnScreen(Cissoid, {1, 1}).Dot(m, 2);
-    Cissoid.Dots({Mirrored(t), Mirrored(m)}, 2);
-    Cissoid.Dots({Pole}, 3);
+    MovedOnScreen(Cissoid, {0, 1}).Dots({T(n)}, 2);
+    MovedOnScreen(Cissoid, {1, 1}).Dots({M(n)}, 2);
+    Cissoid.Dots({TBelow(n), MBelow(n)}, 2);
+    Cissoid.Dots({O}, 3);
     Select(ColorBrush(Red));
-    MovedOnScreen(Cissoid, {0, 1}).Dot(p, 2);
-    Cissoid.Dots({Mirrored(p)}, 2);
+    MovedOnScreen(Cissoid, {0, 1}).Dots({Curve(n)}, 2);
+    Cissoid.Dots({CurveBelow(n)}, 2);
 }
 
 void CissoidBranches() {
     Select(ThinPen(Red));
-    Cissoid.Path(UpperBranch);
-    Cissoid.Path(CissoidLowerBranch);
+    Cissoid.Path(Curve);
+    Cissoid.Path(CurveBelow);
 }
 
 void EqualSegmentsOnARay() {
     // The shown ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
-    Cissoid.Line(Pole, CissoidLowerBranch[ShownRay]);
-    Cissoid.Line(Mirrored(R.onP[ShownRay]), CissoidMirroredCircle[ShownRay]);
+    Cissoid.Line(O, CurveBelow(ShownRay));
+    Cissoid.Line(TBelow(ShownRay), MBelow(ShownRay));
 }
 
 void FinishedCissoid() {
@@ -180,8 +172,8 @@ void FinishedCissoid() {
     Axes();
     CircleAndLine();
     Select(ThickPen(DarkBlue));
-    Cissoid.Path(UpperBranch);
-    Cissoid.Path(CissoidLowerBranch);
+    Cissoid.Path(Curve);
+    Cissoid.Path(CurveBelow);
     CissoidLabels(true);
 }
 
@@ -192,8 +184,8 @@ void Asymptote() {
 
 constexpr StepRoutine Given[] = {GivenCircleAndLine};
 constexpr StepRoutine EachRay[] = {RayAndItsPoints};
-constexpr StepRoutine Curve[] = {CissoidBranches, EqualSegmentsOnARay, FinishedCissoid, Asymptote};
-constexpr auto Steps = StepsWithRepeatedGroup<RayCount>(Given, EachRay, Curve);
+constexpr StepRoutine TheCurve[] = {CissoidBranches, EqualSegmentsOnARay, FinishedCissoid, Asymptote};
+constexpr auto Steps = StepsWithRepeatedGroup<RayCount>(Given, EachRay, TheCurve);
 
 }  // namespace
 

@@ -28,27 +28,27 @@ constexpr double AxisX = GeneratingCentreX + 2 * RadiusOfGeneratingCircle, PlanC
 // on the axis at the equator.  The parallels of 5, 6, 7 and of 8, 9, 10 lie
 // 0.45 and 0.75 of the radius above and below the equator.
 constexpr double Point1Share = 0.5, Point2Share = 1.25, FirstParallelShare = 0.45, SecondParallelShare = 0.75;
+// The centre lines of the generating circle run this far past it; the
+// leader from 6' bends down-left to its name at these offsets.
+constexpr double AxisOverhang = 10;
+constexpr Pt LeaderBendOf6 = {-20, 30}, LeaderEndOf6 = {-40, 30};
 
 // The left and right points of the generating circle at the level z.
-double LeftAt(double z) {
-    return GeneratingCentreX - ClampedRoot(RadiusOfGeneratingCircle * RadiusOfGeneratingCircle -
-                                           (z - GeneratingCentreY) * (z - GeneratingCentreY));
-}
+double LeftAt(double z) { return GeneratingCentreX - HalfChordAt(RadiusOfGeneratingCircle, z - GeneratingCentreY); }
 double RightAt(double z) { return 2 * GeneratingCentreX - LeftAt(z); }
 // The front point of the parallel of radius rho above x.
-double TorusFrontY(double rho, double x) { return PlanCentreY + ClampedRoot(rho * rho - (x - AxisX) * (x - AxisX)); }
+double TorusFrontY(double rho, double x) { return PlanCentreY + HalfChordAt(rho, x - AxisX); }
 
 // The given points 1, 2 and 3 in space, and the slopes of 1''2'' and
 // 2''3''.
 const Pt3 Given1 = {GeneratingCentreX - Point1Share * RadiusOfGeneratingCircle, PlanCentreY,
-                    GeneratingCentreY + std::sqrt(RadiusOfGeneratingCircle* RadiusOfGeneratingCircle -
-                                                  0.25 * RadiusOfGeneratingCircle * RadiusOfGeneratingCircle)};
+                    GeneratingCentreY + HalfChordAt(RadiusOfGeneratingCircle, Point1Share* RadiusOfGeneratingCircle)};
 constexpr double Given2X = GeneratingCentreX + Point2Share * RadiusOfGeneratingCircle;
 const Pt3 Given2 = {Given2X, TorusFrontY(2 * RadiusOfGeneratingCircle, Given2X),
                     GeneratingCentreY - RadiusOfGeneratingCircle};
 constexpr Pt3 Given3 = {AxisX, PlanCentreY + RadiusOfGeneratingCircle, GeneratingCentreY};
-const double Slope12Front = (Given2.z - Given1.z) / (Given2.x - Given1.x);
-const double Slope23Front = (Given2.z - GeneratingCentreY) / (Given2.x - AxisX);
+const double Slope12Front = Slope({Given1.x, Given1.z}, {Given2.x, Given2.z});
+const double Slope23Front = Slope({Given3.x, Given3.z}, {Given2.x, Given2.z});
 // The points on the pieces 1''2'' and 2''3'' at the level z.
 double OnOuter(double z) { return PointAtY({Given1.x, Given1.z}, Slope12Front, z).x; }
 double OnInner(double z) { return PointAtY({Given2.x, Given2.z}, Slope23Front, z).x; }
@@ -66,9 +66,16 @@ Pt3 InnerAt(double z, double rho) {
 const Pt3 Point4At = OuterAt(GeneratingCentreY, 3 * RadiusOfGeneratingCircle);
 
 // The points of the curve, by their numbers: 1, 2, 3 given, 4 on the
-// outline, 5 to 10 on the parallels.
+// outline, 5 to 10 on the parallels; then the horizontal projection's
+// three pieces, each sampled in CurveSteps equal level steps: 1'-4'
+// (hidden, below the equator), 4'-2' and 3'-2'.
 enum : int { Point1, Point2, Point3, Point4, Point5, Point6, Point7, Point8, Point9, Point10, PointCount };
-PointTable<PointCount> P;
+constexpr int CurveSteps = 80;
+constexpr double CurveStepShare = 1.0 / CurveSteps;
+constexpr PointFamily HiddenPiece{PointCount, CurveSteps + 1}, OuterPiece{HiddenPiece.End(), CurveSteps + 1},
+    InnerPiece{OuterPiece.End(), CurveSteps + 1};
+constexpr PointFamily CurvePieces[] = {HiddenPiece, OuterPiece, InnerPiece};
+PointTable<InnerPiece.End()> P;
 const View Front(DesignUnits, P, Projection::Front), Plan(DesignUnits, P, Projection::Plan);
 
 // The parallels at the levels Cy + d and Cy - d: the point a on 1''2''
@@ -88,6 +95,20 @@ void Construct() {
     P[Point4] = Point4At;
     SetParallels(FirstParallelShare * RadiusOfGeneratingCircle, Point5, Point6, Point7);
     SetParallels(SecondParallelShare * RadiusOfGeneratingCircle, Point8, Point9, Point10);
+    // Each piece from its first point level by level, each level taken
+    // from its index, so that the last is exactly the equator (1'-4') or the
+    // top line (4'-2', 3'-2'); 1'-4''s level step a share of its height.
+    const double hiddenStep = (Given1.z - GeneratingCentreY) * CurveStepShare,
+                 upperStep = RadiusOfGeneratingCircle / CurveSteps;
+    for (int i = 0; i <= CurveSteps; ++i) {
+        const double zHidden = Given1.z - i * hiddenStep, z = GeneratingCentreY - i * upperStep;
+        P[HiddenPiece(i)] = OuterAt(zHidden, AxisX - LeftAt(zHidden));
+        P[OuterPiece(i)] = OuterAt(z, AxisX - LeftAt(z));
+        P[InnerPiece(i)] = InnerAt(z, AxisX - RightAt(z));
+    }
+    P[HiddenPiece(0)] = Given1;
+    P[OuterPiece(0)] = Point4At;
+    P[InnerPiece(0)] = Given3;
 }
 
 // clang-format off
@@ -104,18 +125,22 @@ const PointLabel TopLabels[PointCount] = {
 };
 // clang-format on
 
+// The names of the points from..to in the front and the plan, or in one
+// view alone.
+void NameInView(const View& view, const PointLabel (&labels)[PointCount], int i) {
+    view.Label(view.Stored(i), labels[i].dx, labels[i].dy, labels[i].text);
+}
 void CurvePointLabels(int from, int to) {
     LabelFont(16, Times, Regular);
     for (int i = from; i <= to; ++i) {
-        Front.Label(Front.Stored(i), FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
-        Plan.Label(Plan.Stored(i), TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+        NameInView(Front, FrontLabels, i);
+        NameInView(Plan, TopLabels, i);
     }
     ReleaseFont();
 }
-void FrontLabelsOnly(int from, int to) {
+void LabelsInOneView(const View& view, const PointLabel (&labels)[PointCount], int from, int to) {
     LabelFont(16, Times, Regular);
-    for (int i = from; i <= to; ++i)
-        Front.Label(Front.Stored(i), FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+    for (int i = from; i <= to; ++i) NameInView(view, labels, i);
     ReleaseFont();
 }
 
@@ -128,10 +153,10 @@ void QuarterTorusOutline() {
               SecondToSecond);
     Front.Line(Point2, Point3);
     Select(DashDotPen(Black));
-    Torus.Line(Pt{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - 10},
-               Pt{GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle + 10});
-    Torus.Line(Pt{GeneratingCentreX - RadiusOfGeneratingCircle - 10, GeneratingCentreY},
-               Pt{AxisX + 10, GeneratingCentreY});
+    Torus.Line(Pt{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - AxisOverhang},
+               Pt{GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle + AxisOverhang});
+    Torus.Line(Pt{GeneratingCentreX - RadiusOfGeneratingCircle - AxisOverhang, GeneratingCentreY},
+               Pt{AxisX + AxisOverhang, GeneratingCentreY});
     LowerLeftQuarter(2 * RadiusOfGeneratingCircle);
     Select(ThickPen(DarkBlue));
     Torus.Arc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
@@ -150,7 +175,8 @@ void QuarterTorusOutline() {
 }
 
 // The link from a point's front to its plan.
-void Link(int i) { Torus.Line(Front.Stored(i), Plan.Stored(i)); }
+constexpr Pen LinkPen = ThinPen(DarkGreen);
+void Link(int i) { LineBetweenViews(LinkPen, Front, i, Plan, i); }
 
 // The pair of parallels at the levels Cy + d and Cy - d with the points
 // a (on 1''2'' below), b (on 1''2'' above) and c (on 2''3'' above); the
@@ -160,8 +186,7 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     const double xl = LeftAt(zl), xr = RightAt(zl);
     const double ro = AxisX - xl, ri = AxisX - xr;
     Torus.Line(outerLinkPen, Pt{xl, zl}, Pt{xl, PlanCentreY});
-    Select(ThinPen(DarkGreen));
-    Torus.Line(Pt{xr, innerFromBelow ? zl : zu}, Pt{xr, PlanCentreY});
+    Torus.Line(LinkPen, Pt{xr, innerFromBelow ? zl : zu}, Pt{xr, PlanCentreY});
     for (int i : {a, b, c}) Link(i);
     Select(ThickPen(Teal));
     Torus.Line(Pt{xl, zl}, Pt{AxisX, zl});
@@ -169,34 +194,19 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
     Select(ThinPen(Red));
-    for (int i : {a, b, c}) Plan.Dots({i}, 3);
-    for (int i : {a, b, c}) Front.Dots({i}, 3);
+    Plan.Dots({a, b, c}, 3);
+    Front.Dots({a, b, c}, 3);
     CurvePointLabels(a, c);
 }
 
-// Each piece runs in CurveSteps equal level steps, the first one's a share
-// of its height (1 / 80, the double 0.0125).
-constexpr int CurveSteps = 80;
-constexpr double CurveStepShare = 1.0 / CurveSteps;
-
-// The three pieces of the horizontal projection, 81 points each: 1'-4',
-// 4'-2' and 3'-2'.  Every level is taken from its index, so the last one is
-// exactly the equator or the top line.
-std::array<TorusCurvePiece, 3> SampleCurve() {
-    std::array<TorusCurvePiece, 3> pieces;
-    const double step1 = (Given1.z - GeneratingCentreY) * CurveStepShare, step2 = RadiusOfGeneratingCircle / CurveSteps;
-    const Pt starts[3] = {{Given1.x, Given1.y}, {Point4At.x, Point4At.y}, {Given3.x, Given3.y}};
-    for (int piece = 0; piece < 3; ++piece) {
-        TorusCurvePiece& points = pieces[piece];
-        points[0] = starts[piece];
-        for (int i = 1; i <= CurveSteps; ++i) {
-            const double z = piece == 0 ? Given1.z - i * step1 : GeneratingCentreY - i * step2;
-            const double x = piece == 2 ? OnInner(z) : OnOuter(z);
-            const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
-            points[i] = {x, TorusFrontY(rho, x)};
-        }
-    }
-    return pieces;
+// The horizontal projection through its samples, the piece below the
+// equator in the hidden pen.
+void CurveThroughSamples(Pen hidden, Pen seen) {
+    Select(hidden);
+    Plan.Path(HiddenPiece);
+    Select(seen);
+    Plan.Path(OuterPiece);
+    Plan.Path(InnerPiece);
 }
 
 void FinalMarks() {
@@ -235,7 +245,7 @@ MORLIN_PAGE("7.8", Page2);
 }  // namespace
 
 
-const std::array<TorusCurvePiece, 3> TorusCurvePieces = SampleCurve();
+Pt TorusCurvePoint(int piece, int i) { return Plan.Stored(CurvePieces[piece](i)); }
 
 // The separator under the statement.
 void Text7_8Page1() {
@@ -253,27 +263,22 @@ void GivenTorusAndCurve() {
     Select(ThinPen(DarkBlue));
     Front.Dots({Point2, Point1, Point3}, 3);
     SelectTextColour(BlackText);
-    FrontLabelsOnly(Point1, Point3);
+    LabelsInOneView(Front, FrontLabels, Point1, Point3);
     Text7_8Page1();
 }
 
 void PlansOfGivenPoints() {
-    Select(ThinPen(DarkGreen));
     Link(Point1);
     Link(Point2);
     Select(ThinPen(DarkBlue));
     Front.Dots({Point1, Point2}, 3);
     Select(ThinPen(Red));
     Plan.Dots({Point1, Point2, Point3}, 3);
-    LabelFont(16, Times, Regular);
-    for (int i : {Point1, Point2, Point3})
-        Plan.Label(Plan.Stored(i), TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
-    ReleaseFont();
+    LabelsInOneView(Plan, TopLabels, Point1, Point3);
     Text7_8Page2();
 }
 
 void PointOnTheOutline() {
-    Select(ThinPen(DarkGreen));
     Link(Point4);
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4}, 3);
     Front.Dots({Point4}, 3);
@@ -281,10 +286,10 @@ void PointOnTheOutline() {
 }
 
 void PointsOnFirstParallel() {
-    TorusParallels(FirstParallelShare * RadiusOfGeneratingCircle, Point5, Point6, Point7, ThinPen(DarkGreen), false);
+    TorusParallels(FirstParallelShare * RadiusOfGeneratingCircle, Point5, Point6, Point7, LinkPen, false);
     Select(ThinPen(Black));
     const Pt p6 = Plan.Stored(Point6);
-    Torus.Path({p6, p6 + Pt{-20, 30}, p6 + Pt{-40, 30}});
+    Torus.Path({p6, p6 + LeaderBendOf6, p6 + LeaderEndOf6});
 }
 
 void PointsOnSecondParallel() {
@@ -292,22 +297,14 @@ void PointsOnSecondParallel() {
 }
 
 void CurveInPlan() {
-    Select(DashedPen(Red));
-    Torus.Path(TorusCurvePieces[0]);
-    Select(ThickPen(Red));
-    Torus.Path(TorusCurvePieces[1]);
-    Torus.Path(TorusCurvePieces[2]);
+    CurveThroughSamples(DashedPen(Red), ThickPen(Red));
     Plan.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point2, Point3}, 3);
 }
 
 void Answer() {
     ClearScreen();
     QuarterTorusOutline();
-    Select(DashedPen(Blue));
-    Torus.Path(TorusCurvePieces[0]);
-    Select(ThickPen(DarkBlue));
-    Torus.Path(TorusCurvePieces[1]);
-    Torus.Path(TorusCurvePieces[2]);
+    CurveThroughSamples(DashedPen(Blue), ThickPen(DarkBlue));
     FinalMarks();
     CurvePointLabels(Point1, Point4);
     Text7_8Page1();
