@@ -371,8 +371,8 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
              EXPECT_NEAR(P[Point1].z, 77.888, 0.001);
              EXPECT_NEAR(P[Point3].z, 229.112, 0.001);
              EXPECT_NEAR(Built.circleSlope, 1.37477, 1e-5);
-             EXPECT_NEAR(P[TraceFoot].x, 247.015, 0.001);
-             EXPECT_NEAR(P[TraceEnd].z, 36.644, 0.001);
+             EXPECT_NEAR(P[S1Foot].x, 247.015, 0.001);
+             EXPECT_NEAR(P[S2End].z, 36.644, 0.001);
              // Half a section is the sphere's radius.
              EXPECT_NEAR(std::hypot(AxisX - CylinderLeft, SphereCentreY - P[Point1].z), MajorSemiAxis, 1e-9);
              // The sketch's corners, in design units (the

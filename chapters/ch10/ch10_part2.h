@@ -280,13 +280,14 @@ extern PointTable<PointCount> P;
 // normal section's major semi-axis).  The construction's points in space (x;
 // z the front view's design y): 1'', 2'' (upper) and 3'', 4'' (lower) where
 // the circles meet the outlines; where the plane S1 meets the axis x, and
-// the end of its trace beside the sign S; the same of S2; the sphere's
-// centre and its points of contact A and B.
+// the end of its trace beside its sign S1 (left of the cylinder); the same
+// of S2 (its trace's end right of the cylinder); the sphere's centre and
+// its points of contact A and B.
 namespace elliptic_cylinder_sections {
 extern const double AxisX, CylinderLeft, SphereCentreY, MajorSemiAxis;
 // clang-format off
 enum : int {
-    Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, TraceFoot2, TraceEnd2, SphereCentre, ContactA, ContactB,
+    Point1, Point2, Point3, Point4, S1Foot, S1End, S2Foot, S2End, SphereCentre, ContactA, ContactB,
     PointCount,
 };
 // clang-format on
