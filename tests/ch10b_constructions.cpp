@@ -335,7 +335,7 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
              EXPECT_NEAR(std::hypot(P[EndLower].x - P[EndUpper].x, P[EndLower].y - P[EndUpper].y), 120, 1e-9);
              EXPECT_NEAR(P[UpperJoin].x, 220, 1e-9);
              EXPECT_NEAR(P[UpperJoin].y, 107.2, 1e-9);
-             EXPECT_NEAR(quadrics_in_contact::PointA().y, 252.1, 0.05);
+             EXPECT_NEAR(P[AxesCross].y, 252.1, 0.05);
              EXPECT_NEAR(P[LowerJoin].y, P[EndLower].y + (P[EndLower].x - 220), 1e-9);
          },
          [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
