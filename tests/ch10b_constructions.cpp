@@ -335,7 +335,7 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
              EXPECT_NEAR(std::hypot(P[EndLower].x - P[EndUpper].x, P[EndLower].y - P[EndUpper].y), 120, 1e-9);
              EXPECT_NEAR(P[UpperJoin].x, 220, 1e-9);
              EXPECT_NEAR(P[UpperJoin].y, 107.2, 1e-9);
-             EXPECT_NEAR(quadrics_in_contact::PointA().y, 252.1, 0.05);
+             EXPECT_NEAR(P[AxesCross].y, 252.1, 0.05);
              EXPECT_NEAR(P[LowerJoin].y, P[EndLower].y + (P[EndLower].x - 220), 1e-9);
          },
          [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
@@ -371,8 +371,8 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
              EXPECT_NEAR(P[Point1].z, 77.888, 0.001);
              EXPECT_NEAR(P[Point3].z, 229.112, 0.001);
              EXPECT_NEAR(Built.circleSlope, 1.37477, 1e-5);
-             EXPECT_NEAR(P[TraceFoot].x, 247.015, 0.001);
-             EXPECT_NEAR(P[TraceEnd].z, 36.644, 0.001);
+             EXPECT_NEAR(P[S1Foot].x, 247.015, 0.001);
+             EXPECT_NEAR(P[S2End].z, 36.644, 0.001);
              // Half a section is the sphere's radius.
              EXPECT_NEAR(std::hypot(AxisX - CylinderLeft, SphereCentreY - P[Point1].z), MajorSemiAxis, 1e-9);
              // The sketch's corners, in design units (the

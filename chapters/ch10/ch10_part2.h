@@ -190,20 +190,17 @@ enum : int {
 extern PointTable<PointCount> P;
 }  // namespace quadrics_sharing_a_conic
 
-// Illustration 10.18: the values its steps set and read.
+// Illustration 10.18: the points its tests read.  The drawing's own table
+// of points, design units, and the entries of the pipes (their front view
+// stored as (x, y)): where the inclined pipe's upper and lower generators
+// join the vertical pipe's right outline, the corners of its end face, the
+// generators' points on the left outline, the axis at the end face and at
+// the left outline and the ends of its drawn line, the ends of the
+// extension lines and of the dimension line, and its middle, A'' where the
+// pipes' axes cross; then the first figure's points in space (x, y, z): the
+// corners 1 to 4 where the front outlines cross, and the points of contact
+// A and B.
 namespace quadrics_in_contact {
-// A'', where the pipes' axes cross (design units).
-Pt PointA();
-// The drawing's own table of points, design units (X, Y), and the
-// entries of the pipes: where the inclined pipe's upper
-// and lower generators join the vertical pipe's right outline, the corners
-// of its end face, the generators' points on the left outline, the axis at
-// the end face and at the left outline and the ends of its drawn line, the
-// ends of the extension lines and of the dimension line, and its middle;
-// then the first figure's named points: the corners 1'' to 4'' of the
-// rectangle where the front outlines cross, their profiles 1''' and 3''' and
-// plans 1' and 2', the points of contact B' and A' in the plan, A'' in the
-// front (B'' behind it), B''' and A''' in the profile.
 enum : int {
     UpperJoin,
     EndUpper,
@@ -220,19 +217,13 @@ enum : int {
     DimensionUpper,
     DimensionLower,
     DimensionMiddle,
+    AxesCross,
     Corner1,
     Corner2,
     Corner3,
     Corner4,
-    ProfileCorner1,
-    ProfileCorner3,
-    PlanCorner1,
-    PlanCorner2,
-    ContactBPlan,
-    ContactAPlan,
-    ContactFront,
-    ContactBProfile,
-    ContactAProfile,
+    ContactA,
+    ContactB,
     PointCount,
 };
 extern PointTable<PointCount> P;
@@ -280,13 +271,14 @@ extern PointTable<PointCount> P;
 // normal section's major semi-axis).  The construction's points in space (x;
 // z the front view's design y): 1'', 2'' (upper) and 3'', 4'' (lower) where
 // the circles meet the outlines; where the plane S1 meets the axis x, and
-// the end of its trace beside the sign S; the same of S2; the sphere's
-// centre and its points of contact A and B.
+// the end of its trace beside its sign S1 (left of the cylinder); the same
+// of S2 (its trace's end right of the cylinder); the sphere's centre and
+// its points of contact A and B.
 namespace elliptic_cylinder_sections {
 extern const double AxisX, CylinderLeft, SphereCentreY, MajorSemiAxis;
 // clang-format off
 enum : int {
-    Point1, Point2, Point3, Point4, TraceFoot, TraceEnd, TraceFoot2, TraceEnd2, SphereCentre, ContactA, ContactB,
+    Point1, Point2, Point3, Point4, S1Foot, S1End, S2Foot, S2End, SphereCentre, ContactA, ContactB,
     PointCount,
 };
 // clang-format on

@@ -75,7 +75,7 @@ struct ParallelCut {
     double right, left, topRight, topLeft, shadowRight, shadowLeft, auxBaseX, auxBaseRadius;
     Crossings common;
 };
-[[gnu::noinline]] ParallelCut ParallelAt(double y) {
+ParallelCut ParallelAt(double y) {
     ParallelCut c{};
     const Crossings parallelEnds = LineMeetsEllipse({SpheroidCentre.x, SpheroidCentre.y}, SpheroidA, SpheroidB, {0, y},
                                                     0);
@@ -94,7 +94,7 @@ struct ParallelCut {
 // height y.
 double GeneratorX(double bx, double y) { return bx + (y - BaseLineY) / GeneratorSlope; }
 
-[[gnu::noinline]] void StoreRunPoint(LineRuns& r, int k, double x, double frontY, double planY) {
+void StoreRunPoint(LineRuns& r, int k, double x, double frontY, double planY) {
     r.front[k] = {x, frontY};
     r.upper[k] = {x, planY};
     r.lower[k] = {x, MirroredY(planY)};

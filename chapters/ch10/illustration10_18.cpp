@@ -5,9 +5,9 @@
 // rectangle in which their outlines cross.  Then two pipes of one diameter
 // with crossing axes, whose joint is drawn at once as two segments.
 //
-// Design units: the first figure is a few named lengths, the second the
-// pipes' points in the drawing's own table; the kit scales them when it
-// draws.
+// Design units: the first figure's points are in space (x, y in the plan,
+// z the front view's design y), seen in its plan, front and profile views;
+// the second's the pipes' front view, stored as the plan's (x, y).
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -22,6 +22,7 @@ using namespace quadrics_in_contact;
 namespace {
 
 const View d(DesignUnits, P, Projection::Plan);
+constexpr Pen OutlinePen = ThickPen(DarkBlue), PointPen = ThinPen(Red);
 
 // A rectangle's outline by its four sides from the corner a to the corner
 // b, so that a later white line over a side erases exactly what it drew.
@@ -40,6 +41,10 @@ constexpr double PlanCentreY = BodiesBase + DepthSemiAxis + 40;
 constexpr double HorizontalAxisY = BodiesBase - BodiesHeight / 2, HorizontalHalfLength = 110, HeightSemiAxis = 90;
 constexpr double ProfileAxisX = 400;
 constexpr double ProfileLeft = ProfileAxisX - DepthSemiAxis, ProfileRight = ProfileAxisX + DepthSemiAxis;
+// The first figure's views: the plan and the front one above the other, the
+// profile's depths laid off about its axis as the plan's about its centre.
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
+    profile(DesignUnits, P, Projection::Profile, ProfileAxisX - PlanCentreY);
 
 // The rectangle in which the front outlines cross: x of the vertical
 // cylinder's sides, y of the horizontal one's.
@@ -58,41 +63,36 @@ void CentreLinesOfBodies() {
     d.Line(Pt{323, HorizontalAxisY}, Pt{477, HorizontalAxisY});
 }
 
-// The first figure's named points, where its views show them.
+// The first figure's points: the corners where the front outlines cross,
+// in the plane of symmetry; the points of contact at the ends of the common
+// semi-axis in depth, A in front of the axis, B behind it.
 void ConstructFirstFigure() {
-    P[Corner1] = Pt3{CrossLeft, CrossTop};
-    P[Corner2] = Pt3{CrossRight, CrossTop};
-    P[Corner3] = Pt3{CrossLeft, CrossBottom};
-    P[Corner4] = Pt3{CrossRight, CrossBottom};
-    P[ProfileCorner1] = Pt3{ProfileAxisX, CrossTop};
-    P[ProfileCorner3] = Pt3{ProfileAxisX, CrossBottom};
-    P[PlanCorner1] = Pt3{CrossLeft, PlanCentreY};
-    P[PlanCorner2] = Pt3{CrossRight, PlanCentreY};
-    P[ContactBPlan] = Pt3{AxisX, PlanCentreY - DepthSemiAxis};
-    P[ContactAPlan] = Pt3{AxisX, PlanCentreY + DepthSemiAxis};
-    P[ContactFront] = Pt3{AxisX, HorizontalAxisY};
-    P[ContactBProfile] = Pt3{ProfileLeft, HorizontalAxisY};
-    P[ContactAProfile] = Pt3{ProfileRight, HorizontalAxisY};
+    P[Corner1] = {CrossLeft, PlanCentreY, CrossTop};
+    P[Corner2] = {CrossRight, PlanCentreY, CrossTop};
+    P[Corner3] = {CrossLeft, PlanCentreY, CrossBottom};
+    P[Corner4] = {CrossRight, PlanCentreY, CrossBottom};
+    P[ContactA] = {AxisX, PlanCentreY + DepthSemiAxis, HorizontalAxisY};
+    P[ContactB] = {AxisX, PlanCentreY - DepthSemiAxis, HorizontalAxisY};
 }
-// Their names.
-const TableLabel ContactNames[] = {{ContactBPlan, 5, -21, "B'"},
-                                   {ContactAPlan, 5, 2, "A'"},
-                                   {ContactFront, 8, -12, "A''"},
-                                   {ContactBProfile, -28, 2, "B'''"},
-                                   {ContactAProfile, 5, 2, "A'''"}};
+// Their names in the views (B'' stands behind A'').
+const LabelInView ContactNames[] = {{&plan, {ContactB, 5, -21, "B'"}},
+                                    {&plan, {ContactA, 5, 2, "A'"}},
+                                    {&front, {ContactA, 8, -12, "A''"}},
+                                    {&profile, {ContactB, -28, 2, "B'''"}},
+                                    {&profile, {ContactA, 5, 2, "A'''"}}};
 const TableLabel CornerNames[] = {{Corner1, -18, -18, "1''"},
                                   {Corner2, 5, -18, "2''"},
                                   {Corner3, -18, 2, "3''"},
                                   {Corner4, 5, 2, "4''"}};
-const TableLabel CornerViewNames[] = {{ProfileCorner1, 5, -18, "1'''"},
-                                      {ProfileCorner3, 5, 2, "3'''"},
-                                      {PlanCorner1, -16, 2, "1'"},
-                                      {PlanCorner2, 4, 2, "2'"}};
+const LabelInView CornerViewNames[] = {{&profile, {Corner1, 5, -18, "1'''"}},
+                                       {&profile, {Corner3, 5, 2, "3'''"}},
+                                       {&plan, {Corner1, -16, 2, "1'"}},
+                                       {&plan, {Corner2, 4, 2, "2'"}}};
 
-void CrossCorners() { d.Dots({Corner1, Corner3, Corner2, Corner4}); }
+void CrossCorners() { front.Dots(PointPen, ColorBrush(White), {Corner1, Corner3, Corner2, Corner4}); }
 
 void DrawFirstFigure() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     RectangleOutline({CrossLeft, BodiesTop}, {CrossRight, BodiesBase});
     d.Ellipse({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
     RectangleOutline({AxisX - HorizontalHalfLength, CrossTop}, {AxisX + HorizontalHalfLength, CrossBottom});
@@ -101,8 +101,10 @@ void DrawFirstFigure() {
     RectangleOutline({ProfileLeft, BodiesTop}, {ProfileRight, BodiesBase});
     d.Ellipse({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ContactBPlan, ContactAPlan, ContactFront, ContactBProfile, ContactAProfile});
-    d.Labels(20, Times, Italic, ContactNames);
+    plan.Dots(PointPen, ColorBrush(Red), {ContactB, ContactA});
+    front.Dots(PointPen, ColorBrush(Red), {ContactA});
+    profile.Dots(PointPen, ColorBrush(Red), {ContactB, ContactA});
+    LabelsInViews(20, Times, Italic, ContactNames);
 }
 
 // ----------------------------------------------------------- second figure
@@ -122,7 +124,7 @@ constexpr double JoinAtBase = 0.08, JoinAtTop = 0.92;
 constexpr Pt EndFromJoin = {50, -50};
 constexpr double AxisPastShare = 1.05, ExtensionLength = 35, DimensionFromEnd = 28;
 // The inclined pipe's slope, that of its upper generator.
-[[gnu::noinline]] double InclinedSlope() { return d.Slope(UpperJoin, EndUpper); }
+double InclinedSlope() { return d.Slope(UpperJoin, EndUpper); }
 
 // The second figure: the inclined pipe's generators from its joint with
 // the vertical one to its end face, its axis, the points of its dimension.
@@ -147,23 +149,18 @@ void ConstructSecondFigure() {
                           {DimensionLower, EndLower, DimensionFromEnd}};
     for (const Along& e : ends) d.Set(e.point, PointsAlong(d.Stored(e.from), InclinedSlope(), e.length).b);
     d.Set(DimensionMiddle, Midpoint(d.Stored(DimensionUpper), d.Stored(DimensionLower)));
+    // A'', where the pipes' axes cross: the inclined axis through the end's
+    // centre at the vertical axis.
+    d.Set(AxesCross, PointAtX(d.Stored(EndCentre), InclinedSlope(), PipeAxisX));
 }
 
-// A'', where the axes cross (once AxesCross has found it); the axes' lines
-// and the joint's two segments from A''.
-}  // namespace
-
-// A'', where the pipes' axes cross: the inclined axis through the end's
-// centre at the vertical axis.
-Pt quadrics_in_contact::PointA() { return PointAtX(d.Stored(EndCentre), InclinedSlope(), PipeAxisX); }
-
-namespace {
+// The axes' lines and the joint's two segments from A''.
 
 void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
 void VerticalAxis() { d.Line(Pt{PipeAxisX, PipeBase + 10}, Pt{PipeAxisX, PipeTop - 10}); }
 void JointSegments() {
-    d.Line(PointA(), d.Stored(UpperJoin));
-    d.Line(PointA(), Pt{PipeRight, P[LowerJoin].y});
+    d.Line(AxesCross, UpperJoin);
+    d.Line(AxesCross, LowerJoin);
 }
 
 // A diameter sign at p plus the design offset (dx, dy): a circle of radius
@@ -174,14 +171,10 @@ void DiameterSign(Pt p, double dx, double dy) {
 }
 
 void DrawSecondFigure() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     RectangleOutline({PipeLeft, PipeTop}, {PipeRight, PipeBase});
-    d.Path({d.Stored(UpperJoin),
-            d.Stored(EndUpper),
-            d.Stored(EndLower),
-            {PipeRight, P[LowerJoin].y},
-            {PipeLeft, P[LowerLeft].y}});
-    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, P[UpperLeft].y});
+    d.Path({d.Stored(UpperJoin), d.Stored(EndUpper), d.Stored(EndLower), d.Stored(LowerJoin), d.Stored(LowerLeft)});
+    d.Line(d.Stored(UpperJoin), d.Stored(UpperLeft));
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
@@ -286,30 +279,23 @@ void GivenCylinders() {
 }
 
 void OutlineCorners() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
     CrossCorners();
-    d.Labels(16, Times, Regular, CornerNames);
+    front.Labels(16, Times, Regular, CornerNames);
     Text10_18Page2();
 }
 
 void ProfilePoints() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    d.Dots({ProfileCorner1, ProfileCorner3, PlanCorner1, PlanCorner2});
-    d.Labels(16, Times, Regular, CornerViewNames);
+    profile.Dots(PointPen, ColorBrush(White), {Corner1, Corner3});
+    plan.Dots(PointPen, ColorBrush(White), {Corner1, Corner2});
+    LabelsInViews(16, Times, Regular, CornerViewNames);
     Text10_18Page3();
 }
 
 void Diagonals() {
-    Select(ThickPen(DarkBlue));
-    d.Line(CrossTopLeft, CrossBottomRight);
-    d.Line(Pt{CrossLeft, CrossBottom}, Pt{CrossRight, CrossTop});
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
+    front.Line(OutlinePen, Corner1, Corner4);
+    front.Line(OutlinePen, Corner3, Corner2);
     CrossCorners();
-    Select(ColorBrush(Red));
-    d.Dots({ContactFront});
+    front.Dots(PointPen, ColorBrush(Red), {ContactA});
 }
 
 void HiddenSides() {
@@ -319,8 +305,6 @@ void HiddenSides() {
     RectangleOutline(CrossTopLeft, CrossBottomRight);
     // The centre lines cross the erased sides: they come back whole.
     CentreLinesOfBodies();
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
     CrossCorners();
 }
 
@@ -331,40 +315,42 @@ void GivenPipes() {
     Text10_18Page4();
 }
 
-void AxesCross() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {PointA()});
-    d.Labels(20, Times, Italic, {FreeLabel{PointA(), -25, -10, "A''"}});
+const TableLabel AxesCrossName[] = {{AxesCross, -25, -10, "A''"}};
+
+void AxesMeet() {
+    d.Dots(PointPen, ColorBrush(Red), {AxesCross});
+    d.Labels(20, Times, Italic, AxesCrossName);
 }
 
 void JointSegmentsDrawn() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     JointSegments();
-    Select(ThinPen(Red));
-    d.Dots({PointA()});
+    Select(PointPen);
+    d.Dots({AxesCross});
 }
 
 void CleanJoint() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.RectangleAbout(PointA(), -30, -20, 20, 10);
-    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, P[UpperLeft].y});
-    d.Line(Pt{PipeRight, P[LowerJoin].y}, Pt{PipeLeft, P[LowerLeft].y});
-    d.Line(d.Stored(UpperJoin), Pt{PipeRight, P[LowerJoin].y});
+    d.RectangleAbout(d.Stored(AxesCross), -30, -20, 20, 10);
+    d.Line(d.Stored(UpperJoin), d.Stored(UpperLeft));
+    d.Line(d.Stored(LowerJoin), d.Stored(LowerLeft));
+    d.Line(d.Stored(UpperJoin), d.Stored(LowerJoin));
     InclinedAxis();
     VerticalAxis();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     JointSegments();
     // The erased lines ended on the left outline: it is drawn again
     // whole, without their notches.
     d.Line(Pt{PipeLeft, PipeTop}, Pt{PipeLeft, PipeBase});
     Select(AxisPen);
-    d.Line(d.Stored(AxisFrom), PointA());
+    d.Line(AxisFrom, AxesCross);
     VerticalAxis();
 }
 
 // clang-format off
 constexpr StepRoutine Drawn[] = {
-    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, AxesCross, JointSegmentsDrawn, CleanJoint,
+    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, AxesMeet, JointSegmentsDrawn, CleanJoint,
 };
 // clang-format on
 // The drawing stands for six presses more.

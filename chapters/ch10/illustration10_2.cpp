@@ -76,7 +76,7 @@ double ConeParallelRadius(const LevelSection& s) { return std::fabs(s.left.x - s
 double CylinderHalfWidth(double h) {
     return P[SurfaceCentre].z + SurfaceRadius == h ? 0 : HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
 }
-[[gnu::noinline]] LevelSection SectionAt(double h) {
+LevelSection SectionAt(double h) {
     LevelSection s{};
     const double axisY = P[Apex].y;
     s.left = {GeneratorXAtHeight(Front, BaseLeft, h), axisY, h};

@@ -11,7 +11,6 @@
 #include "kit/fixed_on_screen.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace elliptic_cylinder_sections {
 
@@ -31,9 +30,9 @@ constexpr double CylinderRight = CylinderLeft + 2 * MinorSemiAxis, AxisX = Cylin
 constexpr double SectionCentreY = AxisY + MajorSemiAxis + 50 * FigureScale;
 constexpr double AxisRight = CylinderRight + 100;
 constexpr double SphereCentreY = (AxisY + CylinderTop) / 2;
-// The trace of S1 is drawn on this far right of the cylinder, and both
-// traces this far down across the axis x.
-constexpr double TraceRunRight = 30, TraceRunDown = 30;
+// Each trace runs this far beyond the cylinder's outline at its top (S1 to
+// the left, S2 to the right) and this far down across the axis x.
+constexpr double TraceRunBeyond = 30, TraceRunDown = 30;
 // The joint's sketch repeats the front view's section at SketchScale of
 // its size, shifted by SketchShift, with the pipe's depth along the
 // diagonal.
@@ -86,12 +85,11 @@ Construction Construct() {
     P[Point4] = {CylinderRight, SectionCentreY, SphereCentreY + h};
     const Pt p1 = front.Stored(Point1), p4 = front.Stored(Point4);
     f.circleSlope = Slope(p1, p4);
-    P[TraceFoot] = {Meet({0, AxisY}, 0, p1, f.circleSlope).x, 0, AxisY};
-    P[TraceEnd] = {CylinderRight + TraceRunRight, 0, p1.y + TraceRunRight * -f.circleSlope};
-    const Pt foot2 = MirrorInUpright(front.Stored(TraceFoot), AxisX),
-             end2 = MirrorInUpright(front.Stored(TraceEnd), AxisX);
-    P[TraceFoot2] = {foot2.x, 0, foot2.y};
-    P[TraceEnd2] = {end2.x, 0, end2.y};
+    P[S1Foot] = {Meet({0, AxisY}, 0, p1, f.circleSlope).x, 0, AxisY};
+    const Pt s2End = PointAtX(front.Stored(Point2), -f.circleSlope, CylinderRight + TraceRunBeyond);
+    P[S2End] = FromProjection(s2End, Projection::Front, 0);
+    P[S2Foot] = FromProjection(MirrorInUpright(front.Stored(S1Foot), AxisX), Projection::Front, 0);
+    P[S1End] = FromProjection(MirrorInUpright(s2End, AxisX), Projection::Front, 0);
 
     JointSketch& j = f.joint;
     j.section[0] = SketchShift + SketchScale * p1;
@@ -129,8 +127,8 @@ const RaisedName EndNames[] = {{{Point1, -20, 1, "1''"}, 11},
                                {{Point2, 9, 1, "2''"}, 12},
                                {{Point4, 9, -6, "4''"}, 0}};
 const TableLabel OutlinePlanNames[] = {{Point1, -16, -18, "1'"}, {Point2, 5, -18, "2'"}};
-const TableLabel PlaneSigns[] = {{TraceEnd2, -20, 0, "S"}, {TraceEnd, 5, 0, "S"}};
-const TableLabel PlaneIndices[] = {{TraceEnd2, -9, 11, "1"}, {TraceEnd, 17, 11, "2"}};
+const TableLabel PlaneSigns[] = {{S1End, -20, 0, "S"}, {S2End, 5, 0, "S"}};
+const TableLabel PlaneIndices[] = {{S1End, -9, 11, "1"}, {S2End, 17, 11, "2"}};
 const TableLabel SlopeName[] = {{SphereCentre, -20, -60, "a"}};
 
 // ---------------------------------------------------------------- drawing
@@ -327,22 +325,22 @@ void SphereOfMajorSemiAxis() {
     ContactLabels();
 }
 
-void CircularSectionPlanes() {
+void SectionEndsOnOutlines() {
     FourPoints();
     EndLabels();
     Text10_20Page2();
 }
 
-void SectionsAndTouchPoints() {
+void SectionsAsSegments() {
     SectionSegments();
     FourPoints();
     SphereCentreDot();
 }
 
 // The sphere's circle in the front view about its centre, between the
-// sections' slopes, in the pen in force.
-void SphereArc(ArcEnds which) {
-    front.Arc(front.Stored(SphereCentre), MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
+// sections' slopes.
+void SphereArc(Pen pen, ArcEnds which) {
+    front.Arc(pen, front.Stored(SphereCentre), MajorSemiAxis, Built.circleSlope, -Built.circleSlope, which);
 }
 
 void CylinderCutByPlanes() {
@@ -350,13 +348,13 @@ void CylinderCutByPlanes() {
     Select(OutlinePen);
     front.Path({front.Stored(Point1), {CylinderLeft, CylinderTop}, {CylinderRight, CylinderTop}, front.Stored(Point2)});
     front.Path({front.Stored(Point3), {CylinderLeft, AxisY}, {CylinderRight, AxisY}, front.Stored(Point4)});
-    SphereArc(FirstToFirst);
-    SphereArc(SecondToSecond);
+    SphereArc(OutlinePen, FirstToFirst);
+    SphereArc(OutlinePen, SecondToSecond);
     SectionSegments();
     PlanOutlines();
+    SphereArc(HiddenPen, FirstToSecond);
+    SphereArc(HiddenPen, SecondToFirst);
     Select(HiddenPen);
-    SphereArc(FirstToSecond);
-    SphereArc(SecondToFirst);
     front.Line(Point1, Point3);
     front.Line(Point2, Point4);
     VerticalCentreLines();
@@ -375,10 +373,10 @@ void CylinderCutByPlanes() {
 void PlaneTraces() {
     // The traces of S1 and S2: from their ends above the figure to the
     // axis x, then down across it.
-    const Pt foot1 = front.Stored(TraceFoot), foot2 = front.Stored(TraceFoot2);
+    const Pt foot1 = front.Stored(S1Foot), foot2 = front.Stored(S2Foot);
     Select(OutlinePen);
-    front.Path({front.Stored(TraceEnd2), foot1, foot1 + Pt{0, TraceRunDown}});
-    front.Path({front.Stored(TraceEnd), foot2, foot2 + Pt{0, TraceRunDown}});
+    front.Path({front.Stored(S1End), foot1, foot1 + Pt{0, TraceRunDown}});
+    front.Path({front.Stored(S2End), foot2, foot2 + Pt{0, TraceRunDown}});
     FourPoints();
     SphereCentreDot();
     front.RightAngleSign(SignOnAxes{foot1, 1, 1, SignSide, SignDotOffset, SignDotOffset}, SignDotRadius);
@@ -395,7 +393,7 @@ void SlopeOfSections() {
     Text10_20Page4();
 }
 
-const StepRoutine Steps[] = {GivenCylinder,       SphereOfMajorSemiAxis, CircularSectionPlanes, SectionsAndTouchPoints,
+const StepRoutine Steps[] = {GivenCylinder,       SphereOfMajorSemiAxis, SectionEndsOnOutlines, SectionsAsSegments,
                              CylinderCutByPlanes, PlaneTraces,           SlopeOfSections,       PipeJoint};
 
 }  // namespace

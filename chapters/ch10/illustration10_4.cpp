@@ -72,7 +72,7 @@ const Stretch Stretches[StretchCount] = {{Pierce1, Touch12}, {Pierce2, Touch12},
                                          {Pierce1, Touch13}, {Pierce3, Touch23}, {Pierce2, Touch23}};
 
 // ----------------------------------------------------------- construction
-[[gnu::noinline]] double CylinderRadius() { return Distance(Plan, Touch12, CylinderCentre); }
+double CylinderRadius() { return Distance(Plan, Touch12, CylinderCentre); }
 double CircleLeft() { return P[CylinderCentre].x - CylinderRadius(); }
 double CircleRight() { return P[CylinderCentre].x + CylinderRadius(); }
 // The slopes of the lateral edge from the apex to a corner in the plan and
@@ -80,18 +80,18 @@ double CircleRight() { return P[CylinderCentre].x + CylinderRadius(); }
 double PlanEdgeSlope(int corner) { return Plan.Slope(Apex, corner); }
 double FrontEdgeSlope(int corner) { return Front.Slope(Apex, corner); }
 // The lowest piercing point's height, where the level planes start.
-[[gnu::noinline]] double FirstLevel() { return std::fmin(P[Pierce1].z, std::fmin(P[Pierce2].z, P[Pierce3].z)); }
+double FirstLevel() { return std::fmin(P[Pierce1].z, std::fmin(P[Pierce2].z, P[Pierce3].z)); }
 double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * ((AxisY - FirstLevel()) / CycleDivisions); }
 
 // The foot of the perpendicular from the centre to the side through corner
 // of slope k, on the base.
-[[gnu::noinline]] Pt3 FootFromCentre(int corner, double k) {
+Pt3 FootFromCentre(int corner, double k) {
     const Pt foot = Meet(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k);
     return {foot.x, foot.y, AxisY};
 }
 
 // Where the edge from the apex to vertex pierces the cylinder, in the plan.
-[[gnu::noinline]] Pt3 Pierce(int vertex) {
+Pt3 Pierce(int vertex) {
     const Crossings piercings = LineMeetsCircle(Plan.Stored(CylinderCentre), CylinderRadius(), Plan.Stored(Apex),
                                                 PlanEdgeSlope(vertex));
     const bool first = PointWithinSegmentBox({P[vertex].x, P[vertex].y}, {P[Apex].x, P[Apex].y},
@@ -104,7 +104,7 @@ double CycleLevel(int plane) { return FirstLevel() + (plane + 1) * ((AxisY - Fir
 struct Section {
     Pt3 edge1, edge2, edge3;
 };
-[[gnu::noinline]] Pt3 EdgeAtLevel(int corner, double w) {
+Pt3 EdgeAtLevel(int corner, double w) {
     const double x = (w - AxisY) / FrontEdgeSlope(corner) + P[corner].x;
     return {x, (x - P[corner].x) * PlanEdgeSlope(corner) + P[corner].y, w};
 }

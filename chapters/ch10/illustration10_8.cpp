@@ -67,7 +67,7 @@ const double RibTopEndX = Rib.topEndX, ContourEndX = Rib.contourEnd.x, ContourEn
 struct LevelCut {
     double roundingX, contourX, coneRadius, halfWidth;
 };
-[[gnu::noinline]] LevelCut SectionAtHeight(double y) {
+LevelCut SectionAtHeight(double y) {
     LevelCut c{};
     const Crossings roundingAtLevel = LineMeetsEllipse({BlockLeft, BlockTop}, RoundingA, RoundingB, {BlockLeft, y}, 0);
     c.roundingX = roundingAtLevel.a.x;

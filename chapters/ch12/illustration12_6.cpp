@@ -37,6 +37,14 @@ constexpr double FilletSemiMajorAxis = IsometricMajor * FilletRadius,
 // The figure sets the lower end of the edge 23 at Q3 a unit above the
 // thickness.
 constexpr double Edge23BelowLift = 1;
+// The crosses on the centres of the view from above reach this far from
+// their centres.
+constexpr double CentreCrossReach = 10;
+
+// The plate's outline, the green triangle of the corner centres, the axes
+// and the centres' crosses, the thickness laid off, and the erasing pen.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), CentresPen = ThickPen(DarkGreen), AxisLinePen = ThinPen(Black);
+constexpr Pen ThicknessPen = ThinPen(Red), ErasingPen = ThickPen(White);
 
 // ---------------------------------------------------------- construction
 // The plate's points.  The view from above: the corner centres 3', 1', 2'
@@ -91,8 +99,8 @@ Pt BelowBy(double t, const Pt& p) { return {p.x, p.y + t}; }
 // The tangent point of slope k on the circle or ellipse about centre: the upper
 // or the lower one.
 Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
-    const Crossings tangentPoints = EllipsePointsWithSlope({centre.x, centre.y}, a, b, k);
-    return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
+    const Crossings tangentPoints = EllipsePointsWithSlope(centre, a, b, k);
+    return upper ? tangentPoints.a : tangentPoints.b;
 }
 Pt FilletTouch(int q, double k, bool upper) {
     return Touch(d.Stored(q), FilletSemiMajorAxis, FilletSemiMinorAxis, k, upper);
@@ -103,11 +111,10 @@ Pt PlanTouch(int corner, double k) { return Touch(d.Stored(corner), FilletRadius
 // centres Q1-Q4 laid off along the axes from the view's sizes, the edges'
 // tangent points on the corner ellipses, and the same a thickness below.
 void Construct() {
-    for (int i = 0; i < Corners; ++i) {
-        const double t = Radians(CornerAngles[i]);
-        d.Set(CornersPlan[i], Pt{PlanCentre.x + CornerCentresRadiusGiven * std::cos(t),
-                                 PlanCentre.y - CornerCentresRadiusGiven * std::sin(t)});
-    }
+    // The angles turn counterclockwise as seen, y growing downwards.
+    for (int i = 0; i < Corners; ++i)
+        d.Set(CornersPlan[i],
+              PointOnEllipse(PlanCentre, CornerCentresRadiusGiven, -CornerCentresRadiusGiven, CornerAngles[i]));
     const double k01 = d.Slope(Corner3, Corner1), k12 = d.Slope(Corner1, Corner2);
     d.Set(TopEdge13At3, PlanTouch(Corner3, k01));
     d.Set(TopEdge13At1, PlanTouch(Corner1, k01));
@@ -125,10 +132,10 @@ void Construct() {
     const double slopeOfYAxis = d.Slope(O, YAxisEnd), slopeOfXAxis = d.Slope(O, XAxisEnd);
     d.Set(Q1, Q1Given);
     const Crossings pointsToQ4 = PointsAlong(Q1Given, slopeOfYAxis, Plate[Corner3].y - Plate[Corner1].y);
-    d.Set(Q4, Pt{pointsToQ4.b.x, pointsToQ4.b.y});
+    d.Set(Q4, pointsToQ4.b);
     const Crossings pointsQ2And3 = PointsAlong(d.Stored(Q4), slopeOfXAxis, Plate[Corner3].x - Plate[Corner1].x);
-    d.Set(Q2, Pt{pointsQ2And3.a.x, pointsQ2And3.a.y});
-    d.Set(Q3, Pt{pointsQ2And3.b.x, pointsQ2And3.b.y});
+    d.Set(Q2, pointsQ2And3.a);
+    d.Set(Q3, pointsQ2And3.b);
     d.Set(Edge23AtQ2, FilletTouch(Q2, slopeOfXAxis, false));
     d.Set(Edge23AtQ3, FilletTouch(Q3, slopeOfXAxis, false));
     const double kQ12 = d.Slope(Q1, Q2);
@@ -153,12 +160,12 @@ void Arc(const Pt& centre, double from, double to, ArcEnds which) {
     d.Arc(centre, FilletSemiMajorAxis, FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
-    Select(ThickPen(White));
+    Select(ErasingPen);
     Fillet(centre);
 }
 
 void TopView() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(TopEdge13At3, TopEdge13At1);
     d.Line(TopEdge12At1, TopEdge12At2);
     d.Line(TopEdge23At2, TopEdge23At3);
@@ -174,24 +181,31 @@ void Given() {
     SelectTextColour(BlackText);
     Construct();
     TopView();
-    Select(ThinPen(Black));
+    Select(AxisLinePen);
     d.Line(O, ZAxisEnd);
     d.Line(O, XAxisEnd);
     d.Line(O, YAxisEnd);
     for (int corner : CornersPlan) {
         const Pt p = d.Stored(corner);
-        d.Line(p + Pt{-10, 0}, p + Pt{10, 0});
-        d.Line(p + Pt{0, -10}, p + Pt{0, 10});
+        d.Line(p - Pt{CentreCrossReach, 0}, p + Pt{CentreCrossReach, 0});
+        d.Line(p - Pt{0, CentreCrossReach}, p + Pt{0, CentreCrossReach});
     }
     Text12_6Page1();
 }
 
-// A stroke from (dx0, dy0) to (dx1, dy1) about m, in the black pen.
-void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
-    d.Line(m + Pt{dx0, dy0}, m + Pt{dx1, dy1});
-}
-// The equal-length ticks stand this share of the way along their segment.
+// The equal-length ticks stand this share of the way along their segment,
+// each a stroke from (dx1, dy1) to (dx2, dy2) about that point: one on the
+// height 1'4' and on Q1Q4, two on each half of the base, 4'3' and Q4Q2
+// alike, 4'2' and Q4Q3 alike.
 constexpr double TickShare = 0.55;
+constexpr TickStroke HeightTicks[] = {{-8, 2, 8, -2}};
+constexpr TickStroke PlanTicksOn3[] = {{-2, 6, 2, -7}, {-7, 6, -3, -7}},
+                     PlanTicksOn2[] = {{-2, 6, 2, -7}, {3, 6, 7, -7}};
+constexpr TickStroke TicksOnQ2[] = {{-6, -4, 6, 4}, {-2, -6, 10, 2}}, TicksOnQ3[] = {{-6, -4, 6, 4}, {-10, -1, 2, 7}};
+// The ticks about m, in the black pen.
+void TicksAt(const Pt& m, std::span<const TickStroke> ticks) {
+    for (const TickStroke& t : ticks) d.Line(AxisLinePen, m + Pt{t.dx1, t.dy1}, m + Pt{t.dx2, t.dy2});
+}
 
 // The numbers of the isometric corner centres Q1-Q3 and of the foot Q4, in
 // the order of the table.
@@ -203,54 +217,50 @@ void CentreNumbersOf(std::initializer_list<int> centres) {
     for (int q : centres) d.Labels(16, Times, Regular, std::span(&CentreNumbers[q - Q1], 1));
 }
 
+// The point of segment ab at TickShare from a.
+Pt TickPlace(int a, int b) { return PointAt(d.Stored(a), d.Stored(b), TickShare); }
+
 void CentresQ1AndQ4() {
-    d.Line(ThickPen(DarkGreen), Q1, Q4);
+    d.Line(CentresPen, Q1, Q4);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
-    Select(ThinPen(Black));
-    StrokeAt(Midpoint(d.Stored(Q4), d.Stored(Q1)), -8, 2, 8, -2);
-    StrokeAt(PointAt(d.Stored(Corner1), d.Stored(Foot4), TickShare), -8, 2, 8, -2);
+    TicksAt(Midpoint(d.Stored(Q4), d.Stored(Q1)), HeightTicks);
+    TicksAt(TickPlace(Corner1, Foot4), HeightTicks);
     CentreNumbersOf({Q1, Q4});
 }
 
 void CentresQ2AndQ3() {
-    d.Line(ThickPen(DarkGreen), Q2, Q3);
+    d.Line(CentresPen, Q2, Q3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
-    Select(ThinPen(Black));
-    const Pt m2 = PointAt(d.Stored(Q2), d.Stored(Q4), TickShare), m3 = PointAt(d.Stored(Q3), d.Stored(Q4), TickShare);
-    StrokeAt(m2, -6, -4, 6, 4);
-    StrokeAt(m2, -2, -6, 10, 2);
-    StrokeAt(m3, -6, -4, 6, 4);
-    StrokeAt(m3, -10, -1, 2, 7);
-    const Pt b2 = PointAt(d.Stored(Corner3), d.Stored(Foot4), TickShare),
-             b3 = PointAt(d.Stored(Corner2), d.Stored(Foot4), TickShare);
-    StrokeAt(b2, -2, 6, 2, -7);
-    StrokeAt(b2, -7, 6, -3, -7);
-    StrokeAt(b3, -2, 6, 2, -7);
-    StrokeAt(b3, 3, 6, 7, -7);
+    TicksAt(TickPlace(Q2, Q4), TicksOnQ2);
+    TicksAt(TickPlace(Q3, Q4), TicksOnQ3);
+    TicksAt(TickPlace(Corner3, Foot4), PlanTicksOn3);
+    TicksAt(TickPlace(Corner2, Foot4), PlanTicksOn2);
     CentreNumbersOf({Q2, Q3});
 }
 
 void Base23() {
-    d.Line(ThickPen(DarkGreen), Q2, Q3);
+    d.Line(CentresPen, Q2, Q3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
 }
 void Height14() {
-    d.Line(ThickPen(DarkGreen), Q1, Q4);
+    d.Line(CentresPen, Q1, Q4);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
 }
-void XAxis() { d.Line(ThinPen(Black), O, XAxisEnd); }
+void XAxis() { d.Line(AxisLinePen, O, XAxisEnd); }
 
+// The side silhouettes: the upright tangents of the corner ellipses at Q1
+// and Q3, from the lower ellipse to the upper.
 void LeftSilhouette() {
-    d.Line(d.Stored(Q1Below) + Pt{-FilletSemiMajorAxis, 0}, d.Stored(Q1) + Pt{-FilletSemiMajorAxis, 0});
+    d.Line(OutlinePen, d.Stored(Q1Below) - Pt{FilletSemiMajorAxis, 0}, d.Stored(Q1) - Pt{FilletSemiMajorAxis, 0});
 }
 void RightSilhouette() {
-    d.Line(d.Stored(Q3Below) + Pt{FilletSemiMajorAxis, 0}, d.Stored(Q3) + Pt{FilletSemiMajorAxis, 0});
+    d.Line(OutlinePen, d.Stored(Q3Below) + Pt{FilletSemiMajorAxis, 0}, d.Stored(Q3) + Pt{FilletSemiMajorAxis, 0});
 }
 
 void Finished() {
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
     ClearUpToPage(440, 0);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (const Pt& q : {d.Stored(Q1), d.Stored(Q2), d.Stored(Q3)}) Hole(q);
     const double kb = FilletSemiMinorAxis / FilletSemiMajorAxis;
     for (const Pt& q : {d.Stored(Q1Below), d.Stored(Q2Below), d.Stored(Q3Below)})
@@ -289,36 +299,40 @@ const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
 const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .blocks = PageRuns};
 MORLIN_PAGE("12.6", Page);
 
+// The names of the corner centres and of the foot 4' in the view from above.
+const TableLabel CornerNames[] = {{Corner1, 5, -19, "1'"}, {Corner3, 5, 3, "3'"}, {Corner2, 5, 3, "2'"}};
+const TableLabel FootName[] = {{Foot4, 5, 3, "4'"}};
+
 void CentresTriangle() {
     d.Path(EmeraldPen, {d.Stored(Corner3), d.Stored(Corner1), d.Stored(Corner2), d.Stored(Corner3)});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Corner3, Corner1, Corner2});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Corner1, 5, -19, "1'"}, {Corner3, 5, 3, "3'"}, {Corner2, 5, 3, "2'"}});
+    d.Labels(16, Times, Regular, CornerNames);
 }
 
 void HeightOfTriangle() {
-    Select(ThickPen(DarkGreen));
+    Select(CentresPen);
     d.Line(Corner1, Foot4);
     d.Line(Corner3, Corner2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Foot4, Corner3, Corner1, Corner2});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Foot4, 5, 3, "4'"}});
+    d.Labels(16, Times, Regular, FootName);
 }
 
 void Fillets() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (const Pt& q : {d.Stored(Q1), d.Stored(Q2), d.Stored(Q3)}) Fillet(q);
 }
 
-void Edge23() { d.Line(Edge23AtQ2, Edge23AtQ3); }
+void Edge23() { d.Line(OutlinePen, Edge23AtQ2, Edge23AtQ3); }
 
-void Edge12Touches() { d.Line(Edge12AtQ1, Edge12AtQ2); }
+void Edge12Touches() { d.Line(OutlinePen, Edge12AtQ1, Edge12AtQ2); }
 
-void Edge13Touches() { d.Line(Edge13AtQ1, Edge13AtQ3); }
+void Edge13Touches() { d.Line(OutlinePen, Edge13AtQ1, Edge13AtQ3); }
 
 void CornerAtQ1() {
     EraseFillet(d.Stored(Q1));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Arc(d.Stored(Q1), ArcEndSlope(Q1, Edge13AtQ1), ArcEndSlope(Q1, Edge12AtQ1), FirstToSecond);
     d.Line(Edge13AtQ1, Edge13AtQ3);
     d.Line(Edge12AtQ2, Edge12AtQ1);
@@ -327,7 +341,7 @@ void CornerAtQ1() {
 
 void CornerAtQ3() {
     EraseFillet(d.Stored(Q3));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Arc(d.Stored(Q3), ArcEndSlope(Q3, Edge23AtQ3), ArcEndSlope(Q3, Edge13AtQ3), SecondToFirst);
     d.Line(Edge13AtQ1, Edge13AtQ3);
     d.Line(Edge23AtQ2, Edge23AtQ3);
@@ -336,7 +350,7 @@ void CornerAtQ3() {
 
 void CornerAtQ2() {
     EraseFillet(d.Stored(Q2));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Arc(d.Stored(Q2), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
     d.Line(Edge12AtQ1, Edge12AtQ2);
     d.Line(Edge23AtQ2, Edge23AtQ3);
@@ -345,12 +359,12 @@ void CornerAtQ2() {
 }
 
 void Holes() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (const Pt& q : {d.Stored(Q1), d.Stored(Q2), d.Stored(Q3)}) Hole(q);
 }
 
 void ThicknessLines() {
-    Select(ThinPen(Red));
+    Select(ThicknessPen);
     d.Line(Q1, Q1Below);
     d.Line(Q2, Q2Below);
     d.Line(Q3, Q3Below);
@@ -358,13 +372,13 @@ void ThicknessLines() {
 }
 
 void FilletsBelow() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (const Pt& q : {d.Stored(Q1Below), d.Stored(Q2Below), d.Stored(Q3Below)}) Fillet(q);
 }
 
-void Edge23Below() { d.Line(Edge23AtQ2Below, Edge23AtQ3Below); }
+void Edge23Below() { d.Line(OutlinePen, Edge23AtQ2Below, Edge23AtQ3Below); }
 
-void Edge12Below() { d.Line(Edge12AtQ1Below, Edge12AtQ2Below); }
+void Edge12Below() { d.Line(OutlinePen, Edge12AtQ1Below, Edge12AtQ2Below); }
 
 void Silhouettes() {
     LeftSilhouette();
@@ -373,7 +387,7 @@ void Silhouettes() {
 
 void CornerBelowQ3() {
     EraseFillet(d.Stored(Q3Below));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Arc(d.Stored(Q3Below), ArcEndSlope(Q3, Edge23AtQ3), 0, SecondToFirst);
     Hole(d.Stored(Q3));
     RightSilhouette();
@@ -386,7 +400,7 @@ void CornerBelowQ3() {
 
 void CornerBelowQ2() {
     EraseFillet(d.Stored(Q2Below));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Arc(d.Stored(Q2Below), ArcEndSlope(Q2, Edge12AtQ2), ArcEndSlope(Q2, Edge23AtQ2), SecondToSecond);
     d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
     d.Line(Edge23AtQ2, Edge23AtQ3);
@@ -401,7 +415,7 @@ void CornerBelowQ2() {
 
 void CornerBelowQ1() {
     EraseFillet(d.Stored(Q1Below));
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Arc(d.Stored(Q1Below), 0, ArcEndSlope(Q1, Edge12AtQ1), SecondToSecond);
     Arc(d.Stored(Q1), 0, ArcEndSlope(Q1, Edge12AtQ1), SecondToSecond);
     LeftSilhouette();
@@ -413,7 +427,7 @@ void CornerBelowQ1() {
 }
 
 void HolesBelow() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (const Pt& q : {d.Stored(Q1Below), d.Stored(Q2Below), d.Stored(Q3Below)}) Hole(q);
 }
 

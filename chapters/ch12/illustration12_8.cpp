@@ -12,11 +12,6 @@
 
 namespace {
 
-// The torus's views and its isometry, in design units.
-const View d(DesignUnits);
-// The spheres' circles stand centred on their centres as drawn.
-const View centred(CentredMarks);
-
 const double Cos30 = std::cos(Pi / 6), Sin30 = std::sin(Pi / 6);
 // The origin of the isometric axes.
 constexpr Pt O = {575, 165};
@@ -52,6 +47,17 @@ constexpr int SphereCount = [] {
 // plan angle plus 45 degrees.
 const double IsometryTurn = Radians(45);
 
+// The inscribed spheres' centres on the torus's axis circle (x, y in the
+// plan, z the frontal view's level of the axis), in the order they are
+// drawn, and their images in the isometry (x, y in the picture).
+constexpr PointFamily SphereCentres = {0, SphereCount}, IsometricCentres = {SphereCentres.End(), SphereCount};
+constexpr int PointCount = IsometricCentres.End();
+PointTable<PointCount> P;
+// The torus's views and its isometry, in design units.
+const View d(DesignUnits, P, Projection::Plan);
+// The spheres' circles stand centred on their centres as drawn.
+const View centred(CentredMarks, P, Projection::Plan), centredFront(CentredMarks, P, Projection::Front);
+
 // Where a sphere stands: its plan angle and its ellipse parameter in the
 // isometry, and the step on to the next sphere of its round.
 struct SphereAngles {
@@ -80,6 +86,20 @@ SphereAngles SphereAt(int pass) {
     return s;
 }
 
+// Each sphere's centre at its plan angle on the axis circle, and at its
+// ellipse parameter on the axis circle's ellipse in the isometry.
+void Construct() {
+    for (int k = 0; k < SphereCount; ++k) {
+        const SphereAngles s = SphereAt(k);
+        P[SphereCentres(k)] = {ViewsAxisX - RadiusOfAxisCircle * std::cos(s.planAngle),
+                               PlanCentreY + RadiusOfAxisCircle * std::sin(s.planAngle), FrontViewY};
+        P[IsometricCentres(k)] = {O.x - AxisEllipseSemiMajor * std::cos(s.ellipseParameter),
+                                  O.y + AxisEllipseSemiMinor * std::sin(s.ellipseParameter), 0};
+    }
+}
+
+constexpr Pen OutlinePen = ThickPen(DarkBlue), SpherePen = ThinPen(DarkGreen), AxisLinePen = ThinPen(Black);
+
 // The views' centre lines run CentreLineOverhang past the outlines, the
 // upright ones at the axis and at the right circle on down to the
 // dimension line of R, DimensionLineBelow under the frontal view, and
@@ -92,7 +112,7 @@ constexpr Pt LeaderBend = {30, -30}, LeaderEnd = {50, -30}, NameOfROffset = {35,
 // leader of r and the dimension line of R with their letters.
 void BodyViews() {
     const Pt planCentre = {ViewsAxisX, PlanCentreY};
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(planCentre, RadiusOfAxisCircle + RadiusOfTube);
     d.Circle(planCentre, RadiusOfAxisCircle - RadiusOfTube);
     const double xl = ViewsAxisX - RadiusOfAxisCircle, xr = ViewsAxisX + RadiusOfAxisCircle;
@@ -115,7 +135,7 @@ void BodyViews() {
     d.Line(Pt{ViewsAxisX, PlanCentreY - reach}, Pt{ViewsAxisX, PlanCentreY + reach});
     d.Line(Pt{xl, top - CentreLineOverhang}, Pt{xl, bottom + CentreLineOverhang});
     d.Line(Pt{xr, top - CentreLineOverhang}, Pt{xr, pastDimension});
-    Select(ThinPen(Black));
+    Select(AxisLinePen);
     d.Path({T, T + LeaderBend, T + LeaderEnd});
     d.Line(Pt{ViewsAxisX, bottom + DimensionLineBelow}, Pt{xr, bottom + DimensionLineBelow});
     SelectTextColour(BlackText);
@@ -123,9 +143,11 @@ void BodyViews() {
              {{T, NameOfROffset.x, NameOfROffset.y, "r"}, {{ViewsAxisX + RadiusOfAxisCircle / 2, bottom}, 0, 5, "R"}});
 }
 
+// The isometric axes' lengths: given whole, short in the clean picture.
+constexpr double GivenAxesLength = 160, CleanAxesLength = 60;
 // The isometric axes from O, each `length` long.
 void AxesOfModel(double length) {
-    Select(ThinPen(Black));
+    Select(AxisLinePen);
     d.Line(O + Pt{0, -length}, O);
     d.Line(O, O + Pt{-length * Cos30, length * Sin30});
     d.Line(O, O + Pt{length * Cos30, length * Sin30});
@@ -136,17 +158,13 @@ void AxesOfModel(double length) {
 // circle), in the plan and in the isometry.
 void InscribedSpheres() {
     const int pass = StepRepeat();
-    const SphereAngles s = SphereAt(pass);
-    const Pt plan = {ViewsAxisX - RadiusOfAxisCircle * std::cos(s.planAngle),
-                     PlanCentreY + RadiusOfAxisCircle * std::sin(s.planAngle)};
-    const Pt front = {plan.x, FrontViewY};
-    const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(s.ellipseParameter),
-                         O.y + AxisEllipseSemiMinor * std::sin(s.ellipseParameter)};
-    Select(ThinPen(DarkGreen));
-    if (pass > 0) centred.Circle(front, RadiusOfTube);
-    centred.Circle(plan, RadiusOfTube);
-    centred.Circle(isometry, SphereOutlineRadius);
-    centred.Dots(ThinPen(Red), ColorBrush(Red), {plan, front, isometry});
+    const int centre = SphereCentres(pass), image = IsometricCentres(pass);
+    Select(SpherePen);
+    if (pass > 0) centredFront.Circle(centre, RadiusOfTube);
+    centred.Circle(centre, RadiusOfTube);
+    centred.Circle(image, SphereOutlineRadius);
+    centred.Dots(ThinPen(Red), ColorBrush(Red),
+                 {centred.Stored(centre), centredFront.Stored(centre), centred.Stored(image)});
 }
 
 // The inner outline: two polylines of offsets from the anchors at the ends
@@ -174,19 +192,19 @@ void HalfOutlineOfTorus(const Pt (&half)[N], double middle) {
     for (int i = 2; i <= 2 * N; ++i) d.PathTo(pts[i]);
 }
 void InnerOutline() {
+    Select(OutlinePen);
     HalfOutlineOfTorus(Lower, InnerMiddle);
     HalfOutlineOfTorus(Upper, -InnerMiddle);
 }
 
 void WholeOutline() {
     ClearScreen();
-    Select(ThickPen(DarkBlue));
-    d.Ellipse(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
+    d.Ellipse(OutlinePen, O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
     InnerOutline();
     BodyViews();
     Select(AxisPen);
     d.Ellipse(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
-    AxesOfModel(60);
+    AxesOfModel(CleanAxesLength);
     Text12_8Page1();
 }
 
@@ -214,19 +232,16 @@ namespace {
 
 void Given() {
     SetCaption("    12.8  Способ  вписанных  сфер");
-    AxesOfModel(160);
+    Construct();
+    AxesOfModel(GivenAxesLength);
     BodyViews();
     Text12_8Page1();
 }
 
-void AxisEllipse() {
-    d.Ellipse(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
-    Select(ColorBrush(Red));
-}
+void AxisEllipse() { d.Ellipse(AxisLinePen, O, AxisEllipseSemiMajor, AxisEllipseSemiMinor); }
 
 void OuterOutline() {
-    Select(ThickPen(DarkBlue));
-    d.Ellipse(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
+    d.Ellipse(OutlinePen, O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
 }
 
 constexpr StepRoutine Opening[] = {Given, AxisEllipse};

@@ -8,7 +8,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <cmath>
+#include <span>
 #include <utility>
 
 namespace {
@@ -17,8 +17,13 @@ namespace {
 // The scale of the first triangles' side, the y of the axis of affinity m
 // and the side of the first triangles: equilateral, AC parallel to m.
 constexpr double Scale = 2.5, AxisY = 240, SideLength = 50 * Scale;
-// The first triangle: A above m; B on the side's far corner from AC, drawn
-// 3 units lower; A' half a side right of A, below m.
+// The axis m is drawn from the left edge to AxisRightX, its name m at
+// AxisNameAt.
+constexpr double AxisRightX = 440;
+constexpr Pt AxisNameAt = {20, AxisY};
+// The first triangle: A above m; B the third corner of the equilateral
+// triangle on AC, the figure placing it BBelowApex lower; A' half a side
+// right of A, below m.
 constexpr Pt FirstA = {30, AxisY - 100};
 constexpr double BBelowApex = 3;
 constexpr double AImageRightOfA = 0.5 * SideLength, AImageBelowAxis = 70;
@@ -97,10 +102,8 @@ void ConstructMoved() {
 void ConstructGeneral() {
     const View& t = general;
     const std::pair<int, double> corners[] = {{A, GeneralADegrees}, {C, GeneralCDegrees}, {B, GeneralBDegrees}};
-    for (const auto& [i, degrees] : corners) {
-        t.Set(i, GeneralCentre.x + std::cos(Pi * degrees / 180) * GeneralRadius,
-              GeneralCentre.y + std::sin(Pi * degrees / 180) * GeneralRadius);
-    }
+    for (const auto& [i, degrees] : corners)
+        t.Set(i, PointOnEllipse(GeneralCentre, GeneralRadius, GeneralRadius, degrees));
     t.Set(AImage, t.Stored(A).x + GeneralAImageRightOfA, AxisY + AImageBelowAxis);
     const double direction = t.Slope(A, AImage), sideAB = t.Slope(A, B), sideCB = t.Slope(C, B);
     t.Set(One, OnAxis(t.Stored(A), sideAB));
@@ -109,7 +112,7 @@ void ConstructGeneral() {
     t.Set(CImage, Meet(t.Stored(C), direction, t.Stored(Two), t.Slope(Two, BImage)));
     t.Set(D, PointAtY(t.Stored(A), sideAB, t.Stored(C).y));
     t.Set(DImage, Meet(t.Stored(D), direction, t.Stored(AImage), t.Slope(One, AImage)));
-    const double efHeight = (1 - EFShareTowardsB) * t.Stored(C).y + EFShareTowardsB * t.Stored(B).y;
+    const double efHeight = PointAt(t.Stored(C), t.Stored(B), EFShareTowardsB).y;
     t.Set(E, PointAtY(t.Stored(A), sideAB, efHeight));
     t.Set(F, PointAtY(t.Stored(C), sideCB, efHeight));
     t.Set(EImage, Meet(t.Stored(E), direction, t.Stored(BImage), t.Slope(One, AImage)));
@@ -123,116 +126,103 @@ void Construct() {
     ConstructGeneral();
 }
 
-// ------------------------------------------------------------------- steps
-void ItalicLetters(const View& t, std::initializer_list<FreeLabel> names) { t.Labels(20, Times, Italic, names); }
-void DigitLabels(const View& t, std::initializer_list<FreeLabel> names) { t.Labels(16, Times, Regular, names); }
+// ------------------------------------------------------------------ labels
+// The names of a stage's corners and of A' (the moved triangle's A' right
+// of it), of the images C' (the moved triangle's left of it) and B', and of
+// the point 1 where BC meets m; the names of the triangle in general
+// position, its point 1 where AB meets m and its point 2.
+const TableLabel CornerNames[] = {{A, -12, -24, "A"}, {C, 4, -24, "C"}, {B, -12, -22, "B"}, {AImage, -12, 5, "A'"}};
+const TableLabel MovedCornerNames[] = {{A, -12, -24, "A"},
+                                       {C, 4, -24, "C"},
+                                       {B, -12, -22, "B"},
+                                       {AImage, 6, -22, "A'"}};
+const TableLabel CImageName[] = {{CImage, 7, 4, "C'"}}, MovedCImageName[] = {{CImage, -24, -22, "C'"}};
+const TableLabel BImageName[] = {{BImage, 5, 2, "B'"}};
+const TableLabel OneName[] = {{One, 0, -22, "1"}};
+const TableLabel GeneralCornerNames[] = {{A, -16, -24, "A"}, {C, 4, -23, "C"}, {B, -12, -22, "B"}};
+const TableLabel GeneralAImageName[] = {{AImage, -12, 5, "A'"}}, GeneralBImageName[] = {{BImage, -12, 5, "B'"}},
+                 GeneralCImageName[] = {{CImage, 7, -12, "C'"}};
+const TableLabel GeneralOneName[] = {{One, -11, -21, "1"}}, TwoName[] = {{Two, 0, -21, "2"}};
 
+void ItalicLetters(const View& t, std::span<const TableLabel> names) { t.Labels(20, Times, Italic, names); }
+void DigitLabels(const View& t, std::span<const TableLabel> names) { t.Labels(16, Times, Regular, names); }
+
+// ------------------------------------------------------------------- steps
 // The points' rings, dark blue (red for the points D, E, F found last) on
-// white.
+// white; the triangles, the directions of affinity (thin once the image is
+// drawn), the sides' lines to 1 and 2 on m, the lines of D, E, F, the axis m.
 constexpr Pen RingPen = ThinPen(DarkBlue), FoundPen = ThinPen(Red);
 constexpr Brush RingBrush = ColorBrush(White);
+constexpr Pen TrianglePen = ThickPen(DarkBlue), DirectionPen = ThickPen(Green), DoneDirectionPen = ThinPen(DarkGreen);
+constexpr Pen SideLinePen = ThinPen(Red), FoundLinePen = ThickPen(Red), AxisMPen = ThickPen(Purple);
 
 // A triangle of a stage, filled.
 void FilledTriangle(const View& t, int a, int b, int c) {
-    Select(ThickPen(DarkBlue));
+    Select(TrianglePen);
     Select(ButtonBrush);
     const Pt corners[] = {t.Stored(a), t.Stored(b), t.Stored(c)};
     t.Polygon(corners, 3);
 }
 void GivenTriangle(const View& t) { FilledTriangle(t, A, C, B); }
 void ImageTriangleOf(const View& t) { FilledTriangle(t, AImage, CImage, BImage); }
-void AxisOfAffinity() { first.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{440, AxisY}); }
-void AxisLetterM() { ItalicLetters(first, {{{20, AxisY}, 0, 3, "m"}}); }
-// The names of a triangle's corners and of A'.
-void CornerNames(const View& t, Pt aImageOffset) {
-    ItalicLetters(t, {{t.Stored(A), -12, -24, "A"},
-                      {t.Stored(C), 4, -24, "C"},
-                      {t.Stored(B), -12, -22, "B"},
-                      {t.Stored(AImage), aImageOffset.x, aImageOffset.y, "A'"}});
+void AxisOfAffinity() { first.Line(AxisMPen, Pt{0, AxisY}, Pt{AxisRightX, AxisY}); }
+void AxisLetterM() { first.Labels(20, Times, Italic, {{AxisNameAt, 0, 3, "m"}}); }
+// A stage's triangle with A' on its direction of affinity, named.
+void TriangleWithAImage(const View& t, std::span<const TableLabel> names) {
+    GivenTriangle(t);
+    t.Line(DirectionPen, A, AImage);
+    t.Dots(RingPen, RingBrush, {A, C, B, AImage});
+    ItalicLetters(t, names);
 }
+
+// The first two stages draw the same steps, each in its own triangle: the
+// first at a step's first entry in the table, the second at its repeat.
+const View& Stage() { return StepRepeat() == 0 ? first : second; }
 
 void Given() {
     SetCaption("    13.8   Ось  родства");
     Construct();
-    const View& t = first;
     AxisOfAffinity();
-    GivenTriangle(t);
-    t.Line(ThickPen(Green), A, AImage);
-    t.Dots(RingPen, RingBrush, {A, C, B, AImage});
     SelectTextColour(BlackText);
-    CornerNames(t, {-12, 5});
+    TriangleWithAImage(first, CornerNames);
     AxisLetterM();
     Text13_8Page1();
 }
 
 void ImageOfC() {
-    const View& t = first;
-    t.Line(ThickPen(Green), C, CImage);
-    t.Line(ThickPen(DarkBlue), AImage, CImage);
+    const View& t = Stage();
+    t.Line(DirectionPen, C, CImage);
+    t.Line(TrianglePen, AImage, CImage);
     t.Dots(RingPen, RingBrush, {CImage, C, AImage});
-    ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}});
-    Text13_8Page2();
+    ItalicLetters(t, CImageName);
+    if (StepRepeat() == 0) Text13_8Page2();
 }
 
 void PointOneOnAxis() {
-    const View& t = first;
-    t.Line(ThinPen(Red), C, One);
+    const View& t = Stage();
+    t.Line(SideLinePen, C, One);
     t.Dots(RingPen, RingBrush, {C, CImage, One});
-    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
+    DigitLabels(t, OneName);
 }
 
 void ImageOfB() {
-    const View& t = first;
-    t.Line(ThinPen(Red), One, BImage);
-    t.Line(ThickPen(Green), B, BImage);
+    const View& t = Stage();
+    t.Line(SideLinePen, One, BImage);
+    t.Line(DirectionPen, B, BImage);
     t.Dots(RingPen, RingBrush, {B, CImage, BImage, One});
-    ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
+    ItalicLetters(t, BImageName);
 }
 
 void ImageTriangle() {
-    const View& t = first;
+    const View& t = Stage();
     ImageTriangleOf(t);
-    t.Line(ThinPen(DarkGreen), B, BImage);
-    t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage});
+    t.Line(DoneDirectionPen, B, BImage);
+    t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage, One});
 }
 
 void SecondTriangle() {
-    const View& t = second;
-    GivenTriangle(t);
-    t.Line(ThickPen(Green), A, AImage);
-    t.Dots(RingPen, RingBrush, {A, C, B, AImage});
-    CornerNames(t, {-12, 5});
+    TriangleWithAImage(second, CornerNames);
     Text13_8Page3(0);
-}
-
-void SecondImageOfC() {
-    const View& t = second;
-    t.Line(ThickPen(Green), C, CImage);
-    t.Line(ThickPen(DarkBlue), AImage, CImage);
-    t.Dots(RingPen, RingBrush, {CImage, C, AImage});
-    ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}});
-}
-
-void SecondPointOne() {
-    const View& t = second;
-    t.Line(ThinPen(Red), C, One);
-    t.Dots(RingPen, RingBrush, {C, CImage, One});
-    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
-}
-
-void SecondImageOfB() {
-    const View& t = second;
-    t.Line(ThinPen(Red), One, BImage);
-    t.Line(ThickPen(Green), B, BImage);
-    t.Dots(RingPen, RingBrush, {B, CImage, BImage, One});
-    ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
-}
-
-void SecondImageTriangle() {
-    const View& t = second;
-    ImageTriangleOf(t);
-    t.Line(ThinPen(DarkGreen), B, BImage);
-    t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage, One});
 }
 
 void AxisFromTwoPairs() { Text13_8Page4(0); }
@@ -246,19 +236,20 @@ void SecondTriangleMoved() {
     GivenTriangle(t);
     ImageTriangleOf(t);
     GivenTriangle(moved);
-    moved.Line(ThickPen(Green), A, AImage);
-    t.Line(ThickPen(Green), C, CImage);
-    t.Line(ThickPen(Green), B, BImage);
-    t.Line(ThickPen(Green), A, AImage);
-    t.Path(ThinPen(Red), {t.Stored(C), t.Stored(One), t.Stored(CImage)});
-    t.Line(ThinPen(DarkGreen), B, BImage);
+    moved.Line(DirectionPen, A, AImage);
+    t.Line(DirectionPen, C, CImage);
+    t.Line(DirectionPen, B, BImage);
+    t.Line(DirectionPen, A, AImage);
+    t.Path(SideLinePen, {t.Stored(C), t.Stored(One), t.Stored(CImage)});
+    t.Line(DoneDirectionPen, B, BImage);
     t.Dots(RingPen, RingBrush, {A, C, B, AImage, CImage, BImage, One});
     moved.Dots(RingPen, RingBrush, {A, C, B, AImage});
-    CornerNames(t, {-12, 5});
-    ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}, {t.Stored(BImage), 5, 2, "B'"}});
+    ItalicLetters(t, CornerNames);
+    ItalicLetters(t, CImageName);
+    ItalicLetters(t, BImageName);
     AxisLetterM();
-    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
-    CornerNames(moved, {6, -22});
+    DigitLabels(t, OneName);
+    ItalicLetters(moved, MovedCornerNames);
     Text13_8Page1();
     Text13_8Page2();
     Text13_8Page3(1);
@@ -267,31 +258,31 @@ void SecondTriangleMoved() {
 
 void MovedImageOfC() {
     const View& t = moved;
-    t.Line(ThickPen(Green), C, CImage);
-    t.Line(ThickPen(DarkBlue), AImage, CImage);
+    t.Line(DirectionPen, C, CImage);
+    t.Line(TrianglePen, AImage, CImage);
     t.Dots(RingPen, RingBrush, {CImage, C, AImage});
-    ItalicLetters(t, {{t.Stored(CImage), -24, -22, "C'"}});
+    ItalicLetters(t, MovedCImageName);
 }
 
 void MovedPointOne() {
     const View& t = moved;
-    t.Line(ThinPen(Red), C, One);
+    t.Line(SideLinePen, C, One);
     t.Dots(RingPen, RingBrush, {C, One});
-    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
+    DigitLabels(t, OneName);
 }
 
 void MovedImageOfB() {
     const View& t = moved;
-    t.Line(ThinPen(Red), One, BImage);
-    t.Line(ThickPen(Green), B, BImage);
+    t.Line(SideLinePen, One, BImage);
+    t.Line(DirectionPen, B, BImage);
     t.Dots(RingPen, RingBrush, {B, AImage, BImage, CImage, One});
-    ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
+    ItalicLetters(t, BImageName);
 }
 
 void MovedImageTriangle() {
     const View& t = moved;
     ImageTriangleOf(t);
-    t.Line(ThickPen(Green), B, BImage);
+    t.Line(DirectionPen, B, BImage);
     t.Dots(RingPen, RingBrush, {B, CImage, BImage, AImage, One});
 }
 
@@ -305,22 +296,16 @@ void GeneralTriangle() {
     AxisOfAffinity();
     GivenTriangle(general);
 }
-void GeneralNames() {
-    const View& t = general;
-    ItalicLetters(t, {{t.Stored(A), -16, -24, "A"},
-                      {t.Stored(C), 4, -23, "C"},
-                      {t.Stored(B), -12, -22, "B"},
-                      {t.Stored(AImage), -12, 5, "A'"}});
-    AxisLetterM();
-}
 
 void TriangleInGeneralPosition() {
     const View& t = general;
     ClearScreen();
     GeneralTriangle();
-    t.Line(ThickPen(Green), A, AImage);
+    t.Line(DirectionPen, A, AImage);
     t.Dots(RingPen, RingBrush, {A, C, B, AImage});
-    GeneralNames();
+    ItalicLetters(t, GeneralCornerNames);
+    ItalicLetters(t, GeneralAImageName);
+    AxisLetterM();
     Text13_8Page1();
     Text13_8Page2();
     Text13_8Page3(1);
@@ -330,31 +315,31 @@ void TriangleInGeneralPosition() {
 
 void GeneralImageOfB() {
     const View& t = general;
-    t.Line(ThickPen(Green), B, BImage);
-    t.Path(ThinPen(Red), {t.Stored(A), t.Stored(One), t.Stored(BImage)});
+    t.Line(DirectionPen, B, BImage);
+    t.Path(SideLinePen, {t.Stored(A), t.Stored(One), t.Stored(BImage)});
     t.Dots(RingPen, RingBrush, {AImage, A, B, One, BImage});
-    DigitLabels(t, {{t.Stored(One), -11, -21, "1"}});
-    ItalicLetters(t, {{t.Stored(BImage), -12, 5, "B'"}});
+    DigitLabels(t, GeneralOneName);
+    ItalicLetters(t, GeneralBImageName);
 }
 
 void PointTwoOnAxis() {
     const View& t = general;
-    t.Path(ThinPen(Red), {t.Stored(C), t.Stored(Two), t.Stored(BImage)});
+    t.Path(SideLinePen, {t.Stored(C), t.Stored(Two), t.Stored(BImage)});
     t.Dots(RingPen, RingBrush, {Two, BImage, C});
-    DigitLabels(t, {{t.Stored(Two), 0, -21, "2"}});
+    DigitLabels(t, TwoName);
 }
 
 void GeneralImageOfC() {
     const View& t = general;
-    t.Line(ThickPen(Green), C, CImage);
+    t.Line(DirectionPen, C, CImage);
     t.Dots(RingPen, RingBrush, {CImage, C});
-    ItalicLetters(t, {{t.Stored(CImage), 7, -12, "C'"}});
+    ItalicLetters(t, GeneralCImageName);
 }
 
 void GeneralImageTriangle() {
     const View& t = general;
     FilledTriangle(t, AImage, BImage, CImage);
-    t.Line(ThinPen(DarkGreen), B, BImage);
+    t.Line(DoneDirectionPen, B, BImage);
     t.Dots(RingPen, RingBrush, {B, AImage, BImage, CImage});
 }
 
@@ -363,36 +348,37 @@ void TriangleAgain() {
     ClearScreen();
     GeneralTriangle();
     FilledTriangle(t, AImage, BImage, CImage);
-    t.Line(ThickPen(Green), A, AImage);
+    t.Line(DirectionPen, A, AImage);
     t.Dots(RingPen, RingBrush, {A, C, B, AImage, BImage, CImage});
-    ItalicLetters(t, {{t.Stored(A), -16, -24, "A"}, {t.Stored(C), 4, -23, "C"}, {t.Stored(B), -12, -22, "B"}});
+    ItalicLetters(t, GeneralCornerNames);
     AxisLetterM();
-    ItalicLetters(
-        t, {{t.Stored(AImage), -12, 5, "A'"}, {t.Stored(BImage), -12, 5, "B'"}, {t.Stored(CImage), 7, -12, "C'"}});
+    ItalicLetters(t, GeneralAImageName);
+    ItalicLetters(t, GeneralBImageName);
+    ItalicLetters(t, GeneralCImageName);
     Text13_8Page5();
 }
 
 void PointDAndImage() {
     const View& t = general;
-    t.Line(ThickPen(Red), D, C);
-    t.Line(ThickPen(Red), CImage, DImage);
-    t.Line(ThickPen(Green), D, DImage);
+    t.Line(FoundLinePen, D, C);
+    t.Line(FoundLinePen, CImage, DImage);
+    t.Line(DirectionPen, D, DImage);
     t.Dots(RingPen, RingBrush, {C, CImage});
-    t.Dots(FoundPen, RingBrush, {t.Stored(D), t.Stored(DImage)}, 2);
+    t.Dots(FoundPen, RingBrush, {D, DImage}, 2);
 }
 
 void PointsEFAndImages() {
     const View& t = general;
-    t.Line(ThickPen(Red), E, F);
-    t.Line(ThickPen(Red), FImage, EImage);
-    t.Line(ThickPen(Green), E, EImage);
-    t.Line(ThickPen(Green), F, FImage);
-    t.Dots(FoundPen, RingBrush, {t.Stored(E), t.Stored(F), t.Stored(EImage), t.Stored(FImage)}, 2);
+    t.Line(FoundLinePen, E, F);
+    t.Line(FoundLinePen, FImage, EImage);
+    t.Line(DirectionPen, E, EImage);
+    t.Line(DirectionPen, F, FImage);
+    t.Dots(FoundPen, RingBrush, {E, F, EImage, FImage}, 2);
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Given, ImageOfC, PointOneOnAxis, ImageOfB, ImageTriangle, SecondTriangle, SecondImageOfC, SecondPointOne, SecondImageOfB, SecondImageTriangle, AxisFromTwoPairs, SecondTriangleMoved, MovedImageOfC, MovedPointOne, MovedImageOfB,
+    Given, ImageOfC, PointOneOnAxis, ImageOfB, ImageTriangle, SecondTriangle, ImageOfC, PointOneOnAxis, ImageOfB, ImageTriangle, AxisFromTwoPairs, SecondTriangleMoved, MovedImageOfC, MovedPointOne, MovedImageOfB,
     MovedImageTriangle, SameAxis, TriangleInGeneralPosition, GeneralImageOfB, PointTwoOnAxis, GeneralImageOfC, GeneralImageTriangle, TriangleAgain, PointDAndImage, PointsEFAndImages,
 };
 // clang-format on
