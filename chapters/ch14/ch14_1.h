@@ -321,12 +321,14 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.3: the points its test reads, in design units
 // The apex S and the ends of the base's frontal view; in plan the contact
 // points of the contour generators with the base; the base's centre; the
-// ends drawn of the axis, C and the circle's centre O below it; where the sphere meets the contour generators
-// S-BaseUpper and S-BaseLower; 1'' and 2''; 1', 3', 2' and 4'.
+// ends drawn of the axis, C and the circle's centre O below it; the
+// circle's ends across; where the sphere meets the contour generators
+// S-BaseUpper and S-BaseLower; the points 1 to 4 (1 and 3, 2 and 4 one
+// frontal view each).
 namespace cone_circle {
 // clang-format off
-enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, UpperNear, UpperFar, LowerNear,
-                   LowerFar, One, Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
+enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, CircleLeft, CircleRight,
+                   UpperNear, UpperFar, LowerNear, LowerFar, One, Two, Three, Four, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone_circle
