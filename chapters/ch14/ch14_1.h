@@ -305,24 +305,30 @@ extern PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines
 
 // ============================================ illustration 14.2: the points its test reads, in design units
-// Points in space, all in the frontal plane of the axis: the outline's
-// corners (the bases' ends), the top of the axis, A, the left end E of m1,
-// the foot N of the perpendicular from A'' to the left generator, the end
-// and the centre of m2, and the sphere's centre O.
+// Points in space, all but five in the frontal plane of the axis: the
+// outline's corners (the bases' ends), the bases' centres and their back
+// and front ends, the top of the axis, A, the left end E of m1 and its
+// centre, the foot N of the perpendicular from A'' to the left generator,
+// the end and the centre of m2 and its front end, and the sphere's centre O.
 namespace sphere_cutting_oblique_cylinder {
-enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, A, E, N, M2End, M2Centre, O, PointCount };
+// clang-format off
+enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, LowerCentre, UpperCentre, LowerBack, LowerFront, UpperBack,
+                   UpperFront, AxisTop, A, E, M1Centre, N, M2End, M2Centre, M2Front, O, PointCount };
+// clang-format on
 extern PointTable<PointCount> P;
 }  // namespace sphere_cutting_oblique_cylinder
 
 // ============================================ illustration 14.3: the points its test reads, in design units
 // The apex S and the ends of the base's frontal view; in plan the contact
 // points of the contour generators with the base; the base's centre; the
-// ends drawn of the axis, C and the circle's centre O below it; where the sphere meets the contour generators
-// S-BaseUpper and S-BaseLower; 1'' and 2''; 1', 3', 2' and 4'.
+// ends drawn of the axis, C and the circle's centre O below it; the
+// circle's ends across; where the sphere meets the contour generators
+// S-BaseUpper and S-BaseLower; the points 1 to 4 (1 and 3, 2 and 4 one
+// frontal view each).
 namespace cone_circle {
 // clang-format off
-enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, UpperNear, UpperFar, LowerNear,
-                   LowerFar, One, Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
+enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, CircleLeft, CircleRight,
+                   UpperNear, UpperFar, LowerNear, LowerFar, One, Two, Three, Four, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone_circle

@@ -263,11 +263,11 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.29: the points its test reads, in design units
 // A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
 // new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
-// carried back; the ticks on A4O4 and C4O4.
+// carried back; the ticks on A4O4 and C4O4; the ends of X12.
 namespace rhombus_on_diagonal {
 // clang-format off
 enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
-             TickOnA4O4, TickOnC4O4, PointCount };
+             TickOnA4O4, TickOnC4O4, X12Start, X12End, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 // The axis X12 (design y), on which B'' lies.

@@ -35,6 +35,8 @@ constexpr double BShareDown = 0.6, ConeBaseZ = 160, BReach = 1.8;
 // How the drawing shows them: the centre lines this far past the outlines;
 // the arc θ's radius and the angle it is drawn for, its base line's length;
 // the ratio 2 : 3 of the section's axes written beside the axis.
+// The figure draws the arc θ for 30°, the section's inclination
+// atan(√5 / 4) = 29.2° rounded to the degree.
 constexpr double CentreLinePast = 10, ThetaArcRadius = 30, ThetaDrawnDegrees = 30, ThetaBaseLength = 52;
 constexpr Pt MinorAxisLabel = {345, 182}, MajorAxisLabel = {345, 91};
 
@@ -141,75 +143,80 @@ void Construct() {
 }
 
 // -------------------------------------------------------------------- steps
-// The angle θ, drawn for ThetaDrawnDegrees at a point, and its letter.
-void Theta(Pt at) {
-    Select(ThinPen(Black));
-    plan.Arc(at, ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
-}
-void ThetaLetter(Pt at) {
+// The pens of the points' marks (dots white inside): the given points and
+// those found on them, B and C, and 2 on b.
+constexpr Pen GivenMark = ThinPen(DarkBlue), FoundMark = ThinPen(Red), LineBMark = ThinPen(Teal);
+
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&front, {A, 80, -53, "a''"}},
+                                  {&plan, {A, 80, 73, "a'"}},
+                                  {&front, {A, -5, -25, "A''"}},
+                                  {&plan, {A, -7, 8, "A'"}}};
+const TableLabel PointBNames[] = {{B, 5, 3, "B''"}};
+const TableLabel PointCNames[] = {{C, 5, 3, "C''"}};
+const LabelInView PointOneNames[] = {{&front, {One, 0, -20, "1''"}}, {&plan, {One, 5, -18, "1'"}}};
+const LabelInView PointTwoNames[] = {{&front, {Two, 0, -20, "2''"}}, {&plan, {Two, 5, -18, "2'"}}};
+const LabelInView LineBNames[] = {{&front, {LineBEnd, -10, -22, "b''"}}, {&plan, {LineBEnd, -10, -23, "b'"}}};
+
+// The angle θ at a point of the front, drawn for ThetaDrawnDegrees, and
+// its letter.
+void Theta(int at) {
+    front.Arc(ThinPen(Black), front.Stored(at), ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
     SelectTextColour(BlackText);
-    plan.Labels(19, Symbol, Regular, {{at, 33, -20, "q"}});
+    front.Labels(19, Symbol, Regular, {{at, 33, -20, "q"}});
 }
 
 void Given() {
     Construct();
     SetCaption("    14.16  Сечение  цилиндра");
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
-    front.Rectangle(front.Stored(OutlineTop), front.Stored(OutlineBottom));
-    plan.Dot(plan.Stored(Axis), Radius);
-    front.Line(A, LineAEnd);
-    plan.Line(A, LineAEnd);
+    front.Rectangle(ThickPen(DarkBlue), ColorBrush(White), front.Stored(OutlineTop), front.Stored(OutlineBottom));
+    plan.Dots(ThickPen(DarkBlue), ColorBrush(White), {Axis}, Radius);
+    front.Line(ThickPen(DarkBlue), A, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), A, LineAEnd);
     TwoViewLink(ThinPen(DarkGreen), plan, front, A);
-    Select(ColorBrush(White));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(A)});
+    front.Dots(GivenMark, ColorBrush(White), {A});
+    plan.Dots(GivenMark, ColorBrush(White), {A});
     plan.Line(DashDotPen(Black), Pt{P[Axis].x, CylinderTop - CentreLinePast},
               Pt{P[Axis].x, P[Axis].y + Radius + CentreLinePast});
     plan.Line(DashDotPen(Black), Pt{CylinderLeft - CentreLinePast, P[Axis].y},
               Pt{P[OutlineBottom].x + CentreLinePast, P[Axis].y});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic,
-                 {{front.Stored(A), 80, -53, "a''"},
-                  {plan.Stored(A), 80, 73, "a'"},
-                  {front.Stored(A), -5, -25, "A''"},
-                  {plan.Stored(A), -7, 8, "A'"}});
+    LabelsInViews(19, Times, Italic, GivenNames);
     Text14_16Page1();
 }
 
 // B on the left outline generator, at 0.6 of its height.
 void PointB() {
-    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(B)});
-    plan.Labels(19, Times, Italic, {{front.Stored(B), 5, 3, "B''"}});
+    front.Dots(FoundMark, ColorBrush(White), {B});
+    front.Labels(19, Times, Italic, PointBNames);
     Text14_16Page2();
 }
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void SectionEdgeOn() {
-    plan.Line(ThickPen(Red), front.Stored(B), front.Stored(C));
-    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(B), front.Stored(C)});
-    plan.Labels(19, Times, Italic, {{front.Stored(C), 5, 3, "C''"}});
+    front.Line(ThickPen(Red), B, C);
+    front.Dots(FoundMark, ColorBrush(White), {B, C});
+    front.Labels(19, Times, Italic, PointCNames);
     SelectTextColour(GivenBlue);
-    plan.Labels(16, Times, Regular, {{MinorAxisLabel, 0, 0, "2"}});
+    front.Labels(16, Times, Regular, {{MinorAxisLabel, 0, 0, "2"}});
     SelectTextColour(RedText);
-    plan.Labels(16, Times, Regular, {{MajorAxisLabel, 0, 0, "3"}});
+    front.Labels(16, Times, Regular, {{MajorAxisLabel, 0, 0, "3"}});
 }
 
 void AngleTheta() {
-    plan.Line(ThinPen(Black), front.Stored(B), Pt{CylinderLeft + ThetaBaseLength, P[B].z});
-    Theta(front.Stored(B));
-    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(B)});
-    ThetaLetter(front.Stored(B));
+    front.Line(ThinPen(Black), front.Stored(B), front.Stored(B) + Pt{ThetaBaseLength, 0});
+    Theta(B);
+    front.Dots(FoundMark, ColorBrush(White), {B});
 }
 
 // The cone with apex A and generators at θ.
 void ConeAboutA() {
     front.Line(ThickPen(DarkBlue), A, BaseLeft);
     front.Line(ThickPen(DarkBlue), A, BaseRight);
-    plan.Circle(plan.Stored(A), ConeBaseRadius());
-    front.Line(BaseLeft, BaseRight);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    Theta(front.Stored(BaseLeft));
-    ThetaLetter(front.Stored(BaseLeft));
+    plan.Circle(ThickPen(DarkBlue), plan.Stored(A), ConeBaseRadius());
+    front.Line(ThickPen(DarkBlue), BaseLeft, BaseRight);
+    front.Dots(GivenMark, ColorBrush(White), {A});
+    Theta(BaseLeft);
     Text14_16Page3();
 }
 
@@ -218,8 +225,9 @@ void PointOne() {
     front.Line(ThickPen(DarkBlue), A, One);
     plan.Line(ThickPen(DarkBlue), A, One);
     TwoViewLink(ThinPen(DarkGreen), plan, front, One);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(One), plan.Stored(One), front.Stored(A), plan.Stored(A)}, 3);
-    front.Labels(16, Times, Regular, {{front.Stored(One), 0, -20, "1''"}, {plan.Stored(One), 5, -18, "1'"}});
+    front.Dots(GivenMark, ColorBrush(White), {One, A});
+    plan.Dots(GivenMark, ColorBrush(White), {One, A});
+    LabelsInViews(16, Times, Regular, PointOneNames);
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
@@ -227,14 +235,15 @@ void LineB() {
     plan.Line(ThickPen(Teal), One, LineBEnd);
     front.Line(ThickPen(Teal), One, LineBEnd);
     TwoViewLink(ThinPen(DarkGreen), plan, front, Two);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(One), plan.Stored(One)});
-    plan.Dots(ThinPen(Teal), NoBrush, {plan.Stored(Two), front.Stored(Two)});
-    front.Labels(16, Times, Regular, {{front.Stored(Two), 0, -20, "2''"}, {plan.Stored(Two), 5, -18, "2'"}});
+    front.Dots(GivenMark, ColorBrush(White), {One});
+    plan.Dots(GivenMark, ColorBrush(White), {One});
+    plan.Dots(LineBMark, ColorBrush(White), {Two});
+    front.Dots(LineBMark, ColorBrush(White), {Two});
+    LabelsInViews(16, Times, Regular, PointTwoNames);
 }
 
 void Result() {
-    plan.Labels(19, Times, Italic,
-                {{Pt{P[LineBEnd].x - 10, P[LineBEnd].z - 22}, 0, 0, "b''"}, {plan.Stored(LineBEnd), -10, -23, "b'"}});
+    LabelsInViews(19, Times, Italic, LineBNames);
     Text14_16Page4();
 }
 

@@ -33,6 +33,8 @@ constexpr Pt CEndFromBEnd = {-35, -25}, AEndFromBEnd = {-20, -105};
 // outline; the right-angle signs at 1' and 2': their sides and dots.
 constexpr double OneTwoFromK = 220, LeaderPast = 35, PlanLeaderAngle = 18, FrontLeaderAngle = 25, ShelfLength = 20;
 constexpr double CentreLinePast = 5, SignSide = 11, SignDot = 2;
+// The ticks that mark |K'1'| = |K'2'| at the middles of K'1' and K'2'.
+constexpr TickStroke EqualTick = {-8, -4, 8, 4};
 
 // X, Y: the horizontal view; X, Z: the frontal view.
 
@@ -85,22 +87,18 @@ MORLIN_PAGE("14.18", Page2);
 double SphereRadius() { return Distance(plan, One, O); }
 
 // -------------------------------------------------------------- construction
-// A point on the circle of radius r about entry c of a view, at angle a
-// (degrees, a positive sine pointing down the screen).
-Pt AtAngle(const View& v, int c, double r, double a) {
-    const double t = Radians(a);
-    return {v.Stored(c).x + r * std::cos(t), v.Stored(c).y + r * std::sin(t)};
-}
-// The ends of the radius leader at the angle a (degrees) in a view: its
-// arrow's tip on the outline of radius r and its far end.
+// The ends of the radius leader at the angle a (degrees, turning down the
+// screen) in a view: its arrow's tip on the outline of radius r about O and
+// its far end.
 void RadiusLeader(const View& v, int near, int far, double a, double r) {
-    v.Set(near, AtAngle(v, O, r, a));
-    v.Set(far, AtAngle(v, O, r + LeaderPast, a));
+    v.Set(near, PointOnEllipse(v.Stored(O), r, r, a));
+    v.Set(far, PointOnEllipse(v.Stored(O), r + LeaderPast, r + LeaderPast, a));
 }
 
 // 1' and 2' where the sphere touches c' and a', O' on their normals there;
-// b' through O', O'' R below b''; 3'' under O'' on b''; 4'' where the
-// tangent from K'' touches the outline, d symmetric to b about KO; 1'' and
+// b' through O' (b level at K's height), O'' R above b''; 3'' under O'' on
+// b''; 4'' where the tangent from K'' touches the outline, d from K through
+// 4 as far again (symmetric to b about KO); 1'' and
 // 2'' on the level great circle through O'', c'' and a'' through them.
 void Construct() {
     P[K] = {KX, GroundY + KDepth * Unit, GroundY};
@@ -114,6 +112,7 @@ void Construct() {
     plan.Midpoint(TickKTwo, K, Two);
     plan.Meet(O, One, -1 / planSlopeC, Two, -1 / planSlopeA);
     plan.PointAtX(BEnd, K, plan.Slope(K, O), P[BEnd].x);
+    P[BEnd].z = P[K].z;
     const double r = SphereRadius();
     RadiusLeader(plan, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle, r);
     P[O].z = P[K].z - r;
@@ -122,7 +121,7 @@ void Construct() {
     front.Set(Four,
               EllipseTangentsFromPoint(front.Stored(O), r, r, front.Stored(K)).b);  // the tangent point of smaller x
     P[Four].y = P[O].y;
-    P[DEnd] = Pt3{2 * P[Four].x - P[K].x, 2 * P[O].y - P[K].y, 2 * P[Four].z - P[K].z};
+    P[DEnd] = 2 * P[Four] - P[K];
     P[One].z = P[O].z;
     P[Two].z = P[O].z;
     front.PointAtX(CEnd, K, front.Slope(K, One), P[CEnd].x);
@@ -143,8 +142,7 @@ void RadiusAndOutline(const View& v, int near, int far, double a) {
     v.Path(ThinPen(Black), {v.Stored(near), v.Stored(far), shelf});
     Select(ColorBrush(Black));
     v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, View::BackTowardsLargerX, View::WholeHead);
-    Select(OutlinePen);
-    v.Circle(v.Stored(O), SphereRadius());
+    v.Circle(OutlinePen, v.Stored(O), SphereRadius());
 }
 
 // The dash-dot centre line through the centre of a view, taken across.
@@ -155,31 +153,32 @@ void CentreLineThrough(const View& v) {
 }
 
 // The labels of the points, in the order the steps set them.
-const LabelInView GivenNames[] = {{&plan, {CEnd, -20, 5, "c'"}}, {&plan, {AEnd, -25, -13, "a'"}}};
+const LabelInView GivenNames[] = {{&front, {BEnd, -20, -22, "b''"}},
+                                  {&plan, {CEnd, -20, 5, "c'"}},
+                                  {&plan, {AEnd, -25, -13, "a'"}}};
 const LabelInView PointsOneTwoNames[] = {{&plan, {One, -2, 5, "1'"}}, {&plan, {Two, -20, -12, "2'"}}};
 const LabelInView PlanOfBNames[] = {{&plan, {BEnd, -20, 12, "b'"}}};
 const LabelInView RadiusPlanNames[] = {{&plan, {O, -20, 8, "O'"}}};
-const LabelInView RadiusPlanNames2[] = {{&plan, {RPlanLeaderEnd, 5, -20, "R"}}};
+const LabelInView RadiusPlanR[] = {{&plan, {RPlanLeaderEnd, 5, -20, "R"}}};
 const LabelInView CentreFrontNames[] = {{&front, {O, -22, 5, "O''"}}};
 const LabelInView CentreFrontIndices[] = {{&front, {Three, -17, 4, "3''"}}};
 const LabelInView RadiusFrontNames[] = {{&front, {RFrontLeaderEnd, 5, -20, "R"}}};
 const LabelInView GeneratorDFrontNames[] = {{&front, {DEnd, -20, 10, "d''"}}};
 const LabelInView GeneratorDFrontIndices[] = {{&front, {Four, -10, -21, "4''"}}};
-const LabelInView GeneratorDFrontIndices2[] = {{&front, {K, -10, -22, "K''"}}, {&plan, {K, -10, 5, "K'"}}};
+const LabelInView GeneratorDFrontKNames[] = {{&front, {K, -10, -22, "K''"}}, {&plan, {K, -10, 5, "K'"}}};
 const LabelInView PointFourPlanNames[] = {{&plan, {Four, -14, -20, "4'"}}};
 const LabelInView GeneratorDPlanNames[] = {{&plan, {DEnd, -20, -15, "d'"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.18   Построить  конус  по  образующим");
-    front.Line(DarkBlueLinePen, front.Stored(K), Pt{P[BEnd].x, P[K].z});  // b''
-    plan.Line(DarkBlueLinePen, K, CEnd);                                  // c'
-    plan.Line(DarkBlueLinePen, K, AEnd);                                  // a'
+    front.Line(DarkBlueLinePen, K, BEnd);  // b''
+    plan.Line(DarkBlueLinePen, K, CEnd);   // c'
+    plan.Line(DarkBlueLinePen, K, AEnd);   // a'
     TwoViewLink(ThinLink, front, plan, K);
     front.Dots(PointPen, ColorBrush(White), {K});
-    plan.Dots({K});
+    plan.Dots(PointPen, ColorBrush(White), {K});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{Pt{P[BEnd].x, P[K].z}, -20, -22, "b''"}});
     LabelsInViews(22, Times, Italic, GivenNames);
     Text14_18Page1();
 }
@@ -187,8 +186,8 @@ void Given() {
 void PointsOneTwo() {
     plan.Dots(PointPen, ColorBrush(White), {One, Two});
     Select(TickPen);
-    plan.Tick(TickKOne, -8, -4, 8, 4);
-    plan.Tick(TickKTwo, -8, -4, 8, 4);
+    plan.Tick(TickKOne, EqualTick);
+    plan.Tick(TickKTwo, EqualTick);
     LabelsInViews(16, Times, Regular, PointsOneTwoNames);
     Text14_18Page2();
 }
@@ -215,13 +214,13 @@ void RadiusPlan() {
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, RadiusPlanNames);
     SelectTextColour(BlackText);
-    LabelsInViews(19, Times, Italic, RadiusPlanNames2);
+    LabelsInViews(19, Times, Italic, RadiusPlanR);
 }
 
 void CentreFront() {
     TwoViewLink(ThinLink, plan, front, O);
     plan.Dots(ThinPen(Red), ColorBrush(White), {O});
-    front.Dots({O});
+    front.Dots(ThinPen(Red), ColorBrush(White), {O});
     front.Dots(PointPen, ColorBrush(White), {Three});
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, CentreFrontNames);
@@ -240,36 +239,34 @@ void GeneratorDFront() {
     front.Dots(PointPen, ColorBrush(White), {K, Four});
     LabelsInViews(22, Times, Italic, GeneratorDFrontNames);
     LabelsInViews(16, Times, Regular, GeneratorDFrontIndices);
-    LabelsInViews(19, Times, Italic, GeneratorDFrontIndices2);
+    LabelsInViews(19, Times, Italic, GeneratorDFrontKNames);
 }
 
 void PointFourPlan() {
-    front.Line(ThinLink, front.Stored(Four), plan.Stored(Four));
+    TwoViewLink(ThinLink, front, plan, Four);
     CentreLineThrough(plan);
-    front.Dots(PointPen, ColorBrush(White), {plan.Stored(Four), front.Stored(Four)});
+    plan.Dots(PointPen, ColorBrush(White), {Four});
+    front.Dots(PointPen, ColorBrush(White), {Four});
     plan.Dots(ThinPen(Red), ColorBrush(White), {O});
     LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 
 void GeneratorDPlan() {
     plan.Line(DarkBlueLinePen, K, DEnd);  // d'
-    plan.Dots(PointPen, ColorBrush(White), {K});
-    plan.Dots({plan.Stored(Four)});
+    plan.Dots(PointPen, ColorBrush(White), {K, Four});
     LabelsInViews(22, Times, Italic, GeneratorDPlanNames);
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
 // circle through O''; its far end at the x of the given end of c' (a').
 void SecondView(int end, int touch, const char* line, const PointLabel& point) {
-    const Pt t = front.Stored(touch);
     front.Line(DarkBlueLinePen, K, end);
     if (end == CEnd) CentreLineThrough(front);
-    plan.Line(ThinLink, plan.Stored(touch), t);
+    TwoViewLink(ThinLink, plan, front, touch);
     plan.Dots(PointPen, ColorBrush(White), {touch});
-    front.Dots({t});
-    front.Dots({K});
+    front.Dots(PointPen, ColorBrush(White), {touch, K});
     front.Labels(22, Times, Italic, {{end, 5, -15, line}});
-    front.Labels(16, Times, Regular, {{t, point.dx, point.dy, point.text}});
+    front.Labels(16, Times, Regular, {{touch, point.dx, point.dy, point.text}});
 }
 
 void FrontOfC() { SecondView(CEnd, One, "c''", {6, 3, "1''"}); }

@@ -21,17 +21,22 @@ using namespace sphere_cutting_oblique_cylinder;
 namespace {
 
 constexpr double BaseRadius = 75;    // the bases' circles
-constexpr double BaseShift = 195;    // from the lower base's centre to the upper one's
+constexpr double BaseShift = 195;    // from the lower base's centre to the upper one's, across
+constexpr double TopRise = 230;      // and up
+constexpr double AxisTopRise = 255;  // the axis drawn to this height above the lower base
 constexpr double BaseY = 280;        // the lower base in the frontal view, on the axis x
 constexpr double PlanCentreY = 442;  // the plan's centre line: the bases' centres, A' and O'
 constexpr double LowerBaseX = 30 + BaseRadius;
-constexpr double UpperBaseX = LowerBaseX + BaseShift;
-constexpr double PlanTop = PlanCentreY - BaseRadius;     // the plan's outline above the centre line
-constexpr double PlanBottom = PlanCentreY + BaseRadius;  // and below it
-constexpr double AX = UpperBaseX - BaseRadius;           // the x of A
-constexpr double OX = UpperBaseX + BaseRadius - 1;       // the x of O, a unit inside the outline
-constexpr double TopRise = 230, AxisTopRise = 255;       // the upper base and the axis's end above BaseY
-constexpr double M2PlanNudge = 1;                        // m2' drawn a unit right of its centre's link line
+constexpr double AX = LowerBaseX + BaseShift - BaseRadius;      // A' on the upper base's left end
+constexpr double OX = LowerBaseX + BaseShift + BaseRadius - 1;  // O' a unit inside the outline
+// The figure draws m2' a unit right of its centre's link line.
+constexpr double M2PlanShift = 1;
+// The centre lines of the plan: past the outline at the left and right
+// ends, and past the bases' circles above and below.
+constexpr double CentreLineLeft = 12, CentreLineRight = 15, CentreLineOverBases = 10;
+constexpr double HalfTick = 8;  // the ticks on the equal halves of m2''
+// The sphere's outlines drawn as arcs between these slopes, on the left.
+constexpr double FrontArcFrom = 1.0, FrontArcTo = -1.7, PlanArcFrom = 1.43, PlanArcTo = -7.0;
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = Height15Scaled(21, 23, 23, 21.5, 21);
@@ -94,42 +99,49 @@ double FrontSlopeM2() { return front.Slope(A, M2End); }
 double SphereRadius() { return Distance(front.Stored(O), front.Stored(A)); }
 
 // -------------------------------------------------------------- construction
-// The cylinder, A' and O' given, A'' on its right generator; m1'' from A''
-// to the left generator (m1 a circle equal to the bases).  N the foot of
-// the perpendicular from A'' to the left generator; m2'' the mirror image of
-// m1'' through it; O'' where the perpendicular to m2'' through its centre
-// meets the link line of O'.
+// The cylinder and its bases' centres, A' and O' given, A'' on its right
+// generator; m1'' from A'' to the left generator (m1 a circle equal to the
+// bases).  N the foot of the perpendicular from A'' to the left generator;
+// m2'' the mirror image of m1'' in it; O'' where the perpendicular to m2''
+// through its centre meets the link line of O'.
 void Construct() {
-    front.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
-    front.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
-    front.Set(TopLeft, P[BaseLeft].x + BaseShift, BaseY - TopRise);
-    front.Set(TopRight, P[BaseRight].x + BaseShift, BaseY - TopRise);
-    const double axisSlope = AxisSlope();
-    P[AxisTop].z = BaseY - AxisTopRise;
-    P[AxisTop].x = (P[AxisTop].z - BaseY) / axisSlope + LowerBaseX;
-    front.Set(A, AX, (AX - P[BaseRight].x) * axisSlope + P[BaseRight].z);
-    front.Set(E, AX - 2 * BaseRadius, P[A].z);
-    front.Set(N, Meet(front.Stored(A), -1 / axisSlope, front.Stored(BaseLeft), axisSlope));
-    front.Set(M2End, 2 * P[N].x - P[E].x, 2 * P[N].z - P[A].z);
+    P[LowerCentre] = {LowerBaseX, PlanCentreY, BaseY};
+    P[UpperCentre] = P[LowerCentre] + Pt3{BaseShift, 0, -TopRise};
+    const Pt3 radius = {BaseRadius, 0, 0}, planRadius = {0, BaseRadius, 0};
+    P[BaseLeft] = P[LowerCentre] - radius;
+    P[BaseRight] = P[LowerCentre] + radius;
+    P[TopLeft] = P[UpperCentre] - radius;
+    P[TopRight] = P[UpperCentre] + radius;
+    P[LowerBack] = P[LowerCentre] - planRadius;
+    P[LowerFront] = P[LowerCentre] + planRadius;
+    P[UpperBack] = P[UpperCentre] - planRadius;
+    P[UpperFront] = P[UpperCentre] + planRadius;
+    P[AxisTop] = PointAtZ(P[LowerCentre], P[UpperCentre], BaseY - AxisTopRise);
+    P[A] = PointAtX(P[BaseRight], P[TopRight], AX);
+    P[E] = P[A] - 2 * radius;
+    P[M1Centre] = P[A] - radius;
+    front.Set(N, PerpendicularFoot(front.Stored(A), front.Stored(BaseLeft), AxisSlope()));
+    front.Set(M2End, MirrorInPoint(front.Stored(E), front.Stored(N)));
     front.Set(M2Centre, Midpoint(front.Stored(A), front.Stored(M2End)));
-    front.Set(O, OX, P[M2Centre].z - (OX - P[M2Centre].x) / FrontSlopeM2());
-    for (int p : {BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, A, E, N, M2End, M2Centre, O}) P[p].y = PlanCentreY;
+    front.Set(O, PointAtX(front.Stored(M2Centre), -1 / FrontSlopeM2(), OX));
+    for (int p : {N, M2End, M2Centre, O}) P[p].y = PlanCentreY;
+    P[M2Front] = {P[M2Centre].x, PlanCentreY + BaseRadius, P[M2Centre].z};
 }
 
 // -------------------------------------------------------------------- steps
 
-void MarksA(bool both) {
-    Select(ThinPen(DarkBlue));
-    front.Dots({A});
-    if (both) plan.Dots({A});
+// A marked in both views, over the lines drawn through it.
+void MarksA() {
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 // The labels of the points, in the order the steps set them.
 const LabelInView GivenNames[] = {{&plan, {O, 10, 0, "O'"}}, {&plan, {A, 10, 2, "A'"}}, {&front, {A, 10, -12, "A''"}}};
 const LabelInView SectionM1Names[] = {{&front, {E, 5, 1, "m''"}}, {&plan, {E, -20, 0, "m'"}}};
 const LabelInView SectionM1Indices[] = {{&front, {E, 19, 12, "1"}}, {&plan, {E, -6, 11, "1"}}};
-const LabelInView SectionM2Names[] = {{&front, {M2End, 10, 2, "m''"}}};
-const LabelInView SectionM2Indices[] = {{&front, {M2End, 24, 13, "2"}}};
+const LabelInView SectionM2Names[] = {{&front, {M2End, 10, 2, "m''"}}, {&plan, {M2Front, 12, -25, "m'"}}};
+const LabelInView SectionM2Indices[] = {{&front, {M2End, 24, 13, "2"}}, {&plan, {M2Front, 26, -14, "2"}}};
 const LabelInView CentreONames[] = {{&front, {O, 5, 0, "O''"}}};
 
 void Given() {
@@ -140,21 +152,23 @@ void Given() {
     front.Path(ThickPen(DarkBlue), {BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
     // The upper base, filled white, and the lower one seen through the
     // cylinder: its near half drawn, its far half dashed.
-    plan.Dots(ThickPen(DarkBlue), ColorBrush(White), {Pt{UpperBaseX, PlanCentreY}}, BaseRadius);
-    plan.Line(Pt{LowerBaseX, PlanTop}, Pt{UpperBaseX, PlanTop});
-    plan.Line(Pt{LowerBaseX, PlanBottom}, Pt{UpperBaseX, PlanBottom});
-    const Pt lowerBase = {LowerBaseX, PlanCentreY}, lowerTop = {LowerBaseX, PlanTop},
-             lowerBottom = {LowerBaseX, PlanBottom};
-    plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerTop, lowerBottom);
+    plan.Dots(ThickPen(DarkBlue), ColorBrush(White), {UpperCentre}, BaseRadius);
+    plan.Line(ThickPen(DarkBlue), LowerBack, UpperBack);
+    plan.Line(ThickPen(DarkBlue), LowerFront, UpperFront);
+    const Pt lowerBase = plan.Stored(LowerCentre), lowerBack = plan.Stored(LowerBack),
+             lowerFront = plan.Stored(LowerFront);
+    Select(ThickPen(DarkBlue));
+    plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerBack, lowerFront);
     Select(DashedPen(Blue));
-    plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerBottom, lowerTop);
-    front.Line(DashDotPen(Black), Pt{LowerBaseX, BaseY}, front.Stored(AxisTop));
-    plan.Line(DashDotPen(Black), Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
-    plan.Line(DashDotPen(Black), Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
-    plan.Line(DashDotPen(Black), Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
+    plan.Arc(lowerBase, BaseRadius, BaseRadius, lowerFront, lowerBack);
+    front.Line(DashDotPen(Black), LowerCentre, AxisTop);
+    plan.Line(DashDotPen(Black), Pt{P[BaseLeft].x - CentreLineLeft, PlanCentreY},
+              Pt{P[TopRight].x + CentreLineRight, PlanCentreY});
+    for (const int centre : {LowerCentre, UpperCentre})
+        plan.Line(DashDotPen(Black), plan.Stored(centre) - Pt{0, BaseRadius + CentreLineOverBases},
+                  plan.Stored(centre) + Pt{0, BaseRadius + CentreLineOverBases});
     plan.Dot(O, Red);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots({A});
+    MarksA();
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, GivenNames);
     Text14_2Page1();
@@ -165,8 +179,8 @@ void Idea() { Text14_2Page2(); }
 // m1: the horizontal section through A, a circle equal to the bases.
 void SectionM1() {
     front.Line(ThickPen(Red), A, E);
-    plan.Circle(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
-    MarksA(true);
+    plan.Circle(ThickPen(Red), plan.Stored(M1Centre), BaseRadius);
+    MarksA();
     LabelsInViews(21, Times, Italic, SectionM1Names);
     LabelsInViews(14, Times, Regular, SectionM1Indices);
 }
@@ -182,17 +196,14 @@ void FootN() {
 // m2: the left end of m1'' reflected through N, and its centre.
 void SectionM2() {
     front.Line(ThickPen(Red), A, M2End);
-    plan.Ellipse(Pt{P[M2Centre].x + M2PlanNudge, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
-    MarksA(true);
-    const Pt m2Plan = {P[M2Centre].x, PlanBottom};
+    // m2' an ellipse, its semi-axis across half the run of m2'' across.
+    plan.Ellipse(ThickPen(Red), plan.Stored(M2Centre) + Pt{M2PlanShift, 0}, (P[A].x - P[M2End].x) / 2, BaseRadius);
+    MarksA();
     LabelsInViews(21, Times, Italic, SectionM2Names);
-    plan.Labels(21, Times, Italic, {FreeLabel{m2Plan, 12, -25, "m'"}});
     LabelsInViews(14, Times, Regular, SectionM2Indices);
-    plan.Labels(14, Times, Regular, {FreeLabel{m2Plan, 26, -14, "2"}});
     // The equal halves E''N'' and N''M2'' ticked.
-    Select(ThickPen(Black));
     for (const Pt c : {Midpoint(front.Stored(E), front.Stored(N)), Midpoint(front.Stored(N), front.Stored(M2End))})
-        front.Line(Pt{c.x - 8, c.y}, Pt{c.x + 8, c.y});
+        front.Line(ThickPen(Black), c - Pt{HalfTick, 0}, c + Pt{HalfTick, 0});
 }
 
 void CentreOfM2() { front.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}); }
@@ -214,9 +225,8 @@ void CentreO() {
 // The sphere: arcs of its two outlines on their left sides.
 void Sphere() {
     const double sphereRadius = SphereRadius();
-    Select(ThickPen(DarkBlue));
-    front.Arc(front.Stored(O), sphereRadius, 1.0, -1.7, SecondToSecond);
-    plan.Arc(plan.Stored(O), sphereRadius, 1.43, -7.0, SecondToSecond);
+    front.Arc(ThickPen(DarkBlue), front.Stored(O), sphereRadius, FrontArcFrom, FrontArcTo, SecondToSecond);
+    plan.Arc(ThickPen(DarkBlue), plan.Stored(O), sphereRadius, PlanArcFrom, PlanArcTo, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 

@@ -42,6 +42,10 @@ constexpr Pt X1StartFromA = {-50, 28};
 constexpr double X1PastC = 20, HNewDrawn = 60, X2PastC = 30, X2Half = 100, RLeaderPast = 30, LevelHalf = 80;
 constexpr double XBeforeA = 60, XPastH = 30, OLinkStopsAbove = 25;
 constexpr double GammaPast = 2.5, MLeaderOnM = 0.7;
+// The ticks on the equal halves of A''C''; the pieces of D's link drawn
+// from D'' down and from D' up.
+constexpr TickStroke HalfTick = {0, -6, 0, 6};
+constexpr double DLinkPiece = 30;
 
 constexpr Pen SecondLink = ThinPen(DarkGreen);
 constexpr Pen H1Pen = ThickPen(Olive);
@@ -285,8 +289,8 @@ void GivenLinesACH() {
 
 void TicksOnFrontAB() {
     Select(TickPen);
-    front.Tick(TickAO, 0, -6, 0, 6);
-    front.Tick(TickOC, 0, -6, 0, 6);
+    front.Tick(TickAO, HalfTick);
+    front.Tick(TickOC, HalfTick);
 }
 
 void AxesX12() {
@@ -319,9 +323,8 @@ void Given() {
     SetCaption("    14.26  Построить  квадрат");
     GivenLinesACH();
     TwoViewLink(LinkPen, plan, front, One);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), front.Stored(One), plan.Stored(One)},
-               3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, One});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, One});
     Names(20, Italic, NamesOfACH);
     Names(15, Regular, NamesOfOne);
     Text14_26Page1();
@@ -329,8 +332,9 @@ void Given() {
 
 void MidpointOOfAC() {
     TicksOnFrontAB();
-    front.Line(ThickLinkPen, front.Stored(O), Pt{P[O].x, P[O].y - OLinkStopsAbove});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
+    front.Line(ThickLinkPen, front.Stored(O), plan.Stored(O) - Pt{0, OLinkStopsAbove});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Names(19, Italic, NamesOfO);
     Text14_26Page2();
 }
@@ -353,10 +357,8 @@ void NewFrontalView() {
     plan.Path(LinkPen, {AxisAt(C), plan.Stored(C), plan.Stored(COnX1)});
     plan.Line(LinkPen, One, OneNew);
     NewPlaneLines();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), front.Stored(One), plan.Stored(One),
-                plan.Stored(OneNew), plan.Stored(ANew), plan.Stored(CNew)},
-               3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, One});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, One, OneNew, ANew, CNew});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O, ONew});
     NewPlaneLabels();
     BarredNames(15, Regular, NewNameOfOne, 10);
@@ -372,10 +374,10 @@ void GivenWithNewView() {
     NewPlaneLines();
     TicksOnFrontAB();
     TwoViewLink(LinkPen, plan, front, One);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), plan.Stored(ANew), plan.Stored(CNew)},
-               3);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O), plan.Stored(ONew)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, ANew, CNew});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O, ONew});
     Names(20, Italic, NamesOfACH);
     Names(19, Italic, NamesOfO);
     NamesOfX12();
@@ -408,7 +410,8 @@ void HorizontalH1ToPoint3() {
 
 void PointTwoInPlan() {
     plan.Path(ThickLinkPen, {plan.Stored(TwoNew), plan.Stored(Two), front.Stored(Two)});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(TwoNew), plan.Stored(Two), front.Stored(Two)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TwoNew, Two});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Two});
     Names(16, Regular, NamesOfTwo);
 }
 
@@ -424,15 +427,16 @@ void FrontalOfH1() {
     TwoViewLink(ThickLinkPen, plan, front, Three);
     front.Line(H1Pen, A, Three);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Three), plan.Stored(Three)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Three});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Three});
     Names(16, Regular, FrontNameOfThree);
 }
 
 void LineMOfGammaAndSigma() {
     plan.Line(MPen, Two, Three);
     front.Line(MPen, Two, Three);
-    plan.Dots(ThinPen(Red), ColorBrush(White),
-              {plan.Stored(Two), plan.Stored(Three), front.Stored(Two), front.Stored(Three)}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two, Three});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Two, Three});
 }
 
 void SecondNewAxis() {
@@ -446,15 +450,14 @@ void SecondNewAxis() {
 }
 
 void CircleOfRadiusOA() {
-    plan.Path(LeaderPen, {plan.Stored(RArrowTip), plan.Stored(RLeaderBend),
-                          Pt{P[RLeaderBend].x + RLeaderLevel, P[RLeaderBend].y}});
+    plan.Path(LeaderPen,
+              {plan.Stored(RArrowTip), plan.Stored(RLeaderBend), plan.Stored(RLeaderBend) + Pt{RLeaderLevel, 0}});
     Select(ColorBrush(Black));
     plan.ArrowHead(plan.Stored(RArrowTip), plan.Slope(OSecond, RArrowTip), 12, View::BackTowardsLargerX,
                    View::WholeHead);
     plan.LabelBar(RLeaderBend, RBarOFrom, RBarOTo, RBarsDy);
     plan.LabelBar(RLeaderBend, RBarAFrom, RBarATo, RBarsDy);
-    Select(ThinRedCirclePen);
-    plan.Circle(plan.Stored(OSecond), Radius());
+    plan.Circle(ThinRedCirclePen, plan.Stored(OSecond), Radius());
     Names(19, Italic, NameOfR);
 }
 
@@ -499,7 +502,8 @@ void PlanOfB() {
 
 void FrontalOfB() {
     TwoViewLink(ThickLinkPen, plan, front, B);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(B), front.Stored(B)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
     Names(20, Italic, FrontNameOfB);
 }
 
@@ -511,18 +515,19 @@ void FrontalOfDiagonalBD() {
 
 void PlanOfDiagonalBD() {
     Select(ThickLinkPen);
-    front.Tick(D, 0, 0, 0, 30);
-    plan.Tick(D, 0, -30, 0, 0);
+    front.Tick(D, 0, 0, 0, DLinkPiece);
+    plan.Tick(D, 0, -DLinkPiece, 0, 0);
     plan.Line(GivenPen, B, D);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(D), plan.Stored(B), plan.Stored(D), plan.Stored(O)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {D});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {B, D, O});
     Names(20, Italic, PlanNameOfD);
 }
 
 void SquareABCD() {
     front.Path(SquarePen, {B, C, D, A, B});
     plan.Path(SquarePen, {B, C, D, A, B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -34,8 +34,10 @@ constexpr double X14NameTurn = 23.2;
 // The thick links of A and C below their fronts are painted over in this
 // pen before they are drawn again as heights.
 constexpr Pen LinkEraser = ThickPen(White);
-// The right-angle sign at O4: its side and dot.
+// The right-angle sign at O4: its side and dot; the ticks on the equal
+// halves of A4C4.
 constexpr double SignSide = 13, SignDot = 2;
+constexpr TickStroke HalfTick = {-2, 7, 2, -7};
 
 
 const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view and П4
@@ -73,8 +75,13 @@ void Construct() {
     plan.Meet(D, D4, -1 / kG, O, kG);
     P[B].z = AxisY;
     P[O].z = (P[A].z + P[C].z) / 2;
-    P[D].z = 2 * P[O].z - P[B].z;
+    P[D].z = 2 * P[O].z - P[B].z;  // D'' opposite B'' across O''
+    P[X12Start] = {AxisFrom, AxisY, AxisY};
+    P[X12End] = {AxisTo, AxisY, AxisY};
 }
+
+// The foot of a point's link on X12.
+Pt OnX12(int i) { return {P[i].x, AxisY}; }
 
 // The right-angle sign at O4 between B4D4 and A4C4.
 RightAngleCorners SignAtO4() {
@@ -145,7 +152,21 @@ const LabelInView GivenNames[] = {{&front, {A, -25, -10, "A''"}},
                                   {&plan, {A, -23, -10, "A'"}},
                                   {&plan, {C, 8, -10, "C'"}},
                                   {&plan, {GammaEnd, -10, -20, "'"}}};
-const LabelInView GivenNames2[] = {{&plan, {GammaEnd, -20, -20, "G"}}};
+const LabelInView GammaName[] = {{&plan, {GammaEnd, -20, -20, "G"}}};
+// X12's names, Х above and below the axis, and their indices 2 and 1; X14's
+// names and indices, turned with it.
+const TableLabel X12Names[] = {{X12Start, 5, -25, "Х"}, {X12Start, 5, 3, "Х"}};
+const TableLabel X12Indices[] = {{X12Start, 19, -15, "2"}, {X12Start, 19, 13, "1"}};
+struct TurnedName {
+    double h;
+    FontFace face;
+    double dx, dy;
+    const char* text;
+};
+const TurnedName X14Names[] = {{20, Symbol, -5, -25, "Х"},
+                               {20, Symbol, 7, 0, "Х"},
+                               {15, Times, 12, -23, "1"},
+                               {15, Times, 24, 2, "4"}};
 const LabelInView PlanOfONames[] = {{&plan, {O, 3, -24, "O'"}}};
 const LabelInView PlansOfBDNames[] = {{&plan, {B, 8, -12, "B'"}}, {&plan, {D, -25, -9, "D'"}}};
 const LabelInView FrontsOfBONames[] = {{&front, {B, 7, -22, "B''"}}, {&front, {O, -3, -24, "O''"}}};
@@ -154,43 +175,41 @@ const LabelInView FrontOfDNames[] = {{&front, {D, -28, -10, "D''"}}};
 void Given() {
     Construct();
     SetCaption("    14.29  Построить  ромб");
-    plan.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
+    plan.Line(ThinPen(Black), X12Start, X12End);
     TwoViewLink(ThickLinkPen, front, plan, A);
     TwoViewLink(ThickLinkPen, front, plan, C);
     front.Line(GivenPen, A, C);
     plan.Line(GivenPen, A, C);
     plan.Line(GivenPen, GammaStart, GammaEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
-    LabelsInViews(20, Symbol, Regular, GivenNames2);
-    plan.Labels(20, Symbol, Regular, {{Pt{30, AxisY - 25}, 0, 0, "Х"}, {Pt{30, AxisY + 3}, 0, 0, "Х"}});
-    plan.Labels(15, Times, Regular, {{Pt{44, AxisY - 15}, 0, 0, "2"}, {Pt{44, AxisY + 13}, 0, 0, "1"}});
+    LabelsInViews(20, Symbol, Regular, GammaName);
+    plan.Labels(20, Symbol, Regular, X12Names);
+    plan.Labels(15, Times, Regular, X12Indices);
     Text14_29Page1();
 }
 
 void Idea() {
     plan.Line(ThinPen(Black), X14Start, X14End);
-    plan.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, -5, -25, "Х");
-    plan.TurnedLabel(20, Symbol, Regular, X14NameTurn, X14Start, 7, 0, "Х");
-    plan.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 12, -23, "1");
-    plan.TurnedLabel(15, Times, Regular, X14NameTurn, X14Start, 24, 2, "4");
+    for (const TurnedName& n : X14Names)
+        plan.TurnedLabel(n.h, n.face, Regular, X14NameTurn, X14Start, n.dx, n.dy, n.text);
     Text14_29Page2();
 }
 
 void ImagesOnPi4() {
-    front.Line(LinkEraser, front.Stored(C), Pt{P[C].x, AxisY});
-    front.Line(LinkEraser, front.Stored(A), Pt{P[A].x, AxisY});
+    front.Line(LinkEraser, front.Stored(C), OnX12(C));
+    front.Line(LinkEraser, front.Stored(A), OnX12(A));
     plan.Line(ThickLinkPen, A, ALinkOnX14);
     plan.Line(ThickLinkPen, C, CLinkOnX14);
     plan.Line(PurpleHeightPen, ALinkOnX14, A4);
     plan.Line(PurpleHeightPen, CLinkOnX14, C4);
-    front.Line(PurpleHeightPen, front.Stored(C), Pt{P[C].x, AxisY});
-    front.Line(PurpleHeightPen, front.Stored(A), Pt{P[A].x, AxisY});
+    front.Line(PurpleHeightPen, front.Stored(C), OnX12(C));
+    front.Line(PurpleHeightPen, front.Stored(A), OnX12(A));
     plan.Line(GivenPen, C4, A4);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(A), plan.Stored(C), plan.Stored(A4), plan.Stored(C4)}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, A4, C4});
     BarredPlanLabel(A4, -28, -10, -28, -10, "A''");
     BarredPlanLabel(C4, 10, -10, 10, 28, "C''");
     Text14_29Page3();
@@ -198,8 +217,8 @@ void ImagesOnPi4() {
 
 void MidpointO4() {
     Select(TickPen);
-    plan.Tick(TickOnA4O4, -2, 7, 2, -7);
-    plan.Tick(TickOnC4O4, -2, 7, 2, -7);
+    plan.Tick(TickOnA4O4, HalfTick);
+    plan.Tick(TickOnC4O4, HalfTick);
     BarredPlanLabel(O4, -30, 0, -30, -10, "O''");
     plan.Dot(O4, Red);
 }
@@ -242,8 +261,10 @@ void PlansOfBD() {
 void FrontsOfBO() {
     TwoViewLink(ThickLinkPen, plan, front, B);
     TwoViewLink(ThickLinkPen, plan, front, O);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), front.Stored(B)});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O), front.Stored(O)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     LabelsInViews(20, Times, Italic, FrontsOfBONames);
 }
 
@@ -251,17 +272,16 @@ void FrontOfD() {
     TwoViewLink(ThickLinkPen, plan, front, D);
     front.Line(GivenPen, D, B);
     front.Dot(O, Red);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(D), front.Stored(D), front.Stored(B)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, B});
     LabelsInViews(20, Times, Italic, FrontOfDNames);
 }
 
 void Rhombus() {
     front.Path(ThickPen(Teal), {A, B, C, D, A});
     plan.Path(ThickPen(Teal), {A, B, C, D, A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(B), front.Stored(C), front.Stored(D), plan.Stored(A), plan.Stored(B),
-                plan.Stored(C), plan.Stored(D)},
-               3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
 }
 
 // clang-format off

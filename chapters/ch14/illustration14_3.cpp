@@ -89,8 +89,8 @@ double SphereRadius() { return std::hypot(CircleRadius, P[C].z - CircleLevel());
 // generator from S; the contact points T1, T2 of the contour generators in
 // plan; the axis through the base's centre and S; C on it above O; the
 // sphere about C through the circle cuts the contour generators, its
-// circles on the cone meet the circle's level in 1'' and 2'', and the links
-// from them meet the circle's plan in 1', 3', 2', 4'.
+// circles on the cone meet the circle's level in 1'' = 3'' and 2'' = 4'',
+// and the links from them meet the circle's plan in 1', 3', 2', 4'.
 void Construct() {
     P[S] = {SX, PlanAxisY, SZ};
     front.Set(BaseUpper, BaseUpperX, BaseUpperZ);
@@ -103,14 +103,18 @@ void Construct() {
     P[BaseLower].x = P[BaseUpper].x + BaseSemiB;
     P[BaseLower].z = P[S].z +
                      ClampedRoot(generator * generator - (P[S].x - P[BaseLower].x) * (P[S].x - P[BaseLower].x));
+    // The plan's ellipse about the base's centre, BaseSemiA right of the
+    // upper end; in front the centre at the height of the base's middle.
     P[BaseCentre] = {baseCentreX, PlanAxisY, (P[BaseUpper].z + P[BaseLower].z) / 2};
-    const double axisSlope = (P[S].z - P[BaseCentre].z) / (P[S].x - P[BaseCentre].x);
+    const double axisSlope = front.Slope(BaseCentre, S);
     P[C].x = baseCentreX + CircleRadius + CFromCircle;
     P[C].y = PlanAxisY;
     front.Set(AxisStart, PointAlong(front.Stored(BaseCentre), axisSlope, AxisOverhang, SmallerX));
     front.Set(AxisEnd, PointAlong(front.Stored(S), axisSlope, AxisOverhang, LargerX));
     front.PointAtX(C, S, axisSlope, P[C].x);
     P[O] = {P[C].x, PlanAxisY, CircleLevel()};
+    P[CircleLeft] = P[O] - Pt3{CircleRadius, 0, 0};
+    P[CircleRight] = P[O] + Pt3{CircleRadius, 0, 0};
     const double generator1 = front.Slope(S, BaseUpper), generator3 = front.Slope(S, BaseLower);
     const Crossings upperNearAndFar = LineMeetsCircle(front.Stored(C), SphereRadius(), front.Stored(S), generator1);
     front.Set(UpperNear, upperNearAndFar.a);
@@ -120,109 +124,115 @@ void Construct() {
     front.Set(LowerFar, lowerNearAndFar.b);
     front.Meet(One, UpperNear, -1 / axisSlope, BaseUpper, 0);
     front.Meet(Two, UpperFar, -1 / axisSlope, BaseUpper, 0);
-    const double halfChordOne = HalfChordAt(CircleRadius, P[One].x - P[C].x);
-    const double halfChordTwo = HalfChordAt(CircleRadius, P[Two].x - P[C].x);
-    plan.Set(OnePlan, P[One].x, PlanAxisY + halfChordOne);
-    plan.Set(ThreePlan, P[One].x, PlanAxisY - halfChordOne);
-    plan.Set(TwoPlan, P[Two].x, PlanAxisY + halfChordTwo);
-    plan.Set(FourPlan, P[Two].x, PlanAxisY - halfChordTwo);
+    // 1 and 3 (2 and 4) on one link, the circle's half chord in front of
+    // and behind the plane of symmetry.
+    for (const auto& [near, far] : {std::pair{One, Three}, std::pair{Two, Four}}) {
+        const double halfChord = HalfChordAt(CircleRadius, P[near].x - P[C].x);
+        P[far] = P[near];
+        P[near].y = PlanAxisY + halfChord;
+        P[far].y = PlanAxisY - halfChord;
+    }
 }
 
 // ------------------------------------------------------------------ steps
+// The centre lines of the plan run this far past the base and the apex.
+constexpr double CentreLineOverhang = 15;
+// The figure marks 1' and 2' a unit above their points and 3' and 4' a
+// unit below, clear of the circle's line, and 2'' a unit right and below.
+constexpr Pt MarkLift = {0, 1}, TwoFrontMark = {1, 1};
+// In the result the figure marks 3' a unit below and 2'' a unit below, in a
+// dot of radius 2.
+constexpr double ResultTwoDot = 2;
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
-void BaseArc(ArcEnds which) {
+void BaseArc(Pen pen, ArcEnds which) {
     const Pt centre = plan.Stored(BaseCentre);
+    Select(pen);
     plan.Arc(centre, BaseSemiA, BaseSemiB, Slope(centre, plan.Stored(T1)), Slope(centre, plan.Stored(T2)), which);
 }
-void CircleFrontal() { front.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
-void CircleWhole() { plan.Circle(plan.Stored(O), CircleRadius); }
+void CircleFrontal(Pen pen) { front.Line(pen, CircleLeft, CircleRight); }
+void CircleWhole(Pen pen) { plan.Circle(pen, plan.Stored(O), CircleRadius); }
 void ConeCentreLines() {
-    plan.Line(DashDotPen(Black), Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
-    plan.Line(DashDotPen(Black), Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
+    plan.Line(DashDotPen(Black), Pt{P[BaseCentre].x, P[T1].y - CentreLineOverhang},
+              Pt{P[BaseCentre].x, P[T2].y + CentreLineOverhang});
+    plan.Line(DashDotPen(Black), Pt{P[BaseUpper].x - CentreLineOverhang, PlanAxisY},
+              Pt{P[S].x + CentreLineOverhang, PlanAxisY});
     front.Line(DashDotPen(Black), AxisEnd, AxisStart);
 }
-void ConeOutline() {
-    plan.Line(plan.Stored(T1), plan.Stored(S));
-    plan.Line(plan.Stored(T2), plan.Stored(S));
-    front.Path({S, BaseUpper, BaseLower, S});
+void ConeOutline(Pen pen) {
+    plan.Line(pen, T1, S);
+    plan.Line(pen, T2, S);
+    front.Path(pen, {S, BaseUpper, BaseLower, S});
 }
-void VisibleArcs() {
-    front.Line(Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});
+void VisibleArcs(Pen pen) {
+    front.Line(pen, Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});  // on the circle's level
     const Pt o = plan.Stored(O);
-    plan.Arc(o, CircleRadius, Slope(o, plan.Stored(OnePlan)), Slope(o, plan.Stored(TwoPlan)), SecondToFirst);
-    plan.Arc(o, CircleRadius, Slope(o, plan.Stored(FourPlan)), Slope(o, plan.Stored(ThreePlan)), FirstToSecond);
+    plan.Arc(pen, o, CircleRadius, Slope(o, plan.Stored(One)), Slope(o, plan.Stored(Two)), SecondToFirst);
+    plan.Arc(pen, o, CircleRadius, Slope(o, plan.Stored(Four)), Slope(o, plan.Stored(Three)), FirstToSecond);
 }
-// The marks of 1' and 2' a unit above their points, of 3' and 4' a unit
-// below, clear of the circle's line.
 void PointMarks() {
-    const Pt up = {0, 1};
     plan.Dots(ThinPen(Red), ColorBrush(White),
-              {plan.Stored(OnePlan) - up, plan.Stored(ThreePlan) + up, plan.Stored(TwoPlan) - up,
-               plan.Stored(FourPlan) + up});
+              {plan.Stored(One) - MarkLift, plan.Stored(Three) + MarkLift, plan.Stored(Two) - MarkLift,
+               plan.Stored(Four) + MarkLift});
 }
-void FrontalPointMarks() { front.Dots({front.Stored(One), front.Stored(Two) + Pt{1, 1}}); }
-void LabelsOf1234(double dy2) {
-    plan.Labels(
-        16, Times, Regular,
-        {{ThreePlan, 6, -1, "3'"}, {FourPlan, -16, -1, "4'"}, {OnePlan, 6, -15, "1'"}, {TwoPlan, -15, dy2, "2'"}});
+void FrontalPointMarks() {
+    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two) + TwoFrontMark});
 }
-void FrontalPointLabels() { front.Labels(16, Times, Regular, {{One, 8, 1, "1''"}, {Two, -19, 1, "2''"}}); }
-// O' and O'' with their names.
-void NamesOfO(double dxPlan, double dyPlan, const char* planName) {
-    LabelFont(19, Times, Italic);
-    plan.Label(plan.Stored(O), dxPlan, dyPlan, planName);
-    front.Label(front.Stored(O), -5, -20, "O''");
-    ReleaseFont();
-}
+
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {{&plan, {O, -10, 5, "O'"}}, {&front, {O, -5, -20, "O''"}}};
+const LabelInView CentreCNames[] = {{&plan, {O, -10, 5, "O' = C'"}}, {&front, {C, 5, -1, "C''"}}};
+const LabelInView RadiusOfSphereNames[] = {{&front, {C, -20, -35, "R"}}};
+const TableLabel FrontPointNames[] = {{One, 8, 1, "1''"}, {Two, -19, 1, "2''"}};
+const TableLabel PlanPointNames[] = {{Three, 6, -1, "3'"},
+                                     {Four, -16, -1, "4'"},
+                                     {One, 6, -15, "1'"},
+                                     {Two, -15, -15, "2'"}};
+// In the result the figure sets 2' a unit lower, O' nearer its point.
+const TableLabel ResultPlanPointNames[] = {{Three, 6, -1, "3'"},
+                                           {Four, -16, -1, "4'"},
+                                           {One, 6, -15, "1'"},
+                                           {Two, -15, -14, "2'"}};
+const LabelInView ResultNames[] = {{&plan, {O, -5, 3, "O'"}}, {&front, {O, -5, -20, "O''"}}};
 
 void Given() {
     Construct();
     SetCaption("    14.3   Пересечение  окружности  с  конусом");
     ConeCentreLines();
-    Select(ThickPen(DarkBlue));
-    CircleWhole();
-    CircleFrontal();
-    ConeOutline();
-    BaseArc(FirstToSecond);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(O)});
-    front.Dots({front.Stored(O)});
-    Select(DashedPen(Blue));
-    BaseArc(SecondToFirst);
+    CircleWhole(ThickPen(DarkBlue));
+    CircleFrontal(ThickPen(DarkBlue));
+    ConeOutline(ThickPen(DarkBlue));
+    BaseArc(ThickPen(DarkBlue), FirstToSecond);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    BaseArc(DashedPen(Blue), SecondToFirst);
     SelectTextColour(BlackText);
-    NamesOfO(-10, 5, "O'");
+    LabelsInViews(19, Times, Italic, GivenNames);
     Text14_3Page1();
 }
 
 // C'' on the axis above O''; C' coincides with O'.
 void CentreC() {
-    LineBetweenViews(ThinPen(Green), plan, plan.Stored(O), front, front.Stored(C));
+    LineBetweenViews(ThinPen(Green), plan, O, front, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots({plan.Stored(O)});
-    LabelFont(19, Times, Italic);
-    plan.Label(plan.Stored(O), -10, 5, "O' = C'");
-    front.Label(front.Stored(C), 5, -1, "C''");
-    ReleaseFont();
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    LabelsInViews(19, Times, Italic, CentreCNames);
     Text14_3Page2();
 }
 
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
-// The labels of the points, in the order the steps set them.
-const LabelInView RadiusOfSphereNames[] = {{&front, {C, -20, -35, "R"}}};
-
 void RadiusOfSphere() {
-    front.Line(ThickPen(Red), front.Stored(C), Pt{P[C].x - CircleRadius, CircleLevel()});
+    front.Line(ThickPen(Red), C, CircleLeft);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, RadiusOfSphereNames);
 }
 
 void Sphere() {
-    Select(ThickPen(Red));
-    front.Circle(C, SphereRadius());
-    plan.Circle(plan.Stored(O), SphereRadius());
+    front.Circle(ThickPen(Red), front.Stored(C), SphereRadius());
+    plan.Circle(ThickPen(Red), plan.Stored(O), SphereRadius());
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
@@ -233,59 +243,51 @@ void CirclesOnCone() {
 
 // 1'' and 2'' on the circle's level (that of the base's upper end).
 void PointsOneTwoFront() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
     FrontalPointMarks();
     SelectTextColour(BlackText);
-    FrontalPointLabels();
+    front.Labels(16, Times, Regular, FrontPointNames);
 }
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
-    LineBetweenViews(ThinPen(Green), front, One, plan, OnePlan);
-    LineBetweenViews(ThinPen(Green), front, Two, plan, TwoPlan);
+    LineBetweenViews(ThinPen(Green), front, One, plan, One);
+    LineBetweenViews(ThinPen(Green), front, Two, plan, Two);
     PointMarks();
-    LabelsOf1234(-15);
+    plan.Labels(16, Times, Regular, PlanPointNames);
 }
 
-// The circle split into its hidden (dashed) and visible arcs.
+// The circle split into its hidden (dashed) and visible arcs: painted out
+// and drawn again dashed, its visible arcs over it.
 void HiddenAndVisibleArcs() {
-    Select(ThickPen(White));
-    CircleWhole();
-    CircleFrontal();
-    Select(DashedPen(Blue));
-    CircleFrontal();
-    CircleWhole();
-    Select(ThickPen(DarkBlue));
-    VisibleArcs();
+    CircleWhole(ThickPen(White));
+    CircleFrontal(ThickPen(White));
+    CircleFrontal(DashedPen(Blue));
+    CircleWhole(DashedPen(Blue));
+    VisibleArcs(ThickPen(DarkBlue));
     PointMarks();
     FrontalPointMarks();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(O)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
 }
 
 // The result alone, without the sphere: the drawing wiped up to the axis's end.
 void Result() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    front.Rectangle(Pt{0, 0}, AtWindowEdge(Pt{P[AxisEnd].x, 0}, WindowEdge::Bottom));
+    front.WhiteBox(OffsetPoint(Pt{0, 0}, 0, 0), AtWindowEdge(Pt{P[AxisEnd].x, 0}, WindowEdge::Bottom));
     ConeCentreLines();
-    Select(ThickPen(DarkBlue));
-    ConeOutline();
-    VisibleArcs();
-    BaseArc(FirstToSecond);
-    Select(DashedPen(Blue));
-    BaseArc(SecondToFirst);
-    CircleFrontal();
-    CircleWhole();
+    ConeOutline(ThickPen(DarkBlue));
+    VisibleArcs(ThickPen(DarkBlue));
+    BaseArc(ThickPen(DarkBlue), FirstToSecond);
+    BaseArc(DashedPen(Blue), SecondToFirst);
+    CircleFrontal(DashedPen(Blue));
+    CircleWhole(DashedPen(Blue));
     plan.Dots(ThinPen(Red), ColorBrush(White),
-              {plan.Stored(OnePlan), plan.Stored(ThreePlan) + Pt{0, 1}, plan.Stored(TwoPlan), plan.Stored(FourPlan)});
-    front.Dots({One});
-    front.Dots({front.Stored(Two) + Pt{0, 1}}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(O)});
-    front.Dots({front.Stored(O)});
-    LabelsOf1234(-14);
-    FrontalPointLabels();
-    NamesOfO(-5, 3, "O'");
+              {plan.Stored(One), plan.Stored(Three) + MarkLift, plan.Stored(Two), plan.Stored(Four)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One});
+    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(Two) + MarkLift}, ResultTwoDot);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    plan.Labels(16, Times, Regular, ResultPlanPointNames);
+    front.Labels(16, Times, Regular, FrontPointNames);
+    LabelsInViews(19, Times, Italic, ResultNames);
 }
 
 const StepRoutine Steps[] = {Given,         CentreC,           RadiusOfSphere,     Sphere,
