@@ -20,11 +20,12 @@
 
 namespace {
 
-// The pens' roles: the surface's outlines and cut-outs, the parallels that
-// carry points, the marks of found points, the base and mitre lines, and
-// the white pens that erase links and thick lines.
-constexpr Pen OutlinePen = ThickPen(DarkBlue), ParallelPen = ThickPen(Teal), MarkPen = ThinPen(Red),
-              LinePen = ThinPen(Black), LinkErasePen = ThinPen(White), ErasePen = ThickPen(White);
+// The pens' roles beside the chapter's (ErasePen, LinkPen, CentreLine): the
+// surface's outlines and cut-outs, the parallels that carry points, the
+// marks of found points, the base and mitre lines, and the white pen that
+// erases links.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), ParallelPen = ThickPen(Teal), FoundPointPen = ThinPen(Red),
+              DraftLinePen = ThinPen(Black), LinkErasePen = ThinPen(White);
 
 // The views' axes and centres, in design units: the profile's axis x, the
 // frontal view's and the plan's axis x, the sphere's centre O at y 56.8 in
@@ -308,8 +309,8 @@ void GivenProfile() {
 }
 
 void OutlineInFrontAndPlan() {
-    drawing.Line(LinePen, FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
-    drawing.Line(LinePen, Pt{BaseLeftX, BaseY}, Pt{10, BaseY});
+    drawing.Line(DraftLinePen, FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
+    drawing.Line(DraftLinePen, Pt{BaseLeftX, BaseY}, Pt{10, BaseY});
     drawing.Path(LinkPen, {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
     drawing.Path(LinkPen, {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
                            Pt{AxisX, PlanCentreY + BaseRadius}});
@@ -356,7 +357,7 @@ void TopCutOutOnSphere() {
     drawing.Arc(OutlinePen, plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
     drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
-    drawing.Dots(MarkPen, NoBrush, {Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void JoiningCircleInPlan() {
@@ -379,14 +380,14 @@ void SlotEdgesInPlan() {
     drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
     drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
     drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
-    drawing.Dots(MarkPen, NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void SlotBackEdgeInPlan() {
     const double halfChord = F.halfChord;
     drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY - JoiningRadius()});
     drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Dots(MarkPen, NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void SlotArcInFront() {
@@ -395,7 +396,7 @@ void SlotArcInFront() {
     drawing.Line(LinkPen, Pt{F.x2, PlanCentreY - halfChord}, Pt{F.x2, SlotFloorY});
     drawing.Arc(OutlinePen, front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1},
                 Pt{F.x2, SlotFloorY});
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{F.x2, SlotFloorY}, F.rightJunction, Pt{F.x2 + 1, PlanCentreY + halfChord}, Pt{AxisX, TopPlaneY}},
                  2);
     drawing.Labels(16, Times, Regular,
@@ -406,7 +407,7 @@ void SlotArcInFront() {
 
 void SlotEdgesInFront() {
     drawing.Path(OutlinePen, {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, TopPlaneY}});
-    drawing.Dots(MarkPen, NoBrush, {Pt{F.x2, SlotFloorY}, Pt{AxisX, TopPlaneY}}, 2);
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{F.x2, SlotFloorY}, Pt{AxisX, TopPlaneY}}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
@@ -441,7 +442,7 @@ void StageOneFigure() {
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
-    drawing.Line(LinePen, FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
+    drawing.Line(DraftLinePen, FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -463,7 +464,7 @@ void Stage2Links(Pen pen) {
 
 void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
-    drawing.Dots(MarkPen, ColorBrush(Red),
+    drawing.Dots(FoundPointPen, ColorBrush(Red),
                  {Pt{ProfileAxisX, SquareTopY}, Pt{ProfileAxisX, SquareBottomY},
                   Pt{LeftContourX(SquareTopY), SquareTopY}, Pt{LeftContourX(SquareBottomY), SquareBottomY},
                   Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightContourX(SquareBottomY), SquareBottomY},
@@ -482,7 +483,7 @@ void ParallelOfKInPlan() {
 void PointsAtKInPlan() {
     drawing.Path(LinkPen, {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX - S, PlanCentreY - S},
                            Pt{ConeLeftXAtK(), PlanCentreY - S}});
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX + S, CutOutCentreY},
                   Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S},
                   Pt{ConeLeftXAtK(), PlanCentreY + S}, Pt{ConeRightXAtK(), PlanCentreY + S}},
@@ -494,7 +495,7 @@ void ParallelOfKInFront() {
     drawing.Line(LinkPen, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
     drawing.Line(ParallelPen, Pt{AxisX + Radius(CutOutCentreY), CutOutCentreY},
                  Pt{AxisX - Radius(CutOutCentreY), CutOutCentreY});
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S},
                   Pt{ConeLeftXAtK(), CutOutCentreY}, Pt{ConeRightXAtK(), CutOutCentreY}},
                  2);
@@ -512,7 +513,7 @@ void LinksOfKErased() {
     drawing.Line(ErasePen, Pt{AxisX + r, CutOutCentreY}, Pt{AxisX - r, CutOutCentreY});
     PlanCircle(ErasePen, r);
     drawing.Dots(
-        MarkPen, NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY},
          Pt{ConeRightXAtK(), CutOutCentreY}, Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX + S, CutOutCentreY},
          Pt{ConeLeftXAtK(), PlanCentreY + S}, Pt{ConeRightXAtK(), PlanCentreY + S}, Pt{ProfileAxisX, SquareTopY},
@@ -537,7 +538,7 @@ void ParallelCircles(Pen thick, double y) {
 }
 
 void ProfileMarks(double y) {
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - HalfS, y}, Pt{ProfileAxisX + HalfS, y}, Pt{ProfileAxisX - CircleHalf(), y},
                   Pt{ProfileAxisX + CircleHalf(), y}},
                  2);
@@ -559,7 +560,7 @@ void UpperParallel() {
 
 void UpperSquarePoints() {
     SquareChain(LinkPen, UpperParallelY);
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - HalfS, UpperParallelY}, Pt{RightX(UpperParallelY), PlanCentreY - HalfS},
                   Pt{RightX(UpperParallelY), PlanCentreY + HalfS}, Pt{RightX(UpperParallelY), UpperParallelY}},
                  2);
@@ -568,7 +569,7 @@ void UpperSquarePoints() {
 void UpperCirclePoints() {
     CircleChain(LinkPen, UpperParallelY);
     drawing.Dots(
-        MarkPen, NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ProfileAxisX - CircleHalf(), UpperParallelY}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
          Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), UpperParallelY}},
         2);
@@ -579,7 +580,7 @@ void LowerParallel() {
     CircleChain(LinkErasePen, UpperParallelY);
     ParallelCircles(ErasePen, UpperParallelY);
     ParallelCircles(ParallelPen, LowerParallelY);
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{RightX(UpperParallelY), PlanCentreY - HalfS}, Pt{RightX(UpperParallelY), PlanCentreY + HalfS},
                   Pt{RightX(UpperParallelY), UpperParallelY}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
                   Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), UpperParallelY}},
@@ -590,7 +591,7 @@ void LowerParallel() {
 
 void LowerSquarePoints() {
     SquareChain(LinkPen, LowerParallelY);
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - HalfS, LowerParallelY}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
                   Pt{RightX(LowerParallelY), PlanCentreY + HalfS}, Pt{RightX(LowerParallelY), LowerParallelY}},
                  2);
@@ -599,7 +600,7 @@ void LowerSquarePoints() {
 void LowerCirclePoints() {
     CircleChain(LinkPen, LowerParallelY);
     drawing.Dots(
-        MarkPen, NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ProfileAxisX - CircleHalf(), LowerParallelY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
          Pt{LeftX(LowerParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(LowerParallelY), LowerParallelY}},
         2);
@@ -610,7 +611,7 @@ void LowerParallelErased() {
     CircleChain(LinkErasePen, LowerParallelY);
     ParallelCircles(ErasePen, LowerParallelY);
     drawing.Dots(
-        MarkPen, NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ProfileAxisX - HalfS, LowerParallelY}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
          Pt{ProfileAxisX + HalfS, LowerParallelY}, Pt{ProfileAxisX + CircleHalf(), LowerParallelY},
          Pt{RightX(LowerParallelY), PlanCentreY + HalfS}, Pt{RightX(LowerParallelY), LowerParallelY},
@@ -639,7 +640,7 @@ void CircularCutOutCurve() {
     EraseWithin(LeftContourX(SquareBottomY) - 5, SquareTopY, LeftContourX(SquareTopY) + 5, SquareBottomY, OutlineChain);
     DrawC1();
     drawing.Dots(
-        MarkPen, ColorBrush(Red),
+        FoundPointPen, ColorBrush(Red),
         {Pt{LeftContourX(SquareTopY), SquareTopY}, Pt{LeftX(UpperParallelY), UpperParallelY},
          Pt{ConeLeftXAtK(), CutOutCentreY}, Pt{LeftX(LowerParallelY), LowerParallelY},
          Pt{LeftContourX(SquareBottomY), SquareBottomY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
@@ -654,7 +655,7 @@ void SquareCutOutCurve() {
     EraseWithin(RightContourX(SquareTopY) - 5, SquareTopY, RightContourX(SquareBottomY) + 5, SquareBottomY,
                 OutlineChain);
     DrawC2();
-    drawing.Dots(MarkPen, ColorBrush(Red),
+    drawing.Dots(FoundPointPen, ColorBrush(Red),
                  {Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightX(UpperParallelY), UpperParallelY},
                   Pt{ConeRightXAtK(), CutOutCentreY}, Pt{RightX(LowerParallelY), LowerParallelY},
                   Pt{RightContourX(SquareBottomY), SquareBottomY}, Pt{RightContourX(SquareTopY), PlanCentreY},
@@ -667,7 +668,7 @@ void SquareCutOutCurve() {
 
 void TopOfLowerCutOuts() {
     drawing.Line(LinkPen, Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY});
-    drawing.Dots(MarkPen, NoBrush, {Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY}}, 2);
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY}}, 2);
     Text14_105Page5();
 }
 
@@ -679,7 +680,7 @@ void LeftCutOutEdge() {
     drawing.Line(LinkPen, Pt{vertexX, LowerTopY}, Pt{vertexX, PlanCentreY});
     drawing.Line(LinkPen, Pt{foot, BaseY}, Pt{foot, PlanCentreY - d});
     drawing.Line(LinkPen, Pt{AcrossAxis(foot), PlanCentreY - d}, Pt{AcrossAxis(foot), BaseY});
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{foot, BaseY}, Pt{vertexX, LowerTopY}, Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d},
                   Pt{vertexX, PlanCentreY}, Pt{AcrossAxis(foot), PlanCentreY - d},
                   Pt{AcrossAxis(foot), PlanCentreY + d}, Pt{AcrossAxis(foot), BaseY}},
@@ -694,7 +695,7 @@ void BandAt(double y, double endX, double circle) {
     drawing.Line(LinkPen, Pt{x, y}, Pt{x, PlanCentreY - d});
     drawing.Line(LinkPen, Pt{AcrossAxis(x), PlanCentreY - d}, Pt{AcrossAxis(x), y});
     PlanCircle(ParallelPen, circle);
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{x, y}, Pt{x, PlanCentreY - d}, Pt{x, PlanCentreY + d}, Pt{AcrossAxis(x), PlanCentreY - d},
                   Pt{AcrossAxis(x), PlanCentreY + d}, Pt{AcrossAxis(x), y}},
                  2);
@@ -709,7 +710,7 @@ void ThirdBand() { BandAt(ThirdBandY, BandEnd(ThirdBandY), Radius(ThirdBandY)); 
 void BandEdgesInFront() {
     for (double y : {FirstBandY, SecondBandY, ThirdBandY})
         drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY}, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                   Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY}, Pt{AcrossAxis(CutX(BaseY)), BaseY}},
                  2);
@@ -725,7 +726,7 @@ void RightCutOutEdges() {
     drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
     drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                  Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY});
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY}, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                   Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY}, Pt{AcrossAxis(CutX(BaseY)), BaseY}},
                  2);
@@ -752,7 +753,7 @@ void RightCutOutsInPlan() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as ParabolaInPlan marks
     // those of the left one.
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {at(BaseY, -1), at(BaseY, 1), at(FirstBandY, -1), at(FirstBandY, 1), at(SecondBandY, -1),
                   at(SecondBandY, 1), at(ThirdBandY, -1), at(ThirdBandY, 1)},
                  2);
@@ -764,7 +765,7 @@ void ParabolaInPlan() {
     Select(OutlinePen);
     drawing.PointPath(Curves.c3PlanAbove);
     drawing.PointPath(Curves.c3PlanBelow);
-    drawing.Dots(MarkPen, NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(LowerTopY), PlanCentreY},
                   Pt{CutX(FirstBandY), PlanCentreY - CutDepth(FirstBandY)},
                   Pt{CutX(FirstBandY), PlanCentreY + CutDepth(FirstBandY)},
