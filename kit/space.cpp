@@ -117,6 +117,10 @@ void View::Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const {
     Select(pen);
     Arc(centre, r, from, to);
 }
+void View::Arc(Pen pen, Pt centre, double rx, double ry, Pt from, Pt to) const {
+    Select(pen);
+    Arc(centre, rx, ry, from, to);
+}
 void View::Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const {
     Select(pen);
     Arc(centre, r, k1, k2, ends);

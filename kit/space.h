@@ -576,8 +576,8 @@ public:
     //  or an OffsetPoint;
     // - the rays from c to the points `from` and `to`, counterclockwise
     //  from the first to the second (equal rays: the whole outline):
-    //  Arc(c, r, from, to), with a pen first, and Arc(c, rx, ry, from, to),
-    //  the rays to free points or to OffsetPoints (an arc that ends on a
+    //  Arc(c, r, from, to) and Arc(c, rx, ry, from, to), each with a pen
+    //  first or in the pen in force, the rays to free points or to OffsetPoints (an arc that ends on a
     //  ray set a given way off a point), the box cut at the design sums
     //  given BoxCut;
     // - a box given by two corners in place of c and its radii:
@@ -596,6 +596,7 @@ public:
     void Arc(Pen pen, Pt centre, double r, double k1, double k2, ArcEnds ends) const;
     void Arc(const OffsetPoint& centre, double rx, double ry, double k1, double k2, ArcEnds ends) const;
     void Arc(Pen pen, Pt centre, double r, Pt from, Pt to) const;
+    void Arc(Pen pen, Pt centre, double rx, double ry, Pt from, Pt to) const;
     using Drawing::Arc;
     using Drawing::Chord;
     using Drawing::Pie;

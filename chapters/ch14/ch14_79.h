@@ -420,7 +420,7 @@ ProblemPoints Points();
 
 // 14.96's points: The centre O, the point A, the point 1 of contact and the ends of f''.
 namespace frontal_contact {
-enum Point : int { O, A, Contact, FStart, FEnd, PointCount };
+enum Point : int { O, A, Contact, FStart, FEnd, ROn, ROut, SumOn, SumOut, Phi1Left, Phi1Right, PointCount };
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace frontal_contact

@@ -20,6 +20,13 @@
 
 namespace {
 
+// The pens' roles beside the chapter's (ErasePen, LinkPen, CentreLine): the
+// surface's outlines and cut-outs, the parallels that carry points, the
+// marks of found points, the base and mitre lines, and the white pen that
+// erases links.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), ParallelPen = ThickPen(Teal), FoundPointPen = ThinPen(Red),
+              DraftLinePen = ThinPen(Black), LinkErasePen = ThinPen(White);
+
 // The views' axes and centres, in design units: the profile's axis x, the
 // frontal view's and the plan's axis x, the sphere's centre O at y 56.8 in
 // the profile and frontal views, the cut-out circle's centre K at y 97.6 in
@@ -53,15 +60,14 @@ Pt InProfile(int i) { return ProjectionOf(P[i], Projection::Profile) + Pt{Profil
 
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
-// again in ThickPen(White), clipped to the device box of the design corners
+// again in ErasePen, clipped to the device box of the design corners
 // (x1, y1) and (x2, y2), the rows and columns of both corners included (the
 // far corner a pixel further across and down).
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
     ClipToPolygonMovedOnScreen(drawing,
                                {{{x1, y1}, {0, 0}}, {{x2, y1}, {1, 0}}, {{x2, y2}, {1, 1}}, {{x1, y2}, {0, 1}}});
-    Select(ThickPen(White));
-    whole();
+    whole(ErasePen);
     RemoveClip();
 }
 
@@ -243,27 +249,26 @@ const CutOutCurves Curves = BuildCurves();
 // The profile view, curve P first; with the dotted chord and the centre
 // lines in GivenProfile only.
 void DrawProfile(bool withP) {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     if (withP) {
         drawing.Path(Curves.pLeft);
         drawing.Path(Curves.pRight);
     }
-    drawing.Arc(InProfile(O), R, R, F.rightJunction, F.leftJunction);
-    drawing.Arc(InProfile(K), R, R, Pt{ProfileAxisX, CutOutCentreY - R}, Pt{ProfileAxisX, CutOutCentreY - R});
-    drawing.Path(ThickPen(DarkBlue),
-                 {F.leftJunction, Pt{BaseLeftX, BaseY}, Pt{ProfileAxisX - ParabolaHalfBase, BaseY}});
-    drawing.Path(ThickPen(DarkBlue),
-                 {F.rightJunction, Pt{BaseRightX, BaseY}, Pt{ProfileAxisX + ParabolaHalfBase, BaseY}});
-    drawing.Path(ThickPen(DarkBlue),
+    drawing.Arc(OutlinePen, InProfile(O), R, R, F.rightJunction, F.leftJunction);
+    drawing.Arc(OutlinePen, InProfile(K), R, R, Pt{ProfileAxisX, CutOutCentreY - R},
+                Pt{ProfileAxisX, CutOutCentreY - R});
+    drawing.Path(OutlinePen, {F.leftJunction, Pt{BaseLeftX, BaseY}, Pt{ProfileAxisX - ParabolaHalfBase, BaseY}});
+    drawing.Path(OutlinePen, {F.rightJunction, Pt{BaseRightX, BaseY}, Pt{ProfileAxisX + ParabolaHalfBase, BaseY}});
+    drawing.Path(OutlinePen,
                  {Pt{ProfileAxisX, SquareTopY}, Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX, SquareBottomY},
                   Pt{ProfileAxisX + S, CutOutCentreY}, Pt{ProfileAxisX, SquareTopY}});
-    drawing.Path(ThickPen(DarkBlue), {Pt{ProfileAxisX - F.halfChord, TopPlaneY},
-                                      Pt{ProfileAxisX - F.halfChord, SlotFloorY}, F.leftJunction});
-    drawing.Path(ThickPen(DarkBlue), {Pt{ProfileAxisX + F.halfChord, TopPlaneY},
-                                      Pt{ProfileAxisX + F.halfChord, SlotFloorY}, F.rightJunction});
+    drawing.Path(OutlinePen, {Pt{ProfileAxisX - F.halfChord, TopPlaneY}, Pt{ProfileAxisX - F.halfChord, SlotFloorY},
+                              F.leftJunction});
+    drawing.Path(OutlinePen, {Pt{ProfileAxisX + F.halfChord, TopPlaneY}, Pt{ProfileAxisX + F.halfChord, SlotFloorY},
+                              F.rightJunction});
     for (double y : {FirstBandY, SecondBandY, ThirdBandY}) {
         const double half = std::sqrt((y - LowerTopY) / F.k);
-        drawing.Line(ThickPen(DarkBlue), Pt{ProfileAxisX - half, y}, Pt{ProfileAxisX + half, y});
+        drawing.Line(OutlinePen, Pt{ProfileAxisX - half, y}, Pt{ProfileAxisX + half, y});
     }
 }
 
@@ -280,13 +285,17 @@ Pt FrontLeftJunction() { return {F.leftJunction.x - ProfileRightOfFront, F.leftJ
 Pt FrontRightJunction() { return {F.rightJunction.x - ProfileRightOfFront, F.rightJunction.y}; }
 double JoiningRadius() { return F.joiningRadius; }
 
-// A whole circle of the plan about O, in the pen in force: the base circle
-// and the cone's parallels.
-void PlanCircle(double r) { drawing.Arc(plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r}); }
+// A whole circle of the plan about O: the base circle and the cone's
+// parallels.
+void PlanCircle(Pen pen, double r) {
+    drawing.Arc(pen, plan.Stored(O), r, r, Pt{P[O].x, P[O].y - r}, Pt{P[O].x, P[O].y - r});
+}
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
-void OutlineChain() { drawing.Path({FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()}); }
-void BaseCircleArc() { PlanCircle(BaseRadius); }
+void OutlineChain(Pen pen) {
+    drawing.Path(pen, {FrontRightJunction(), FrontBaseRight, FrontBaseLeft, FrontLeftJunction()});
+}
+void BaseCircleArc(Pen pen) { PlanCircle(pen, BaseRadius); }
 
 void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
@@ -300,17 +309,14 @@ void GivenProfile() {
 }
 
 void OutlineInFrontAndPlan() {
-    Select(ThinPen(Black));
-    drawing.Line(ThinPen(Black), FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
-    drawing.Line(ThinPen(Black), Pt{BaseLeftX, BaseY}, Pt{10, BaseY});
+    drawing.Line(DraftLinePen, FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
+    drawing.Line(DraftLinePen, Pt{BaseLeftX, BaseY}, Pt{10, BaseY});
     drawing.Path(LinkPen, {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
     drawing.Path(LinkPen, {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
                            Pt{AxisX, PlanCentreY + BaseRadius}});
-    Select(ThickPen(DarkBlue));
-    PlanCircle(BaseRadius);
-    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
-    Select(ThickPen(DarkBlue));
-    OutlineChain();
+    PlanCircle(OutlinePen, BaseRadius);
+    drawing.Arc(OutlinePen, front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
+    OutlineChain(OutlinePen);
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
@@ -319,23 +325,20 @@ void OutlineInFrontAndPlan() {
 }
 
 void PointOneOfTopCutOut() {
-    Select(ThinPen(White));
+    Select(LinkErasePen);
     drawing.Dots({Pt{0, BaseY}, FrontLeftJunction()}, 3);
-    drawing.Path(ThinPen(White), {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
-    drawing.Path(ThinPen(White), {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
-                                  Pt{AxisX, PlanCentreY + BaseRadius}});
+    drawing.Path(LinkErasePen, {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
+    drawing.Path(LinkErasePen, {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
+                                Pt{AxisX, PlanCentreY + BaseRadius}});
     const double halfChord = F.halfChord;
     drawing.Path(LinkPen, {Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{AxisX + halfChord, TopPlaneY},
                            Pt{AxisX + halfChord, PlanCentreY}});
     drawing.Path(LinkPen, {Pt{ProfileAxisX + halfChord, SlotFloorY},
                            Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY + halfChord}});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
-    Select(ThickPen(DarkBlue));
-    OutlineChain();
-    Select(ThickPen(DarkBlue));
-    PlanCircle(BaseRadius);
+    drawing.Line(OutlinePen, Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
+    drawing.Arc(OutlinePen, front.Stored(O), R, R, FrontRightJunction(), FrontLeftJunction());
+    OutlineChain(OutlinePen);
+    PlanCircle(OutlinePen, BaseRadius);
     drawing.Dots(ThinPen(Red), ColorBrush(Red),
                  {Pt{ProfileAxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}},
                  3);
@@ -349,26 +352,24 @@ void PointOneOfTopCutOut() {
 void TopCutOutOnSphere() {
     const double halfChord = F.halfChord;
     WhiteRect(AxisX, SphereTopY, AxisX + halfChord, TopPlaneY);
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, SphereTopY}, Pt{AxisX, TopPlaneY});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+    drawing.Line(OutlinePen, Pt{AxisX, SphereTopY}, Pt{AxisX, TopPlaneY});
+    drawing.Line(OutlinePen, Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
+    drawing.Arc(OutlinePen, plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{AxisX, TopPlaneY}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void JoiningCircleInPlan() {
     const double halfChord = F.halfChord;
-    drawing.Path(ThinPen(White), {Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{AxisX + halfChord, TopPlaneY},
-                                  Pt{AxisX + halfChord, PlanCentreY}});
-    drawing.Path(ThinPen(White),
+    drawing.Path(LinkErasePen, {Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{AxisX + halfChord, TopPlaneY},
+                                Pt{AxisX + halfChord, PlanCentreY}});
+    drawing.Path(LinkErasePen,
                  {Pt{ProfileAxisX + halfChord, SlotFloorY}, Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord},
                   Pt{AxisX, PlanCentreY + halfChord}});
     drawing.Path(LinkPen, {F.leftJunction, Pt{F.leftJunction.x, PlanCentreY - JoiningRadius()},
                            Pt{AxisX, PlanCentreY - JoiningRadius()}});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+    drawing.Arc(OutlinePen, plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
                 Pt{AxisX, PlanCentreY + JoiningRadius()});
 }
 
@@ -376,26 +377,26 @@ void SlotEdgesInPlan() {
     const double halfChord = F.halfChord;
     WhiteRect(FrontLeftJunction().x, PlanCentreY + halfChord, AxisX, PlanCentreY - halfChord);
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void SlotBackEdgeInPlan() {
     const double halfChord = F.halfChord;
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY - JoiningRadius()});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY - JoiningRadius()});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void SlotArcInFront() {
     const double halfChord = F.halfChord;
     drawing.Line(LinkPen, F.leftJunction, Pt{F.x2, SlotFloorY});
     drawing.Line(LinkPen, Pt{F.x2, PlanCentreY - halfChord}, Pt{F.x2, SlotFloorY});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1}, Pt{F.x2, SlotFloorY});
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Arc(OutlinePen, front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1},
+                Pt{F.x2, SlotFloorY});
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{F.x2, SlotFloorY}, F.rightJunction, Pt{F.x2 + 1, PlanCentreY + halfChord}, Pt{AxisX, TopPlaneY}},
                  2);
     drawing.Labels(16, Times, Regular,
@@ -405,36 +406,31 @@ void SlotArcInFront() {
 }
 
 void SlotEdgesInFront() {
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, TopPlaneY}});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, SlotFloorY}, Pt{AxisX, TopPlaneY}}, 2);
+    drawing.Path(OutlinePen, {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, TopPlaneY}});
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{F.x2, SlotFloorY}, Pt{AxisX, TopPlaneY}}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double halfChord = F.halfChord;
-    Select(ThickPen(DarkBlue));
-    PlanCircle(BaseRadius);
-    drawing.Arc(front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
-    Select(ThickPen(DarkBlue));
-    OutlineChain();
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+    PlanCircle(OutlinePen, BaseRadius);
+    drawing.Arc(OutlinePen, front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
+    drawing.Arc(OutlinePen, front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
+    OutlineChain(OutlinePen);
+    drawing.Line(OutlinePen, Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
+    drawing.Arc(OutlinePen, plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
-    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+    drawing.Arc(OutlinePen, plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
                 Pt{F.x2, PlanCentreY + halfChord});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY - halfChord},
+    drawing.Arc(OutlinePen, plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY - halfChord},
                 Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Arc(front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1}, Pt{F.x2, SlotFloorY});
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, SphereTopY}});
+    drawing.Arc(OutlinePen, front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1},
+                Pt{F.x2, SlotFloorY});
+    drawing.Path(OutlinePen, {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, SphereTopY}});
     WhiteRect(FrontLeftJunction().x, PlanCentreY + halfChord, AxisX, PlanCentreY - halfChord);
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - JoiningRadius()},
-                 Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - JoiningRadius()}, Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
 }
 
 void StageOneFigure() {
@@ -446,7 +442,7 @@ void StageOneFigure() {
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
-    drawing.Line(ThinPen(Black), FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
+    drawing.Line(DraftLinePen, FrontBaseRight, FrontBaseRight + Pt{MitreRun, MitreRun});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -468,8 +464,7 @@ void Stage2Links(Pen pen) {
 
 void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
-    Select(ColorBrush(Red));
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, ColorBrush(Red),
                  {Pt{ProfileAxisX, SquareTopY}, Pt{ProfileAxisX, SquareBottomY},
                   Pt{LeftContourX(SquareTopY), SquareTopY}, Pt{LeftContourX(SquareBottomY), SquareBottomY},
                   Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightContourX(SquareBottomY), SquareBottomY},
@@ -482,14 +477,13 @@ void ParallelOfKInPlan() {
     const double r = Radius(CutOutCentreY);
     drawing.Path(LinkPen, {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
                            Pt{AxisX, PlanCentreY + r}});
-    Select(ThickPen(Teal));
-    PlanCircle(r);
+    PlanCircle(ParallelPen, r);
 }
 
 void PointsAtKInPlan() {
     drawing.Path(LinkPen, {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX - S, PlanCentreY - S},
                            Pt{ConeLeftXAtK(), PlanCentreY - S}});
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX + S, CutOutCentreY},
                   Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S},
                   Pt{ConeLeftXAtK(), PlanCentreY + S}, Pt{ConeRightXAtK(), PlanCentreY + S}},
@@ -499,9 +493,9 @@ void PointsAtKInPlan() {
 void ParallelOfKInFront() {
     drawing.Line(LinkPen, Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY});
     drawing.Line(LinkPen, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
-    drawing.Line(ThickPen(Teal), Pt{AxisX + Radius(CutOutCentreY), CutOutCentreY},
+    drawing.Line(ParallelPen, Pt{AxisX + Radius(CutOutCentreY), CutOutCentreY},
                  Pt{AxisX - Radius(CutOutCentreY), CutOutCentreY});
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S},
                   Pt{ConeLeftXAtK(), CutOutCentreY}, Pt{ConeRightXAtK(), CutOutCentreY}},
                  2);
@@ -509,18 +503,17 @@ void ParallelOfKInFront() {
 
 void LinksOfKErased() {
     const double r = Radius(CutOutCentreY);
-    Stage2Links(ThinPen(White));
-    drawing.Path(ThinPen(White), {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
-                                  Pt{AxisX, PlanCentreY + r}});
-    drawing.Path(ThinPen(White), {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX - S, PlanCentreY - S},
-                                  Pt{ConeLeftXAtK(), PlanCentreY - S}});
-    drawing.Line(ThinPen(White), Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY});
-    drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
-    drawing.Line(ThickPen(White), Pt{AxisX + r, CutOutCentreY}, Pt{AxisX - r, CutOutCentreY});
-    Select(ThickPen(White));
-    PlanCircle(r);
+    Stage2Links(LinkErasePen);
+    drawing.Path(LinkErasePen, {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
+                                Pt{AxisX, PlanCentreY + r}});
+    drawing.Path(LinkErasePen, {Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX - S, PlanCentreY - S},
+                                Pt{ConeLeftXAtK(), PlanCentreY - S}});
+    drawing.Line(LinkErasePen, Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY});
+    drawing.Line(LinkErasePen, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), CutOutCentreY});
+    drawing.Line(ErasePen, Pt{AxisX + r, CutOutCentreY}, Pt{AxisX - r, CutOutCentreY});
+    PlanCircle(ErasePen, r);
     drawing.Dots(
-        ThinPen(Red), NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ConeLeftXAtK(), PlanCentreY - S}, Pt{ConeRightXAtK(), PlanCentreY - S}, Pt{ConeLeftXAtK(), CutOutCentreY},
          Pt{ConeRightXAtK(), CutOutCentreY}, Pt{ProfileAxisX - S, CutOutCentreY}, Pt{ProfileAxisX + S, CutOutCentreY},
          Pt{ConeLeftXAtK(), PlanCentreY + S}, Pt{ConeRightXAtK(), PlanCentreY + S}, Pt{ProfileAxisX, SquareTopY},
@@ -541,12 +534,11 @@ void ParallelCircles(Pen thick, double y) {
     const double r = Radius(y);
     drawing.Line(thick, Pt{ProfileAxisX - r, y}, Pt{ProfileAxisX + r, y});
     drawing.Line(thick, Pt{AxisX - r, y}, Pt{AxisX + r, y});
-    Select(thick);
-    PlanCircle(r);
+    PlanCircle(thick, r);
 }
 
 void ProfileMarks(double y) {
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - HalfS, y}, Pt{ProfileAxisX + HalfS, y}, Pt{ProfileAxisX - CircleHalf(), y},
                   Pt{ProfileAxisX + CircleHalf(), y}},
                  2);
@@ -562,13 +554,13 @@ void CircleChain(Pen pen, double y) {
 }
 
 void UpperParallel() {
-    ParallelCircles(ThickPen(Teal), UpperParallelY);
+    ParallelCircles(ParallelPen, UpperParallelY);
     ProfileMarks(UpperParallelY);
 }
 
 void UpperSquarePoints() {
     SquareChain(LinkPen, UpperParallelY);
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - HalfS, UpperParallelY}, Pt{RightX(UpperParallelY), PlanCentreY - HalfS},
                   Pt{RightX(UpperParallelY), PlanCentreY + HalfS}, Pt{RightX(UpperParallelY), UpperParallelY}},
                  2);
@@ -577,18 +569,18 @@ void UpperSquarePoints() {
 void UpperCirclePoints() {
     CircleChain(LinkPen, UpperParallelY);
     drawing.Dots(
-        ThinPen(Red), NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ProfileAxisX - CircleHalf(), UpperParallelY}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
          Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), UpperParallelY}},
         2);
 }
 
 void LowerParallel() {
-    SquareChain(ThinPen(White), UpperParallelY);
-    CircleChain(ThinPen(White), UpperParallelY);
-    ParallelCircles(ThickPen(White), UpperParallelY);
-    ParallelCircles(ThickPen(Teal), LowerParallelY);
-    drawing.Dots(ThinPen(Red), NoBrush,
+    SquareChain(LinkErasePen, UpperParallelY);
+    CircleChain(LinkErasePen, UpperParallelY);
+    ParallelCircles(ErasePen, UpperParallelY);
+    ParallelCircles(ParallelPen, LowerParallelY);
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{RightX(UpperParallelY), PlanCentreY - HalfS}, Pt{RightX(UpperParallelY), PlanCentreY + HalfS},
                   Pt{RightX(UpperParallelY), UpperParallelY}, Pt{LeftX(UpperParallelY), PlanCentreY - CircleHalf()},
                   Pt{LeftX(UpperParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(UpperParallelY), UpperParallelY}},
@@ -599,7 +591,7 @@ void LowerParallel() {
 
 void LowerSquarePoints() {
     SquareChain(LinkPen, LowerParallelY);
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{ProfileAxisX - HalfS, LowerParallelY}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
                   Pt{RightX(LowerParallelY), PlanCentreY + HalfS}, Pt{RightX(LowerParallelY), LowerParallelY}},
                  2);
@@ -608,18 +600,18 @@ void LowerSquarePoints() {
 void LowerCirclePoints() {
     CircleChain(LinkPen, LowerParallelY);
     drawing.Dots(
-        ThinPen(Red), NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ProfileAxisX - CircleHalf(), LowerParallelY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
          Pt{LeftX(LowerParallelY), PlanCentreY + CircleHalf()}, Pt{LeftX(LowerParallelY), LowerParallelY}},
         2);
 }
 
 void LowerParallelErased() {
-    SquareChain(ThinPen(White), LowerParallelY);
-    CircleChain(ThinPen(White), LowerParallelY);
-    ParallelCircles(ThickPen(White), LowerParallelY);
+    SquareChain(LinkErasePen, LowerParallelY);
+    CircleChain(LinkErasePen, LowerParallelY);
+    ParallelCircles(ErasePen, LowerParallelY);
     drawing.Dots(
-        ThinPen(Red), NoBrush,
+        FoundPointPen, NoBrush,
         {Pt{ProfileAxisX - HalfS, LowerParallelY}, Pt{RightX(LowerParallelY), PlanCentreY - HalfS},
          Pt{ProfileAxisX + HalfS, LowerParallelY}, Pt{ProfileAxisX + CircleHalf(), LowerParallelY},
          Pt{RightX(LowerParallelY), PlanCentreY + HalfS}, Pt{RightX(LowerParallelY), LowerParallelY},
@@ -630,14 +622,14 @@ void LowerParallelErased() {
 }
 
 void DrawC1() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     drawing.Path(Curves.c1Front);
     drawing.Path(Curves.c1PlanAbove);
     drawing.Path(Curves.c1PlanBelow);
 }
 
 void DrawC2() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (int half = 0; half < 2; ++half)
         for (const C2Half* run : {&Curves.c2Front[half], &Curves.c2PlanAbove[half], &Curves.c2PlanBelow[half]})
             drawing.Path(*run);
@@ -647,9 +639,8 @@ void DrawC2() {
 void CircularCutOutCurve() {
     EraseWithin(LeftContourX(SquareBottomY) - 5, SquareTopY, LeftContourX(SquareTopY) + 5, SquareBottomY, OutlineChain);
     DrawC1();
-    Select(ColorBrush(Red));
     drawing.Dots(
-        ThinPen(Red), NoBrush,
+        FoundPointPen, ColorBrush(Red),
         {Pt{LeftContourX(SquareTopY), SquareTopY}, Pt{LeftX(UpperParallelY), UpperParallelY},
          Pt{ConeLeftXAtK(), CutOutCentreY}, Pt{LeftX(LowerParallelY), LowerParallelY},
          Pt{LeftContourX(SquareBottomY), SquareBottomY}, Pt{LeftX(LowerParallelY), PlanCentreY - CircleHalf()},
@@ -664,8 +655,7 @@ void SquareCutOutCurve() {
     EraseWithin(RightContourX(SquareTopY) - 5, SquareTopY, RightContourX(SquareBottomY) + 5, SquareBottomY,
                 OutlineChain);
     DrawC2();
-    Select(ColorBrush(Red));
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, ColorBrush(Red),
                  {Pt{RightContourX(SquareTopY), SquareTopY}, Pt{RightX(UpperParallelY), UpperParallelY},
                   Pt{ConeRightXAtK(), CutOutCentreY}, Pt{RightX(LowerParallelY), LowerParallelY},
                   Pt{RightContourX(SquareBottomY), SquareBottomY}, Pt{RightContourX(SquareTopY), PlanCentreY},
@@ -678,7 +668,7 @@ void SquareCutOutCurve() {
 
 void TopOfLowerCutOuts() {
     drawing.Line(LinkPen, Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY}}, 2);
+    drawing.Dots(FoundPointPen, NoBrush, {Pt{ProfileAxisX, LowerTopY}, Pt{LeftContourX(LowerTopY), LowerTopY}}, 2);
     Text14_105Page5();
 }
 
@@ -686,11 +676,11 @@ void LeftCutOutEdge() {
     const double vertexX = LeftContourX(LowerTopY), foot = CutX(BaseY), d = CutDepth(BaseY);
     EraseWithin(-5, LowerTopY, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    drawing.Line(ThickPen(DarkBlue), Pt{vertexX, LowerTopY}, Pt{foot, BaseY});
+    drawing.Line(OutlinePen, Pt{vertexX, LowerTopY}, Pt{foot, BaseY});
     drawing.Line(LinkPen, Pt{vertexX, LowerTopY}, Pt{vertexX, PlanCentreY});
     drawing.Line(LinkPen, Pt{foot, BaseY}, Pt{foot, PlanCentreY - d});
     drawing.Line(LinkPen, Pt{AcrossAxis(foot), PlanCentreY - d}, Pt{AcrossAxis(foot), BaseY});
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{foot, BaseY}, Pt{vertexX, LowerTopY}, Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d},
                   Pt{vertexX, PlanCentreY}, Pt{AcrossAxis(foot), PlanCentreY - d},
                   Pt{AcrossAxis(foot), PlanCentreY + d}, Pt{AcrossAxis(foot), BaseY}},
@@ -704,9 +694,8 @@ void BandAt(double y, double endX, double circle) {
     drawing.Line(LinkPen, Pt{RightContourX(y), y}, Pt{RightContourX(y), PlanCentreY});
     drawing.Line(LinkPen, Pt{x, y}, Pt{x, PlanCentreY - d});
     drawing.Line(LinkPen, Pt{AcrossAxis(x), PlanCentreY - d}, Pt{AcrossAxis(x), y});
-    Select(ThickPen(Teal));
-    PlanCircle(circle);
-    drawing.Dots(ThinPen(Red), NoBrush,
+    PlanCircle(ParallelPen, circle);
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{x, y}, Pt{x, PlanCentreY - d}, Pt{x, PlanCentreY + d}, Pt{AcrossAxis(x), PlanCentreY - d},
                   Pt{AcrossAxis(x), PlanCentreY + d}, Pt{AcrossAxis(x), y}},
                  2);
@@ -720,8 +709,8 @@ void ThirdBand() { BandAt(ThirdBandY, BandEnd(ThirdBandY), Radius(ThirdBandY)); 
 
 void BandEdgesInFront() {
     for (double y : {FirstBandY, SecondBandY, ThirdBandY})
-        drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
-    drawing.Dots(ThinPen(Red), NoBrush,
+        drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY}, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                   Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY}, Pt{AcrossAxis(CutX(BaseY)), BaseY}},
                  2);
@@ -734,10 +723,10 @@ void OutlineErasedAtBands() {
 }
 
 void RightCutOutEdges() {
-    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
-    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
+    drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
+    drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                  Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY});
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY}, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                   Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY}, Pt{AcrossAxis(CutX(BaseY)), BaseY}},
                  2);
@@ -746,17 +735,16 @@ void RightCutOutEdges() {
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
     const auto at = [](double y, double sign) { return Pt{AcrossAxis(CutX(y)), PlanCentreY + sign * CutDepth(y)}; };
-    drawing.Line(ThickPen(DarkBlue), at(BaseY, -1), at(ThirdBandY, -1));
-    drawing.Line(ThickPen(DarkBlue), at(BaseY, 1), at(ThirdBandY, 1));
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), Radius(ThirdBandY), Radius(ThirdBandY), at(ThirdBandY, 1), at(ThirdBandY, -1));
-    drawing.Arc(plan.Stored(O), Radius(SecondBandY) + BandCircleWidening, Radius(SecondBandY) + BandCircleWidening,
-                at(SecondBandY, 1), at(SecondBandY, -1));
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), Radius(FirstBandY) + BandCircleWidening, Radius(FirstBandY) + BandCircleWidening,
-                at(FirstBandY, 1), at(FirstBandY, -1));
-    drawing.Line(ThickPen(DarkBlue), at(FirstBandY, 1), at(SecondBandY, 1));
-    drawing.Line(ThickPen(DarkBlue), at(FirstBandY, -1), at(SecondBandY, -1));
+    drawing.Line(OutlinePen, at(BaseY, -1), at(ThirdBandY, -1));
+    drawing.Line(OutlinePen, at(BaseY, 1), at(ThirdBandY, 1));
+    drawing.Arc(OutlinePen, plan.Stored(O), Radius(ThirdBandY), Radius(ThirdBandY), at(ThirdBandY, 1),
+                at(ThirdBandY, -1));
+    drawing.Arc(OutlinePen, plan.Stored(O), Radius(SecondBandY) + BandCircleWidening,
+                Radius(SecondBandY) + BandCircleWidening, at(SecondBandY, 1), at(SecondBandY, -1));
+    drawing.Arc(OutlinePen, plan.Stored(O), Radius(FirstBandY) + BandCircleWidening,
+                Radius(FirstBandY) + BandCircleWidening, at(FirstBandY, 1), at(FirstBandY, -1));
+    drawing.Line(OutlinePen, at(FirstBandY, 1), at(SecondBandY, 1));
+    drawing.Line(OutlinePen, at(FirstBandY, -1), at(SecondBandY, -1));
 }
 
 void RightCutOutsInPlan() {
@@ -765,7 +753,7 @@ void RightCutOutsInPlan() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as ParabolaInPlan marks
     // those of the left one.
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {at(BaseY, -1), at(BaseY, 1), at(FirstBandY, -1), at(FirstBandY, 1), at(SecondBandY, -1),
                   at(SecondBandY, 1), at(ThirdBandY, -1), at(ThirdBandY, 1)},
                  2);
@@ -774,10 +762,10 @@ void RightCutOutsInPlan() {
 void ParabolaInPlan() {
     const double foot = CutX(BaseY), d = CutDepth(BaseY);
     EraseWithin(-5, PlanCentreY - 125, foot, PlanCentreY + 125, BaseCircleArc);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     drawing.Path(Curves.c3PlanAbove);
     drawing.Path(Curves.c3PlanBelow);
-    drawing.Dots(ThinPen(Red), NoBrush,
+    drawing.Dots(FoundPointPen, NoBrush,
                  {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(LowerTopY), PlanCentreY},
                   Pt{CutX(FirstBandY), PlanCentreY - CutDepth(FirstBandY)},
                   Pt{CutX(FirstBandY), PlanCentreY + CutDepth(FirstBandY)},
@@ -795,55 +783,48 @@ void FinalFigure() {
     drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
     drawing.Line(CentreLine, Pt{245, PlanCentreY}, Pt{15, PlanCentreY});
     drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     drawing.Path(Curves.pLeft);
     drawing.Path(Curves.pRight);
     DrawC1();
     DrawC2();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     drawing.Path(Curves.c3PlanAbove);
     drawing.Path(Curves.c3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(BaseY), d = CutDepth(BaseY);
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{AcrossAxis(foot), PlanCentreY - d},
+    drawing.Arc(OutlinePen, plan.Stored(O), BaseRadius, BaseRadius, Pt{AcrossAxis(foot), PlanCentreY - d},
                 Pt{foot, PlanCentreY - d});
-    drawing.Arc(plan.Stored(O), BaseRadius, BaseRadius, Pt{foot, PlanCentreY + d},
+    drawing.Arc(OutlinePen, plan.Stored(O), BaseRadius, BaseRadius, Pt{foot, PlanCentreY + d},
                 Pt{AcrossAxis(foot), PlanCentreY + d});
     LowerPlanRight();
     for (double y : {FirstBandY, SecondBandY, ThirdBandY})
-        drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
-    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
-    drawing.Line(ThickPen(DarkBlue), Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
+        drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(y)), y}, Pt{RightContourX(y), y});
+    drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(BaseY)), BaseY}, Pt{AcrossAxis(CutX(ThirdBandY)), ThirdBandY});
+    drawing.Line(OutlinePen, Pt{AcrossAxis(CutX(SecondBandY)), SecondBandY},
                  Pt{AcrossAxis(CutX(FirstBandY)), FirstBandY});
-    drawing.Line(ThickPen(DarkBlue), Pt{RightContourX(ThirdBandY), ThirdBandY},
-                 Pt{RightContourX(SecondBandY), SecondBandY});
-    drawing.Line(ThickPen(DarkBlue), Pt{RightContourX(FirstBandY), FirstBandY},
+    drawing.Line(OutlinePen, Pt{RightContourX(ThirdBandY), ThirdBandY}, Pt{RightContourX(SecondBandY), SecondBandY});
+    drawing.Line(OutlinePen, Pt{RightContourX(FirstBandY), FirstBandY},
                  Pt{RightContourX(SquareBottomY), SquareBottomY});
-    drawing.Path(ThickPen(DarkBlue),
-                 {Pt{AcrossAxis(foot), BaseY}, Pt{foot, BaseY}, Pt{LeftContourX(LowerTopY), LowerTopY},
-                  Pt{LeftContourX(SquareBottomY), SquareBottomY}});
+    drawing.Path(OutlinePen, {Pt{AcrossAxis(foot), BaseY}, Pt{foot, BaseY}, Pt{LeftContourX(LowerTopY), LowerTopY},
+                              Pt{LeftContourX(SquareBottomY), SquareBottomY}});
     const double halfChord = F.halfChord;
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
-    drawing.Arc(front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
-    drawing.Line(ThickPen(DarkBlue), FrontRightJunction(), Pt{RightContourX(SquareTopY), SquareTopY});
-    drawing.Line(ThickPen(DarkBlue), FrontLeftJunction(), Pt{LeftContourX(SquareTopY), SquareTopY});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1}, Pt{F.x2, SlotFloorY});
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, SphereTopY}});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+    drawing.Arc(OutlinePen, front.Stored(O), R, R, Pt{AxisX, SphereTopY}, FrontLeftJunction());
+    drawing.Arc(OutlinePen, front.Stored(O), R, R, FrontRightJunction(), Pt{AxisX + halfChord, TopPlaneY});
+    drawing.Line(OutlinePen, FrontRightJunction(), Pt{RightContourX(SquareTopY), SquareTopY});
+    drawing.Line(OutlinePen, FrontLeftJunction(), Pt{LeftContourX(SquareTopY), SquareTopY});
+    drawing.Line(OutlinePen, Pt{AxisX + halfChord, TopPlaneY}, Pt{AxisX, TopPlaneY});
+    drawing.Arc(OutlinePen, front.Stored(O), TopArcRadius, TopArcRadius, Pt{AxisX, TopPlaneY - 1},
+                Pt{F.x2, SlotFloorY});
+    drawing.Path(OutlinePen, {Pt{F.x2, SlotFloorY}, Pt{AxisX, SlotFloorY}, Pt{AxisX, SphereTopY}});
+    drawing.Arc(OutlinePen, plan.Stored(O), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY - halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - JoiningRadius()},
-                 Pt{AxisX, PlanCentreY + JoiningRadius()});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
-    Select(ThickPen(DarkBlue));
-    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - JoiningRadius()}, Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
+    drawing.Line(OutlinePen, Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
+    drawing.Arc(OutlinePen, plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
                 Pt{F.x2, PlanCentreY - halfChord});
-    drawing.Arc(plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY + halfChord},
+    drawing.Arc(OutlinePen, plan.Stored(O), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY + halfChord},
                 Pt{AxisX, PlanCentreY + JoiningRadius()});
     drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - halfChord, TopPlaneY}, Pt{ProfileAxisX + halfChord, TopPlaneY});
     Text14_105Page1();

@@ -81,6 +81,23 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{PA, -5, -25, "A''"},
+                                          {PB, -5, -24, "B''"},
+                                          {F3, -103, 50, "f''"},
+                                          {H4, -20, -22, "h''"}};
+constexpr TableLabel GivenPlanNames[] = {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f'"}};
+constexpr TableLabel TrueLengthABNames[] = {{PA, 17, 45, "R"}};
+constexpr TableLabel NewAxisX1Names[] = {{X1Lo, 19, -10, "1"}};
+constexpr TableLabel NewViewOfAFNames[] = {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}};
+constexpr TableLabel SphereOnPi4PlanNames[] = {{NewA, -60, -21, "R"}};
+constexpr TableLabel TangentPlaneNames[] = {{LabelFoot, 0, -61, "S"}};
+constexpr TableLabel TangentPlaneNames2[] = {{LabelFoot, 11, -61, "' = h'"}};
+constexpr TableLabel PointOneOnNewViewNames[] = {{One, -5, -20, "1'"}};
+constexpr TableLabel PointOneFrontNames[] = {{P1, 7, 3, "1''"}};
+constexpr TableLabel PointOnePlanNames[] = {{P1, 8, -12, "1'"}};
+constexpr TableLabel PlanOfHNames[] = {{HEnd, 4, -20, "h'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
@@ -94,18 +111,15 @@ void Given() {
         plan.Dot(p);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f''"}, {H4, -20, -22, "h''"}});
-    plan.Labels(20, Times, Italic, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_67Page1();
 }
 
 // The difference of heights Δ of A and B.
 void HeightDifference() {
     const Pt corner = Pt{P[PA].x, P[PB].z};
-    Select(SignPen);
-    Select(ColorBrush(Black));
-    front.RightAngleSign(SignOnAxes{corner, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
+    front.RightAngleSign(SignOnAxes{corner, 1, 1, 11, 5.5, 5.5}, 2, SignPen, ColorBrush(Black));
     plan.Line(PurpleLegPen, PA, PB);
     front.Line(PurpleLegPen, front.Stored(PA), corner);
     front.Line(LinkPen, front.Stored(PB), corner);
@@ -126,7 +140,7 @@ void TrueLengthAB() {
     plan.Line(PurpleLegPen, Leg, PB);
     plan.Line(RadiusPen, Leg, PA);
     plan.Dots(DotPen, ColorBrush(White), {PA, PB});
-    plan.Labels(20, Times, Italic, {{PA, 17, 45, "R"}});
+    plan.Labels(20, Times, Italic, TrueLengthABNames);
 }
 
 // The new axis X1 ⊥ f''.
@@ -136,7 +150,7 @@ void NewAxisX1() {
     plan.Dots(DotPen, NoBrush, {PA, Common});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 5, -20, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Names);
 }
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
@@ -148,7 +162,7 @@ void NewViewOfAF() {
     plan.LabelBar(FPoint, 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
     plan.Dots({NewA, FPoint});
-    plan.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}});
+    plan.Labels(20, Times, Italic, NewViewOfAFNames);
 }
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
@@ -156,16 +170,14 @@ void SphereOnPi4() {
     const double sphereRadius = SphereRadius();
     const Pt a = plan.Stored(NewA);
     const Pt left = Pt{a.x - sphereRadius, a.y};
-    Select(RadiusPen);
-    plan.Circle(NewA, sphereRadius);
-    Select(SignPen);
+    plan.Circle(RadiusPen, plan.Stored(NewA), sphereRadius);
     Select(ColorBrush(Black));
     plan.Line(SignPen, plan.Stored(NewA), left);
     front.ArrowHead(left, 0.01, 9, View::BackTowardsLargerX, View::WholeHead);
     const Pt name = Pt{a.x - sphereRadius, a.y - sphereRadius};
     front.LabelBar(name, 17, 34, 17);
     plan.Dots(DotPen, ColorBrush(White), {NewA});
-    plan.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
+    plan.Labels(20, Times, Italic, SphereOnPi4PlanNames);
     front.Labels(20, Times, Italic, {{name, 28, 17, "'"}});
     front.Labels(20, Symbol, Regular, {{name, 17, 17, "F"}});
 }
@@ -179,15 +191,15 @@ void TangentPlane() {
     plan.Path(SignPen, {plan.Stored(LabelFoot), Pt{l.x - 5, l.y - 40}, Pt{l.x + 50, l.y - 40}});
     plan.LabelBar(LabelFoot, 0, 17, -61);
     plan.LabelBar(LabelFoot, 35, 51, -61);
-    plan.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
-    plan.Labels(20, Times, Italic, {{LabelFoot, 11, -61, "' = h'"}});
+    plan.Labels(20, Symbol, Regular, TangentPlaneNames);
+    plan.Labels(20, Times, Italic, TangentPlaneNames2);
 }
 
 // A point 1 of h on the new plan.
 void PointOneOnNewView() {
     plan.Dot(One, Red);
     plan.LabelBar(One, -6, 7, -20);
-    plan.Labels(16, Times, Regular, {{One, -5, -20, "1'"}});
+    plan.Labels(16, Times, Regular, PointOneOnNewViewNames);
 }
 
 // 1'' on h''.
@@ -195,7 +207,7 @@ void PointOneFront() {
     LineBetweenViews(LinkPen, plan, One, front, P1);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
-    front.Labels(16, Times, Regular, {{P1, 7, 3, "1''"}});
+    front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 // 1' at the depth read on the new plan.
@@ -207,14 +219,14 @@ void PointOnePlan() {
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     plan.Dots({P1});
-    plan.Labels(16, Times, Regular, {{P1, 8, -12, "1'"}});
+    plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 // h' through 2' and 1'.
 void PlanOfH() {
     plan.Line(GivenPen, Common, HEnd);
     plan.Dots(ThinPen(Red), NoBrush, {P1});
-    plan.Labels(20, Times, Italic, {{HEnd, 4, -20, "h'"}});
+    plan.Labels(20, Times, Italic, PlanOfHNames);
 }
 
 const StepRoutine Steps[] = {Given,        HeightDifference,  TrueLengthAB,  NewAxisX1,    NewViewOfAF, SphereOnPi4,

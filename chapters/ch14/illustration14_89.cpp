@@ -11,10 +11,12 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
-constexpr Pen RhombusPen = ThickPen(Purple);
+// The rhombus; the line a through 1 parallel to KS and the section m.
+constexpr Pen RhombusPen = ThickPen(Purple), ParallelLinePen = ThickPen(Red);
 
 using namespace pyramid_on_cone;
 // ------------------------------------------------------------- givens
@@ -32,7 +34,7 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-// Measures the steps read off the table.
+// The radius of the section m, read off the new view.
 double CircleM() { return Distance(plan, MNewEnd, MNewStart) / 2; }  // the section m through B and D
 
 
@@ -87,6 +89,19 @@ const SetLine Page2Runs[] = {
 const PageDescription Page2 = ProblemPage(Page2Runs, {.runStyle = RunStyle{.sign = 22}});
 MORLIN_PAGE("14.89", Page2);
 
+// The names of the cone's and the rhombus' points, each drawn where a step
+// finds the point and again in the finished drawing.
+constexpr TableLabel SAPlanNames[] = {{S, -20, -21, "S'"}, {A, -8, 5, "A'"}};
+constexpr TableLabel KPlanName[] = {{K, 7, -22, "K'"}};
+constexpr TableLabel CPlanName[] = {{C, 10, -15, "C'"}};
+constexpr TableLabel BDPlanNames[] = {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}};
+constexpr TableLabel SFrontName[] = {{S, -15, -15, "S''"}};
+constexpr TableLabel KFrontName[] = {{K, 7, 3, "K''"}};
+constexpr TableLabel AFrontName[] = {{A, -25, 2, "A''"}};
+constexpr TableLabel CFrontName[] = {{C, 8, -20, "C''"}};
+constexpr TableLabel BDFrontNames[] = {{B, 8, -20, "B''"}, {D, -25, -20, "D''"}};
+void Names(const View& view, std::span<const TableLabel> names) { view.Labels(20, Times, Italic, names); }
+
 // ------------------------------------------------------------- figures
 // K'' on the axis under S'', K' below S' in the plan, S' on the plan's centre line.
 void ConeFrontAndBase() {
@@ -96,8 +111,20 @@ void ConeFrontAndBase() {
     plan.Arc({Pt{P[BaseLeft].x, PlanAxisY - Radius}, 0, 0}, {Pt{P[BaseRight].x, KPlanY}, 0, 0}, plan.Stored(K),
              plan.Stored(K));
 }
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel ConeFrontName[] = {{BaseLeft, 0, -50, "Ф''"}};
+constexpr TableLabel NewAxisX1Names[] = {{X1End, 9, -10, "1"}};
+constexpr TableLabel BaseOnNewViewNames[] = {{ANew, 1, 6, "A''"}};
+constexpr TableLabel OutlineOnNewViewNames[] = {{SNew, 11, -8, "S''"}};
+constexpr TableLabel PointKOnNewViewNames[] = {{KNew, 60, 25, "K''"}};
+constexpr TableLabel EqualSegmentsNames[] = {{One, -10, -18, "1"}};
+constexpr TableLabel VertexCOnNewViewNames[] = {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}};
+constexpr TableLabel RhombusOnNewViewNames[] = {{BDNew, 55, 20, "B'' = D''"}};
+constexpr TableLabel SectionMOnNewViewNames[] = {{MNewStart, -38, 10, "m''"}};
+constexpr TableLabel SectionMPlanNames[] = {{MOnSA, -63, -27, "m'"}};
+
 void ConeNames() {
-    front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
+    front.Labels(20, Times, Regular, ConeFrontName);
     plan.Labels(20, Times, Regular, {{{P[BaseLeft].x - 17, PlanAxisY - 50}, 0, 0, "Ф'"}});
 }
 
@@ -165,10 +192,10 @@ void Given() {
     plan.Line(AxisPen, Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), plan.Stored(K), Pt{P[S].x, AxisY}});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{S, -15, -15, "S''"}});
-    plan.Labels(20, Times, Italic, {{plan.Stored(S), -20, -21, "S'"}, {plan.Stored(A), -8, 5, "A'"}});
-    front.Labels(20, Times, Italic, {{front.Stored(K), 7, 3, "K''"}});
-    plan.Labels(20, Times, Italic, {{plan.Stored(K), 7, -22, "K'"}});
+    Names(front, SFrontName);
+    Names(plan, SAPlanNames);
+    Names(front, KFrontName);
+    Names(plan, KPlanName);
     ConeNames();
     Text14_89Page1();
 }
@@ -180,7 +207,7 @@ void GeneratorAS() {
     front.Line(AuxPen, A, S);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots({A});
-    front.Labels(20, Times, Italic, {{A, -25, 2, "A''"}});
+    Names(front, AFrontName);
     Text14_89Page2();
 }
 
@@ -190,7 +217,7 @@ void NewAxisX1() {
     LineBetweenViews(SignPen, front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
     plan.Line(SignPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -5, -22, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Names);
 }
 
 // The base in the new view: a segment on X1.
@@ -201,7 +228,7 @@ void BaseOnNewView() {
     plan.Line(EdgePen, ANew, OppositeNew);
     plan.Dots(MarkPen, ColorBrush(White), {A, ANew});
     plan.LabelBar(ANew, 2, 19, 7);
-    plan.Labels(20, Times, Italic, {{ANew, 1, 6, "A''"}});
+    plan.Labels(20, Times, Italic, BaseOnNewViewNames);
 }
 
 // The outline of the cone in the new view.
@@ -210,7 +237,7 @@ void OutlineOnNewView() {
     plan.Line(AxisPen, AxisFootNew, SNew);
     plan.Dots(MarkPen, ColorBrush(White), {ANew});
     plan.LabelBar(SNew, 11, 29, -8);
-    plan.Labels(20, Times, Italic, {{SNew, 11, -8, "S''"}});
+    plan.Labels(20, Times, Italic, OutlineOnNewViewNames);
 }
 
 void PointKOnNewView() {
@@ -219,7 +246,7 @@ void PointKOnNewView() {
     plan.Path(SignPen, k, {{0, 0}, {55, 45}, {80, 45}});
     plan.LabelBar(k, 61, 80, 25);
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(K), k});
-    plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
+    plan.Labels(20, Times, Italic, PointKOnNewViewNames);
 }
 
 void LineKS() {
@@ -232,15 +259,15 @@ void EqualSegments() {
     plan.Dots(MarkPen, ColorBrush(White), {One});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) plan.Tick(i, -6, 0, 6, 0);
-    plan.Labels(16, Times, Regular, {{One, -10, -18, "1"}});
+    plan.Labels(16, Times, Regular, EqualSegmentsNames);
 }
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
 void VertexCOnNewView() {
-    plan.Line(ThickPen(Red), One, CNew);
+    plan.Line(ParallelLinePen, One, CNew);
     plan.Dots(MarkPen, ColorBrush(White), {One, CNew});
     plan.LabelBar(CNew, 5, 24, -22);
-    plan.Labels(20, Times, Italic, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
+    plan.Labels(20, Times, Italic, VertexCOnNewViewNames);
 }
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
@@ -251,24 +278,23 @@ void RhombusOnNewView() {
     plan.LabelBar(m, 56, 74, 20);
     plan.LabelBar(m, 96, 115, 20);
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(ANew), plan.Stored(CNew), m});
-    plan.Labels(20, Times, Italic, {{BDNew, 55, 20, "B'' = D''"}});
+    plan.Labels(20, Times, Italic, RhombusOnNewViewNames);
 }
 
 // The horizontal section m through B and D.
 void SectionMOnNewView() {
-    plan.Line(ThickPen(Red), MNewStart, MNewEnd);
+    plan.Line(ParallelLinePen, MNewStart, MNewEnd);
     plan.Dots(MarkPen, ColorBrush(White), {BDNew});
     plan.LabelBar(MNewStart, -38, -19, 10);
-    plan.Labels(20, Times, Italic, {{MNewStart, -38, 10, "m''"}});
+    plan.Labels(20, Times, Italic, SectionMOnNewViewNames);
 }
 
 void SectionMPlan() {
     const double circleM = CircleM();
     plan.Line(LinkPen, MNewStart, MOnSA);
-    Select(ThickPen(Red));
-    plan.Ellipse(Pt{P[S].x, PlanAxisY}, circleM, circleM);
+    plan.Ellipse(ParallelLinePen, Pt{P[S].x, PlanAxisY}, circleM, circleM);
     plan.Line(AuxPen, plan.Stored(S), plan.Stored(MOnSA));
-    plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
+    plan.Labels(20, Times, Italic, SectionMPlanNames);
 }
 
 void PlanOfC() {
@@ -276,14 +302,14 @@ void PlanOfC() {
     plan.Line(LinkPen, CNew, C);
     plan.Line(AuxPen, plan.Stored(S), plan.Stored(C));
     plan.Dots(MarkPen, ColorBrush(White), {CNew, C});
-    plan.Labels(20, Times, Italic, {{C, 10, -15, "C'"}});
+    Names(plan, CPlanName);
 }
 
 // B' and D' on m'.
 void PlansOfBD() {
     plan.Line(LinkPen, BDNew, D);
     plan.Dots(MarkPen, ColorBrush(White), {BDNew, D, B});
-    plan.Labels(20, Times, Italic, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
+    Names(plan, BDPlanNames);
 }
 
 void RhombusPlan() {
@@ -295,18 +321,18 @@ void RhombusPlan() {
 void SectionMFront() {
     const double circleM = CircleM();
     LineBetweenViews(LinkPen, plan, Pt{P[S].x + circleM, PlanAxisY}, front, Pt{P[S].x + circleM, P[MOnSA].z});
-    front.Line(ThickPen(Red), Pt{P[S].x - circleM, P[MOnSA].z}, Pt{P[S].x + circleM, P[MOnSA].z});
+    front.Line(ParallelLinePen, Pt{P[S].x - circleM, P[MOnSA].z}, Pt{P[S].x + circleM, P[MOnSA].z});
     front.Labels(20, Times, Italic, {{{P[S].x + 18, P[MOnSA].z + 2}, 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
 void FrontOfC() {
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, AxisY});
-    plan.Line(ThickPen(Green), CNew, CFoot);
-    LineBetweenViews(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
+    plan.Line(HeightPen, CNew, CFoot);
+    LineBetweenViews(HeightPen, plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots({C, D, B, CNew});
-    front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
+    Names(front, CFrontName);
 }
 
 void RhombusFront() {
@@ -319,7 +345,7 @@ void FrontsOfBD() {
     front.Dots(MarkPen, ColorBrush(White),
                {Pt{P[S].x, P[MOnSA].z}, front.Stored(D), front.Stored(C), front.Stored(B), front.Stored(A)});
     plan.Dots({D});
-    front.Labels(20, Times, Italic, {{front.Stored(B), 8, -20, "B''"}, {front.Stored(D), -25, -20, "D''"}});
+    Names(front, BDFrontNames);
 }
 
 // The finished drawing: the cone and the rhombus in both views.
@@ -333,17 +359,12 @@ void Result() {
     plan.Dots(MarkPen, ColorBrush(White), {A, D, B, C});
     front.Dots({front.Stored(A), Pt{P[S].x, P[MOnSA].z}, front.Stored(D), front.Stored(C)});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{front.Stored(S), -15, -15, "S''"},
-                  {front.Stored(B), 8, -20, "B''"},
-                  {front.Stored(D), -25, -20, "D''"},
-                  {front.Stored(C), 8, -20, "C''"}});
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(S), -20, -21, "S'"},
-                 {plan.Stored(A), -8, 5, "A'"},
-                 {plan.Stored(B), 8, -21, "B'"},
-                 {plan.Stored(D), -26, -12, "D'"},
-                 {plan.Stored(C), 10, -15, "C'"}});
+    Names(front, SFrontName);
+    Names(front, BDFrontNames);
+    Names(front, CFrontName);
+    Names(plan, SAPlanNames);
+    Names(plan, BDPlanNames);
+    Names(plan, CPlanName);
     ConeNames();
     Text14_89Page1();
     Text14_89Page2();

@@ -49,7 +49,9 @@ double CircleN() { return P[A].x - P[O].x; }
 
 // --------------------------------------------------------- construction
 // Every point from the givens: O, A on the parallel m of Ф1(O, R + d), and
-// the contact 1 of the tangent f'' from A'' to n''.
+// the contact 1 of the tangent f'' from A'' to n''; in the front, the
+// callouts' points on the outlines of Ф and Ф1 and their leaders' ends,
+// and the ends of Ф1''s arc.
 void Construct() {
     const double r = R;
     P[O] = {OX, AxisY + r + OGap, AxisY - r - OGap};
@@ -61,6 +63,15 @@ void Construct() {
     P[Contact].y = P[A].y;
     front.PointAt(FStart, A, Contact, -FBack);
     front.Set(FEnd, PointAt(front.Stored(A), front.Stored(Contact), 2));
+    const double q = Radians(RAt);
+    front.Set(ROn, {P[O].x - r * std::cos(q), P[O].z + r * std::sin(q)});
+    front.Set(ROut, {P[O].x - (r + RLeaderPast) * std::cos(q), P[O].z + (r + RLeaderPast) * std::sin(q)});
+    const double big = R + D, a = Radians(SumAt);
+    front.Set(SumOn, {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)});
+    front.Set(SumOut, {P[O].x + SumLeaderTo * std::cos(a), P[O].z - SumLeaderTo * std::sin(a)});
+    const Crossings cut = LineMeetsCircle(front.Stored(O), big, {0, P[O].z + big - Phi1CutAboveBottom}, 0);
+    front.Set(Phi1Left, cut.a);
+    front.Set(Phi1Right, cut.b);
 }
 
 // --------------------------------------------------------------- pages
@@ -101,33 +112,38 @@ const PageDescription Page2 = ProblemPage(Page2Runs);
 MORLIN_PAGE("14.96", Page2);
 
 // ------------------------------------------------------------- steps
-// A radius callout: from the design point `on` of the circle outwards to
-// `out`, a shelf of the given signed length, and the arrowhead at `on`.
-void Callout(Pt on, Pt out, double shelf, double slope, View::ArrowHeadSide side) {
-    Select(SignPen);
+// A radius callout in the front: from the entry `on` of the circle outwards
+// to `out`, a shelf of the given signed length, and the arrowhead at `on`.
+void Callout(int on, int out, double shelf, double slope, View::ArrowHeadSide side) {
     Select(ColorBrush(Black));
-    plan.Path(SignPen, {on, out, Pt{out.x + shelf, out.y}});
-    plan.ArrowHead(on, slope, 9, side, View::WholeHead);
+    front.Path(SignPen, {front.Stored(on), front.Stored(out), front.Stored(out) + Pt{shelf, 0}});
+    front.ArrowHead(front.Stored(on), slope, 9, side, View::WholeHead);
 }
+
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{O, -24, -20, "O''"}};
+constexpr TableLabel GivenPlanNames[] = {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}};
+constexpr TableLabel GivenFrontNames2[] = {{ROut, -15, -19, "R"}};
+constexpr TableLabel ConcentricSphereNames[] = {{SumOut, 5, -20, "R + d"}};
+constexpr TableLabel FrontOfANames[] = {{A, -25, -19, "A''"}};
+constexpr TableLabel TangentFNames[] = {{FEnd, 10, -33, "f''"}};
+constexpr TableLabel TangentFNames2[] = {{Contact, 7, 1, "1''"}};
+constexpr TableLabel ContactPlanNames[] = {{Contact, -4, 3, "1'"}};
 
 void Given() {
     Construct();
     SetCaption("    14.96  Касательная  фронталь");
     const double r = R;
-    const double q = Radians(RAt);
-    const Pt on = {P[O].x - r * std::cos(q), P[O].z + r * std::sin(q)};
-    const Pt out = {P[O].x - (r + RLeaderPast) * std::cos(q), P[O].z + (r + RLeaderPast) * std::sin(q)};
-    Callout(on, out, RShelf, -1.0, View::BackTowardsSmallerX);
-    Select(EdgePen);
-    front.Circle(O, r);
-    plan.Circle(O, r);
+    Callout(ROn, ROut, RShelf, -1.0, View::BackTowardsSmallerX);
+    front.Circle(EdgePen, front.Stored(O), r);
+    plan.Circle(EdgePen, plan.Stored(O), r);
     plan.Line(ThickLinkPen, plan.Stored(A), plan.Stored(A) - Pt{0, ALinkStub});
     plan.Dot(A, Red);
     SphereCentreLines(front, plan, O, r, AxisPen);
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
-    plan.Labels(19, Times, Italic, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
-    plan.Labels(19, Times, Italic, {{{out.x, out.y}, -15, -19, "R"}});
+    front.Labels(19, Times, Italic, GivenFrontNames);
+    plan.Labels(19, Times, Italic, GivenPlanNames);
+    front.Labels(19, Times, Italic, GivenFrontNames2);
     front.Labels(20, Times, Regular, {LabelAt(O, PhiFrontName, "Ф''")});
     plan.Labels(20, Times, Regular, {LabelAt(O, PhiPlanName, "Ф'")});
     Text14_96Page1();
@@ -136,15 +152,9 @@ void Given() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void ConcentricSphere() {
     const double big = R + D;
-    const Crossings rightCrossings = LineMeetsCircle(front.Stored(O), big, {0, P[O].z + big - Phi1CutAboveBottom}, 0);
-    const Pt left = rightCrossings.a, right = rightCrossings.b;
-    const double a = Radians(SumAt);
-    const Pt on = {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)};
-    const Pt out = {P[O].x + SumLeaderTo * std::cos(a), P[O].z - SumLeaderTo * std::sin(a)};
-    Callout(on, out, SumShelf, -std::tan(a), View::BackTowardsLargerX);
-    Select(AuxPen);
-    front.Arc(front.Stored(O), big, big, right, left);
-    plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});
+    Callout(SumOn, SumOut, SumShelf, -std::tan(Radians(SumAt)), View::BackTowardsLargerX);
+    front.Arc(AuxPen, front.Stored(O), big, big, front.Stored(Phi1Right), front.Stored(Phi1Left));
+    front.Labels(20, Times, Italic, ConcentricSphereNames);
     front.Labels(20, Times, Regular, {LabelAt(O, Phi1Name, "Ф''")});
     front.Labels(15, Times, Regular, {LabelAt(O, Phi1Index, "1")});
     Text14_96Page2();
@@ -162,7 +172,7 @@ void ParallelM() {
 void FrontOfA() {
     LineBetweenViews(ThickLinkPen, plan, plan.Stored(A) - Pt{0, ALinkStub}, front, front.Stored(A));
     front.Dot(A, Red);
-    front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
+    front.Labels(19, Times, Italic, FrontOfANames);
 }
 
 void PlanOfFrontal() {
@@ -174,8 +184,7 @@ void PlanOfFrontal() {
 // The circle n cut from Ф by the frontal plane through A.
 void FrontalCut() {
     const double n = CircleN();
-    Select(EdgePen);
-    front.Circle(O, n);
+    front.Circle(EdgePen, front.Stored(O), n);
     front.Labels(20, Times, Italic, {{O, -n + 15, 20, "n''"}});
     plan.Labels(20, Times, Italic, {{Pt{P[O].x, P[A].y}, NPlanNameX, -20, "n'"}});
 }
@@ -185,15 +194,15 @@ void TangentF() {
     front.Line(EdgePen, FStart, FEnd);
     front.Dots(ThinPen(Red), NoBrush, {A});
     front.Dots(MarkPen, ColorBrush(White), {Contact});
-    front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f''"}});
-    front.Labels(16, Times, Regular, {{Contact, 7, 1, "1''"}});
+    front.Labels(20, Times, Italic, TangentFNames);
+    front.Labels(16, Times, Regular, TangentFNames2);
 }
 
 void ContactPlan() {
     TwoViewLink(ThickLinkPen, front, plan, Contact);
     plan.Dots(MarkPen, NoBrush, {Contact});
     front.Dots(MarkPen, NoBrush, {Contact});
-    plan.Labels(16, Times, Regular, {{Contact, -4, 3, "1'"}});
+    plan.Labels(16, Times, Regular, ContactPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,         ConcentricSphere, ParallelM, FrontOfA,
