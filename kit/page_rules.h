@@ -25,16 +25,16 @@ void ShiftTextPagesAcross(const Banded& shift);
 // pixels), from design x to the window's right edge, in pen.
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);
 
-// Where a rule beside a shifted page stands across: at the page's design x
-// as its lines take it (scaled, plus the page's shift in pixels, not cut),
-// or at the whole device pixel a text at that place is written at.
-enum class RuleFrom { PagePlace, WrittenPixel };
+// Where a rule beside a shifted page stands across: at the page's place
+// for design x as its lines take it (scaled, plus the page's shift), or
+// where a line of the page written at that place starts, as the page
+// writes its lines.
+enum class RuleFrom { PagePlace, WrittenLine };
 // The vertical rule beside a page whose lines are shifted across by the
-// page's shift: at design x `x` taken as `from` says, then moved by nudge
-// (the pixels of its band), from the window's top down to design y
-// `bottom` (scaled), in pen; its ends truncated to whole pixels: a divider
-// that follows the page's lines by their shift.
-void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
+// page's shift: at design x `x` taken as `from` says, then moved across by
+// `offset` (its band's value), from the window's top down to design y
+// `bottom`, in pen: a divider that follows the page's lines by their shift.
+void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& offset,
                            double bottom);
 
 // A bar in ThinPen(Black) along the top of the first occurrence of `letters`

@@ -867,10 +867,10 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
     ReleaseFont();
 }
 
-void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
+void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& offset,
                            double bottom) {
     const double onPage = PageX(x, x) + page.shift.Pixels();
-    const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
+    const double across = (from == RuleFrom::WrittenLine ? ::WrittenPixel(onPage) : onPage) + offset.Pixels();
     DrawLine(pen, across, 0, across, Sy(bottom));
 }
 

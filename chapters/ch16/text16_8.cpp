@@ -55,7 +55,7 @@ MORLIN_PAGE("16.8", Page3);
 void Text16_8Page1() {
     if (!PrintPage(Page1)) return;
     // The rule stands off the place the page's lines are written at.
-    RuleBesideShiftedPage(BuildPen, Page1, 440, RuleFrom::WrittenPixel, RuleShift, 100);
+    RuleBesideShiftedPage(BuildPen, Page1, 440, RuleFrom::WrittenLine, RuleShift, 100);
 }
 void Text16_8Page2() { PrintPage(Page2); }
 void Text16_8Page3() { PrintPage(Page3); }
