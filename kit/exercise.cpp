@@ -164,9 +164,9 @@ bool DoneButtonHit(Pt at, DoneButtonCorner corner) {
     return InsideStrict(at, {DoneButtonLeft, top, DoneButtonRight, top + DoneButtonHeight});
 }
 
-void PressDoneButton(DoneButtonCorner corner, double topShortOfRight) {
+void PressDoneButton(DoneButtonCorner corner, PressedTopCorner topCorner) {
     const double upper = DoneButtonTop(corner), lower = upper + DoneButtonHeight;
-    const double topFromX = DoneButtonRight - topShortOfRight;
+    const double topFromX = DoneButtonRight - (topCorner == PressedTopCorner::White ? 5 : 0);
     Select(ThickPen(White));
     DrawLine(Sx(DoneButtonLeft), Sy(lower), Sx(DoneButtonRight), Sy(lower));
     LineTo(ScreenDC, DevX(DoneButtonRight), DevY(upper));
@@ -174,6 +174,19 @@ void PressDoneButton(DoneButtonCorner corner, double topShortOfRight) {
     DrawLine(Sx(topFromX), Sy(upper), Sx(DoneButtonLeft), Sy(upper));
     LineTo(ScreenDC, DevX(DoneButtonLeft), DevY(lower));
     Sleep(DonePressHeldMs);
+}
+
+bool ClickDoneButton(Pt at, short& mode, void (*score)(), void (*next)(), DoneButtonCorner corner,
+                     PressedTopCorner topCorner) {
+    if (!DoneButtonHit(at, corner)) return false;
+    PressDoneButton(corner, topCorner);
+    if (mode == ExerciseAnswering) {
+        score();
+    } else {
+        mode = ExerciseAnswering;
+        next();
+    }
+    return true;
 }
 
 namespace {

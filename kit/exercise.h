@@ -249,17 +249,29 @@ void DrawDoneButton(DoneButtonCorner corner);
 // Whether the design point `at` lies on the "готово" button at `corner`.
 bool DoneButtonHit(Pt at, DoneButtonCorner corner = DoneButtonCorner::BottomRight);
 
+// How the pressed look closes the button's top right corner: the dark top
+// edge drawn over the white right edge's end (the corner dark), or stopping
+// 5 units short of it (the corner left to the white right edge).
+enum class PressedTopCorner { Dark, White };
 // The pressed look of the "готово" button at `corner`, in the thick pens:
-// the white bottom and right edges, then the dark top edge from
-// `topShortOfRight` design units short of the right edge leftwards to the
-// left edge, and the left edge down, in black at the bottom right, in dark
-// blue at the top right.  At 0 the dark top is drawn over the white right
-// edge's end, so the top right corner shows dark; stopping short, it leaves
-// the corner to the white right edge.  That dark pen stays.  The look is
-// held on the screen for DonePressHeldMs before the word returns, so that
-// the press shows before the click is answered.
+// the white bottom and right edges, then the dark top edge leftwards to the
+// left edge (its right end as `topCorner` says), and the left edge down, in
+// black at the bottom right, in dark blue at the top right.  That dark pen
+// stays.  The look is held on the screen for DonePressHeldMs before the word
+// returns, so that the press shows before the click is answered.
 constexpr int DonePressHeldMs = 100;
-void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight, double topShortOfRight = 0);
+void PressDoneButton(DoneButtonCorner corner = DoneButtonCorner::BottomRight,
+                     PressedTopCorner topCorner = PressedTopCorner::Dark);
+
+// The "готово" button as an exercise's click handler answers it: a click at
+// `at` on the button at `corner` shows it pressed (PressDoneButton), then,
+// while `mode` is ExerciseAnswering, the question's score panel (`score`,
+// which sets ExerciseScoreShown); with the score shown, `mode` goes back to
+// ExerciseAnswering and `next` draws the next page.  Returns whether the
+// click was on the button; a click elsewhere is the question's.
+bool ClickDoneButton(Pt at, short& mode, void (*score)(), void (*next)(),
+                     DoneButtonCorner corner = DoneButtonCorner::BottomRight,
+                     PressedTopCorner topCorner = PressedTopCorner::Dark);
 
 // --------------------------------------------------------- ticking answers
 // The tick square of an answer, tickWidth by tickHeight (AnswerLayout), and

@@ -664,9 +664,9 @@ TEST_F(KitSurface, ExerciseMechanics) {
     for (const ButtonHit& h : buttonHits) EXPECT_EQ(DoneButtonHit({h.x, h.y}, h.corner), h.inside) << h.x << "," << h.y;
 
     // The white right edge holds the top right corner where the black top
-    // edge stops 5 units short of it, the black top where it runs to it.
+    // edge stops short of it, the black top where it runs to it.
     DrawDoneButton(DoneButtonCorner::BottomRight);
-    PressDoneButton(DoneButtonCorner::BottomRight, 5);
+    PressDoneButton(DoneButtonCorner::BottomRight, PressedTopCorner::White);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
     EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white

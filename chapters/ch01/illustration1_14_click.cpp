@@ -74,18 +74,11 @@ void Quiz1_14Click(LPARAM lParam) {
     if (ExerciseMode1_14 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        // The dark top edge of the pressed look stops 5 units short of the
-        // right edge, so that the white right edge keeps its top corner.
-        PressDoneButton(DoneButtonCorner::BottomRight, 5);
-        if (ExerciseMode1_14 == ExerciseAnswering) {
-            projection_quiz::Score();
-        } else {
-            ExerciseMode1_14 = ExerciseAnswering;
-            Illustration1_14();
-        }
+    // The dark top edge of the pressed look leaves the top right corner to
+    // the white right edge.
+    if (ClickDoneButton({x, y}, ExerciseMode1_14, projection_quiz::Score, Illustration1_14,
+                        DoneButtonCorner::BottomRight, PressedTopCorner::White))
         return;
-    }
     if (ExerciseMode1_14 != ExerciseAnswering) return;
     if (QuestionOnScreen() == 10) {
         ClickPictures(x, y);

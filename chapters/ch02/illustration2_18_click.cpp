@@ -14,16 +14,7 @@ void Quiz2_18Click(LPARAM lParam) {
     if (ExerciseMode2_18 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode2_18 == ExerciseAnswering) {
-            incidence_quiz::Score();
-        } else {
-            ExerciseMode2_18 = ExerciseAnswering;
-            Illustration2_18();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode2_18, incidence_quiz::Score, Illustration2_18)) return;
     if (ExerciseMode2_18 != ExerciseAnswering) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();

@@ -12,16 +12,7 @@ void Quiz3_17Click(LPARAM lParam) {
     if (ExerciseMode3_17 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode3_17 == ExerciseAnswering) {
-            positional_quiz::Score();
-        } else {
-            ExerciseMode3_17 = ExerciseAnswering;
-            Illustration3_17();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode3_17, positional_quiz::Score, Illustration3_17)) return;
     if (ExerciseMode3_17 != ExerciseAnswering) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();

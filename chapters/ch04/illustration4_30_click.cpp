@@ -12,16 +12,7 @@ void Quiz4_30Click(LPARAM lParam) {
     if (ExerciseMode4_30 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode4_30 == ExerciseAnswering) {
-            metric_quiz::Score();
-        } else {
-            ExerciseMode4_30 = ExerciseAnswering;
-            Illustration4_30();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode4_30, metric_quiz::Score, Illustration4_30)) return;
     if (ExerciseMode4_30 != ExerciseAnswering) return;
     const int q = QuestionOnScreen();
     if (q == 1) ClickStatementRows({x, y}, AnswerLayout().rowTop8, 7, metric_quiz::First[1]);

@@ -12,16 +12,7 @@ void Quiz5_33Click(LPARAM lParam) {
     if (ExerciseMode5_33 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode5_33 == ExerciseAnswering) {
-            transformations_quiz::Score();
-        } else {
-            ExerciseMode5_33 = ExerciseAnswering;
-            Illustration5_33();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode5_33, transformations_quiz::Score, Illustration5_33)) return;
     if (ExerciseMode5_33 != ExerciseAnswering) return;
     const int q = QuestionOnScreen();
     if (q == 1) {

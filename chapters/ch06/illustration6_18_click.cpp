@@ -38,18 +38,11 @@ void Quiz6_18Click(LPARAM position) {
     if (ExerciseMode6_18 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        // The dark top edge of the pressed look stops 5 units short of the
-        // right edge, so that the white right edge keeps its top corner.
-        PressDoneButton(DoneButtonCorner::BottomRight, 5);
-        if (ExerciseMode6_18 == ExerciseAnswering) {
-            loci_quiz::Score();
-        } else {
-            ExerciseMode6_18 = ExerciseAnswering;
-            Illustration6_18();
-        }
+    // The dark top edge of the pressed look leaves the top right corner to
+    // the white right edge.
+    if (ClickDoneButton({x, y}, ExerciseMode6_18, loci_quiz::Score, Illustration6_18, DoneButtonCorner::BottomRight,
+                        PressedTopCorner::White))
         return;
-    }
     const int task = QuestionOnScreen();
     if (ExerciseMode6_18 != ExerciseAnswering || task < 1 || task > 4) return;
     const int n = loci_quiz::Rows(task);

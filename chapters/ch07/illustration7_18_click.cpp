@@ -52,9 +52,10 @@ void ClickNames(double x, double y) {
     }
 }
 
-bool DoneHit(double x, double y, int question) {
-    if (question != 2) return DoneButtonHit({x, y});
-    return DoneButtonHit({x, y}, DoneButtonCorner::TopRight);
+// The "готово" button of question 2 stands at the top right, over its
+// naming board; the others' at the bottom right.
+DoneButtonCorner DoneCorner(int question) {
+    return question == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight;
 }
 
 }  // namespace
@@ -65,20 +66,7 @@ void Quiz7_18Click(LPARAM lParam) {
     if (question < 1 || question > 4) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneHit(x, y, question)) {
-        if (question == 2) {
-            PressDoneButton(DoneButtonCorner::TopRight);
-        } else {
-            PressDoneButton();
-        }
-        if (ExerciseMode7_18 == ExerciseAnswering) {
-            curves_quiz::Score();
-        } else {
-            ExerciseMode7_18 = ExerciseAnswering;
-            Illustration7_18();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode7_18, curves_quiz::Score, Illustration7_18, DoneCorner(question))) return;
     if (ExerciseMode7_18 != ExerciseAnswering) return;
     switch (question) {
     case 1: ClickStrikeRows({x, y}, Strikes, 0, curves_quiz::DrawStatement); break;
@@ -122,7 +110,6 @@ void curves_quiz::Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, points,
-                          question == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
+    DrawExerciseScoreLine(right, wrong, points, DoneCorner(question));
     ExerciseMode7_18 = ExerciseScoreShown;
 }

@@ -52,16 +52,7 @@ void Quiz8_18Click(LPARAM lParam) {
     if (question < 1 || question > 6) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode8_18 == ExerciseAnswering) {
-            surfaces_quiz::Score();
-        } else {
-            ExerciseMode8_18 = ExerciseAnswering;
-            Illustration8_18();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode8_18, surfaces_quiz::Score, Illustration8_18)) return;
     if (ExerciseMode8_18 != ExerciseAnswering) return;
     switch (question) {
     case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;

@@ -262,16 +262,7 @@ void Quiz9_15Click(LPARAM lParam) {
     const double x = pointer.x, y = pointer.y;
     const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode9_15 == ExerciseAnswering) {
-            generalised_positional_quiz::Score();
-        } else {
-            ExerciseMode9_15 = ExerciseAnswering;
-            Illustration9_15();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode9_15, generalised_positional_quiz::Score, Illustration9_15)) return;
     if (ExerciseMode9_15 != ExerciseAnswering) return;
     switch (q) {
     case 1: ClickQuestion1(x, y); break;

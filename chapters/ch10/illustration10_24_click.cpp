@@ -54,16 +54,7 @@ void Quiz10_24Click(LPARAM lParam) {
     if (q < 1 || q > 8) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode10_24 == ExerciseAnswering) {
-            surfaces_meet_quiz::Score();
-        } else {
-            ExerciseMode10_24 = ExerciseAnswering;
-            Illustration10_24();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode10_24, surfaces_meet_quiz::Score, Illustration10_24)) return;
     if (ExerciseMode10_24 != ExerciseAnswering) return;
     switch (q) {
     case 1: ClickStrikeRows({x, y}, Strikes, 1, surfaces_meet_quiz::DrawStatement); break;

@@ -28,15 +28,9 @@ const TickGroup Groups[6] = {{}, {1, 8, 4}, {9, 4, 1}, {}, {18, 9, 3}, {27, 4, 2
 const double NameBoxDy[3] = {30, 95, 160};
 const double NameTickY[3] = {384, 449, 514};
 
-// The done button of the question on the screen, and its pressed look.
-bool DoneHit(int question, double x, double y) {
-    if (question != 4) return DoneButtonHit({x, y});
-    return DoneButtonHit({x, y}, DoneButtonCorner::TopRight);
-}
-void PressDone(int question) {
-    if (question != 4) PressDoneButton();
-    else PressDoneButton(DoneButtonCorner::TopRight);
-}
+// The "готово" button stands at the top right on question 4, over its
+// naming board, at the bottom right on the others.
+DoneButtonCorner DoneCorner(int q) { return q == 4 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight; }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
@@ -150,16 +144,7 @@ void Quiz11_18Click(LPARAM position) {
     if (q < 1 || q > 5 || ExerciseMode11_18 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
-    if (DoneHit(q, x, y)) {
-        PressDone(q);
-        if (ExerciseMode11_18 == ExerciseAnswering) {
-            developments_quiz::Score();
-        } else {
-            ExerciseMode11_18 = ExerciseAnswering;
-            Illustration11_18();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode11_18, developments_quiz::Score, Illustration11_18, DoneCorner(q))) return;
     if (ExerciseMode11_18 != ExerciseAnswering) return;
     switch (q) {
     case 1: ClickRows(x, y, 60, 8, 1); break;
@@ -213,7 +198,7 @@ void developments_quiz::Score() {
     default: break;
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, points, q == 4 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
+    DrawExerciseScoreLine(right, wrong, points, DoneCorner(q));
     ExerciseMode11_18 = ExerciseScoreShown;
 }
 

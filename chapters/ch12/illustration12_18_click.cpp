@@ -19,16 +19,9 @@ constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
 
-// The "готово" button stands at the top right on question 2, at the bottom
-// right on the others; pressed, its top and left edges turn dark blue or
-// black.
-bool DoneHit(int q, double x, double y) {
-    return q == 2 ? DoneButtonHit({x, y}, DoneButtonCorner::TopRight) : DoneButtonHit({x, y});
-}
-void PressButton(int q) {
-    if (q == 2) PressDoneButton(DoneButtonCorner::TopRight);
-    else PressDoneButton();
-}
+// The "готово" button stands at the top right on question 2, over its
+// naming board, at the bottom right on the others.
+DoneButtonCorner DoneCorner(int q) { return q == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight; }
 
 void OptionTick(int f, int r, Pen pen) { CheckMarkAt({AnswerLayout().naming.left[f + 1] + 5, OptionTickY[r]}, pen); }
 
@@ -100,16 +93,7 @@ void Quiz12_18Click(LPARAM position) {
     if (q < 1 || q > 4) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
-    if (DoneHit(q, x, y)) {
-        PressButton(q);
-        if (ExerciseMode12_18 == ExerciseAnswering) {
-            axonometry_quiz::Score();
-        } else {
-            ExerciseMode12_18 = ExerciseAnswering;
-            Illustration12_18();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode12_18, axonometry_quiz::Score, Illustration12_18, DoneCorner(q))) return;
     if (ExerciseMode12_18 != ExerciseAnswering) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
@@ -180,6 +164,6 @@ void axonometry_quiz::Score() {
     ReleaseFont();
     int right = 0, wrong = 0;
     const double points = axonometry_quiz::Count(q, &right, &wrong);
-    DrawExerciseScoreLine(right, wrong, points, q == 2 ? DoneButtonCorner::TopRight : DoneButtonCorner::BottomRight);
+    DrawExerciseScoreLine(right, wrong, points, DoneCorner(q));
     ExerciseMode12_18 = ExerciseScoreShown;
 }

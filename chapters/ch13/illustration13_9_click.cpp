@@ -386,16 +386,7 @@ void Quiz13_9Click(LPARAM lParam) {
     if (!TakesAnswers(question)) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    if (DoneButtonHit({x, y})) {
-        PressDoneButton();
-        if (ExerciseMode13_9 == ExerciseAnswering) {
-            affinity_quiz::Score();
-        } else {
-            ExerciseMode13_9 = ExerciseAnswering;
-            Illustration13_9();
-        }
-        return;
-    }
+    if (ClickDoneButton({x, y}, ExerciseMode13_9, affinity_quiz::Score, Illustration13_9)) return;
     if (ExerciseMode13_9 != ExerciseAnswering) return;
     if (question == StatementQuestion)
         ClickStatementRows({x, y}, AnswerLayout().rowTop8, affinity_quiz::StatementsAsked(),
