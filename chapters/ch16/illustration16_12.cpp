@@ -108,12 +108,19 @@ enum : int {
     Sphere8,
     ConeContourName,
     CylinderContourName,
+    TerminatorFirst,
+    TerminatorLast = TerminatorFirst + 2 * TerminatorHalf,
     PointCount
 };
 PointTable<PointCount> P;
 const View d(CentredMarks, P, Projection::Plan);
-// The terminator's samples on the design grid, from its end towards 1.
-std::vector<Pt> Terminator;
+// The terminator's samples on the design grid, from its end towards 1:
+// the whole ellipse, its front half, the same but for its last point (the
+// outline's arc closes the crescent there) and its back half.
+constexpr PointFamily Terminator = {TerminatorFirst, 2 * TerminatorHalf + 1};
+constexpr PointFamily TerminatorFront = {TerminatorFirst, TerminatorHalf + 1};
+constexpr PointFamily TerminatorFrontOpen = {TerminatorFirst, TerminatorHalf};
+constexpr PointFamily TerminatorBack = {TerminatorFirst + TerminatorHalf, TerminatorHalf + 1};
 
 constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Brush MarkBrush = ColorBrush(White);
@@ -189,7 +196,9 @@ void ConstructSphere() {
     d.Set(Sphere6, P[SphereCentre].x, P[Sphere1].y);
     d.Set(Sphere7, P[Sphere2].x, P[SphereCentre].y);
     d.Set(Sphere8, P[SphereCentre].x, P[Sphere2].y);
-    Terminator = EllipseOnDesignGrid(d.Stored(SphereCentre), TerminatorAlong, TerminatorAcross, -1, TerminatorHalf);
+    const std::vector<Pt> samples = EllipseOnDesignGrid(d.Stored(SphereCentre), TerminatorAlong, TerminatorAcross, -1,
+                                                        TerminatorHalf);
+    for (int k = 0; k < Terminator.count; ++k) d.Set(Terminator(k), samples[k]);
 }
 
 void Construct() {
@@ -448,21 +457,19 @@ void SphereTerminator() {
 // The crescent between the outline's lower right half and the ellipse's
 // front half in the grey brush, the ellipse's back half dashed.
 void SphereOwnShadow() {
-    const Pt* front = Terminator.data();
-    const Pt* back = Terminator.data() + TerminatorHalf;
     Select(OwnBrush);
     BeginClipPath();
     LowerRightArc();
-    d.Path(front, TerminatorHalf);
+    d.Path(TerminatorFrontOpen);
     ClipToPath();
     FillClipRegion();
     RemoveClip();
     Select(ErasePen);
-    d.Path(back, TerminatorHalf + 1);
+    d.Path(TerminatorBack);
     Select(HiddenPen);
-    d.Path(back, TerminatorHalf + 1);
+    d.Path(TerminatorBack);
     Select(BuildPen);
-    d.Path(front, TerminatorHalf + 1);
+    d.Path(TerminatorFront);
     Select(OutlinePen);
     LowerRightArc();
     SphereCentreLines();
