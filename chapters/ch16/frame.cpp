@@ -52,20 +52,17 @@ void BuildPatchGiven(const View& plan, const View& front, double eLift) {
 }
 
 void DrawPatchGiven(const View& plan, const View& front, bool marks) {
-    Select(ThickPen(Red));
-    plan.Line(SignTip, SignUpper);
-    plan.Line(SignTip, SignLower);
-    Select(ThickPen(DarkBlue));
+    plan.Line(SignPen, SignTip, SignUpper);
+    plan.Line(SignPen, SignTip, SignLower);
+    Select(OutlinePen);
     Select(ColorBrush(White));
     plan.Polygon({A, B, C});
     front.Polygon({A, B, C});
-    plan.Line(D, E);
-    front.Line(D, E);
+    plan.Line(OutlinePen, D, E);
+    front.Line(OutlinePen, D, E);
     if (!marks) return;
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
-    front.Dots({A, B, C});
-    plan.Dots({D, E});
-    front.Dots({D, E});
+    for (const View* view : {&plan, &front}) view->Dots(BuildPen, ColorBrush(White), {A, B, C});
+    for (const View* view : {&plan, &front}) view->Dots(BuildPen, ColorBrush(White), {D, E});
 }
 
 void PatchGivenLabels(const View& plan, const View& front, Pt cp, Pt cpp, double sy) {

@@ -44,6 +44,19 @@ const View sheet(CentredMarks);
 Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
 Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
+// The pens beside chapter 16's roles (frame.h): the shadow of DE where it
+// is imaginary and the leaders to names in thin black, the view arrows in
+// the thick link colour; the marks of the competing points L and N in red,
+// of P and T in purple.
+constexpr Pen ImaginaryShadowPen = ThinPen(Black), LeaderPen = ThinPen(Black);
+constexpr Pen ViewArrowPen = ThickPen(DarkGreen);
+constexpr Pen LNMarkPen = ThinPen(Red), PTMarkPen = ThinPen(Purple);
+constexpr Brush LNMarkBrush = ColorBrush(Red), PTMarkBrush = ColorBrush(Purple);
+constexpr Brush MarkBrush = ColorBrush(White);
+// The marks of points in a view: white discs outlined in the construction
+// pen.
+void Marks(const View& view, std::initializer_list<int> points) { view.Dots(BuildPen, MarkBrush, points); }
+
 // ------------------------------------------------------------ construction
 void Construct() {
     BuildPatchGiven(plan, front, ELift);
@@ -124,11 +137,8 @@ constexpr double AxisShortened = 60;
 // The shadow of the patch, the shortened axis and the given data, as the
 // illustration starts and again after the clear of ShadowOfDEOnPatch.
 void GivenShadowAndData() {
-    Select(ThinPen(Black));
-    Select(UmbraBrush);
-    sheet.Polygon({InPlan(K1), InFront(BStar), InPlan(K2), InPlan(CStar), InPlan(AStar)});
-    Select(ColorBrush(White));
-    front.Line(ThinPen(Black), {AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
+    sheet.Polygon(AxisPen, UmbraBrush, {InPlan(K1), InFront(BStar), InPlan(K2), InPlan(CStar), InPlan(AStar)});
+    front.Line(AxisPen, {AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
     DrawPatchGiven(plan, front, false);
 }
 
@@ -136,21 +146,21 @@ void GivenShadows() {
     SetCaption("    16.3   Способ  обратных  лучей");
     Construct();
     GivenShadowAndData();
-    front.Line(ThinPen(Red), E, EImaginary);
-    LineBetweenViews(ThinPen(DarkGreen), front, EImaginary, plan, EImaginary);
-    LineBetweenViews(ThinPen(DarkGreen), plan, DStar, front, DStar);
-    plan.Line(ThinPen(Red), E, EImaginary);
-    front.Line(ThinPen(Red), D, DStar);
-    plan.Line(ThinPen(Red), D, DStar);
+    front.Line(RayPen, E, EImaginary);
+    LineBetweenViews(LinkPen, front, EImaginary, plan, EImaginary);
+    LineBetweenViews(LinkPen, plan, DStar, front, DStar);
+    plan.Line(RayPen, E, EImaginary);
+    front.Line(RayPen, D, DStar);
+    plan.Line(RayPen, D, DStar);
     plan.Line(ShadowLinePen, DStar, Star1);
-    plan.Line(ThinPen(Black), Star1, EImaginary);
-    front.Path(ThinPen(Black), InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
-    plan.Path(ThinPen(Black), InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, E});
-    front.Dots({D, E, EImaginary});
-    plan.Dots({EImaginary});
-    front.Dots({DStar});
-    plan.Dots({DStar, Star1});
+    plan.Line(ImaginaryShadowPen, Star1, EImaginary);
+    front.Path(LeaderPen, InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
+    plan.Path(LeaderPen, InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
+    Marks(plan, {D, E});
+    Marks(front, {D, E, EImaginary});
+    Marks(plan, {EImaginary});
+    Marks(front, {DStar});
+    Marks(plan, {DStar, Star1});
     PatchGivenLabels(plan, front, CPlanName, CFrontName, SignPlanNameDown);
     LabelsInViews(NameHeight, Times, Italic, ShadowNames);
     LabelsInViews(IndexHeight, Times, Regular, ShadowIndices);
@@ -159,54 +169,54 @@ void GivenShadows() {
 }
 
 void ReverseRayFrom1() {
-    plan.Line(ThinPen(Red), Star1, P1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, P1});
+    plan.Line(RayPen, Star1, P1);
+    Marks(plan, {Star1, P1});
     plan.Labels(PointNumberHeight, Times, Regular, P1PlanName);
     Text16_3Page2();
 }
 
 void ReverseRayFrom2() {
-    plan.Line(ThinPen(Black), EImaginary, Star2);
-    plan.Line(ThinPen(Red), Star2, P2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star2, P2, EImaginary});
+    plan.Line(ImaginaryShadowPen, EImaginary, Star2);
+    plan.Line(RayPen, Star2, P2);
+    Marks(plan, {Star2, P2, EImaginary});
     plan.Labels(PointNumberHeight, Times, Regular, Star2Names);
 }
 
 void ImaginaryShadowOfDOnP1() {
-    plan.Line(ThinPen(DarkBlue), P2, DImaginary);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImaginary, P2, P1});
+    plan.Line(BuildPen, P2, DImaginary);
+    Marks(plan, {DImaginary, P2, P1});
     plan.Labels(SmallNameHeight, Times, Italic, DImaginaryPlanName);
     plan.Labels(IndexHeight, Times, Regular, DImaginaryPlanIndex);
 }
 
 void ImaginaryShadowOfDOnP2() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, DImaginary, front, DImaginary);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImaginary});
-    front.Dots({DImaginary});
+    LineBetweenViews(LinkPen, plan, DImaginary, front, DImaginary);
+    Marks(plan, {DImaginary});
+    Marks(front, {DImaginary});
     front.Labels(SmallNameHeight, Times, Italic, DImaginaryFrontName);
     front.Labels(IndexHeight, Times, Regular, DImaginaryFrontIndex);
 }
 
 void FrontalProjectionOf1() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, Star1, front, Star1);
-    front.Line(ThinPen(Red), Star1, P1);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    plan.Dots({Star1});
+    LineBetweenViews(LinkPen, plan, Star1, front, Star1);
+    front.Line(RayPen, Star1, P1);
+    Marks(front, {P1});
+    Marks(plan, {Star1});
     front.Labels(PointNumberHeight, Times, Regular, P1FrontName);
 }
 
 void ShadowOfEOnP2() {
     front.Line(ShadowLinePen, P1, EStar);
-    front.Line(ThinPen(DarkBlue), P1, DImaginary);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, DImaginary, EStar});
+    front.Line(BuildPen, P1, DImaginary);
+    Marks(front, {P1, DImaginary, EStar});
     front.Labels(SmallNameHeight, Times, Italic, EStarFrontName);
     front.Labels(IndexHeight, Times, Regular, EStarFrontIndex);
 }
 
 void ShadowOfEOnP1() {
-    LineBetweenViews(ThinPen(DarkGreen), front, EStar, plan, EStar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar});
-    plan.Dots({EStar});
+    LineBetweenViews(LinkPen, front, EStar, plan, EStar);
+    Marks(front, {EStar});
+    Marks(plan, {EStar});
     plan.Labels(SmallNameHeight, Times, Italic, EStarPlanName);
     plan.Labels(IndexHeight, Times, Regular, EStarPlanIndex);
 }
@@ -220,64 +230,66 @@ void ShadowOfDEOnPatch() {
     Text16_3Page3();
 }
 
-// The head of a view arrow on a link line (ThickPen(DarkGreen)): its tip `tip`
-// design units below the axis (above it when negative), its strokes 12
-// units further from the axis and 5 units to either side.
+// The head of a view arrow on a link line: its tip `tip` design units
+// below the axis (above it when negative), its strokes ArrowBack units
+// further from the axis and ArrowHalf units to either side.
+constexpr double ArrowBack = 12, ArrowHalf = 5;
 void ViewArrow(double x, double tip) {
-    const double back = tip + (tip > 0 ? 12 : -12);
-    Select(ThickPen(DarkGreen));
-    sheet.Path(Pt{x, AxisY}, {{-5, back}, {0, tip}, {5, back}});
+    const double back = tip + (tip > 0 ? ArrowBack : -ArrowBack);
+    sheet.Path(ViewArrowPen, Pt{x, AxisY}, {{-ArrowHalf, back}, {0, tip}, {ArrowHalf, back}});
+}
+
+// The marks of the competing points seen one behind the other (L and N)
+// and one above the other (P and T).
+void LNMarks() {
+    front.Dots(LNMarkPen, LNMarkBrush, {LOnRay});
+    plan.Dots(LNMarkPen, LNMarkBrush, {NOnPatch, LOnRay});
+}
+void PTMarks() {
+    plan.Dots(PTMarkPen, PTMarkBrush, {POnPatch});
+    front.Dots(PTMarkPen, PTMarkBrush, {POnPatch, TOnRay});
 }
 
 void CompetingPointsLN() {
-    front.Line(ThinPen(Black), {LOnRay, 0, 0}, {LOnRay, -LNLineBack, 0});
-    front.Line(ThinPen(Red), E, FrontRayEnd);
-    plan.Line(ThinPen(Red), E, PlanRayEnd);
-    Select(ColorBrush(Red));
-    front.Dot(LOnRay);
+    front.Line(LeaderPen, {LOnRay, 0, 0}, {LOnRay, -LNLineBack, 0});
+    front.Line(RayPen, E, FrontRayEnd);
+    plan.Line(RayPen, E, PlanRayEnd);
+    front.Dots(LNMarkPen, LNMarkBrush, {LOnRay});
     front.Labels(SmallNameHeight, Times, Italic, LNFrontName);
 }
 
 void LNSeenFromAbove() {
-    LineBetweenViews(ThinPen(DarkGreen), front, LOnRay, plan, LOnRay);
+    LineBetweenViews(LinkPen, front, LOnRay, plan, LOnRay);
     ViewArrow(P[LOnRay].x, LNArrowTip);
-    Select(ThinPen(Red));
-    front.Dots({LOnRay});
-    plan.Dots({NOnPatch, LOnRay});
+    LNMarks();
     LabelsInViews(SmallNameHeight, Times, Italic, LNPlanNames);
 }
 
 void CompetingPointsPT() {
-    plan.Path(ThinPen(Black), InPlan(POnPatch), {PTLeader[0], PTLeader[1], PTLeader[2]});
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
-    plan.Dot(POnPatch);
+    plan.Path(LeaderPen, InPlan(POnPatch), {PTLeader[0], PTLeader[1], PTLeader[2]});
+    plan.Dots(PTMarkPen, PTMarkBrush, {POnPatch});
     plan.Labels(SmallNameHeight, Times, Italic, PTPlanName);
 }
 
 void PTSeenFromFront() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, POnPatch, front, POnPatch);
+    LineBetweenViews(LinkPen, plan, POnPatch, front, POnPatch);
     ViewArrow(P[POnPatch].x, PTArrowTip);
-    Select(ThinPen(Purple));
-    plan.Dots({POnPatch});
-    front.Dots({POnPatch, TOnRay});
+    PTMarks();
     front.Labels(SmallNameHeight, Times, Italic, PTFrontNames);
 }
 
-// The plan of the patch shows its unlit side: painted grey, with the links
-// and the ray that cross it drawn again on top.
+// The plan of the patch shows its unlit side: painted grey, with the links,
+// the ray and the competing points' marks that cross it drawn again on top.
+constexpr Brush UnlitBrush = ColorBrush(LightGrey);
 void UnlitPlan() {
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(LightGrey));
+    Select(OutlinePen);
+    Select(UnlitBrush);
     plan.Polygon({A, B, C});
-    LineBetweenViews(ThinPen(DarkGreen), front, LOnRay, plan, LOnRay);
-    LineBetweenViews(ThinPen(DarkGreen), plan, POnPatch, front, POnPatch);
-    plan.Line(ThinPen(Red), E, PlanRayEnd);
-    Select(ColorBrush(Red));
-    front.Dots({LOnRay});
-    plan.Dots({NOnPatch, LOnRay});
-    plan.Dots(ThinPen(Purple), ColorBrush(Purple), {POnPatch});
-    front.Dots({POnPatch, TOnRay});
+    LineBetweenViews(LinkPen, front, LOnRay, plan, LOnRay);
+    LineBetweenViews(LinkPen, plan, POnPatch, front, POnPatch);
+    plan.Line(RayPen, E, PlanRayEnd);
+    LNMarks();
+    PTMarks();
 }
 
 const StepRoutine Steps[] = {
