@@ -47,15 +47,15 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 16.25
 namespace abacus {
-// The drawing's points (design units).  F, E and L keep their x only; on
-// the screen they stand on the horizon (the y of Horizon), L at the height
-// of Height.
+// The drawing's points (design units).  F and E stand on the horizon (the
+// y of Horizon), L at the height of Height and its secondary projection L1
+// on the horizon under it.
 // clang-format off
 enum Point : int {
     Horizon, Height,
     A, B, RightLow, LeftHigh, NearHigh, RightHigh, FarLow, F, E, Centre,
     TopLeft, TopNear, TopFar, TopRight, FootLeft, FootNear, FootRight,
-    L, Point1, SecondaryArrow, AStar, RayArrow, Point3, Point2,
+    L, L1, Point1, SecondaryArrow, AStar, RayArrow, Point3, Point2,
     Point4, BackLeftEnd, BackRightEnd, PointCount,
 };
 // clang-format on

@@ -23,9 +23,6 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 const View d(CentredMarks, P, Projection::Plan);
 
-// The point of the horizon under (or above) entry i.
-Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
-
 // The point where the line through i and j meets the horizon.
 Pt HorizonMeet(int i, int j) { return PointAtY(d.Stored(i), d.Slope(i, j), P[Horizon].y); }
 
@@ -74,6 +71,7 @@ void ComputeAbacus() {
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
     d.Set(L, HorizonMeet(Point1, A).x, P[Height].y);
+    d.Set(L1, P[L].x, P[Horizon].y);
     // The seat of the secondary ray's arrow, beyond A.
     d.PointAt(SecondaryArrow, Point1, A, SecondaryArrowAlong);
     d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
@@ -86,143 +84,158 @@ void ComputeAbacus() {
 }
 
 // ------------------------------------------------------------ marks, labels
+// The horizon and the leader to 3 in thin black; the needles that mark the
+// rays' directions, of radius NeedleRadius; the names of points in italic,
+// their numbers upright.
+constexpr Pen HorizonPen = ThinPen(Black), LeaderPen = ThinPen(Black);
+constexpr Brush MarkBrush = ColorBrush(White);
+constexpr double NeedleRadius = 12, MarkRadius = 3;
+constexpr double LetterHeight = 18, NumberHeight = 16, IndexHeight = 13;
+// The leader from 3 to its number, its corners as offsets from 3.
+constexpr Pt Point3Leader[] = {{0, 0}, {-30, 30}, {-42, 30}};
+const TableLabel PointNumbers[] = {{Point1, 6, 4, "1"},
+                                   {Point2, 7, -7, "2"},
+                                   {Point3, -38, 13, "3"},
+                                   {Point4, 7, -9, "4"}};
+const TableLabel CornerNames[] = {{A, 7, -22, "A"}, {B, -15, -18, "B"}};
+const TableLabel RayNames[] = {{RayArrow, -30, -60, "из  L"}, {AStar, -7, 4, "A*"}};
+
+// The numbers of the points given, from the table of numbers.
+void Numbers(std::initializer_list<int> points) {
+    for (int point : points)
+        for (const TableLabel& number : PointNumbers)
+            if (number.point == point) d.Labels(NumberHeight, Times, Regular, {number});
+}
+void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
 
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
-void FrameLetters(std::initializer_list<TableLabel> more) {
-    d.Labels(
-        18, Times, Italic,
-        {{d.Stored(Horizon), 2, 4, "h"}, {{P[Horizon].x, P[TopFar].y}, 2, 10, "к  F"}, {OnHorizon(E), -2, 4, "E"}});
-    if (more.size()) d.Labels(18, Times, Italic, more);
+void FrameLetters() {
+    d.Labels(LetterHeight, Times, Italic,
+             {{d.Stored(Horizon), 2, 4, "h"}, {{P[Horizon].x, P[TopFar].y}, 2, 10, "к  F"}, {d.Stored(E), -2, 4, "E"}});
 }
 void ColumnEdges() {
-    Select(ThickPen(DarkBlue));
-    d.Line(TopLeft, FootLeft);
-    d.Line(TopNear, FootNear);
-    d.Line(TopRight, FootRight);
+    d.Line(OutlinePen, TopLeft, FootLeft);
+    d.Line(OutlinePen, TopNear, FootNear);
+    d.Line(OutlinePen, TopRight, FootRight);
 }
-void CastMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, AStar, Point1, Point2, Point4}); }
+void CastMarks() { Marks({Point3, AStar, Point1, Point2, Point4}); }
 
 // ------------------------------------------------------------------- steps
 void Given() {
     SetCaption("    16.25   Тень  от  абака");
     ComputeAbacus();
     SelectTextColour(BlackText);
-    d.LineAcross(ThinPen(Black), P[Horizon].y);
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Path({A, B, RightLow});
-    d.Line(B, NearHigh);
-    d.Path({A, LeftHigh, NearHigh, RightHigh, RightLow, FarLow, A});
-    d.Path({TopLeft, TopNear, TopRight, TopFar, TopLeft});
-    Select(ThinPen(DarkBlue));
-    d.Line(A, RightLow);
-    d.Line(FarLow, B);
-    d.Line(d.Stored(TopNear), OnHorizon(F));
-    d.Line(d.Stored(TopNear), OnHorizon(E));
-    d.Line(d.Stored(TopLeft), OnHorizon(E));
-    d.Line(d.Stored(TopRight), OnHorizon(F));
-    d.Line(d.Stored(A), OnHorizon(F));
-    d.Line(d.Stored(RightLow), OnHorizon(E));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre});
-    d.Dot(OnHorizon(E), 3);
-    FrameLetters({});
+    d.LineAcross(HorizonPen, P[Horizon].y);
+    d.Path(OutlinePen, {A, B, RightLow});
+    d.Line(OutlinePen, B, NearHigh);
+    d.Path(OutlinePen, {A, LeftHigh, NearHigh, RightHigh, RightLow, FarLow, A});
+    d.Path(OutlinePen, {TopLeft, TopNear, TopRight, TopFar, TopLeft});
+    d.Line(BuildPen, A, RightLow);
+    d.Line(BuildPen, FarLow, B);
+    d.Line(BuildPen, TopNear, F);
+    d.Line(BuildPen, TopNear, E);
+    d.Line(BuildPen, TopLeft, E);
+    d.Line(BuildPen, TopRight, F);
+    d.Line(BuildPen, A, F);
+    d.Line(BuildPen, RightLow, E);
+    Marks({Centre, E});
+    FrameLetters();
     Text16_25Page1();
 }
 
 void Column() { ColumnEdges(); }
 
+// The drawing again as seen from below: the horizon broken by the column,
+// the abacus's edges seen from below it, the column.
 void AbacusFromBelow() {
     ClearScreen();
-    d.Line(ThinPen(Black), Pt{0, P[Horizon].y}, OnHorizon(TopLeft));
-    d.Line(ThinPen(Black), OnHorizon(TopRight), WindowEdge::Right);
-    Select(ThickPen(DarkBlue));
-    d.Path({A, B, RightLow});
-    d.Line(B, NearHigh);
-    d.Path({BackLeftEnd, A, LeftHigh, NearHigh, RightHigh, RightLow, BackRightEnd});
-    d.Path({TopLeft, TopNear, TopRight});
+    d.Line(HorizonPen, Pt{0, P[Horizon].y}, Pt{P[TopLeft].x, P[Horizon].y});
+    d.Line(HorizonPen, Pt{P[TopRight].x, P[Horizon].y}, WindowEdge::Right);
+    d.Path(OutlinePen, {A, B, RightLow});
+    d.Line(OutlinePen, B, NearHigh);
+    d.Path(OutlinePen, {BackLeftEnd, A, LeftHigh, NearHigh, RightHigh, RightLow, BackRightEnd});
+    d.Path(OutlinePen, {TopLeft, TopNear, TopRight});
     ColumnEdges();
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(A), OnHorizon(F));
-    d.Line(d.Stored(RightLow), OnHorizon(E));
-    d.Dot(OnHorizon(E), 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    FrameLetters({{A, 7, -22, "A"}, {B, -15, -18, "B"}});
+    d.Line(BuildPen, A, F);
+    d.Line(BuildPen, RightLow, E);
+    Marks({E, A});
+    FrameLetters();
+    d.Labels(LetterHeight, Times, Italic, CornerNames);
     Text16_25Page2();
 }
 
 void SecondaryRayTo1() {
-    d.Line(ThinPen(Red), OnHorizon(L), d.Stored(Point1));
-    DrawCircleNeedle(P[SecondaryArrow].x, P[SecondaryArrow].y, 12, SecondaryArrowSlope(), 0);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, A});
+    d.Line(RayPen, L1, Point1);
+    DrawCircleNeedle(P[SecondaryArrow].x, P[SecondaryArrow].y, NeedleRadius, SecondaryArrowSlope(), 0);
+    Marks({Point1, A});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
-    const SetFont letters = LabelRunFont(18, Times, Italic), index = LabelRunFont(13, Times, Regular);
+    const SetFont letters = LabelRunFont(LetterHeight, Times, Italic),
+                  index = LabelRunFont(IndexHeight, Times, Regular);
     d.SetLabelAbout(d.Stored(SecondaryArrow), -30, -27, {{letters, 0, "из  L"}, {index, 1, "1", 8}});
-    d.Labels(16, Times, Regular, {{Point1, 6, 4, "1"}});
+    Numbers({Point1});
 }
 
 void ShadowOfA() {
-    d.Line(ThinPen(Red), L, AStar);
-    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, 12, RayArrowSlope(), 0);
-    d.Line(ThinPen(DarkGreen), Point1, AStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, AStar, Point1});
-    d.Labels(18, Times, Italic, {{RayArrow, -30, -60, "из  L"}, {AStar, -7, 4, "A*"}});
+    d.Line(RayPen, L, AStar);
+    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, NeedleRadius, RayArrowSlope(), 0);
+    d.Line(LinkPen, Point1, AStar);
+    Marks({A, AStar, Point1});
+    d.Labels(LetterHeight, Times, Italic, RayNames);
 }
 
+// The shadow of AB, a construction line like the others.
 void ShadowOfAB() {
-    // The shadow of AB, a construction line like the others.
-    d.Line(ThinPen(DarkBlue), OnHorizon(F), d.Stored(Point2));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, Point2});
-    d.Labels(16, Times, Regular, {{Point2, 7, -7, "2"}});
+    d.Line(BuildPen, F, Point2);
+    Marks({AStar, Point2});
+    Numbers({Point2});
     Text16_25Page3();
 }
 
 void Point3OfEdge() {
-    Select(ThinPen(Black));
-    d.Path(d.Stored(Point3), {{0, 0}, {-30, 30}, {-42, 30}});
-    d.Line(ThinPen(DarkBlue), TopLeft, Point3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3});
-    d.Labels(16, Times, Regular, {{Point3, -38, 13, "3"}});
+    d.Path(LeaderPen, d.Stored(Point3), {Point3Leader[0], Point3Leader[1], Point3Leader[2]});
+    d.Line(BuildPen, TopLeft, Point3);
+    Marks({Point3});
+    Numbers({Point3});
     Text16_25Page4();
 }
 
 void ShadowThrough3() {
-    d.Line(ThinPen(DarkBlue), Point3, AStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, AStar, Point4});
-    d.Labels(16, Times, Regular, {{Point4, 7, -9, "4"}});
+    d.Line(BuildPen, Point3, AStar);
+    Marks({Point3, AStar, Point4});
+    Numbers({Point4});
 }
 
+// The cast shadow on the column.  The fill's edges from point 4 and point
+// 2 to A* do not cover the lines 3-A* and F-2 beneath them exactly, so
+// those lines are drawn again whole rather than left broken along the
+// shadow's edges.
 void CastShadow() {
-    // The cast shadow on the column.
     Select(CastPen);
     Select(CastBrush);
     d.Polygon({TopLeft, Point4, AStar, Point2, TopNear});
-    // The fill's edges from point 4 and point 2 to A* do not cover the
-    // lines 3-A* and F-2 beneath them exactly, so those lines are drawn
-    // again whole rather than left broken along the shadow's edges.
-    d.Line(ThinPen(DarkBlue), Point3, AStar);
-    d.Line(OnHorizon(F), d.Stored(Point2));
-    d.Line(ThinPen(DarkGreen), Point1, AStar);
+    d.Line(BuildPen, Point3, AStar);
+    d.Line(BuildPen, F, Point2);
+    d.Line(LinkPen, Point1, AStar);
     CastMarks();
-    d.Labels(16, Times, Regular, {{Point4, 7, -9, "4"}, {Point1, 6, 4, "1"}});
+    Numbers({Point4, Point1});
 }
 
+// The own shadow; its edge along the abacus is drawn again after the
+// column's edges.
 void OwnShadow() {
-    // The own shadow; its edge along the abacus is drawn again after the
-    // column's edges.
     Select(OwnPen);
     Select(OwnBrush);
     d.Polygon({BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd, FootRight, FootNear, TopNear, TopLeft});
     ColumnEdges();
-    d.Path({TopLeft, TopNear, TopRight});
-    d.Path({BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd});
-    d.Line(RightLow, B);
-    d.Line(ThinPen(Red), OnHorizon(L), d.Stored(Point1));
-    Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), TopLeft, Point3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, AStar, Point1, Point2, Point4, A});
-    d.Labels(16, Times, Regular, {{Point2, 7, -7, "2"}});
+    d.Path(OutlinePen, {TopLeft, TopNear, TopRight});
+    d.Path(OutlinePen, {BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd});
+    d.Line(OutlinePen, RightLow, B);
+    d.Line(RayPen, L1, Point1);
+    d.Line(BuildPen, TopLeft, Point3);
+    Marks({Point3, AStar, Point1, Point2, Point4, A});
+    Numbers({Point2});
 }
 
 const StepRoutine Steps[] = {Given,      Column,       AbacusFromBelow, SecondaryRayTo1, ShadowOfA,
