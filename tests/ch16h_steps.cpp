@@ -25,7 +25,7 @@ void ExpectPoints(const PointTable<N>& table, const std::vector<Expected>& point
 // The wall, the balcony, point 1 where the trace of the ray plane through
 // AB meets the wall's foot, the shadows A*, B*, H* and the point where the
 // shadow of NH comes out from behind the balcony; the seats of the
-// arrowheads, the last three found only at the steps that draw their rays.
+// arrowheads.
 TEST(Illustration16_24, FindsThePointsOfTheConstruction) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 16.24", "press 7"});

@@ -36,7 +36,7 @@ enum Point : int {
     WallNearLow, WallFarLow, WallFarHigh, WallNearHigh,
     EndLow, EndHigh,
     K1, K, N, AboveN, C, B, A, H, AboveH,
-    L,
+    L, L1,           // the light and its secondary projection on the horizon
     A1, Point1, AStar, BStar, HStar, LeavesBalcony,
     Arrow1, ArrowA, ArrowB, ArrowH,
     PointCount

@@ -21,12 +21,9 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 const View d(CentredMarks, P, Projection::Plan);
 
-// L1: the x of L on the horizon.
-Pt L1() { return {P[L].x, P[Left].y}; }
-
 // The slope of the trace of the ray plane, from L1 through A1, along which
 // TraceOfRayPlane draws its arrowhead.
-double TraceSlope() { return Slope(L1(), d.Stored(A1)); }
+double TraceSlope() { return d.Slope(L1, A1); }
 
 // The givens (the figure's measures at the scale FigureScale): the
 // horizon's height and its vanishing points, Left and Right; the wall's
@@ -34,7 +31,8 @@ double TraceSlope() { return Slope(L1(), d.Stored(A1)); }
 // near edge.  The balcony: K1 this share of the wall's foot from the near
 // end, K this high above it, N this far left of K, the balcony's height
 // over N, B this far left of C.  The light L, left of the drawing and
-// above the horizon; the arrowhead on the trace of the ray plane at this x.
+// above the horizon; the arrowhead on the trace of the ray plane at this x,
+// those on the rays to A* and B* and to H* at these.
 constexpr double FigureScale = 1.03;
 constexpr double HorizonY = 300, LeftX = -100, RightX = 900;
 constexpr double WallNearX = 350 * FigureScale, WallFootBelowHorizon = 200 * FigureScale;
@@ -42,7 +40,7 @@ constexpr double WallFarX = 100 * FigureScale, WallHeight = 200 * FigureScale, W
 constexpr double K1Share = 0.3, KHeight = 130 * FigureScale, NLeftOfK = 110 * FigureScale;
 constexpr double BalconyHeight = 80 * FigureScale, BLeftOfC = 55 * FigureScale;
 constexpr double LX = -1600, LAboveHorizon = 1000;
-constexpr double TraceArrowX = 80;
+constexpr double TraceArrowX = 80, RayArrowX = 70, RayToHArrowX = 50;
 
 void ComputeBalcony() {
     d.Set(Left, LeftX, HorizonY);
@@ -65,26 +63,57 @@ void ComputeBalcony() {
     d.Meet(AboveH, B, d.Slope(Left, B), AboveN, d.Slope(Right, AboveN));
 
     d.Set(L, LX, HorizonY - LAboveHorizon);
+    d.Set(L1, P[L].x, P[Left].y);
     d.PointAtX(A1, Right, d.Slope(Right, K1), P[A].x);
     const double trace = TraceSlope();
-    d.Set(Point1, Meet(L1(), trace, d.Stored(Left), d.Slope(Left, WallNearLow)));
+    d.Set(Point1, Meet(d.Stored(L1), trace, d.Stored(Left), d.Slope(Left, WallNearLow)));
     d.PointAtX(AStar, L, d.Slope(L, A), P[Point1].x);
     d.PointAtX(BStar, L, d.Slope(L, B), P[Point1].x);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
-    d.Set(Arrow1, PointAtX(L1(), trace, TraceArrowX));
+    d.Set(Arrow1, PointAtX(d.Stored(L1), trace, TraceArrowX));
+    d.PointAtX(ArrowA, L, d.Slope(L, AStar), RayArrowX);
+    d.PointAtX(ArrowB, L, d.Slope(L, BStar), RayArrowX);
+    d.PointAtX(ArrowH, L, d.Slope(L, HStar), RayToHArrowX);
 }
 
 // ------------------------------------------------------------ marks, labels
-// A label at design x on the level of entry i.
-FreeLabel Level(double x, int i, double dy, const char* text) { return {{0, P[i].y}, x, dy, text}; }
+// The horizon in thin black, the rays and the trace in red with needles of
+// radius NeedleRadius at their arrow points, the construction lines and
+// the marks' outlines in the construction pen.
+constexpr Pen HorizonPen = ThinPen(Black);
+constexpr Brush MarkBrush = ColorBrush(White);
+constexpr double NeedleRadius = 15, MarkRadius = 2.5;
+constexpr double LetterHeight = 17, IndexHeight = 13, NumberHeight = 16;
+// The horizon runs from the window's left edge to the wall's far foot and
+// on from its near foot to HorizonEndX; its name h and the ray's "от  L"
+// stand at design x on the horizon's level.
+constexpr double HorizonEndX = 430;
+constexpr Pt HorizonName = {10, 3}, RayName = {20, -100};
 
-// The ray from L through entry i, with its arrowhead at design x on it.
-void Ray(int arrow, int to, double x) {
-    d.PointAtX(arrow, L, d.Slope(L, to), x);
-    Select(ThinPen(Red));
-    DrawCircleNeedle(P[arrow].x, P[arrow].y, 15, d.Slope(L, to), 0);  // the arrowhead, pointing away from L
-    d.Line(L, to);
+// K's name, written again over the shadows at the end.
+constexpr TableLabel KName = {K, 7, -8, "K"};
+const TableLabel GivenNames[] = {{A, -14, 3, "A"}, {B, -4, -20, "B"}, {C, 2, -20, "C"}, KName,
+                                 {H, -8, 4, "H"},  {N, -17, -17, "N"}};
+const TableLabel ShadowNames[] = {{AStar, -20, 3, "A*"}, {BStar, -7, -22, "B*"}, {HStar, -5, 5, "H*"}};
+// The names with an index: K1 and A1.
+const TableLabel K1Name[] = {{K1, 7, -18, "K"}}, K1Index[] = {{K1, 18, -10, "1"}};
+const TableLabel A1Name[] = {{A1, -4, 4, "A"}}, A1Index[] = {{A1, 6, 12, "1"}};
+
+// A label at design place `at` on the level of entry i.
+FreeLabel Level(Pt at, int i, const char* text) { return {{0, P[i].y}, at.x, at.y, text}; }
+void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
+void ShadowName(int shadow) {
+    for (const TableLabel& name : ShadowNames)
+        if (name.point == shadow) d.Labels(LetterHeight, Times, Italic, {name});
+}
+
+// The ray from L to entry `to`, with its arrowhead, pointing away from L,
+// about entry `arrow` on it.
+void Ray(int arrow, int to) {
+    Select(RayPen);
+    DrawCircleNeedle(P[arrow].x, P[arrow].y, NeedleRadius, d.Slope(L, to), 0);
+    d.Line(RayPen, L, to);
 }
 
 // ------------------------------------------------------------------- steps
@@ -92,113 +121,108 @@ void Given() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     ComputeBalcony();
     SelectTextColour(BlackText);
-    d.Line(ThinPen(Black), Pt{0, P[Left].y}, Pt{P[WallFarLow].x, P[Left].y});
-    d.Line(ThinPen(Black), Pt{P[WallNearLow].x, P[Left].y}, Pt{430, P[Left].y});
-    Select(ThickPen(DarkBlue));
-    Select(ColorBrush(White));
-    d.Path({WallNearLow, WallFarLow, WallFarHigh, WallNearHigh, WallNearLow});
-    d.Line(WallNearLow, EndLow);
-    d.Line(WallNearHigh, EndHigh);
-    d.Line(C, B);
-    d.Line(K, A);
-    d.Path({B, A, H, AboveH, B});
-    d.Line(C, K);
+    d.Line(HorizonPen, Pt{0, P[Left].y}, Pt{P[WallFarLow].x, P[Left].y});
+    d.Line(HorizonPen, Pt{P[WallNearLow].x, P[Left].y}, Pt{HorizonEndX, P[Left].y});
+    d.Path(OutlinePen, {WallNearLow, WallFarLow, WallFarHigh, WallNearHigh, WallNearLow});
+    d.Line(OutlinePen, WallNearLow, EndLow);
+    d.Line(OutlinePen, WallNearHigh, EndHigh);
+    d.Line(OutlinePen, C, B);
+    d.Line(OutlinePen, K, A);
+    d.Path(OutlinePen, {B, A, H, AboveH, B});
+    d.Line(OutlinePen, C, K);
     d.Path(HiddenPen, {K, N, AboveN, C});
-    d.Line(N, H);
-    d.Line(AboveN, AboveH);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, N, C, B, A, H}, 2.5);
-    d.Labels(17, Times, Italic, {Level(10, Left, 3, "h")});
-    d.Labels(
-        17, Times, Italic,
-        {{A, -14, 3, "A"}, {B, -4, -20, "B"}, {C, 2, -20, "C"}, {K, 7, -8, "K"}, {H, -8, 4, "H"}, {N, -17, -17, "N"}});
+    d.Line(HiddenPen, N, H);
+    d.Line(HiddenPen, AboveN, AboveH);
+    Marks({K, N, C, B, A, H});
+    d.Labels(LetterHeight, Times, Italic, {Level(HorizonName, Left, "h")});
+    d.Labels(LetterHeight, Times, Italic, GivenNames);
     Text16_24Page1();
 }
 
 void EdgeKK1() {
-    d.Line(ThinPen(DarkBlue), K, K1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, K1}, 2.5);
-    d.Labels(17, Times, Italic, {{K1, 7, -18, "K"}});
-    d.Labels(13, Times, Regular, {{K1, 18, -10, "1"}});
+    d.Line(BuildPen, K, K1);
+    Marks({K, K1});
+    d.Labels(LetterHeight, Times, Italic, K1Name);
+    d.Labels(IndexHeight, Times, Regular, K1Index);
     Text16_24Page2();
 }
 
 void SecondaryProjectionA1() {
-    d.Path(ThinPen(DarkBlue), {K1, A1, A});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, A1, A}, 2.5);
-    d.Labels(17, Times, Italic, {{A1, -4, 4, "A"}});
-    d.Labels(13, Times, Regular, {{A1, 6, 12, "1"}});
+    d.Path(BuildPen, {K1, A1, A});
+    Marks({K1, A1, A});
+    d.Labels(LetterHeight, Times, Italic, A1Name);
+    d.Labels(IndexHeight, Times, Regular, A1Index);
 }
 
 void TraceOfRayPlane() {
-    d.Line(ThinPen(Red), L1(), d.Stored(Point1));
-    DrawCircleNeedle(P[Arrow1].x, P[Arrow1].y, 15, TraceSlope(), 0);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, Point1}, 2.5);
-    d.Labels(16, Times, Regular, {{Point1, -2, 4, "1"}});
+    d.Line(RayPen, L1, Point1);
+    DrawCircleNeedle(P[Arrow1].x, P[Arrow1].y, NeedleRadius, TraceSlope(), 0);
+    Marks({A1, Point1});
+    d.Labels(NumberHeight, Times, Regular, {{Point1, -2, 4, "1"}});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
-    const SetFont letters = LabelRunFont(17, Times, Italic), index = LabelRunFont(13, Times, Regular);
+    const SetFont letters = LabelRunFont(LetterHeight, Times, Italic),
+                  index = LabelRunFont(IndexHeight, Times, Regular);
     d.SetLabelAbout(Pt{0, P[Point1].y}, 20, -10, {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
 void ShadowOfA() {
-    Ray(ArrowA, AStar, 70);
-    d.Line(ThinPen(DarkBlue), AStar, Point1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, A, Point1}, 2.5);
-    d.Labels(17, Times, Italic, {Level(20, Left, -100, "от  L")});
-    d.Labels(17, Times, Italic, {{AStar, -20, 3, "A*"}});
+    Ray(ArrowA, AStar);
+    d.Line(BuildPen, AStar, Point1);
+    Marks({AStar, A, Point1});
+    d.Labels(LetterHeight, Times, Italic, {Level(RayName, Left, "от  L")});
+    ShadowName(AStar);
 }
 
 void ShadowOfB() {
-    Ray(ArrowB, BStar, 70);
-    d.Line(ThinPen(DarkBlue), BStar, AStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, BStar, B}, 2.5);
-    d.Labels(17, Times, Italic, {{BStar, -7, -22, "B*"}});
+    Ray(ArrowB, BStar);
+    d.Line(BuildPen, BStar, AStar);
+    Marks({AStar, BStar, B});
+    ShadowName(BStar);
 }
 
 void ShadowOfBC() {
-    d.Line(ThinPen(DarkBlue), BStar, C);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStar, C}, 2.5);
+    d.Line(BuildPen, BStar, C);
+    Marks({BStar, C});
 }
 
 void ShadowOfH() {
-    Ray(ArrowH, HStar, 50);
-    d.Line(ThinPen(DarkBlue), AStar, HStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HStar, BStar, AStar, H}, 2.5);
-    d.Labels(17, Times, Italic, {{HStar, -5, 5, "H*"}});
+    Ray(ArrowH, HStar);
+    d.Line(BuildPen, AStar, HStar);
+    Marks({HStar, BStar, AStar, H});
+    ShadowName(HStar);
 }
 
 void ShadowOfHN() {
-    d.Line(ThinPen(DarkBlue), N, HStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HStar, N}, 2.5);
+    d.Line(BuildPen, N, HStar);
+    Marks({HStar, N});
 }
 
 void CastAndOwnShadow() {
     // The part of N-H* behind the balcony goes first, along the very line
     // ShadowOfHN drew, so that none of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
-    d.Line(ThinPen(White), N, HStar);
+    d.Line(ErasePen, N, HStar);
     // The cast shadow on the wall, then the balcony's side face turned from
     // the light and the wall's end face.
-    Select(ThinPen(Black));
+    Select(AxisPen);
     Select(CastBrush);
     d.Polygon({C, BStar, AStar, HStar, LeavesBalcony, A, K});
-    Select(ThinPen(LightGrey));
+    Select(OwnPen);
     Select(OwnBrush);
     d.Polygon({K, A, B, C});
     d.Polygon({WallNearLow, WallNearHigh, EndHigh, EndLow});
-    Select(ThickPen(DarkBlue));
-    d.Path({B, A, H});
-    d.Path({B, C, K, A});
-    d.Path({EndHigh, WallNearHigh, WallNearLow, EndLow});
+    d.Path(OutlinePen, {B, A, H});
+    d.Path(OutlinePen, {B, C, K, A});
+    d.Path(OutlinePen, {EndHigh, WallNearHigh, WallNearLow, EndLow});
     d.Line(HiddenPen, K, N);
-    d.Line(AboveN, C);
-    d.Line(ThinPen(Red), L, BStar);
-    d.Line(L, AStar);
-    Select(ColorBrush(White));
-    d.Line(ThinPen(DarkBlue), K, K1);
-    d.Line(A, A1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HStar, BStar, AStar, H, A, B, C, K, N}, 2.5);
-    d.Labels(17, Times, Italic, {{K, 7, -8, "K"}});
+    d.Line(HiddenPen, AboveN, C);
+    d.Line(RayPen, L, BStar);
+    d.Line(RayPen, L, AStar);
+    d.Line(BuildPen, K, K1);
+    d.Line(BuildPen, A, A1);
+    Marks({HStar, BStar, AStar, H, A, B, C, K, N});
+    d.Labels(LetterHeight, Times, Italic, {KName});
 }
 
 const StepRoutine Steps[] = {
