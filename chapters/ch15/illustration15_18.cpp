@@ -16,8 +16,8 @@ namespace {
 // The three problems' points, each problem's in its namespace; they share
 // one table, as large as the largest of them needs.
 
-// A line and a vertical plane: the horizon's ends (HorizonEnd only an x),
-// the vanishing point L, the vertical plane W and its secondary projection
+// A line and a vertical plane: the horizon's ends, the vanishing point L,
+// the vertical plane W and its secondary projection
 // W1 (the near and far corners of its foot and top), the line a' and its
 // secondary projection a'1, their meets A' and A'1 with the plane, and
 // where they pass the plane's near edge.
@@ -117,14 +117,14 @@ void LineAndVerticalPlane() {
     using namespace VerticalPlane;
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), d.Stored(HorizonEnd));
     Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
     d.Polygon({PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop});
     d.Line(LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
-    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(d.Stored(HorizonStart), d.Stored(HorizonEnd));
     d.Line(ThinPen(DarkBlue), L, PlaneFarFoot);
     d.Line(L, PlaneFarTop);
     SelectTextColour(BlackText);
@@ -334,7 +334,7 @@ void TwoPlanesGiven() {
     ComputeTwoPlanes();
     ClearScreen();
     Select(ThickPen(Black));
-    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(d.Stored(HorizonStart), d.Stored(HorizonEnd));
     VanishingDots();
     Select(ThinPen(DarkBlue));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};

@@ -34,8 +34,8 @@ constexpr Brush VanishingDot = ColorBrush(DarkBlue);
 // Cases4And5, cases 6 and 7 one, Cases6And7).
 
 // Case 1: the principal point P, the distance points D and D̄ on the
-// horizon, the vertical line a from LineTop down to the height LineBottom
-// (only a y), its point A and the plane's corners on the horizon.
+// horizon, the vertical line a from LineTop down to LineBottom, its point
+// A and the plane's corners on the horizon.
 namespace Case1 {
 enum : int { P, D, DBar, LineBottom, LineTop, A, PlaneLeft, PlaneRight, PointCount };
 PointTable<PointCount> Table;
@@ -134,7 +134,7 @@ void ComputeCase1() {
     d.Set(DBar, Table[P].x + PrincipalDistance, Table[P].y);
     const double aLevel = Table[P].y + LevelBelowH + LevelArm * std::sin(Radians(LevelDegrees)) + LevelExtra;
     d.Set(LineTop, Table[DBar].x - LineALeftOfDBar, Table[P].y - LineATopAboveH);
-    Table[LineBottom].y = aLevel - LineABottomAboveLevel;
+    d.Set(LineBottom, Table[LineTop].x, aLevel - LineABottomAboveLevel);
     d.Set(A, Table[DBar].x - LineALeftOfDBar, aLevel - AAboveLevel);
     d.Set(PlaneLeft, Table[D].x - PlaneLeftOfD, Table[P].y);
     d.Set(PlaneRight, Table[DBar].x + PlaneRightOfDBar, Table[P].y);
@@ -143,7 +143,7 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    d.Line(OutlinePen, d.Stored(LineTop), AtLevelOf(Table, LineTop, LineBottom));
+    d.Line(OutlinePen, d.Stored(LineTop), d.Stored(LineBottom));
     d.Dots(LinePen, OpenDot, {A}, R);
 }
 
