@@ -169,64 +169,120 @@ void TakeBackStartLinks() {
 }
 
 
-// A line's name and its index at design places in one colour: the name in
-// Times italic of 22 units, its index in Times upright of 14 units at the
-// name's advance (after its primes) and IndexDrop lower, so that the index
-// stands at its letter at every size.
-struct IndexedLabel {
-    double x, y;
+// Where a name stands: at a point's view in the drawing (its plan, its
+// front, its profile) or at its sketch image, moved by a design offset.
+enum class Seen { Top, Front, Side, Sketch };
+struct PointName {
+    Seen seen;
+    int point;
+    double dx, dy;
+    const char* text;
+};
+Pt ViewOf(Seen seen, int i) {
+    switch (seen) {
+    case Seen::Top: return Views.Top(i);
+    case Seen::Front: return Views.Front(i);
+    case Seen::Side: return Views.Side(i);
+    case Seen::Sketch: break;
+    }
+    return Sketch.Stored(i);
+}
+
+// The names of a step's lines and points, each at its point's view plus
+// its offset, in Times of height h in the style and colour given.
+void Names(double h, FontStyle style, TextColour colour, std::span<const PointName> names) {
+    for (const PointName& n : names) {
+        const Pt at = ViewOf(n.seen, n.point);
+        PrintTextLines(h, Times, style, colour, {{at.x + n.dx, at.y + n.dy, n.text}});
+    }
+}
+
+// A line's name and its index, placed as a PointName, in one colour: the
+// name in Times italic of 22 units, its index in Times upright of 14 units
+// at the name's advance (after its primes) and IndexDrop lower, so that
+// the index stands at its letter at every size.
+struct IndexedPointName {
+    Seen seen;
+    int point;
+    double dx, dy;
     const char* name;
     const char* index;
 };
-void IndexedLabels(TextColour colour, std::span<const IndexedLabel> labels) {
+void IndexedNames(TextColour colour, std::span<const IndexedPointName> names) {
     SelectTextColour(colour);
-    for (const IndexedLabel& l : labels) Sketch.IndexedNames(22, 14, {l.x, l.y}, 0, 0, {{l.name, l.index}}, IndexDrop);
-}
-
-
-// A drawing's names written where the figure sets them (PrintTextLines,
-// a line at a time), in Times of height h in the style and colour given.
-void Texts(double h, FontStyle style, TextColour colour, std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) PrintTextLines(h, Times, style, colour, {line});
+    for (const IndexedPointName& n : names) {
+        const Pt at = ViewOf(n.seen, n.point);
+        Sketch.IndexedNames(22, 14, {at.x + n.dx, at.y + n.dy}, 0, 0, {{n.name, n.index}}, IndexDrop);
+    }
 }
 
 // ------------------------------------------------------------------ names
-// The names of the lines and points, at the places where the figure sets
-// them, by step.
+// The names of the lines and points, by step: each at a view of one of
+// its points (a line's name at the end it stands nearest).
 // The lines a and b of step 1 in the three views and the sketch.
-constexpr TextLine HorizontallyProjectingNames[] = {{154, 345, "a'"}, {84, 385, "b'"},    {188, 119, "a''"},
-                                                    {80, 122, "b''"}, {345, 119, "a'''"}, {428, 122, "b'''"},
-                                                    {643, 30, "a"},   {619, 45, "b"}};
+constexpr PointName HorizontallyProjectingNames[] = {
+    {Seen::Top, FirstStart, -26, -15, "a'"},     {Seen::Top, SecondStart, -26, -15, "b'"},
+    {Seen::Front, FirstStart, 8, 89, "a''"},     {Seen::Front, SecondStart, -30, 92, "b''"},
+    {Seen::Side, FirstStart, -35, 89, "a'''"},   {Seen::Side, SecondStart, 8, 92, "b'''"},
+    {Seen::Sketch, FirstStart, -15.2, -20, "a"}, {Seen::Sketch, SecondStart, -15.48, -20, "b"}};
 // The lines a and b of step 2 in the three views and the sketch.
-constexpr TextLine FrontallyProjectingNames[] = {{144, 365, "a'"}, {64, 365, "b'"},    {162, 173, "a''"},
-                                                 {73, 55, "b''"},  {385, 175, "a'''"}, {385, 55, "b'''"},
-                                                 {670, 180, "a"},  {652, 78, "b"}};
+constexpr PointName FrontallyProjectingNames[] = {
+    {Seen::Top, FirstStart, -26, -105, "a'"},    {Seen::Top, SecondStart, -26, -105, "b'"},
+    {Seen::Front, FirstStart, -8, -27, "a''"},   {Seen::Front, SecondStart, -17, -25, "b''"},
+    {Seen::Side, FirstStart, -105, -25, "a'''"}, {Seen::Side, SecondStart, -105, -25, "b'''"},
+    {Seen::Sketch, FirstEnd, -26, -11, "a"},     {Seen::Sketch, SecondEnd, -13.5, -44, "b"}};
 // The blue pair of frontals, each f in the three views and the sketch.
-constexpr TextLine FrontalBlueNames[] = {{40, 280, "f'"},  {142, 330, "f'"}, {569, 87, "f"},     {645, 85, "f"},
-                                         {35, 110, "f''"}, {133, 90, "f''"}, {300, 125, "f'''"}, {350, 110, "f'''"}};
+constexpr PointName FrontalBlueNames[] = {
+    {Seen::Top, ThirdEnd, 10, -30, "f'"},         {Seen::Top, ThirdStart, 22, 20, "f'"},
+    {Seen::Sketch, ThirdEnd, 25.25, -11.75, "f"}, {Seen::Sketch, FourthStart, 2, -27.5, "f"},
+    {Seen::Front, ThirdEnd, 5, -25, "f''"},       {Seen::Front, FourthStart, -17, -30, "f''"},
+    {Seen::Side, ThirdEnd, -30, -10, "f'''"},     {Seen::Side, FourthStart, -30, -10, "f'''"}};
 // The red pair of frontals.
-constexpr TextLine FrontalRedNames[] = {{215, 365, "f'"},  {140, 435, "f'"},  {676, 175, "f"},    {731, 138, "f"},
-                                        {227, 180, "f''"}, {130, 170, "f''"}, {405, 225, "f'''"}, {440, 130, "f'''"}};
+constexpr PointName FrontalRedNames[] = {
+    {Seen::Top, FirstStart, -25, -30, "f'"},     {Seen::Top, SecondEnd, 0, 5, "f'"},
+    {Seen::Sketch, SecondEnd, 9.75, 12.75, "f"}, {Seen::Sketch, FirstStart, 14.625, -39.375, "f"},
+    {Seen::Front, FirstStart, -13, -40, "f''"},  {Seen::Front, SecondEnd, -10, 10, "f''"},
+    {Seen::Side, FirstStart, -10, 5, "f'''"},    {Seen::Side, FirstEnd, 25, -15, "f'''"}};
 // The indices of the red pair's names.
-constexpr TextLine FrontalRedIndices[] = {{222, 376, "2"}, {147, 446, "1"}, {684, 186, "1"}, {739, 149, "2"},
-                                          {234, 191, "2"}, {137, 181, "1"}, {412, 236, "2"}, {447, 141, "1"}};
+constexpr PointName FrontalRedIndices[] = {
+    {Seen::Top, FirstStart, -18, -19, "2"},       {Seen::Top, SecondEnd, 7, 16, "1"},
+    {Seen::Sketch, SecondEnd, 17.75, 23.75, "1"}, {Seen::Sketch, FirstStart, 22.625, -28.375, "2"},
+    {Seen::Front, FirstStart, -6, -29, "2"},      {Seen::Front, SecondEnd, -3, 21, "1"},
+    {Seen::Side, FirstStart, -3, 16, "2"},        {Seen::Side, FirstEnd, 32, -4, "1"}};
 // The indices of the blue pair's names.
-constexpr TextLine FrontalBlueIndices[] = {{47, 291, "1"}, {150, 341, "2"}, {576, 98, "1"},  {652, 96, "2"},
-                                           {42, 121, "1"}, {140, 101, "2"}, {307, 136, "1"}, {357, 121, "2"}};
+constexpr PointName FrontalBlueIndices[] = {
+    {Seen::Top, ThirdEnd, 17, -19, "1"},         {Seen::Top, ThirdStart, 30, 31, "2"},
+    {Seen::Sketch, ThirdEnd, 32.25, -0.75, "1"}, {Seen::Sketch, FourthStart, 9, -16.5, "2"},
+    {Seen::Front, ThirdEnd, 12, -14, "1"},       {Seen::Front, FourthStart, -10, -19, "2"},
+    {Seen::Side, ThirdEnd, -23, 1, "1"},         {Seen::Side, FourthStart, -23, 1, "2"}};
 // The parallel segments AB and CD in the three views.
-constexpr TextLine SegmentViewNames[] = {{215, 363, "A'"},   {70, 433, "B'"},    {212, 156, "A''"}, {68, 117, "B''"},
-                                         {372, 155, "A'''"}, {440, 117, "B'''"}, {240, 323, "C'"},  {95, 393, "D'"},
-                                         {237, 96, "C''"},   {93, 57, "D''"},    {331, 95, "C'''"}, {400, 57, "D'''"}};
+constexpr PointName SegmentViewNames[] = {
+    {Seen::Top, FirstStart, 0, 3, "A'"},        {Seen::Top, FirstEnd, -10, 3, "B'"},
+    {Seen::Front, FirstStart, -3, -24, "A''"},  {Seen::Front, FirstEnd, -12, -23, "B''"},
+    {Seen::Side, FirstStart, -8, -25, "A'''"},  {Seen::Side, FirstEnd, -10, -23, "B'''"},
+    {Seen::Top, SecondStart, 0, 3, "C'"},       {Seen::Top, SecondEnd, -10, 3, "D'"},
+    {Seen::Front, SecondStart, -3, -24, "C''"}, {Seen::Front, SecondEnd, -12, -23, "D''"},
+    {Seen::Side, SecondStart, -9, -25, "C'''"}, {Seen::Side, SecondEnd, -10, -23, "D'''"}};
 // Their ends in the sketch.
-constexpr TextLine SegmentSketchNames[] = {{660, 163, "A"}, {621, 172, "B"}, {659, 94, "C"}, {619, 101, "D"}};
+constexpr PointName SegmentSketchNames[] = {{Seen::Sketch, FirstStart, -12.75, 3, "A"},
+                                            {Seen::Sketch, FirstEnd, 4.5, 0.5, "B"},
+                                            {Seen::Sketch, SecondStart, -12, -18, "C"},
+                                            {Seen::Sketch, SecondEnd, 4.25, -22.5, "D"}};
 // The red pair of horizontals, each h in the three views and the sketch, with its index.
-constexpr IndexedLabel HorizontalRedNames[] = {{662, 188, "h", "1"},    {733, 143, "h", "2"},   {104, 460, "h'", "1"},
-                                               {224, 455, "h'", "2"},   {122, 220, "h''", "1"}, {233, 155, "h''", "2"},
-                                               {470, 220, "h'''", "1"}, {465, 155, "h'''", "2"}};
+constexpr IndexedPointName HorizontalRedNames[] = {
+    {Seen::Sketch, FirstEnd, -27.6, -12.85, "h", "1"}, {Seen::Sketch, SecondStart, -14.485, -33.235, "h", "2"},
+    {Seen::Top, FirstEnd, -26, 0, "h'", "1"},          {Seen::Top, SecondStart, -26, 0, "h'", "2"},
+    {Seen::Front, FirstEnd, -8, 5, "h''", "1"},        {Seen::Front, SecondStart, -17, -30, "h''", "2"},
+    {Seen::Side, FirstEnd, -10, 5, "h'''", "1"},       {Seen::Side, SecondStart, -10, -30, "h'''", "2"}};
 // The blue pair of horizontals.
-constexpr IndexedLabel HorizontalBlueNames[] = {{23, 320, "h'", "1"},    {155, 315, "h'", "2"},  {589, 82, "h", "1"},
-                                                {653, 95, "h", "2"},     {23, 195, "h''", "1"},  {143, 140, "h''", "2"},
-                                                {365, 195, "h'''", "1"}, {330, 140, "h'''", "2"}};
+constexpr IndexedPointName HorizontalBlueNames[] = {{Seen::Top, ThirdEnd, 3, -40, "h'", "1"},
+                                                    {Seen::Top, FourthStart, -5, 5, "h'", "2"},
+                                                    {Seen::Sketch, ThirdStart, -23.69, -28.19, "h", "1"},
+                                                    {Seen::Sketch, FourthStart, 11.85, -8.65, "h", "2"},
+                                                    {Seen::Front, ThirdEnd, 3, 5, "h''", "1"},
+                                                    {Seen::Front, FourthStart, -17, -30, "h''", "2"},
+                                                    {Seen::Side, ThirdEnd, -15, 5, "h'''", "1"},
+                                                    {Seen::Side, FourthStart, 0, -30, "h'''", "2"}};
 
 void TwoPairs() {
     Views.Axes();
@@ -268,7 +324,7 @@ void HorizontallyProjectingLines() {
     Select(ColorBrush(Red));
     Views.Design().Dots({Views.Top(FirstEnd)}, 3);
     Views.Design().Dots({Views.Top(SecondEnd)}, 3);
-    Texts(23, Italic, BlackText, HorizontallyProjectingNames);
+    Names(23, Italic, BlackText, HorizontallyProjectingNames);
     Text1_9Page1();
 }
 
@@ -288,7 +344,7 @@ void FrontallyProjectingLines() {
     Views.Design().Dots({Views.Front(SecondStart)}, 3);
     Sketch.Line(FirstPairPen, FirstStart, FirstEnd);
     Sketch.Line(FirstPairPen, SecondStart, SecondEnd);
-    Texts(23, Italic, BlackText, FrontallyProjectingNames);
+    Names(23, Italic, BlackText, FrontallyProjectingNames);
     Text1_9Page1();
 }
 
@@ -296,8 +352,8 @@ void ParallelHorizontals() {
     BuildPairs(Horizontals, HorizontalsSketch);
     TwoPairs();
     // clang-format off
-    IndexedLabels(RedText, HorizontalRedNames);
-    IndexedLabels(BlueText, HorizontalBlueNames);
+    IndexedNames(RedText, HorizontalRedNames);
+    IndexedNames(BlueText, HorizontalBlueNames);
     // clang-format on
     SelectTextColour(BlackText);
     Text1_9Page2();
@@ -306,10 +362,10 @@ void ParallelHorizontals() {
 void ParallelFrontals() {
     BuildPairs(Frontals, FrontalsSketch);
     TwoPairs();
-    Texts(21, Italic, BlueText, FrontalBlueNames);
-    Texts(21, Italic, RedText, FrontalRedNames);
-    Texts(16, Regular, RedText, FrontalRedIndices);
-    Texts(16, Regular, BlueText, FrontalBlueIndices);
+    Names(21, Italic, BlueText, FrontalBlueNames);
+    Names(21, Italic, RedText, FrontalRedNames);
+    Names(16, Regular, RedText, FrontalRedIndices);
+    Names(16, Regular, BlueText, FrontalBlueIndices);
     SelectTextColour(BlackText);
     Text1_9Page2();
     Text1_9Page4();
@@ -329,8 +385,8 @@ void ParallelSegmentsInGeneralPosition() {
     Select(ColorBrush(White));
     ViewCircles(FirstStart, SecondEnd, 3);
     Sketch.Dots({FirstStart, FirstEnd, SecondStart, SecondEnd}, 2);
-    Texts(22, Italic, BlackText, SegmentViewNames);
-    Texts(18, Italic, BlackText, SegmentSketchNames);
+    Names(22, Italic, BlackText, SegmentViewNames);
+    Names(18, Italic, BlackText, SegmentSketchNames);
     Text1_9Page5();
 }
 
@@ -358,7 +414,7 @@ constexpr TitleLine PageTitle(double y) { return {485, y, "Параллельн�
 // Pages 3 and 4: the sentence on parallel lines of level across the top,
 // the noun and the projections in colour, each a blank after the ink of the
 // words before it; black is left selected.
-constexpr COLORREF LevelColour = 13127880;
+constexpr TextColour LevelColour = 13127880;  // (200, 80, 200)
 
 const TextLine Page3Black[] = {{315, 35, "в пространстве тогда и только тогда, когда"},
                                {315, 75, "этих горизонталей."}};

@@ -411,7 +411,7 @@ void Illustration2_5() { RunStep(Steps); }
 
 namespace {
 
-constexpr COLORREF StatementColour = 4605580;
+constexpr TextColour StatementColour = 4605580;  // (140, 70, 70)
 
 // 21 units high; 22 above scale 1.0 and 22 units of the text's scale above
 // 1.65.

@@ -154,7 +154,7 @@ void LevelPlaneTrace() {
     front.Line(LevelPen, Pt{LevelLeft, z}, Pt{LevelRight, z});
 }
 
-void SectionOfPlaneAB() {
+void SectionPointsInFront() {
     const LevelPlane& level = LevelOfStep();
     const PointFamily s = level.section;
     Select(ColorBrush(White));
@@ -162,7 +162,7 @@ void SectionOfPlaneAB() {
     front.Labels(16, Times, Regular, level.frontNumbers);
 }
 
-void SectionOfPlaneMN() {
+void SectionPointsInPlan() {
     const LevelPlane& level = LevelOfStep();
     const PointFamily s = level.section;
     for (int i : s) front.Line(LinkPen, front.Stored(i), plan.Stored(i));
@@ -196,7 +196,8 @@ void IntersectionLineMN() {
 }
 
 constexpr StepRoutine Opening[] = {Given};
-constexpr StepRoutine EachLevelPlane[] = {LevelPlaneTrace, SectionOfPlaneAB, SectionOfPlaneMN, PlanOfMeet, FrontOfMeet};
+constexpr StepRoutine EachLevelPlane[] = {LevelPlaneTrace, SectionPointsInFront, SectionPointsInPlan, PlanOfMeet,
+                                          FrontOfMeet};
 constexpr StepRoutine Closing[] = {IntersectionLineMN};
 // The drawing stands for six presses more.
 constexpr auto Steps = StepsThenIdlePresses<6>(

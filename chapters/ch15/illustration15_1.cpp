@@ -76,7 +76,7 @@ void BuildSketch(double ox, double oy, double u) {
 // with a bar ABarShare of the way from S1 to the near edge's right end
 // (carried onto k), A1 on the ray from S1 A1BeyondK times S1's distance
 // beyond k.  The figure places D DShortOfDistance short of the principal
-// distance from P, as it has always stood.  The ticks of equal lengths
+// distance from P.  The ticks of equal lengths
 // halve P D, S P and P1 S1 in the views, and mark S1 P1 TickOnS1P1Share of
 // the way and P D in the sketch, D DShare of the way along h.
 constexpr double ViewsBaseY = 400, PlanWiderThanSide = 25, ViewGap = 20;

@@ -29,7 +29,7 @@ constexpr double IndexHeight = 13;        // indices, Times
 // on k, the standpoint S and the measuring point N, the marks 1-5 on k,
 // the trapezoid of the circumscribed square (corners over the marks 4 and
 // 5), its bottom and top on CE, the horizontal diameter's ends, the half
-// circle's centre 6 on CE (HalfSquareSide only an x, a radius beside it),
+// circle's centre 6 on CE and the half square's side a radius beside it,
 // its points on the half square's diagonals and the ellipse points on the
 // trapezoid's diagonals, D, the leader of the letter r.  Each further
 // radius has entries of its own (FurtherRadius, ComputeFurtherRadius).
@@ -46,7 +46,7 @@ enum : int {
     PointCount
 };
 // clang-format on
-// A further radius's entries: the height's y (level), the radius's ends
+// A further radius's entries: its height on CE (level), the radius's ends
 // carried to the sides 4 and 5 of the trapezoid and across its centre, the
 // half circle's point at that height, the four ellipse points it gives.
 struct FurtherRadius {
@@ -72,6 +72,9 @@ constexpr double PrincipalDistance = 255;
 constexpr Pt BaseStart = {20, 500}, HorizonEnd = {750, 200};
 constexpr double PX = 210, FootX = 90, CentreAbovePlane = 60, CarryToPShare = 0.3;
 constexpr double LX = 310, EX = 550, BAboveH = 30, LeaderDegrees = 28, LeaderLength = 30;
+// The further radii of the half circle on CE reach FirstRadiusHeight and
+// SecondRadiusHeight above its centre.
+constexpr double FirstRadiusHeight = 35, SecondRadiusHeight = 140;
 
 // The point of the line from L through p at the abscissa x.
 Pt FromL(int p, double x) { return PointAtX(d.Stored(L), d.Slope(L, p), x); }
@@ -79,10 +82,7 @@ Pt FromL(Pt through, double x) { return PointAtX(d.Stored(L), Slope(d.Stored(L),
 
 // The radius of the swing of S about L: the distance from L to S taken
 // across from P.
-double SwingRadius() {
-    return std::sqrt((Points[L].x - Points[P].x) * (Points[L].x - Points[P].x) +
-                     (Points[L].y - Points[S].y) * (Points[L].y - Points[S].y));
-}
+double SwingRadius() { return Distance(d.Stored(L), AtLevelOf(d, P, S)); }
 
 void ComputeConstruction() {
     const double r = Radius;
@@ -110,7 +110,7 @@ void ComputeConstruction() {
     d.Set(L1, Points[L].x, Points[BaseLeft].y);
     d.Set(S, Points[L].x, Points[L].y + PrincipalDistance);
     d.Set(N, Points[L].x + SwingRadius(), Points[L].y);
-    d.Meet(Mark1, N, (Points[O1].y - Points[N].y) / (Points[OOnPlane].x - Points[N].x), BaseLeft, 0);
+    d.Meet(Mark1, N, Slope(d.Stored(N), AtLevelOf(d, OOnPlane, O1)), BaseLeft, 0);
     d.Set(Mark2, Points[Mark1].x - r, Points[BaseLeft].y);
     d.Set(Mark3, Points[Mark1].x + r, Points[BaseLeft].y);
     d.Meet(Mark4, L, foot, Mark2, d.Slope(Mark2, N));
@@ -124,7 +124,7 @@ void ComputeConstruction() {
     d.Set(DiameterAt4, FromL(OOnPlane, Points[Mark4].x));
     d.Set(DiameterAt5, FromL(OOnPlane, Points[Mark5].x));
     d.Set(CentreOnCE, FromL(OOnPlane, Points[E].x));
-    Points[HalfSquareSide].x = Points[CentreOnCE].x + r;
+    d.Set(HalfSquareSide, Points[CentreOnCE].x + r, Points[CentreOnCE].y);
     d.Set(HalfCircleUpper, PointsAlong(d.Stored(CentreOnCE), -1, r).b);
     d.Set(HalfCircleLower, PointsAlong(d.Stored(CentreOnCE), 1, r).b);
     const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
@@ -141,22 +141,21 @@ void ComputeConstruction() {
 }
 
 // The radius of the half circle on CE to the height h above its centre 6
-// (CentreOnCE), carried into the plane: the radius's entries hold the
-// height's y (level), the radius's ends carried to the sides 4 and 5 of the
+// (CentreOnCE), carried into the plane: the radius's entries hold its
+// height on CE (level), the radius's ends carried to the sides 4 and 5 of the
 // trapezoid and across its centre, the half circle's point at that height,
 // and the four ellipse points the radius gives.
 void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
     const double r = Radius;
-    Points[radius.level].y = Points[CentreOnCE].y - h;
-    const Pt onCE = {Points[TopOnCE].x, Points[radius.level].y};
+    d.Set(radius.level, Points[TopOnCE].x, Points[CentreOnCE].y - h);
+    const Pt onCE = d.Stored(radius.level);
     d.Set(radius.onSide4, FromL(onCE, Points[SquareBottom4].x));
     d.Set(radius.onSide5, FromL(onCE, Points[SquareBottom5].x));
     const double k1 = d.Slope(OOnPlane, radius.onSide4), k2 = d.Slope(OOnPlane, radius.onSide5);
     d.PointAtX(radius.across5, OOnPlane, k1, Points[SquareBottom5].x);
     d.PointAtX(radius.across4, OOnPlane, k2, Points[SquareBottom4].x);
     const Crossings arcCrossings = PointsAlong(
-        {Points[CentreOnCE].x, Points[CentreOnCE].y},
-        (Points[radius.level].y - Points[CentreOnCE].y) / (Points[HalfSquareSide].x - Points[CentreOnCE].x), r);
+        d.Stored(CentreOnCE), Slope(d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, radius.level)), r);
     d.Set(radius.arcPoint, arcCrossings.b);
     const double kc = Slope(d.Stored(L), {Points[TopOnCE].x, Points[radius.arcPoint].y});
     d.Meet(radius.ellipse1, OOnPlane, k1, L, kc);
@@ -435,8 +434,8 @@ void FirstRadiusLines(bool erase) {
 }
 
 void FurtherRadii() {
-    ComputeFurtherRadius(FirstRadius, 35);
-    ComputeFurtherRadius(SecondRadius, 140);
+    ComputeFurtherRadius(FirstRadius, FirstRadiusHeight);
+    ComputeFurtherRadius(SecondRadius, SecondRadiusHeight);
     Select(ThinPen(DarkBlue));
     FirstRadiusLines(false);
 }

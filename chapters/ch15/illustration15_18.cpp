@@ -16,8 +16,8 @@ namespace {
 // The three problems' points, each problem's in its namespace; they share
 // one table, as large as the largest of them needs.
 
-// A line and a vertical plane: the horizon's ends (HorizonEnd only an x),
-// the vanishing point L, the vertical plane W and its secondary projection
+// A line and a vertical plane: the horizon's ends, the vanishing point L,
+// the vertical plane W and its secondary projection
 // W1 (the near and far corners of its foot and top), the line a' and its
 // secondary projection a'1, their meets A' and A'1 with the plane, and
 // where they pass the plane's near edge.
@@ -117,14 +117,14 @@ void LineAndVerticalPlane() {
     using namespace VerticalPlane;
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
-    d.Line(ThickPen(Black), d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), d.Stored(HorizonEnd));
     Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
     d.Polygon({PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop});
     d.Line(LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
-    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(d.Stored(HorizonStart), d.Stored(HorizonEnd));
     d.Line(ThinPen(DarkBlue), L, PlaneFarFoot);
     d.Line(L, PlaneFarTop);
     SelectTextColour(BlackText);
@@ -203,6 +203,17 @@ void ComputeInclined() {
     d.PointAtX(N1Image, Line1End, d.Slope(Line1End, Line1Start), P[NImage].x);
 }
 
+// The names of the triangles' corners and of the line, and their indices.
+namespace InclinedPlane {
+constexpr TableLabel InclinedNames[] = {{AImage, -18, -10, "A'"},  {BImage, 7, -10, "B'"},  {CImage, 9, -10, "C'"},
+                                        {A1Image, -20, -10, "A'"}, {B1Image, 7, -10, "B'"}, {C1Image, 11, -8, "C'"},
+                                        {LineEnd, -35, -38, "a'"}, {Line1End, -20, 4, "a'"}};
+constexpr TableLabel InclinedIndices[] = {{A1Image, -10, 0, "1"},
+                                          {B1Image, 17, 0, "1"},
+                                          {C1Image, 21, 2, "1"},
+                                          {Line1End, -10, 14, "1"}};
+}  // namespace InclinedPlane
+
 void PlaneTriangles() {
     using namespace InclinedPlane;
     Select(ThickPen(DarkBlue));
@@ -224,19 +235,10 @@ void LineAndInclinedPlane() {
     d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
     const Pt k{P[HorizonStart].x, P[BaseEnd].y};
-    d.Labels(PointLabelHeight, Times, Italic,
-             {{HorizonStart, 10, 3, "h"},
-              {AImage, -18, -10, "A'"},
-              {BImage, 7, -10, "B'"},
-              {CImage, 9, -10, "C'"},
-              {A1Image, -20, -10, "A'"},
-              {B1Image, 7, -10, "B'"},
-              {C1Image, 11, -8, "C'"},
-              {LineEnd, -35, -38, "a'"},
-              {Line1End, -20, 4, "a'"}});
+    d.Labels(PointLabelHeight, Times, Italic, {{HorizonStart, 10, 3, "h"}});
+    d.Labels(PointLabelHeight, Times, Italic, InclinedNames);
     d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{k, 10, -20, "k"}});
-    d.Labels(IndexHeight, Times, Regular,
-             {{A1Image, -10, 0, "1"}, {B1Image, 17, 0, "1"}, {C1Image, 21, 2, "1"}, {Line1End, -10, 14, "1"}});
+    d.Labels(IndexHeight, Times, Regular, InclinedIndices);
     Text15_18Page2();
 }
 
@@ -250,14 +252,8 @@ void AuxiliaryVerticalPlane() {
     d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
     d.Line(d.Stored(HorizonStart), Pt{P[BaseEnd].x, P[HorizonStart].y});
-    d.Labels(PointLabelHeight, Times, Italic,
-             {{AImage, -18, -10, "A'"},
-              {CImage, 9, -10, "C'"},
-              {A1Image, -20, -10, "A'"},
-              {B1Image, 7, -10, "B'"},
-              {LineEnd, -35, -38, "a'"},
-              {Line1End, -20, 4, "a'"}});
-    d.Labels(IndexHeight, Times, Regular, {{A1Image, -10, 0, "1"}, {B1Image, 17, 0, "1"}, {Line1End, -10, 14, "1"}});
+    d.Labels(PointLabelHeight, Times, Italic, InclinedNames);
+    d.Labels(IndexHeight, Times, Regular, InclinedIndices);
 }
 
 void SecondaryPoints12() {
@@ -296,7 +292,8 @@ void SecondaryProjectionOfN() {
 // short of its end; U 120 right of L and 90 above h, V 100 left of F and
 // 110 above h; the traces' points E at x 290 along and y 540, H 80 left of
 // E at y 520; A halfway from E to L, C 0.4 of the way from E to V, G 0.35
-// of the way from H to U, K the figure's blend of H and F, 0.43 and 0.57.
+// of the way from H to U, K between H and F by the figure's weights of
+// them, KWeightOfH of H and KWeightOfF of F.
 constexpr Pt HorizonStart3 = {20, 310};
 constexpr double HorizonLength3 = 600, LAlong3 = 60, FShortOfEnd = 90;
 constexpr Pt UFromL = {120, -90}, VFromF = {-100, -110};
@@ -337,7 +334,7 @@ void TwoPlanesGiven() {
     ComputeTwoPlanes();
     ClearScreen();
     Select(ThickPen(Black));
-    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
+    d.Line(d.Stored(HorizonStart), d.Stored(HorizonEnd));
     VanishingDots();
     Select(ThinPen(DarkBlue));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};

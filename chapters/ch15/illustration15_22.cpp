@@ -108,7 +108,7 @@ void ComputeStandingCylinder() {
     d.Set(Lower, Table[Front].x, Table[Front].y + Radius);
     const Crossings turnedDiagonal1Crossings = PointsAlong(d.Stored(Front), 1.0, Radius);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
-    d.Set(TurnedDiagonal2, MirroredAboutFront(Table[TurnedDiagonal1].x), Table[TurnedDiagonal1].y);
+    d.Set(TurnedDiagonal2, MirrorInUpright(d.Stored(TurnedDiagonal1), Table[Front].x));
     const double kTurned1 = FromP(Table[TurnedDiagonal1].x), kTurned2 = FromP(Table[TurnedDiagonal2].x);
     d.Meet(OnDiagonal1, P, kTurned1, A1, d.Slope(A1, D));
     d.Meet(OnDiagonal2, P, kTurned2, B1, d.Slope(B1, Dprime));
@@ -150,11 +150,11 @@ void ComputeStandingCylinder() {
 // the length of the cylinder laid off on k LengthAlongK to the left of its
 // foot; its axis drawn on AxisBackShare of the way beyond the back centre
 // and AxisFrontShare beyond the front one.  The figure draws the back base
-// BackRadiusAsDrawn larger than from its centre to its foot, as it has
-// always stood.
+// BackRadiusBeyondFoot larger than the distance from its centre to its
+// foot.
 constexpr double FrontCentreX = 600, FrontRadius = 75, LengthAlongK = 260;
-constexpr double AxisBackShare = 1.1, AxisFrontShare = 1.2, BackRadiusAsDrawn = 1;
-double BackRadius() { return Table[BackFoot].y - Table[BackCentre].y + BackRadiusAsDrawn; }
+constexpr double AxisBackShare = 1.1, AxisFrontShare = 1.2, BackRadiusBeyondFoot = 1;
+double BackRadius() { return Table[BackFoot].y - Table[BackCentre].y + BackRadiusBeyondFoot; }
 
 // The generators on the visible side, between the contour generators: the
 // angle of generator k's points on the front and the back circle
@@ -280,7 +280,9 @@ void ContourGenerators() {
 void CylinderAxis() {
     d.Line(DashDotPen(Black), OffsetPoint(Centre, 0, 20), OffsetPoint(AtLevelOf(Table, Centre, ScaleFrontTop), 0, -15));
 }
-const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
+// The lower corners of the base's front half square turned down about B1A1.
+Pt HalfSquareLowerLeft() { return d.Stored(B1) + Pt{0, Radius}; }
+Pt HalfSquareLowerRight() { return d.Stored(A1) + Pt{0, Radius}; }
 Pt TopB() { return AtLevelOf(Table, B1, ScaleFrontTop); }
 Pt TopA() { return AtLevelOf(Table, A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
@@ -325,12 +327,12 @@ void TurnedHalfSquare() {
     d.Line(LeftTouch, RightTouch);
     Select(ThinPen(DarkBlue));
     CylinderCircleArc(Front, Radius, SecondToFirst);
-    d.Path({d.Stored(B1), HalfSquareLowerLeft, HalfSquareLowerRight, d.Stored(A1)});
+    d.Path({d.Stored(B1), HalfSquareLowerLeft(), HalfSquareLowerRight(), d.Stored(A1)});
 }
 
 void TurnedDiagonals() {
-    d.Line(d.Stored(Front), HalfSquareLowerLeft);
-    d.Line(d.Stored(Front), HalfSquareLowerRight);
+    d.Line(d.Stored(Front), HalfSquareLowerLeft());
+    d.Line(d.Stored(Front), HalfSquareLowerRight());
     RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
     RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }

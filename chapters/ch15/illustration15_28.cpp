@@ -88,6 +88,13 @@ constexpr double FrontalBeyondFoot = 40, FrontalBeyondOne = 20;
 constexpr Pt FrameW = {70, 395};
 constexpr double TraceHalf = 180, TickShare = 0.4;
 
+// Entry i moved as entry `from` moves to entry `to`: a point of the plan
+// carried into the auxiliary frame at W, and back.
+Pt MovedWith(int i, int from, int to) {
+    using namespace Layout;
+    return {Table[to].x + Table[i].x - Table[from].x, Table[to].y + Table[i].y - Table[from].y};
+}
+
 // The left edge of the window at the height of a point.
 Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
@@ -122,18 +129,15 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
     d.PointAlong(FrontalEnd, PlanOnePrime, m, FrontalBeyondOne, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
     d.Set(W, FrameW);
-    d.Set(CopyOnePrime, Table[W].x + Table[PlanOnePrime].x - Table[E1].x,
-          Table[W].y + Table[PlanOnePrime].y - Table[E1].y);
+    d.Set(CopyOnePrime, MovedWith(PlanOnePrime, E1, W));
     d.Set(CopyOne, Table[W].x + Table[One].x - Table[E].x, Table[W].y);
     d.Set(CopyFive, Table[W].x + Table[A].x - Table[E].x, Table[W].y);
     d.Set(CopyFour, Table[W].x + Table[C].x - Table[E].x, Table[W].y);
     const double copySlope = d.Slope(CopyOne, CopyOnePrime);
     d.Meet(CopyFourPrime, CopyFour, copySlope, W, m);
     d.Meet(CopyFivePrime, CopyFive, copySlope, W, m);
-    d.Set(FourPrime, Table[E1].x + Table[CopyFourPrime].x - Table[W].x,
-          Table[E1].y + Table[CopyFourPrime].y - Table[W].y);
-    d.Set(FivePrime, Table[E1].x + Table[CopyFivePrime].x - Table[W].x,
-          Table[E1].y + Table[CopyFivePrime].y - Table[W].y);
+    d.Set(FourPrime, MovedWith(CopyFourPrime, W, E1));
+    d.Set(FivePrime, MovedWith(CopyFivePrime, W, E1));
     const double slopeFromA = d.Slope(FivePrime, A1);
     const double toC = d.Slope(FourPrime, C1);
     d.Meet(S1, FivePrime, slopeFromA, FourPrime, toC);
@@ -165,8 +169,8 @@ ReconstructionLengths free_perspective_reconstruction::LayOutScene(double s) {
 namespace {
 
 namespace Layout {
-// Points on h (L, F and N are kept at y 40 and always taken on h), on the
-// base line k, and those that have no entry.
+// Points on h (OnH: the point of h over an entry; L, F and N stand on it),
+// on the base line k, and those that have no entry.
 Pt OnH(int i) { return AtLevelOf(Table, i, O); }
 Pt PointFour() { return AtLevelOf(Table, C, E); }
 Pt PointFive() { return AtLevelOf(Table, A, E); }

@@ -58,26 +58,26 @@ enum : int {
 // clang-format on
 }  // namespace PerpendicularLines
 
-// ParallelsToPicture: lines parallel to the picture, AB (B' = B'1), CD, EF and GH; of
-// C'1D'1, E'1 = F'1 and G'1 = H'1 only the y is kept (Y).
+// ParallelsToPicture: lines parallel to the picture, AB (B' = B'1), CD, EF and GH, and
+// the secondary projections A'1, C'1, D'1, E'1 = F'1 and G'1 = H'1.
 namespace LinesParallelToPicture {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImage = PerpendicularLines::End, BImage, CImage, DImage, CDImage1Level, EImage, FImage, GImage, HImage, EFImage1Level, GHImage1Level,
+    AImage = PerpendicularLines::End, BImage, CImage, DImage, EImage, FImage, GImage, HImage,   // A'-H'
+    AImage1, CImage1, DImage1, EFImage1, GHImage1,   // A'1, C'1, D'1, E'1 = F'1, G'1 = H'1
     End
 };
 // clang-format on
 }  // namespace LinesParallelToPicture
 
-// CrossingAndSkew: intersecting lines n' and m' meeting in E', beside the skew lines
-// a' and b' whose perspectives cross at ABMeet; the y of n' is kept alone
-// (Y).
+// CrossingAndSkew: intersecting lines n' (from N' to L') and m' meeting in E', beside
+// the skew lines a' and b' whose perspectives cross at ABMeet.
 namespace CrossingLines {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    NImage1 = LinesParallelToPicture::End, LImage1, NLevel, EImage1, EImage,   // N'1, L'1, the level of n', E'1, E'
+    NImage1 = LinesParallelToPicture::End, LImage1, NImage, LImage, EImage1, EImage,   // N'1, L'1, n' from N' to L', E'1, E'
     MImageStart, MImageEnd, MImage1Start, MImage1End,   // m' and m'1
     BImageLineStart, BImageLineEnd, AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, ABMeet,   // b', a', a'1, b'1, where a' and b' cross
     End
@@ -89,15 +89,14 @@ PointTable<CrossingLines::End> Points;
 const View d(CentredMarks, Points, Projection::Plan);
 
 // The sketch's givens, in units of u from the picture's top left corner:
-// the picture 150 high, its lower edge 70 long rising 40; the horizon 0.47
-// of the way down the picture's edges (the figure's blend, 0.53 of the top
-// and 0.47 of the bottom); S 80 from P across the ground line's slope; a
+// the picture 150 high, its lower edge 70 long rising 40; the horizon
+// HorizonShare of the way down the picture's edges; S 80 from P across the ground line's slope; a
 // from 30 left of and 25 above the corner to 5 left of and 20 below it, b
 // from 15 right of and 25 above a's start, 45 long; A' 55 beyond a's end,
 // B' 100 beyond b's end, L' 120 from S, all along a's slope.
 namespace Sketch {
 constexpr double Unit = 2.5, PictureHeight = 150, LowerEdgeLength = 70, LowerEdgeRise = 40;
-constexpr double HorizonTopShare = 0.53, HorizonBottomShare = 0.47, SFromP = 80;
+constexpr double HorizonShare = 0.47, SFromP = 80;
 constexpr Pt AStartFromCorner = {-30, -25}, AEndFromCorner = {-5, 20}, BStartFromA = {15, -25};
 constexpr double BLength = 45, ABeyondA = 55, BBeyondB = 100, LFromS = 120;
 }  // namespace Sketch
@@ -111,12 +110,9 @@ void BuildSketch() {
           Points[PictureBottomLeft].y - LowerEdgeRise * u);
     d.Set(PictureTopRight, Points[PictureBottomRight].x,
           Points[PictureBottomRight].y - PictureHeight * u);  // 0-3: the picture
-    d.Set(HorizonLeft, Points[PictureTopLeft].x,
-          HorizonTopShare * Points[PictureTopLeft].y + HorizonBottomShare * Points[PictureBottomLeft].y);
-    d.Set(HorizonRight, Points[PictureBottomRight].x,
-          HorizonTopShare * Points[PictureTopRight].y +
-              HorizonBottomShare * Points[PictureBottomRight].y);  // the horizon
-    d.Midpoint(P, HorizonLeft, HorizonRight);                      // P
+    d.PointAt(HorizonLeft, PictureTopLeft, PictureBottomLeft, HorizonShare);
+    d.PointAt(HorizonRight, PictureTopRight, PictureBottomRight, HorizonShare);  // the horizon
+    d.Midpoint(P, HorizonLeft, HorizonRight);                                    // P
     const double groundLineSlope = d.Slope(PictureBottomLeft, PictureBottomRight);
     d.PointAlong(S, P, -groundLineSlope, SFromP * u, LargerX);  // S
     d.Set(AStart, Points[PictureTopLeft].x + AStartFromCorner.x * u, Points[PictureTopLeft].y + AStartFromCorner.y * u);
@@ -347,21 +343,22 @@ void ComputeParallelsToPicture() {
     d.Set(BImage, Points[AImage].x + BRightOfA, h + BBelowH);                           // B' = B'1
     d.Set(CImage, Points[AImage].x + CFromA.x, Points[AImage].y + CFromA.y);            // C'
     MeetLevel(d, DImage, CImage, d.Slope(AImage, BImage), Points[BImage].y + DBelowB);  // D'
-    Points[CDImage1Level].y = Points[DImage].y + CD1BelowD;                             // the y of C'1 D'1
     d.Set(EImage, Points[DImage].x + ERightOfD, h - EAboveH);                           // E'
     d.Set(FImage, Points[EImage].x, h + FBelowH);                                       // F'
     d.Set(GImage, Points[EImage].x + GRightOfE, h - GAboveH);                           // G'
     d.Set(HImage, Points[GImage].x, h + HBelowH);                                       // H'
-    Points[EFImage1Level].y = EF1Level;                                                 // E'1 = F'1
-    Points[GHImage1Level].y = Points[HImage].y + GH1BelowH;                             // G'1 = H'1
+    d.Set(AImage1, Points[AImage].x, Points[BImage].y);                                 // A'1, level with B'1
+    d.Set(CImage1, Points[CImage].x, Points[DImage].y + CD1BelowD);                     // C'1
+    d.Set(DImage1, Points[DImage].x, Points[CImage1].y);                                // D'1
+    d.Set(EFImage1, Points[FImage].x, EF1Level);                                        // E'1 = F'1
+    d.Set(GHImage1, Points[HImage].x, Points[HImage].y + GH1BelowH);                    // G'1 = H'1
 }
 
 void ParallelsToPicture() {
     using namespace LinesParallelToPicture;
     ComputeParallelsToPicture();
-    const Pt a1{Points[AImage].x, Points[BImage].y}, c1{Points[CImage].x, Points[CDImage1Level].y},
-        d1 = Pt{Points[DImage].x, Points[CDImage1Level].y};
-    const Pt e1{Points[FImage].x, Points[EFImage1Level].y}, g1{Points[HImage].x, Points[GHImage1Level].y};
+    const Pt a1 = d.Stored(AImage1), c1 = d.Stored(CImage1), d1 = d.Stored(DImage1);
+    const Pt e1 = d.Stored(EFImage1), g1 = d.Stored(GHImage1);
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
@@ -391,26 +388,24 @@ void ParallelsToPicture() {
               FreeLabel{d.Stored(DImage), 3, -25, "D'"}, FreeLabel{c1, -5, 3, "C'"}, FreeLabel{d1, -5, 3, "D'"},
               FreeLabel{d.Stored(EImage), -3, -23, "E'"}, FreeLabel{d.Stored(FImage), -24, -10, "F'"},
               FreeLabel{d.Stored(GImage), -3, -23, "G'"}, FreeLabel{d.Stored(HImage), -24, -10, "H'"},
-              FreeLabel{e1, -24, 4, "E' = F'"},
-              FreeLabel{Pt{Points[GImage].x, Points[GHImage1Level].y}, -24, 4, "G' = H'"}});
+              FreeLabel{e1, -24, 4, "E' = F'"}, FreeLabel{g1, -24, 4, "G' = H'"}});
     d.Labels(13, Times, Regular,
              {FreeLabel{d.Stored(BImage), 14, 13, "1"}, FreeLabel{a1, 7, 13, "1"}, FreeLabel{c1, 5, 13, "1"},
               FreeLabel{d1, 6, 13, "1"}, FreeLabel{e1, -14, 14, "1"}, FreeLabel{e1, 20, 14, "1"},
-              FreeLabel{Pt{Points[GImage].x, Points[GHImage1Level].y}, -13, 14, "1"},
-              FreeLabel{Pt{Points[GImage].x, Points[GHImage1Level].y}, 22, 14, "1"}});
+              FreeLabel{g1, -13, 14, "1"}, FreeLabel{g1, 22, 14, "1"}});
     Text15_3Page4();
 }
 
 // The givens of the intersecting and the skew lines, on the parallels' k
 // and h: N'1 on k 50 right of its left end, L'1 on h 110 right of N'1, n'
-// 70 above h; E'1 on N'1L'1 with the figure's blend (0.45 of N'1 and 0.55
-// of L'1) and a unit lower; m' from 10 right of N'1 and 40 above n' through
+// 70 above h; E'1 E1Share of the way from N'1 to L'1, which the figure
+// places E1Lower below that line; m' from 10 right of N'1 and 40 above n' through
 // E' to 15 right of L'1, m'1 from 20 above E'1 through E'1.  b' from 70
 // right of L'1 and 30 above h, 110 across and 30 up; a' from 5 left of and
 // 80 above b's start to 10 right of b's end and 15 below b's start; the
 // ends of a'1 60 and 120 above k, of b'1 100 and 40 above k.
 namespace CrossingLines {
-constexpr double N1Right = 50, L1RightOfN1 = 110, NAboveH = 70, E1Rest = 0.45, E1Share = 0.55, E1Lower = 1;
+constexpr double N1Right = 50, L1RightOfN1 = 110, NAboveH = 70, E1Share = 0.55, E1Lower = 1;
 constexpr Pt MStartFromN = {10, -40};
 constexpr double MEndBeyondL1 = 15, M1StartAboveE1 = 20;
 constexpr double BStartRightOfL1 = 70, BStartAboveH = 30;
@@ -422,13 +417,13 @@ constexpr double A1StartAboveK = 60, A1EndAboveK = 120, B1StartAboveK = 100, B1E
 void ComputeCrossingAndSkew() {
     using namespace CrossingLines;
     const double h = Points[HorizonLeft].y;
-    d.Set(NImage1, Points[BaseLeft].x + N1Right, Points[BaseLeft].y);  // N'1
-    d.Set(LImage1, Points[NImage1].x + L1RightOfN1, h);                // L'1
-    Points[NLevel].y = h - NAboveH;                                    // n'
-    d.Set(EImage1, E1Rest * Points[NImage1].x + E1Share * Points[LImage1].x,
-          E1Rest * Points[NImage1].y + E1Share * Points[LImage1].y + E1Lower);  // E'1
-    d.Set(MImageStart, Points[NImage1].x + MStartFromN.x, Points[NLevel].y + MStartFromN.y);
-    d.Set(EImage, Points[EImage1].x, Points[NLevel].y);  // E', for the line m'
+    d.Set(NImage1, Points[BaseLeft].x + N1Right, Points[BaseLeft].y);                         // N'1
+    d.Set(LImage1, Points[NImage1].x + L1RightOfN1, h);                                       // L'1
+    d.Set(NImage, Points[NImage1].x, h - NAboveH);                                            // n' from N'
+    d.Set(LImage, Points[LImage1].x, Points[NImage].y);                                       // to L'
+    d.Set(EImage1, PointAt(d.Stored(NImage1), d.Stored(LImage1), E1Share) + Pt{0, E1Lower});  // E'1
+    d.Set(MImageStart, Points[NImage1].x + MStartFromN.x, Points[NImage].y + MStartFromN.y);
+    d.Set(EImage, Points[EImage1].x, Points[NImage].y);  // E', for the line m'
     d.PointAtX(MImageEnd, MImageStart, d.Slope(MImageStart, EImage), Points[LImage1].x + MEndBeyondL1);
     d.Set(MImage1Start, Points[MImageStart].x, Points[EImage1].y - M1StartAboveE1);
     d.PointAtX(MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), Points[MImageEnd].x);
@@ -448,8 +443,7 @@ void ComputeCrossingAndSkew() {
 void CrossingAndSkew() {
     using namespace CrossingLines;
     ComputeCrossingAndSkew();
-    const Pt n{Points[NImage1].x, Points[NLevel].y}, l{Points[LImage1].x, Points[NLevel].y},
-        e = Pt{Points[EImage1].x, Points[NLevel].y};
+    const Pt n = d.Stored(NImage), l = d.Stored(LImage), e = d.Stored(EImage);
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
@@ -471,19 +465,16 @@ void CrossingAndSkew() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(NImage1), d.Stored(LImage1), n, l}, 2);
     d.Labels(19, Times, Italic,
              {FreeLabel{n, 15, 3, "n'"}, FreeLabel{d.Stored(MImageStart), 5, -18, "m'"}, FreeLabel{n, -20, -10, "N'"},
-              FreeLabel{l, -3, -22, "L'"}, FreeLabel{e, -2, -23, "E'"},
-              FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, -5, 3, "N'"},
-              FreeLabel{Pt{Points[LImage1].x, Points[HorizonLeft].y}, 2, 3, "L'"},
-              FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, 34, -50, "n'"},
+              FreeLabel{l, -3, -22, "L'"}, FreeLabel{e, -2, -23, "E'"}, FreeLabel{d.Stored(NImage1), -5, 3, "N'"},
+              FreeLabel{d.Stored(LImage1), 2, 3, "L'"}, FreeLabel{d.Stored(NImage1), 34, -50, "n'"},
               FreeLabel{Pt{Points[MImageStart].x, Points[EImage1].y}, 5, -9, "m'"},
               FreeLabel{d.Stored(EImage1), -2, 8, "E'"}, FreeLabel{d.Stored(AImageLineStart), 5, -17, "a'"},
               FreeLabel{d.Stored(AImage1LineStart), 5, -4, "a'"}, FreeLabel{d.Stored(BImageLineStart), 5, -22, "b'"},
               FreeLabel{d.Stored(BImage1LineStart), 5, -22, "b'"}});
     d.Labels(
         13, Times, Regular,
-        {FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, 5, 13, "1"},
-         FreeLabel{Pt{Points[LImage1].x, Points[HorizonLeft].y}, 12, 13, "1"},
-         FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, 44, -40, "1"},
+        {FreeLabel{d.Stored(NImage1), 5, 13, "1"}, FreeLabel{d.Stored(LImage1), 12, 13, "1"},
+         FreeLabel{d.Stored(NImage1), 44, -40, "1"},
          FreeLabel{Pt{Points[MImageStart].x, Points[EImage1].y}, 17, 1, "1"}, FreeLabel{d.Stored(EImage1), 8, 18, "1"},
          FreeLabel{d.Stored(AImage1LineStart), 15, 6, "1"}, FreeLabel{d.Stored(BImage1LineStart), 14, -12, "1"}});
     Text15_3Page5();

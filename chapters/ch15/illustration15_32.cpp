@@ -34,8 +34,8 @@ constexpr Brush VanishingDot = ColorBrush(DarkBlue);
 // Cases4And5, cases 6 and 7 one, Cases6And7).
 
 // Case 1: the principal point P, the distance points D and D̄ on the
-// horizon, the vertical line a from LineTop down to the height LineBottom
-// (only a y), its point A and the plane's corners on the horizon.
+// horizon, the vertical line a from LineTop down to LineBottom, its point
+// A and the plane's corners on the horizon.
 namespace Case1 {
 enum : int { P, D, DBar, LineBottom, LineTop, A, PlaneLeft, PlaneRight, PointCount };
 PointTable<PointCount> Table;
@@ -134,7 +134,7 @@ void ComputeCase1() {
     d.Set(DBar, Table[P].x + PrincipalDistance, Table[P].y);
     const double aLevel = Table[P].y + LevelBelowH + LevelArm * std::sin(Radians(LevelDegrees)) + LevelExtra;
     d.Set(LineTop, Table[DBar].x - LineALeftOfDBar, Table[P].y - LineATopAboveH);
-    Table[LineBottom].y = aLevel - LineABottomAboveLevel;
+    d.Set(LineBottom, Table[LineTop].x, aLevel - LineABottomAboveLevel);
     d.Set(A, Table[DBar].x - LineALeftOfDBar, aLevel - AAboveLevel);
     d.Set(PlaneLeft, Table[D].x - PlaneLeftOfD, Table[P].y);
     d.Set(PlaneRight, Table[DBar].x + PlaneRightOfDBar, Table[P].y);
@@ -143,7 +143,7 @@ void ComputeCase1() {
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    d.Line(OutlinePen, d.Stored(LineTop), AtLevelOf(Table, LineTop, LineBottom));
+    d.Line(OutlinePen, d.Stored(LineTop), d.Stored(LineBottom));
     d.Dots(LinePen, OpenDot, {A}, R);
 }
 
@@ -397,6 +397,17 @@ void Case4Given() {
 // term stands where it is, or moved right where the sign's ink would come
 // nearer, as it stands at 800x600.
 constexpr InkRoom RelationRoom{3};
+// Case 4's relations, written under the drawing on the right at the
+// figure's places: "a ⊥ b", "m ⊥ k" and "a, b, m, k || П1" (the plane's
+// letter and its index).
+constexpr FreeLabel Case4RelationLetters[] = {{{0, 0}, 630, 446.5, "a"},
+                                              {{0, 0}, 628, 466.5, "m"},
+                                              {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}};
+constexpr FontLabel Case4APerpendicularB[] = {{{644, 446.5}, Symbol, Regular, 18, "^"},
+                                              {{658, 446.5}, Times, Italic, 18, "b"}};
+constexpr FontLabel Case4MPerpendicularK[] = {{{645, 466.5}, Symbol, Regular, 18, "^"},
+                                              {{660, 466.5}, Times, Italic, 18, "k"}};
+constexpr Pt Case4PlaneName = {718, 486.5}, Case4PlaneIndex = {731, 496.5};
 
 void Case4AngleAtM() {
     using namespace Cases4And5;
@@ -405,14 +416,11 @@ void Case4AngleAtM() {
     d.Dot(M, R);
     d.Labels(18, Times, Italic,
              {{d.Stored(M), 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
-    d.Labels(18, Times, Italic,
-             {{{0, 0}, 630, 446.5, "a"}, {{0, 0}, 628, 466.5, "m"}, {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
+    for (const FreeLabel& letters : Case4RelationLetters) d.Labels(18, Times, Italic, {letters});
     // "a ⊥ b", "m ⊥ k": the right term after the sign's ink (RelationRoom).
-    const FontLabel ab[] = {{{644, 446.5}, Symbol, Regular, 18, "^"}, {{658, 446.5}, Times, Italic, 18, "b"}};
-    const FontLabel mk[] = {{{645, 466.5}, Symbol, Regular, 18, "^"}, {{660, 466.5}, Times, Italic, 18, "k"}};
-    d.LabelsClearOfInk(Pt{0, 0}, ab, RelationRoom);
-    d.LabelsClearOfInk(Pt{0, 0}, mk, RelationRoom);
-    LabelWithIndex({0, 0}, {718, 486.5}, "P", 18, {731, 496.5}, "1");
+    d.LabelsClearOfInk(Pt{0, 0}, Case4APerpendicularB, RelationRoom);
+    d.LabelsClearOfInk(Pt{0, 0}, Case4MPerpendicularK, RelationRoom);
+    LabelWithIndex({0, 0}, Case4PlaneName, "P", 18, Case4PlaneIndex, "1");
 }
 
 // ------------------- case 5: the planes perpendicular to lines through D

@@ -389,28 +389,40 @@ void Problem2Given() {
     Text15_33Page2();
 }
 
-void Problem2SecondaryVanishingPoints() {
-    using namespace Problem2;
+// The vanishing points E and F of the sides of the angle at B in problems 2
+// and 3: the sides' secondary projections from B1 and from the other
+// side's end (second1) to E1 and F1 on h below E and F, then the sides
+// from B and from `second` to E and F, and the links E1 E and F1 F.
+struct AngleSides {
+    int b, b1, second, second1, e, f, p;
+};
+void SecondaryVanishingPoints(const View& d, const AngleSides& s) {
+    const Pt e1 = AtLevelOf(d, s.e, s.p), f1 = AtLevelOf(d, s.f, s.p);
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), AtLevelOf(Table, E, P));
-    d.Line(d.Stored(A1), AtLevelOf(Table, F, P));
+    d.Line(d.Stored(s.b1), e1);
+    d.Line(d.Stored(s.second1), f1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(s.b1), d.Stored(s.second1), e1, f1}, R);
+    d.Labels(18, Times, Italic, {{e1, -5, 5, "E"}, {f1, 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{e1, 5, 15, "1"}, {f1, 17, -13, "1"}});
+}
+void VanishingPoints(const View& d, const AngleSides& s) {
+    const Pt e1 = AtLevelOf(d, s.e, s.p), f1 = AtLevelOf(d, s.f, s.p);
+    d.Line(ThinPen(DarkGreen), e1, d.Stored(s.e));
+    d.Line(f1, d.Stored(s.f));
+    d.Line(ThinPen(DarkBlue), s.b, s.e);
+    d.Line(s.second, s.f);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(A1), d.Stored(B1), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P)}, R);
-    d.Labels(18, Times, Italic, {{AtLevelOf(Table, E, P), -5, 5, "E"}, {AtLevelOf(Table, F, P), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{AtLevelOf(Table, E, P), 5, 15, "1"}, {AtLevelOf(Table, F, P), 17, -13, "1"}});
-    Text15_33Page3();
+           {d.Stored(s.b), d.Stored(s.second), e1, f1, d.Stored(s.e), d.Stored(s.f)}, R);
+    d.Labels(18, Times, Italic, {{s.e, -17, -7, "E"}, {s.f, 10, -10, "F"}});
 }
 
-void Problem2VanishingPoints() {
-    using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), AtLevelOf(Table, E, P), d.Stored(E));
-    d.Line(AtLevelOf(Table, F, P), d.Stored(F));
-    d.Line(ThinPen(DarkBlue), B, E);
-    d.Line(A, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(A), d.Stored(B), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P), d.Stored(E), d.Stored(F)}, R);
-    d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
+constexpr AngleSides Problem2Sides = {Problem2::B, Problem2::B1, Problem2::A, Problem2::A1,
+                                      Problem2::E, Problem2::F,  Problem2::P};
+void Problem2SecondaryVanishingPoints() {
+    SecondaryVanishingPoints(Problem2::d, Problem2Sides);
+    Text15_33Page3();
 }
+void Problem2VanishingPoints() { VanishingPoints(Problem2::d, Problem2Sides); }
 
 void Problem2VanishingLine() {
     using namespace Problem2;
@@ -591,28 +603,13 @@ void Problem3Given() {
     Text15_33Page4();
 }
 
+constexpr AngleSides Problem3Sides = {Problem3::B, Problem3::B1, Problem3::C, Problem3::C1,
+                                      Problem3::E, Problem3::F,  Problem3::P};
 void Problem3SecondaryVanishingPoints() {
-    using namespace Problem3;
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), AtLevelOf(Table, E, P));
-    d.Line(d.Stored(C1), AtLevelOf(Table, F, P));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(B1), d.Stored(C1), AtLevelOf(Table, E, P), AtLevelOf(Table, F, P)}, R);
-    d.Labels(18, Times, Italic, {{AtLevelOf(Table, E, P), -5, 5, "E"}, {AtLevelOf(Table, F, P), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{AtLevelOf(Table, E, P), 5, 15, "1"}, {AtLevelOf(Table, F, P), 17, -13, "1"}});
+    SecondaryVanishingPoints(Problem3::d, Problem3Sides);
     Text15_33Page5();
 }
-
-void Problem3VanishingPoints() {
-    using namespace Problem3;
-    d.Line(ThinPen(DarkGreen), AtLevelOf(Table, E, P), d.Stored(E));
-    d.Line(AtLevelOf(Table, F, P), d.Stored(F));
-    d.Line(ThinPen(DarkBlue), B, E);
-    d.Line(C, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {AtLevelOf(Table, E, P), AtLevelOf(Table, F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
-    d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
-}
+void Problem3VanishingPoints() { VanishingPoints(Problem3::d, Problem3Sides); }
 
 void Problem3VanishingLine() {
     using namespace Problem3;

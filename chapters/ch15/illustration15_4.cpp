@@ -216,6 +216,12 @@ struct PanelLayout {
     double planNearY, gapFromSketch, widerThanK, gapToPicture, pictureKShare, p1Shift, s1AboveNearEdge;
 };
 constexpr double PlanDepthBeyondEdge = 60;
+// The x in the picture of the point at x in the plan: the picture repeats
+// the plan's widths from its own left edge.
+double InPicture(const View& panel, double x) {
+    using namespace PanelPoints;
+    return x - panel.Stored(PlanBottomLeft).x + panel.Stored(FrontBottomLeft).x;
+}
 void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s) {
     using namespace ApparatusPoints;
     using namespace PanelPoints;
@@ -233,7 +239,7 @@ void BuildPanel(const View& d, const View& panel, const PanelLayout& p, double s
     panel.Set(FrontTopLeft, at(FrontBottomLeft).x, at(FrontTopRight).y);
     panel.Set(FrontHorizon, at(FrontBottomLeft).x, at(FrontBottomLeft).y - (d.Stored(S1).y - d.Stored(S).y));
     panel.Set(PlanP1, at(PlanBottomLeft).x + Distance(d, BaseStart, P1) + p.p1Shift, at(FrontBottomLeft).y);
-    panel.Set(FrontP1, at(PlanP1).x - at(PlanBottomLeft).x + at(FrontBottomLeft).x, at(FrontBottomLeft).y);
+    panel.Set(FrontP1, InPicture(panel, at(PlanP1).x), at(FrontBottomLeft).y);
     panel.Set(FrontP, at(FrontP1).x, at(FrontHorizon).y);
     panel.Set(PlanS1, at(PlanP1).x, p.planNearY - p.s1AboveNearEdge);
 }
@@ -480,20 +486,17 @@ void ComputeUprightAxis() {
         d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - UprightTraceHeight * s);
     }
     BuildPanel(d, panel, UprightPanel, s);
-    panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2,
+    panel.Set(PlanS1, Midpoint(panel.Stored(PlanBottomLeft), panel.Stored(PlanBottomRight)).x,
               UprightPanel.planNearY - UprightPanel.s1AboveNearEdge);  // S1 of the plan
     panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);      // P1 of the plan
-    panel.Set(FrontP1, (Panel[FrontBottomLeft].x + Panel[FrontBottomRight].x) / 2,
-              Panel[FrontBottomLeft].y);                         // P1 of the picture
-    panel.Set(FrontP, Panel[FrontP1].x, Panel[FrontHorizon].y);  // P of the picture
+    panel.Midpoint(FrontP1, FrontBottomLeft, FrontBottomRight);        // P1 of the picture
+    panel.Set(FrontP, Panel[FrontP1].x, Panel[FrontHorizon].y);        // P of the picture
     const double offsets[] = {-UprightOuterToInner * l, -l, l, UprightOuterToInner * l};
     for (int k = 0; k < 4; ++k) {
         panel.Set(PlanTrace1 + k, Panel[PlanP1].x + offsets[k], Panel[FrontBottomLeft].y);
         panel.Set(FrontTrace1 + k, Panel[FrontP].x + offsets[k], Panel[FrontBottomLeft].y);
-        panel.Set(PlanTraceEnd1 + k,
-                  Panel[PlanS1].x + (Panel[PlanTopRight].y + UprightPlanTraceInset - Panel[PlanS1].y) /
-                                        panel.Slope(PlanS1, PlanTrace1 + k),
-                  Panel[PlanTopRight].y + UprightPlanTraceInset);
+        panel.Set(PlanTraceEnd1 + k, PointAtY(panel.Stored(PlanS1), panel.Slope(PlanS1, PlanTrace1 + k),
+                                              Panel[PlanTopRight].y + UprightPlanTraceInset));
     }
 }
 
@@ -661,17 +664,13 @@ void ComputeAxisParallelToPicture() {
     panel.Set(PlanM, Panel[PlanBottomRight].x - PlanMInset, Panel[PlanS1].y);  // M1
     panel.Set(PlanSigma1OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, Sigma1Share), Panel[FrontBottomLeft].y);
     panel.Set(PlanSigma2OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, Sigma2Share), Panel[FrontBottomLeft].y);
-    panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
-              Panel[FrontBottomLeft].y);
-    panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
-              Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma1OnBase, InPicture(panel, Panel[PlanSigma1OnBase].x), Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma2OnBase, InPicture(panel, Panel[PlanSigma2OnBase].x), Panel[FrontBottomLeft].y);
     for (int k = 0; k < 2; ++k)
-        panel.Set(PlanSigma1End + k,
-                  Panel[PlanM].x + (Panel[PlanTopRight].y + Scene3PlanTraceInset - Panel[PlanM].y) /
-                                       panel.Slope(PlanM, PlanSigma1OnBase + k),
-                  Panel[PlanTopRight].y + Scene3PlanTraceInset);
+        panel.Set(PlanSigma1End + k, PointAtY(panel.Stored(PlanM), panel.Slope(PlanM, PlanSigma1OnBase + k),
+                                              Panel[PlanTopRight].y + Scene3PlanTraceInset));
     panel.Set(AxisDirectionOnHorizon, Panel[PlanM].x - Panel[PlanP1].x + Panel[FrontP].x, Panel[FrontHorizon].y);
-    panel.Set(FrontTick, (Panel[FrontP].x + Panel[AxisDirectionOnHorizon].x) / 2, Panel[FrontHorizon].y);
+    panel.Midpoint(FrontTick, FrontP, AxisDirectionOnHorizon);
     panel.Set(PlanTick, (Panel[PlanP1].x + Panel[PlanM].x) / 2, Panel[PlanS1].y);
     const double traceSlope = TraceSlope();
     panel.Set(Sigma1TraceTop,
@@ -969,20 +968,16 @@ void ComputeAxisParallelToPlane() {
               Panel[FrontBottomLeft].y);
     panel.Set(PlanSigma1OnBase, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelSigma1Share),
               Panel[FrontBottomLeft].y);
-    panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
-              Panel[FrontBottomLeft].y);
-    panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
-              Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma2OnBase, InPicture(panel, Panel[PlanSigma2OnBase].x), Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma1OnBase, InPicture(panel, Panel[PlanSigma1OnBase].x), Panel[FrontBottomLeft].y);
     panel.Set(PlanN1, XAcross(panel, PlanBottomLeft, PlanBottomRight, PanelNShare), Panel[FrontBottomLeft].y);
     const double traceSlope = TraceSlope();
+    // The plan's traces, of the slope TraceSlope gives, from their points
+    // on k up to the plan's far edge and to S1's level.
     for (int k = 0; k < 2; ++k) {
-        panel.Set(PlanSigma2End + k,
-                  Panel[PlanSigma2OnBase + k].x +
-                      (Panel[PlanTopRight].y + Scene5PlanTraceInset - Panel[FrontBottomLeft].y) / traceSlope,
-                  Panel[PlanTopRight].y + Scene5PlanTraceInset);
-        panel.Set(PlanSigma2AtS1 + k,
-                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / traceSlope,
-                  Panel[PlanS1].y);
+        const Pt onBase = panel.Stored(PlanSigma2OnBase + k);
+        panel.Set(PlanSigma2End + k, PointAtY(onBase, traceSlope, Panel[PlanTopRight].y + Scene5PlanTraceInset));
+        panel.Set(PlanSigma2AtS1 + k, PointAtY(onBase, traceSlope, Panel[PlanS1].y));
     }
 }
 

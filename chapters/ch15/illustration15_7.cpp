@@ -81,8 +81,8 @@ constexpr double PlanBaseY = 435, PlanGap = 50, PlanBaseLength = 310, PlanP1Alon
 constexpr double PlanAAlong = 90;
 constexpr Pt ALineEndFromBase = {235, -145};
 constexpr double LaidOffLength = 90, ThreeAlongK = 150, ThreeToFour = 40;
-// The figure draws B's circle 1 to the right of B on a, as the figure has
-// always stood; the line from 3 ends at B itself.
+// The figure draws B's circle BMarkAcross to the right of B on a; the
+// line from 3 ends at B itself.
 constexpr double BMarkAcross = 1;
 // The perspective is drawn over the plan, which is erased first from this x
 // to the window's right edge.
