@@ -141,7 +141,7 @@ void Construct() {
         const int v = Vertices[k], image = Images[k];
         plan.Set(Feet[k], Meet(plan.Stored(v), -1 / h, plan.Stored(CutsOnA[k]), slopeCut));
         plan.Set(image, MirrorInPoint(plan.Stored(v), plan.Stored(Feet[k])));
-        P[image].z = P[v].z - (P[image].x - P[v].x) / f;
+        P[image].z = PointAtX(front.Stored(v), -1 / f, P[image].x).y;
         plan.PointAt(TicksToFoot[k], Feet[k], v, TickShareToVertex[k]);
         plan.PointAt(TicksToImage[k], image, Feet[k], TickShareToFoot[k]);
         plan.Set(PerpendicularEnds[k], Meet(plan.Stored(LineBStart), parallelsPlan, plan.Stored(v), -1 / h));
