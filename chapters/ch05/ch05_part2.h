@@ -56,11 +56,13 @@ void Illustration5_20();
 // of m in the front view; N on m at the height of L, the foot O of the
 // perpendicular from M' on L'N', the end of the leg z laid off from M'
 // along L'N' (the hypotenuse is the radius R), M turned into the level
-// through LN, the end of a side of the angle there; the end of f''.
+// through LN, the end of a side of the angle there; the end of f'', of h''
+// and of f'; the feet of m on h' (in the plan) and on f'' (in the front).
 namespace line_to_plane_inclination {
 // clang-format off
 enum : int {
-    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, PointCount
+    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, HFrontEnd,
+    FPlanEnd, FootOnH, FootOnF, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
