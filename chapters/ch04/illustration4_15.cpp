@@ -12,8 +12,9 @@ namespace {
 // The construction's points in design units: points in space, (x, z) in the
 // frontal and (x, y) in the horizontal projection; the vertices, the midpoints
 // 1 and 2 of AB and BC, the centre of gravity N, the points 3 and 4 where h and
-// f through N cross BC (3a and 4a: AB), the ends of h and f, and the ends of
-// the normal n in each view (left and right).
+// f through N cross BC (3a and 4a: AB), the ends of h and f, the ends of
+// the normal n in each view (left and right), and where n passes behind the
+// triangle in each view (n' under AB, n'' under BC).
 namespace Gravity {
 enum : int {
     A,
@@ -34,6 +35,8 @@ enum : int {
     NormalPlanRight,
     NormalFrontLeft,
     NormalFrontRight,
+    NormalPlanHidden,
+    NormalFrontHidden,
     PointCount
 };
 PointTable<PointCount> P;
@@ -46,6 +49,14 @@ const View front(DesignUnits, Gravity::P, Projection::Front), plan(DesignUnits, 
 constexpr double AxisY = 280;
 constexpr Pt3 GivenA = {60, 330, 145}, GivenB = {190, 540, 35}, GivenC = {345, 355, 230};
 constexpr double LineBeforeAB = 50, LinePastBC = 90, NormalHalfLength = 130;
+// The figure sets the dot of 2' a unit right of and below its point.
+constexpr Pt DotShiftOf2 = {1, 1};
+// The pens by role: the triangle and the normal n; the medians; the
+// horizontal h; the frontal f; the hidden part of n; the dots; a thick
+// white pen that paints out a line drawn before.
+constexpr Pen TrianglePen = ThickPen(DarkBlue), NormalPen = ThickPen(DarkBlue), MedianPen = ThickPen(Magenta);
+constexpr Pen HorizontalPen = ThickPen(Olive), FrontalPen = ThickPen(Teal), HiddenPartPen = DashedPen(Blue);
+constexpr Pen PointPen = ThinPen(DarkBlue), PaintOutPen = ThickPen(White);
 
 // The slopes of AB and BC in both views, of h' and of f''.
 double SlopeABFront() { return front.Slope(Gravity::B, Gravity::A); }
@@ -59,7 +70,9 @@ double SlopeF() { return front.Slope(Gravity::P4a, Gravity::P4); }
 // The medians from C and A (to the midpoints 1 of AB and 2 of BC) meet at
 // the centre of gravity N; the horizontal h through N (3a on AB, 3 on BC at
 // N's height) and the frontal f through N (4a, 4 at N's depth) span the
-// triangle's plane; the normal n through N is square to h' and to f''.
+// triangle's plane; the normal n through N is square to h' and to f'',
+// and passes behind the triangle where it crosses BC in the front, AB in
+// the plan.
 void Construct() {
     using namespace Gravity;
     P[A] = GivenA;
@@ -93,12 +106,14 @@ void Construct() {
     const Crossings frontEnds = PointsAlong(front.Stored(N), -1 / f, NormalHalfLength);
     front.Set(NormalFrontLeft, frontEnds.a);
     front.Set(NormalFrontRight, frontEnds.b);
+    front.Set(NormalFrontHidden, Meet(front.Stored(N), -1 / f, front.Stored(B), SlopeBCFront()));
+    plan.Set(NormalPlanHidden, Meet(plan.Stored(N), -1 / h, plan.Stored(A), SlopeABPlan()));
 }
 
 void Base() {
     using namespace Gravity;
     front.ProjectionAxis(AxisY, 400);
-    Select(ThickPen(DarkBlue));
+    Select(TrianglePen);
     Select(BoxFrontBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
@@ -107,8 +122,8 @@ void Base() {
 void VertexDots() {
     using namespace Gravity;
     for (const int v : {A, B, C}) {
-        plan.Dots(ThinPen(DarkBlue), NoBrush, {v});
-        front.Dots(ThinPen(DarkBlue), NoBrush, {v});
+        plan.Dots(PointPen, NoBrush, {v});
+        front.Dots(PointPen, NoBrush, {v});
     }
 }
 
@@ -130,8 +145,8 @@ void ClearAndBase() {
 
 void MidpointDots() {
     using namespace Gravity;
-    front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(P1), plan.Stored(P2) + Pt{1, 1}});
+    front.Dots(PointPen, NoBrush, {P1, P2});
+    plan.Dots(PointPen, NoBrush, {plan.Stored(P1), plan.Stored(P2) + DotShiftOf2});
 }
 
 const TextLine Page1Lines[] = {
@@ -198,7 +213,7 @@ const LabelInView MidpointsOnFrontalNumbers[] = {{&front, {Gravity::P1, -15, -17
 
 void MidpointsOnFrontal() {
     using namespace Gravity;
-    front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
+    front.Dots(PointPen, NoBrush, {P1, P2});
     Select(ThinPen(Black));
     for (const int end : {B, A}) front.Tick(Midpoint(front.Stored(P1), front.Stored(end)), -8, -3, 8, 3);
     for (const int end : {B, C}) {
@@ -215,9 +230,8 @@ const LabelInView MidpointsOnPlanNumbers[] = {{&plan, {Gravity::P1, -20, -5, "1'
 
 void MidpointsOnPlan() {
     using namespace Gravity;
-    Select(LinkPen);
-    TwoViewLink(front, plan, P1);
-    TwoViewLink(front, plan, P2);
+    TwoViewLink(LinkPen, front, plan, P1);
+    TwoViewLink(LinkPen, front, plan, P2);
     Select(BoxFrontBrush);
     MidpointDots();
     LabelsInViews(16, Times, Regular, MidpointsOnPlanNumbers);
@@ -225,10 +239,10 @@ void MidpointsOnPlan() {
 
 void Medians() {
     using namespace Gravity;
-    front.Line(ThickPen(Magenta), C, P1);
-    plan.Line(ThickPen(Magenta), C, P1);
-    front.Line(ThickPen(Magenta), A, P2);
-    plan.Line(ThickPen(Magenta), A, P2);
+    front.Line(MedianPen, C, P1);
+    plan.Line(MedianPen, C, P1);
+    front.Line(MedianPen, A, P2);
+    plan.Line(MedianPen, A, P2);
     Select(BoxFrontBrush);
     MidpointDots();
     VertexDots();
@@ -239,11 +253,10 @@ const LabelInView CentreOfGravityNNames[] = {{&front, {Gravity::N, -5, -22, "N''
 
 void CentreOfGravityN() {
     using namespace Gravity;
-    Select(LinkPen);
-    TwoViewLink(front, plan, N);
+    TwoViewLink(LinkPen, front, plan, N);
     Select(BoxFrontBrush);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    plan.Dots(PointPen, NoBrush, {N});
+    front.Dots(PointPen, NoBrush, {N});
     LabelsInViews(19, Times, Italic, CentreOfGravityNNames);
 }
 
@@ -253,8 +266,8 @@ const LabelInView CentreOfGravityAloneNames[] = {{&front, {Gravity::N, 7, -20, "
 void CentreOfGravityAlone() {
     using namespace Gravity;
     ClearAndBase();
-    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Dots(PointPen, NoBrush, {N});
+    plan.Dots(PointPen, NoBrush, {N});
     VertexDots();
     VertexLabels();
     LabelsInViews(19, Times, Italic, CentreOfGravityAloneNames);
@@ -264,8 +277,8 @@ const LabelInView HorizontalOnFrontalNames[] = {{&front, {Gravity::HEnd, -10, -2
 
 void HorizontalOnFrontal() {
     using namespace Gravity;
-    front.Line(ThickPen(Olive), HStart, HEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
+    front.Line(HorizontalPen, HStart, HEnd);
+    front.Dots(PointPen, NoBrush, {P3a, P3, N});
     LabelsInViews(22, Times, Italic, HorizontalOnFrontalNames);
 }
 
@@ -275,13 +288,12 @@ const LabelInView HorizontalOnPlanNames[] = {{&plan, {Gravity::HEnd, -10, -25, "
 
 void HorizontalOnPlan() {
     using namespace Gravity;
-    Select(LinkPen);
-    TwoViewLink(front, plan, P3a);
-    TwoViewLink(front, plan, P3);
-    plan.Line(ThickPen(Olive), HStart, HEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    TwoViewLink(LinkPen, front, plan, P3a);
+    TwoViewLink(LinkPen, front, plan, P3);
+    plan.Line(HorizontalPen, HStart, HEnd);
+    plan.Dots(PointPen, NoBrush, {P3a, P3});
+    front.Dots(PointPen, NoBrush, {P3a, P3, N});
+    plan.Dots(PointPen, NoBrush, {N});
     LabelsInViews(16, Times, Regular, HorizontalOnPlanNumbers);
     LabelsInViews(22, Times, Italic, HorizontalOnPlanNames);
 }
@@ -296,8 +308,8 @@ void NormalOnPlan() {
     const double h = SlopeH();
     plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(N), {-1 / h, 1}, {h, -1}, 13}, 2);
     Select(ColorBrush(White));
-    plan.Line(ThickPen(DarkBlue), NormalPlanLeft, NormalPlanRight);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    plan.Line(NormalPen, NormalPlanLeft, NormalPlanRight);
+    plan.Dots(PointPen, NoBrush, {N});
     plan.Labels(NormalNameHeight, Times, Italic, NameOfNormalInPlan);
 }
 
@@ -306,8 +318,8 @@ const LabelInView FrontalOnPlanNames[] = {{&plan, {Gravity::FEnd, -12, 4, "f'"}}
 
 void FrontalOnPlan() {
     using namespace Gravity;
-    plan.Line(ThickPen(Teal), FStart, FEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
+    plan.Line(FrontalPen, FStart, FEnd);
+    plan.Dots(PointPen, NoBrush, {P4, N});
     LabelsInViews(16, Times, Regular, FrontalOnPlanNumbers);
     LabelsInViews(21, Times, Italic, FrontalOnPlanNames);
 }
@@ -317,12 +329,11 @@ const LabelInView FrontalOnFrontalNames[] = {{&front, {Gravity::FEnd, -15, -30, 
 
 void FrontalOnFrontal() {
     using namespace Gravity;
-    Select(LinkPen);
-    TwoViewLink(plan, front, P4);
-    front.Line(ThickPen(Teal), FStart, FEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {P4});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {P4});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    TwoViewLink(LinkPen, plan, front, P4);
+    front.Line(FrontalPen, FStart, FEnd);
+    front.Dots(PointPen, NoBrush, {P4});
+    plan.Dots(PointPen, NoBrush, {P4});
+    front.Dots(PointPen, NoBrush, {N});
     LabelsInViews(16, Times, Regular, FrontalOnFrontalNumbers);
     LabelsInViews(21, Times, Italic, FrontalOnFrontalNames);
 }
@@ -332,8 +343,8 @@ void NormalOnFrontal() {
     const double f = SlopeF();
     front.RightAngleSign(SignOfSlopeVectors{front.Stored(N), {-1 / f, -1}, {f, 1}, 13}, 2);
     Select(ColorBrush(White));
-    front.Line(ThickPen(DarkBlue), NormalFrontLeft, NormalFrontRight);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Line(NormalPen, NormalFrontLeft, NormalFrontRight);
+    front.Dots(PointPen, NoBrush, {N});
     front.Labels(NormalNameHeight, Times, Italic, NameOfNormalInFront);
 }
 
@@ -342,10 +353,10 @@ const LabelInView NormalThroughNNames[] = {{&front, {Gravity::N, 8, -19, "N''"}}
 void NormalThroughN() {
     using namespace Gravity;
     ClearAndBase();
-    plan.Line(ThickPen(DarkBlue), NormalPlanLeft, NormalPlanRight);
-    front.Line(ThickPen(DarkBlue), NormalFrontLeft, NormalFrontRight);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    plan.Line(NormalPen, NormalPlanLeft, NormalPlanRight);
+    front.Line(NormalPen, NormalFrontLeft, NormalFrontRight);
+    front.Dots(PointPen, NoBrush, {N});
+    plan.Dots(PointPen, NoBrush, {N});
     VertexDots();
     VertexLabels();
     plan.Labels(NormalNameHeight, Times, Italic, NameOfNormalInPlan);
@@ -355,22 +366,22 @@ void NormalThroughN() {
 
 void HiddenPartOnFrontal() {
     using namespace Gravity;
-    const Pt foot = Meet(front.Stored(N), -1 / SlopeF(), front.Stored(B), SlopeBCFront());
-    front.Line(ThickPen(White), NormalFrontLeft, NormalFrontRight);
-    front.Line(ThickPen(DarkBlue), NormalFrontLeft, N);
-    front.Line(ThickPen(DarkBlue), foot, front.Stored(NormalFrontRight));
-    front.Line(DashedPen(Blue), foot, front.Stored(N));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    const Pt foot = front.Stored(NormalFrontHidden);
+    front.Line(PaintOutPen, NormalFrontLeft, NormalFrontRight);
+    front.Line(NormalPen, NormalFrontLeft, N);
+    front.Line(NormalPen, foot, front.Stored(NormalFrontRight));
+    front.Line(HiddenPartPen, foot, front.Stored(N));
+    front.Dots(PointPen, NoBrush, {N});
 }
 
 void HiddenPartOnPlan() {
     using namespace Gravity;
-    const Pt foot = Meet(plan.Stored(N), -1 / SlopeH(), plan.Stored(A), SlopeABPlan());
-    plan.Line(ThickPen(White), NormalPlanLeft, NormalPlanRight);
-    plan.Line(ThickPen(DarkBlue), NormalPlanRight, N);
-    plan.Line(ThickPen(DarkBlue), plan.Stored(NormalPlanLeft), foot);
-    plan.Line(DashedPen(Blue), foot, plan.Stored(N));
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    const Pt foot = plan.Stored(NormalPlanHidden);
+    plan.Line(PaintOutPen, NormalPlanLeft, NormalPlanRight);
+    plan.Line(NormalPen, NormalPlanRight, N);
+    plan.Line(NormalPen, plan.Stored(NormalPlanLeft), foot);
+    plan.Line(HiddenPartPen, foot, plan.Stored(N));
+    plan.Dots(PointPen, NoBrush, {N});
 }
 
 // clang-format off

@@ -53,6 +53,13 @@ enum : int {
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr Brush TriangleBrush = BoxFrontBrush;
+// The pens by role: the given angle and m; the lines of the locus (the
+// bisector b, the perpendicular a, the plane's line A3); the depth legs
+// and the lines that carry a length (1-K, 3-4); the true lengths of AB and
+// AC; the horizontal h and frontal f through B; the dots.
+constexpr Pen GivenPen = ThickPen(DarkBlue), LocusPen = ThickPen(Red), LegPen = ThickPen(Magenta);
+constexpr Pen TrueABPen = ThickPen(Olive), TrueACPen = ThickPen(Teal), LevelLinePen = ThinPen(DarkBlue);
+constexpr Pen PointPen = ThinPen(DarkBlue);
 
 // ------------------------------------------------------------------ givens
 // The axis; the angle's corners B, A, C and the ends of m, each by its x and
@@ -165,12 +172,12 @@ constexpr TableLabel NameOfMInPlan[] = {{M, -15, 4, "M'"}};
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
-    plan.Path(ThickPen(DarkBlue), {B, A, C});
-    front.Path(ThickPen(DarkBlue), {B, A, C});
-    front.Line(ThickPen(DarkBlue), M1, M2);
-    plan.Line(ThickPen(DarkBlue), M1, M2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
+    plan.Path(GivenPen, {B, A, C});
+    front.Path(GivenPen, {B, A, C});
+    front.Line(GivenPen, M1, M2);
+    plan.Line(GivenPen, M1, M2);
+    front.Dots(PointPen, ColorBrush(White), {B, A, C});
+    plan.Dots(PointPen, ColorBrush(White), {B, A, C});
 }
 
 // The labels of the given data; the label of A'' stands aDx right of it.
@@ -197,7 +204,7 @@ void Tildes() {
 
 // The isosceles triangle BAK in both views.
 void FillTriangles() {
-    Select(ThickPen(DarkBlue));
+    Select(GivenPen);
     Select(TriangleBrush);
     front.Polygon({B, A, K});
     plan.Polygon({B, A, K});
@@ -393,9 +400,9 @@ void DepthDifferenceOfAB() {
     const double legBX = P[B].x - DepthLegLeftOfB;
     plan.Line(LinkPen, plan.Stored(B), Pt{legBX, P[B].y});
     plan.Line(LinkPen, plan.Stored(A), Pt{legBX, P[A].y});
-    plan.Line(ThickPen(Magenta), Pt{legBX, P[A].y}, Pt{legBX, P[B].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(LegPen, Pt{legBX, P[A].y}, Pt{legBX, P[B].y});
+    plan.Dots(PointPen, ColorBrush(White), {B});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     Text4_23Page3(0);
 }
 
@@ -409,15 +416,15 @@ const LabelInView TrueLengthOfABNames[] = {{&front, {DepthLegEndAtB, 50, -15, "|
 
 void TrueLengthOfAB() {
     const double slopeABFront = front.Slope(B, A);
-    front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
+    front.Line(LegPen, B, DepthLegEndAtB);
     Select(ColorBrush(Black));
     EqualMarks(front, Midpoint(front.Stored(B), front.Stored(DepthLegEndAtB)), ABMarkInFront);
     EqualMarks(plan, {P[B].x - DepthLegLeftOfB, Mid(P[B].y, P[A].y)}, ABMarkInPlan);
     front.RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, 13, {.dotDx = 1}),
                          2);
-    front.Line(ThickPen(Olive), A, DepthLegEndAtB);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(TrueABPen, A, DepthLegEndAtB);
+    front.Dots(PointPen, ColorBrush(White), {B});
+    front.Dots(PointPen, ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, TrueLengthOfABNames);
 }
 
@@ -425,17 +432,17 @@ void DepthDifferenceOfAC() {
     const double legCX = P[C].x + DepthLegRightOfC;
     plan.Line(LinkPen, plan.Stored(C), Pt{legCX, P[C].y});
     plan.Line(LinkPen, plan.Stored(A), Pt{legCX, P[A].y});
-    plan.Line(ThickPen(Magenta), Pt{legCX, P[A].y}, Pt{legCX, P[C].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Line(LegPen, Pt{legCX, P[A].y}, Pt{legCX, P[C].y});
+    plan.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {C});
 }
 
 const LabelInView TrueLengthOfACNames[] = {{&front, {TrueACLabelPoint, -47, -122, "|AC|"}}};
 
 void TrueLengthOfAC() {
     const double slopeACFront = SlopeACFront();
-    front.Line(ThickPen(Magenta), C, DepthLegEndAtC);
-    front.Line(ThickPen(Teal), A, DepthLegEndAtC);
+    front.Line(LegPen, C, DepthLegEndAtC);
+    front.Line(TrueACPen, A, DepthLegEndAtC);
     Select(ColorBrush(Black));
     EqualMarks(front, Midpoint(front.Stored(C), front.Stored(DepthLegEndAtC)), ACMarkInFront);
     EqualMarks(plan, {P[C].x + DepthLegRightOfC, Mid(P[C].y, P[A].y)}, ACMarkInPlan);
@@ -443,74 +450,74 @@ void TrueLengthOfAC() {
                          2);
     const Pt labelPoint = front.Stored(TrueACLabelPoint);
     front.Path(ThinPen(Black), {labelPoint, labelPoint + ACLeaderBend, labelPoint + ACLeaderEnd});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(PointPen, ColorBrush(White), {A});
+    front.Dots(PointPen, ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, TrueLengthOfACNames);
 }
 
 const LabelInView ABLaidOffOnACNames[] = {{&front, {BOnTrueAC, -80, -63, "|AB|"}}};
 
 void ABLaidOffOnAC() {
-    front.Line(ThickPen(Olive), A, BOnTrueAC);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(TrueABPen, A, BOnTrueAC);
+    front.Dots(PointPen, ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, ABLaidOffOnACNames);
 }
 
 void PointKOnFrontal() {
-    front.Line(ThickPen(Magenta), BOnTrueAC, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Line(LegPen, BOnTrueAC, K);
+    front.Dots(PointPen, ColorBrush(White), {K});
     SelectTextColour(BlackText);
     front.Labels(SmallNameHeight, Times, Italic, NameOfKInFront);
 }
 
 void PointKOnPlan() {
     TwoViewLink(LinkPen, front, plan, K);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Dots(PointPen, ColorBrush(White), {K});
+    plan.Dots(PointPen, ColorBrush(White), {K});
     plan.Labels(SmallNameHeight, Times, Italic, NameOfKInPlan);
 }
 
 void IsoscelesTriangleABK() {
     FillTriangles();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
+    front.Dots(PointPen, ColorBrush(White), {K, B, A});
+    plan.Dots(PointPen, ColorBrush(White), {K, B, A});
 }
 
 void MidpointLOnFrontal() {
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Dots(PointPen, ColorBrush(White), {L});
     front.Labels(SmallNameHeight, Times, Italic, NameOfLInFront);
     Tildes();
 }
 
 void MidpointLOnPlan() {
     TwoViewLink(LinkPen, front, plan, L);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(PointPen, ColorBrush(White), {L});
+    front.Dots(PointPen, ColorBrush(White), {L});
     plan.Labels(SmallNameHeight, Times, Italic, NameOfLInPlan);
 }
 
 void Bisector() {
-    plan.Line(ThickPen(Red), A, BisectorPlanEnd);
-    front.Line(ThickPen(Red), A, BisectorFrontEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A});
+    plan.Line(LocusPen, A, BisectorPlanEnd);
+    front.Line(LocusPen, A, BisectorFrontEnd);
+    plan.Dots(PointPen, ColorBrush(White), {L, A});
+    front.Dots(PointPen, ColorBrush(White), {L, A});
     BisectorLabels(20);
 }
 
 void BisectorAlone() {
     ClearWithAxis(440, 390);
     FillTriangles();
-    front.Line(ThickPen(DarkBlue), K, C);
-    plan.Line(ThickPen(DarkBlue), K, C);
-    front.Line(ThickPen(DarkBlue), M1, M2);
-    plan.Line(ThickPen(DarkBlue), M1, M2);
-    plan.Line(ThickPen(Red), A, BisectorPlanEnd);
-    front.Line(ThickPen(Red), A, BisectorFrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C, K});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Line(GivenPen, K, C);
+    plan.Line(GivenPen, K, C);
+    front.Line(GivenPen, M1, M2);
+    plan.Line(GivenPen, M1, M2);
+    plan.Line(LocusPen, A, BisectorPlanEnd);
+    front.Line(LocusPen, A, BisectorFrontEnd);
+    front.Dots(PointPen, ColorBrush(White), {B, A, C});
+    plan.Dots(PointPen, ColorBrush(White), {B, A, C, K});
+    front.Dots(PointPen, ColorBrush(White), {K});
+    plan.Dots(PointPen, ColorBrush(White), {L});
+    front.Dots(PointPen, ColorBrush(White), {L});
     LabelsOfMAndABC(10);
     BisectorLabels(21);
     LabelsInViews(NameHeight, Times, Italic, NamesOfKLWithBisector);
@@ -525,10 +532,10 @@ const LabelInView HorizontalThroughBNames[] = {{&plan, {H, -5, 4, "h'"}}};
 
 void HorizontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P1);
-    front.Line(ThinPen(DarkBlue), B, H);
-    plan.Line(ThinPen(DarkBlue), B, H);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
+    front.Line(LevelLinePen, B, H);
+    plan.Line(LevelLinePen, B, H);
+    front.Dots(PointPen, ColorBrush(White), {P1, B});
+    plan.Dots(PointPen, ColorBrush(White), {P1, B});
     LabelsInViews(NumberHeight, Times, Regular, NumbersOf1);
     front.Labels(20, Times, Italic, {{Pt{P[H].x - 10, P[B].z}, 0, -22, "h''"}});
     LabelsInViews(20, Times, Italic, HorizontalThroughBNames);
@@ -538,10 +545,10 @@ const LabelInView FrontalThroughBNames[] = {{&front, {F, -10, 3, "f''"}}};
 
 void FrontalThroughB() {
     TwoViewLink(LinkPen, front, plan, P2);
-    plan.Line(ThinPen(DarkBlue), B, F);
-    front.Line(ThinPen(DarkBlue), B, F);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
+    plan.Line(LevelLinePen, B, F);
+    front.Line(LevelLinePen, B, F);
+    front.Dots(PointPen, ColorBrush(White), {P2, B});
+    plan.Dots(PointPen, ColorBrush(White), {P2, B});
     LabelsInViews(NumberHeight, Times, Regular, NumbersOf2);
     plan.Labels(20, Times, Italic, {{Pt{P[F].x - 10, P[B].y}, 0, 4, "f'"}});
     LabelsInViews(20, Times, Italic, FrontalThroughBNames);
@@ -550,26 +557,26 @@ void FrontalThroughB() {
 void PerpendicularOnFrontal() {
     const double slopeF = SlopeF();
     front.RightAngleSign(CornersAlong(front.Stored(FootOnFrontal), {-1 / slopeF, 1}, {slopeF, 1}, 13, {.dotDx = 1}), 2);
-    front.Line(ThickPen(Red), A, LineAFrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(LocusPen, A, LineAFrontEnd);
+    front.Dots(PointPen, ColorBrush(White), {A});
     front.Labels(NameHeight, Times, Italic, NameOfAInFront);
 }
 
 void PerpendicularOnPlan() {
     const double slopeH = SlopeH();
-    plan.Line(ThickPen(Red), A, LineAPlanEnd);
+    plan.Line(LocusPen, A, LineAPlanEnd);
     plan.RightAngleSign(
         CornersAlong(plan.Stored(FootOnHorizontal), {-1 / slopeH, 1}, {slopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
 }
 
 void PlaneOfBisectorAndPerpendicular() {
     ClearWithAxis(450, 390);
-    front.Line(ThickPen(Red), A, LineAFrontEnd);
-    plan.Line(ThickPen(Red), A, LineAPlanEnd);
-    plan.Line(ThickPen(Red), A, BisectorPlanEnd);
-    front.Line(ThickPen(Red), A, BisectorFrontEnd);
+    front.Line(LocusPen, A, LineAFrontEnd);
+    plan.Line(LocusPen, A, LineAPlanEnd);
+    plan.Line(LocusPen, A, BisectorPlanEnd);
+    front.Line(LocusPen, A, BisectorFrontEnd);
     GivenTriangleAndM();
     plan.Labels(NameHeight, Times, Italic, NameOfAInPlan);
     front.Labels(NameHeight, Times, Italic, NameOfAInFront);
@@ -582,28 +589,28 @@ void PlaneOfBisectorAndPerpendicular() {
 }
 
 void PointsThreeFourOnPlan() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
+    plan.Dots(PointPen, ColorBrush(White), {P3, P4});
     plan.Labels(NumberHeight, Times, Regular, NumbersOf34InPlan);
 }
 
 void PointsThreeFourOnFrontal() {
     TwoViewLink(LinkPen, front, plan, P3);
     TwoViewLink(LinkPen, front, plan, P4);
-    front.Line(ThickPen(Red), A, P3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4, A});
+    front.Line(LocusPen, A, P3);
+    front.Dots(PointPen, ColorBrush(White), {P3, P4, A});
     front.Labels(NumberHeight, Times, Regular, NumbersOf34InFront);
 }
 
 void PointMOnFrontal() {
-    front.Line(ThickPen(Magenta), P4, P3);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    front.Line(LegPen, P4, P3);
+    front.Dots(PointPen, ColorBrush(White), {M});
     front.Labels(SmallNameHeight, Times, Italic, NameOfMInFront);
 }
 
 void PointMOnPlan() {
     TwoViewLink(LinkPen, front, plan, M);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    plan.Dots(PointPen, ColorBrush(White), {M});
+    front.Dots(PointPen, ColorBrush(White), {M});
     plan.Labels(SmallNameHeight, Times, Italic, NameOfMInPlan);
 }
 

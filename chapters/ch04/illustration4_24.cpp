@@ -16,8 +16,10 @@ namespace {
 
 // The construction in design units: each point in space shows as (x, y) in the
 // plan and as (x, z) in the front view.  U1, U2 and V1, V2 carry the parallel
-// marks on N'B' and K'K1'.
-enum : int { T, T0, A, B, K, L, K1, N, U1, U2, V1, V2, PointCount };
+// marks on N'B' and K'K1'.  The figure of the reasoning beside the drawing
+// is a figure in the plane of the sheet, seen as the front view is: its A,
+// B, their feet K, L and the point of reflection N.
+enum : int { T, T0, A, B, K, L, K1, N, U1, U2, V1, V2, FigureA, FigureB, FigureK, FigureL, FigureN, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
@@ -47,6 +49,7 @@ constexpr Pt AuxA = {498, 430}, AuxB = {738, 382};
 constexpr double AuxBaseY = 510, AuxBaseFrom = 466, AuxBaseTo = 786;
 constexpr double AngleArcRadius = 25, EqualArcRadii[] = {22, 28}, AlongPerpendicular = 100;
 constexpr Pt AuxK = {AuxA.x, AuxBaseY}, AuxL = {AuxB.x, AuxBaseY};
+const View figure(DesignUnits, P, Projection::Front);
 // The right angles at the feet K and L, their sides 13 units long, the dot
 // in the angle.
 constexpr SignOnAxes AuxRightAngleAtK = {AuxK, 1, -1, 13, 7, -6}, AuxRightAngleAtL = {AuxL, -1, -1, 13, -6, -6};
@@ -77,7 +80,9 @@ constexpr double U1OnBN = 0.25, U2OnBN = 0.17, V1OnK1K = 0.25, V2OnK1K = 0.19;
 // perpendicular to the trace through B as far from B as K from A; N where
 // the line through B parallel to KK1 meets the trace, so that KN : NL =
 // AK : BL (the angle of incidence equals the angle of reflection); N'' on
-// K''L''.  U1, U2 and V1, V2 carry the parallel marks.
+// K''L''.  U1, U2 and V1, V2 carry the parallel marks.  In the figure of
+// the reasoning, N where the line from A to B's mirror image in the base
+// meets the base.
 void Construct() {
     plan.Set(T, GivenT);
     plan.Set(T0, T0X, AxisY);
@@ -94,6 +99,11 @@ void Construct() {
     plan.PointAt(U2, B, N, U2OnBN);
     plan.PointAt(V1, K1, K, V1OnK1K);
     plan.PointAt(V2, K1, K, V2OnK1K);
+    figure.Set(FigureA, AuxA);
+    figure.Set(FigureB, AuxB);
+    figure.Set(FigureK, AuxK);
+    figure.Set(FigureL, AuxL);
+    figure.Set(FigureN, Meet(AuxA, Slope(AuxA, MirrorInLevel(AuxB, AuxBaseY)), AuxK, 0));
 }
 
 // ------------------------------------------------------------------- steps
@@ -105,25 +115,29 @@ void OpenDots(const View& view, std::initializer_list<int> points) { view.Dots(P
 
 // The figure of the reasoning: the ray from A reflected at N on the line
 // KL to B, its feet K and L and the equal angles at N.
+constexpr TableLabel FigureNames[] = {{FigureA, -5, -25, "A"},
+                                      {FigureB, -5, -25, "B"},
+                                      {FigureK, -5, 5, "K"},
+                                      {FigureL, -5, 5, "L"},
+                                      {FigureN, -5, 5, "N"}};
 void AuxiliaryFigure() {
-    const Pt n = Meet(AuxA, Slope(AuxA, MirrorInLevel(AuxB, AuxBaseY)), AuxK, 0);
-    front.Line(FootPen, AuxA, AuxK);
-    front.Line(FootPen, AuxB, AuxL);
-    front.Line(MarkPen, Pt{AuxBaseFrom, AuxBaseY}, Pt{AuxBaseTo, AuxBaseY});
-    front.Path(RayPen, {AuxA, n, AuxB});
-    front.Dots(PointPen, ColorBrush(White), {AuxA, AuxB, AuxK, AuxL, n});
-    front.RightAngleSign(AuxRightAngleAtK, 2);
-    front.RightAngleSign(AuxRightAngleAtL, 2);
-    const double slopeNA = Slope(n, AuxA);
-    const double slopeNB = Slope(n, AuxB);
-    front.Arc(n, AngleArcRadius, slopeNA, 0, SecondToSecond);
-    front.Arc(n, AngleArcRadius, 0, slopeNB, FirstToFirst);
+    const Pt n = figure.Stored(FigureN);
+    figure.Line(FootPen, FigureA, FigureK);
+    figure.Line(FootPen, FigureB, FigureL);
+    figure.Line(MarkPen, Pt{AuxBaseFrom, AuxBaseY}, Pt{AuxBaseTo, AuxBaseY});
+    figure.Path(RayPen, {FigureA, FigureN, FigureB});
+    figure.Dots(PointPen, ColorBrush(White), {FigureA, FigureB, FigureK, FigureL, FigureN});
+    figure.RightAngleSign(AuxRightAngleAtK, 2);
+    figure.RightAngleSign(AuxRightAngleAtL, 2);
+    const double slopeNA = figure.Slope(FigureN, FigureA);
+    const double slopeNB = figure.Slope(FigureN, FigureB);
+    figure.Arc(ThinPen(Black), n, AngleArcRadius, slopeNA, 0, SecondToSecond);
+    figure.Arc(ThinPen(Black), n, AngleArcRadius, 0, slopeNB, FirstToFirst);
     for (double r : EqualArcRadii) {
-        front.Arc(AuxA, r, AlongPerpendicular, slopeNA, FirstToFirst);
-        front.Arc(AuxB, r, slopeNB, AlongPerpendicular, SecondToFirst);
+        figure.Arc(ThinPen(Black), AuxA, r, AlongPerpendicular, slopeNA, FirstToFirst);
+        figure.Arc(ThinPen(Black), AuxB, r, slopeNB, AlongPerpendicular, SecondToFirst);
     }
-    front.Labels(21, Times, Italic,
-                 {{AuxA, -5, -25, "A"}, {AuxB, -5, -25, "B"}, {AuxK, -5, 5, "K"}, {AuxL, -5, 5, "L"}, {n, -5, 5, "N"}});
+    figure.Labels(21, Times, Italic, FigureNames);
 }
 
 // The two short strokes of a parallel mark: the circles about the points i

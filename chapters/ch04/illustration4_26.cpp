@@ -20,7 +20,10 @@ namespace {
 // perpendiculars from A, B, C to the plane's frontal, P6-P8 those on b;
 // FootA-FootC the feet on the line 3'6' of the perpendiculars to h'; A1-C1 the
 // images of A, B and C; each vertex has a tick on its way to the foot and one
-// on the foot's way to the image.
+// on the foot's way to the image.  Each vertex's perpendicular to h' runs in
+// the plan to the parallel through b's start (PerpendicularEndA-C); the
+// small signs stand at A's foot on h' (in the plan) and C's on f'' (in the
+// front).
 enum : int {
     A,
     B,
@@ -51,6 +54,11 @@ enum : int {
     TickToImageB,
     TickToFootC,
     TickToImageC,
+    PerpendicularEndA,
+    PerpendicularEndB,
+    PerpendicularEndC,
+    SignFootInPlan,
+    SignFootInFront,
     PointCount
 };
 PointTable<PointCount> P;
@@ -58,11 +66,18 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr int Vertices[] = {A, B, C}, CutsOnA[] = {P3, P4, P5}, CutsOnB[] = {P6, P7, P8},
               Feet[] = {FootA, FootB, FootC}, Images[] = {A1, B1, C1},
               TicksToFoot[] = {TickToFootA, TickToFootB, TickToFootC},
-              TicksToImage[] = {TickToImageA, TickToImageB, TickToImageC};
+              TicksToImage[] = {TickToImageA, TickToImageB, TickToImageC},
+              PerpendicularEnds[] = {PerpendicularEndA, PerpendicularEndB, PerpendicularEndC};
 // The axis, and where it ends on the right.
 constexpr double AxisY = 300, AxisRight = 380;
 constexpr Brush TriangleBrush = PlaneQuadBrush;
 constexpr Brush StripBrush = MistBrush;
+// The pens by role: the given parallels a and b; the horizontal h; the
+// frontal f; the perpendiculars to the plane and their thin redraws; the
+// cuts 3-6, 4-7, 5-8; the dots of the cuts and of the feet.
+constexpr Pen GivenPen = ThickPen(DarkBlue), HorizontalPen = ThickPen(Teal), FrontalPen = ThickPen(Olive);
+constexpr Pen PerpendicularPen = ThickPen(Red), ThinPerpendicularPen = ThinPen(Red), CutPen = ThickPen(Magenta);
+constexpr Pen CutDotPen = ThinPen(Red), FootDotPen = ThinPen(Magenta);
 
 constexpr int VertexCount = static_cast<int>(std::size(Vertices));
 
@@ -103,33 +118,36 @@ void Construct() {
     front.PointAtX(LineBEnd, LineBStart, parallelsFront, P[LineBEnd].x);
     plan.PointAtX(LineBEnd, LineBStart, parallelsPlan, P[LineBEnd].x);
     P[P1].z = P[LineBEnd].z;
-    P[P1].x = (P[P1].z - P[LineAStart].z) / parallelsFront + P[LineAStart].x;
-    P[P1].y = (P[P1].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;
+    P[P1].x = PointAtY(front.Stored(LineAStart), parallelsFront, P[P1].z).x;
+    P[P1].y = PointAtX(plan.Stored(LineAStart), parallelsPlan, P[P1].x).y;
     const double h = SlopeH();
-    P[HEnd].x = P[P1].x - HLeftOfOne;
-    P[HEnd].y = (P[HEnd].x - P[P1].x) * h + P[P1].y;
+    plan.PointAtX(HEnd, P1, h, P[P1].x - HLeftOfOne);
+    P[HEnd].z = P[P1].z;
     P[P2].y = P[LineAEnd].y;
-    P[P2].x = (P[P2].y - P[LineBStart].y) / parallelsPlan + P[LineBStart].x;
-    P[P2].z = (P[P2].x - P[LineBStart].x) * parallelsFront + P[LineBStart].z;
+    P[P2].x = PointAtY(plan.Stored(LineBStart), parallelsPlan, P[P2].y).x;
+    P[P2].z = PointAtX(front.Stored(LineBStart), parallelsFront, P[P2].x).y;
     const double f = SlopeF();
-    P[FEnd].x = P[P2].x - FLeftOfTwo;
-    P[FEnd].z = (P[FEnd].x - P[P2].x) * f + P[P2].z;
+    front.PointAtX(FEnd, P2, f, P[P2].x - FLeftOfTwo);
+    P[FEnd].y = P[P2].y;
     for (int k = 0; k < VertexCount; ++k) {
         const int v = Vertices[k], onA = CutsOnA[k], onB = CutsOnB[k];
         front.Set(onA, Meet(front.Stored(LineAStart), parallelsFront, front.Stored(v), -1 / f));
-        P[onA].y = (P[onA].x - P[LineAStart].x) * parallelsPlan + P[LineAStart].y;
+        P[onA].y = PointAtX(plan.Stored(LineAStart), parallelsPlan, P[onA].x).y;
         front.Set(onB, Meet(front.Stored(LineBStart), parallelsFront, front.Stored(v), -1 / f));
-        P[onB].y = (P[onB].x - P[LineBStart].x) * parallelsPlan + P[LineBStart].y;
+        P[onB].y = PointAtX(plan.Stored(LineBStart), parallelsPlan, P[onB].x).y;
     }
     const double slopeCut = plan.Slope(P3, P6);
     for (int k = 0; k < VertexCount; ++k) {
         const int v = Vertices[k], image = Images[k];
         plan.Set(Feet[k], Meet(plan.Stored(v), -1 / h, plan.Stored(CutsOnA[k]), slopeCut));
-        plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
-        P[image].z = P[v].z - (P[image].x - P[v].x) / f;
+        plan.Set(image, MirrorInPoint(plan.Stored(v), plan.Stored(Feet[k])));
+        P[image].z = PointAtX(front.Stored(v), -1 / f, P[image].x).y;
         plan.PointAt(TicksToFoot[k], Feet[k], v, TickShareToVertex[k]);
         plan.PointAt(TicksToImage[k], image, Feet[k], TickShareToFoot[k]);
+        plan.Set(PerpendicularEnds[k], Meet(plan.Stored(LineBStart), parallelsPlan, plan.Stored(v), -1 / h));
     }
+    plan.Set(SignFootInPlan, Meet(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h));
+    front.Set(SignFootInFront, Meet(front.Stored(LineAEnd), f, front.Stored(C), -1 / f));
 }
 
 // ------------------------------------------------------------------- steps
@@ -139,7 +157,7 @@ void LowAxis() { plan.ProjectionAxis(AxisY, AxisRight); }
 void Erase() { ClearUpToPage(AxisRight, 0); }
 
 void FilledTriangle(const View& view, int a, int b, int c) {
-    Select(ThickPen(DarkBlue));
+    Select(GivenPen);
     Select(TriangleBrush);
     view.Polygon({a, b, c});
 }
@@ -151,10 +169,10 @@ void Plane() {
     Select(StripBrush);
     plan.Polygon({LineAStart, LineAEnd, LineBEnd, LineBStart});
     front.Polygon({LineAStart, LineAEnd, LineBEnd, LineBStart});
-    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    plan.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
-    front.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    plan.Line(GivenPen, LineAStart, LineAEnd);
+    front.Line(GivenPen, LineAStart, LineAEnd);
+    plan.Line(GivenPen, LineBStart, LineBEnd);
+    front.Line(GivenPen, LineBStart, LineBEnd);
 }
 
 void LabelsOfTriangleABC(bool first) {
@@ -291,51 +309,48 @@ void Given() {
     Text4_26Page1();
 }
 
-const LabelInView HorizontalOfThePlaneNames[] = {{&plan, {HEnd, 3, -20, "h'"}}};
+const LabelInView HorizontalOfThePlaneNames[] = {{&front, {HEnd, 0, -22, "h''"}}, {&plan, {HEnd, 3, -20, "h'"}}};
 const LabelInView HorizontalOfThePlaneNumbers[] = {{&front, {P1, 4, 3, "1''"}}, {&plan, {P1, -10, 3, "1'"}}};
 
 void HorizontalOfThePlane() {
-    front.Line(ThickPen(Teal), Pt{P[HEnd].x, P[P1].z}, front.Stored(LineBEnd));
-    plan.Line(ThickPen(Teal), HEnd, LineBEnd);
+    front.Line(HorizontalPen, HEnd, LineBEnd);
+    plan.Line(HorizontalPen, HEnd, LineBEnd);
     Connect(front, plan, P1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots({P1});
-    front.Labels(21, Times, Italic, {{Pt{P[HEnd].x, P[P1].z}, 0, -22, "h''"}});
     LabelsInViews(21, Times, Italic, HorizontalOfThePlaneNames);
     LabelsInViews(16, Times, Regular, HorizontalOfThePlaneNumbers);
     Text4_26Page2();
 }
 
-const LabelInView FrontalOfThePlaneNames[] = {{&front, {FEnd, -6, 2, "f''"}}};
+const LabelInView FrontalOfThePlaneNames[] = {{&front, {FEnd, -6, 2, "f''"}}, {&plan, {FEnd, -4, 4, "f'"}}};
 const LabelInView FrontalOfThePlaneNumbers[] = {{&front, {P2, -8, -19, "2''"}}, {&plan, {P2, 5, -19, "2'"}}};
 
 void FrontalOfThePlane() {
-    plan.Line(ThickPen(Olive), Pt{P[FEnd].x, P[P2].y}, plan.Stored(LineAEnd));
-    front.Line(ThickPen(Olive), FEnd, LineAEnd);
+    plan.Line(FrontalPen, FEnd, LineAEnd);
+    front.Line(FrontalPen, FEnd, LineAEnd);
     Connect(front, plan, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Dots({P2});
     LabelsInViews(19, Times, Italic, FrontalOfThePlaneNames);
-    plan.Labels(19, Times, Italic, {{Pt{P[FEnd].x - 4, P[P2].y}, 0, 4, "f'"}});
     LabelsInViews(16, Times, Regular, FrontalOfThePlaneNumbers);
 }
 
 void PerpendicularsOnPlan() {
     const double h = SlopeH();
-    Select(ThickPen(Red));
-    for (int v : Vertices)
-        plan.Line(plan.Stored(v), Meet(plan.Stored(LineBStart), SlopeParallelsPlan(), plan.Stored(v), -1 / h));
-    const Pt foot3 = Meet(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h);
+    for (int k = 0; k < VertexCount; ++k) plan.Line(PerpendicularPen, Vertices[k], PerpendicularEnds[k]);
     // The small sign at the foot: size 9, its dot of radius 1.
-    plan.RightAngleSign(CornersAlong(foot3, {h, 1}, {-1 / h, -1}, 9, {.dotDx = 1, .dotDy = 1}), 1);
+    plan.RightAngleSign(CornersAlong(plan.Stored(SignFootInPlan), {h, 1}, {-1 / h, -1}, 9, {.dotDx = 1, .dotDy = 1}),
+                        1);
 }
 
 void PerpendicularsOnFrontal() {
-    for (int k = 0; k < VertexCount; ++k) front.Line(ThickPen(Red), Vertices[k], CutsOnA[k]);
+    for (int k = 0; k < VertexCount; ++k) front.Line(PerpendicularPen, Vertices[k], CutsOnA[k]);
     const double f = SlopeF();
-    const Pt foot4 = Meet(front.Stored(LineAEnd), f, front.Stored(C), -1 / f);
     // The small sign at the foot, its corner moved by (1, -1).
-    front.RightAngleSign(CornersAlong(foot4, {f, 1}, {-1 / f, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1);
+    front.RightAngleSign(CornersAlong(front.Stored(SignFootInFront), {f, 1}, {-1 / f, -1}, 9,
+                                      {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
+                         1);
 }
 
 const LabelInView CutPointsOnFrontalNumbers[] = {{&front, {P3, -8, -19, "3''"}}, {&front, {P4, -8, -19, "4''"}},
@@ -343,7 +358,7 @@ const LabelInView CutPointsOnFrontalNumbers[] = {{&front, {P3, -8, -19, "3''"}},
                                                  {&front, {P7, -2, -18, "7''"}}, {&front, {P8, 11, -6, "8''"}}};
 
 void CutPointsOnFrontal() {
-    for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(ThinPen(Red), ColorBrush(White), {i});
+    for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(CutDotPen, ColorBrush(White), {i});
     SelectTextColour(RedText);
     LabelsInViews(16, Times, Regular, CutPointsOnFrontalNumbers);
 }
@@ -354,19 +369,18 @@ const LabelInView CutPointsOnPlanNumbers[] = {{&plan, {P3, -12, 2, "3'"}}, {&pla
 
 void CutPointsOnPlan() {
     for (int i : {P3, P4, P5, P6, P7, P8}) Connect(front, plan, i);
-    for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
-    for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(ThinPen(Red), ColorBrush(White), {i});
+    for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(CutDotPen, ColorBrush(White), {i});
+    for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(CutDotPen, ColorBrush(White), {i});
     LabelsInViews(16, Times, Regular, CutPointsOnPlanNumbers);
 }
 
 void CutLinesOnPlan() {
-    Select(ThickPen(Magenta));
-    for (int k = 0; k < VertexCount; ++k) plan.Line(CutsOnA[k], CutsOnB[k]);
-    for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    for (int k = 0; k < VertexCount; ++k) plan.Line(CutPen, CutsOnA[k], CutsOnB[k]);
+    for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(CutDotPen, ColorBrush(White), {i});
 }
 
 void MeetingPointsOnPlan() {
-    for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
+    for (int foot : Feet) plan.Dots(FootDotPen, ColorBrush(White), {foot});
 }
 
 void MeetingPointsShown() {
@@ -375,19 +389,17 @@ void MeetingPointsShown() {
     FilledTriangle(plan, A, B, C);
     FilledTriangle(front, A, B, C);
     Plane();
-    Select(ThinPen(Red));
-    for (int k = 0; k < VertexCount; ++k) front.Line(Vertices[k], CutsOnA[k]);
-    for (int k = 0; k < VertexCount; ++k) plan.Line(Vertices[k], Feet[k]);
-    for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
+    for (int k = 0; k < VertexCount; ++k) front.Line(ThinPerpendicularPen, Vertices[k], CutsOnA[k]);
+    for (int k = 0; k < VertexCount; ++k) plan.Line(ThinPerpendicularPen, Vertices[k], Feet[k]);
+    for (int foot : Feet) plan.Dots(FootDotPen, ColorBrush(White), {foot});
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(false);
 }
 
 void SymmetricVerticesOnPlan() {
     FilledTriangle(plan, A1, B1, C1);
-    Select(ThinPen(Red));
-    for (int k = 0; k < VertexCount; ++k) plan.Line(Feet[k], Images[k]);
-    for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
+    for (int k = 0; k < VertexCount; ++k) plan.Line(ThinPerpendicularPen, Feet[k], Images[k]);
+    for (int foot : Feet) plan.Dots(FootDotPen, ColorBrush(White), {foot});
     // Vertex k's two ticks have k + 1 strokes each.
     Select(ThinPen(Black));
     for (int k = 0; k < VertexCount; ++k)
@@ -401,8 +413,7 @@ void SymmetricVerticesOnPlan() {
 
 void SymmetricVerticesOnFrontal() {
     FilledTriangle(front, A1, B1, C1);
-    Select(ThinPen(Red));
-    for (int k = 0; k < VertexCount; ++k) front.Line(Images[k], CutsOnA[k]);
+    for (int k = 0; k < VertexCount; ++k) front.Line(ThinPerpendicularPen, Images[k], CutsOnA[k]);
     for (int image : Images) Connect(front, plan, image);
     NewLabelsF();
     Text4_26Page3();

@@ -42,6 +42,16 @@ const TableLabel BaseInPlan[] = {{Isosceles::B, 5, -22, "B'"}, {Isosceles::C, -2
 constexpr double BaseSampleNameX = 615, BaseSampleNameY = 35;
 // The equal-halves tick across each half of B''C''.
 constexpr TickStroke HalfTick{-9, -3, 9, 3};
+// The right-angle sign at D: sides of SignSide along f'' and the altitude,
+// its dot set a unit right of and below the middle (SignDotShift).
+constexpr double SignSide = 13;
+constexpr Pt SignDotShift = {1, 1};
+// The pens by role: the given frontal f and the triangle; the base and
+// the given length; the given length's end ticks; the altitude; the link
+// lines; the dots; a thick white pen that paints out a line drawn before.
+constexpr Pen GivenPen = ThickPen(DarkBlue), BasePen = ThickPen(Red), BaseTickPen = ThinPen(Red);
+constexpr Pen AltitudePen = ThickPen(Teal), LinkLinePen = ThinPen(Green), PointPen = ThinPen(DarkBlue);
+constexpr Pen PaintOutPen = ThickPen(White);
 
 // The slope of f''.
 double FrontSlopeOfF() { return front.Slope(Isosceles::FStart, Isosceles::FEnd); }
@@ -67,12 +77,20 @@ void Construct() {
 void RightAngleAtD() {
     using namespace Isosceles;
     const double slopeF = FrontSlopeOfF();
-    front.RightAngleSign(SignAlongSlopes{front.Stored(D), slopeF, -1 / slopeF, 1, 1, 13, 0, 1, 1}, 2);
+    front.RightAngleSign(SignAlongSlopes{.vertex = front.Stored(D),
+                                         .kn = slopeF,
+                                         .kw = -1 / slopeF,
+                                         .su = 1,
+                                         .sw = 1,
+                                         .side = SignSide,
+                                         .dotDx = SignDotShift.x,
+                                         .dotDy = SignDotShift.y},
+                         2);
 }
 
 void HalvesTicks() {
     using namespace Isosceles;
-    Select(ThickPen(Red));
+    Select(BasePen);
     front.Tick(MidBD, HalfTick);
     front.Tick(MidDC, HalfTick);
 }
@@ -140,17 +158,15 @@ void Given() {
     SetCaption("   4.3  Равнобедренный  треугольник");
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
-    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
-    front.Line(ThickPen(DarkBlue), FStart, FEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots({A});
+    plan.Line(GivenPen, FStart, FEnd);
+    front.Line(GivenPen, FStart, FEnd);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     // The given length |BC| in the text column.
-    Select(ThickPen(Red));
     constexpr double baseSampleRight = BaseSampleLeft + 2 * HalfBase;
-    plan.Line({BaseSampleLeft, BaseSampleY}, {baseSampleRight, BaseSampleY});
-    Select(ThinPen(Red));
+    plan.Line(BasePen, Pt{BaseSampleLeft, BaseSampleY}, Pt{baseSampleRight, BaseSampleY});
     for (double x : {BaseSampleLeft, baseSampleRight})
-        plan.Line({x, BaseSampleY - BaseSampleTick}, {x, BaseSampleY + BaseSampleTick});
+        plan.Line(BaseTickPen, Pt{x, BaseSampleY - BaseSampleTick}, Pt{x, BaseSampleY + BaseSampleTick});
     SelectTextColour(BlackText);
     Labels(21, Times, Regular, {{0, 0, BaseSampleNameX, BaseSampleNameY, "|BC|"}});
     LabelsInViews(21, Times, Italic, GivenNames);
@@ -159,19 +175,19 @@ void Given() {
 
 void AltitudeOnFrontal() {
     using namespace Isosceles;
-    front.Line(ThickPen(Teal), A, D);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D});
+    front.Line(AltitudePen, A, D);
+    front.Dots(PointPen, ColorBrush(White), {A, D});
     RightAngleAtD();
     Text4_3Page2();
 }
 
 void BaseAlongFrontal() {
     using namespace Isosceles;
-    front.Line(ThickPen(White), FStart, FEnd);
-    front.Line(ThickPen(DarkBlue), FStart, B);
-    front.Line(ThickPen(DarkBlue), FEnd, C);
-    front.Line(ThickPen(Red), B, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D});
+    front.Line(PaintOutPen, FStart, FEnd);
+    front.Line(GivenPen, FStart, B);
+    front.Line(GivenPen, FEnd, C);
+    front.Line(BasePen, B, C);
+    front.Dots(PointPen, ColorBrush(White), {B, C, D});
     HalvesTicks();
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, BaseInFront);
@@ -179,46 +195,44 @@ void BaseAlongFrontal() {
 
 void FrontalTriangle() {
     using namespace Isosceles;
-    front.Path(ThickPen(DarkBlue), {B, A, C});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, A});
+    front.Path(GivenPen, {B, A, C});
+    front.Dots(PointPen, ColorBrush(White), {B, C, D, A});
 }
 
 void BaseOnPlan() {
     using namespace Isosceles;
-    Select(ThinPen(Green));
-    TwoViewLink(front, plan, B);
-    TwoViewLink(front, plan, C);
-    plan.Line(ThickPen(White), FStart, FEnd);
-    plan.Line(ThickPen(Red), B, C);
-    plan.Line(ThickPen(DarkBlue), FStart, B);
-    plan.Line(ThickPen(DarkBlue), FEnd, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
-    plan.Dots({B, C});
+    TwoViewLink(LinkLinePen, front, plan, B);
+    TwoViewLink(LinkLinePen, front, plan, C);
+    plan.Line(PaintOutPen, FStart, FEnd);
+    plan.Line(BasePen, B, C);
+    plan.Line(GivenPen, FStart, B);
+    plan.Line(GivenPen, FEnd, C);
+    front.Dots(PointPen, ColorBrush(White), {B, C});
+    plan.Dots(PointPen, ColorBrush(White), {B, C});
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, BaseInPlan);
 }
 
 void PlanTriangle() {
     using namespace Isosceles;
-    plan.Path(ThickPen(DarkBlue), {B, A, C});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
+    plan.Path(GivenPen, {B, A, C});
+    plan.Dots(PointPen, ColorBrush(White), {B, C, A});
 }
 
 void FilledTriangle() {
     using namespace Isosceles;
-    Select(ThickPen(White));
-    TwoViewLink(front, plan, B);
-    TwoViewLink(front, plan, C);
+    TwoViewLink(PaintOutPen, front, plan, B);
+    TwoViewLink(PaintOutPen, front, plan, C);
     // The erased lines of connection crossed the axis.
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(GivenPen);
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    front.Line(ThickPen(Teal), A, D);
+    front.Line(AltitudePen, A, D);
     RightAngleAtD();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
-    front.Dots({B, C, A, D});
+    plan.Dots(PointPen, ColorBrush(White), {B, C, A});
+    front.Dots(PointPen, ColorBrush(White), {B, C, A, D});
     HalvesTicks();
 }
 

@@ -56,11 +56,13 @@ void Illustration5_20();
 // of m in the front view; N on m at the height of L, the foot O of the
 // perpendicular from M' on L'N', the end of the leg z laid off from M'
 // along L'N' (the hypotenuse is the radius R), M turned into the level
-// through LN, the end of a side of the angle there; the end of f''.
+// through LN, the end of a side of the angle there; the end of f'', of h''
+// and of f'; the feet of m on h' (in the plan) and on f'' (in the front).
 namespace line_to_plane_inclination {
 // clang-format off
 enum : int {
-    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, PointCount
+    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, HFrontEnd,
+    FPlanEnd, FootOnH, FootOnF, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
@@ -93,12 +95,13 @@ void Illustration5_22();
 // own, so that each tip is a place of one view); N on m and M on n (M' at N's y), the foot O on MN of the
 // perpendicular from L (O' at N's y); the end of the leg y laid off from
 // L'' along M''N'', L turned into the frontal through MN, the end of a side
-// of the angle at it.
+// of the angle at it; the feet of the perpendiculars on the traces, each
+// a place of one view (n'' on f0 of S, n' on h0 of S, the same of m on W).
 namespace angle_between_traced_planes {
 // clang-format off
 enum : int {
     SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, NFrontTip, NPlanTip, MFrontTip, MPlanTip, N, M,
-    O, YLegEnd, LTurned, AngleSideEnd, PointCount
+    O, YLegEnd, LTurned, AngleSideEnd, NFootFront, NFootPlan, MFootFront, MFootPlan, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;

@@ -39,6 +39,15 @@ constexpr double STracesMeetX = 160, SFTraceTopX = 390, SFTraceTopZ = 50;
 constexpr Pt SHTraceEndGiven = {300, 410};
 constexpr double DStartX = 60, DHeight = 30, LPastMeet = 100, X1Reach = 120, SEdgeReach = 230, EdgeFootShare = 0.2;
 constexpr double WFTraceReach = 250;
+// The end ticks of d run from DTickAbove above it to DTickBelow below it;
+// the names of X and d stand at these places.
+constexpr double DTickAbove = 5, DTickBelow = 6;
+constexpr Pt AxisNameAt = {7, 208}, DNameAt = {90, 37};
+// The pens by role: the planes' traces and edge views; the segment d and
+// the distance laid off; the link lines; the carried height of L; the
+// equal-length strokes; the marks of the points found.
+constexpr Pen TracePen = ThickPen(DarkBlue), DistancePen = ThickPen(Teal), LinkLinePen = ThinPen(Green);
+constexpr Pen HeightPen = ThickPen(DarkGreen), StrokePen = ThinPen(Black), FoundPen = ThinPen(Red);
 
 // S by its traces and the segment d; L on f0; X1 through the end of h0
 // perpendicular to it; L's new view; S's edge view; d square to it; W's
@@ -89,15 +98,15 @@ void HorizontalName(Pt end, const char* plane) {
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
     plan.ProjectionAxis(AxisY, AxisRight);
-    front.Line(ThickPen(DarkBlue), SFTraceTop, STracesMeet);
+    front.Line(TracePen, SFTraceTop, STracesMeet);
     plan.PathTo(SHTraceEnd);
-    front.Line(ThickPen(Teal), DStart, DEnd);
-    front.Line(ThickPen(Teal), Pt{P[DStart].x, 25}, Pt{P[DStart].x, 36});
-    front.Line(ThickPen(Teal), Pt{P[DEnd].x, 25}, Pt{P[DEnd].x, 36});
+    front.Line(DistancePen, DStart, DEnd);
+    for (int end : {DStart, DEnd})
+        front.Line(DistancePen, Pt{P[end].x, DHeight - DTickAbove}, Pt{P[end].x, DHeight + DTickBelow});
     FrontalName(front.Stored(SFTraceTop), "(S)");
     HorizontalName(plan.Stored(SHTraceEnd), "(S)");
-    plan.Labels(21, Times, Regular, {{Pt{7, 208}, 0, 0, "X"}});
-    plan.Labels(22, Times, Italic, {{Pt{90, 37}, 0, 0, "d"}});
+    plan.Labels(21, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
+    plan.Labels(22, Times, Italic, {{DNameAt, 0, 0, "d"}});
 }
 
 // The right-angle mark at p between the slopes k and -1/k, all three
@@ -170,9 +179,7 @@ const LabelInView NewAxisLetters[] = {{&plan, {X1End, -25, -3, "X"}}};
 const LabelInView NewAxisIndices[] = {{&plan, {X1End, -9, 6, "1"}}};
 
 void NewAxis() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    plan.Line(X1Start, X1End);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     plan.RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0()), 2);
     LabelsInViews(21, Times, Regular, NewAxisLetters);
     LabelsInViews(15, Times, Regular, NewAxisIndices);
@@ -182,12 +189,12 @@ void NewAxis() {
 const LabelInView PointLOfSNames[] = {{&front, {L, -10, -24, "L''"}}, {&plan, {L, 8, -22, "L'"}}};
 
 void PointLOfS() {
-    TwoViewLink(ThinPen(Green), front, plan, L);
+    TwoViewLink(LinkLinePen, front, plan, L);
     // L'' is marked one screen step below its point.
-    Select(ThinPen(Red));
+    Select(FoundPen);
     Select(ColorBrush(Red));
     MovedOnScreen(front, {0, 1}).Dot(L, 3);
-    plan.Dots({L}, 3);
+    plan.Dots(FoundPen, ColorBrush(Red), {L}, 3);
     LabelsInViews(20, Times, Italic, PointLOfSNames);
 }
 
@@ -195,23 +202,21 @@ const LabelInView NewViewOfLNames[] = {{&plan, {L1, -10, 5, "L''"}}};
 const LabelInView NewViewOfLIndices[] = {{&plan, {L1, 2, 14, "1"}}};
 
 void NewViewOfL() {
-    plan.Line(ThinPen(Green), L, LOnX1);
-    Select(ThickPen(DarkGreen));
-    TwoViewLink(plan, front, L);
-    plan.Line(LOnX1, L1);
-    Select(ThinPen(Black));
+    plan.Line(LinkLinePen, L, LOnX1);
+    TwoViewLink(HeightPen, plan, front, L);
+    plan.Line(HeightPen, LOnX1, L1);
     const Pt m = Midpoint(plan.Stored(LOnX1), plan.Stored(L1));
-    plan.Line(m + Pt{-8, 4}, m + Pt{8, -4});
-    front.Line(front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {L}, 3);
-    plan.Dots({L, L1}, 3);
+    plan.Line(StrokePen, m + Pt{-8, 4}, m + Pt{8, -4});
+    front.Line(StrokePen, front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
+    front.Dots(FoundPen, ColorBrush(Red), {L}, 3);
+    plan.Dots(FoundPen, ColorBrush(Red), {L, L1}, 3);
     LabelsInViews(20, Times, Italic, NewViewOfLNames);
     LabelsInViews(16, Times, Regular, NewViewOfLIndices);
 }
 
 void PlaneSOnEdge() {
-    plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
+    plan.Line(TracePen, SHTraceEnd, SEdgeEnd);
+    plan.Dots(FoundPen, ColorBrush(Red), {L1}, 3);
     plan.LabelBar(SEdgeEnd, -20, 0, 10);
     TraceLabel(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
@@ -220,8 +225,8 @@ const LabelInView ParallelAtDistanceDNames[] = {{&plan, {EdgeFoot, 5, 25, "d"}}}
 
 void ParallelAtDistanceD() {
     plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge()), 2);
-    plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
-    plan.Line(ThickPen(Teal), EdgeFoot, DTip);
+    plan.Line(TracePen, WEdgeEnd, D);
+    plan.Line(DistancePen, EdgeFoot, DTip);
     plan.LabelBar(WEdgeEnd, -20, 0, 8);
     LabelsInViews(22, Times, Italic, ParallelAtDistanceDNames);
     TraceLabel(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
@@ -230,18 +235,18 @@ void ParallelAtDistanceD() {
 const LabelInView PointDNames[] = {{&plan, {D, -2, 3, "D"}}};
 
 void PointD() {
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
+    plan.Dots(FoundPen, ColorBrush(Red), {D}, 3);
     LabelsInViews(21, Times, Italic, PointDNames);
 }
 
 void HorizontalTraceOfW() {
-    plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
+    plan.Line(TracePen, D, WTracesMeet);
+    plan.Dots(FoundPen, ColorBrush(Red), {D}, 3);
     HorizontalName(plan.Stored(D), "(W)");
 }
 
 void FrontalTraceOfW() {
-    front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
+    front.Line(TracePen, WTracesMeet, WFTraceTop);
     FrontalName(front.Stored(WFTraceTop), "(W)");
 }
 
@@ -250,8 +255,8 @@ void Answer() {
     WhiteToBottomEdge(0, 0, 400);
     WhiteToBottomRight(0, 300);
     DrawGiven();
-    front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
-    plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
+    front.Line(TracePen, WTracesMeet, WFTraceTop);
+    plan.Line(TracePen, D, WTracesMeet);
     HorizontalName(plan.Stored(D), "(W)");
     FrontalName(front.Stored(WFTraceTop), "(W)");
     Text5_15Page1();

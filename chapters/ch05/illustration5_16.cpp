@@ -33,6 +33,13 @@ const GivenPoint GivenPoints[] = {{D, 150, 160, 290}, {A, 200, 140, 280}, {B, 29
 // frontal trace is drawn up to x = FTraceTopX.
 constexpr double HPastC = 50, HFrontPastC = 10, HNamePastC = 20, X1HalfLength = 70, RightAngleSide = 13;
 constexpr double FTraceTopX = 200;
+// The pens by role: the planes' traces and the triangle; the horizontal
+// h; the link lines; the heights carried to X1; the dots.
+constexpr Pen TracePen = ThickPen(DarkBlue), HorizontalPen = ThickPen(Olive), LinkLinePen = ThinPen(Green);
+constexpr Pen HeightPen = ThickPen(Magenta), PointPen = ThinPen(DarkBlue), FoundPen = ThinPen(Red);
+// The figure sets the dot of X1's right-angle sign a unit right of its
+// diagonal's middle.
+constexpr Pt SignDotShift = {1, 0};
 
 // The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it).
 double PlanSlopeOfH() { return plan.Slope(A, One); }
@@ -89,14 +96,14 @@ const LabelInView DrawGivenNames[] = {{&front, {A, -18, -18, "A''"}}, {&front, {
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
     plan.ProjectionAxis(AxisY, AxisRight);
-    Select(ThickPen(DarkBlue));
+    Select(TracePen);
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
     plan.Dot(D, DarkBlue);
-    front.Dots({D});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
-    front.Dots({A, B, C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    plan.Dots(PointPen, ColorBrush(White), {A, B, C});
+    front.Dots(PointPen, ColorBrush(White), {A, B, C});
     LabelsInViews(20, Times, Italic, DrawGivenNames);
 }
 void HorizontalName() { TraceLabel(plan, HTraceEnd, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15); }
@@ -159,9 +166,9 @@ void Given() {
 const LabelInView HorizontalInFrontNumbers[] = {{&front, {One, 2, -18, "1''"}}};
 
 void HorizontalInFront() {
-    front.Line(ThickPen(Olive), front.Stored(A), Pt{P[C].x + HFrontPastC, P[A].z});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
+    front.Line(HorizontalPen, front.Stored(A), Pt{P[C].x + HFrontPastC, P[A].z});
+    front.Dots(PointPen, ColorBrush(White), {A});
+    front.Dots(FoundPen, ColorBrush(Red), {One}, 2);
     front.Labels(21, Times, Italic, {{Pt{P[C].x + HNamePastC, P[A].z}, 0, -10, "h''"}});
     LabelsInViews(16, Times, Regular, HorizontalInFrontNumbers);
     Text5_16Page2();
@@ -171,11 +178,11 @@ const LabelInView HorizontalInPlanNumbers[] = {{&plan, {One, 5, -16, "1'"}}};
 const LabelInView HorizontalInPlanNames[] = {{&plan, {HOnX1, -40, -50, "h'"}}};
 
 void HorizontalInPlan() {
-    plan.Line(ThickPen(Olive), A, HOnX1);
-    TwoViewLink(ThinPen(Green), front, plan, One);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Line(HorizontalPen, A, HOnX1);
+    TwoViewLink(LinkLinePen, front, plan, One);
+    front.Dots(FoundPen, ColorBrush(Red), {One}, 2);
+    plan.Dots(FoundPen, ColorBrush(Red), {One}, 2);
+    plan.Dots(PointPen, ColorBrush(White), {A});
     LabelsInViews(16, Times, Regular, HorizontalInPlanNumbers);
     LabelsInViews(21, Times, Italic, HorizontalInPlanNames);
 }
@@ -184,22 +191,20 @@ const LabelInView NewAxisLetters[] = {{&plan, {X1Start, 10, -3, "X"}}};
 const LabelInView NewAxisIndices[] = {{&plan, {X1Start, 24, 7, "1"}}};
 
 void NewAxis() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    plan.Path({SignSide, SignCorner, SignOtherSide});
-    // The sign's dot, a unit right of its diagonal's middle.
-    plan.Dots({Midpoint(plan.Stored(SignCorner), plan.Stored(HOnX1)) + Pt{1, 0}}, 2);
-    plan.Line(X1Start, X1End);
+    plan.Path(ThinPen(Black), {SignSide, SignCorner, SignOtherSide});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {Midpoint(plan.Stored(SignCorner), plan.Stored(HOnX1)) + SignDotShift},
+              2);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     LabelsInViews(21, Times, Regular, NewAxisLetters);
     LabelsInViews(15, Times, Italic, NewAxisIndices);
 }
 
 void LinksToNewAxis() {
-    plan.Line(ThinPen(Green), D, DOnX1);
-    plan.Line(ThinPen(Green), B, BOnX1);
-    plan.Line(ThinPen(Green), C, COnX1);
+    plan.Line(LinkLinePen, D, DOnX1);
+    plan.Line(LinkLinePen, B, BOnX1);
+    plan.Line(LinkLinePen, C, COnX1);
     plan.Dot(D, DarkBlue);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
+    plan.Dots(PointPen, ColorBrush(White), {B, C});
 }
 
 const LabelInView TriangleOnEdgeNames[] = {{&plan, {A1, 4, -22, "A''"}},
@@ -212,38 +217,38 @@ const LabelInView TriangleOnEdgeIndices[] = {{&plan, {A1, 16, -12, "1"}},
                                              {&plan, {C1, 5, -13, "1"}}};
 
 void TriangleOnEdge() {
-    plan.Line(ThickPen(Magenta), DOnX1, D1);
-    plan.Line(ThickPen(Magenta), BOnX1, B1);
-    plan.Line(ThickPen(Magenta), COnX1, C1);
-    plan.Line(ThickPen(Magenta), HOnX1, A1);
-    for (int i : {D, B, C, A}) front.Line(front.Stored(i), Pt{P[i].x, AxisY});
-    plan.Line(ThickPen(DarkBlue), B1, C1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
-    front.Dots({A, B, C});
+    plan.Line(HeightPen, DOnX1, D1);
+    plan.Line(HeightPen, BOnX1, B1);
+    plan.Line(HeightPen, COnX1, C1);
+    plan.Line(HeightPen, HOnX1, A1);
+    for (int i : {D, B, C, A}) front.Line(HeightPen, front.Stored(i), Pt{P[i].x, AxisY});
+    plan.Line(TracePen, B1, C1);
+    plan.Dots(PointPen, ColorBrush(White), {A1, B1, C1});
+    front.Dots(PointPen, ColorBrush(White), {A, B, C});
     plan.Dot(D1, DarkBlue);
     LabelsInViews(20, Times, Italic, TriangleOnEdgeNames);
     LabelsInViews(15, Times, Regular, TriangleOnEdgeIndices);
 }
 
-void ParallelThroughD() { plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd); }
+void ParallelThroughD() { plan.Line(TracePen, SEdgeEnd, HTraceEnd); }
 
 void HorizontalTraceOfS() {
-    plan.Line(HTraceEnd, TracesMeet);
+    plan.Line(TracePen, HTraceEnd, TracesMeet);
     HorizontalName();
 }
 
 void FrontalTraceOfS() {
-    front.Line(ThickPen(DarkBlue), TracesMeet, FTraceTop);
+    front.Line(TracePen, TracesMeet, FTraceTop);
     FrontalName();
 }
 
 void Answer() {
     ClearScreen();
     DrawGiven();
-    plan.Line(ThickPen(DarkBlue), HTraceEnd, TracesMeet);
+    plan.Line(TracePen, HTraceEnd, TracesMeet);
     front.PathTo(FTraceTop);
     plan.Dot(D, DarkBlue);
-    front.Dots({D});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     HorizontalName();
     FrontalName();
     Text5_16Page1();

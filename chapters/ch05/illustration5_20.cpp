@@ -45,6 +45,20 @@ constexpr double SignDotR = 2;
 constexpr Pt3 GivenA = {45, 345, 220}, GivenB = {200, 285, 30}, GivenC = {310, 485, 170};
 constexpr Pt3 GivenM = {350, 270, 180}, GivenL = {515, 430, 85};
 constexpr double MPlanLength = 260, MFrontLength = 185, FPastTwo = 60, AngleSide = 67;
+// h'' is drawn HFrontBeforeOne left of 1'', f' FPlanPastTwo right of 2';
+// the arc of the angle at the turned M has the radius AngleArcRadius.
+constexpr double HFrontBeforeOne = 50, FPlanPastTwo = 40, AngleArcRadius = 50;
+// The height difference z of M and L stands beside L'': its leg ZLegLeftOfL
+// left of L'', the link from M'' ZLinkLeftOfL left of it; its triangle sign
+// and its name at these offsets from the point of L''s x at M''s height.
+constexpr double ZLegLeftOfL = 35, ZLinkLeftOfL = 30;
+constexpr Pt ZSignOffset = {-27, -40};
+// The pens by role: the plane ABC and the line a; the perpendicular m and
+// the triangle LMN; the horizontal h; the frontal f; the horizontal LN; the
+// link lines; the leg z and the radius R; the turn's radius and arc.
+constexpr Pen GivenPen = ThickPen(DarkBlue), PerpendicularPen = ThickPen(Red), HorizontalPen = ThickPen(Teal);
+constexpr Pen FrontalPen = ThickPen(Olive), AxisOfTurnPen = DashDotPen(Red), LinkLinePen = ThinPen(Green);
+constexpr Pen LegPen = ThickPen(Magenta), TurnPen = ThinPen(Red);
 
 // The slopes of the plane's horizontal h' and frontal f'' and of the
 // horizontal L'N' (the axis of the turn).
@@ -57,7 +71,8 @@ double SlopeLN() { return plan.Slope(L, N); }
 // (1 on AB) and the frontal f through A (2 on BC); the perpendicular m from
 // M to the plane, square to h' and to f''; N on m at L's height; O, the
 // foot of M on L'N', the right triangle of the radius R on O'M' and the
-// height difference z, and M turned about LN by R.
+// height difference z, and M turned about LN by R; the drawn ends of h''
+// and f', and the feet of m on h' and on f'' for their signs.
 void Construct() {
     P[A] = GivenA;
     P[B] = GivenB;
@@ -82,17 +97,21 @@ void Construct() {
     plan.PointAlong(ZLegEnd, M, slopeLN, P[M].z - P[O].z, LargerX);
     plan.PointAlong(MTurned, O, -1 / slopeLN, TurnRadiusOfM(), SmallerX);
     plan.PointAlong(AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), AngleSide, SmallerX);
+    front.Set(HFrontEnd, Pt{P[One].x - HFrontBeforeOne, P[C].z});
+    plan.Set(FPlanEnd, Pt{P[Two].x + FPlanPastTwo, P[A].y});
+    plan.Set(FootOnH, Meet(plan.Stored(C), slopeH, plan.Stored(M), -1 / slopeH));
+    front.Set(FootOnF, Meet(front.Stored(A), slopeF, front.Stored(M), -1 / slopeF));
 }
 
 void BoxTriangles() {
-    Select(ThickPen(DarkBlue));
+    Select(GivenPen);
     Select(BoxFrontBrush);
     plan.Polygon({A, B, C});
     front.Polygon({A, B, C});
 }
 void GivenLine() {
-    front.Line(ThickPen(DarkBlue), M, L);
-    plan.Line(ThickPen(DarkBlue), M, L);
+    front.Line(GivenPen, M, L);
+    plan.Line(GivenPen, M, L);
 }
 void TriangleCircles() {
     for (int i : {A, B, C}) {
@@ -106,8 +125,8 @@ void TriangleLabels(double cDy, double cDx) {
     plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C'"}});
 }
 void Perpendiculars() {
-    front.Line(ThickPen(Red), M, PerpFrontEnd);
-    plan.Line(ThickPen(Red), M, PerpPlanEnd);
+    front.Line(PerpendicularPen, M, PerpFrontEnd);
+    plan.Line(PerpendicularPen, M, PerpPlanEnd);
 }
 // The labels of the perpendicular m and of M in both views.
 // The names of the perpendicular m by its far ends and of M, per view.
@@ -230,9 +249,9 @@ const LabelInView HorizontalOfABCNames[] = {{&front, {One, -44, -22, "h''"}}, {&
 const LabelInView HorizontalOfABCNumbers[] = {{&front, {One, -13, -18, "1''"}}, {&plan, {One, -13, -16, "1'"}}};
 
 void HorizontalOfABC() {
-    front.Line(ThickPen(Teal), front.Stored(C), Pt{P[One].x - 50, P[C].z});
-    plan.Line(ThickPen(Teal), C, One);
-    TwoViewLink(ThinPen(Green), plan, front, One);
+    front.Line(HorizontalPen, C, HFrontEnd);
+    plan.Line(HorizontalPen, C, One);
+    TwoViewLink(LinkLinePen, plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     OpenPoint(front, C);
@@ -243,12 +262,10 @@ void HorizontalOfABC() {
 }
 
 void PerpendicularInPlan() {
-    const double slopeH = SlopeH();
-    const Pt foot = Meet(plan.Stored(C), slopeH, plan.Stored(M), -1 / slopeH);
-    plan.Line(ThickPen(Red), M, PerpPlanEnd);
+    plan.Line(PerpendicularPen, M, PerpPlanEnd);
     OpenPoint(plan, M);
     OpenPoint(front, M);
-    plan.RightAngleSign(SignAtFoot(foot, slopeH, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
+    plan.RightAngleSign(SignAtFoot(plan.Stored(FootOnH), SlopeH(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     plan.Labels(NameHeight, Times, Italic, NameOfPerpendicularInPlan);
     plan.Labels(NameHeight, Times, Italic, NameOfMInPlan);
     front.Labels(NameHeight, Times, Italic, NameOfMInFront);
@@ -258,9 +275,9 @@ const LabelInView FrontalOfABCNames[] = {{&front, {Two, -60, 48, "f''"}}, {&plan
 const LabelInView FrontalOfABCNumbers[] = {{&front, {Two, -3, -20, "2''"}}, {&plan, {Two, 4, -18, "2'"}}};
 
 void FrontalOfABC() {
-    front.Line(ThickPen(Olive), A, FEnd);
-    plan.Line(ThickPen(Olive), plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
-    TwoViewLink(ThinPen(Green), plan, front, Two);
+    front.Line(FrontalPen, A, FEnd);
+    plan.Line(FrontalPen, A, FPlanEnd);
+    TwoViewLink(LinkLinePen, plan, front, Two);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     OpenPoint(front, A);
@@ -270,11 +287,10 @@ void FrontalOfABC() {
 }
 
 void PerpendicularInFront() {
-    const double slopeF = SlopeF();
-    const Pt foot = Meet(front.Stored(A), slopeF, front.Stored(M), -1 / slopeF);
-    front.Line(ThickPen(Red), M, PerpFrontEnd);
+    front.Line(PerpendicularPen, M, PerpFrontEnd);
     OpenPoint(front, M);
-    front.RightAngleSign(SignAtFoot(foot, slopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), SignDotR);
+    front.RightAngleSign(SignAtFoot(front.Stored(FootOnF), SlopeF(), {LargerX, LargerX, LargerX}, DotAtMiddle),
+                         SignDotR);
     front.Labels(NameHeight, Times, Italic, NameOfPerpendicularInFront);
 }
 
@@ -297,9 +313,9 @@ const LabelInView HorizontalLNNames[] = {{&front, {L, -16, -22, "L''"}},
                                          {&plan, {N, -24, -22, "N'"}}};
 
 void HorizontalLN() {
-    front.Line(DashDotPen(Red), L, N);
-    plan.Line(DashDotPen(Red), L, N);
-    TwoViewLink(ThinPen(Green), plan, front, N);
+    front.Line(AxisOfTurnPen, L, N);
+    plan.Line(AxisOfTurnPen, L, N);
+    TwoViewLink(LinkLinePen, plan, front, N);
     OpenPoint(plan, M);
     OpenPoint(front, M);
     OpenPoint(plan, L);
@@ -317,7 +333,7 @@ void TriangleLMN() {
     Select(ColorBrush(White));
     plan.RectangleAbout(plan.Stored(PerpPlanEnd), -22, -17, 8, 13);
     front.RectangleAbout(front.Stored(PerpFrontEnd), 3, -20, 33, 10);
-    TwoViewLink(plan, front, N);
+    TwoViewLink(ThinPen(White), plan, front, N);
     // The erased perpendiculars and link crossed the triangles ABC:
     // they are drawn again, the triangle LMN over them.
     BoxTriangles();
@@ -326,10 +342,10 @@ void TriangleLMN() {
     Select(MistBrush);
     plan.Polygon({M, L, N});
     front.Polygon({M, L, N});
-    front.Line(DashDotPen(Red), L, N);
-    plan.Line(DashDotPen(Red), L, N);
-    front.Line(ThickPen(Red), M, N);
-    plan.Line(ThickPen(Red), M, N);
+    front.Line(AxisOfTurnPen, L, N);
+    plan.Line(AxisOfTurnPen, L, N);
+    front.Line(PerpendicularPen, M, N);
+    plan.Line(PerpendicularPen, M, N);
     GivenLine();
     OpenPoint(plan, N, ThinPen(Red));
     OpenPoint(front, N, ThinPen(Red));
@@ -345,7 +361,7 @@ const LabelInView TurnCentreInPlanNames[] = {{&plan, {O, 2, 5, "O'"}}};
 
 void TurnCentreInPlan() {
     plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
-    plan.Line(ThinPen(Red), M, O);
+    plan.Line(TurnPen, M, O);
     plan.Dot(O, Red);
     OpenPoint(plan, M);
     SelectTextColour(BlackText);
@@ -355,36 +371,35 @@ void TurnCentreInPlan() {
 const LabelInView TurnCentreInFrontNames[] = {{&front, {O, -2, -20, "O''"}}};
 
 void TurnCentreInFront() {
-    TwoViewLink(ThinPen(Green), front, plan, O);
+    TwoViewLink(LinkLinePen, front, plan, O);
     front.Dot(O, Red);
     plan.Dot(O, Red);
     LabelsInViews(19, Times, Italic, TurnCentreInFrontNames);
 }
 
 void TurnRadiusInFront() {
-    front.Line(M, O);
+    front.Line(TurnPen, M, O);
     OpenPoint(front, M);
 }
 
 void HeightDifferenceZ() {
     // The difference z of the heights of M and L, beside L''.
-    const Pt levelOfM = {P[L].x - 35, P[M].z}, levelOfL = {P[L].x - 35, P[L].z};
-    front.Line(ThinPen(Green), front.Stored(M), Pt{P[L].x - 30, P[M].z});
+    const Pt lAtHeightOfM = {P[L].x, P[M].z};
+    const Pt levelOfM = {P[L].x - ZLegLeftOfL, P[M].z}, levelOfL = {P[L].x - ZLegLeftOfL, P[L].z};
+    front.Line(LinkLinePen, front.Stored(M), Pt{P[L].x - ZLinkLeftOfL, P[M].z});
     OpenPoint(front, M);
-    front.Line(ThickPen(Magenta), levelOfM, levelOfL);
+    front.Line(LegPen, levelOfM, levelOfL);
     Select(ThinPen(Black));
-    front.TriangleSign(Pt{P[L].x - 27, P[M].z - 40}, 11);
-    front.Labels(21, Times, Italic, {FreeLabel{{P[L].x, P[M].z}, -9, -55, "z"}});
+    front.TriangleSign(lAtHeightOfM + ZSignOffset, 11);
+    front.Labels(21, Times, Italic, {FreeLabel{lAtHeightOfM, -9, -55, "z"}});
 }
 
 const LabelInView TurnRadiusRNames[] = {{&plan, {ZLegEnd, -70, 58, "R"}}};
 
 void TurnRadiusR() {
-    plan.Line(ThickPen(Magenta), ZLegEnd, M);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Line(O, ZLegEnd);
-    plan.Dot(O, 3);
+    plan.Line(LegPen, ZLegEnd, M);
+    plan.Line(TurnPen, O, ZLegEnd);
+    plan.Dot(O, Red);
     OpenPoint(plan, M);
     LabelsInViews(21, Times, Italic, TurnRadiusRNames);
 }
@@ -396,22 +411,20 @@ void TurnedM() {
     // The equal-length ticks on the radius before and after the turn.
     const Pt midR = Midpoint(plan.Stored(O), plan.Stored(ZLegEnd));
     const Pt midRTurned = PointAt(plan.Stored(O), plan.Stored(MTurned), 0.4);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Line(O, MTurned);
-    plan.Arc(plan.Stored(O), TurnRadiusOfM(), -1 / SlopeLN(), slopeTurned, SecondToFirst);
-    plan.Dot(O, 3);
+    plan.Line(TurnPen, O, MTurned);
+    plan.Arc(TurnPen, plan.Stored(O), TurnRadiusOfM(), -1 / SlopeLN(), slopeTurned, SecondToFirst);
+    plan.Dot(O, Red);
     OpenPoint(plan, MTurned);
-    Select(ThinPen(Black));
-    for (Pt p : {midR, midRTurned}) plan.Line(p - Pt{8, 4}, p + Pt{8, 4});
+    for (Pt p : {midR, midRTurned}) plan.Line(ThinPen(Black), p - Pt{8, 4}, p + Pt{8, 4});
     const Pt mTurned = plan.Stored(MTurned);
-    plan.Line(mTurned + Pt{-27, 3}, mTurned + Pt{-7, 3});
+    // The bar over the turned M's name.
+    plan.Line(ThinPen(Black), mTurned + Pt{-27, 3}, mTurned + Pt{-7, 3});
     LabelsInViews(20, Times, Italic, TurnedMNames);
 }
 
 void TurnedTriangle() {
-    plan.Line(ThickPen(Red), N, MTurned);
-    Select(ThickPen(DarkBlue));
+    plan.Line(PerpendicularPen, N, MTurned);
+    Select(GivenPen);
     plan.PathTo(L);
     OpenPoint(plan, MTurned);
     OpenPoint(plan, L);
@@ -424,7 +437,7 @@ void AngleAlpha() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
     plan.Line(ThinPen(Black), MTurned, AngleSideEnd);
-    plan.Arc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
+    plan.Arc(ThinPen(Black), plan.Stored(MTurned), AngleArcRadius, slopeToN, -1 / slopeToL, SecondToSecond);
     plan.RightAngleSign(SignAtFoot(plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
     Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);

@@ -44,6 +44,16 @@ constexpr double AngleSide = 80;
 constexpr double OLinkPast = 20, DepthLegRightOfN = 65, DepthLinkReach = 70, DeltaSignSize = 11;
 constexpr Pt DepthSignFromN = {75, -35};
 constexpr Pt LegLeaderBend = {30, 30}, LegLeaderEnd = {60, 30}, LegSignFromMiddle = {35, 23};
+// The equal-length stroke on the radius O''R stands RadiusStrokeAlong of the
+// way from O''; the arc of the angle at the turned L has the radius
+// AngleArcRadius.
+constexpr double RadiusStrokeAlong = 0.45, AngleArcRadius = 60;
+// The pens by role: the traces; the perpendiculars n and m and the
+// triangle LMN; the frontal MN; the link lines; the turn's radius and arc;
+// the legs y; the open dots of the points.
+constexpr Pen TracePen = ThickPen(DarkBlue), PerpendicularPen = ThickPen(Red), FrontalPen = DashDotPen(Red);
+constexpr Pen LinkLinePen = EmeraldPen, TurnPen = ThinPen(Red), LegPen = ThickPen(Magenta);
+constexpr Pen PointPen = ThinPen(DarkBlue);
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
@@ -60,7 +70,8 @@ double RadiusL() { return Distance(front, O, YLegEnd); }
 // to S and m to W from L; the frontal MN of the plane of n and m (N on m, M
 // on n); O, the foot of L on MN; the right triangle of the radius R on
 // L''O'' and the difference y of the depths of L and N; L turned about MN
-// by R into the frontal through MN, where the angle at L shows.
+// by R into the frontal through MN, where the angle at L shows; the feet
+// of the perpendiculars on the traces, for their right-angle signs.
 void Construct() {
     front.Set(SFTraceTop, SFTraceTopGiven);
     P[SOnX] = {SOnXGiven, AxisY, AxisY};
@@ -86,6 +97,10 @@ void Construct() {
     front.PointAlong(YLegEnd, L, slopeMN, P[N].y - P[L].y, LargerX);
     front.PointAlong(LTurned, O, -1 / slopeMN, RadiusL(), SmallerX);
     front.PointAlong(AngleSideEnd, LTurned, front.Slope(LTurned, N), AngleSide, SmallerX);
+    front.Set(NFootFront, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S));
+    plan.Set(NFootPlan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S));
+    front.Set(MFootFront, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W));
+    plan.Set(MFootPlan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W));
 }
 
 // The corners of the right-angle sign at the foot F (design units) on a
@@ -102,19 +117,19 @@ RightAngleCorners CornersOfSides(Pt foot, double k, const MarkSides& s) {
     const Pt farCorner = PointAlong(a, k, Side, s.c) + Pt{s.cdx, s.cdy};
     return {a, farCorner, b, Midpoint(foot, farCorner) + Pt{s.ddx, s.ddy}};
 }
-void SignAt(const View& view, Pt foot, double k, const MarkSides& s) {
-    view.RightAngleSign(CornersOfSides(foot, k, s), 2);
+void SignAt(const View& view, int foot, double k, const MarkSides& s) {
+    view.RightAngleSign(CornersOfSides(view.Stored(foot), k, s), 2);
 }
 
 // Point marks in both views of entry i: the plan first.
 void MarkInBoth(int i) {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+    plan.Dots(PointPen, ColorBrush(White), {i});
+    front.Dots(PointPen, ColorBrush(White), {i});
 }
 
 void TracesOfTwoPlanes() {
-    plan.Path(ThickPen(DarkBlue), {front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
-    plan.Path(ThickPen(DarkBlue), {front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
+    plan.Path(TracePen, {front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
+    plan.Path(TracePen, {front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
 }
 void TraceLabelsOfTwo() {
     const Pt sf = front.Stored(SFTraceTop), sh = plan.Stored(SHTraceEnd), wf = front.Stored(WFTraceTop),
@@ -218,46 +233,39 @@ void PointL() {
 const LabelInView PerpendicularNNames[] = {{&front, {NFrontTip, 5, -19, "n''"}}, {&plan, {NPlanTip, 5, -3, "n'"}}};
 
 void PerpendicularN() {
-    const double slopeF0S = SlopeF0S(), slopeH0S = SlopeH0S();
-    front.Line(ThickPen(Red), L, NFrontTip);
-    plan.Line(ThickPen(Red), L, NPlanTip);
+    front.Line(PerpendicularPen, L, NFrontTip);
+    plan.Line(PerpendicularPen, L, NPlanTip);
     MarkInBoth(L);
-    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S), slopeF0S,
-           {false, true, true, 0, -1, 0, 0});
-    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S), slopeH0S,
-           {false, true, true, 0, 0, 1, 1});
+    SignAt(front, NFootFront, SlopeF0S(), {false, true, true, 0, -1, 0, 0});
+    SignAt(plan, NFootPlan, SlopeH0S(), {false, true, true, 0, 0, 1, 1});
     LabelsInViews(21, Times, Italic, PerpendicularNNames);
 }
 
 const LabelInView PerpendicularMNames[] = {{&front, {MFrontTip, -20, -18, "m''"}}, {&plan, {MPlanTip, -20, 2, "m'"}}};
 
 void PerpendicularM() {
-    const double slopeF0W = SlopeF0W(), slopeH0W = SlopeH0W();
-    front.Line(ThickPen(Red), L, MFrontTip);
-    plan.Line(ThickPen(Red), L, MPlanTip);
+    front.Line(PerpendicularPen, L, MFrontTip);
+    plan.Line(PerpendicularPen, L, MPlanTip);
     MarkInBoth(L);
-    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W), slopeF0W,
-           {true, true, true, 1, 0, 0, 0});
-    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W), slopeH0W,
-           {true, false, false, 0, 1, 1, 0});
+    SignAt(front, MFootFront, SlopeF0W(), {true, true, true, 1, 0, 0, 0});
+    SignAt(plan, MFootPlan, SlopeH0W(), {true, false, false, 0, 1, 1, 0});
     LabelsInViews(21, Times, Italic, PerpendicularMNames);
 }
 
 void FrontalMNInPlan() {
-    plan.Line(DashDotPen(Red), N, M);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    plan.Line(FrontalPen, N, M);
+    plan.Dots(PointPen, ColorBrush(White), {N});
+    plan.Dots(PointPen, ColorBrush(White), {M});
     NMLabels(false);
 }
 
 void FrontalMNInFront() {
-    Select(EmeraldPen);
-    TwoViewLink(plan, front, N);
-    TwoViewLink(plan, front, M);
-    front.Line(DashDotPen(Red), N, M);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    TwoViewLink(LinkLinePen, plan, front, N);
+    TwoViewLink(LinkLinePen, plan, front, M);
+    front.Line(FrontalPen, N, M);
+    front.Dots(PointPen, ColorBrush(White), {N, M});
+    plan.Dots(PointPen, ColorBrush(White), {N});
+    plan.Dots(PointPen, ColorBrush(White), {M});
     NMLabels(true);
 }
 
@@ -269,15 +277,15 @@ void TriangleLMN() {
     plan.Polygon({L, M, N});
     front.Polygon({L, M, N});
     TracesOfTwoPlanes();
-    plan.Line(DashDotPen(Red), N, M);
-    front.Line(DashDotPen(Red), N, M);
-    plan.Line(ThickPen(Red), L, M);
-    plan.Line(ThickPen(Red), N, L);
-    front.Line(ThickPen(Red), L, M);
-    front.Line(ThickPen(Red), N, L);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    plan.Line(FrontalPen, N, M);
+    front.Line(FrontalPen, N, M);
+    plan.Line(PerpendicularPen, L, M);
+    plan.Line(PerpendicularPen, N, L);
+    front.Line(PerpendicularPen, L, M);
+    front.Line(PerpendicularPen, N, L);
+    front.Dots(PointPen, ColorBrush(White), {N, M});
+    plan.Dots(PointPen, ColorBrush(White), {N});
+    plan.Dots(PointPen, ColorBrush(White), {M});
     MarkInBoth(L);
     SelectTextColour(BlackText);
     TraceLabelsOfTwo();
@@ -291,20 +299,20 @@ void TriangleLMN() {
 const LabelInView TurnCentreInFrontNames[] = {{&front, {O, 2, -24, "O''"}}};
 
 void TurnCentreInFront() {
-    front.Line(ThinPen(Red), L, O);
+    front.Line(TurnPen, L, O);
     front.Dot(O, Red);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    SignAt(front, front.Stored(O), SlopeMN(), {true, false, false, 0, 0, 0, 0});
+    front.Dots(PointPen, ColorBrush(White), {L});
+    SignAt(front, O, SlopeMN(), {true, false, false, 0, 0, 0, 0});
     LabelsInViews(20, Times, Italic, TurnCentreInFrontNames);
 }
 
 const LabelInView TurnCentreInPlanNames[] = {{&plan, {O, -2, 3, "O'"}}};
 
 void TurnCentreInPlan() {
-    plan.Line(EmeraldPen, front.Stored(O) + Pt{0, OLinkPast}, plan.Stored(O));
-    plan.Line(ThinPen(Red), L, O);
+    plan.Line(LinkLinePen, front.Stored(O) + Pt{0, OLinkPast}, plan.Stored(O));
+    plan.Line(TurnPen, L, O);
     plan.Dot(O, Red);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(PointPen, ColorBrush(White), {L});
     LabelsInViews(20, Times, Italic, TurnCentreInPlanNames);
 }
 
@@ -314,8 +322,8 @@ void DifferenceOfY() {
     const Pt n = plan.Stored(N);
     plan.Line(ThinPen(DarkGreen), plan.Stored(L), Pt{P[N].x + DepthLinkReach, P[L].y});
     plan.Line(ThinPen(DarkGreen), n, n + Pt{DepthLinkReach, 0});
-    plan.Line(ThickPen(Magenta), n + Pt{DepthLegRightOfN, 0}, Pt{P[N].x + DepthLegRightOfN, P[L].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
+    plan.Line(LegPen, n + Pt{DepthLegRightOfN, 0}, Pt{P[N].x + DepthLegRightOfN, P[L].y});
+    plan.Dots(PointPen, ColorBrush(White), {L, N});
     Select(ThinPen(Black));
     plan.TriangleSign(n + DepthSignFromN, DeltaSignSize);
     LabelsInViews(22, Times, Italic, DifferenceOfYNames);
@@ -323,8 +331,8 @@ void DifferenceOfY() {
 
 void RightTriangleOfRadius() {
     const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
-    front.Line(ThickPen(Magenta), L, YLegEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Line(LegPen, L, YLegEnd);
+    front.Dots(PointPen, ColorBrush(White), {L});
     front.Path(ThinPen(Black), {middle, middle + LegLeaderBend, middle + LegLeaderEnd});
     front.TriangleSign(middle + LegSignFromMiddle, DeltaSignSize);
     front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
@@ -333,7 +341,7 @@ void RightTriangleOfRadius() {
 const LabelInView TurnRadiusRNames[] = {{&front, {YLegEnd, -40, -40, "R"}}};
 
 void TurnRadiusR() {
-    front.Line(ThinPen(Red), O, YLegEnd);
+    front.Line(TurnPen, O, YLegEnd);
     LabelsInViews(21, Times, Italic, TurnRadiusRNames);
 }
 
@@ -341,11 +349,10 @@ const LabelInView TurnedLNames[] = {{&front, {LTurned, -3, -23, "L"}}};
 
 void TurnedL() {
     const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
-    const Pt midRadius = PointAt(o, front.Stored(YLegEnd), 0.45), midTurnedRadius = Midpoint(o, lTurned);
-    Select(ThinPen(Red));
-    front.Arc(o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
-    front.Line(O, LTurned);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
+    const Pt midRadius = PointAt(o, front.Stored(YLegEnd), RadiusStrokeAlong), midTurnedRadius = Midpoint(o, lTurned);
+    front.Arc(TurnPen, o, RadiusL(), SlopeLTurn(), -1 / SlopeMN(), FirstToSecond);
+    front.Line(TurnPen, O, LTurned);
+    front.Dots(PointPen, ColorBrush(White), {LTurned});
     // The bar over the turned L and the equal-length strokes on both radii.
     front.Line(ThinPen(Black), lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
     front.Line(ThinPen(Black), midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
@@ -354,8 +361,8 @@ void TurnedL() {
 }
 
 void TurnedTriangle() {
-    front.Path(ThickPen(Red), {M, LTurned, N});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned, N, M});
+    front.Path(PerpendicularPen, {M, LTurned, N});
+    front.Dots(PointPen, ColorBrush(White), {LTurned, N, M});
 }
 
 const LabelInView AngleBetweenPerpendicularsSigns[] = {{&front, {LTurned, -70, 15, "a"}}};
@@ -364,8 +371,8 @@ void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
     const double slopeToM = front.Slope(LTurned, M);
     front.Line(ThinPen(Black), LTurned, AngleSideEnd);
-    front.Arc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
+    front.Arc(ThinPen(Black), front.Stored(LTurned), AngleArcRadius, slopeToN, slopeToM, SecondToSecond);
+    front.Dots(PointPen, ColorBrush(White), {LTurned});
     LabelsInViews(21, Symbol, Regular, AngleBetweenPerpendicularsSigns);
 }
 

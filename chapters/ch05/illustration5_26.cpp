@@ -36,12 +36,18 @@ constexpr Pt BTurnedBarFrom = {8, -18}, BTurnedBarTo = {29, -18}, CTurnedBarFrom
 constexpr TickStroke SideTickOfAB = {-4, -6, 5, 6}, SideTickOfCK = {-5, -6, 5, 6};
 constexpr double TriangleSide = 9;
 constexpr Pt YSignFromK = {-21, -36}, YSignAboveD = {8, -50}, YSignBelowD = {8, 50};
+// The names of the points and lengths, all of one height.
+constexpr double NameHeight = 21;
+// The pens by role: the triangle's sides as given and as found; the
+// circle through the vertices and its radius; the turned sides.
+constexpr Pen SidePen = ThickPen(DarkBlue), CirclePen = ThickPen(Red), TurnedPen = ThickPen(Teal);
 
 // -------------------------------------------------------------- construction
 // The front view given; the altitude's foot D; the circle about O through
-// the triangle's vertices, B and C turned about AD onto it; K the right
-// angle's vertex on A''C'' with CK as long as the side; the y of A, B and D
-// from C's by the difference A''K.
+// the triangle's vertices, B and C turned about AD onto it; K on the
+// perpendicular to A''C'' at A'' (the right triangle A''C''K has its right
+// angle at A''), C''K as long as the side; the y of A, B and D from C's by
+// the difference A''K.
 void Construct() {
     P[A] = {AX, 0, AxisY / 2};
     P[B] = {BX, 0, P[A].z - HalfBC};
@@ -116,7 +122,7 @@ const SetLine Page3SetLines[] = {
 // clang-format on
 
 void DrawFrontalLabels(FontStyle style) {
-    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C''"}});
+    front.Labels(NameHeight, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C''"}});
 }
 
 // The task: the heading in blue, the lines in black.  The solution's
@@ -154,13 +160,13 @@ void Text5_26Page3() { PrintPage(Page3); }
 namespace {
 
 void TriangleInFront() {
-    Select(ThickPen(DarkBlue));
+    Select(SidePen);
     Select(PaleGreenBrush);
     front.Polygon({A, B, C});
 }
 
 void TriangleInPlan() {
-    Select(ThickPen(DarkBlue));
+    Select(SidePen);
     Select(PaleGreenBrush);
     plan.Polygon({A, B, C});
 }
@@ -177,7 +183,7 @@ void Given() {
     MarkAt(plan, {C});
     SelectTextColour(BlackText);
     DrawFrontalLabels(Italic);
-    LabelsInViews(21, Times, Italic, GivenNames);
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
     Text5_26Page1();
 }
 
@@ -186,7 +192,7 @@ const LabelInView AltitudeADNames[] = {{&front, {D, 9, -10, "D''"}}};
 void AltitudeAD() {
     front.Line(DashDotPen(Black), A, D);
     MarkAt(front, {A, D});
-    LabelsInViews(21, Times, Italic, AltitudeADNames);
+    LabelsInViews(NameHeight, Times, Italic, AltitudeADNames);
     Text5_26Page2();
 }
 
@@ -195,16 +201,15 @@ const LabelInView CentreONames2[] = {{&front, {O, 12, 12, "|A''O| = 2 |OD''|"}}}
 
 void CentreO() {
     front.Dot(O, Red);
-    LabelsInViews(21, Times, Italic, CentreONames);
+    LabelsInViews(NameHeight, Times, Italic, CentreONames);
     SelectTextColour(RedText);
     LabelsInViews(19, Times, Italic, CentreONames2);
 }
 
 void CircleThroughBAndC() {
     const Pt o = front.Stored(O);
-    Select(ThickPen(Red));
-    front.Circle(o, CircleRadius());
-    front.Line(A, O);
+    front.Circle(CirclePen, o, CircleRadius());
+    front.Line(CirclePen, A, O);
     front.Path(ThinPen(Red), {o + RLeaderStart, o + RLeaderBend, o + RLeaderEnd});
     Select(ColorBrush(White));
     MarkAt(front, {A});
@@ -216,29 +221,29 @@ const LabelInView TurnedBAndCLetters[] = {{&front, {BTurned, 10, -18, "B''"}}, {
 
 void TurnedBAndC() {
     const Pt bTurned = front.Stored(BTurned), cTurned = front.Stored(CTurned);
-    front.Line(ThickPen(Teal), B, BTurned);
-    front.Line(ThickPen(Teal), C, CTurned);
+    front.Line(TurnedPen, B, BTurned);
+    front.Line(TurnedPen, C, CTurned);
     MarkAt(front, {BTurned, CTurned, B, C});
     front.Line(ThinPen(Black), bTurned + BTurnedBarFrom, bTurned + BTurnedBarTo);
     front.Line(ThinPen(Black), cTurned + CTurnedBarFrom, cTurned + CTurnedBarTo);
     SelectTextColour(BlackText);
-    LabelsInViews(21, Times, Regular, TurnedBAndCLetters);
+    LabelsInViews(NameHeight, Times, Regular, TurnedBAndCLetters);
 }
 
 void TurnedTriangle() {
-    front.Line(ThickPen(Teal), A, BTurned);
-    front.Line(ThickPen(Teal), A, CTurned);
+    front.Line(TurnedPen, A, BTurned);
+    front.Line(TurnedPen, A, CTurned);
     MarkAt(front, {BTurned, CTurned, A});
 }
 
-void TrueSideAB() { front.Labels(21, Times, Italic, {{O, -30, -102, "|AB|"}}); }
+void TrueSideAB() { front.Labels(NameHeight, Times, Italic, {{O, -30, -102, "|AB|"}}); }
 
 const LabelInView RightTriangleOnACNames[] = {{&front, {K, -10, 3, "K"}}, {&front, {K, -7, -50, "y"}}};
 
 void RightTriangleOnAC() {
     const Pt k = front.Stored(K);
-    front.Line(ThickPen(Teal), C, K);
-    front.Line(ThickPen(DarkBlue), A, K);
+    front.Line(TurnedPen, C, K);
+    front.Line(SidePen, A, K);
     MarkAt(front, {A, C});
     Select(ThickPen(Black));
     const Pt midABTurned = Midpoint(front.Stored(A), front.Stored(BTurned));
@@ -247,19 +252,19 @@ void RightTriangleOnAC() {
     front.Tick(midCK, SideTickOfCK.dx1, SideTickOfCK.dy1, SideTickOfCK.dx2, SideTickOfCK.dy2);
     Select(ThinPen(Black));
     front.TriangleSign(k + YSignFromK, TriangleSide);
-    LabelsInViews(21, Times, Italic, RightTriangleOnACNames);
+    LabelsInViews(NameHeight, Times, Italic, RightTriangleOnACNames);
     Text5_26Page3();
 }
 
 const LabelInView DifferenceOfYNames[] = {{&plan, {D, 24, -64, "y"}}, {&plan, {D, 8, -10, "D'"}}};
 
 void DifferenceOfY() {
-    plan.Line(ThickPen(DarkBlue), C, D);
+    plan.Line(SidePen, C, D);
     MarkAt(plan, {D, C});
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
     plan.TriangleSign(d + YSignAboveD, TriangleSide);
-    LabelsInViews(21, Times, Italic, DifferenceOfYNames);
+    LabelsInViews(NameHeight, Times, Italic, DifferenceOfYNames);
 }
 
 const LabelInView PlanOfALetters[] = {{&plan, {A, -27, -8, "A'"}}};
@@ -269,18 +274,18 @@ void PlanOfA() {
     plan.Line(DashDotPen(Black), D, A);
     MarkAt(plan, {A, D});
     MarkAt(front, {A});
-    LabelsInViews(21, Times, Regular, PlanOfALetters);
+    LabelsInViews(NameHeight, Times, Regular, PlanOfALetters);
 }
 
 const LabelInView PlanOfBLetters[] = {{&plan, {B, 10, -5, "B'"}}, {&plan, {D, 24, 36, "y"}}};
 
 void PlanOfB() {
-    plan.Path(ThickPen(DarkBlue), {A, B, C, A});
+    plan.Path(SidePen, {A, B, C, A});
     MarkAt(plan, {B, C, A, D});
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
     plan.TriangleSign(d + YSignBelowD, TriangleSide);
-    LabelsInViews(21, Times, Regular, PlanOfBLetters);
+    LabelsInViews(NameHeight, Times, Regular, PlanOfBLetters);
 }
 
 void PlanOfAD() {
@@ -301,7 +306,7 @@ void Answer() {
     Select(ColorBrush(White));
     MarkAt(plan, {B, C, A});
     MarkAt(front, {B, C, A});
-    LabelsInViews(21, Times, Regular, AnswerLetters);
+    LabelsInViews(NameHeight, Times, Regular, AnswerLetters);
     DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();

@@ -238,6 +238,19 @@ const SetLine Page5SetLines[] = {
 constexpr RunStyle BlackRings = {.rulePen = ThinPen(Black)};
 constexpr RunStyle GreyRings = {.rulePen = ThinPen(LightGrey)};
 
+// A page set back once the next is shown: the same page in grey, its
+// degree rings in the pen given (a page without rings keeps its style),
+// the text colour black again once it is printed.
+PageDescription InGrey(PageDescription page) {
+    page.colour = GreyText;
+    page.colourAfter = BlackText;
+    return page;
+}
+PageDescription InGrey(PageDescription page, RunStyle rings) {
+    page.runStyle = rings;
+    return InGrey(page);
+}
+
 // The task: the heading in blue, its rows in black.  The solution opens
 // with its heading in blue, its rows in black or, once the next page is
 // shown, in grey.
@@ -256,14 +269,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .heading = Page2Heading,
                                .headingColour = BlueText,
                                .setLines = Page2SetLines};
-const PageDescription Page2Grey = {.height = PageBody,
-                                   .colour = GreyText,
-                                   .lines = Page2Lines,
-                                   .setsTextFontHeight = true,
-                                   .colourAfter = BlackText,
-                                   .heading = Page2Heading,
-                                   .headingColour = BlueText,
-                                   .setLines = Page2SetLines};
+const PageDescription Page2Grey = InGrey(Page2);
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
 MORLIN_PAGE("5.27", Page2Grey);
@@ -276,24 +282,13 @@ const PageDescription Page3 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .runStyle = BlackRings,
                                .setLines = Page3SetLines};
-const PageDescription Page3Grey = {.height = PageBody,
-                                   .colour = GreyText,
-                                   .lines = Page3Lines,
-                                   .setsTextFontHeight = true,
-                                   .colourAfter = BlackText,
-                                   .runStyle = GreyRings,
-                                   .setLines = Page3SetLines};
+const PageDescription Page3Grey = InGrey(Page3, GreyRings);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page4SetLines};
-const PageDescription Page4Grey = {.height = PageBody,
-                                   .colour = GreyText,
-                                   .lines = Page4Lines,
-                                   .setsTextFontHeight = true,
-                                   .colourAfter = BlackText,
-                                   .setLines = Page4SetLines};
+const PageDescription Page4Grey = InGrey(Page4);
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page5Lines,

@@ -72,8 +72,10 @@ struct CarriedPoint {
 CarriedPoint CarriedBack(Pt coincided) {
     const double slopeH0 = SlopeH0();
     const Pt nCoincided = Meet(plan.Stored(TracesMeet), SlopeF0Turned(), coincided, slopeH0);
-    const double nX = nCoincided.x - (AxisY - nCoincided.y) * slopeH0;
-    const double z = AxisY + (nX - P[TracesMeet].x) * SlopeF0();
+    // N' where the perpendicular to h0 through the coincided N meets the
+    // axis; N'' above it on f0''.
+    const double nX = PointAtY(nCoincided, -1 / slopeH0, AxisY).x;
+    const double z = PointAtX(front.Stored(TracesMeet), SlopeF0(), nX).y;
     const Pt hEnd = Meet({nX, AxisY}, slopeH0, plan.Stored(HEndsLine), -1 / slopeH0);
     const Pt restored = Meet(coincided, -1 / slopeH0, hEnd, slopeH0);
     return {nCoincided, {nX, AxisY, z}, {hEnd.x, hEnd.y, z}, {restored.x, restored.y, z}};
