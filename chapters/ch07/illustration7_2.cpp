@@ -353,7 +353,7 @@ void ProfileEnds(const ConicCut& c, double bx1, double by1, double bx2, double b
 
 // 4'' where the trace crosses the axis, and 4''', 5''' on the level circle
 // through it.
-[[gnu::noinline]] void AxisPoint(const ConicCut& c) {
+void AxisPoint(const ConicCut& c) {
     d.Line(LinkPen, Point4Front(c), Point4Profile(c));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(c), Point4Profile(c), Point5Profile(c)});
     UprightLabels(
