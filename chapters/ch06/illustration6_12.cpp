@@ -313,7 +313,7 @@ MORLIN_PAGE("6.12", Page1);
 // The solution: its heading in blue, its lines in black or, dimmed, in
 // grey (the text colour black again afterwards).
 const TextLine Page2Heading[] = {{TextMargin, 110, "Решение:"}};
-constexpr PageDescription SolutionPage(COLORREF colour, TableColour colourAfter) {
+constexpr PageDescription SolutionPage(TextColour colour, TableColour colourAfter) {
     return {.height = PageBody,
             .colour = colour,
             .lines = Page2Lines,

@@ -174,7 +174,7 @@ const PageDescription Page2Grey = {.height = Body6,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .setLines = Page2SetLines};
-constexpr PageDescription Item(Banded height, PageItems<TextLine> number, PageItems<TextLine> lines, COLORREF colour,
+constexpr PageDescription Item(Banded height, PageItems<TextLine> number, PageItems<TextLine> lines, TextColour colour,
                                PageItems<SetLine> setLines) {
     return {.height = height,
             .colour = colour,
