@@ -386,11 +386,12 @@ void EqualityOfSegments() {
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{EqualityAt, 0, 0, "|AK| = |AS| = |AL|"}});
 }
+const TableLabel LskLabelsNames[] = {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}};
 // The names of L, S and K in the summary (S'' is placed from L'': the two
 // lie on l'' = s'').
 void LskLabels() {
     Names(front, 20, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
-    plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
+    plan.Labels(20, Times, Italic, LskLabelsNames);
 }
 void TrianglesLSK(Pen pen) {
     for (const View* v : {&front, &plan}) {
