@@ -300,6 +300,9 @@ constexpr TextColour BloodRedText = 140;          // (140, 0, 0): a heading
 constexpr TextColour PlumText = 6566555;          // plum (155, 50, 100)
 constexpr TextColour PaleMintText = 16056565;     // (245, 255, 244): a page faded out
 constexpr TextColour DustyRoseText = 0x8080c8;    // (200, 128, 128), 8421576: an afterword
+constexpr TextColour MulberryText = 7874740;      // (180, 40, 120)
+constexpr TextColour CeruleanText = 12823040;     // (0, 170, 195)
+constexpr TextColour LightBlueText = 16737380;    // (100, 100, 255)
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(TextColour colour);

@@ -346,11 +346,13 @@ void GivenLines() {
 
 void Method() { Text6_10Page2(); }
 
+const TableLabel NewAxisLabels[] = {{AxisEnd, -28, -12, "X"}};
+const TableLabel NewAxisIndices[] = {{AxisEnd, -12, -2, "1"}};
 void NewAxis() {
     footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    footOnX1.Labels(21, Times, Regular, {{AxisEnd, -28, -12, "X"}});
-    footOnX1.Labels(15, Times, Regular, {{AxisEnd, -12, -2, "1"}});
+    footOnX1.Labels(21, Times, Regular, NewAxisLabels);
+    footOnX1.Labels(15, Times, Regular, NewAxisIndices);
     Text6_10Page3();
 }
 
@@ -396,11 +398,13 @@ void LineNInNewFront() {
     Named(NLine1);
 }
 
+const TableLabel SecondNewAxisLabels[] = {{AxisEnd, -27, -20, "X"}};
+const TableLabel SecondNewAxisIndices[] = {{AxisEnd, -12, -10, "2"}};
 void SecondNewAxis() {
     footOnX2.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    footOnX2.Labels(21, Times, Regular, {{AxisEnd, -27, -20, "X"}});
-    footOnX2.Labels(15, Times, Regular, {{AxisEnd, -12, -10, "2"}});
+    footOnX2.Labels(21, Times, Regular, SecondNewAxisLabels);
+    footOnX2.Labels(15, Times, Regular, SecondNewAxisIndices);
 }
 
 void LineAInNewPlan() {
@@ -428,6 +432,7 @@ void CInNewPlan() {
     Named(C2);
 }
 
+const TableLabel BisectorInNewPlanNames[] = {{N1, -20, 50, "биссектриса"}};
 void BisectorInNewPlan() {
     newPlan.Line(ThickPen(Red), N1, N2);
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
@@ -436,7 +441,7 @@ void BisectorInNewPlan() {
     ArcFixedOnScreen(sheet, newPlan.Stored(C), ScreenLength{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
     sheet.Line(ThinPen(Black), newPlan.Stored(LeaderStart), newPlan.Stored(N1) + LeaderEndFromN1);
     Named(NLine2);
-    newPlan.Labels(19, Times, Italic, {{N1, -20, 50, "биссектриса"}});
+    newPlan.Labels(19, Times, Italic, BisectorInNewPlanNames);
 }
 
 void LineNInPlan() {
@@ -448,11 +453,12 @@ void LineNInPlan() {
 
 void LinksOfNInPlanWiped() { LinksOfNInPlan(ErasingPen, ErasingPen); }
 
+const TableLabel LineNInFrontNames[] = {{N1, -70, 4, "n''"}};
 void LineNInFront() {
     LinksOfNInFront(DottedPen(Red), ThinPen(DarkGreen));
     front.Line(ThickPen(Red), N1, N2);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{N1, -70, 4, "n''"}});
+    front.Labels(21, Times, Italic, LineNInFrontNames);
 }
 
 void LinksOfNInFrontWiped() { LinksOfNInFront(ErasingPen, ErasingPen); }

@@ -228,15 +228,19 @@ void LabelsOfPlaneSMN() {
     LabelsInViews(21, Times, Italic, LineNames);
     LabelsInViews(15, Times, Regular, TraceIndices);
 }
+const TableLabel NewTraceLabelNames[] = {{NewTraceEnd, -10, 12, "h'"}};
+const TableLabel NewTraceLabelIndices[] = {{NewTraceEnd, 1, 21, "0"}};
+const TableLabel NewTraceLabelLabels[] = {{NewTraceEnd, 10, 7, "(S)"}};
 void NewTraceLabel() {
     SelectTextColour(BlackText);
-    newPlan.Labels(21, Times, Italic, {{NewTraceEnd, -10, 12, "h'"}});
-    newPlan.Labels(15, Times, Regular, {{NewTraceEnd, 1, 21, "0"}});
-    newPlan.Labels(24, Symbol, Regular, {{NewTraceEnd, 10, 7, "(S)"}});
+    newPlan.Labels(21, Times, Italic, NewTraceLabelNames);
+    newPlan.Labels(15, Times, Regular, NewTraceLabelIndices);
+    newPlan.Labels(24, Symbol, Regular, NewTraceLabelLabels);
 }
+const TableLabel NewLineLabelsNames[] = {{A, 28, -4, "m'"}};
 void NewLineLabels(bool n) {
     SelectTextColour(BlackText);
-    newPlan.Labels(21, Times, Italic, {{A, 28, -4, "m'"}});
+    newPlan.Labels(21, Times, Italic, NewLineLabelsNames);
     if (n) newPlan.Labels(21, Times, Italic, {{C, 15, 6, "n'"}});
 }
 // The link lines that carry the points of a line (first and first + 1)
@@ -284,6 +288,7 @@ void GivenPlaneAndLines() {
 
 void Method() { Text6_11Page2(); }
 
+const TableLabel NewAxisAcrossTheTraceLabels[] = {{NewAxisStart, -20, 5, "X"}};
 void NewAxisAcrossTheTrace() {
     footOnX1.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     front.Path({SignOnNewAxis, SignCorner, SignOnTrace});
@@ -291,22 +296,24 @@ void NewAxisAcrossTheTrace() {
     front.Dots({SignDot}, 2);
     footOnX1.LabelBar(footOnX1.Stored(NewAxisStart), -21, -5, 5);
     SelectTextColour(BlackText);
-    footOnX1.Labels(22, Times, Regular, {{NewAxisStart, -20, 5, "X"}});
+    footOnX1.Labels(22, Times, Regular, NewAxisAcrossTheTraceLabels);
     Text6_11Page3();
 }
 
+const TableLabel Point1InPlanLabels[] = {{Point1, -20, -8, "1'"}};
 void Point1InPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Regular, {{Point1, -20, -8, "1'"}});
+    plan.Labels(19, Times, Regular, Point1InPlanLabels);
 }
 
+const TableLabel Point1InNewPlanLabels[] = {{Point1, -5, -24, "1'"}};
 void Point1InNewPlan() {
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {newPlan.Stored(Point1), plan.Stored(Point1)}, 3);
     newPlan.LabelBar(newPlan.Stored(Point1), -5, 8, -24);
     SelectTextColour(BlackText);
-    newPlan.Labels(19, Times, Regular, {{Point1, -5, -24, "1'"}});
+    newPlan.Labels(19, Times, Regular, Point1InNewPlanLabels);
 }
 
 // The new trace h0 of Σ, from OnF0.
@@ -348,6 +355,7 @@ void LinksWiped() {
     Text6_11Page4();
 }
 
+const TableLabel NewProjectionsMeetLabels[] = {{Point2, -5, 7, "2'"}};
 void NewProjectionsMeet() {
     newPlan.Line(ThinPen(Red), B, Point2);
     newPlan.Line(ThinPen(Red), D, Point2);
@@ -355,9 +363,10 @@ void NewProjectionsMeet() {
     newPlan.Dots({Point2}, 3);
     newPlan.LabelBar(newPlan.Stored(Point2), -5, 5, 7);
     SelectTextColour(BlackText);
-    newPlan.Labels(16, Times, Regular, {{Point2, -5, 7, "2'"}});
+    newPlan.Labels(16, Times, Regular, NewProjectionsMeetLabels);
 }
 
+const TableLabel BisectorNames[] = {{BisectorEnd, 3, -20, "b'"}};
 void Bisector() {
     newPlan.Line(ThickPen(Red), Point2, BisectorEnd);
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point2}, 3);
@@ -365,9 +374,10 @@ void Bisector() {
     newPlan.Arc(newPlan.Stored(Point2), 38, newPlan.Slope(C, D), newPlan.Slope(A, B), SecondToSecond);
     newPlan.LabelBar(newPlan.Stored(BisectorEnd), 3, 18, -21);
     SelectTextColour(BlackText);
-    newPlan.Labels(21, Times, Italic, {{BisectorEnd, 3, -20, "b'"}});
+    newPlan.Labels(21, Times, Italic, BisectorNames);
 }
 
+const TableLabel FrontalInNewPlanNames[] = {{F, -67, -44, "f'"}};
 void FrontalInNewPlan() {
     const Pt fNew = newPlan.Stored(F);
     const Pt q = fNew + Pt{-50, -20};
@@ -377,19 +387,22 @@ void FrontalInNewPlan() {
     LineBetweenViews(sheet, bar, MovedOnScreen(sheet, {15, 0}), bar);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);
     SelectTextColour(BlackText);
-    newPlan.Labels(20, Times, Italic, {{F, -67, -44, "f'"}});
+    newPlan.Labels(20, Times, Italic, FrontalInNewPlanNames);
 }
 
+const TableLabel FrontalInFrontNames[] = {{F, -60, 17, "f''"}};
+const TableLabel FrontalInFrontLabels[] = {{Point3, 5, 2, "3''"}};
 void FrontalInFront() {
     sheet.Line(DottedPen(Red), newPlan.Stored(F), footOnX1.Stored(F));
     sheet.Line(ThickPen(Teal), footOnX1.Stored(F), front.Stored(Point3));
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3}, 3);
     SelectTextColour(BlackText);
-    footOnX1.Labels(20, Times, Italic, {{F, -60, 17, "f''"}});
-    front.Labels(16, Times, Regular, {{Point3, 5, 2, "3''"}});
+    footOnX1.Labels(20, Times, Italic, FrontalInFrontNames);
+    front.Labels(16, Times, Regular, FrontalInFrontLabels);
 }
 
+const TableLabel FrontalInPlanLabels[] = {{Point3, -16, -9, "3'"}};
 void FrontalInPlan() {
     const Pt point3Plan = plan.Stored(Point3);
     sheet.Line(DottedPen(Red), front.Stored(Point3), point3Plan);
@@ -398,7 +411,7 @@ void FrontalInPlan() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3}, 3);
     SelectTextColour(BlackText);
     sheet.Labels(20, Times, Italic, {{Pt{250, point3Plan.y}, 0, 5, "f'"}});
-    plan.Labels(16, Times, Regular, {{Point3, -16, -9, "3'"}});
+    plan.Labels(16, Times, Regular, FrontalInPlanLabels);
 }
 
 const StepRoutine Steps[] = {

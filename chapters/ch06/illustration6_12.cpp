@@ -313,7 +313,7 @@ MORLIN_PAGE("6.12", Page1);
 // The solution: its heading in blue, its lines in black or, dimmed, in
 // grey (the text colour black again afterwards).
 const TextLine Page2Heading[] = {{TextMargin, 110, "Решение:"}};
-constexpr PageDescription SolutionPage(COLORREF colour, TableColour colourAfter) {
+constexpr PageDescription SolutionPage(TextColour colour, TableColour colourAfter) {
     return {.height = PageBody,
             .colour = colour,
             .lines = Page2Lines,
@@ -438,6 +438,7 @@ void LinksOfAWiped() {
     plan.Dots(PointPen, PointBrush, {A});
 }
 
+const TableLabel DistanceToGeneratorNames[] = {{G, -24, 18, "R"}};
 void DistanceToGenerator() {
     const double k = GeneratorNewFrontSlope();
     // The sign's legs along the normal and along the outline, its corner
@@ -449,7 +450,7 @@ void DistanceToGenerator() {
     newFront.Dots(PointPen, PointBrush, {NewA});
     newFront.Dots(PointPen, ColorBrush(White), {G}, CentreMarkRadius);
     SelectTextColour(BlackText);
-    newFront.Labels(PointNameHeight, Times, Italic, {{G, -24, 18, "R"}});
+    newFront.Labels(PointNameHeight, Times, Italic, DistanceToGeneratorNames);
     Text6_12Page4();
 }
 
@@ -458,15 +459,17 @@ void CirclesOfRadiusR() {
     front.Circle(FoundPen, front.Stored(A), SphereRadius());
 }
 
+const TableLabel ParallelInFrontNames[] = {{M1, 8, -55, "m''"}};
 void ParallelInFront() {
     const Pt m1 = front.Stored(M1);
     front.Line(FoundPen, M1, M2);
     front.Dots(PointPen, PointBrush, {B});
     front.Path(ThinPen(Black), {m1 + FrontLeaderStart, m1 + FrontLeaderBend, m1 + FrontLeaderEnd});
     SelectTextColour(BlackText);
-    front.Labels(PointNameHeight, Times, Italic, {{M1, 8, -55, "m''"}});
+    front.Labels(PointNameHeight, Times, Italic, ParallelInFrontNames);
 }
 
+const TableLabel ParallelInPlanNames[] = {{MLeaderStart, 28, 20, "m'"}};
 void ParallelInPlan() {
     const Pt leader = plan.Stored(MLeaderStart);
     sheet.Line(LinkPen, front.Stored(M1), plan.Stored(M1));
@@ -474,17 +477,19 @@ void ParallelInPlan() {
     front.Dots(PointPen, PointBrush, {B});
     plan.Path(ThinPen(DarkBlue), {leader, leader + PlanLeaderBend, leader + PlanLeaderEnd});
     SelectTextColour(BlackText);
-    plan.Labels(PointNameHeight, Times, Italic, {{MLeaderStart, 28, 20, "m'"}});
+    plan.Labels(PointNameHeight, Times, Italic, ParallelInPlanNames);
 }
 
+const TableLabel PointsOfBNames[] = {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}};
+const TableLabel PointsOfBIndices[] = {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}};
 void PointsOfB() {
     sheet.Line(LinkPen, front.Stored(B), plan.Stored(B1));
     plan.Dots(PointPen, PointBrush, {B1});
     front.Dots(PointPen, PointBrush, {B});
     plan.Dots(PointPen, PointBrush, {B2});
     SelectTextColour(BlackText);
-    plan.Labels(AnswerNameHeight, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
-    plan.Labels(AnswerIndexHeight, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});
+    plan.Labels(AnswerNameHeight, Times, Italic, PointsOfBNames);
+    plan.Labels(AnswerIndexHeight, Times, Regular, PointsOfBIndices);
     Text6_12Page5();
 }
 

@@ -427,16 +427,16 @@ void PointsInNewFront() {
     Named(newFront.Stored(B), {4, 1, "B''"}, {14, 10, "1"});
 }
 
+const TableLabel AnswerNamesInPlanNames[] = {{A, -6, 4, "A'"}, {B, -5, 4, "B'"}};
 // The names of the answers in the plan and in the front.
 void AnswerNamesInPlan() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{A, -6, 4, "A'"}});
-    plan.Labels(19, Times, Italic, {{B, -5, 4, "B'"}});
+    plan.Labels(19, Times, Italic, AnswerNamesInPlanNames);
 }
+const TableLabel AnswerNamesInFrontNames[] = {{A, -4, -21, "A''"}, {B, 6, 5, "B''"}};
 void AnswerNamesInFront() {
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{A, -4, -21, "A''"}});
-    front.Labels(19, Times, Italic, {{B, 6, 5, "B''"}});
+    front.Labels(19, Times, Italic, AnswerNamesInFrontNames);
 }
 
 void PointsInPlan() {

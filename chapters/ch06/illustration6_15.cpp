@@ -38,6 +38,8 @@ constexpr double NReachPlan = 2.1;
 constexpr double NReachFront = 1.6;
 // The radius d of the circle m'2 is marked at this angle (degrees).
 constexpr double RadiusMarkDegrees = 150;
+// The rule under the task starts here and runs to the window's edge.
+constexpr Pt TaskRuleStart = {489, 75};
 
 // ---------------------------------------------------------- the points
 // The given points B, A, C and the ends U, V of m; the point 1 of BC on the
@@ -86,7 +88,7 @@ void Construct() {
         newPlan.Set(i,
                     PointAlong(footOnX2.Stored(i), mNewFront, Distance(plan.Stored(i), footOnX1.Stored(i)), LargerX));
     const Pt m2 = newPlan.Stored(V), a2 = newPlan.Stored(A);
-    newPlan.Set(T, EllipseTangentsFromPoint({m2.x, m2.y}, DistanceD, DistanceD, {a2.x, a2.y}).b);
+    newPlan.Set(T, CircleTangentsFromPoint(m2, DistanceD, a2).b);
     newPlan.Set(Point1, Meet(a2, newPlan.Slope(A, T), newPlan.Stored(B), newPlan.Slope(B, C)));
     newFront.Set(Point1, Meet(newPlan.Stored(Point1), mNewFront, newFront.Stored(B), newFront.Slope(B, C)));
     plan.Set(Point1, Meet(newFront.Stored(Point1), -1 / mPlan, plan.Stored(B), plan.Slope(B, C)));
@@ -181,23 +183,26 @@ const TableLabel NewPlanName1[] = {{Point1, 3, -18, "1'"}}, NewPlanIndex1[] = {{
 const TableLabel NewFrontName1[] = {{Point1, 10, 27, "1''"}}, NewFrontIndex1[] = {{Point1, 16, 36, "1"}};
 const TableLabel PlanName1[] = {{Point1, -4, 4, "1'"}};
 const TableLabel FrontName1[] = {{Point1, 5, 2, "1''"}};
-// A point's names in a view: a name at 19 in italics and its index at 14.
+// The heights of the names: a point's and an axis's name and their
+// indices; the point 1's name and index, smaller.
+constexpr double NameHeight = 19, IndexHeight = 14, Name1Height = 16, Index1Height = 13;
+// A point's names in a view: a name in italics and its index upright.
 void Names(const View& v, std::span<const TableLabel> names, std::span<const TableLabel> indices = {}) {
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, names);
-    v.Labels(14, Times, Regular, indices);
+    v.Labels(NameHeight, Times, Italic, names);
+    v.Labels(IndexHeight, Times, Regular, indices);
 }
-// The names of an axis of projection: X at 19 upright, its index at 14.
+// The names of an axis of projection: X upright and its index.
 void AxisNames(const View& v, std::span<const TableLabel> name, std::span<const TableLabel> index) {
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Regular, name);
-    v.Labels(14, Times, Regular, index);
+    v.Labels(NameHeight, Times, Regular, name);
+    v.Labels(IndexHeight, Times, Regular, index);
 }
-// The point 1's name at 16 and its index at 13.
+// The point 1's name and its index.
 void NamesOf1(const View& v, std::span<const TableLabel> name, std::span<const TableLabel> index = {}) {
     SelectTextColour(BlackText);
-    v.Labels(16, Times, Regular, name);
-    v.Labels(13, Times, Regular, index);
+    v.Labels(Name1Height, Times, Regular, name);
+    v.Labels(Index1Height, Times, Regular, index);
 }
 
 // The shelves in ThinPen(Black) that the names d and 1''1 stand on: from the
@@ -224,7 +229,7 @@ void GivenData() {
 }
 void NamesOfGivenData() {
     SelectTextColour(BlackText);
-    LabelsInViews(19, Times, Italic, GivenNames);
+    LabelsInViews(NameHeight, Times, Italic, GivenNames);
 }
 // The sought line n in a view, from A through 1 to `reach` times A1.
 void SoughtLine(const View& v, double reach, Colour colour) {
@@ -235,9 +240,8 @@ void SoughtLine(const View& v, double reach, Colour colour) {
 
 void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    sheet.ShiftedWithPage(PageShift).Line(Pt{489, 75}, WindowEdge::Right);
+    sheet.ShiftedWithPage(PageShift).Line(ThinPen(DarkBlue), TaskRuleStart, WindowEdge::Right);
 }
 void Text6_15Page2() { PrintPage(Page2); }
 void Text6_15Page3() { PrintPage(Page3); }
@@ -286,7 +290,7 @@ void CircleOfRadiusD() {
     sheet.Circle(ThickPen(Teal), newPlan.Stored(V), DistanceD);
     ShelfLeader(radiusMark, RadiusShelf);
     SelectTextColour(BlackText);
-    sheet.Labels(19, Times, Italic, {{radiusMark, RadiusNameOffset.x, RadiusNameOffset.y, "d"}});
+    sheet.Labels(NameHeight, Times, Italic, {{radiusMark, RadiusNameOffset.x, RadiusNameOffset.y, "d"}});
 }
 
 void TangentInNewPlan() {

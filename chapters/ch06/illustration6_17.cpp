@@ -255,14 +255,18 @@ void SegmentAB() {
     PrintPage(Page2);
 }
 
+const TableLabel FirstDisplacementNames[] = {{A1, -3, 3, "A'"}, {B1, -5, 3, "B'"}};
+const TableLabel FirstDisplacementIndices[] = {{A1, 7, 13, "1"}, {B1, 5, 13, "1"}};
 void FirstDisplacement() {
     plan.Line(ThickPen(Teal), A1, B1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1, B1});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{A1, -3, 3, "A'"}, {B1, -5, 3, "B'"}});
-    plan.Labels(14, Times, Regular, {{A1, 7, 13, "1"}, {B1, 5, 13, "1"}});
+    plan.Labels(19, Times, Italic, FirstDisplacementNames);
+    plan.Labels(14, Times, Regular, FirstDisplacementIndices);
 }
 
+const TableLabel DisplacedABNames[] = {{A1, 7, -4, "A''"}, {B1, 7, -10, "B''"}};
+const TableLabel DisplacedABIndices[] = {{A1, 17, 6, "1"}, {B1, 17, 0, "1"}};
 void DisplacedAB() {
     sheet.Line(LinkPen, front.Stored(A), front.Stored(A1));
     sheet.Line(LinkPen, front.Stored(B), front.Stored(B1));
@@ -273,8 +277,8 @@ void DisplacedAB() {
         ThinPen(DarkBlue), ColorBrush(DarkBlue),
         {front.Stored(A), front.Stored(B), plan.Stored(A1), plan.Stored(B1), front.Stored(A1), front.Stored(B1)});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{A1, 7, -4, "A''"}, {B1, 7, -10, "B''"}});
-    front.Labels(14, Times, Regular, {{A1, 17, 6, "1"}, {B1, 17, 0, "1"}});
+    front.Labels(19, Times, Italic, DisplacedABNames);
+    front.Labels(14, Times, Regular, DisplacedABIndices);
 }
 
 void SpheresInDisplacedFront() {
@@ -291,6 +295,8 @@ void SpheresInDisplacedFront() {
     sheet.Labels(14, Times, Regular, {{radius1Mark, -36, 16, "1"}, {radius2Mark, -36, -24, "2"}});
 }
 
+const TableLabel SpheresMeetNames[] = {{Centre1, 22, -75, "O''"}};
+const TableLabel SpheresMeetIndices[] = {{Centre1, 34, -64, "1"}};
 void SpheresMeet() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(front.Stored(Centre1), 20, -50, 20);
@@ -298,8 +304,8 @@ void SpheresMeet() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre1});
     front.Dots(ThinPen(Red), ColorBrush(White), {Edge1From, Edge1To}, 2);
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{Centre1, 22, -75, "O''"}});
-    front.Labels(14, Times, Regular, {{Centre1, 34, -64, "1"}});
+    front.Labels(19, Times, Italic, SpheresMeetNames);
+    front.Labels(14, Times, Regular, SpheresMeetIndices);
 }
 
 void CentreO() {
@@ -373,6 +379,8 @@ void SecondDisplacement() {
                   {plan.Stored(B2), 5, 13, "2"}});
 }
 
+const TableLabel CircleInSecondDisplacementLabels[] = {{Centre2, 0, 6, "1''"}};
+const TableLabel CircleInSecondDisplacementIndices[] = {{Centre2, 7, 15, "2"}};
 void CircleInSecondDisplacement() {
     const Pt radiusLeader = PointAt(plan.Stored(Centre2), plan.Stored(Edge2To), 0.5);
     Select(ThinPen(Black));
@@ -380,8 +388,8 @@ void CircleInSecondDisplacement() {
     plan.Line(ThickPen(Red), Edge2From, Edge2To);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre2});
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{Centre2, 0, 6, "1''"}});
-    plan.Labels(13, Times, Regular, {{Centre2, 7, 15, "2"}});
+    plan.Labels(16, Times, Regular, CircleInSecondDisplacementLabels);
+    plan.Labels(13, Times, Regular, CircleInSecondDisplacementIndices);
     sheet.Labels(19, Times, Italic, {{radiusLeader, 33, -28, "R"}});
 }
 

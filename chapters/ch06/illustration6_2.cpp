@@ -172,14 +172,16 @@ void LeaderOfD(Pt centre, RadiusLeader leader) {
     sheet.Labels(20, Times, Italic, {{outer, 7, -20, "d"}});
 }
 
+const TableLabel AnswerNamesInPlanLabels[] = {{Point1, 9, 0, "1'"}, {Point2, -10, 5, "2'"}};
 // The names of the answers in the plan and in the front.
 void AnswerNamesInPlan() {
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{Point1, 9, 0, "1'"}, {Point2, -10, 5, "2'"}});
+    plan.Labels(16, Times, Regular, AnswerNamesInPlanLabels);
 }
+const TableLabel AnswerNamesInFrontLabels[] = {{Point1, 5, -18, "1''"}, {Point2, -5, -20, "2''"}};
 void AnswerNamesInFront() {
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{Point1, 5, -18, "1''"}, {Point2, -5, -20, "2''"}});
+    front.Labels(16, Times, Regular, AnswerNamesInFrontLabels);
 }
 
 }  // namespace
@@ -223,6 +225,8 @@ void ChordInPlan() {
 
 void NewAxis() { footOnX1.Line(ThinPen(Black), X1Start, X1End); }
 
+const TableLabel NewFrontalViewsNames[] = {{A, -6, 4, "A''"}, {KLeft, 20, -10, "k''"}};
+const TableLabel NewFrontalViewsIndices[] = {{A, 6, 14, "1"}, {KLeft, 29, 0, "1"}};
 void NewFrontalViews() {
     for (int i : {A, KLeft, KRight}) {
         sheet.Line(ThickPen(Green), front.Stored(i), OnLevel(front.Stored(i), AxisY));
@@ -239,9 +243,9 @@ void NewFrontalViews() {
                 newFront.Stored(KLeft), newFront.Stored(KRight)},
                2);
     SelectTextColour(BlackText);
-    newFront.Labels(20, Times, Italic, {{A, -6, 4, "A''"}, {KLeft, 20, -10, "k''"}});
+    newFront.Labels(20, Times, Italic, NewFrontalViewsNames);
     LeaderOfD(newFront.Stored(A), NewFrontLeader);
-    newFront.Labels(15, Times, Regular, {{A, 6, 14, "1"}, {KLeft, 29, 0, "1"}});
+    newFront.Labels(15, Times, Regular, NewFrontalViewsIndices);
 }
 
 void SectionOfTheSphere() {
@@ -257,11 +261,13 @@ void SectionOfTheSphere() {
                2);
 }
 
+const TableLabel PointsInNewFrontLabels[] = {{Point1, 6, 0, "1''"}, {Point2, -5, 5, "2''"}};
+const TableLabel PointsInNewFrontIndices[] = {{Point1, 14, 8, "1"}, {Point2, 3, 13, "1"}};
 void PointsInNewFront() {
     newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1, Point2}, 3);
     SelectTextColour(BlackText);
-    newFront.Labels(16, Times, Regular, {{Point1, 6, 0, "1''"}, {Point2, -5, 5, "2''"}});
-    newFront.Labels(14, Times, Regular, {{Point1, 14, 8, "1"}, {Point2, 3, 13, "1"}});
+    newFront.Labels(16, Times, Regular, PointsInNewFrontLabels);
+    newFront.Labels(14, Times, Regular, PointsInNewFrontIndices);
 }
 
 void PointsInPlan() {

@@ -264,10 +264,8 @@ void ArcCutByAxis(Pt centre, double r, double cut, CutBy axis, bool fromLarger, 
     sheet.Arc(centre, r, Slope(centre, fromLarger ? b : a), Slope(centre, fromLarger ? a : b), which);
 }
 
-void FinalLabels() {
-    plan.Labels(18, Times, Italic, {{O, -10, 3, "O'"}});
-    front.Labels(18, Times, Italic, {{O, -10, -20, "O''"}});
-}
+const LabelInView FinalLabelsNames[] = {{&plan, {O, -10, 3, "O'"}}, {&front, {O, -10, -20, "O''"}}};
+void FinalLabels() { LabelsInViews(18, Times, Italic, FinalLabelsNames); }
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
@@ -314,6 +312,7 @@ void TriangleOfPoints234() {
     Text6_3Page2();
 }
 
+const LabelInView HorizontalOfThePlaneNames[] = {{&front, {Point2, 50, -20, "h''"}}, {&plan, {Point2, 50, -12, "h'"}}};
 void HorizontalOfThePlane() {
     sheet.Line(LinkPen, front.Stored(K), plan.Stored(K));
     front.Line(ThickPen(Olive), Point2, HEnd);
@@ -321,8 +320,7 @@ void HorizontalOfThePlane() {
     sheet.Dots(ThinPen(DarkGreen), NoBrush, {plan.Stored(K), front.Stored(K)}, 2);
     sheet.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point2), plan.Stored(Point2)}, 3);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{Point2, 50, -20, "h''"}});
-    plan.Labels(20, Times, Italic, {{Point2, 50, -12, "h'"}});
+    LabelsInViews(20, Times, Italic, HorizontalOfThePlaneNames);
     sheet.Labels(18, Times, Italic, {{front.Stored(K), 2, -18, "K''"}, {plan.Stored(K), 4, -17, "K'"}});
 }
 
@@ -388,6 +386,8 @@ void ViewsOnNewPlanes() {
     Text6_3Page2();
 }
 
+const TableLabel CentreOfTheCircleNames[] = {{O, -3, 3, "O'"}};
+const TableLabel CentreOfTheCircleIndices[] = {{O, 9, 11, "2"}};
 void CentreOfTheCircle() {
     const double k23 = newPlan.Slope(Point2, Point3);
     const double k24 = newPlan.Slope(Point2, Point4);
@@ -406,8 +406,8 @@ void CentreOfTheCircle() {
     }
     sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(Mid24), k24, {SmallerX, SmallerX, LargerX}), 0);
     sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(Mid23), k23, {SmallerX, SmallerX, SmallerX}), 0);
-    newPlan.Labels(18, Times, Italic, {{O, -3, 3, "O'"}});
-    newPlan.Labels(14, Times, Regular, {{O, 9, 11, "2"}});
+    newPlan.Labels(18, Times, Italic, CentreOfTheCircleNames);
+    newPlan.Labels(14, Times, Regular, CentreOfTheCircleIndices);
 }
 
 void ParallelOfPoint1() {
@@ -436,6 +436,8 @@ void ChordsInNewFront() {
     sheet.Dots({newFront.Stored(ChordD2), newFront.Stored(ChordC1), newFront.Stored(ChordD1)}, 2);
 }
 
+const TableLabel CentreInNewFrontNames[] = {{O, 8, -10, "O''"}};
+const TableLabel CentreInNewFrontIndices[] = {{O, 21, -2, "1"}};
 void CentreInNewFront() {
     const double slopeChordCD2 = newFront.Slope(ChordC2, ChordD2);
     sheet.Line(ThickPen(Red), newFront.Stored(MidCD2), newFront.Stored(O));
@@ -449,8 +451,8 @@ void CentreInNewFront() {
     }
     sheet.RightAngleSign(SignCornersAlongNormal(newFront.Stored(MidCD2), slopeChordCD2, {LargerX, LargerX, SmallerX}),
                          0);
-    newFront.Labels(18, Times, Italic, {{O, 8, -10, "O''"}});
-    newFront.Labels(14, Times, Regular, {{O, 21, -2, "1"}});
+    newFront.Labels(18, Times, Italic, CentreInNewFrontNames);
+    newFront.Labels(14, Times, Regular, CentreInNewFrontIndices);
 }
 
 void SphereInNewFront() {
@@ -469,12 +471,13 @@ void SphereInNewPlan() {
     ArcCutByAxis(newPlan.Stored(O), SphereRadius(), SphereRadius(), AlongX2, false, SecondToFirst);
 }
 
+const TableLabel CentreInPlanNames[] = {{O, -10, 3, "O'"}};
 void CentreInPlan() {
     sheet.Line(ThickPen(Magenta), footOnX2.Stored(O), newPlan.Stored(O));
     sheet.Line(ThickPen(Magenta), footOnX1.Stored(O), plan.Stored(O));
     sheet.Path(ThinPen(DarkGreen), {footOnX2.Stored(O), newFront.Stored(O), footOnX1.Stored(O)});
     sheet.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), newPlan.Stored(O), newFront.Stored(O)}, 3);
-    plan.Labels(18, Times, Italic, {{O, -10, 3, "O'"}});
+    plan.Labels(18, Times, Italic, CentreInPlanNames);
 }
 
 void LinksOfOWiped() {
@@ -484,13 +487,14 @@ void LinksOfOWiped() {
     sheet.Dots(ThinPen(Red), NoBrush, {plan.Stored(O), newPlan.Stored(O), newFront.Stored(O)}, 3);
 }
 
+const TableLabel CentreInFrontNames[] = {{O, -10, -20, "O''"}};
 void CentreInFront() {
     sheet.Line(ThinPen(Green), plan.Stored(O), OnLevel(plan.Stored(O), AxisY));
     sheet.Line(ThinPen(Green), plan.Stored(O), footOnX1.Stored(O));
     sheet.Line(ThickPen(Magenta), front.Stored(O), OnLevel(plan.Stored(O), AxisY));
     sheet.Line(ThickPen(Magenta), newFront.Stored(O), footOnX1.Stored(O));
     sheet.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O), newFront.Stored(O)}, 3);
-    front.Labels(18, Times, Italic, {{O, -10, -20, "O''"}});
+    front.Labels(18, Times, Italic, CentreInFrontNames);
 }
 
 void LinksToFrontWiped() {

@@ -151,10 +151,11 @@ void GivenPoints() {
     }
 }
 
-void LabelsOfABCD() {
-    front.Labels(19, Times, Italic, {{A, 0, -22, "A''"}, {B, 0, -22, "B''"}, {C, 0, -22, "C''"}, {D, 4, -22, "D''"}});
-    plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, -2, 9, "B'"}, {C, -17, 4, "C'"}, {D, -8, 7, "D'"}});
-}
+const LabelInView LabelsOfABCDNames[] = {{&front, {A, 0, -22, "A''"}}, {&front, {B, 0, -22, "B''"}},
+                                         {&front, {C, 0, -22, "C''"}}, {&front, {D, 4, -22, "D''"}},
+                                         {&plan, {A, 10, -14, "A'"}},  {&plan, {B, -2, 9, "B'"}},
+                                         {&plan, {C, -17, 4, "C'"}},   {&plan, {D, -8, 7, "D'"}}};
+void LabelsOfABCD() { LabelsInViews(19, Times, Italic, LabelsOfABCDNames); }
 void Edges() {
     newFront.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(DarkBlue), A, B);
@@ -298,6 +299,8 @@ void FirstNewAxis() {
     Text6_4Page3();
 }
 
+const TableLabel NewFrontalViewsNames[] = {{A, 0, 6, "A''"}, {B, 5, 0, "B''"}, {C, 0, 6, "C''"}, {D, 0, 6, "D''"}};
+const TableLabel NewFrontalViewsIndices[] = {{A, 13, 14, "1"}, {B, 17, 8, "1"}, {C, 11, 14, "1"}, {D, 12, 14, "1"}};
 void NewFrontalViews() {
     for (int i : {A, B, C, D}) {
         sheet.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(i), AxisY), plan.Stored(i), footOnX1.Stored(i)});
@@ -309,8 +312,8 @@ void NewFrontalViews() {
     newFront.Line(ThickPen(DarkBlue), A, B);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 3);
     SelectTextColour(BlackText);
-    newFront.Labels(19, Times, Italic, {{A, 0, 6, "A''"}, {B, 5, 0, "B''"}, {C, 0, 6, "C''"}, {D, 0, 6, "D''"}});
-    newFront.Labels(14, Times, Regular, {{A, 13, 14, "1"}, {B, 17, 8, "1"}, {C, 11, 14, "1"}, {D, 12, 14, "1"}});
+    newFront.Labels(19, Times, Italic, NewFrontalViewsNames);
+    newFront.Labels(14, Times, Regular, NewFrontalViewsIndices);
 }
 
 void FirstLinksWiped() {
@@ -331,6 +334,8 @@ void SecondNewAxis() {
     AxisName(sheet, footOnX2.Stored(X2End), "2", AxisNames);
 }
 
+const TableLabel NewPlanViewsNames[] = {{B, 8, 3, "A'"}, {C, 5, -20, "C'"}, {D, -9, -29, "D'"}};
+const TableLabel NewPlanViewsIndices[] = {{B, 20, 12, "2"}, {C, 16, -11, "2"}, {D, 4, -20, "2"}};
 void NewPlanViews() {
     for (int i : {B, C, D}) {
         sheet.Path(ThinPen(DarkGreen), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
@@ -340,10 +345,12 @@ void NewPlanViews() {
         plan.Dots({i}, 3);
     }
     SelectTextColour(BlackText);
-    newPlan.Labels(19, Times, Italic, {{B, 8, 3, "A'"}, {C, 5, -20, "C'"}, {D, -9, -29, "D'"}});
-    newPlan.Labels(14, Times, Regular, {{B, 20, 12, "2"}, {C, 16, -11, "2"}, {D, 4, -20, "2"}});
+    newPlan.Labels(19, Times, Italic, NewPlanViewsNames);
+    newPlan.Labels(14, Times, Regular, NewPlanViewsIndices);
 }
 
+const TableLabel SecondLinksWipedNames[] = {{B, 8, 3, "A' = B'"}};
+const TableLabel SecondLinksWipedIndices[] = {{B, 50, 12, "2"}};
 void SecondLinksWiped() {
     for (int i : {B, C, D}) {
         sheet.Path(ThickPen(White), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
@@ -359,8 +366,8 @@ void SecondLinksWiped() {
     AxisX1();
     AxisX2();
     SelectTextColour(BlackText);
-    newPlan.Labels(19, Times, Italic, {{B, 8, 3, "A' = B'"}});
-    newPlan.Labels(14, Times, Regular, {{B, 50, 12, "2"}});
+    newPlan.Labels(19, Times, Italic, SecondLinksWipedNames);
+    newPlan.Labels(14, Times, Regular, SecondLinksWipedIndices);
     Text6_4Page4();
 }
 
@@ -369,6 +376,8 @@ void TriangleInNewPlan() {
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
 }
 
+const TableLabel CentreOfTheCircleNames[] = {{MEnd1, -4, -25, "m'"}};
+const TableLabel CentreOfTheCircleIndices[] = {{MEnd1, 10, -15, "2"}};
 void CentreOfTheCircle() {
     const double kbc = newPlan.Slope(B, C);
     const double kbd = newPlan.Slope(B, D);
@@ -386,8 +395,8 @@ void CentreOfTheCircle() {
     sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(MidBC), kbc, {SmallerX, SmallerX, SmallerX}), 0);
     sheet.RightAngleSign(SignCornersAlongNormal(newPlan.Stored(MidBD), kbd, {SmallerX, SmallerX, LargerX}), 0);
     SelectTextColour(BlackText);
-    newPlan.Labels(20, Times, Italic, {{MEnd1, -4, -25, "m'"}});
-    newPlan.Labels(14, Times, Regular, {{MEnd1, 10, -15, "2"}});
+    newPlan.Labels(20, Times, Italic, CentreOfTheCircleNames);
+    newPlan.Labels(14, Times, Regular, CentreOfTheCircleIndices);
 }
 
 void CylinderInNewPlan() {
@@ -400,13 +409,15 @@ void CylinderInNewPlan() {
     sheet.Labels(20, Times, Italic, {{l, 45, 20, "R"}});
 }
 
+const TableLabel AxisInNewFrontNames[] = {{MEnd2, -28, -75, "m''"}};
+const TableLabel AxisInNewFrontIndices[] = {{MEnd2, -14, -65, "1"}};
 void AxisInNewFront() {
     sheet.Line(ThinPen(DarkGreen), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
     newFront.Line(ThickPen(Red), MEnd1, MEnd2);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
     SelectTextColour(BlackText);
-    newFront.Labels(20, Times, Italic, {{MEnd2, -28, -75, "m''"}});
-    newFront.Labels(14, Times, Regular, {{MEnd2, -14, -65, "1"}});
+    newFront.Labels(20, Times, Italic, AxisInNewFrontNames);
+    newFront.Labels(14, Times, Regular, AxisInNewFrontIndices);
 }
 
 void LinkOfMWiped() {
@@ -414,6 +425,7 @@ void LinkOfMWiped() {
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
 }
 
+const TableLabel AxisInPlanNames[] = {{MEnd2, 36, -55, "m'"}};
 void AxisInPlan() {
     sheet.Path(ThinPen(DarkGreen), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
     sheet.Line(ThinPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
@@ -422,7 +434,7 @@ void AxisInPlan() {
     sheet.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
     plan.Line(ThickPen(Red), MEnd2, MEnd1);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{MEnd2, 36, -55, "m'"}});
+    plan.Labels(20, Times, Italic, AxisInPlanNames);
 }
 
 void NewViewLinksWiped() {
@@ -440,6 +452,7 @@ void NewViewLinksWiped() {
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBC, MidBD}, 2);
 }
 
+const TableLabel AxisInFrontNames[] = {{MEnd2, 25, 0, "m''"}};
 void AxisInFront() {
     sheet.Line(ThickPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
     sheet.Line(ThickPen(DarkGreen), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
@@ -449,7 +462,7 @@ void AxisInFront() {
     sheet.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd1), AxisY), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
     front.Line(ThickPen(Red), MEnd2, MEnd1);
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{MEnd2, 25, 0, "m''"}});
+    front.Labels(20, Times, Italic, AxisInFrontNames);
 }
 
 void LinksOfTheAxisWiped() {

@@ -138,16 +138,19 @@ void GivenLinesCDAB() {
     }
 }
 void DSegment() { sheet.Line(ThickPen(Red), DStart, DEnd); }
+const LabelInView LabelsOfCDABNames[] = {{&front, {C, -10, -20, "C''"}}, {&front, {D, 10, -10, "D''"}},
+                                         {&front, {A, -23, -6, "A''"}},  {&front, {B, 0, -20, "B''"}},
+                                         {&plan, {C, -20, 3, "C'"}},     {&plan, {D, 8, -14, "D'"}},
+                                         {&plan, {A, -18, -10, "A'"}},   {&plan, {B, 8, -12, "B'"}}};
 void LabelsOfCDAB() {
-    front.Labels(19, Times, Italic,
-                 {{C, -10, -20, "C''"}, {D, 10, -10, "D''"}, {A, -23, -6, "A''"}, {B, 0, -20, "B''"}});
-    plan.Labels(19, Times, Italic, {{C, -20, 3, "C'"}, {D, 8, -14, "D'"}, {A, -18, -10, "A'"}, {B, 8, -12, "B'"}});
+    LabelsInViews(19, Times, Italic, LabelsOfCDABNames);
     sheet.Labels(21, Times, Regular, {{DStart, 25, -20, "d"}});
 }
-void AnswerLabels() {
-    plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
-    front.Labels(18, Times, Italic, {{M, -21, -15, "M''"}, {N, -18, -17, "N''"}});
-}
+const LabelInView AnswerLabelsNames[] = {{&plan, {M, -20, 4, "M'"}},
+                                         {&plan, {N, -20, 4, "N'"}},
+                                         {&front, {M, -21, -15, "M''"}},
+                                         {&front, {N, -18, -17, "N''"}}};
+void AnswerLabels() { LabelsInViews(18, Times, Italic, AnswerLabelsNames); }
 
 }  // namespace
 
@@ -183,6 +186,8 @@ void FirstNewAxis() {
     Text6_5Page2();
 }
 
+const TableLabel NewFrontalViewsNames[] = {{C, 0, 5, "C''"}, {D, 0, 5, "D''"}, {A, -5, 8, "A''"}, {B, 0, 4, "B''"}};
+const TableLabel NewFrontalViewsIndices[] = {{C, 12, 13, "1"}, {D, 13, 13, "1"}, {A, 5, 16, "1"}, {B, 10, 12, "1"}};
 void NewFrontalViews() {
     for (int i : {C, D, A, B}) {
         sheet.Line(ThinPen(Green), OnLevel(front.Stored(i), AxisY), plan.Stored(i));
@@ -193,8 +198,8 @@ void NewFrontalViews() {
     newFront.Line(ThickPen(DarkBlue), C, D);
     newFront.Line(ThickPen(DarkBlue), A, B);
     SelectTextColour(BlackText);
-    newFront.Labels(19, Times, Italic, {{C, 0, 5, "C''"}, {D, 0, 5, "D''"}, {A, -5, 8, "A''"}, {B, 0, 4, "B''"}});
-    newFront.Labels(14, Times, Regular, {{C, 12, 13, "1"}, {D, 13, 13, "1"}, {A, 5, 16, "1"}, {B, 10, 12, "1"}});
+    newFront.Labels(19, Times, Italic, NewFrontalViewsNames);
+    newFront.Labels(14, Times, Regular, NewFrontalViewsIndices);
 }
 
 void FirstLinksWiped() {
@@ -221,6 +226,8 @@ void SecondNewAxis() {
     sheet.Labels(15, Times, Regular, {{footOnX2.Stored(X2Start), 5, -13, "2"}});
 }
 
+const TableLabel NewPlanViewsNames[] = {{C, -10, 2, "C'"}, {A, 0, -19, "A'"}, {B, -7, 4, "B'"}};
+const TableLabel NewPlanViewsIndices[] = {{C, 0, 11, "2"}, {A, 10, -10, "2"}, {B, 3, 13, "2"}};
 void NewPlanViews() {
     Select(ThinPen(Green));
     for (int i : {C, D, A, B}) sheet.Line(footOnX1.Stored(i), newFront.Stored(i));
@@ -231,8 +238,8 @@ void NewPlanViews() {
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 2);
     newPlan.Line(ThickPen(DarkBlue), A, B);
     SelectTextColour(BlackText);
-    newPlan.Labels(19, Times, Italic, {{C, -10, 2, "C'"}, {A, 0, -19, "A'"}, {B, -7, 4, "B'"}});
-    newPlan.Labels(14, Times, Regular, {{C, 0, 11, "2"}, {A, 10, -10, "2"}, {B, 3, 13, "2"}});
+    newPlan.Labels(19, Times, Italic, NewPlanViewsNames);
+    newPlan.Labels(14, Times, Regular, NewPlanViewsIndices);
 }
 
 void SecondLinksWiped() {
@@ -255,39 +262,45 @@ void CircleOfRadiusD() {
     sheet.Circle(newPlan.Stored(D), DistanceD);
 }
 
+const TableLabel PointsInNewPlanNames[] = {{M, -19, -25, "M'"}, {N, 7, -5, "N'"}};
+const TableLabel PointsInNewPlanIndices[] = {{M, -4, -16, "2"}, {N, 19, 4, "2"}};
 void PointsInNewPlan() {
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     SelectTextColour(BlackText);
-    newPlan.Labels(18, Times, Italic, {{M, -19, -25, "M'"}, {N, 7, -5, "N'"}});
-    newPlan.Labels(14, Times, Regular, {{M, -4, -16, "2"}, {N, 19, 4, "2"}});
+    newPlan.Labels(18, Times, Italic, PointsInNewPlanNames);
+    newPlan.Labels(14, Times, Regular, PointsInNewPlanIndices);
 }
 
+const TableLabel PointsInNewFrontNames[] = {{M, -23, 2, "M''"}, {N, -5, -25, "N''"}};
+const TableLabel PointsInNewFrontIndices[] = {{M, -8, 11, "1"}, {N, 7, -17, "1"}};
 void PointsInNewFront() {
     sheet.Line(ThinPen(DarkGreen), newPlan.Stored(M), newFront.Stored(M));
     sheet.Line(ThinPen(DarkGreen), newPlan.Stored(N), newFront.Stored(N));
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White),
                {newFront.Stored(M), newFront.Stored(N), newPlan.Stored(M), newPlan.Stored(N)});
     SelectTextColour(BlackText);
-    newFront.Labels(18, Times, Italic, {{M, -23, 2, "M''"}, {N, -5, -25, "N''"}});
-    newFront.Labels(14, Times, Regular, {{M, -8, 11, "1"}, {N, 7, -17, "1"}});
+    newFront.Labels(18, Times, Italic, PointsInNewFrontNames);
+    newFront.Labels(14, Times, Regular, PointsInNewFrontIndices);
 }
 
+const TableLabel PointsInPlanNames[] = {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}};
 void PointsInPlan() {
     sheet.Line(ThinPen(DarkGreen), newFront.Stored(M), plan.Stored(M));
     sheet.Line(ThinPen(DarkGreen), newFront.Stored(N), plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     newFront.Dots({M, N});
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
+    plan.Labels(18, Times, Italic, PointsInPlanNames);
 }
 
+const TableLabel PointsInFrontNames[] = {{M, -21, -15, "M''"}, {N, -18, -17, "N''"}};
 void PointsInFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, M);
     TwoViewLink(ThinPen(DarkGreen), plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     plan.Dots({M, N});
     SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{M, -21, -15, "M''"}, {N, -18, -17, "N''"}});
+    front.Labels(18, Times, Italic, PointsInFrontNames);
 }
 
 void Answer() {

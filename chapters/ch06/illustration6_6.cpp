@@ -158,9 +158,10 @@ void ApexLabels() {
     SelectTextColour(BlackText);
     sheet.Labels(19, Times, Italic, {{front.Stored(S), 8, -10, "S''"}, {plan.Stored(S), 8, -12, "S'"}});
 }
+const TableLabel FrontalAnswerLabelsLabels[] = {{Point1, 4, 3, "1''"}, {Point2, 4, 3, "2''"}};
 void FrontalAnswerLabels() {
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{Point1, 4, 3, "1''"}, {Point2, 4, 3, "2''"}});
+    front.Labels(16, Times, Regular, FrontalAnswerLabelsLabels);
 }
 
 }  // namespace
@@ -207,10 +208,11 @@ void AuxiliaryConeOfTheAngle() {
     Text6_6Page2();
 }
 
+const TableLabel BasesMeetLabels[] = {{Point1, -14, 2, "1'"}, {Point2, -13, -19, "2'"}};
 void BasesMeet() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{Point1, -14, 2, "1'"}, {Point2, -13, -19, "2'"}});
+    plan.Labels(16, Times, Regular, BasesMeetLabels);
     PrintPage(Page3);
 }
 
@@ -234,6 +236,7 @@ void GeneratorsInFront() {
     front.Dots(ThinPen(Red), ColorBrush(White), {S}, 2);
 }
 
+const TableLabel AnswerLabels[] = {{Point1, -14, 2, "1'"}, {Point2, -12, -19, "2'"}};
 void Answer() {
     const Pt baseEnd = front.Stored(RightConeRight);
     const Pt legStart = PointAt(front.Stored(S), baseEnd, AngleLegShare);
@@ -255,7 +258,7 @@ void Answer() {
     RedAngleArc();
     AlphaLabel();
     ApexLabels();
-    plan.Labels(16, Times, Regular, {{Point1, -14, 2, "1'"}, {Point2, -12, -19, "2'"}});
+    plan.Labels(16, Times, Regular, AnswerLabels);
     FrontalAnswerLabels();
     Text6_6Page1();
     Text6_6Page2();

@@ -322,16 +322,15 @@ void GivenLines() {
     Both(ThickPen(DarkBlue), Ps, Qs);
     Both(ThickPen(DarkBlue), Pk, Qk);
 }
+// The names of A and of the given lines, front and plan.
+const LabelInView BaseNames[] = {
+    {&front, {A, 13, -16, "A''"}},  {&plan, {A, 12, -20, "A'"}},    {&front, {Pl, 5, -46, "l''"}},
+    {&plan, {Pl, 15, -10, "l'"}},   {&front, {Ps, -7, -30, "s''"}}, {&plan, {Ps, 12, -10, "s'"}},
+    {&front, {Qk, -2, -40, "k''"}}, {&plan, {Qk, -5, 25, "k'"}},
+};
 void BaseLabels() {
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, 13, -16, "A''"}});
-    plan.Labels(21, Times, Italic, {{A, 12, -20, "A'"}});
-    front.Labels(21, Times, Italic, {{Pl, 5, -46, "l''"}});
-    plan.Labels(21, Times, Italic, {{Pl, 15, -10, "l'"}});
-    front.Labels(21, Times, Italic, {{Ps, -7, -30, "s''"}});
-    plan.Labels(21, Times, Italic, {{Ps, 12, -10, "s'"}});
-    front.Labels(21, Times, Italic, {{Qk, -2, -40, "k''"}});
-    plan.Labels(21, Times, Italic, {{Qk, -5, 25, "k'"}});
+    LabelsInViews(21, Times, Italic, BaseNames);
 }
 void Parallels() {
     const Pen p = ThickPen(Teal);
@@ -387,11 +386,12 @@ void EqualityOfSegments() {
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{EqualityAt, 0, 0, "|AK| = |AS| = |AL|"}});
 }
+const TableLabel LskLabelsNames[] = {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}};
 // The names of L, S and K in the summary (S'' is placed from L'': the two
 // lie on l'' = s'').
 void LskLabels() {
     Names(front, 20, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
-    plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
+    plan.Labels(20, Times, Italic, LskLabelsNames);
 }
 void TrianglesLSK(Pen pen) {
     for (const View* v : {&front, &plan}) {

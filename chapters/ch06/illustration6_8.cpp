@@ -174,7 +174,7 @@ const PageDescription Page2Grey = {.height = Body6,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .setLines = Page2SetLines};
-constexpr PageDescription Item(Banded height, PageItems<TextLine> number, PageItems<TextLine> lines, COLORREF colour,
+constexpr PageDescription Item(Banded height, PageItems<TextLine> number, PageItems<TextLine> lines, TextColour colour,
                                PageItems<SetLine> setLines) {
     return {.height = height,
             .colour = colour,
@@ -311,38 +311,42 @@ void HorizontalThroughL() {
     Text6_8Page4(0);
 }
 
+const TableLabel PerpendicularInPlanNames[] = {{L, 30, 70, "n'"}};
 void PerpendicularInPlan() {
     d.Line(ThickPen(Red), plan.Stored(L), Meet(plan.Stored(L), -1 / SlopeHPlan, {0, NPlanEndY}, 0));
     d.Line(ThickPen(White), plan.Stored(L), plan.Stored(L) + Pt{16, 0});
     d.Dots(ThinPen(Red), NoBrush, {plan.Stored(L)});
     d.RightAngleSign(SignCornersOnCircles(plan.Stored(L), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}),
                      2);
-    plan.Labels(20, Times, Italic, {{L, 30, 70, "n'"}});
+    plan.Labels(20, Times, Italic, PerpendicularInPlanNames);
 }
 
+const TableLabel PerpendicularInFrontNames[] = {{L, 25, -90, "n''"}};
 void PerpendicularInFront() {
     d.Line(ThickPen(Red), front.Stored(L), Meet(front.Stored(L), -1 / SlopeFFront, {0, NFrontEndY}, 0));
     front.Dots(ThinPen(Red), ColorBrush(White), {L}, 3);
     d.RightAngleSign(
         SignCornersOnCircles(front.Stored(L), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}), 2);
-    front.Labels(20, Times, Italic, {{L, 25, -90, "n''"}});
+    front.Labels(20, Times, Italic, PerpendicularInFrontNames);
     Text6_8Page4(1);
     Text6_8Page5();
 }
 
+const TableLabel PlaneMeetsMInFrontLabels[] = {{Point3, 10, -11, "3''"}, {Point4, 4, -18, "4''"}};
 void PlaneMeetsMInFront() {
     front.Line(ThickPen(DarkBlue), MStart, Point3);
     front.Line(ThickPen(DarkBlue), MEnd, Point4);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4}, 3);
-    front.Labels(16, Times, Regular, {{Point3, 10, -11, "3''"}, {Point4, 4, -18, "4''"}});
+    front.Labels(16, Times, Regular, PlaneMeetsMInFrontLabels);
 }
 
+const TableLabel Points3And4InPlanLabels[] = {{Point3, 8, -5, "3'"}, {Point4, 5, -2, "4'"}};
 void Points3And4InPlan() {
     TwoViewLink(LinkPen, front, plan, Point3);
     TwoViewLink(LinkPen, front, plan, Point4);
     d.Dots(ThinPen(DarkBlue), NoBrush,
            {plan.Stored(Point3), plan.Stored(Point4), front.Stored(Point3), front.Stored(Point4)});
-    plan.Labels(16, Times, Regular, {{Point3, 8, -5, "3'"}, {Point4, 5, -2, "4'"}});
+    plan.Labels(16, Times, Regular, Points3And4InPlanLabels);
 }
 
 void Line34InPlan() {
@@ -350,15 +354,17 @@ void Line34InPlan() {
     d.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(Point3), plan.Stored(Point4)});
 }
 
+const TableLabel MInPlanNames[] = {{M, 12, -10, "M'"}};
 void MInPlan() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M}, 3);
-    plan.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
+    plan.Labels(20, Times, Italic, MInPlanNames);
 }
 
+const TableLabel MInFrontNames[] = {{M, 7, -17, "M''"}};
 void MInFront() {
     TwoViewLink(LinkPen, plan, front, M);
     d.Dots(ThinPen(Red), NoBrush, {front.Stored(M), plan.Stored(M)});
-    front.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
+    front.Labels(20, Times, Italic, MInFrontNames);
 }
 
 void Answer() {

@@ -344,7 +344,7 @@ const PageDescription Page2Grey = {.height = PageBody,
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const TextLine Page4Number[] = {{430, 333, "2)"}};
 const TextLine Page5Number[] = {{430, 405, "3)"}};
-constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
+constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, TextColour colour,
                                TableColour after, PageItems<SetLine> setLines = {}) {
     return {.height = PageBody,
             .colour = colour,

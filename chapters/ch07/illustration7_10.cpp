@@ -15,10 +15,6 @@ namespace {
 // press.
 constexpr Pt Centre = {300, 190};
 constexpr double RadiusOfCircle = 57;
-const View Involute(DesignUnits);
-// The same points with their marks centred on them as drawn: the dot at
-// the fine curve's first point.
-const View InvoluteMarks(CentredMarks);
 
 // A point of the involute and the point T of the circle its rolling line
 // touches.
@@ -38,19 +34,40 @@ InvolutePlace InvolutePoint(Pt o, double r, double theta) {
 }
 
 // The unwinding: 22 tangents, their points of contact 0.09 of a half turn
-// apart from 0.09 of a half turn on, each angle stepped on from the last.
+// apart from 0.09 of a half turn on, each angle stepped on from the last;
+// the fine curve through 86 points 0.023 of a half turn apart, likewise.
 constexpr int TangentCount = 22;
 constexpr double TangentStep = 0.09 * Pi;
-std::array<InvolutePlace, TangentCount> Unwind() {
-    std::array<InvolutePlace, TangentCount> places;
+constexpr int FineCount = 86;
+constexpr double FineStep = 0.023 * Pi;
+// The drawing done, the figure stands for this many presses more.
+constexpr int IdlePresses = 14;
+// The fine curve clears the drawing left of this x, beside the page.
+constexpr double DrawingRight = 430;
+
+// The centre; the tangents' points of contact and their ends, the points
+// of the involute; the fine curve's points.
+enum : int { O, SingleCount };
+constexpr PointFamily Touching{SingleCount, TangentCount}, OnInvolute{Touching.End(), TangentCount},
+    FineCurve{OnInvolute.End(), FineCount};
+PointTable<FineCurve.End()> P;
+const View Involute(DesignUnits, P, Projection::Plan);
+// The same points with their marks centred on them as drawn: the dot at
+// the fine curve's first point.
+const View InvoluteMarks(CentredMarks, P, Projection::Plan);
+
+void Construct() {
+    Involute.Set(O, Centre);
     double theta = TangentStep;
-    for (InvolutePlace& place : places) {
-        place = InvolutePoint(Centre, RadiusOfCircle, theta);
-        theta += TangentStep;
+    for (int k = 0; k < TangentCount; ++k, theta += TangentStep) {
+        const InvolutePlace place = InvolutePoint(Centre, RadiusOfCircle, theta);
+        Involute.Set(Touching(k), place.touching);
+        Involute.Set(OnInvolute(k), place.point);
     }
-    return places;
+    theta = FineStep;
+    for (int k = 0; k < FineCount; ++k, theta += FineStep)
+        Involute.Set(FineCurve(k), InvolutePoint(Centre, RadiusOfCircle, theta).point);
 }
-const std::array<InvolutePlace, TangentCount> Unwound = Unwind();
 
 const TextLine PageLines[] = {
     {468, 40, "Эвольвентой  заданной  кривой  назы-"},
@@ -82,17 +99,20 @@ void Text7_10Page1() {
     if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Height());
 }
 
-// The involute about the card's circle, 42 points.
+// The involute about the card's circle, CardCount points CardStep apart.
+constexpr int CardCount = 42;
+constexpr double CardStep = 0.047 * Pi;
 std::vector<Pt> InvoluteCardPoints(Pt centre, double r) {
     std::vector<Pt> points;
-    double theta = 0.047 * Pi;
-    for (int i = 0; i < 42; ++i, theta += 0.047 * Pi) points.push_back(InvolutePoint(centre, r, theta).point);
+    double theta = CardStep;
+    for (int i = 0; i < CardCount; ++i, theta += CardStep) points.push_back(InvolutePoint(centre, r, theta).point);
     return points;
 }
 
 namespace {
 
 void GivenCircle() {
+    Construct();
     SetCaption("    7.10  Эволюта,  эвольвента");
     Select(ThinPen(DarkBlue));
     Involute.Dot(Centre, RadiusOfCircle);
@@ -102,40 +122,31 @@ void GivenCircle() {
 // Tangent k a press, k from 0: its touching point and its end, the point
 // of the involute.
 void UnwindingTangent() {
-    const InvolutePlace& at = Unwound[StepRepeat()];
-    Involute.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.touching}, 3);
-    Involute.Line(at.touching, at.point);
-    Involute.Dots({at.point}, 3);
+    const int k = StepRepeat();
+    Involute.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Touching(k)}, 3);
+    Involute.Line(Touching(k), OnInvolute(k));
+    Involute.Dots({OnInvolute(k)}, 3);
 }
 
 void InvolutePolyline() {
-    std::array<Pt, TangentCount> points;
-    for (int i = 0; i < TangentCount; ++i) points[i] = Unwound[i].point;
     Select(ThinPen(DarkBlue));
-    Involute.Path(points);
+    Involute.Path(OnInvolute);
 }
 
 void SmoothInvolute() {
-    double theta = 0.023 * Pi;
-    std::vector<Pt> involute;
-    while (theta < 2 * Pi && involute.size() < 86) {
-        involute.push_back(InvolutePoint(Centre, RadiusOfCircle, theta).point);
-        theta += 0.023 * Pi;
-    }
-    WhiteToBottomEdge(0, 0, 430);
+    WhiteToBottomEdge(0, 0, DrawingRight);
     Select(ThickPen(DarkBlue));
-    Involute.Path(involute);
+    Involute.Path(FineCurve);
     Involute.Circle(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
-    InvoluteMarks.Dot(involute[0], 3);
+    InvoluteMarks.Dots({FineCurve(0)}, 3);
 }
 
 constexpr StepRoutine Given[] = {GivenCircle};
 constexpr StepRoutine EachTangent[] = {UnwindingTangent};
 constexpr StepRoutine Involutes[] = {InvolutePolyline, SmoothInvolute};
 constexpr auto Drawn = StepsWithRepeatedGroup<TangentCount>(Given, EachTangent, Involutes);
-// The drawing stands for 14 presses more.
-constexpr auto Steps = StepsThenIdlePresses<14>(Drawn);
+constexpr auto Steps = StepsThenIdlePresses<IdlePresses>(Drawn);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // Design units throughout; the branches are runs of points as drawn.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/fixed_on_screen.h"
 #include "kit/space.h"
 
 namespace {
@@ -31,8 +32,9 @@ Crossings LineMarks(double qy) {
 // The strophoid's runs as drawn: the asymptotic
 // branch (O, A_1 .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as
 // the loop's construction lines reach above the window: past B_18 Q rises
-// 20 pixels a line, to 2400 pixels above the window's top.
-constexpr double LoopRisePixels = 20, LoopTopPixels = -2400;
+// a length fixed on the screen a line, up to a height fixed on the screen
+// above the window's top.
+constexpr ScreenLength LoopRise{20}, LoopTop{-2400};
 struct StrophoidRuns {
     CheckedArray<Pt, LineCount + 1> asymptotic;
     CheckedArray<Pt, 1350> loop;
@@ -47,7 +49,7 @@ StrophoidRuns Runs() {
         runs.loop[n] = marks.b;
     }
     int count = LineCount;
-    const double rise = DesignY(LoopRisePixels), last = DesignY(LoopTopPixels);
+    const double rise = DesignHeightOf(d, LoopRise), last = DesignHeightOf(d, LoopTop);
     for (double q = CrossY(LineCount) - rise; q > last; q -= rise) {
         const Crossings marks = LineMarks(q);
         ++count;

@@ -56,7 +56,9 @@ double SecondSpacing() { return (Second.focusX - Second.vertexX) * SecondSpacing
 
 Pt Focus(const FocusAndDirectrix& c) { return {c.focusX, c.axisY}; }
 // The parabola's point i above the axis, at x = O + (i + 1) h: as far from F
-// as from d.
+// as from d.  (This and the solvers of constructions 3 and 4 below are kept
+// out of line: inlined into each step's loops they would add about a
+// kilobyte to the program's text.)
 [[gnu::noinline]] Pt ParabolaPoint(const FocusAndDirectrix& c, int i, double h) {
     const double x = c.vertexX + (i + 1) * h;
     const double rho = (c.vertexX - c.directrixX) + (i + 1) * h;
@@ -117,7 +119,7 @@ constexpr double AxisSlope = -0.25;
 // The length of the sides of the right-angle signs.
 constexpr double RightAngleSide = 13;
 
-[[gnu::noinline]] void Construct() {
+void Construct() {
     {
         using namespace ByFocus;
         const FocusAndDirectrix& c = Second;
@@ -176,7 +178,7 @@ void Numeral(Pt at, double dx, double dy, int n) {
 
 // The point of the line through v of slope k at the right-angle sign's side
 // on the side of the smaller (side 0) or larger x.
-[[gnu::noinline]] Pt AtSide(Pt v, double k, int side) {
+Pt AtSide(Pt v, double k, int side) {
     const Crossings alongK = PointsAlong(v, k, RightAngleSide);
     return side == 0 ? Pt{alongK.a.x, alongK.a.y} : Pt{alongK.b.x, alongK.b.y};
 }
@@ -198,7 +200,7 @@ void ParabolaLine(const FocusAndDirectrix& c, int count, double h, bool mirrored
     Parabola.Line({c.vertexX, c.axisY}, at(0));
     for (int i = 1; i < count; ++i) Parabola.PathTo(at(i));
 }
-[[gnu::noinline]] Pt FirstPoint(int i) { return ParabolaPoint(First, i, FirstSpacing()); }
+Pt FirstPoint(int i) { return ParabolaPoint(First, i, FirstSpacing()); }
 
 // The labels PointsAtEqualDistances writes for point i: two red "R" at the point plus these offsets.
 const double RLabels[FirstPointCount][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -19, -2, 35},
@@ -217,14 +219,15 @@ void EraseRLabels(int i) {
 // Construction 3 with n parts: the division points j of OB (from O) and of
 // MB (from M), and the point R_i where the ray O Q_i meets the parallel to
 // the axis through P_(n - i).
-[[gnu::noinline]] Pt OnOB(int n, int j) {
+Pt OnOB(int n, int j) {
     using namespace ByDivisions;
     return PointAt(Divided.Stored(Vertex), Divided.Stored(B3), static_cast<double>(j) / n);
 }
-[[gnu::noinline]] Pt OnMB(int n, int j) {
+Pt OnMB(int n, int j) {
     using namespace ByDivisions;
     return PointAt(Divided.Stored(M), Divided.Stored(B3), static_cast<double>(j) / n);
 }
+// Kept out of line, as ParabolaPoint is.
 [[gnu::noinline]] Pt PointR(int n, int i) {
     const Pt o = Divided.Stored(ByDivisions::Vertex), p = OnOB(n, n - i);
     return Meet(o, Slope(o, OnMB(n, i)), {p.x, p.y}, AxisSlope);
@@ -279,6 +282,7 @@ void RaysOf(int n, const double (*offsets)[2]) { RayFrame(n, 1 + StepRepeat(), o
 constexpr Pt E1 = {128, 500}, E2 = {588, 86}, C4 = {450, 500};
 constexpr double TouchingShare = 0.1;
 const Pt A4 = PointAt(E1, C4, TouchingShare), B4 = PointAt(E2, C4, TouchingShare);
+// Kept out of line, as ParabolaPoint is.
 [[gnu::noinline]] Pt OnAC(int n, int j) { return PointAt(A4, C4, static_cast<double>(j) / n); }
 [[gnu::noinline]] Pt OnCB(int n, int j) { return PointAt(C4, B4, static_cast<double>(j) / n); }
 

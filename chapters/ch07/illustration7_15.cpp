@@ -486,7 +486,7 @@ void Construct() {
 // indices half a unit after them, 10 units lower (exponents 2 units
 // higher); punctuation touches the run before.  The headings of the
 // constructions are in this colour:
-constexpr COLORREF Heading = OrchidText;
+constexpr TextColour Heading = OrchidText;
 
 // A page of set lines in black (the text colour it leaves selected) of
 // the body height given, its indices of indexHeight, after the blocks

@@ -31,6 +31,9 @@ void ItalicLabels(std::initializer_list<FreeLabel> labels) { d.Labels(19, Times,
 // The projection axis (the front view above it, the top view below) and the
 // upright line where the links turn from the top view to the profile view.
 constexpr double ProjectionAxisY = 270, LinkAxisX = 300;
+// The link axis between the front and the profile runs down the window
+// this far short of its top and its bottom.
+constexpr double LinkAxisMargin = 15;
 // The cone's axis x in the top and front views, the top view's centre line
 // y, the base radius, the apex height, the generators' slope and the
 // profile view's axis x (as far right of the link line as the top view's
@@ -70,7 +73,7 @@ void ConeApexLabels() {
 void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ClearScreen();
     d.ProjectionAxis(ProjectionAxisY, 2 * LinkAxisX);
-    d.Line(Pt{LinkAxisX, 15}, Pt{LinkAxisX, DesignY(ScreenHeight) - 15});
+    d.Line(ThinPen(Black), Pt{LinkAxisX, LinkAxisMargin}, WindowEdge::Bottom, LinkAxisMargin);
     Select(ThickPen(DarkBlue));
     d.Circle(ApexTop, RadiusOfBase);
     d.Path({{ConeAxisX - RadiusOfBase, ProjectionAxisY},
@@ -353,7 +356,7 @@ void ProfileEnds(const ConicCut& c, double bx1, double by1, double bx2, double b
 
 // 4'' where the trace crosses the axis, and 4''', 5''' on the level circle
 // through it.
-[[gnu::noinline]] void AxisPoint(const ConicCut& c) {
+void AxisPoint(const ConicCut& c) {
     d.Line(LinkPen, Point4Front(c), Point4Profile(c));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(c), Point4Profile(c), Point5Profile(c)});
     UprightLabels(

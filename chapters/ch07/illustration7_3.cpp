@@ -38,7 +38,9 @@ double RayAngle(int k) {
     for (int i = 0; i <= k % PointsPerQuarter; ++i) theta += RayStep;
     return theta;
 }
-// The point at the distance r from O on the ray of point k.
+// The point at the distance r from O on the ray of point k (kept out of
+// line: inlined at each of its callers it would add some 2 KB to the
+// program's text).
 [[gnu::noinline]] Pt OnRay(int k, double r) {
     const double theta = RayAngle(k);
     return O + r * Pt{std::cos(theta), std::sin(theta)};
@@ -47,7 +49,7 @@ double RayAngle(int k) {
 // the ellipse: below or above A, level with B.
 Pt PointA(int k) { return OnRay(k, RadiusOfLargeCircle); }
 Pt PointB(int k) { return OnRay(k, RadiusOfSmallCircle); }
-[[gnu::noinline]] Pt BuiltPoint(int k) { return {PointA(k).x, PointB(k).y}; }
+Pt BuiltPoint(int k) { return {PointA(k).x, PointB(k).y}; }
 // "B"'s label of point k stands at O plus a fixed offset.
 // clang-format off
 constexpr Pt LabelBOffsets[PointsBuilt] = {

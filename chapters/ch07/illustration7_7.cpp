@@ -5,7 +5,6 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
-#include "kit/fixed_on_screen.h"
 
 #include <cmath>
 
@@ -20,6 +19,13 @@ constexpr double AxisOverhang = 10, AxisOverTop = 15;
 // The circle is divided into twenty parts; the helix climbs a turn and a
 // quarter, its points 0 to 25, one division on and one rise up each.
 constexpr int DivisionCount = 20, RisesOfHelix = 25;
+// The generators of divisions 1 to HalfTurn - 1 are drawn: those of the far
+// half coincide with them, those of 0 and HalfTurn with the outline's sides.
+constexpr int HalfTurn = DivisionCount / 2;
+// The helix done, the figure takes this many more presses, drawing nothing.
+constexpr int IdlePresses = 9;
+// The rule left of the formulas, at this x between these heights.
+constexpr double FormulaRuleX = 485, FormulaRuleTop = 420, FormulaRuleBottom = 468;
 
 // The divisions of the circle (their generators' feet on the frontal
 // view's bottom), and the helix's points, point n over division n mod 20.
@@ -61,12 +67,11 @@ void HelixViews(bool thickRectangle) {
     Axes();
 }
 
-// The division marks on the circle and the generators through divisions 1
-// to 9 (those of 11 to 19 coincide with them, those of 0 and 10 with the
-// outline's sides), in the pen in force.
+// The division marks on the circle and the generators through the
+// divisions of the near half, in the pen in force.
 void DivisionMarks() {
     for (int k : Division) plan.Dots({k});
-    for (int k = 1; k <= 9; ++k) front.Line(front.Stored(Division(k)), Pt{P[Division(k)].x, FrontTopY});
+    for (int k = 1; k < HalfTurn; ++k) front.Line(front.Stored(Division(k)), Pt{P[Division(k)].x, FrontTopY});
 }
 
 // The height line of the helix's point n across the frontal view.
@@ -92,19 +97,12 @@ void WhatStays(int last) {
 
 // Division k's link line erased once the points 0 to `last` are placed.  The
 // white pen runs from the division's mark up to the frontal view's foot and
-// wipes whatever it crosses: the circle (along its own column at divisions
-// 0 and 10), the plan's centre line, the axis (divisions 5 and 15 lie on
-// it), the marks of the opposite division on the circle's far side, the
-// outline's bottom edge and the generators' feet.  So the link's strip, two
-// steps of the screen on either side of it and beyond its ends, gets again
-// all that stays there, drawn again in its order.
+// wipes whatever it crosses: the circle, the plan's centre line, the axis,
+// the marks on the circle, the outline's bottom edge and the generators'
+// feet; so all that stays is drawn again after it, in its order.
 void EraseLink(int k, int last) {
-    const int i = Division(k);
-    TwoViewLink(ThinPen(White), plan, front, i);
-    const Pt mark = plan.Stored(i), foot = front.Stored(i);
-    ClipToPolygonMovedOnScreen(plan, {{foot, {-2, -2}}, {foot, {2, -2}}, {mark, {2, 2}}, {mark, {-2, 2}}});
+    TwoViewLink(ThinPen(White), plan, front, Division(k));
     WhatStays(last);
-    RemoveClip();
 }
 
 const TextLine PageLines[] = {
@@ -147,7 +145,7 @@ MORLIN_PAGE("7.7", Page1);
 
 void Text7_7Page1() {
     if (!PrintPage(Page1)) return;
-    plan.Line(ThinPen(Black), Pt{485, 420}, Pt{485, 468});
+    plan.Line(ThinPen(Black), Pt{FormulaRuleX, FormulaRuleTop}, Pt{FormulaRuleX, FormulaRuleBottom});
 }
 
 namespace {
@@ -203,12 +201,12 @@ void Helix() {
     Text7_7Page1();
 }
 
-// The helix a point a press; its last presses draw nothing.
+// The helix a point a press; its last presses (IdlePresses) draw nothing.
 constexpr StepRoutine Opening[] = {Given, Divisions, FirstPoint};
 constexpr StepRoutine EachPoint[] = {NextPoint};
 constexpr StepRoutine Closing[] = {Helix};
 constexpr auto Drawn = StepsWithRepeatedGroup<RisesOfHelix>(Opening, EachPoint, Closing);
-constexpr auto Steps = StepsThenIdlePresses<9>(Drawn);
+constexpr auto Steps = StepsThenIdlePresses<IdlePresses>(Drawn);
 
 }  // namespace
 

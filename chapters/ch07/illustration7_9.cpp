@@ -327,12 +327,15 @@ const View Page(DesignUnits);
 constexpr Pt FractionBarStart = {552, 302};
 constexpr Pt FractionBarEnd = {720, 302};
 
-// The pages' text colour: plum (180, 40, 120).
-constexpr COLORREF PlumText = 7874740;
+// The pages' text colour.
+constexpr TextColour PageColour = MulberryText;
 
 // The text of every page, whose height the labels of later steps take.
 
-const PageDescription Page1 = {.height = PageBody, .colour = PlumText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = PageColour,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -378,6 +381,65 @@ void Text7_9Page5() { PrintPage(Page5); }
 
 namespace {
 
+// ---------------------------------------------------------- the labels
+// The labels each step sets, a table for the step, written in order: a
+// point's name in italics, its index upright and a junction's number
+// upright, each in its height and at its design offset from its point.
+struct FigureLabel {
+    double h;
+    FontStyle style;
+    TableLabel label;
+};
+constexpr FigureLabel Name(int i, double dx, double dy, const char* text) { return {19, Italic, {i, dx, dy, text}}; }
+constexpr FigureLabel Index(int i, double dx, double dy, const char* text) { return {14, Regular, {i, dx, dy, text}}; }
+constexpr FigureLabel Number(int i, double dx, double dy, const char* text) { return {16, Regular, {i, dx, dy, text}}; }
+void FigureLabels(const View& v, std::span<const FigureLabel> labels) {
+    for (const FigureLabel& l : labels) v.Labels(l.h, Times, l.style, {l.label});
+}
+
+const FigureLabel GivenAxisABLabels[] = {Name(A, -17, -10, "A"), Name(B, 8, -10, "B"), Name(O, 5, 3, "O"),
+                                         Name(O1, 6, 3, "O"),    Name(O2, 6, 3, "O"),  Index(O1, 18, 13, "1"),
+                                         Index(O2, 18, 13, "2")};
+const FigureLabel CirclesAboutO1AndO2Labels[] = {Name(C2, -8, 3, "C"), Index(C2, 3, 13, "2"), Name(C1, -10, -25, "C"),
+                                                 Index(C1, 1, -16, "1")};
+const FigureLabel CentresOfTheLargeArcsLabels[] = {Number(P1, -8, 3, "1"), Name(LeadR, -55, -59, "R")};
+const FigureLabel UpperArcLabels[] = {Number(P2, 3, 3, "2")};
+const FigureLabel LowerArcLabels[] = {Number(P4, -8, -19, "4"), Number(P3, 3, -19, "3")};
+const FigureLabel FirstOvalLabels[] = {Name(A, -17, 3, "A"),   Name(B, 8, 3, "B"),    Name(O, 5, 3, "O"),
+                                       Number(P1, -8, 3, "1"), Number(P2, 3, 3, "2"), Number(P4, -8, -19, "4"),
+                                       Number(P3, 3, -19, "3")};
+const FigureLabel SecondOvalAxisLabels[] = {Name(O1, 4, 3, "O"),
+                                            Name(O2, 4, 3, "O"),
+                                            Index(O1, 15, 13, "1"),
+                                            Index(O2, 15, 13, "2"),
+                                            Name(LeadSmall, -40, -48, "r"),
+                                            Name(O, -30, 116, "d")};
+const FigureLabel PerpendicularThroughOLabels[] = {Name(O, 4, 3, "O")};
+const FigureLabel SmallArcRadiusLabels[] = {Name(LeadRR, 32, -48, "R − r"), Name(C1, 10, -8, "C"),
+                                            Index(C1, 20, 2, "1"), Name(C2, 10, -11, "C"), Index(C2, 20, -1, "2")};
+const FigureLabel LargeArcRadiusLabels[] = {Name(LeadR, -45, -48, "R"), Number(P1, -4, 4, "1")};
+const FigureLabel SecondUpperArcLabels[] = {Number(P2, -2, 4, "2")};
+const FigureLabel SecondLowerArcLabels[] = {Number(P4, -4, -20, "4"), Number(P3, -2, -20, "3")};
+const FigureLabel SecondOvalLabels[] = {Name(O, 4, 3, "O"),     Name(O1, 4, 3, "O"),      Index(O1, 15, 13, "1"),
+                                        Name(O2, -4, 3, "O"),   Index(O2, 7, 13, "2"),    Number(P1, -4, 4, "1"),
+                                        Number(P2, -2, 4, "2"), Number(P4, -4, -20, "4"), Number(P3, -2, -20, "3")};
+const FigureLabel GivenAxesOfTheOvalLabels[] = {Name(A, -19, -10, "A"), Name(B, 10, -10, "B"), Name(PC, -5, -22, "C"),
+                                                Name(PD, -5, 5, "D"), Name(O, 6, 3, "O")};
+const FigureLabel CirclesOfTheAxesLabels[] = {Name(O1, 5, 3, "O"), Index(O1, 15, 13, "1"), Name(O2, 4, 3, "O"),
+                                              Index(O2, 14, 13, "2")};
+const FigureLabel LargeArcCentresLabels[] = {Name(C1, 5, 3, "C"), Index(C1, 15, 13, "1"), Name(C2, 4, -20, "C"),
+                                             Index(C2, 14, -10, "2")};
+const FigureLabel JunctionsOfTheArcsLabels[] = {Name(LeadR, -95, -98, "R"), Number(P1, 11, -8, "1")};
+const FigureLabel ThirdUpperArcLabels[] = {Number(P2, -17, -8, "2")};
+const FigureLabel ThirdLowerArcLabels[] = {Number(P3, -12, 0, "3"), Number(P4, 5, 0, "4")};
+const FigureLabel EllipseOfTheSameAxesLabels[] = {Name(LeadEllipse, 43, 22, "ЭЛЛИПС")};
+const FigureLabel OvoidAxisLabels[] = {Name(O1, 6, 3, "O"),     Index(O1, 17, 13, "1"), Name(C1, 7, -12, "C"),
+                                       Index(C1, 18, -2, "1"),  Name(C2, 7, -12, "C"),  Index(C2, 18, -2, "2"),
+                                       Name(LeadR, 45, 22, "R")};
+const FigureLabel SumOfTheRadiiLabels[] = {Name(LeadSum, -156, 67, "OC + R − r"), Index(LeadSum, -145, 77, "1"),
+                                           Index(LeadSum, -130, 77, "1"), Name(O2, -4, 4, "O"), Index(O2, 8, 14, "2")};
+const FigureLabel SmallArcOfTheOvoidLabels[] = {Name(LeadSmall, -50, -59, "r")};
+
 // ------------------------------------------------------ figure 1
 
 void GivenAxisAB() {
@@ -386,13 +448,7 @@ void GivenAxisAB() {
     First.Line(ThickPen(DarkBlue), A, B);
     First.Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, 3);
     SelectTextColour(BlackText);
-    First.Labels(19, Times, Italic, {{A, -17, -10, "A"}});
-    First.Labels(19, Times, Italic, {{B, 8, -10, "B"}});
-    First.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
-    First.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
-    First.Labels(19, Times, Italic, {{O2, 6, 3, "O"}});
-    First.Labels(14, Times, Regular, {{O1, 18, 13, "1"}});
-    First.Labels(14, Times, Regular, {{O2, 18, 13, "2"}});
+    FigureLabels(First, GivenAxisABLabels);
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -403,10 +459,7 @@ void CirclesAboutO1AndO2() {
     First.Circle(First.Stored(O2), LengthAB / 2);
     SmallCircles(First);
     First.Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, 3);
-    First.Labels(19, Times, Italic, {{C2, -8, 3, "C"}});
-    First.Labels(14, Times, Regular, {{C2, 3, 13, "2"}});
-    First.Labels(19, Times, Italic, {{C1, -10, -25, "C"}});
-    First.Labels(14, Times, Regular, {{C1, 1, -16, "1"}});
+    FigureLabels(First, CirclesAboutO1AndO2Labels);
 }
 
 void CentresOfTheLargeArcs() {
@@ -414,23 +467,21 @@ void CentresOfTheLargeArcs() {
     ArcLeader(First, LeadR, -40, -40, -60);
     First.Line(ThickPen(Red), C1, P1);
     First.Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, 3);
-    First.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
-    First.Labels(19, Times, Italic, {{LeadR, -55, -59, "R"}});
+    FigureLabels(First, CentresOfTheLargeArcsLabels);
 }
 
 void UpperArc() {
     Select(ThickPen(DarkBlue));
     UpperLargeArc(First, LargeRadius(First));
     First.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
-    First.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
+    FigureLabels(First, UpperArcLabels);
 }
 
 void LowerArc() {
     Select(ThickPen(DarkBlue));
     LowerLargeArc(First, LargeRadius(First));
     First.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
-    First.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
-    First.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
+    FigureLabels(First, LowerArcLabels);
 }
 
 void FirstSmallArcs() {
@@ -447,13 +498,7 @@ void FirstOval() {
                Pt{First.Stored(O).x, First.Stored(C2).y - LargeRadius(First) - 10});
     Select(ThinPen(DarkBlue));
     First.Dots({P4, P3, P1, P2, A, B, O1, O2, O}, 3);
-    First.Labels(19, Times, Italic, {{A, -17, 3, "A"}});
-    First.Labels(19, Times, Italic, {{B, 8, 3, "B"}});
-    First.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
-    First.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
-    First.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
-    First.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
-    First.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
+    FigureLabels(First, FirstOvalLabels);
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -481,12 +526,7 @@ void SecondOvalAxis() {
     SmallCircles(Second);
     AxisLine(Second, 10);
     Second.Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
-    Second.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
-    Second.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
-    Second.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
-    Second.Labels(14, Times, Regular, {{O2, 15, 13, "2"}});
-    Second.Labels(19, Times, Italic, {{LeadSmall, -40, -48, "r"}});
-    Second.Labels(19, Times, Italic, {{O, -30, 116, "d"}});
+    FigureLabels(Second, SecondOvalAxisLabels);
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -495,7 +535,7 @@ void PerpendicularThroughO() {
     Second.Line(DashDotPen(Black), Pt{Second.Stored(O).x, Second.Stored(C1).y - 10},
                 Pt{Second.Stored(O).x, Second.Stored(C2).y + 10});
     Second.Dots(ThinPen(Red), NoBrush, {A, B, O}, 3);
-    Second.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
+    FigureLabels(Second, PerpendicularThroughOLabels);
 }
 
 void SmallArcRadius() {
@@ -507,11 +547,7 @@ void SmallArcRadius() {
     Second.Arc(Second.Stored(O2), LargeRadius(Second) - SmallRadius(Second), t60, -t60, SecondToSecond);
     Second.Line(ThickPen(Red), O2, C1);
     Second.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
-    Second.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R − r"}});
-    Second.Labels(19, Times, Italic, {{C1, 10, -8, "C"}});
-    Second.Labels(14, Times, Regular, {{C1, 20, 2, "1"}});
-    Second.Labels(19, Times, Italic, {{C2, 10, -11, "C"}});
-    Second.Labels(14, Times, Regular, {{C2, 20, -1, "2"}});
+    FigureLabels(Second, SmallArcRadiusLabels);
 }
 
 void LargeArcRadius() {
@@ -519,23 +555,21 @@ void LargeArcRadius() {
     ArcLeader(Second, LeadR, -30, -30, -50);
     Second.Line(ThickPen(Red), P1, C1);
     Second.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
-    Second.Labels(19, Times, Italic, {{LeadR, -45, -48, "R"}});
-    Second.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
+    FigureLabels(Second, LargeArcRadiusLabels);
 }
 
 void SecondUpperArc() {
     Select(ThickPen(DarkBlue));
     UpperLargeArc(Second, LargeRadius(Second));
     Second.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
-    Second.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
+    FigureLabels(Second, SecondUpperArcLabels);
 }
 
 void SecondLowerArc() {
     Select(ThickPen(DarkBlue));
     LowerLargeArc(Second, LargeRadius(Second));
     Second.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
-    Second.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
-    Second.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
+    FigureLabels(Second, SecondLowerArcLabels);
 }
 
 // The small arcs' whole circles wiped in white, the oval's arcs drawn.
@@ -552,15 +586,7 @@ void SecondOval() {
     AxisLine(Second, 10);
     Second.Line(Pt{Second.Stored(O).x, Second.Stored(C2).y - 60}, Pt{Second.Stored(O).x, Second.Stored(C1).y + 60});
     Second.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, 3);
-    Second.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
-    Second.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
-    Second.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
-    Second.Labels(19, Times, Italic, {{O2, -4, 3, "O"}});
-    Second.Labels(14, Times, Regular, {{O2, 7, 13, "2"}});
-    Second.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
-    Second.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
-    Second.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
-    Second.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
+    FigureLabels(Second, SecondOvalLabels);
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -574,11 +600,7 @@ void GivenAxesOfTheOval() {
     Third.Line(A, B);
     Third.Line(PC, PD);
     Third.Dots(ThinPen(Red), NoBrush, {A, B, O, PC, PD}, 3);
-    Third.Labels(19, Times, Italic, {{A, -19, -10, "A"}});
-    Third.Labels(19, Times, Italic, {{B, 10, -10, "B"}});
-    Third.Labels(19, Times, Italic, {{PC, -5, -22, "C"}});
-    Third.Labels(19, Times, Italic, {{PD, -5, 5, "D"}});
-    Third.Labels(19, Times, Italic, {{O, 6, 3, "O"}});
+    FigureLabels(Third, GivenAxesOfTheOvalLabels);
     Text7_9Page1();
     Text7_9Page4();
 }
@@ -588,10 +610,7 @@ void CirclesOfTheAxes() {
     Third.Circle(Third.Stored(O), ThirdHalfA);
     Third.Circle(Third.Stored(O), ThirdHalfB);
     Third.Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, 3);
-    Third.Labels(19, Times, Italic, {{O1, 5, 3, "O"}});
-    Third.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
-    Third.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
-    Third.Labels(14, Times, Regular, {{O2, 14, 13, "2"}});
+    FigureLabels(Third, CirclesOfTheAxesLabels);
 }
 
 void SmallArcCircles() {
@@ -605,10 +624,7 @@ void LargeArcCentres() {
     Third.Line(PC, C1);
     Third.Line(PD, C2);
     Third.Dots(ThinPen(Red), NoBrush, {PC, PD, C1, C2}, 3);
-    Third.Labels(19, Times, Italic, {{C1, 5, 3, "C"}});
-    Third.Labels(14, Times, Regular, {{C1, 15, 13, "1"}});
-    Third.Labels(19, Times, Italic, {{C2, 4, -20, "C"}});
-    Third.Labels(14, Times, Regular, {{C2, 14, -10, "2"}});
+    FigureLabels(Third, LargeArcCentresLabels);
 }
 
 void JunctionsOfTheArcs() {
@@ -616,23 +632,21 @@ void JunctionsOfTheArcs() {
     ArcLeader(Third, LeadR, -80, -80, -100);
     Third.Line(ThickPen(Red), C1, P1);
     Third.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
-    Third.Labels(19, Times, Italic, {{LeadR, -95, -98, "R"}});
-    Third.Labels(16, Times, Regular, {{P1, 11, -8, "1"}});
+    FigureLabels(Third, JunctionsOfTheArcsLabels);
 }
 
 void ThirdUpperArc() {
     Select(ThickPen(DarkBlue));
     UpperLargeArc(Third, ThirdLargeRadius());
     Third.Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, 3);
-    Third.Labels(16, Times, Regular, {{P2, -17, -8, "2"}});
+    FigureLabels(Third, ThirdUpperArcLabels);
 }
 
 void ThirdLowerArc() {
     Select(ThickPen(DarkBlue));
     LowerLargeArc(Third, ThirdLargeRadius());
     Third.Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, 3);
-    Third.Labels(16, Times, Regular, {{P3, -12, 0, "3"}});
-    Third.Labels(16, Times, Regular, {{P4, 5, 0, "4"}});
+    FigureLabels(Third, ThirdLowerArcLabels);
 }
 
 void ThirdSmallArcs() {
@@ -647,9 +661,8 @@ void EllipseOfTheSameAxes() {
     Select(ThinPen(Teal));
     ArcLeader(Third, LeadEllipse, 40, 40, 112);
     Third.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
-    constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
-    SelectTextColour(LeaderCyan);
-    Third.Labels(19, Times, Italic, {{LeadEllipse, 43, 22, "ЭЛЛИПС"}});
+    SelectTextColour(CeruleanText);
+    FigureLabels(Third, EllipseOfTheSameAxesLabels);
 }
 
 // ------------------------------------------------------ figure 4
@@ -665,13 +678,7 @@ void OvoidAxis() {
     OvoidView.Line(ThickPen(Red), C2, C1);
     OvoidView.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
     SelectTextColour(BlackText);
-    OvoidView.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
-    OvoidView.Labels(14, Times, Regular, {{O1, 17, 13, "1"}});
-    OvoidView.Labels(19, Times, Italic, {{C1, 7, -12, "C"}});
-    OvoidView.Labels(14, Times, Regular, {{C1, 18, -2, "1"}});
-    OvoidView.Labels(19, Times, Italic, {{C2, 7, -12, "C"}});
-    OvoidView.Labels(14, Times, Regular, {{C2, 18, -2, "2"}});
-    OvoidView.Labels(19, Times, Italic, {{LeadR, 45, 22, "R"}});
+    FigureLabels(OvoidView, OvoidAxisLabels);
     Text7_9Page1();
     Text7_9Page5();
 }
@@ -691,11 +698,7 @@ void SumOfTheRadii() {
     OvoidView.Arc(OvoidView.Stored(C1), LengthAB - OvoidSmallRadius(), t135, t100, SecondToSecond);
     OvoidView.Arc(OvoidView.Stored(C2), LengthAB - OvoidSmallRadius(), -t100, -t135, SecondToSecond);
     OvoidView.Dots(ThinPen(Red), NoBrush, {O2}, 3);
-    OvoidView.Labels(19, Times, Italic, {{LeadSum, -156, 67, "OC + R − r"}});
-    OvoidView.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
-    OvoidView.Labels(14, Times, Regular, {{LeadSum, -130, 77, "1"}});
-    OvoidView.Labels(19, Times, Italic, {{O2, -4, 4, "O"}});
-    OvoidView.Labels(14, Times, Regular, {{O2, 8, 14, "2"}});
+    FigureLabels(OvoidView, SumOfTheRadiiLabels);
 }
 
 void SmallArcOfTheOvoid() {
@@ -704,7 +707,7 @@ void SmallArcOfTheOvoid() {
     Select(ThinPen(Red));
     OvoidView.Circle(OvoidView.Stored(O2), OvoidSmallRadius());
     OvoidView.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, 3);
-    OvoidView.Labels(19, Times, Italic, {{LeadSmall, -50, -59, "r"}});
+    FigureLabels(OvoidView, SmallArcOfTheOvoidLabels);
 }
 
 // The circle of R1 wiped in white, its half that the ovoid keeps drawn red

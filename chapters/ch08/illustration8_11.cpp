@@ -113,9 +113,10 @@ HelixView Helix(double r, double a0, double base, double rise, int count = 0) {
     helix.count = k;
     return helix;
 }
-// The helix of radius r of a scene, from angle 0, drawn in the pen in force.
-void SceneHelix(const HelicoidScene& scene, double r) {
+// The helix of radius r of a scene, from angle 0, drawn in the pen given.
+void SceneHelix(Pen pen, const HelicoidScene& scene, double r) {
     const HelixView helix = Helix(r, 0, scene.base, scene.rise);
+    Select(pen);
     d.Path(helix.points.data(), helix.count);
 }
 // The open helicoids' outer helix and their inner ones.
@@ -128,11 +129,16 @@ HelixView InnerOpenHelix(bool oblique) {
 // The axis's point in the plan.
 Pt PlanCentre() { return {AxisX, Scene().planCentreY}; }
 
+// The guide circle and helix of a closed helicoid.
+constexpr Pen GuidePen = ThickPen(DarkBlue);
+
 void CentreDot() { d.Dots(ThinPen(Black), ColorBrush(Black), {PlanCentre()}, 2); }
 
 void HelixAxis(double bottom) { d.Line(CentrePen, Pt{AxisX, 0}, Pt{AxisX, bottom}); }
-// The ground line of a scene, in the pen in force.
-void GroundLine(const HelicoidScene& scene) { d.Line(Pt{0, scene.groundY}, Pt{scene.groundRight, scene.groundY}); }
+// The ground line of a scene.
+void GroundLine(const HelicoidScene& scene) {
+    d.Line(ThinPen(Black), Pt{0, scene.groundY}, Pt{scene.groundRight, scene.groundY});
+}
 
 void PartialClearing() {
     WhiteToBottomEdge(0, 0, 390);
@@ -205,10 +211,8 @@ void OpenPicture(bool oblique) {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     OpenGenerator(oblique, 0);
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
     GroundLine(Open);
-    d.Dots({PlanCentre()}, 2);
+    CentreDot();
     for (double r : {OuterRadius, -OuterRadius, InnerRadius, -InnerRadius})
         d.Line(Pt{AxisX + r, 0}, Pt{AxisX + r, Open.base});
     Select(ColorBrush(White));
@@ -218,11 +222,9 @@ void OpenPicture(bool oblique) {
 // The oblique closed helicoid as it stands after its generators are drawn
 // (all blue): drawn again after the director cone is wiped in white.
 void ObliqueStanding() {
-    Select(ThinPen(Black));
     GroundLine(ObliqueClosed);
-    Select(ThickPen(DarkBlue));
-    d.Circle(PlanCentre(), ObliqueClosed.generatorLength);
-    SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
+    d.Circle(GuidePen, PlanCentre(), ObliqueClosed.generatorLength);
+    SceneHelix(GuidePen, ObliqueClosed, ObliqueClosed.generatorLength);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 0; PositionReached(j); ++j) ClosedGenerator(j);
@@ -258,18 +260,27 @@ void ObliqueClosedPosition(int j) {
 }
 
 
+// A closed helicoid's scene as its first step opens it: the ground line,
+// the plan's centre, the oblique helicoid's director cone, the guide circle
+// and helix, and the axis.
+void OpenClosedScene(const HelicoidScene& scene) {
+    GroundLine(scene);
+    CentreDot();
+    if (scene.oblique) {
+        d.Path(ThinPen(Black),
+               {Pt{AxisX - ConeRadius, scene.base}, Pt{AxisX, ConeApexY}, Pt{AxisX + ConeRadius, scene.base}});
+        d.Circle(ThinPen(Black), PlanCentre(), ConeRadius);
+    }
+    d.Circle(GuidePen, PlanCentre(), scene.generatorLength);
+    SceneHelix(GuidePen, scene, scene.generatorLength);
+    HelixAxis(scene.base);
+}
+
 // ------------------------------------------------------------------ steps
 // A step that moves a generator on is held while it moves (MoveGeneratorOn).
 void RightClosedHelicoid() {
     SetCaption("    8.11  Геликоиды");
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    GroundLine(RightClosed);
-    d.Dots({PlanCentre()}, 2);
-    Select(ThickPen(DarkBlue));
-    d.Circle(PlanCentre(), RightClosed.generatorLength);
-    SceneHelix(RightClosed, RightClosed.generatorLength);
-    HelixAxis(RightClosed.base);
+    OpenClosedScene(RightClosed);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     ClosedGenerator(0);
@@ -278,21 +289,18 @@ void RightClosedHelicoid() {
 }
 void RightClosedGenerator() { MoveGeneratorOn(ClosedGenerator, ClosedGenerator, ClosedCanAdvance(State.position), 1); }
 void HelicalParallel() {
-    Select(ThinPen(Red));
-    d.Circle(PlanCentre(), RightClosed.generatorLength - RadiusStep);
-    SceneHelix(RightClosed, RightClosed.generatorLength - RadiusStep);
+    d.Circle(ThinPen(Red), PlanCentre(), RightClosed.generatorLength - RadiusStep);
+    SceneHelix(ThinPen(Red), RightClosed, RightClosed.generatorLength - RadiusStep);
     Text8_11Page2();
 }
 // The helical parallel `n` radius steps inside the guide helix turns blue
 // and the next one inside it is drawn red.
 void NextParallel(int n) {
     const double r = RightClosed.generatorLength - n * RadiusStep;
-    Select(ThinPen(DarkBlue));
-    d.Circle(PlanCentre(), r);
-    SceneHelix(RightClosed, r);
-    Select(ThinPen(Red));
-    d.Circle(PlanCentre(), r - RadiusStep);
-    SceneHelix(RightClosed, r - RadiusStep);
+    d.Circle(ThinPen(DarkBlue), PlanCentre(), r);
+    SceneHelix(ThinPen(DarkBlue), RightClosed, r);
+    d.Circle(ThinPen(Red), PlanCentre(), r - RadiusStep);
+    SceneHelix(ThinPen(Red), RightClosed, r - RadiusStep);
 }
 void Parallels90And60() { NextParallel(1); }
 void Parallels60And30() { NextParallel(2); }
@@ -308,24 +316,14 @@ void CoaxialCylinder() {
     HelixAxis(RightClosed.base);
     d.Dots(ThickPen(DarkBlue), ColorBrush(White), {PlanCentre()},
            CylinderRadius);  // the cylinder's section, filled white
-    SceneHelix(RightClosed, CylinderRadius);
+    SceneHelix(ThickPen(DarkBlue), RightClosed, CylinderRadius);
     Select(ThinPen(DarkBlue));
     for (double y : CylinderMarks) d.Dots({Pt{AxisX, y}});
     CentreDot();
 }
 void ObliqueClosedHelicoid() {
     PartialClearing();
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    GroundLine(ObliqueClosed);
-    d.Dots({PlanCentre()}, 2);
-    d.Path(
-        {Pt{AxisX - ConeRadius, ObliqueClosed.base}, Pt{AxisX, ConeApexY}, Pt{AxisX + ConeRadius, ObliqueClosed.base}});
-    d.Circle(PlanCentre(), ConeRadius);
-    Select(ThickPen(DarkBlue));
-    d.Circle(PlanCentre(), ObliqueClosed.generatorLength);
-    SceneHelix(ObliqueClosed, ObliqueClosed.generatorLength);
-    HelixAxis(ObliqueClosed.base);
+    OpenClosedScene(ObliqueClosed);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     ObliqueClosedPosition(0);

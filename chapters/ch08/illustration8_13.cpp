@@ -568,13 +568,15 @@ void SketchCone() {
     SketchLabelR();
 }
 
+const TableLabel FirstAuxiliaryPlanePointsLabels[] = {{P1, -18, -4, "1'"}, {P2, 9, -7, "2'"}};
 void FirstAuxiliaryPlanePoints() {
     plan.Line(ThickPen(Teal), M2, P2);
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
-    plan.Labels(16, Times, Regular, {{P1, -18, -4, "1'"}, {P2, 9, -7, "2'"}});
+    plan.Labels(16, Times, Regular, FirstAuxiliaryPlanePointsLabels);
     Text8_13Page3();
 }
 
+const TableLabel FirstAuxiliaryPlaneFrontLabels[] = {{P1, -10, -18, "1''"}, {P2, -20, -6, "2''"}};
 void FirstAuxiliaryPlaneFront() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(plan, front, P1);
@@ -582,49 +584,55 @@ void FirstAuxiliaryPlaneFront() {
     front.Line(ThickPen(Teal), P2, P1);
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
     plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
-    front.Labels(16, Times, Regular, {{P1, -10, -18, "1''"}, {P2, -20, -6, "2''"}});
+    front.Labels(16, Times, Regular, FirstAuxiliaryPlaneFrontLabels);
 }
 
+const TableLabel Point3FrontLabels[] = {{P3, 12, -6, "3''"}};
 void Point3Front() {
     front.Line(ThinPen(DarkBlue), M2, P3);
     front.Dots(ThinPen(Red), ColorBrush(White), {P3});
-    front.Labels(16, Times, Regular, {{P3, 12, -6, "3''"}});
+    front.Labels(16, Times, Regular, Point3FrontLabels);
 }
 
+const TableLabel Point3PlanLabels[] = {{P3, 9, -12, "3'"}};
 void Point3Plan() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(front, plan, P3);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P3});
-    plan.Labels(16, Times, Regular, {{P3, 9, -12, "3'"}});
+    plan.Labels(16, Times, Regular, Point3PlanLabels);
 }
 
+const TableLabel SecondAuxiliaryPlanePointsLabels[] = {{P4, -3, 5, "4'"}};
 void SecondAuxiliaryPlanePoints() {
     plan.Line(ThickPen(Teal), N2, P4);
     plan.Dot(P4, Magenta);
-    plan.Labels(16, Times, Regular, {{P4, -3, 5, "4'"}});
+    plan.Labels(16, Times, Regular, SecondAuxiliaryPlanePointsLabels);
 }
 
+const TableLabel SecondAuxiliaryPlaneFrontLabels[] = {{P4, -18, 0, "4''"}};
 void SecondAuxiliaryPlaneFront() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(plan, front, P4);
     front.Dot(P4, Magenta);
     plan.Dot(P4, Magenta);
-    front.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
+    front.Labels(16, Times, Regular, SecondAuxiliaryPlaneFrontLabels);
 }
 
+const TableLabel Point5FrontLabels[] = {{P5, 4, -18, "5''"}};
 void Point5Front() {
     front.Line(ThinPen(DarkBlue), P5, N2);
     front.Line(ThickPen(Teal), P5, P4);
     front.Dot(P4, Magenta);
     front.Dots(ThinPen(Red), ColorBrush(White), {P5});
-    front.Labels(16, Times, Regular, {{P5, 4, -18, "5''"}});
+    front.Labels(16, Times, Regular, Point5FrontLabels);
 }
 
+const TableLabel Point5PlanLabels[] = {{P5, 8, -13, "5'"}};
 void Point5Plan() {
     Select(ThinPen(DarkGreen));
     TwoViewLink(front, plan, P5);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5});
-    plan.Labels(16, Times, Regular, {{P5, 8, -13, "5'"}});
+    plan.Labels(16, Times, Regular, Point5PlanLabels);
 }
 
 void NewAxisX1() { AxisX1(); }
@@ -838,6 +846,7 @@ void ApexAndCentreNewPlan() {
     newPlan.Labels(19, Times, Italic, {SNewPlanName, ONewPlanName});
 }
 
+const TableLabel ApexAndCentreFrontNames[] = {{S, -5, -21, "S''"}, {O, 2, 4, "O''"}};
 // Wipes the link line from S'' to S' on the new planes and carries S and O
 // to the front.
 void ApexAndCentreFront() {
@@ -853,9 +862,10 @@ void ApexAndCentreFront() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{S, -5, -21, "S''"}, {O, 2, 4, "O''"}});
+    front.Labels(19, Times, Italic, ApexAndCentreFrontNames);
 }
 
+const TableLabel ApexAndCentrePlanNames[] = {{S, -5, 3, "S'"}, {O, 9, -10, "O'"}};
 // Wipes the link line from O'' to O' on the new plan and carries S and O
 // to the plan.
 void ApexAndCentrePlan() {
@@ -871,7 +881,7 @@ void ApexAndCentrePlan() {
     plan.Line(DashDotPen(Black), S, O);
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{S, -5, 3, "S'"}, {O, 9, -10, "O'"}});
+    plan.Labels(19, Times, Italic, ApexAndCentrePlanNames);
 }
 
 void ConeAxisClean() {

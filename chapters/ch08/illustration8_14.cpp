@@ -111,15 +111,19 @@ void PointMarks() {
     PointMarks(plan);
 }
 
+const LabelInView CentreAndPointLabelsNames[] = {{&plan, {O, -28, -16, "O'"}},
+                                                 {&plan, {A, -18, 4, "A'"}},
+                                                 {&front, {O, -28, 4, "O''"}},
+                                                 {&front, {A, -24, -17, "A''"}}};
 void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
-    plan.Labels(h, Times, Italic, {{O, -28, -16, "O'"}, {A, -18, 4, "A'"}});
-    front.Labels(h, Times, Italic, {{O, -28, 4, "O''"}, {A, -24, -17, "A''"}});
+    LabelsInViews(h, Times, Italic, CentreAndPointLabelsNames);
 }
 
+const TableLabel RadiusLabelNames[] = {{HypotenuseMiddle, -5, 4, "R"}};
 void RadiusLabel() {
     SelectTextColour(BlackText);
-    front.Labels(RadiusNameHeight, Times, Italic, {{HypotenuseMiddle, -5, 4, "R"}});
+    front.Labels(RadiusNameHeight, Times, Italic, RadiusLabelNames);
 }
 
 void DeltaYLabel(const View& view, int at, Pt signAt) {

@@ -16,6 +16,23 @@ const View d(DesignUnits);
 // distance of its generator's centre from the axis and the generator's
 // radius.
 constexpr TorusFigure Torus = {.centreX = 215, .centreY = 365, .equatorY = 80, .R = 120, .r = 65};
+// The axis and the plan's centre lines run this far past the torus; the
+// centre crosses are this big; the hidden inner halves end where the
+// slopes of HiddenHalfSlope (near upright) cut their circles.  The ground
+// line at GroundY runs to the drawing's right edge.
+constexpr double AxisOverhang = 20, CrossSize = 10, HiddenHalfSlope = 100;
+constexpr double GroundY = 165, DrawingRight = 400;
+// The turning generator: TurnFrames frames of TurnStep each, FrameDelay
+// milliseconds apart, once round; then it stands at each of the
+// StandingPositions shares (StandShare) of a half turn past the first,
+// StandDelay apart.
+constexpr int TurnFrames = 100, StandingPositions = 19;
+constexpr double TurnStep = 0.02 * Pi, StandShare = 0.1;
+constexpr int FrameDelay = 20, StandDelay = 50;
+// A turned generator is taken back in white.
+constexpr Pen ErasingPen = ThinPen(White);
+// The title's place beside the drawing.
+constexpr Pt TitleAt = {600, 40};
 
 // The generator g in its meridian plane: its front view and its plan.
 void GeneratorViews(const TorusGenerator& g) {
@@ -24,22 +41,22 @@ void GeneratorViews(const TorusGenerator& g) {
 }
 
 void FrontalAxis() {
-    d.Line(CentrePen, Pt{Torus.centreX, Torus.equatorY - Torus.r - 20},
-           Pt{Torus.centreX, Torus.equatorY + Torus.r + 20});
+    d.Line(CentrePen, Pt{Torus.centreX, Torus.equatorY - Torus.r - AxisOverhang},
+           Pt{Torus.centreX, Torus.equatorY + Torus.r + AxisOverhang});
 }
 
 void OutlineCrosses() {
-    CentreCross(d, {Torus.centreX - Torus.R, Torus.equatorY}, 10);
-    CentreCross(d, {Torus.centreX + Torus.R, Torus.equatorY}, 10);
+    CentreCross(d, {Torus.centreX - Torus.R, Torus.equatorY}, CrossSize);
+    CentreCross(d, {Torus.centreX + Torus.R, Torus.equatorY}, CrossSize);
 }
 
 // The hidden inner halves of the front view's generator circles.
 void HiddenHalves() {
-    d.Arc(Pt{Torus.centreX - Torus.R, Torus.equatorY}, Torus.r, 100, -100, FirstToFirst);
-    d.Arc(Pt{Torus.centreX + Torus.R, Torus.equatorY}, Torus.r, -100, 100, FirstToFirst);
+    d.Arc(Pt{Torus.centreX - Torus.R, Torus.equatorY}, Torus.r, HiddenHalfSlope, -HiddenHalfSlope, FirstToFirst);
+    d.Arc(Pt{Torus.centreX + Torus.R, Torus.equatorY}, Torus.r, -HiddenHalfSlope, HiddenHalfSlope, FirstToFirst);
 }
 
-void GroundLine() { d.Line(ThinPen(Black), Pt{0, 165}, Pt{400, 165}); }
+void GroundLine() { d.Line(ThinPen(Black), Pt{0, GroundY}, Pt{DrawingRight, GroundY}); }
 
 }  // namespace
 
@@ -53,8 +70,8 @@ void GeneratorCircle() {
     Select(ThinPen(DarkBlue));
     GeneratorViews(first);
     Select(ThinPen(Black));
-    CentreCross(d, {first.centreX, Torus.equatorY}, 10);
-    CentreCross(d, {Torus.centreX, Torus.centreY}, 10);
+    CentreCross(d, {first.centreX, Torus.equatorY}, CrossSize);
+    CentreCross(d, {Torus.centreX, Torus.centreY}, CrossSize);
     Text8_5Page1();
 }
 
@@ -63,22 +80,22 @@ void GeneratorCircle() {
 void TurnGenerator() {
     double angle = 0;
     TorusGenerator generator = PlaceTorusGenerator(Torus, angle);
-    Select(ThinPen(White));
-    CentreCross(d, {generator.centreX, Torus.equatorY}, 10);
-    for (int k = 1; k <= 100; ++k) {
-        Select(ThinPen(White));
+    Select(ErasingPen);
+    CentreCross(d, {generator.centreX, Torus.equatorY}, CrossSize);
+    for (int k = 1; k <= TurnFrames; ++k) {
+        Select(ErasingPen);
         GeneratorViews(generator);
-        angle += 0.02 * Pi;
+        angle += TurnStep;
         generator = PlaceTorusGenerator(Torus, angle);
         Select(ThinPen(DarkBlue));
         GeneratorViews(generator);
         FrontalAxis();
-        Sleep(20);
+        Sleep(FrameDelay);
     }
     Select(ThinPen(DarkBlue));
-    for (int k = 1; k <= 19; ++k) {
-        GeneratorViews(PlaceTorusGenerator(Torus, k * 0.1 * Pi));
-        Sleep(50);
+    for (int k = 1; k <= StandingPositions; ++k) {
+        GeneratorViews(PlaceTorusGenerator(Torus, k * StandShare * Pi));
+        Sleep(StandDelay);
     }
     Select(ThinPen(DarkBlue));
     d.Line(Pt{Torus.centreX - Torus.R, Torus.equatorY - Torus.r},
@@ -93,13 +110,12 @@ void TurnGenerator() {
 }
 
 void OutlineWithHiddenHalves() {
-    ClearUpToPage(400, 0);
+    ClearUpToPage(DrawingRight, 0);
     GroundLine();
     FrontalAxis();
-    const double reachX = (Torus.R + Torus.r) + 20;
-    const double reachY = (Torus.R + Torus.r) + 20;
-    d.Line(Pt{Torus.centreX, Torus.centreY - reachY}, Pt{Torus.centreX, Torus.centreY + reachY});
-    d.Line(Pt{Torus.centreX - reachX, Torus.centreY}, Pt{Torus.centreX + reachX, Torus.centreY});
+    const double reach = (Torus.R + Torus.r) + AxisOverhang;
+    d.Line(Pt{Torus.centreX, Torus.centreY - reach}, Pt{Torus.centreX, Torus.centreY + reach});
+    d.Line(Pt{Torus.centreX - reach, Torus.centreY}, Pt{Torus.centreX + reach, Torus.centreY});
     Select(ThickPen(DarkBlue));
     DrawTorusOutline(Torus);
     Select(DashedPen(Blue));
@@ -109,7 +125,7 @@ void OutlineWithHiddenHalves() {
 }
 
 void SurfaceLines() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     HiddenHalves();
     OutlineCrosses();
     Select(ThinPen(DarkBlue));
@@ -142,6 +158,6 @@ void Illustration8_5() { RunStep(Steps); }
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    d.PrintText(LabelPageFont(24, Times, Regular), {600, 40}, "Тор");
+    d.PrintText(LabelPageFont(24, Times, Regular), TitleAt, "Тор");
     PrintPage(Page1);
 }

@@ -513,9 +513,7 @@ const TextLine Page3Lines[] = {
     {500, 420, "сов,  парабол  или  гипербол."},
 };
 
-// The text of the cones' page: light blue (100, 100, 255).
-constexpr COLORREF LightBlueText = 16737380;
-
+// The text of the cones' page is LightBlueText.
 const TextLine ConesHeading[] = {{600, 302, "КОНУСЫ"}};
 const PageBlock Page1Runs[] = {
     {.height = FixedHeight(22), .colour = NavyText, .lines = ConesHeading},

@@ -230,11 +230,13 @@ void MongeDrawing() {
     Text8_7Page2();
 }
 
+const TableLabel GeneratorFrontNames[] = {{A, -50, 25, "a''"}};
+const TableLabel GeneratorFrontLabels[] = {{P1, -8, -25, "1''"}};
 void GeneratorFront() {
     front.Line(ThinPen(DarkBlue), A, AFar);
     front.Dot(P1, Red);
-    front.Labels(22, Times, Italic, {{A, -50, 25, "a''"}});
-    front.Labels(19, Times, Regular, {{P1, -8, -25, "1''"}});
+    front.Labels(22, Times, Italic, GeneratorFrontNames);
+    front.Labels(19, Times, Regular, GeneratorFrontLabels);
 }
 
 // The red dots of 1'' and 1'.
@@ -244,23 +246,26 @@ void P1Dots() {
     d.Dots({plan.Stored(P1) + P1PlanDot}, 3);
 }
 
+const TableLabel TangencyPointPlanLabels[] = {{P1, -8, 5, "1'"}};
 void TangencyPointPlan() {
     LineBetweenViews(ThinPen(DarkGreen), front, P1, plan, P1);
     P1Dots();
-    plan.Labels(19, Times, Regular, {{P1, -8, 5, "1'"}});
+    plan.Labels(19, Times, Regular, TangencyPointPlanLabels);
 }
 
+const TableLabel GeneratorPlanNames[] = {{A, -45, -42, "a'"}};
 void GeneratorPlan() {
     Select(ThinPen(DarkBlue));
     plan.Line(AFar, APlanEnd);
     P1Dots();
-    plan.Labels(22, Times, Italic, {{A, -45, -42, "a'"}});
+    plan.Labels(22, Times, Italic, GeneratorPlanNames);
 }
 
+const TableLabel PointAPlanNames[] = {{A, -6, 7, "A'"}};
 void PointAPlan() {
     LineBetweenViews(ThinPen(DarkGreen), front, A, plan, A);
     plan.Dot(A, DarkBlue);
-    plan.Labels(22, Times, Italic, {{A, -6, 7, "A'"}});
+    plan.Labels(22, Times, Italic, PointAPlanNames);
 }
 
 const StepRoutine Steps[] = {

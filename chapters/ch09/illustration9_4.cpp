@@ -281,19 +281,21 @@ void BowlSectionEllipse() {
     d.Dots({plan.Stored(P3), plan.Stored(P2), plan.Stored(P1)});
 }
 
+const TableLabel PointAPlanNames[] = {{A, 12, -12, "A'"}};
 void PointAPlan() {
     plan.Dot(A, Red);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, 12, -12, "A'"}});
+    plan.Labels(21, Times, Italic, PointAPlanNames);
 }
 
+const TableLabel PointAFrontNames[] = {{A, -45, -70, "A''"}};
 void PointAFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     d.Path(ThinPen(Black), {front.Stored(A), front.Stored(A) + Pt{-30, -50}, front.Stored(A) + Pt{-50, -50}});
     Select(ThinPen(Red));
     d.Dots({plan.Stored(A), front.Stored(A)});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, -45, -70, "A''"}});
+    front.Labels(21, Times, Italic, PointAFrontNames);
 }
 
 void BowlConstructionErased() {
@@ -363,19 +365,21 @@ void CapSectionCurve() {
     d.Dots({Far2(), plan.Stored(P4)});
 }
 
+const TableLabel PointBPlanNames[] = {{B, 20, 40, "B'"}};
 void PointBPlan() {
     d.Path(ThinPen(Black), {plan.Stored(B), plan.Stored(B) + Pt{15, 60}, plan.Stored(B) + Pt{35, 60}});
     plan.Dot(B, Red);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{B, 20, 40, "B'"}});
+    plan.Labels(21, Times, Italic, PointBPlanNames);
 }
 
+const TableLabel PointBFrontNames[] = {{B, -8, -23, "B''"}};
 void PointBFront() {
     d.Line(ThinPen(DarkGreen), plan.Stored(B), front.Stored(B));
     Select(ThinPen(Red));
     d.Dots({plan.Stored(B), front.Stored(B)});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{B, -8, -23, "B''"}});
+    front.Labels(21, Times, Italic, PointBFrontNames);
 }
 
 void CleanWithPoints() {

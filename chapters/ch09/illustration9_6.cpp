@@ -387,15 +387,17 @@ void FigureWithSectionPlan() {
     SectionPlan();
 }
 
+const TableLabel Point1FrontNameLabels[] = {{Point1, -12, -15, "1''"}};
 // ------------------------------------------------------- point 1 of f''
 // Its names in the frontal, horizontal and new view.
 void Point1FrontName(Look look) {
     SelectTextColour(TextIn(look));
-    front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
+    front.Labels(17, Times, Regular, Point1FrontNameLabels);
 }
+const TableLabel Point1PlanNameLabels[] = {{Point1, -12, -18, "1'"}};
 void Point1PlanName(Look look) {
     SelectTextColour(TextIn(look));
-    plan.Labels(17, Times, Regular, {{Point1, -12, -18, "1'"}});
+    plan.Labels(17, Times, Regular, Point1PlanNameLabels);
 }
 void Point1NewName(Look look) {
     plan.LabelBar(17, Times, Regular, In(look, Black), plan.Stored(Point1New), -10, 7, "1''");
@@ -491,11 +493,13 @@ void GivenConeAndPlane() {
     Text9_6Page1();
 }
 
+const TableLabel NewAxisX1Labels[] = {{X1Start, 10, 0, "X"}};
+const TableLabel NewAxisX1Indices[] = {{X1Start, 24, 9, "1"}};
 void NewAxisX1() {
     NewAxisAndSign();
     plan.Dot(SignDot, 2);
-    plan.Labels(21, Times, Regular, {{X1Start, 10, 0, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Start, 24, 9, "1"}});
+    plan.Labels(21, Times, Regular, NewAxisX1Labels);
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 // h' erased whole and drawn again up to X1.
@@ -558,6 +562,9 @@ void ConeLinksErased() {
 
 void SectionSegmentNew() { plan.Line(SectionPen, Point2New, Point3New); }
 
+const TableLabel SectionEndsCarriedBackLabels[] = {{Point2, 2, -19, "2'"},
+                                                   {Point3, 2, -18, "3'"},
+                                                   {Centre, -13, 6, "O'"}};
 void SectionEndsCarriedBack() {
     Select(LinkPen);
     plan.Line(Point2New, Point2);
@@ -568,7 +575,7 @@ void SectionEndsCarriedBack() {
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(Point3New), 8, -15, "3''");
     plan.LabelBar(17, Times, Regular, Black, plan.Stored(CentreNew), -7, 7, "O''");
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {{Point2, 2, -19, "2'"}, {Point3, 2, -18, "3'"}, {Centre, -13, 6, "O'"}});
+    plan.Labels(17, Times, Regular, SectionEndsCarriedBackLabels);
 }
 
 void ParallelThroughCentre() {

@@ -375,14 +375,19 @@ void X2Name() { AxisName(X2End, -5, 0, "2"); }
 void X1Line() { plan.Line(AxisPen, X1Start, X1End); }
 void X2Line() { plan.Line(AxisPen, X2Start, X2End); }
 
+const LabelInView LineNamesNames[] = {{&front, {F1, 11, -50, "f''"}},   {&front, {H1End, 5, -12, "h''"}},
+                                      {&front, {H2End, 5, 3, "h''"}},   {&plan, {F1, 2, 3, "f'"}},
+                                      {&plan, {H1End, -15, -36, "h'"}}, {&plan, {H2End, -55, -30, "h'"}}};
+const LabelInView LineNamesIndices[] = {{&front, {H1End, 15, -2, "1"}},
+                                        {&front, {H2End, 15, 13, "2"}},
+                                        {&plan, {H1End, -5, -26, "1"}},
+                                        {&plan, {H2End, -45, -20, "2"}}};
 // The names of the given lines in both views; with them, the name of the
 // axis X at the window's left.
 void LineNames() {
     SelectTextColour(BlackText);
-    front.Labels(NameHeight, Times, Italic, {{F1, 11, -50, "f''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
-    plan.Labels(NameHeight, Times, Italic, {{F1, 2, 3, "f'"}, {H1End, -15, -36, "h'"}, {H2End, -55, -30, "h'"}});
-    front.Labels(IndexHeight, Times, Regular, {{H1End, 15, -2, "1"}, {H2End, 15, 13, "2"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H1End, -5, -26, "1"}, {H2End, -45, -20, "2"}});
+    LabelsInViews(NameHeight, Times, Italic, LineNamesNames);
+    LabelsInViews(IndexHeight, Times, Regular, LineNamesIndices);
 }
 constexpr Pt AxisNameAt = {8, AxisY - 20};
 void GivenNames() {
@@ -420,9 +425,10 @@ void H1H2Cylinders() {
 }
 void H4H3NewDots() { plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New}); }
 
+const TableLabel H1H2NewNamesIndices[] = {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}};
 void H1H2NewNames() {
     BarredNames(NameHeight, Italic, {{H1New, {8, -12}, 17, "h''"}, {H2New, {5, 3}, 17, "h''"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}});
+    plan.Labels(IndexHeight, Times, Regular, H1H2NewNamesIndices);
 }
 void H1H2RadiusNames() {
     Leader(plan, RMarkOnH1, H1RadiusLeader);
@@ -432,9 +438,10 @@ void H1H2RadiusNames() {
                 {NameOn(RMarkOnH1, H1RadiusLeader, "R"), NameOn(RMarkOnH2, H2RadiusLeader, "R")});
 }
 void H4H3NewLeader() { Leader(plan, H4New, H4NewLeader); }
+const TableLabel H4H3NewNamesIndices[] = {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}};
 void H4H3NewNames() {
     BarredNames(NameHeight, Italic, {{H4New, H4NewLeader.NamePlace(), 17, "h''"}, {H3New, {3, 5}, 17, "h''"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
+    plan.Labels(IndexHeight, Times, Regular, H4H3NewNamesIndices);
 }
 
 // The names of the first new view, as NewAxisX1 to CylindersMeet write
@@ -500,9 +507,10 @@ constexpr double FRadiusLeaderLength = 60;
 void FRadiusLeader() {
     plan.Line(ThinPen(Black), plan.Stored(RMarkOnF), plan.Stored(RMarkOnF) - Pt{FRadiusLeaderLength, 0});
 }
+const TableLabel FRadiusNameNames[] = {{RMarkOnF, -55, -23, "R"}};
 void FRadiusName() {
     SelectTextColour(BlackText);
-    plan.Labels(NameHeight, Times, Italic, {{RMarkOnF, -55, -23, "R"}});
+    plan.Labels(NameHeight, Times, Italic, FRadiusNameNames);
 }
 
 // h4 and h3 carried to the second new view: their ends' link lines to X2
@@ -529,9 +537,10 @@ void H4H3SecondViewLines() {
     Select(FoundPen);
     for (const Horizontal& h : Horizontals) plan.Line(h.endNew, h.startNew);
 }
+const TableLabel H4H3SecondViewNamesIndices[] = {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}};
 void H4H3SecondViewNames() {
     BarredNames(NameHeight, Italic, {{H3StartNew, {7, -12}, 12, "h'"}, {H4StartNew, {7, -12}, 12, "h'"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}});
+    plan.Labels(IndexHeight, Times, Regular, H4H3SecondViewNamesIndices);
 }
 
 // The centres in the plan and the front, in the brush given.
@@ -543,12 +552,13 @@ void SphereCentres(Brush fill) {
         plan.Dot(i);
     }
 }
+const LabelInView SphereCentreNamesLabels[] = {{&front, {Centre1, 4, 2, "1''"}},   {&front, {Centre2, 4, 2, "2''"}},
+                                               {&front, {Centre3, -17, 2, "3''"}}, {&front, {Centre4, -9, -17, "4''"}},
+                                               {&plan, {Centre1, -5, 2, "1'"}},    {&plan, {Centre2, 6, -12, "2'"}},
+                                               {&plan, {Centre3, -7, 3, "3'"}},    {&plan, {Centre4, -7, 3, "4'"}}};
 void SphereCentreNames() {
     SelectTextColour(BlackText);
-    front.Labels(CentreNameHeight, Times, Regular,
-                 {{Centre1, 4, 2, "1''"}, {Centre2, 4, 2, "2''"}, {Centre3, -17, 2, "3''"}, {Centre4, -9, -17, "4''"}});
-    plan.Labels(CentreNameHeight, Times, Regular,
-                {{Centre1, -5, 2, "1'"}, {Centre2, 6, -12, "2'"}, {Centre3, -7, 3, "3'"}, {Centre4, -7, 3, "4'"}});
+    LabelsInViews(CentreNameHeight, Times, Regular, SphereCentreNamesLabels);
 }
 
 }  // namespace
