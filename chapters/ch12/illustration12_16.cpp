@@ -12,9 +12,6 @@
 
 namespace {
 
-// The page heading: crimson (150, 0, 50).
-constexpr COLORREF HeadingCrimson = 3276950;
-
 // The picture's points, in design units, each (x, y) in the picture and z
 // the picture's y of the point above it: the plate's bottom corners at the
 // near end (X = PlateWidth, Y 0 and 1.5 RadiusOfBoss) and the far end's at
@@ -58,7 +55,7 @@ const PageDescription Page = {.height = FixedHeight(21),
                               .colour = BlackText,
                               .lines = PageLines,
                               .heading = PageHead,
-                              .headingColour = HeadingCrimson};
+                              .headingColour = WineText};
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units): the scale K of the drawing's
