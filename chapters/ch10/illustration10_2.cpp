@@ -149,13 +149,19 @@ void ShownPointDots(int planes) {
 }
 
 // ---------------------------------------------------------------- drawing
-void ApexFrontAndPlanLabels() {
-    Front.Labels(20, Times, Italic, {{Apex, -10, -26, "S''"}});
-    Plan.Labels(20, Times, Italic, {{Apex, -18, 3, "S'"}});
+// The names of the apex in both views, of A and B in the front, in the
+// plan as they are first found and in the finished plan.
+const LabelInView ApexNames[] = {{&Front, {Apex, -10, -26, "S''"}}, {&Plan, {Apex, -18, 3, "S'"}}};
+const TableLabel FrontAName[] = {{ContourA, 0, -26, "A''"}}, FrontBName[] = {{ContourB, 11, -7, "B''"}};
+const TableLabel FoundPlanNames[] = {{ContourA, -5, 3, "A'"}, {ContourB, -10, 3, "B'"}};
+const TableLabel FinalPlanNames[] = {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}};
+void ApexFrontAndPlanLabels() { LabelsInViews(20, Times, Italic, ApexNames); }
+void LabelB() { Front.Labels(20, Times, Italic, FrontBName); }
+void FrontEndLabels() {
+    Front.Labels(20, Times, Italic, FrontAName);
+    LabelB();
 }
-void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
-void FinalPlanLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}}); }
-void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
+void FinalPlanLabels() { Plan.Labels(20, Times, Italic, FinalPlanNames); }
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
@@ -259,7 +265,7 @@ void ContourPointsPlan() {
     TwoViewLink(EmeraldPen, Front, Plan, ContourB);
     Select(ThinPen(Red));
     ContourPointDots(Plan, Front);
-    Plan.Labels(20, Times, Italic, {{ContourA, -5, 3, "A'"}, {ContourB, -10, 3, "B'"}});
+    Plan.Labels(20, Times, Italic, FoundPlanNames);
 }
 
 void EndLinksWiped() {
