@@ -144,9 +144,11 @@ Construction Construct() {
 const Construction Built = Construct();
 
 // ---------------------------------------------------------------- drawing
+const TableLabel ApexAndCentreFrontNames[] = {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}};
+const TableLabel ApexAndCentrePlanNames[] = {{Apex, -18, 3, "S'"}, {SurfaceCentre, 8, 3, "O'"}};
 void ApexAndCentreLabels(double h) {
-    Front.Labels(h, Times, Italic, {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}});
-    Plan.Labels(h, Times, Italic, {{Apex, -18, 3, "S'"}, {SurfaceCentre, 8, 3, "O'"}});
+    Front.Labels(h, Times, Italic, ApexAndCentreFrontNames);
+    Plan.Labels(h, Times, Italic, ApexAndCentrePlanNames);
 }
 void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
 void PlanEndLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 5, -20, "A'"}, {ContourB, 12, -20, "B'"}}); }
@@ -312,6 +314,7 @@ void EndLinksWiped() {
     ContourPointDots(Plan, Front);
 }
 
+const TableLabel LevelPlanesNames[] = {{ContourB, 11, -7, "B''"}};
 void LevelPlanes() {
     // Four presses a level plane j.
     const int press = StepRepeat(), j = press / 4;
@@ -367,7 +370,7 @@ void LevelPlanes() {
         Select(ColorBrush(Red));
         ShownPointDots(j + 1);
         ContourPointDots(Plan, Front);
-        Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}});
+        Front.Labels(20, Times, Italic, LevelPlanesNames);
         break;
     }
 }

@@ -413,13 +413,21 @@ void DrawTwoCylinders() {
     EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseA, Cylinder2BaseB, FirstToSecond);
 }
 
+const TableLabel TwoConesPlaneLabelsNames[] = {{TwoCones::P5, -11, -17, "5"},
+                                               {TwoCones::P6, 8, -20, "6"},
+                                               {TwoCones::P3, -3, -20, "3"},
+                                               {TwoCones::P4, 2, -18, "4"}};
 void TwoConesPlaneLabels() {
     using namespace TwoCones;
-    Figure.Labels(18, Times, Regular, {{P5, -11, -17, "5"}, {P6, 8, -20, "6"}, {P3, -3, -20, "3"}, {P4, 2, -18, "4"}});
+    Figure.Labels(18, Times, Regular, TwoConesPlaneLabelsNames);
 }
+const TableLabel CylindersPlaneLabelsNames[] = {{TwoCylinders::P4, -5, -22, "4"},
+                                                {TwoCylinders::P3, -5, -22, "3"},
+                                                {TwoCylinders::P6, -3, -22, "6"},
+                                                {TwoCylinders::P5, -2, -22, "5"}};
 void CylindersPlaneLabels() {
     using namespace TwoCylinders;
-    Figure.Labels(18, Times, Regular, {{P4, -5, -22, "4"}, {P3, -5, -22, "3"}, {P6, -3, -22, "6"}, {P5, -2, -22, "5"}});
+    Figure.Labels(18, Times, Regular, CylindersPlaneLabelsNames);
 }
 void NumberLabels(const View& figure, int a, int b) {
     figure.Labels(18, Times, Regular, {{a, 0, 5, "1"}, {b, 0, 5, "2"}});
@@ -443,37 +451,42 @@ void GivenTwoCones() {
     Text10_11Page1();
 }
 
+// The apexes' names S with their indices, the second cone's first.
+const TableLabel Apex2Name[] = {{TwoCones::Apex2, -25, -20, "S"}}, Apex2Index[] = {{TwoCones::Apex2, -15, -10, "2"}};
+const TableLabel Apex1Name[] = {{TwoCones::Apex1, 11, -15, "S"}}, Apex1Index[] = {{TwoCones::Apex1, 21, -5, "1"}};
 void TwoVertices() {
     using namespace TwoCones;
     Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex2, Apex1});
-    Figure.Labels(22, Times, Italic, {{Apex2, -25, -20, "S"}});
-    Figure.Labels(16, Times, Regular, {{Apex2, -15, -10, "2"}});
-    Figure.Labels(22, Times, Italic, {{Apex1, 11, -15, "S"}});
-    Figure.Labels(16, Times, Regular, {{Apex1, 21, -5, "1"}});
+    Figure.Labels(22, Times, Italic, Apex2Name);
+    Figure.Labels(16, Times, Regular, Apex2Index);
+    Figure.Labels(22, Times, Italic, Apex1Name);
+    Figure.Labels(16, Times, Regular, Apex1Index);
     Text10_11Page2();
 }
 
+const TableLabel LineOfVerticesMeetsBaseNames[] = {{TwoCones::K, -20, -5, "K"}};
 void LineOfVerticesMeetsBase() {
     using namespace TwoCones;
     Figure.Line(ThickPen(Red), Apex1, K);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {K, Apex2, Apex1});
-    Figure.Labels(22, Times, Italic, {{K, -20, -5, "K"}});
+    Figure.Labels(22, Times, Italic, LineOfVerticesMeetsBaseNames);
 }
 
+const TableLabel ConesTraceNames[] = {{TwoCones::M, 5, 5, "M"}, {TwoCones::N, 0, -22, "N"}};
 void PlaneTraceMAndN() {
     using namespace TwoCones;
     Select(ThinPen(Red));
     Figure.Line(K, M);
     Figure.Line(K, LastTrace);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {K, M, N});
-    Figure.Labels(21, Times, Italic, {{M, 5, 5, "M"}});
-    Figure.Labels(21, Times, Italic, {{N, 0, -22, "N"}});
+    Figure.Labels(21, Times, Italic, ConesTraceNames);
 }
 
+const TableLabel BasePoints1And2Names[] = {{TwoCones::P1, 0, 5, "1"}, {TwoCones::P2, 0, 5, "2"}};
 void BasePoints1And2() {
     using namespace TwoCones;
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Figure.Labels(20, Times, Regular, {{P1, 0, 5, "1"}, {P2, 0, 5, "2"}});
+    Figure.Labels(20, Times, Regular, BasePoints1And2Names);
 }
 
 void GeneratorsOfTwoCones() {
@@ -516,27 +529,29 @@ void GivenConeAndCylinder() {
     Text10_11Page3();
 }
 
+const TableLabel ConeVertexNames[] = {{ConeCylinder::Apex, -20, -20, "S"}};
 void ConeVertex() {
     using namespace ConeCylinder;
     Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex});
-    Figure.Labels(20, Times, Italic, {{Apex, -20, -20, "S"}});
+    Figure.Labels(20, Times, Italic, ConeVertexNames);
 }
 
+const TableLabel LineThroughVertexMeetsBaseNames[] = {{ConeCylinder::K, -20, -10, "K"}};
 void LineThroughVertexMeetsBase() {
     using namespace ConeCylinder;
     Figure.Line(ThickPen(Red), Apex, K);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex, K});
-    Figure.Labels(20, Times, Italic, {{K, -20, -10, "K"}});
+    Figure.Labels(20, Times, Italic, LineThroughVertexMeetsBaseNames);
 }
 
+const TableLabel ConeCylinderTraceEndNames[] = {{ConeCylinder::M, 0, 3, "M"}, {ConeCylinder::N, 0, 3, "N"}};
 void ConeCylinderTrace() {
     using namespace ConeCylinder;
     Select(ThinPen(Red));
     Figure.Line(K, M);
     Figure.Line(K, N);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {M, N, K});
-    Figure.Labels(20, Times, Italic, {{M, 0, 3, "M"}});
-    Figure.Labels(20, Times, Italic, {{N, 0, 3, "N"}});
+    Figure.Labels(20, Times, Italic, ConeCylinderTraceEndNames);
 }
 
 void ConeCylinderBasePoints() {
@@ -574,6 +589,10 @@ void ConeCylinderPlaneErased() {
     Figure.Dot(Cross2M, Red);
 }
 
+const TableLabel ConeCylinderNextPlanesNames[] = {{ConeCylinder::P3, -3, -20, "3"},
+                                                  {ConeCylinder::P4, 2, -18, "4"},
+                                                  {ConeCylinder::P5, -9, -18, "5"},
+                                                  {ConeCylinder::P6, 9, -18, "6"}};
 void ConeCylinderNextPlanes() {
     using namespace ConeCylinder;
     Select(ThinPen(Red));
@@ -588,7 +607,7 @@ void ConeCylinderNextPlanes() {
     Figure.Line(Apex, P4);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4, Apex, K});
     Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
-    Figure.Labels(18, Times, Regular, {{P3, -3, -20, "3"}, {P4, 2, -18, "4"}, {P5, -9, -18, "5"}, {P6, 9, -18, "6"}});
+    Figure.Labels(18, Times, Regular, ConeCylinderNextPlanesNames);
 }
 
 void GivenTwoCylinders() {
@@ -598,22 +617,23 @@ void GivenTwoCylinders() {
     Text10_11Page4();
 }
 
+const TableLabel PointLNames[] = {{TwoCylinders::L, 5, -25, "T"}};
 void PointL() {
     using namespace TwoCylinders;
     Figure.Dot(L, Red);
-    Figure.Labels(20, Times, Italic, {{L, 5, -25, "T"}});
+    Figure.Labels(20, Times, Italic, PointLNames);
 }
 
+const TableLabel TraceKNames[] = {{TwoCylinders::K2, 0, 3, "K"}, {TwoCylinders::K1, -24, -10, "K"}};
+const TableLabel TraceKIndices[] = {{TwoCylinders::K1, -11, 0, "1"}, {TwoCylinders::K2, 12, 13, "2"}};
 void LinesThroughLTraces() {
     using namespace TwoCylinders;
     Select(ThickPen(Red));
     Figure.Line(L, K2);
     Figure.Line(L, K1);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {K2, K1});
-    Figure.Labels(20, Times, Italic, {{K2, 0, 3, "K"}});
-    Figure.Labels(20, Times, Italic, {{K1, -24, -10, "K"}});
-    Figure.Labels(14, Times, Regular, {{K1, -11, 0, "1"}});
-    Figure.Labels(14, Times, Regular, {{K2, 12, 13, "2"}});
+    Figure.Labels(20, Times, Italic, TraceKNames);
+    Figure.Labels(14, Times, Regular, TraceKIndices);
 }
 
 void DirectingTrace() {
@@ -624,14 +644,14 @@ void DirectingTrace() {
     Figure.Dots({K1});
 }
 
+const TableLabel CylindersTraceNames[] = {{TwoCylinders::N, -3, -23, "N"}, {TwoCylinders::M, 0, 3, "M"}};
 void CylindersPlaneTrace() {
     using namespace TwoCylinders;
     RaisedChords();
     Select(ThinPen(Red));
     Figure.Dots({N});
     Figure.Dots({RaisedM()});
-    Figure.Labels(20, Times, Italic, {{N, -3, -23, "N"}});
-    Figure.Labels(20, Times, Italic, {{M, 0, 3, "M"}});
+    Figure.Labels(20, Times, Italic, CylindersTraceNames);
 }
 
 void CylindersBasePoints() {

@@ -592,11 +592,11 @@ void GivenCylinders() {
     Text10_14Page1();
 }
 
+const LabelInView PointLNames[] = {{&front, {PointL, -24, -14, "L''"}}, {&plan, {PointL, -23, 1, "L'"}}};
 void PointLViews() {
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
-    front.Labels(PointNameHeight, Times, Italic, {{PointL, -24, -14, "L''"}});
-    plan.Labels(PointNameHeight, Times, Italic, {{PointL, -23, 1, "L'"}});
+    LabelsInViews(PointNameHeight, Times, Italic, PointLNames);
 }
 
 // The second cylinder's front outline runs through the place of K2''s

@@ -249,6 +249,7 @@ void DrawFigure() {
             plan.Line(plan.Stored(apex), plan.Stored(t));
 }
 
+const TableLabel DrawCommonConicNames[] = {{LabelOnA, 42, 28, "a'"}};
 void DrawCommonConic(bool inRed) {
     Select(ThinPen(Black));
     const Pt leader = plan.Stored(LabelOnA);
@@ -259,7 +260,7 @@ void DrawCommonConic(bool inRed) {
     front.Line(BaseLeftEnd, BaseRightEnd);
     VisibleArcsOfA();
     front.Labels(22, Times, Italic, {FreeLabel{BaseRightEnd + Pt{-30, 2}, 0, 0, "a''"}});
-    plan.Labels(22, Times, Italic, {{LabelOnA, 42, 28, "a'"}});
+    plan.Labels(22, Times, Italic, DrawCommonConicNames);
 }
 
 }  // namespace

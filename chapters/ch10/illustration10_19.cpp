@@ -111,9 +111,11 @@ void AxisWithItsLetter() {
     axis.ProjectionAxis(AxisZ, AxisRight, ThinPen(Black));
     axis.Labels(AxisNameHeight, Times, Regular, {FreeLabel{AxisLetterAt, 0, 0, "X"}});
 }
+const TableLabel ApexNames[] = {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}};
+const TableLabel ApexIndices[] = {{Apex1, -18, -15, "1"}, {Apex2, 0, 16, "2"}};
 void ApexLabelsOfCones() {
-    d.Labels(ApexNameHeight, Times, Italic, {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}});
-    d.Labels(IndexHeight, Times, Bold, {{Apex1, -18, -15, "1"}, {Apex2, 0, 16, "2"}});
+    d.Labels(ApexNameHeight, Times, Italic, ApexNames);
+    d.Labels(IndexHeight, Times, Bold, ApexIndices);
 }
 // The points where the cones touch the sphere: red rings, white inside;
 // the points found on the figure: dark blue rings, white inside.
@@ -239,9 +241,10 @@ void ChordsCrossInA() {
     LabelA();
 }
 
+const TableLabel OutlineCrossingsNames[] = {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}};
 void OutlineCrossings() {
     FoundDots({Point1, Point2});
-    d.Labels(NumberHeight, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
+    d.Labels(NumberHeight, Times, Regular, OutlineCrossingsNames);
 }
 
 void FirstConic() {
@@ -249,9 +252,10 @@ void FirstConic() {
     FoundDots({PointA, Point1, Point2});
 }
 
+const TableLabel ThirdPointNames[] = {{Point3, 10, -12, "3''"}};
 void ThirdPoint() {
     FoundDots({Point3});
-    d.Labels(NumberHeight, Times, Regular, {{Point3, 10, -12, "3''"}});
+    d.Labels(NumberHeight, Times, Regular, ThirdPointNames);
 }
 
 void SecondConicChord() {

@@ -3,6 +3,8 @@
 // level planes.  A level plane cuts the cone in a parallel and the cylinder
 // in two generators; ten planes are shown, three presses each, then the
 // whole line from a dense sweep, plain and with its visibility in the plan.
+// The planes' points are the table's families; the dense sweep's samples
+// are the plan's polylines of the line's four branches.
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -93,19 +95,17 @@ LevelSection SectionAt(double h) {
     return s;
 }
 
-// The points of the planes shown (two a plane, the left generator's, then
-// the right generator's pair of the last plane), and the dense line's
-// plan, design units: each branch and its mirror.
-struct Construction {
-    std::array<Pt, 2 * ShownPlanes + 2> shownPoints;
+// The dense line's plan, design units: the branch from A and its mirror,
+// the branch from B and its mirror.
+struct DenseLine {
     std::array<Pt, LeftCount> leftFirst, leftSecond;
     std::array<Pt, RightCount> rightFirst, rightSecond;
 };
 
 // The frame's cone and cylinder with A and B; the planes shown; the dense
 // line from A and from B down towards the cylinder's lowest generator.
-Construction Construct() {
-    Construction f{};
+DenseLine Construct() {
+    DenseLine f{};
     PlaceConeAndContourPoints(Plan, Front, AxisY);
     double h = 0;
     for (int j = 0; j < ShownPlanes; ++j) {
@@ -118,11 +118,7 @@ Construction Construct() {
         P[LeftCutLower(j)] = s.leftLower;
         P[RightCutUpper(j)] = s.rightUpper;
         P[RightCutLower(j)] = s.rightLower;
-        f.shownPoints[2 * j] = Plan.Stored(LeftCutUpper(j));
-        f.shownPoints[2 * j + 1] = Plan.Stored(LeftCutLower(j));
     }
-    f.shownPoints[2 * ShownPlanes] = Plan.Stored(RightCutUpper(LastPlane));
-    f.shownPoints[2 * ShownPlanes + 1] = Plan.Stored(RightCutLower(LastPlane));
 
     double spacing = std::fabs(P[ContourA].z - P[SurfaceCentre].z - SurfaceRadius) / LeftCount;
     h = P[ContourA].z;
@@ -142,21 +138,30 @@ Construction Construct() {
     }
     return f;
 }
-const Construction Built = Construct();
+const DenseLine Built = Construct();
 
-// How many of the shown points stand after plane j's last press: its
-// pair and those before it, and the right generator's pair with the last.
-int PointsShownAfter(int j) { return j == LastPlane ? 2 * ShownPlanes + 2 : 2 * (j + 1); }
-void ShownPointDots(int count) { SectionPointDots(centred, std::span(Built.shownPoints).first(count)); }
+// The plan points of the planes before plane `planes` (the left
+// generator's pair of each), and of the last plane's right generator once
+// all are shown, in the pen and brush in force.
+void ShownPointDots(int planes) {
+    for (int j = 0; j < planes; ++j) centred.Dots({LeftCutUpper(j), LeftCutLower(j)});
+    if (planes == ShownPlanes) centred.Dots({RightCutUpper(LastPlane), RightCutLower(LastPlane)});
+}
 
 // ---------------------------------------------------------------- drawing
-void ApexFrontAndPlanLabels() {
-    Front.Labels(20, Times, Italic, {{Apex, -10, -26, "S''"}});
-    Plan.Labels(20, Times, Italic, {{Apex, -18, 3, "S'"}});
+// The names of the apex in both views, of A and B in the front, in the
+// plan as they are first found and in the finished plan.
+const LabelInView ApexNames[] = {{&Front, {Apex, -10, -26, "S''"}}, {&Plan, {Apex, -18, 3, "S'"}}};
+const TableLabel FrontAName[] = {{ContourA, 0, -26, "A''"}}, FrontBName[] = {{ContourB, 11, -7, "B''"}};
+const TableLabel FoundPlanNames[] = {{ContourA, -5, 3, "A'"}, {ContourB, -10, 3, "B'"}};
+const TableLabel FinalPlanNames[] = {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}};
+void ApexFrontAndPlanLabels() { LabelsInViews(20, Times, Italic, ApexNames); }
+void LabelB() { Front.Labels(20, Times, Italic, FrontBName); }
+void FrontEndLabels() {
+    Front.Labels(20, Times, Italic, FrontAName);
+    LabelB();
 }
-void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
-void FinalPlanLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}}); }
-void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
+void FinalPlanLabels() { Plan.Labels(20, Times, Italic, FinalPlanNames); }
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
@@ -260,7 +265,7 @@ void ContourPointsPlan() {
     TwoViewLink(EmeraldPen, Front, Plan, ContourB);
     Select(ThinPen(Red));
     ContourPointDots(Plan, Front);
-    Plan.Labels(20, Times, Italic, {{ContourA, -5, 3, "A'"}, {ContourB, -10, 3, "B'"}});
+    Plan.Labels(20, Times, Italic, FoundPlanNames);
 }
 
 void EndLinksWiped() {
@@ -269,78 +274,91 @@ void EndLinksWiped() {
     ContourPointDots(Plan, Front);
 }
 
-void LevelPlanes() {
-    // Three presses a level plane j.
-    const int press = StepRepeat(), j = press / 3;
-    const int left = ParallelLeft(j), centre = ParallelCentre(j), leftUpper = LeftCutUpper(j),
-              leftLower = LeftCutLower(j), rightUpper = RightCutUpper(j);
-    const double h = P[centre].z;
-    const double coneRadius = std::fabs(P[left].x - P[ParallelRight(j)].x) / 2;
-    // The level's trace from the cone's base to beyond the cylinder; the
-    // cylinder's generators of the section in the plan.
-    const auto trace = [](double level) {
-        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + TraceBeyondCylinder, level});
-    };
-    const double top = P[Apex].y - CutHalfLength, bottom = P[Apex].y + CutHalfLength;
-    const auto generators = [top, bottom, leftUpper, rightUpper] {
-        Plan.Line(Pt{P[leftUpper].x, top}, Pt{P[leftUpper].x, bottom});
-        Plan.Line(Pt{P[rightUpper].x, top}, Pt{P[rightUpper].x, bottom});
-    };
-    switch (press % 3) {
-    case 0: {
-        Select(EmeraldPen);
-        LineBetweenViews(Front, left, Plan, left);
-        Front.Line(Front.Stored(rightUpper), Pt{P[rightUpper].x, top});
-        Select(PaleGreenPen);
-        Select(PaleGreenBrush);
-        Plan.Rectangle(Pt{P[leftUpper].x, top}, Pt{P[rightUpper].x, bottom});
-        Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
-        generators();
-        DrawFigure(0);
-        Select(ThickPen(Teal));
-        trace(h);
-        Plan.Circle(Plan.Stored(centre), coneRadius);
-        generators();
-        Select(ThinPen(Red));
-        Select(ColorBrush(Red));
-        ShownPointDots(2 * j);
-        Front.Dots({left, rightUpper});
-        Plan.Dots({ContourA, ContourB});
-        Front.Dots({ContourA, ContourB});
-        LabelB();
-        break;
-    }
-    case 1: {
-        // The plane's plan points, plumb under its points as drawn.
-        const double x = P[leftLower].x;
-        Plan.Dots({{x, P[leftUpper].y}, {x, P[leftLower].y}}, 3, MarkOnCurve::Plumb);
-        if (j == LastPlane) Plan.Dots({rightUpper, RightCutLower(j)});
-        break;
-    }
-    default:
-        Select(ThickPen(White));
-        Select(ColorBrush(White));
-        Plan.Rectangle(Pt{P[SurfaceCentre].x - SurfaceRadius, top}, Pt{P[SurfaceCentre].x + SurfaceRadius, bottom});
-        Plan.FilledEllipse(Plan.Stored(centre), coneRadius, coneRadius);
-        LineBetweenViews(Front, left, Plan, left);
-        Front.Line(Front.Stored(rightUpper), Pt{P[rightUpper].x, top});
-        trace(h);
-        Select(ThinPen(White));
-        Front.Dots({left, rightUpper});
-        DrawFigure(0);
-        Select(ThinPen(Red));
-        Select(ColorBrush(Red));
-        ShownPointDots(PointsShownAfter(j));
-        ContourPointDots(Plan, Front);
-        LabelB();
-        break;
-    }
+// A level plane j, three presses (the StepRepeat()-th plane of the group):
+// its entries, the level's trace from the cone's base to beyond the
+// cylinder, the cylinder's generators of the section in the plan.
+struct Level {
+    int j, left, centre, leftUpper, leftLower, rightUpper;
+    double h, coneRadius, top, bottom;
+};
+Level LevelOfStep() {
+    const int j = StepRepeat();
+    return {j,
+            ParallelLeft(j),
+            ParallelCentre(j),
+            LeftCutUpper(j),
+            LeftCutLower(j),
+            RightCutUpper(j),
+            P[ParallelCentre(j)].z,
+            std::fabs(P[ParallelLeft(j)].x - P[ParallelRight(j)].x) / 2,
+            P[Apex].y - CutHalfLength,
+            P[Apex].y + CutHalfLength};
+}
+void Trace(double level) {
+    Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + TraceBeyondCylinder, level});
+}
+void Generators(const Level& l) {
+    Plan.Line(Pt{P[l.leftUpper].x, l.top}, Pt{P[l.leftUpper].x, l.bottom});
+    Plan.Line(Pt{P[l.rightUpper].x, l.top}, Pt{P[l.rightUpper].x, l.bottom});
 }
 
-void WholeLineAndVisibility() {
-    // Twice: the whole line first, then with its visibility.
-    const bool wholeLine = StepRepeat() == 0;
-    const Construction& f = Built;
+// The plane's trace, its section of the cone and of the cylinder shaded in
+// the plan, and the points found so far.
+void LevelPlane() {
+    const Level l = LevelOfStep();
+    Select(EmeraldPen);
+    LineBetweenViews(Front, l.left, Plan, l.left);
+    Front.Line(Front.Stored(l.rightUpper), Pt{P[l.rightUpper].x, l.top});
+    Select(PaleGreenPen);
+    Select(PaleGreenBrush);
+    Plan.Rectangle(Pt{P[l.leftUpper].x, l.top}, Pt{P[l.rightUpper].x, l.bottom});
+    Plan.FilledEllipse(Plan.Stored(l.centre), l.coneRadius, l.coneRadius);
+    Generators(l);
+    DrawFigure(0);
+    Select(ThickPen(Teal));
+    Trace(l.h);
+    Plan.Circle(Plan.Stored(l.centre), l.coneRadius);
+    Generators(l);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    ShownPointDots(l.j);
+    Front.Dots({l.left, l.rightUpper});
+    Plan.Dots({ContourA, ContourB});
+    Front.Dots({ContourA, ContourB});
+    LabelB();
+}
+
+// The plane's plan points, plumb under its points as drawn.
+void PlanePoints() {
+    const Level l = LevelOfStep();
+    const double x = P[l.leftLower].x;
+    Plan.Dots({{x, P[l.leftUpper].y}, {x, P[l.leftLower].y}}, 3, MarkOnCurve::Plumb);
+    if (l.j == LastPlane) Plan.Dots({l.rightUpper, RightCutLower(l.j)});
+}
+
+// The plane and its sections taken away, the points found kept.
+void PlaneErased() {
+    const Level l = LevelOfStep();
+    Select(ThickPen(White));
+    Select(ColorBrush(White));
+    Plan.Rectangle(Pt{P[SurfaceCentre].x - SurfaceRadius, l.top}, Pt{P[SurfaceCentre].x + SurfaceRadius, l.bottom});
+    Plan.FilledEllipse(Plan.Stored(l.centre), l.coneRadius, l.coneRadius);
+    LineBetweenViews(Front, l.left, Plan, l.left);
+    Front.Line(Front.Stored(l.rightUpper), Pt{P[l.rightUpper].x, l.top});
+    Trace(l.h);
+    Select(ThinPen(White));
+    Front.Dots({l.left, l.rightUpper});
+    DrawFigure(0);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    ShownPointDots(l.j + 1);
+    ContourPointDots(Plan, Front);
+    LabelB();
+}
+
+// The whole line, or the line with its visibility in the plan.
+void LineOfIntersection(bool wholeLine) {
+    const DenseLine& f = Built;
     // The second plane's points D', on the cylinder's lowest generator.
     const int d1 = LeftCutUpper(1), d2 = LeftCutLower(1);
     ClearUpToPage(400, 0);
@@ -372,7 +390,7 @@ void WholeLineAndVisibility() {
         for (const Gap& g : gaps) centred.Dot(g.line[g.sample], 4);
         Select(ThinPen(DarkBlue));
     }
-    ShownPointDots(PointsShownAfter(LastPlane));
+    ShownPointDots(ShownPlanes);
     ContourPointDots(Plan, Front);
     // C'' on the cylinder's axis (the first plane's) and D'' on its lowest
     // generator (the second plane's), each plumb above its plan as drawn
@@ -402,16 +420,13 @@ void WholeLineAndVisibility() {
     }
 }
 
-// clang-format off
-const StepRoutine Steps[] = {
-    GivenConeAndCylinder, ContourPointsFront, ContourPointsPlan, EndLinksWiped, LevelPlanes, LevelPlanes,
-    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
-    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
-    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
-    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
-    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, WholeLineAndVisibility, WholeLineAndVisibility
-};
-// clang-format on
+void WholeLine() { LineOfIntersection(true); }
+void LineWithVisibility() { LineOfIntersection(false); }
+
+constexpr StepRoutine Opening[] = {GivenConeAndCylinder, ContourPointsFront, ContourPointsPlan, EndLinksWiped};
+constexpr StepRoutine EachPlane[] = {LevelPlane, PlanePoints, PlaneErased};
+constexpr StepRoutine Closing[] = {WholeLine, LineWithVisibility};
+constexpr auto Steps = StepsWithRepeatedGroup<ShownPlanes>(Opening, EachPlane, Closing);
 
 }  // namespace
 

@@ -204,16 +204,14 @@ void CrossAtCentre(Pt centre, bool downOnly) {
 // `right`.
 void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, ScreenLength{1}); }
 
-void ApexFrontAndPlanLabels() {
-    Front.Labels(20, Times, Italic, {{Apex, -10, -20, "S''"}});
-    Plan.Labels(20, Times, Italic, {{Apex, -10, -20, "S'"}});
-}
+const LabelInView ApexNames[] = {{&Front, {Apex, -10, -20, "S''"}}, {&Plan, {Apex, -10, -20, "S'"}}};
+void ApexFrontAndPlanLabels() { LabelsInViews(20, Times, Italic, ApexNames); }
 void PlanLevelLabels() {
     if (Built.basePointsFound) Plan.Labels(16, Times, Regular, {{BasePoint1, -12, 2, "1'"}, {BasePoint2, 3, 2, "2'"}});
 }
+const TableLabel FrontLevelLabelsNames[] = {{BasePoint1, -18, 2, "1''"}, {BasePoint2, 5, 2, "2''"}};
 void FrontLevelLabels() {
-    if (Built.basePointsFound)
-        Front.Labels(16, Times, Regular, {{BasePoint1, -18, 2, "1''"}, {BasePoint2, 5, 2, "2''"}});
+    if (Built.basePointsFound) Front.Labels(16, Times, Regular, FrontLevelLabelsNames);
 }
 void LevelPointDots() {
     if (!Built.basePointsFound) return;

@@ -298,17 +298,23 @@ void GivenPyramidAndCylinder() {
     Text10_4Page1();
 }
 
+const TableLabel PiercingPointsPlanNames[] = {{Pierce1, 7, -2, "2'"},
+                                              {Pierce2, 10, -5, "3'"},
+                                              {Pierce3, -12, -19, "1'"}};
 void PiercingPointsPlan() {
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Pierce1, Pierce2, Pierce3});
-    Plan.Labels(16, Times, Regular, {{Pierce1, 7, -2, "2'"}, {Pierce2, 10, -5, "3'"}, {Pierce3, -12, -19, "1'"}});
+    Plan.Labels(16, Times, Regular, PiercingPointsPlanNames);
 }
 
+const TableLabel PiercingPointsFrontNames[] = {{Pierce1, 5, -15, "2''"},
+                                               {Pierce2, -2, -20, "3''"},
+                                               {Pierce3, -5, -22, "1''"}};
 void PiercingPointsFront() {
     Select(ThinPen(DarkGreen));
     for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
     PiercingDots();
-    Front.Labels(16, Times, Regular, {{Pierce1, 5, -15, "2''"}, {Pierce2, -2, -20, "3''"}, {Pierce3, -5, -22, "1''"}});
+    Front.Labels(16, Times, Regular, PiercingPointsFrontNames);
 }
 
 void PiercingLinks() {
@@ -323,19 +329,27 @@ void PiercingLinks() {
     Front.Dots({Front.Stored(Pierce3) + Pt{0, RemarkDrop}});
 }
 
+const TableLabel TouchingPointsPlanNames[] = {{Touch12, 5, -2, "5'"},
+                                              {Touch13, -10, 3, "4'"},
+                                              {Touch23, -14, -16, "6'"}};
 void TouchingPointsPlan() {
     TouchingDots();
-    Plan.Labels(16, Times, Regular, {{Touch12, 5, -2, "5'"}, {Touch13, -10, 3, "4'"}, {Touch23, -14, -16, "6'"}});
+    Plan.Labels(16, Times, Regular, TouchingPointsPlanNames);
 }
 
+const TableLabel TouchingPointsFrontNames[] = {{Touch12, -16, 3, "5''"},
+                                               {Touch13, -16, 3, "4''"},
+                                               {Touch23, -16, 3, "6''"}};
+// 3' written again where the links crossed it.
+const TableLabel ThreePlanNameAgain[] = {{Pierce2, 10, -5, "3'"}};
 void TouchingPointsFront() {
     Select(ThinPen(DarkGreen));
     TouchingLinks();
     Select(ThinPen(Red));
     TouchingDots();
     TouchingFrontDots();
-    Front.Labels(16, Times, Regular, {{Touch12, -16, 3, "5''"}, {Touch13, -16, 3, "4''"}, {Touch23, -16, 3, "6''"}});
-    Plan.Labels(16, Times, Regular, {{Pierce2, 10, -5, "3'"}});
+    Front.Labels(16, Times, Regular, TouchingPointsFrontNames);
+    Plan.Labels(16, Times, Regular, ThreePlanNameAgain);
 }
 
 void TouchingLinksErased() {
@@ -371,10 +385,11 @@ void ContourLinks() {
     Front.Dots({Contour1, Contour2}, 2);
 }
 
+const TableLabel ContourPointsFrontNames[] = {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}};
 void ContourPointsFront() {
     Select(ColorBrush(Red));
     Front.Dots({ContourTop1, ContourTop2});
-    Front.Labels(16, Times, Regular, {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}});
+    Front.Labels(16, Times, Regular, ContourPointsFrontNames);
 }
 
 void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }

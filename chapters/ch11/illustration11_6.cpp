@@ -150,29 +150,31 @@ void ConeViews(double line, bool withFront) {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
     front.Dots({S}, 2);
 }
+// The apex's names in the views and in the development.
+const LabelInView ApexViewNames[] = {{&front, {S, -5, -22, "S''"}}, {&plan, {S, 8, -10, "S'"}}};
+const TableLabel ApexName[] = {{SApex, -15, -10, "S"}};
 void ApexViewLabels() {
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{S, -5, -22, "S''"}});
-    plan.Labels(21, Times, Italic, {{S, 8, -10, "S'"}});
+    LabelsInViews(21, Times, Italic, ApexViewNames);
 }
 void ApexLabel() {
     SelectTextColour(BlackText);
-    sheet.Labels(21, Times, Italic, {{SApex, -15, -10, "S"}});
+    sheet.Labels(21, Times, Italic, ApexName);
 }
 
+// The chord of the base polygon and its developed side.
+constexpr Pen ChordPen = ThickPen(Magenta);
 // The generator's developed vertex: D1 from S, each next with the chord of
 // the base polygon it stands for.
 void Develop() {
     const int g = GeneratorInHand();
-    Select(ThickPen(DarkBlue));
     if (g == 1) {
-        sheet.Line(SApex, Developed(0));
+        sheet.Line(ThickPen(DarkBlue), SApex, Developed(0));
         ApexLabel();
     } else {
         sheet.Line(ThickPen(DarkBlue), SApex, Developed(g - 1));
-        Select(ThickPen(Magenta));
-        sheet.Line(Developed(g - 2), Developed(g - 1));
-        plan.Line(BaseVertex(g - 1), BaseVertex(g));
+        sheet.Line(ChordPen, Developed(g - 2), Developed(g - 1));
+        plan.Line(ChordPen, BaseVertex(g - 1), BaseVertex(g));
         plan.Dots(ThinPen(Red), ColorBrush(White), {BaseVertex(g - 1), BaseVertex(g)}, 3);
     }
     sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {SApex}, 3);
@@ -225,7 +227,6 @@ void TrueLengthLeg() { front.Line(ThickPen(Teal), HeightFoot, LegEnd(GeneratorIn
 void TrueLengthOfGenerator() {
     front.Line(ThickPen(DarkBlue), S, LegEnd(GeneratorInHand()));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
-    Select(ThickPen(DarkBlue));
 }
 
 // The generator's triangle taken back, the views drawn again.

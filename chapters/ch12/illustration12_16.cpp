@@ -8,32 +8,32 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
 
-// The page heading: crimson (150, 0, 50).
-constexpr COLORREF HeadingCrimson = 3276950;
-
-// The picture's points, in design units, each (x, y) in the picture and z
-// the picture's y of the point above it: the plate's bottom corners at the
-// near end (X = PlateWidth, Y 0 and 1.5 RadiusOfBoss) and the far end's at
-// Y = 1.5 RadiusOfBoss and 0, the origin (z the heights of their top
-// corners); the arm's edge 10K inside at both ends (z its top); the centres of the lugs' inner faces
-// and of the boss's ends; the tangent points of the X direction on the
-// boss's circles (C6, C7) and on its ends' circles; where the far lug's
-// inner circle meets the arm's edge and the near lug's circle; the tangent
-// points moved to the lugs' inner faces; the arm's edge moved to them (Z the
-// slit's top); the common points of the bore's circles; the slit's hole
-// centre (X; Z its height); the plate's hole centres; the boss's profile
-// centres C6 and C7; where the arm's right face meets the near and the far
-// boss, and the far boss's end.
+// The picture's points, in design units, each (x, y) in the picture: the
+// plate's bottom corners at the near end (X = PlateWidth, Y 0 and 1.5
+// RadiusOfBoss) and the far end's at Y = 1.5 RadiusOfBoss and 0, the
+// origin, and the top corners above them; the arm's edge ArmEdgeInset
+// inside both ends at the ledge's height and at the plate's; the centres of
+// the lugs' inner faces and of the boss's ends; the tangent points of the X
+// direction on the boss's circles (C6, C7) and on its ends' circles; where
+// the far lug's inner circle meets the arm's edge and the near lug's
+// circle; the tangent points moved to the lugs' inner faces; the arm's edge
+// moved to them and the slit's tops above those; the common points of the
+// bore's circles; the slit's hole centre; the plate's hole centres; the
+// boss's profile centres C6 and C7; where the arm's right face meets the
+// near and the far boss, and the far boss's end.
 // clang-format off
 enum : int {
-    NearLeft, NearRight, FarRight, FarLeft, NearPlateEdge, FarPlateEdge, NearLugInner, FarLugInner,
+    NearLeft, NearRight, FarRight, FarLeft, NearLeftTop, NearRightTop, FarRightTop, FarLeftTop,
+    NearArmEdgeLow, FarArmEdgeLow, NearArmEdgeHigh, FarArmEdgeHigh, NearLugInner, FarLugInner,
     NearBossEnd, FarBossEnd, TangentC6First, TangentC6Second, TangentC7First, TangentC7Second,
     TangentNearEndFirst, TangentNearEndSecond, TangentFarEndFirst, TangentFarEndSecond, FarLugOnArmEdge,
-    LugCirclesMeet, NearLugInnerTangent, FarLugInnerTangent, ArmEdgeAtNearLug, ArmEdgeAtFarLug, NearBoreMeetFirst,
+    LugCirclesMeet, NearLugInnerTangent, FarLugInnerTangent, ArmEdgeAtNearLug, ArmEdgeAtFarLug, SlitTopAtNearLug,
+    SlitTopAtFarLug, NearBoreMeetFirst,
     NearBoreMeetSecond, FarBoreMeetFirst, FarBoreMeetSecond, SlitHoleCentre, HoleCentreNear, HoleCentreFar,
     C6, C7, NearArmOnBoss, FarArmOnBoss, FarEndOnArm, PointCount
 };
@@ -43,6 +43,8 @@ const View d(DesignUnits, P, Projection::Plan);
 // The views' circles sit centred on their centres as drawn.
 const View views(CentredMarks, P, Projection::Plan);
 constexpr double K = 1.6;
+// The fork's edges, and the pen that paints out what the next parts hide.
+constexpr Pen OutlinePen = ThickPen(DarkBlue), ErasingPen = ThickPen(White);
 
 const TextLine PageHead[] = {
     {50, 425, "Построим  аксонометрию  детали  ''Вилка''."},
@@ -58,7 +60,7 @@ const PageDescription Page = {.height = FixedHeight(21),
                               .colour = BlackText,
                               .lines = PageLines,
                               .heading = PageHead,
-                              .headingColour = HeadingCrimson};
+                              .headingColour = WineText};
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units): the scale K of the drawing's
@@ -135,6 +137,11 @@ void DesignRect(double x1, double y1, double x2, double y2) { d.Rectangle(Pt{x1,
 void DesignLine(double x1, double y1, double x2, double y2) { d.Line(Pt{x1, y1}, Pt{x2, y2}); }
 
 // ---------------------------------------------------------------- views
+// The side view's local section ends in a break line under the plate's
+// upper hole, from the plate's right face across to the view's left edge.
+constexpr Pt SideBreakLine[] = {{SidePlateRight, UpperHoleY + RadiusOfPlateHole + 10 * K},
+                                {SideViewLeft + RadiusOfBoss, UpperHoleY + RadiusOfPlateHole + 15 * K},
+                                {SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K}};
 // The sections' hatch: its spacing, and lines enough to cross the window's
 // diagonal.
 constexpr double HatchSpacing = 8;
@@ -142,12 +149,12 @@ constexpr int HatchLines = 250;
 
 void ForkViews() {
     const double armMeetsBossY = ArmMeetsBossY();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     DesignRect(PlateLeftX - 20 * K, BossTopY, BossRightX, BossBottomY);
     DesignRect(PlateLeftX, PlateTopY, PlateLeftX + PlateWidth, armMeetsBossY);
     Select(ThinPen(White));
     DesignRect(FrontAxisX - HalfWidthOfSlit, SlitTopY, FrontAxisX + HalfWidthOfSlit, BossBottomY + 5);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     DesignLine(PlateLeftX, LedgeY, PlateLeftX + PlateWidth, LedgeY);
     DesignLine(FrontAxisX - HalfWidthOfSlit, BossBottomY - 1, FrontAxisX - HalfWidthOfSlit, SlitTopY);
     DesignLine(FrontAxisX + HalfWidthOfSlit, BossBottomY - 1, FrontAxisX + HalfWidthOfSlit, SlitTopY);
@@ -175,9 +182,10 @@ void ForkViews() {
                   armMeetsBossY + 2 * K});
     DesignRect(FrontAxisX + HalfWidthOfSlit, BossY + RadiusOfBore, BossRightX, BossBottomY);
     DesignRect(SideViewLeft, UpperHoleY - RadiusOfPlateHole, SidePlateRight, 30);
-    DesignFigure({SideViewLeft, UpperHoleY + RadiusOfPlateHole, SidePlateRight, UpperHoleY + RadiusOfPlateHole,
-                  SidePlateRight, UpperHoleY + RadiusOfPlateHole + 10 * K, SideViewLeft + RadiusOfBoss,
-                  UpperHoleY + RadiusOfPlateHole + 15 * K, SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
+    d.PathFrom(Pt{SideViewLeft, UpperHoleY + RadiusOfPlateHole});
+    d.PathTo(Pt{SidePlateRight, UpperHoleY + RadiusOfPlateHole});
+    for (const Pt& p : SideBreakLine) d.PathTo(p);
+    CloseClipFigure();
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < HatchLines; ++i) DesignLine(0, HatchSpacing * i, HatchSpacing * i, 0);
@@ -185,8 +193,8 @@ void ForkViews() {
     // Break lines.
     DesignPolyline({FrontAxisX + HalfWidthOfSlit, armMeetsBossY + 2, FrontAxisX + HalfWidthOfSlit + 22 * K,
                     BossY - RadiusOfBore - 5 * K, BossRightX, armMeetsBossY - 5});
-    DesignPolyline({SidePlateRight, UpperHoleY + RadiusOfPlateHole + 10 * K, SideViewLeft + RadiusOfBoss,
-                    UpperHoleY + RadiusOfPlateHole + 15 * K, SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
+    d.PathFrom(SideBreakLine[0]);
+    for (const Pt& p : std::span(SideBreakLine).subspan(1)) d.PathTo(p);
     // Centre lines.
     Select(AxisPen);
     DesignLine(FrontAxisX, BossBottomY + 19, FrontAxisX, PlateTopY - 11);
@@ -219,8 +227,7 @@ void AxisIcon() {
 }
 
 // ---------------------------------------------------------- construction
-Pt At(int n) { return {P[n].x, P[n].y}; }
-Pt Top(int n) { return {P[n].x, P[n].z}; }
+Pt At(int n) { return d.Stored(n); }
 // The slope from entry `centre` to entry `point` in the picture.
 double SlopeTo(int centre, int point) { return (P[point].y - P[centre].y) / (P[point].x - P[centre].x); }
 // The y where the upright line at x meets the boss's circle about the entry
@@ -267,14 +274,14 @@ void Construct() {
     P[FarRight].y = Oy;
     P[FarLeft].x = Ox;
     P[FarLeft].y = Oy;
-    P[NearLeft].z = P[NearLeft].y - PlateLeftHeight;
-    P[NearRight].z = P[NearLeft].y - PlateRightHeight;
-    P[FarRight].z = Oy - PlateRightHeight;
-    P[FarLeft].z = Oy - PlateLeftHeight;
-    P[NearPlateEdge].x = P[NearRight].x - ArmEdgeInset;
-    P[NearPlateEdge].z = P[NearRight].z;
-    P[FarPlateEdge].x = P[FarRight].x - ArmEdgeInset;
-    P[FarPlateEdge].z = P[FarRight].z;
+    d.Set(NearLeftTop, At(NearLeft) - Pt{0, PlateLeftHeight});
+    d.Set(NearRightTop, At(NearRight) - Pt{0, PlateRightHeight});
+    d.Set(FarRightTop, At(FarRight) - Pt{0, PlateRightHeight});
+    d.Set(FarLeftTop, At(FarLeft) - Pt{0, PlateLeftHeight});
+    d.Set(NearArmEdgeLow, At(NearRightTop) - Pt{ArmEdgeInset, 0});
+    d.Set(FarArmEdgeLow, At(FarRightTop) - Pt{ArmEdgeInset, 0});
+    d.Set(NearArmEdgeHigh, P[NearArmEdgeLow].x, P[NearLeftTop].y);
+    d.Set(FarArmEdgeHigh, P[FarArmEdgeLow].x, P[FarLeftTop].y);
     d.Set(C6, (P[NearLeft].x + P[NearRight].x) / 2, P[NearLeft].y);
     d.Set(C7, (Ox + P[FarRight].x) / 2, Oy);
     TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, {-1, -1});
@@ -301,15 +308,18 @@ void Construct() {
           P[NearArmOnBoss].y + P[FarLugInner].y - P[C6].y);
     CommonPoints(NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
     CommonPoints(FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
-    P[ArmEdgeAtNearLug].z = P[NearLugInner].y - SlitHoleDepth;
-    P[ArmEdgeAtFarLug].z = P[FarLugInner].y - SlitHoleDepth;
-    P[SlitHoleCentre].x = (P[NearRight].x + P[FarRight].x) / 2;
-    P[SlitHoleCentre].z = (P[ArmEdgeAtNearLug].z + P[ArmEdgeAtFarLug].z) / 2;
+    d.Set(SlitTopAtNearLug, P[ArmEdgeAtNearLug].x, P[NearLugInner].y - SlitHoleDepth);
+    d.Set(SlitTopAtFarLug, P[ArmEdgeAtFarLug].x, P[FarLugInner].y - SlitHoleDepth);
+    // The slit's hole centre midway between the arm's ends across and
+    // between the slit's tops in height.
+    d.Set(SlitHoleCentre, (P[NearRight].x + P[FarRight].x) / 2, (P[SlitTopAtNearLug].y + P[SlitTopAtFarLug].y) / 2);
+    // The plate holes' centres on the arm's edge at the ledge, as far in
+    // from either end as in the front view.
     const double u = (LeftHoleX - PlateLeftX) / PlateWidth;
-    d.Set(HoleCentreNear, u * P[FarPlateEdge].x + (1 - u) * P[NearPlateEdge].x,
-          u * P[FarRight].z + (1 - u) * P[NearRight].z);
-    d.Set(HoleCentreFar, u * P[NearPlateEdge].x + (1 - u) * P[FarPlateEdge].x,
-          u * P[NearRight].z + (1 - u) * P[FarRight].z);
+    d.Set(HoleCentreNear, u * P[FarArmEdgeLow].x + (1 - u) * P[NearArmEdgeLow].x,
+          u * P[FarArmEdgeLow].y + (1 - u) * P[NearArmEdgeLow].y);
+    d.Set(HoleCentreFar, u * P[NearArmEdgeLow].x + (1 - u) * P[FarArmEdgeLow].x,
+          u * P[NearArmEdgeLow].y + (1 - u) * P[FarArmEdgeLow].y);
 }
 
 // ----------------------------------------------------------------- steps
@@ -319,24 +329,23 @@ void CircleArc(int n, double r, double k1, double k2, ArcEnds which) { d.Arc(At(
 void WipePicture() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Rectangle({P[NearLeft].x - 50, P[NearLeft].y + 50}, {P[FarRight].x + 50, P[FarLeft].z - 10});
+    d.Rectangle({P[NearLeft].x - 50, P[NearLeft].y + 50}, {P[FarRight].x + 50, P[FarLeftTop].y - 10});
 }
 void ForkBlock() {
-    Select(ThickPen(DarkBlue));
-    const double t0 = P[NearLeft].x, t1 = P[NearRight].x, t2 = P[FarRight].x, t4 = P[NearPlateEdge].x,
-                 t5 = P[FarPlateEdge].x;
-    d.Path({{t0, P[NearLeft].z}, {t4, P[NearLeft].z}, {t5, P[FarLeft].z}, Top(FarLeft), {t0, P[NearLeft].z}});
-    d.Line(Pt{t0, P[NearLeft].z}, Pt{t0, P[NearArmOnBoss].y});
-    d.Path({{t4, P[NearLeft].z}, {t4, P[NearRight].z}, {t1, P[NearRight].z}, At(NearArmOnBoss)});
-    d.Path({At(FarArmOnBoss), {t2, P[FarRight].z}, {t5, P[FarRight].z}, {t5, P[FarLeft].z}});
-    d.Line(Pt{t2, P[FarRight].z}, Pt{t1, P[NearRight].z});
-    d.Line(Pt{t5, P[FarRight].z}, Pt{t4, P[NearRight].z});
+    Select(OutlinePen);
+    d.Path({NearLeftTop, NearArmEdgeHigh, FarArmEdgeHigh, FarLeftTop, NearLeftTop});
+    d.Line(At(NearLeftTop), Pt{P[NearLeft].x, P[NearArmOnBoss].y});
+    d.Path({NearArmEdgeHigh, NearArmEdgeLow, NearRightTop, NearArmOnBoss});
+    d.Path({FarArmOnBoss, FarRightTop, FarArmEdgeLow, FarArmEdgeHigh});
+    d.Line(FarRightTop, NearRightTop);
+    d.Line(FarArmEdgeLow, NearArmEdgeLow);
 }
-// The arm's right face where it meets the bosses, in the pen in force.
-void ArmMeetsBoss() { d.Line(NearArmOnBoss, FarArmOnBoss); }
+// The arm's right face where it meets the bosses.
+void ArmMeetsBoss(Pen pen) { d.Line(pen, NearArmOnBoss, FarArmOnBoss); }
 // The bores of the near boss's end and of the lugs' inner faces, each cut
-// where it meets the first, in the pen in force.
+// where it meets the first.
 void Bore() {
+    Select(OutlinePen);
     d.Circle(At(NearBossEnd), RadiusOfBore);
     if (Meet(BoresMeet(NearLugInner)))
         CircleArc(NearLugInner, RadiusOfBore, SlopeTo(NearLugInner, NearBoreMeetFirst),
@@ -356,40 +365,37 @@ void Given() {
     Text12_16Page1();
 }
 
-void PlateFrontEdge() { d.Line(ThickPen(DarkBlue), At(NearLeft), At(FarLeft)); }
-void NearRightEdge() { d.Line(ThickPen(DarkBlue), At(NearLeft), At(NearRight)); }
-void FarRightEdge() { d.Path(ThickPen(DarkBlue), {At(NearRight), At(FarRight), At(FarLeft)}); }
+void PlateFrontEdge() { d.Line(OutlinePen, At(NearLeft), At(FarLeft)); }
+void NearRightEdge() { d.Line(OutlinePen, At(NearLeft), At(NearRight)); }
+void FarRightEdge() { d.Path(OutlinePen, {At(NearRight), At(FarRight), At(FarLeft)}); }
 void PlateHeights() {
-    Select(ThickPen(DarkBlue));
-    d.Line(At(NearLeft), Top(NearLeft));
-    d.Line(At(NearRight), Top(NearRight));
-    d.Line(At(FarRight), Top(FarRight));
-    d.Line(At(FarLeft), Top(FarLeft));
+    Select(OutlinePen);
+    d.Line(NearLeft, NearLeftTop);
+    d.Line(NearRight, NearRightTop);
+    d.Line(FarRight, FarRightTop);
+    d.Line(FarLeft, FarLeftTop);
 }
 void PlateThickness() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Top(NearRight), Top(NearPlateEdge));
-    d.Line(Top(FarRight), Top(FarPlateEdge));
+    Select(OutlinePen);
+    d.Line(NearRightTop, NearArmEdgeLow);
+    d.Line(FarRightTop, FarArmEdgeLow);
 }
 void BossCentres() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(At(C6), RadiusOfBoss);
     d.Circle(At(C7), RadiusOfBoss);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 3);
 }
 void BossTangents() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(TangentC6First, TangentC7First);
     d.Line(TangentC6Second, TangentC7Second);
 }
-void ArmOnNearBoss() {
-    Select(ThickPen(DarkBlue));
-    ArmMeetsBoss();
-}
+void ArmOnNearBoss() { ArmMeetsBoss(OutlinePen); }
 // The lines the bosses hide wiped in white, the far boss's hidden arc too.
 void WipeArmOnFarBoss() {
-    Select(ThickPen(White));
-    d.Line(At(FarLeft), Top(FarLeft));
+    Select(ErasingPen);
+    d.Line(FarLeft, FarLeftTop);
     d.Path({At(FarLeft), At(NearLeft), At(NearRight), At(FarRight), At(FarLeft)});
     d.Line(At(NearRight), At(NearArmOnBoss));
     d.Line(At(FarRight), At(FarArmOnBoss));
@@ -399,61 +405,61 @@ void WipeArmOnFarBoss() {
 }
 void Bosses() {
     WipePicture();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(At(C6), RadiusOfBoss);
     CircleArc(C7, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(C7, FarArmOnBoss), FirstToFirst);
     d.Line(TangentC6Second, TangentC7Second);
-    ArmMeetsBoss();
+    ArmMeetsBoss(OutlinePen);
     ForkBlock();
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 2);
 }
 void BossEnds() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearBossEnd, FarBossEnd}, 2);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(At(NearBossEnd), RadiusOfBoss);
     d.Circle(At(FarBossEnd), RadiusOfBoss);
 }
 // The arcs the arm and the bosses' ends hide wiped in white.
 void WipeArmEndOnFarBoss() {
-    Select(ThickPen(White));
+    Select(ErasingPen);
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(FarBossEnd, FarEndOnArm), BossEndShare, FirstToFirst);
     d.Circle(At(C7), RadiusOfBoss);
     CircleArc(C6, RadiusOfBoss, SlopeTo(C7, TangentC7Second), -SlopeTo(C7, TangentC7Second), SecondToFirst);
 }
 // The lugs beyond the arm.
 void Lugs() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     CircleArc(C6, RadiusOfBoss, -SlopeTo(C7, TangentC7Second), SlopeTo(C7, TangentC7Second), FirstToSecond);
     d.Circle(At(NearBossEnd), RadiusOfBoss);
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarBossEnd, FarEndOnArm), FirstToFirst);
 }
 void BossEndTangents() {
     WipePicture();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
-    ArmMeetsBoss();
+    ArmMeetsBoss(OutlinePen);
     ForkBlock();
     Lugs();
     for (int n : {NearBossEnd, FarBossEnd, C6, C7}) d.Dots(ThinPen(Red), ColorBrush(Red), {n}, 2);
 }
 void LugsOfSlit() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearLugInner, FarLugInner}, 3);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(At(NearLugInner), RadiusOfBoss);
     d.Circle(At(FarLugInner), RadiusOfBoss);
 }
 // What the slit cuts away wiped in white, then the lugs' inner edges and
 // the bores.
 void SlitMeetsBoss() {
-    Select(ThickPen(White));
+    Select(ErasingPen);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
-    ArmMeetsBoss();
+    ArmMeetsBoss(ErasingPen);
     CircleArc(NearLugInner, RadiusOfBoss, SlopeTo(FarLugInner, FarLugOnArmEdge), SlopeTo(C7, TangentC7Second),
               FirstToFirst);
     CircleArc(FarLugInner, RadiusOfBoss, SlopeTo(FarLugInner, FarLugOnArmEdge), SlopeTo(FarLugInner, LugCirclesMeet),
               FirstToFirst);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
     d.Line(At(NearArmOnBoss), At(ArmEdgeAtNearLug));
@@ -478,16 +484,16 @@ std::vector<SampledPoint> HoleRim(Pt centre, double r) {
 void SlitHole() {
     // The circle of radius HalfWidthOfSlit about the slit's hole centre as
     // its ellipse; two arcs of it are seen.
-    const std::vector<SampledPoint> rim = HoleRim(Top(SlitHoleCentre), HalfWidthOfSlit);
+    const std::vector<SampledPoint> rim = HoleRim(At(SlitHoleCentre), HalfWidthOfSlit);
     WipePicture();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
     d.Line(At(ArmEdgeAtFarLug), At(FarArmOnBoss));
     d.Line(At(NearArmOnBoss), At(ArmEdgeAtNearLug));
     ForkBlock();
-    d.Line(At(ArmEdgeAtNearLug), Top(ArmEdgeAtNearLug));
-    d.Line(At(ArmEdgeAtFarLug), Top(ArmEdgeAtFarLug));
+    d.Line(ArmEdgeAtNearLug, SlitTopAtNearLug);
+    d.Line(ArmEdgeAtFarLug, SlitTopAtFarLug);
     Lugs();
     CircleArc(NearLugInner, RadiusOfBoss, SlopeTo(C7, TangentC7Second), SlopeTo(FarLugInner, FarLugOnArmEdge),
               FirstToFirst);
@@ -500,7 +506,7 @@ void SlitHole() {
 // The plate's holes about HoleCentreNear and HoleCentreFar raised by the
 // two rows.
 void PlateHoles() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) d.Path(HoleRim({P[n].x, P[n].y - lift}, RadiusOfPlateHole));
 }
@@ -511,7 +517,7 @@ void CentreLines() {
     d.Line(Pt{x, y - (RadiusOfBoss + 10)}, Pt{x, y + (RadiusOfBoss + 10)});
     d.Line(Pt{x - 10, y + 10}, Pt{x + 15, y - 15});
     Select(ThinPen(Black));
-    const double hx = P[SlitHoleCentre].x, hy = P[SlitHoleCentre].z;
+    const double hx = P[SlitHoleCentre].x, hy = P[SlitHoleCentre].y;
     d.Line(Pt{hx - 10, hy + 10}, Pt{hx + 10, hy - 10});
     d.Line(Pt{hx, hy + 10}, Pt{hx, hy - 20});
     for (double lift : HoleRows) {
@@ -529,23 +535,20 @@ void Text12_16Page1() { PrintPage(Page); }
 namespace {
 
 void PlateTopEdges() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Top(NearLeft), Top(FarLeft));
-    d.Line(Top(NearRight), Top(FarRight));
+    Select(OutlinePen);
+    d.Line(NearLeftTop, FarLeftTop);
+    d.Line(NearRightTop, FarRightTop);
 }
 
-void PlateBackEdge() { d.Line(ThickPen(DarkBlue), Top(NearPlateEdge), Top(FarPlateEdge)); }
+void PlateBackEdge() { d.Line(OutlinePen, NearArmEdgeLow, FarArmEdgeLow); }
 
 void PlateVerticals() {
-    Select(ThickPen(DarkBlue));
-    d.Line(Top(NearPlateEdge), Pt{P[NearPlateEdge].x, P[NearLeft].z});
-    d.Line(Top(FarPlateEdge), Pt{P[FarPlateEdge].x, P[FarLeft].z});
+    Select(OutlinePen);
+    d.Line(NearArmEdgeLow, NearArmEdgeHigh);
+    d.Line(FarArmEdgeLow, FarArmEdgeHigh);
 }
 
-void PlateOutline() {
-    d.Path(ThickPen(DarkBlue),
-           {Top(NearLeft), {P[NearPlateEdge].x, P[NearLeft].z}, {P[FarPlateEdge].x, P[FarLeft].z}, Top(FarLeft)});
-}
+void PlateOutline() { d.Path(OutlinePen, {NearLeftTop, NearArmEdgeHigh, FarArmEdgeHigh, FarLeftTop}); }
 
 const StepRoutine Steps[] = {
     Given,          PlateFrontEdge,   NearRightEdge,  FarRightEdge, PlateHeights,        PlateTopEdges,

@@ -139,20 +139,19 @@ void AxisLettersXYZ(Axo shown) {
     const Axonometry& a = Axonometries[shown];
     d.Labels(18, Times, Regular, {{XAxisEnd(a), 0, 3, "X"}, {YAxisEnd(a), -15, 3, "Y"}, {ZAxisEnd(a), -20, 3, "Z"}});
 }
-// The axes, in the pen in force.
-void AxisLines(Axo shown) {
+// The axes: thick as given, thin under the finished figure.
+void AxisLines(Pen pen, Axo shown) {
     const Axonometry& a = Axonometries[shown];
-    d.Line(a.origin, XAxisEnd(a));
-    d.Line(a.origin, YAxisEnd(a));
-    d.Line(a.origin, ZAxisEnd(a));
+    d.Line(pen, a.origin, XAxisEnd(a));
+    d.Line(pen, a.origin, YAxisEnd(a));
+    d.Line(pen, a.origin, ZAxisEnd(a));
 }
 
 void AxesStep() {
     const Axo a = OnceEachAxonometry();
     if (a == Iso) SetCaption("    12.2  Координатная  ломаная");
     else ClearScreen();
-    Select(ThickPen(Black));
-    AxisLines(a);
+    AxisLines(ThickPen(Black), a);
     d.Dots(ThinPen(Black), ColorBrush(White), {Axonometries[a].origin}, 3);
     AxisLettersXYZ(a);
     if (a == Iso) Text12_2Page1();
@@ -198,8 +197,7 @@ void FinalStep() {
     const Axo a = OnceEachAxonometry();
     WhiteToBottomEdge(0, 0, DrawingRight);
     WhiteToBottomRight(LowerPageFrom.x, LowerPageFrom.y);
-    Select(ThinPen(Black));
-    AxisLines(a);
+    AxisLines(ThinPen(Black), a);
     Select(ThickPen(DarkBlue));
     for (const auto& e : SolidEdges) d.Line(CornersOf(a, e[0]).top, CornersOf(a, e[1]).top);
     if (a != Iso) Select(DashedPen(Blue));

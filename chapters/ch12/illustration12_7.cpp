@@ -24,7 +24,7 @@ constexpr Pt AxesOriginAt = {260, 200};
 constexpr double XAxisEndX = 40, ZAxisEndY = 15, YAxisRun = 90;
 // The frontal view's centre O'' above and the plan's O' below the height
 // ViewsDivide, clear of it by FrontGap and PlanGap; the axonometry's
-// centre O.
+// centre O, where it shows the sphere's centre.
 constexpr double ViewsDivide = 280, FrontGap = 17, PlanGap = 15;
 constexpr Pt OAt = {200, 150};
 // The centre lines run CentreLineOverhang past the sphere's outline.
@@ -38,26 +38,29 @@ constexpr Pen DiameterPen = ThickPen(Red), PointRimPen = ThinPen(DarkBlue);
 // ---------------------------------------------------------- construction
 // The sphere in space, seen in the plan (x, depth y) and the frontal view
 // (x, height z): its centre and the ends 1 and 2 of the diameter along y
-// that the sections' centres run along.
-enum : int { Centre, End1, End2, SpacePoints };
-PointTable<SpacePoints> P;
+// that the sections' centres run along.  Its images in the axonometry, as
+// the picture shows them (x, y): the centre O and the ends 1 and 2.
+enum : int { Centre, End1, End2, ImageO, Image1, Image2, PointCount };
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The axonometry's free points: the axes' origin, the sphere's centre O
-// and the images of 1 and 2.
-enum : int { AxesOrigin, O, Point1, Point2, AxonometryPoints };
-PointTable<AxonometryPoints> A;
-const View d(DesignUnits, A, Projection::Plan);
+const View d(DesignUnits, P, Projection::Plan);  // the axonometry
+
+// The oblique frontal dimetry keeps a frontal plane's figures and draws
+// the depth along the y axis's image, at 45 degrees down to the right and
+// at half its length: the image of a point of the sphere's frontal plane
+// through its centre moved `depth` off the centre.
+Pt ImageAtDepth(double depth) {
+    const double slide = 0.5 * depth / std::sqrt(2.0);
+    return OAt + Pt{slide, slide};
+}
 
 void Construct() {
     P[Centre] = {ViewsAxisX, ViewsDivide + RadiusOfSphere + PlanGap, ViewsDivide - RadiusOfSphere - FrontGap};
     P[End1] = P[Centre] - Pt3{0, RadiusOfSphere, 0};
     P[End2] = P[Centre] + Pt3{0, RadiusOfSphere, 0};
-    d.Set(AxesOrigin, AxesOriginAt);
-    d.Set(O, OAt);
-    // The diameter along the y axis, drawn at half its length.
-    const double half = RadiusOfSphere / std::sqrt(2.0) * 0.5;
-    d.Set(Point1, d.Stored(O) - Pt{half, half});
-    d.Set(Point2, d.Stored(O) + Pt{half, half});
+    d.Set(ImageO, OAt);
+    d.Set(Image1, ImageAtDepth(P[End1].y - P[Centre].y));
+    d.Set(Image2, ImageAtDepth(P[End2].y - P[Centre].y));
 }
 
 // The plan ordinate of section plane k (from 0): a spacing past 1', each
@@ -67,6 +70,12 @@ double SectionPlanY(int k) {
     for (int i = 0; i < k; ++i) y += SectionSpacing;
     return y;
 }
+
+// ----------------------------------------------------------------- labels
+const TableLabel FrontCentreName[] = {{Centre, 5, -19, "O''"}}, PlanCentreName[] = {{Centre, 5, 2, "O'"}};
+const TableLabel PlanEndNames[] = {{End1, 5, -18, "1'"}, {End2, 5, 3, "2'"}};
+const TableLabel ImageEndNames[] = {{Image2, 6, -15, "2"}, {Image1, -12, -10, "1"}};
+const TableLabel ImageCentreName[] = {{ImageO, 5, -15, "O"}};
 
 // ----------------------------------------------------------------- steps
 // The centre lines through the sphere's centre in a view, past its outline.
@@ -81,9 +90,9 @@ void Given() {
     SetCaption("    12.7  Способ  плоских  сечений");
     Construct();
     Select(AxesPen);
-    d.Line(Pt{XAxisEndX, AxesOriginAt.y}, d.Stored(AxesOrigin));
-    d.Line(d.Stored(AxesOrigin), Pt{AxesOriginAt.x, ZAxisEndY});
-    d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{YAxisRun, YAxisRun});
+    d.Line(Pt{XAxisEndX, AxesOriginAt.y}, AxesOriginAt);
+    d.Line(AxesOriginAt, Pt{AxesOriginAt.x, ZAxisEndY});
+    d.Line(AxesOriginAt, AxesOriginAt + Pt{YAxisRun, YAxisRun});
     Select(OutlinePen);
     front.Circle(front.Stored(Centre), RadiusOfSphere);
     plan.Circle(plan.Stored(Centre), RadiusOfSphere);
@@ -91,22 +100,22 @@ void Given() {
     CentreLinesIn(front);
     CentreLinesIn(plan);
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{Centre, 5, -19, "O''"}});
-    plan.Labels(21, Times, Italic, {{Centre, 5, 2, "O'"}});
+    front.Labels(21, Times, Italic, FrontCentreName);
+    plan.Labels(21, Times, Italic, PlanCentreName);
     Text12_7Page1();
 }
 
 void DiameterOfSections() {
     Select(DiameterPen);
     plan.Line(End1, End2);
-    d.Line(Point1, Point2);
+    d.Line(Image1, Image2);
     front.Dots(SectionPen, ColorBrush(Red), {Centre}, 2);
     plan.Dots(PointRimPen, ColorBrush(White), {End1, End2, Centre}, 3);
-    d.Dots(PointRimPen, ColorBrush(White), {Point1, Point2, O}, 3);
+    d.Dots(PointRimPen, ColorBrush(White), {Image1, Image2, ImageO}, 3);
     SelectTextColour(BlackText);
-    plan.Labels(16, Times, Regular, {{End1, 5, -18, "1'"}, {End2, 5, 3, "2'"}});
-    d.Labels(16, Times, Regular, {{Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
-    d.Labels(21, Times, Italic, {{O, 5, -15, "O"}});
+    plan.Labels(16, Times, Regular, PlanEndNames);
+    d.Labels(16, Times, Regular, ImageEndNames);
+    d.Labels(21, Times, Italic, ImageCentreName);
 }
 
 // One frontal section a press (the StepRepeat()-th): its trace in the
@@ -115,9 +124,8 @@ void DiameterOfSections() {
 void SectionCircles() {
     const double planY = SectionPlanY(StepRepeat());
     const double t = planY - P[Centre].y;
-    const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
-    const double slide = 0.5 * t / std::sqrt(2.0);
-    const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, planY};
+    const double r = HalfChordAt(RadiusOfSphere, t);
+    const Pt sectionCentre = ImageAtDepth(t), onTrace{ViewsAxisX, planY};
     Select(SectionPen);
     plan.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
     front.Circle(front.Stored(Centre), r);
@@ -130,7 +138,7 @@ void SectionCircles() {
 constexpr int OutlineHalf = 200;
 void Outline() {
     std::array<Pt, 2 * OutlineHalf + 1> outline;
-    EllipsePoints(A[O].x, A[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
+    EllipsePoints(P[ImageO].x, P[ImageO].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
                   outline.data());
     Select(OutlinePen);
     d.Path(outline);
@@ -154,7 +162,7 @@ const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = Page1Black,
                                .heading = Page1Blue,
-                               .headingColour = RGB(0, 0, 123)};
+                               .headingColour = DeepMidnightBlueText};
 MORLIN_PAGE("12.7", Page1);
 const TextLine Page2Lines[] = {
     {45, 475, "Видим,  что  очертание сферы в косоугольной"},

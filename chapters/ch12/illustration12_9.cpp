@@ -147,9 +147,11 @@ void OpenDots(const View& v, std::initializer_list<int> points) {
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
 void GivenDots() { OpenDots(picture, {A, B, K, L, M}); }
+const TableLabel KLMNames[] = {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}};
+const TableLabel SigmaName[] = {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}};
 void LabelsOfKLM() {
-    picture.Labels(LetterHeight, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
-    picture.Labels(GreekHeight, Symbol, Regular, {{O, SigmaNameFromO.x, SigmaNameFromO.y, "S"}});
+    picture.Labels(LetterHeight, Times, Italic, KLMNames);
+    picture.Labels(GreekHeight, Symbol, Regular, SigmaName);
 }
 
 void Given() {
@@ -166,13 +168,14 @@ void Given() {
     Text12_9Page1();
 }
 
+const TableLabel ProjectingLinesNames[] = {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}};
 void ProjectingLines() {
     TwoViewLink(ProjectorPen, picture, secondary, B);
     TwoViewLink(ProjectorPen, picture, secondary, A);
     OpenDots(picture, {A, B});
     OpenDots(secondary, {A, B});
     SelectTextColour(BlackText);
-    secondary.Labels(LetterHeight, Times, Italic, {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}});
+    secondary.Labels(LetterHeight, Times, Italic, ProjectingLinesNames);
     secondary.Labels(ZLetterHeight, Times, Italic,
                      {{A, ZNameFromA.x, ZNameFromA.y, "z"}, {B, ZNameFromB.x, ZNameFromB.y, "z"}});
     const Pt indexOfA = ZNameFromA + ZIndexFromName;
@@ -180,22 +183,25 @@ void ProjectingLines() {
     secondary.Labels(NumberHeight, Times, Italic, {{A, indexOfA.x, indexOfA.y, "A"}, {B, indexOfB.x, indexOfB.y, "B"}});
 }
 
+const TableLabel TraceOfGammaNames[] = {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}};
 void TraceOfGamma() {
     secondary.Line(ThickPen(DarkBlue), A, Point2);
     OpenDots(secondary, {A, B});
-    picture.Labels(GreekHeight, Symbol, Regular, {{A, GammaNameFromA.x, GammaNameFromA.y, "G"}});
+    picture.Labels(GreekHeight, Symbol, Regular, TraceOfGammaNames);
 }
 
+const TableLabel TracesMeetNames[] = {{Point2, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}};
 void TracesMeet() {
     secondary.Dots(ThinPen(Red), ColorBrush(Red), {Point2, Point1});
-    secondary.Labels(NumberHeight, Times, Regular, {{Point2, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
+    secondary.Labels(NumberHeight, Times, Regular, TracesMeetNames);
 }
 
+const TableLabel PointTwoRaisedNames[] = {{Point2, 2, -20, "2 = 2'''"}};
 void PointTwoRaised() {
     TwoViewLink(ProjectorPen, secondary, picture, Point2);
     picture.Dot(Point2, Red);
     secondary.Dot(Point2, Red);
-    picture.Labels(NumberHeight, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
+    picture.Labels(NumberHeight, Times, Regular, PointTwoRaisedNames);
 }
 
 void LineOfPlanes() {
@@ -205,9 +211,10 @@ void LineOfPlanes() {
     picture.Dot(Point2, Red);
 }
 
+const TableLabel PointNNames[] = {{N, NNameFromN.x, NNameFromN.y, "N"}};
 void PointN() {
     picture.Dot(N, Red);
-    picture.Labels(LetterHeight, Times, Italic, {{N, NNameFromN.x, NNameFromN.y, "N"}});
+    picture.Labels(LetterHeight, Times, Italic, PointNNames);
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.

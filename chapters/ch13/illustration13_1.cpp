@@ -73,6 +73,13 @@ const View thumbCentred(CentredMarks, Thumb, Projection::Plan);
 // The slopes of the direction s (from A to A') and of the axis m.
 double DirectionSlope() { return d.Slope(A, AImage); }
 double AxisSlope() { return d.Slope(P0, P1); }
+// The names of figure 1 (the axis m, the direction s, the planes S and P)
+// and of its thumbnail (those and its points).
+const TableLabel AxisName[] = {{P0, 35, -8, "m"}}, DirectionName[] = {{ArrowTail, -13, 20, "s"}};
+const TableLabel PlaneNames[] = {{S0, 30, -36, "S"}, {P3, 80, -17, "P"}};
+const TableLabel ThumbAxisName[] = {{P0, 20, -21, "m"}}, ThumbLName[] = {{L, -2, 4, "L"}};
+const TableLabel ThumbNames[] = {{A, 7, -15, "A"}, {AImage, -18, -1, "A'"}, {B, -8, -20, "B"}, {BImage, -8, 4, "B'"}};
+const TableLabel ThumbPlaneNames[] = {{S0, 10, -26, "S"}, {P3, 20, -5, "P"}};
 }  // namespace Planes
 
 // Figure 2: the affinity inside one plane, the axis m from
@@ -82,6 +89,10 @@ namespace OnePlane {
 enum : int { AxisStart, AxisEnd, L, AImage, A, BImage, B, CImage, C, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+// The figure's names.
+const TableLabel AxisName[] = {{AxisStart, 10, -25, "m"}};
+const TableLabel Names[] = {{A, 5, 5, "A"}, {AImage, -15, 5, "A'"},   {B, 5, 5, "B"}, {BImage, -15, 5, "B'"},
+                            {C, 5, 5, "C"}, {CImage, -10, -24, "C'"}, {L, -5, 6, "L"}};
 }  // namespace OnePlane
 
 // Figure 3: the axis of figure 2 moved, the pair A, A', the
@@ -96,6 +107,7 @@ double DirectionSlope() { return d.Slope(A, AImage); }
 // The figure's names, and its plane's name PlaneNameRight right of the
 // axis's start at PlaneNameY; the figure is drawn below ClearedAbove.
 const TableLabel Names[] = {{AxisStart, 15, -27, "m"}, {A, 5, 5, "A"}, {AImage, -15, 5, "A'"}, {B, 5, 5, "B"}};
+const TableLabel MName[] = {{M, -20, -23, "M = M'"}}, BImageFoundName[] = {{BImage, -15, 5, "B'"}};
 constexpr double PlaneNameRight = 20, PlaneNameY = 160, ClearedAbove = 155;
 }  // namespace Construction
 
@@ -182,6 +194,9 @@ void PlaneRectangle(double left, double right) {
 // The points' rings, red; in figure 2 filled as the plane under them, in
 // the thumbnail as the plane S drawn last.
 constexpr Pen PointPen = ThinPen(Red);
+// The lines by role: the segments and their images, the directions of
+// affinity, the axis m (red while it is the line of the two planes).
+constexpr Pen SegmentPen = ThickPen(DarkBlue), DirectionPen = ThickPen(DarkGreen), AxisLinePen = ThickPen(Red);
 constexpr Brush PointBrush = ColorBrush(Red), OnPlaneBrush = BoxFrontBrush, ThumbPointBrush = DoneButtonBrush;
 
 // The name of the plane of figures 2 and 3, its top-left corner at `at`.
@@ -196,17 +211,17 @@ void Given() {
     d.Polygon({P0, P1, P2, P3});
     Select(DoneButtonBrush);
     d.Polygon({S0, S1, P1, P0});
-    Select(ThickPen(DarkGreen));
+    Select(DirectionPen);
     d.Line(ArrowTail, ArrowTip);
     d.Path({Barb1, ArrowTip, Barb2});
-    d.Line(ThickPen(Red), P0, P1);
+    d.Line(AxisLinePen, P0, P1);
 
     SelectTextColour(RedText);
-    centred.Labels(21, Times, Italic, {{P0, 35, -8, "m"}});
+    centred.Labels(21, Times, Italic, AxisName);
     SelectTextColour(BlackText);
-    centred.Labels(24, Times, Italic, {{ArrowTail, -13, 20, "s"}});
+    centred.Labels(24, Times, Italic, DirectionName);
     centred.LabelBar(ArrowTail, -14, -2, 23);
-    centred.Labels(28, Symbol, Regular, {{S0, 30, -36, "S"}, {P3, 80, -17, "P"}});
+    centred.Labels(28, Symbol, Regular, PlaneNames);
     Text13_1Page1();
 }
 
@@ -218,24 +233,21 @@ void Figure1Thumbnail() {
     thumb.Polygon({P0, P1, P2, P3});
     Select(DoneButtonBrush);
     thumb.Polygon({S0, S1, P1, P0});
-    thumb.Line(ThickPen(Red), P0, P1);
-    thumb.Line(ThickPen(DarkBlue), A, L);
-    thumb.Line(AImage, L);
-    thumb.Line(ThickPen(DarkGreen), A, AImage);
-    thumb.Line(B, BImage);
+    thumb.Line(AxisLinePen, P0, P1);
+    thumb.Line(SegmentPen, A, L);
+    thumb.Line(SegmentPen, AImage, L);
+    thumb.Line(DirectionPen, A, AImage);
+    thumb.Line(DirectionPen, B, BImage);
     // L's mark stands 2 units right of L.
     thumb.Dots(
         PointPen, ThumbPointBrush,
         {thumb.Stored(A), thumb.Stored(AImage), thumb.Stored(B), thumb.Stored(BImage), thumb.Stored(L) + Pt{2, 0}});
     SelectTextColour(RedText);
-    LabelFont(17, Times, Italic);
-    thumbCentred.Label(thumbCentred.Stored(P0), 20, -21, "m");
-    thumb.Label(thumb.Stored(L), -2, 4, "L");
-    ReleaseFont();
+    thumbCentred.Labels(17, Times, Italic, ThumbAxisName);
+    thumb.Labels(17, Times, Italic, ThumbLName);
     SelectTextColour(BlackText);
-    thumb.Labels(17, Times, Italic,
-                 {{A, 7, -15, "A"}, {AImage, -18, -1, "A'"}, {B, -8, -20, "B"}, {BImage, -8, 4, "B'"}});
-    thumbCentred.Labels(21, Symbol, Regular, {{S0, 10, -26, "S"}, {P3, 20, -5, "P"}});
+    thumb.Labels(17, Times, Italic, ThumbNames);
+    thumbCentred.Labels(21, Symbol, Regular, ThumbPlaneNames);
 }
 
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
@@ -243,24 +255,17 @@ void AffinityInOnePlane() {
     using namespace OnePlane;
     WhiteToBottomRight(0, PlaneTop);
     PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
-    d.Line(ThickPen(Red), AxisStart, AxisEnd);
-    d.Line(ThickPen(DarkBlue), CImage, AImage);
-    d.Line(C, A);
-    d.Line(ThickPen(DarkGreen), AImage, A);
-    d.Line(BImage, B);
-    d.Line(CImage, C);
+    d.Line(AxisLinePen, AxisStart, AxisEnd);
+    d.Line(SegmentPen, CImage, AImage);
+    d.Line(SegmentPen, C, A);
+    d.Line(DirectionPen, AImage, A);
+    d.Line(DirectionPen, BImage, B);
+    d.Line(DirectionPen, CImage, C);
     d.Dots(PointPen, OnPlaneBrush, {L, AImage, A, BImage, B, CImage, C});
     SelectTextColour(RedText);
-    d.Labels(21, Times, Italic, {{AxisStart, 10, -25, "m"}});
+    d.Labels(21, Times, Italic, AxisName);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic,
-             {{A, 5, 5, "A"},
-              {AImage, -15, 5, "A'"},
-              {B, 5, 5, "B"},
-              {BImage, -15, 5, "B'"},
-              {C, 5, 5, "C"},
-              {CImage, -10, -24, "C'"},
-              {L, -5, 6, "L"}});
+    d.Labels(21, Times, Italic, Names);
     PlaneName({P[AxisStart].x + OnePlaneNameAt.x, OnePlaneNameAt.y});
 
     Figure1Thumbnail();
@@ -282,6 +287,7 @@ void ConstructionGiven() {
 // The names of figure 1's points as they are found.
 const TableLabel AName[] = {{Planes::A, -6, -26, "A"}}, AImageName[] = {{Planes::AImage, -5, 6, "A'"}},
                  BName[] = {{Planes::B, -7, -27, "B"}}, BImageName[] = {{Planes::BImage, -7, 6, "B'"}};
+const TableLabel LName[] = {{Planes::L, -25, 10, "L = L'"}};
 
 void PointA() {
     using namespace Planes;
@@ -291,7 +297,7 @@ void PointA() {
 
 void ImageOfA() {
     using namespace Planes;
-    Select(ThickPen(DarkGreen));
+    Select(DirectionPen);
     d.Line(A, AImage);
     ArrowHeadAt(Midpoint(d.Stored(A), d.Stored(AImage)), DirectionSlope());
     d.Dots(PointPen, PointBrush, {AImage, A});
@@ -306,7 +312,7 @@ void PointB() {
 
 void ImageOfB() {
     using namespace Planes;
-    Select(ThickPen(DarkGreen));
+    Select(DirectionPen);
     d.Line(B, BImage);
     ArrowHeadAt(PointAt(d.Stored(B), d.Stored(BImage), HeadOnBBAtImage), DirectionSlope());
     d.Dots(PointPen, PointBrush, {BImage, B});
@@ -315,20 +321,20 @@ void ImageOfB() {
 
 void SegmentAB() {
     using namespace Planes;
-    d.Line(ThickPen(DarkBlue), B, A);
-    d.Line(AImage, BImage);
+    d.Line(SegmentPen, B, A);
+    d.Line(SegmentPen, AImage, BImage);
     d.Dots(PointPen, PointBrush, {A, AImage, B, BImage});
     Text13_1Page2();
 }
 
 void LinesMeetOnAxis() {
     using namespace Planes;
-    d.Line(ThickPen(DarkBlue), A, L);
-    d.Line(AImage, L);
+    d.Line(SegmentPen, A, L);
+    d.Line(SegmentPen, AImage, L);
     d.Dots(PointPen, PointBrush,
            {d.Stored(A), d.Stored(AImage), d.Stored(B), d.Stored(BImage), d.Stored(L) + LMarkOffset});
     SelectTextColour(RedText);
-    d.Labels(21, Times, Italic, {{L, -25, 10, "L = L'"}});
+    d.Labels(21, Times, Italic, LName);
     Text13_1Page3();
 }
 
@@ -340,14 +346,14 @@ void AxisAndPairGiven() { Text13_1Page6(); }
 
 void PointM() {
     using namespace Construction;
-    d.Line(ThickPen(DarkBlue), B, M);
+    d.Line(SegmentPen, B, M);
     d.Dots(PointPen, PointBrush, {M, A, B});
-    d.Labels(20, Times, Italic, {{M, -20, -23, "M = M'"}});
+    d.Labels(20, Times, Italic, MName);
 }
 
 void ImageOfBFound() {
     using namespace Construction;
-    d.Line(ThickPen(DarkBlue), ImageLineEnd, M);
+    d.Line(SegmentPen, ImageLineEnd, M);
     d.Dots(PointPen, PointBrush, {AImage, M});
 }
 
@@ -361,7 +367,7 @@ void DirectionBB() {
     using namespace Construction;
     d.Line(ThickPen(Green), B, BImage);
     d.Dots(PointPen, PointBrush, {BImage, B});
-    d.Labels(21, Times, Italic, {{BImage, -15, 5, "B'"}});
+    d.Labels(21, Times, Italic, BImageFoundName);
 }
 
 // clang-format off

@@ -120,10 +120,8 @@ void ConstructAffineCircle() {
     using namespace AffineCircle;
     circle.Set(O, GivenO.x, AxisY + GivenO.y);
     Points[O].z = AxisY - OImageAboveAxis;
-    for (int k = 1; k <= CirclePointCount; ++k) {
-        const double degrees = DegreesBetweenPoints * (k - 1);
-        circle.Set(P(k), circle.Stored(O) + Radius * Pt{std::cos(Pi * degrees / 180), std::sin(Pi * degrees / 180)});
-    }
+    for (int k = 1; k <= CirclePointCount; ++k)
+        circle.Set(P(k), PointOnEllipse(circle.Stored(O), Radius, Radius, DegreesBetweenPoints * (k - 1)));
     Points[Circle1].z = Points[Circle7].z = Points[O].z;
     const Pt n = PointAtY(circle.Stored(Circle2), ChordSlope(), AxisY);
     Points[N] = {n.x, AxisY, AxisY};
@@ -150,6 +148,46 @@ constexpr Pen ErasePen = ThinPen(White), ThickErasePen = ThickPen(White);
 // drawn line in the circle's figure ends at CircleAxisRight.
 constexpr Pt AMarkOffset = {1, 1}, TwoMarkOffset = {1, 1}, OneMarkOffset = {-1, 0};
 constexpr double CircleAxisRight = 490;
+// The name m of the axis in the circle's figure.
+constexpr Pt AxisNameAt = {165, AxisY};
+
+// ----------------------------------------------------------------- labels
+// The parallelogram's names: m, the corners and A', the points 1 and 2 on
+// m, the images D', C' and B'.
+namespace Parallelogram {
+const TableLabel AxisName[] = {{AxisEnd, -40, -8, "m"}};
+const TableLabel CornerNames[] = {{A, -20, -10, "A"},
+                                  {B, -8, 4, "B"},
+                                  {C, 0, 4, "C"},
+                                  {D, -18, 3, "D"},
+                                  {AImage, -23, -14, "A'"}};
+const TableLabel OneName[] = {{Point1, -3, 4, "1"}}, TwoName[] = {{Point2, -8, 5, "2"}};
+const TableLabel DImageName[] = {{DImage, -2, -23, "D'"}}, CImageName[] = {{CImage, 2, 3, "C'"}},
+                 BImageName[] = {{BImage, -5, -23, "B'"}};
+}  // namespace Parallelogram
+// The circle's names: O and O', the twelve points, the images as their
+// chords give them (in the finished ellipse a few set anew clear of its
+// outline), the diameter n and its image n'.
+namespace AffineCircle {
+const TableLabel CentreName[] = {{O, 6, -20, "O"}}, ImageCentreName[] = {{O, 5, 1, "O'"}};
+// clang-format off
+const TableLabel CircleNames[] = {
+    {Circle1, 6, 0, "1"},    {Circle2, 6, 0, "2"}, {Circle3, 6, 0, "3"},   {Circle4, -2, 3, "4"},
+    {Circle5, -6, 3, "5"},   {Circle6, 5, -15, "6"}, {Circle7, -13, 1, "7"}, {Circle8, 2, 4, "8"},
+    {Circle9, 3, 4, "9"},    {Circle10, -20, 2, "10"}, {Circle11, 2, -18, "11"}, {Circle12, -20, 1, "12"}};
+// clang-format on
+const TableLabel Images1And7[] = {{Circle1, 8, -9, "1'"}, {Circle7, -21, -9, "7'"}};
+const TableLabel Images2And8[] = {{Circle2, 8, -7, "2'"}, {Circle8, 7, -5, "8'"}};
+const TableLabel ImagesOnChordNames[] = {
+    {Circle3, 7, -15, "3'"},  {Circle11, 5, -4, "11'"}, {Circle10, -24, -20, "10'"}, {Circle4, -5, -20, "4'"},
+    {Circle5, -5, -20, "5'"}, {Circle6, 6, -2, "6'"},   {Circle9, -21, -8, "9'"},    {Circle12, -25, -9, "12'"}};
+const TableLabel EllipseNames[] = {{Circle10, -24, -22, "10'"},
+                                   {Circle6, 6, -2, "6'"},
+                                   {Circle12, -25, -9, "12'"},
+                                   {Circle8, 7, -5, "8'"},
+                                   {O, 5, 1, "O'"}};
+const TableLabel DiameterName[] = {{N, 40, 30, "n"}}, ImageDiameterName[] = {{N, 40, -65, "n'"}};
+}  // namespace AffineCircle
 
 // A ring on the axis.
 void AxisDot(int i) { AffineCircle::circle.Dots(AxisRingPen, RingBrush, {i}); }
@@ -188,9 +226,8 @@ void Given() {
     d.Dots(RingPen, RingBrush, {d.Stored(A) + AMarkOffset, d.Stored(B), d.Stored(C), d.Stored(D), d.Stored(AImage)});
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{AxisEnd, -40, -8, "m"}});
-    d.Labels(21, Times, Italic,
-             {{A, -20, -10, "A"}, {B, -8, 4, "B"}, {C, 0, 4, "C"}, {D, -18, 3, "D"}, {AImage, -23, -14, "A'"}});
+    d.Labels(22, Times, Italic, AxisName);
+    d.Labels(21, Times, Italic, CornerNames);
     Text13_2Page1();
 }
 
@@ -203,7 +240,7 @@ void ImageParallelogram() {
     Select(BoxFrontBrush);
     d.Polygon({AImage, DImage, CImage, BImage});
     d.Dots(RingPen, RingBrush, {BImage, CImage, DImage, AImage});
-    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
+    d.Labels(21, Times, Italic, DImageName);
 }
 
 void GivenCircle() {
@@ -215,24 +252,16 @@ void GivenCircle() {
     circle.FilledEllipse(circle.Stored(O), Radius, Radius);
     CentreDots();
     SelectTextColour(BlackText);
-    LabelFont(21, Times, Italic);
-    image.Label(image.Stored(O), 5, 1, "O'");
-    circle.Label(circle.Stored(O), 6, -20, "O");
-    circle.Label({165, AxisY}, 0, 0, "m");
-    ReleaseFont();
+    image.Labels(21, Times, Italic, ImageCentreName);
+    circle.Labels(21, Times, Italic, CentreName);
+    circle.Labels(21, Times, Italic, {{AxisNameAt, 0, 0, "m"}});
     Text13_2Page4();
 }
 
 void TwelvePoints() {
     using namespace AffineCircle;
     CircleDots();
-    // clang-format off
-    static const TableLabel names[] = {
-        {Circle1, 6, 0, "1"},    {Circle2, 6, 0, "2"}, {Circle3, 6, 0, "3"},   {Circle4, -2, 3, "4"},
-        {Circle5, -6, 3, "5"},   {Circle6, 5, -15, "6"}, {Circle7, -13, 1, "7"}, {Circle8, 2, 4, "8"},
-        {Circle9, 3, 4, "9"},    {Circle10, -20, 2, "10"}, {Circle11, 2, -18, "11"}, {Circle12, -20, 1, "12"}};
-    // clang-format on
-    circle.Labels(18, Times, Regular, names);
+    circle.Labels(18, Times, Regular, CircleNames);
 }
 
 void ImagePoints() {
@@ -259,15 +288,7 @@ void ImagePoints() {
     CentreDots();
     ImageDots({7, 8});
     ChordDots();
-    image.Labels(18, Times, Regular,
-                 {{P(3), 7, -15, "3'"},
-                  {P(11), 5, -4, "11'"},
-                  {P(10), -24, -20, "10'"},
-                  {P(4), -5, -20, "4'"},
-                  {P(5), -5, -20, "5'"},
-                  {P(6), 6, -2, "6'"},
-                  {P(9), -21, -8, "9'"},
-                  {P(12), -25, -9, "12'"}});
+    image.Labels(18, Times, Regular, ImagesOnChordNames);
 }
 
 void Ellipse() {
@@ -283,9 +304,7 @@ void Ellipse() {
     for (const auto& c : verticals) image.Line(ThickPen(Green), P(c[0]), P(c[1]));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     image.Dots(RingPen, RingBrush, {O});
-    image.Labels(
-        18, Times, Regular,
-        {{P(10), -24, -22, "10'"}, {P(6), 6, -2, "6'"}, {P(12), -25, -9, "12'"}, {P(8), 7, -5, "8'"}, {O, 5, 1, "O'"}});
+    image.Labels(18, Times, Regular, EllipseNames);
 }
 
 void DirectionAA() {
@@ -299,7 +318,7 @@ void PointOne() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), D, Point1);
     d.Dots(RingPen, RingBrush, {d.Stored(Point1) + OneMarkOffset, d.Stored(D)});
-    d.Labels(18, Times, Regular, {{Point1, -3, 4, "1"}});
+    d.Labels(18, Times, Regular, OneName);
 }
 
 void ImageSideThroughOne() {
@@ -312,7 +331,7 @@ void ImageD() {
     using namespace Parallelogram;
     d.Line(ThickPen(Green), D, DImage);
     d.Dots(RingPen, RingBrush, {DImage, D});
-    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
+    d.Labels(21, Times, Italic, DImageName);
 }
 
 void SideAD() {
@@ -326,7 +345,7 @@ void PointTwo() {
     d.Line(ThinPen(Red), D, Point2);
     // 2's mark stands one unit right of and below 2.
     d.Dots(RingPen, RingBrush, {d.Stored(Point2) + TwoMarkOffset, d.Stored(D)});
-    d.Labels(18, Times, Regular, {{Point2, -8, 5, "2"}});
+    d.Labels(18, Times, Regular, TwoName);
 }
 
 void ImageC() {
@@ -340,7 +359,7 @@ void SideDC() {
     d.Line(ThickPen(Green), C, CImage);
     d.Line(ThickPen(DarkBlue), DImage, CImage);
     d.Dots(RingPen, RingBrush, {CImage, C, DImage});
-    d.Labels(21, Times, Regular, {{CImage, 2, 3, "C'"}});
+    d.Labels(21, Times, Regular, CImageName);
 }
 
 void ImageB() {
@@ -348,7 +367,7 @@ void ImageB() {
     d.Line(ThickPen(DarkBlue), CImage, BImage);
     d.Line(ThickPen(DarkBlue), AImage, BImage);
     d.Dots(RingPen, RingBrush, {BImage, CImage, AImage});
-    d.Labels(21, Times, Italic, {{BImage, -5, -23, "B'"}});
+    d.Labels(21, Times, Italic, BImageName);
     Text13_2Page3();
 }
 
@@ -368,7 +387,7 @@ void Points1And7() {
     circle.Dots(RingPen, RingBrush, {Circle1, Circle7});
     image.Dots(RingPen, RingBrush, {Circle1, Circle7, O});
     circle.Dots(RingPen, RingBrush, {O});
-    image.Labels(18, Times, Regular, {{Circle1, 8, -9, "1'"}, {Circle7, -21, -9, "7'"}});
+    image.Labels(18, Times, Regular, Images1And7);
 }
 
 void ChordThrough2() {
@@ -377,7 +396,7 @@ void ChordThrough2() {
     AxisDot(N);
     circle.Dots(RingPen, RingBrush, {Circle2, O, Circle8});
     SelectTextColour(RedText);
-    circle.Labels(21, Times, Italic, {{N, 40, 30, "n"}});
+    circle.Labels(21, Times, Italic, DiameterName);
 }
 
 void ImageChord() {
@@ -385,7 +404,7 @@ void ImageChord() {
     image.Line(ThinPen(Red), NImageEnd, N);
     AxisDot(N);
     image.Dots(RingPen, RingBrush, {O});
-    image.Labels(21, Times, Italic, {{N, 40, -65, "n'"}});
+    image.Labels(21, Times, Italic, ImageDiameterName);
 }
 
 void Points2And8() {
@@ -395,7 +414,7 @@ void Points2And8() {
     ImageDots({2, 8});
     circle.Dots(RingPen, RingBrush, {Circle2, Circle8, Circle12});
     SelectTextColour(BlackText);
-    image.Labels(18, Times, Regular, {{Circle2, 8, -7, "2'"}, {Circle8, 7, -5, "8'"}});
+    image.Labels(18, Times, Regular, Images2And8);
 }
 
 void ChordsOnAxis() {

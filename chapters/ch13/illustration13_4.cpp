@@ -105,6 +105,7 @@ void SignAt(int v, double s, SignCornerPicks picks, double dotDx, double dotDy) 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
 void TickAcross(int i) { d.Tick(i, -7, -2, 8, 2); }
 
+const TableLabel CircleThroughPairNames[] = {{Leader, 30, -64, "R = |OA|"}};
 void CircleThroughPair() {
     Select(ThickPen(Teal));
     d.Circle(d.Stored(O), CircleRadius());
@@ -113,7 +114,7 @@ void CircleThroughPair() {
     d.Line(Leader, ArrowBarb1);
     d.Line(Leader, ArrowBarb2);
     DotsAA();
-    d.Labels(21, Times, Italic, {{Leader, 30, -64, "R = |OA|"}});
+    d.Labels(21, Times, Italic, CircleThroughPairNames);
 }
 
 }  // namespace
@@ -122,13 +123,14 @@ void Text13_4Page1() { PrintPage(Page1); }
 
 namespace {
 
+const TableLabel GivenNames[] = {{A1, -5, -25, "A'"}, {A, -15, 2, "A"}, {AxisEnd, -100, -90, "m"}};
 void Given() {
     Construct();
     SetCaption("    13.4  Главные  направления");
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     DotsAA();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{A1, -5, -25, "A'"}, {A, -15, 2, "A"}, {AxisEnd, -100, -90, "m"}});
+    d.Labels(21, Times, Italic, GivenNames);
     Text13_4Page1();
 }
 
@@ -137,39 +139,44 @@ void PairJoined() {
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, A1}, 3);
 }
 
+const TableLabel MidpointPNames[] = {{P, -21, -13, "P"}};
 void MidpointP() {
     Select(ThickPen(Black));
     TickAcross(TickAP);
     TickAcross(TickPA1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {P}, 3);
-    d.Labels(21, Times, Italic, {{P, -21, -13, "P"}});
+    d.Labels(21, Times, Italic, MidpointPNames);
 }
 
+const TableLabel CentreONames[] = {{O, -15, 3, "O"}};
 void CentreO() {
     SignAt(P, d.Slope(A, A1), {LargerX, SmallerX, SmallerX}, 1, 0);
     d.Line(ThickPen(Teal), P, O);
     d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, 3);
-    d.Labels(21, Times, Italic, {{O, -15, 3, "O"}});
+    d.Labels(21, Times, Italic, CentreONames);
 }
 
+const TableLabel PointsOneTwoNames[] = {{One, -3, -22, "1"}, {Two, 12, -9, "2"}};
 void PointsOneTwo() {
     DotsOneTwo();
-    d.Labels(18, Times, Regular, {{One, -3, -22, "1"}, {Two, 12, -9, "2"}});
+    d.Labels(18, Times, Regular, PointsOneTwoNames);
 }
 
+const TableLabel LinesNKNames[] = {{NameN, -17, 0, "n"}, {NameK, 0, 4, "k"}};
 void LinesNK() {
     d.Path(ThickPen(Red), {One, A, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     DotsOneTwo();
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{NameN, -17, 0, "n"}, {NameK, 0, 4, "k"}});
+    d.Labels(22, Times, Italic, LinesNKNames);
 }
 
+const TableLabel ImagesNKNames[] = {{NameN1, -1, 0, "n'"}, {NameK1, 0, -27, "k'"}};
 void ImagesNK() {
     d.Path(ThickPen(Red), {One, A1, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, 3);
     DotsOneTwo();
-    d.Labels(22, Times, Italic, {{NameN1, -1, 0, "n'"}, {NameK1, 0, -27, "k'"}});
+    d.Labels(22, Times, Italic, ImagesNKNames);
 }
 
 void RightAngleAtA() {

@@ -89,6 +89,7 @@ void Construct() {
 }
 
 // ----------------------------------------------------------------- steps
+const TableLabel GivenNames[] = {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}};
 void Given() {
     Construct();
     SetCaption("    13.7  Эллипс, родственный окружности");
@@ -98,10 +99,11 @@ void Given() {
     d.Line(ThickPen(Green), A, A1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}});
+    d.Labels(20, Times, Italic, GivenNames);
     Text13_7Page1();
 }
 
+const TableLabel CentreOnAxisNames[] = {{O, 5, -1, "O"}};
 void CentreOnAxis() {
     d.Line(ThickPen(Teal), K, O);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
@@ -109,7 +111,7 @@ void CentreOnAxis() {
     d.Path(ThinPen(Black), {SignLeg1, SignCorner, SignLeg2});
     Select(ColorBrush(Black));
     d.Dots({SignDot}, 2);
-    d.Labels(20, Times, Italic, {{O, 5, -1, "O"}});
+    d.Labels(20, Times, Italic, CentreOnAxisNames);
 }
 
 }  // namespace
@@ -118,12 +120,13 @@ void Text13_7Page1() { PrintPage(Page1); }
 
 namespace {
 
+const TableLabel MidpointKNames[] = {{K, -21, -9, "K"}};
 void MidpointK() {
     Select(ThickPen(Black));
     d.Tick(TickAK, -7, 0, 7, 0);
     d.Tick(TickKA1, -7, 0, 7, 0);
     d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 3);
-    d.Labels(20, Times, Italic, {{K, -21, -9, "K"}});
+    d.Labels(20, Times, Italic, MidpointKNames);
 }
 
 void CircleThroughA() {
@@ -132,9 +135,10 @@ void CircleThroughA() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
 }
 
+const TableLabel PointsNMNames[] = {{N, 7, 1, "N"}, {M, -18, 3, "M"}};
 void PointsNM() {
     d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, 3);
-    d.Labels(20, Times, Italic, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
+    d.Labels(20, Times, Italic, PointsNMNames);
 }
 
 void AnglesAtAAndA1() {
@@ -144,21 +148,24 @@ void AnglesAtAAndA1() {
     d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, 3);
 }
 
+const TableLabel PointsOnCircleNames[] = {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}};
 void PointsOnCircle() {
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, 3);
-    d.Labels(17, Times, Regular, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
+    d.Labels(17, Times, Regular, PointsOnCircleNames);
 }
 
+const TableLabel ImagesOfPointsNames[] = {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}};
 void ImagesOfPoints() {
     d.Line(ThickPen(Green), P1, P1Image);
     d.Line(ThickPen(Green), P2, P2Image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2, P1Image, P2Image}, 3);
-    d.Labels(17, Times, Regular, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
+    d.Labels(17, Times, Regular, ImagesOfPointsNames);
 }
 
 // The ellipse about A' with the semi-axes A'1' and A'2', the first along
 // A'N, as 2 * EllipseHalfSamples + 1 points in whole design units.
 constexpr int EllipseHalfSamples = 500;
+const TableLabel EllipseNames[] = {{A1, -30, 50, "a'"}};
 void Ellipse() {
     const double semiAxisN = Distance(d, P1Image, A1), semiAxisM = Distance(d, P2Image, A1);
     const std::vector<POINT> image = EllipsePoints(P[A1].x, P[A1].y, semiAxisN, semiAxisM, ImageNSlope(),
@@ -166,7 +173,7 @@ void Ellipse() {
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, 3);
-    d.Labels(20, Times, Italic, {{A1, -30, 50, "a'"}});
+    d.Labels(20, Times, Italic, EllipseNames);
 }
 
 const StepRoutine Steps[] = {Given,          MidpointK,      CentreOnAxis,   CircleThroughA, PointsNM,
