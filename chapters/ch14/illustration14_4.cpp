@@ -198,12 +198,10 @@ void NamesOfGivens() {
     front.Labels(SignHeight, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
 }
 void CylinderInBothViews() {
-    Select(OutlinePen);
-    Select(ColorBrush(White));
-    front.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
-    plan.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
-    front.Line(LineAStart, LineAEnd);
-    plan.Line(LineAStart, LineAEnd);
+    front.Rectangle(OutlinePen, ColorBrush(White), Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
+    plan.Circle(OutlinePen, plan.Stored(K), CylinderRadius);  // about the axis, K' its plan
+    front.Line(OutlinePen, LineAStart, LineAEnd);
+    plan.Line(OutlinePen, LineAStart, LineAEnd);
 }
 // The cylinder's axis, one line from above its top in the frontal view down
 // through the plan's centre to below its circle, and the plan's level
@@ -211,18 +209,16 @@ void CylinderInBothViews() {
 void AxisLines() {
     LineBetweenViews(AxisPen, front, Pt{AxisX, CylinderTop - AxisOverhang}, plan,
                      Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
-    plan.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
+    plan.Line(AxisPen, Pt{CylinderLeft - CentreLineOverhang, PlanAxisY},
+              Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }
 // Γ'', the plane's frontal trace, from the window's left edge; red while
 // the construction is drawn, dark blue with the result.
 void TraceOfGamma(Pen pen) { front.Line(pen, Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
 void MarksFourFive() { plan.Dots(CentreMarkPen, MarkFill, {plan.Stored(Four) + FourMarkOffset, plan.Stored(Five)}); }
 void SpheresAboutO1O2() {
-    Select(OutlinePen);
-    plan.Circle(O1, SphereRadius(O1));
-    plan.Circle(O2, SphereRadius(O2));
-    front.Circle(O1, SphereRadius(O1));
-    front.Circle(O2, SphereRadius(O2));
+    for (const int centre : {O1, O2}) plan.Circle(OutlinePen, plan.Stored(centre), SphereRadius(centre));
+    for (const int centre : {O1, O2}) front.Circle(OutlinePen, front.Stored(centre), SphereRadius(centre));
 }
 // The names of the centres O1 and O2, their letters and their indices, in
 // the plan and in the frontal view.
