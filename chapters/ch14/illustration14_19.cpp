@@ -160,14 +160,12 @@ void HorizontalLabels() {
     front.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].z}, 8, -10, "h''"}});
     plan.Labels(21, Times, Italic, {{Pt{P[FEnd].x, P[HEnd].y}, 5, 4, "h'"}});
 }
-void FrontNamesOf1And2() {
-    front.Labels(16, Times, Regular, {{front.Stored(One), 8, -10, "1''"}, {front.Stored(Two), -20, -10, "2''"}});
-}
+void FrontNamesOf1And2() { front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}, {Two, -20, -10, "2''"}}); }
 void PlanNamesOf1And2() { plan.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
 void FrontNameOf3() { front.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
 void PlanNameOf3() { plan.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     plan.Dots({One, Two});
 }
 
@@ -218,7 +216,7 @@ void HorizontalThroughN() {
 }
 
 void PointsOneTwoFront() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     FrontNamesOf1And2();
 }
 

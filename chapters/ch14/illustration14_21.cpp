@@ -259,24 +259,26 @@ void PointsOneTwoPlan() {
     plan.Line(TealFrontalPen, plan.Stored(M), plan.Stored(Two));
     plan.Line(GivenPen, plan.Stored(Two), plan.Stored(One));
     plan.Dots(PointPen, ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), plan.Stored(M), plan.Stored(Two)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, M, Two});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
-    plan.Labels(16, Times, Regular, {{plan.Stored(Two), -5, 4, "2'"}});
+    plan.Labels(16, Times, Regular, {{Two, -5, 4, "2'"}});
     Text14_21Page5();
 }
 
 void PointOneFront() {
     plan.Line(ThickLinkPen, plan.Stored(One), front.Stored(One));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), front.Stored(One)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{front.Stored(One), 7, 3, "1''"}});
+    front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
 }
 
 void PointTwoFront() {
     plan.Line(ThickLinkPen, plan.Stored(Two), front.Stored(Two));
     front.Line(TealFrontalPen, M, Two);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(Two), front.Stored(M), plan.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Two, M});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Two});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }

@@ -182,8 +182,8 @@ void Given() {
     front.Line(AltitudePen, HStart, HEnd);
     front.Line(SidePen, A, B);
     plan.Line(SidePen, A, B);
-    front.Dots(PointPen, ColorBrush(White),
-               {front.Stored(D), plan.Stored(D), plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)});
+    front.Dots(PointPen, ColorBrush(White), {D, A, B});
+    plan.Dots(PointPen, ColorBrush(White), {D, A, B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
     plan.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
@@ -258,13 +258,14 @@ void TrianglePlan() {
 void FrontOfC() {
     plan.Line(ThickLinkPen, plan.Stored(C), front.Stored(C));
     front.Line(AltitudePen, HStart, C);
-    plan.Dots(PointPen, ColorBrush(White), {front.Stored(C), plan.Stored(C)});
+    front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {C});
     front.Labels(20, Times, Italic, {{C, -23, -12, "C''"}});
 }
 
 void TriangleFront() {
     front.Path(SidePen, {front.Stored(A), front.Stored(C), front.Stored(B)});
-    front.Dots(PointPen, ColorBrush(White), {front.Stored(C), front.Stored(A), front.Stored(B)});
+    front.Dots(PointPen, ColorBrush(White), {C, A, B});
 }
 
 void Triangle() {
@@ -278,9 +279,8 @@ void Triangle() {
     plan.Tick(TicksPlanCD(0), -4, 7, 4, -7);
     plan.Tick(TicksPlanCD(1), -4, 7, 4, -7);
     MarkAtD();
-    front.Dots(PointPen, ColorBrush(White),
-               {front.Stored(C), front.Stored(A), front.Stored(B), front.Stored(D), plan.Stored(C), plan.Stored(A),
-                plan.Stored(B), plan.Stored(D)});
+    front.Dots(PointPen, ColorBrush(White), {C, A, B, D});
+    plan.Dots(PointPen, ColorBrush(White), {C, A, B, D});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

@@ -340,7 +340,8 @@ void PointC() {
     plan.Line(GivenPen, FEnd, C);
     front.Line(GivenPen, FEnd, C);
     plan.Path(BackLink, {plan.Stored(CNew), plan.Stored(C), front.Stored(C)});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(CNew), plan.Stored(C), front.Stored(C)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, C});
+    front.Dots(ThinPen(Red), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, PointCNames);
 }
 
@@ -348,15 +349,18 @@ void PointA() {
     plan.Line(GivenPen, KEnd, A);
     front.Line(GivenPen, KEnd, A);
     plan.Path(BackLink, {plan.Stored(ANew), plan.Stored(A), front.Stored(A)});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, PointANames);
 }
 
 void LineN() {
     plan.Line(ThickPen(Teal), C, A);
     front.Line(ThickPen(Teal), C, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(C), front.Stored(C)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {C});
+    front.Dots(ThinPen(Red), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, LineNNames);
 }
 

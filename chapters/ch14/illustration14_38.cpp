@@ -178,8 +178,8 @@ void FrontsOfB() {
     front.Dots({B1, B2, A});
     front.RightAngleSign(SignOnRoots{front.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
     front.RightAngleSign(SignOnRoots{front.Stored(B2), -k, 1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
-    front.Labels(20, Times, Italic, {{front.Stored(B1End), 0, 7, "b''"}, {front.Stored(B2End), -2, -30, "b''"}});
-    front.Labels(15, Times, Regular, {{front.Stored(B1End), 9, 17, "1"}, {front.Stored(B2End), 7, -20, "2"}});
+    front.Labels(20, Times, Italic, {{B1End, 0, 7, "b''"}, {B2End, -2, -30, "b''"}});
+    front.Labels(15, Times, Regular, {{B1End, 9, 17, "1"}, {B2End, 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};

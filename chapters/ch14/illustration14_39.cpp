@@ -275,7 +275,7 @@ void PlanOfF() {
     plan.Line(ThickPen(DarkBlue), FStart, FEnd);
     plan.Line(ThickPen(DarkGreen), FNew, FOnX1);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew});
-    plan.Labels(20, Times, Italic, {{plan.Stored(FStart), 20, 3, "f'"}});
+    plan.Labels(20, Times, Italic, {{FStart, 20, 3, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,

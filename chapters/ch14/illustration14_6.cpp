@@ -430,14 +430,15 @@ void PointTwoFront() {
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
     LevelPlaneTrace(P[MEnd].z, MEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Three)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     LevelPlaneName(P[MEnd].z, "2");
     front.Labels(16, Times, Regular, {{Three, 12, -16, "3''"}});
 }
 
 void PointThreePlan() {
     front.Line(EmeraldPen, front.Stored(Three), plan.Stored(Three));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Three), plan.Stored(Three)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     plan.Labels(16, Times, Regular, {{Three, 9, -18, "3'"}});
 }
 
@@ -448,7 +449,7 @@ void PointFourPlan() {
               PointAtX(plan.Stored(MEnd), plan.Slope(MStart, MEnd), MPlanDrawnToX));
     Select(ColorBrush(White));
     plan.Dots(ThinPen(Red), NoBrush, {Four});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(Three)});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Three});
     LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 
