@@ -387,8 +387,8 @@ void BothAuxiliaryViews() {
     EdgeLine();
     ConeAboutEdge();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-              {plan.Stored(M), front.Stored(M), plan.Stored(MNew2), plan.Stored(MNew1)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M, MNew2, MNew1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
@@ -419,7 +419,7 @@ void BaseLinks() {
 void HorizontalThroughM() {
     front.Line(ThickPen(Red), Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
     plan.Line(ThickPen(Red), MNew1, H1End);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(LevelPoint)}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint}, 2);
     plan.Dot(MNew1, DarkBlue);
     LabelsInViews(19, Times, Italic, HorizontalThroughMNames);
     LabelsInViews(15, Times, Regular, HorizontalThroughMIndices);
@@ -431,8 +431,7 @@ void TwoSolutions() {
     plan.Line(ThickPen(Red), MNew2, FirstNewEnd);
     plan.Line(ThickPen(Red), MNew2, SecondNewEnd);
     plan.Line(ThinPen(DarkGreen), plan.Stored(LevelPoint), plan.Stored(SecondNew));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(LevelPoint), plan.Stored(FirstNew), plan.Stored(SecondNew)},
-              2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, FirstNew, SecondNew}, 2);
     plan.Dot(MNew2, DarkBlue);
     plan.LabelBar(FirstNew, 20, 34, -25);
     LabelsInViews(19, Times, Italic, TwoSolutionsNames);
@@ -455,11 +454,9 @@ void SolutionsInMainViews() {
     // h'' on the level of M'', from M'' to the x of the second h''s end.
     const Pt firstFront = {P[FirstPlanEnd].x, P[M].z}, secondFront = {P[SecondPlanEnd].x, P[M].z};
     front.Line(ThickPen(Red), front.Stored(M), secondFront);
-    plan.Dots(ThinPen(Red), ColorBrush(White),
-              {plan.Stored(LevelPoint), plan.Stored(FirstNew), plan.Stored(SecondNew), plan.Stored(SecondInPlan),
-               plan.Stored(FirstInPlan)},
-              2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(M), front.Stored(M)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, FirstNew, SecondNew, SecondInPlan, FirstInPlan}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     // The bars over the names of the second solution.
     Select(ThinPen(Black));
     const Pt secondPlan = plan.Stored(SecondPlanEnd);
