@@ -300,9 +300,8 @@ void CylindersOnNewView() {
                    View::WholeHead);
     plan.LabelBar(ANew, 5, 21, 4);
     plan.LabelBar(BNew, -19, -5, 7);
-    Select(ThickPen(Teal));
-    plan.Circle(plan.Stored(H2New), R);
-    plan.Circle(plan.Stored(H1New), R);
+    plan.Circle(ThickPen(Teal), plan.Stored(H2New), R);
+    plan.Circle(ThickPen(Teal), plan.Stored(H1New), R);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     LabelsInViews(20, Times, Italic, CylindersOnNewViewNames);
 }
@@ -350,10 +349,7 @@ void FrontalOnSecondView() {
     DoubleLabelBar(plan, FNew, -5, 10, -25, -25 - 3);
 }
 
-void CylinderOfF() {
-    Select(ThickPen(Teal));
-    plan.Circle(plan.Stored(FNew), R);
-}
+void CylinderOfF() { plan.Circle(ThickPen(Teal), plan.Stored(FNew), R); }
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {

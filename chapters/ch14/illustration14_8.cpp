@@ -404,15 +404,13 @@ void BothAuxiliaryViews() {
 void BaseCircle() {
     plan.Line(ThinPen(DarkGreen), plan.Stored(BasePoint), plan.Stored(BaseEnd));
     plan.Line(ThinPen(DarkGreen), plan.Stored(BaseOther), plan.Stored(BaseOtherEnd));
-    Select(ThickPen(Red));
-    plan.Circle(plan.Stored(MNew2), DistanceOfM());
+    plan.Circle(ThickPen(Red), plan.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
     plan.Line(ThinPen(White), plan.Stored(BasePoint), plan.Stored(BaseEnd));
     plan.Line(ThinPen(White), plan.Stored(BaseOther), plan.Stored(BaseOtherEnd));
-    Select(ThinPen(Red));
-    plan.Circle(plan.Stored(MNew2), DistanceOfM());
+    plan.Circle(ThinPen(Red), plan.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
