@@ -94,7 +94,7 @@ MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
 // A bracket or comma after an index stands a whole unit clear of its ink,
-// so that a pixel stays between them at every size ("h₃(", "h'₃,").
+// so that they never touch at any size ("h₃(", "h'₃,").
 // clang-format off
 const SetLine Page4Lines[] = {
     {451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
@@ -156,7 +156,7 @@ constexpr GivenEnd GivenEnds[] = {{H1Start, 70, 25, 230}, {H1End, 220, 25, 130},
 // of 1''; the right-angle signs: their sides and dots, the dot of the sign
 // at L'' set a unit right of the square's middle.
 constexpr double BEndY = 560, AFrontShortOfOne = 20, SignSide = 13, SignDot = 2;
-constexpr Pt FrontSignDotNudge = {1, 0};
+constexpr Pt FrontSignDotShift = {1, 0};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan);
@@ -306,7 +306,7 @@ void PerpendicularBFront() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     front.Path(ThinPen(Black), {signStart, signCorner, signEnd});
-    front.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
+    front.Dots({Midpoint(signStart, signEnd) + FrontSignDotShift}, SignDot);
     LabelsInViews(21, Times, Italic, PerpendicularBFrontNames);
     Text14_7Page5();
 }
