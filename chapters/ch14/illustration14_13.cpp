@@ -371,7 +371,7 @@ void Result() {
     CentreLinesAbout(plan.Stored(O));
     TwoViewLink(ThinPen(Green), front, plan, One);
     front.Dot(One, Red);
-    plan.Dots({One});
+    plan.Dot(One, Red);
     LabelsOfLineAAndO();
     LabelsInViews(20, Times, Italic, ResultNames);
     NamesOfOne();

@@ -313,7 +313,7 @@ void CentreFront() {
 void CentrePlan() {
     TwoViewLink(ThinPen(DarkGreen), front, plan, O);
     plan.Dot(O, Red);
-    front.Dots({O});
+    front.Dot(O, Red);
     LabelsInViews(19, Times, Italic, CentrePlanNames);
 }
 

@@ -127,7 +127,7 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 
 void RedMidpoints() {
     front.Dot(M, Red);
-    plan.Dots({M});
+    plan.Dot(M, Red);
 }
 
 // -------------------------------------------------------------- construction

@@ -289,7 +289,7 @@ void KLines() {
 
 void RedK() {
     front.Dot(K, Red);
-    plan.Dots({K});
+    plan.Dot(K, Red);
 }
 
 // The labels of the points, in the order the steps set them.

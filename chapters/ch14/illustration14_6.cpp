@@ -255,7 +255,7 @@ void TwoNameBarsAt(int i, double dx, double dy, double w) { DoubleLabelBar(plan,
 
 void DotsOfM() {
     front.Dot(M, DarkBlue);
-    plan.Dots({M});
+    plan.Dot(M, DarkBlue);
 }
 void GivenLinesMAB() {
     Select(ThickPen(DarkBlue));
