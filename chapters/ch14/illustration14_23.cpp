@@ -207,6 +207,7 @@ void TurnedPlan() {
     LabelWithBars(plan.Stored(TurnedB), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
+const TableLabel PlansOfBCPlanNames[] = {{B, 9, -19, "B' = C'"}};
 void PlansOfBC() {
     Select(PathPen);
     plan.Arc(plan.Stored(A), R(), R(), plan.Stored(TurnedB), plan.Stored(B), BoxCut::AtDesignSums);
@@ -217,7 +218,7 @@ void PlansOfBC() {
     LineBetweenViews(ThickLinkPen, front, C, plan, B);
     plan.Dots(PointPen, ColorBrush(White), {A, B, TurnedB});
     front.Dots(PointPen, ColorBrush(White), {C});
-    plan.Labels(20, Times, Italic, {{B, 9, -19, "B' = C'"}});
+    plan.Labels(20, Times, Italic, PlansOfBCPlanNames);
     Text14_23Page5();
 }
 

@@ -192,10 +192,12 @@ void SidesFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, A, C});
 }
 
+const TableLabel AxisX12PlanLabels[] = {{X12Start, 5, -25, "X"}};
+const TableLabel AxisX12PlanLabels2[] = {{X12Start, 18, -17, "12"}};
 void AxisX12() {
     plan.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
-    plan.Labels(20, Times, Regular, {{X12Start, 5, -25, "X"}});
-    plan.Labels(15, Times, Regular, {{X12Start, 18, -17, "12"}});
+    plan.Labels(20, Times, Regular, AxisX12PlanLabels);
+    plan.Labels(15, Times, Regular, AxisX12PlanLabels2);
 }
 
 void NewAxisX4() {

@@ -206,6 +206,12 @@ Pt OnAxisX(int i) { return {P[i].x, P[FStart].z}; }
 
 // ------------------------------------------------------------------ steps
 
+const TableLabel GivenFrontNames[] = {{KStart, 60, 45, "k''"}};
+const TableLabel GivenPlanNames[] = {{KEnd, -35, 2, "k'"}};
+const TableLabel GivenFrontNames2[] = {{HEnd, -30, 3, "h''"}};
+const TableLabel GivenPlanNames2[] = {{HEnd, -30, -50, "h'"}};
+const TableLabel GivenFrontNames3[] = {{FEnd, -60, 0, "f''"}};
+const TableLabel GivenPlanNames3[] = {{FEnd, -40, -25, "f'"}};
 void Given() {
     Construct();
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
@@ -215,12 +221,12 @@ void Given() {
         plan.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{KStart, 60, 45, "k''"}});
-    plan.Labels(20, Times, Italic, {{KEnd, -35, 2, "k'"}});
-    front.Labels(20, Times, Italic, {{HEnd, -30, 3, "h''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, -30, -50, "h'"}});
-    front.Labels(20, Times, Italic, {{FEnd, -60, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{FEnd, -40, -25, "f'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(20, Times, Italic, GivenFrontNames2);
+    plan.Labels(20, Times, Italic, GivenPlanNames2);
+    front.Labels(20, Times, Italic, GivenFrontNames3);
+    plan.Labels(20, Times, Italic, GivenPlanNames3);
     Text14_34Page1();
 }
 

@@ -267,11 +267,12 @@ void PointDPlan() {
     LabelsInViews(19, Times, Italic, PointDPlanNames);
 }
 
+const TableLabel NewAxisX1PlanLabels[] = {{B, -35, -20, "X"}};
 void NewAxisX1() {
     plan.Line(ThinPen(Black), Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(19, Times, Regular, {{B, -35, -20, "X"}});
+    plan.Labels(19, Times, Regular, NewAxisX1PlanLabels);
     LabelsInViews(19, Times, Regular, NewAxisX1Names);
     LabelsInViews(14, Times, Regular, NewAxisX1Indices);
     Text14_36Page6();

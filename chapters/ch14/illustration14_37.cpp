@@ -147,23 +147,27 @@ void AuxiliaryLineQ() {
     Text14_37Page2();
 }
 
+const TableLabel AnglePlanPlanLabels[] = {{V, -36, 7, "a"}};
+const TableLabel AnglePlanPlanNames[] = {{V, -22, 80, "q'"}};
 void AnglePlan() {
     plan.Line(ThickPen(Teal), V, A);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, plan.Stored(ArcOnAxis), plan.Stored(ArcOnQ), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, {{V, -36, 7, "a"}});
-    plan.Labels(20, Times, Italic, {{V, -22, 80, "q'"}});
+    plan.Labels(22, Symbol, Regular, AnglePlanPlanLabels);
+    plan.Labels(20, Times, Italic, AnglePlanPlanNames);
 }
 
+const TableLabel AngleFrontPlanLabels[] = {{V, -36, -33, "a"}};
+const TableLabel AngleFrontPlanNames[] = {{V, -17, -90, "q''"}};
 void AngleFront() {
     front.Line(ThickPen(Teal), front.Stored(A), plan.Stored(V));
     front.Dots(ThinPen(DarkBlue), NoBrush, {A});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {V});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, front.Stored(ArcOnQ), plan.Stored(ArcOnAxis), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, {{V, -36, -33, "a"}});
-    plan.Labels(20, Times, Italic, {{V, -17, -90, "q''"}});
+    plan.Labels(22, Symbol, Regular, AngleFrontPlanLabels);
+    plan.Labels(20, Times, Italic, AngleFrontPlanNames);
 }
 
 void LevelLinesThroughA() {

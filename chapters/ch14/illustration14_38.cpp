@@ -168,6 +168,8 @@ void PointsB1B2() {
     LabelsInViews(15, Times, Regular, PointsB1B2Indices);
 }
 
+const TableLabel FrontsOfBFrontNames[] = {{B1End, 0, 7, "b''"}, {B2End, -2, -30, "b''"}};
+const TableLabel FrontsOfBFrontLabels[] = {{B1End, 9, 17, "1"}, {B2End, 7, -20, "2"}};
 void FrontsOfB() {
     const double k = front.Slope(A, B1);
     front.Line(ThinPen(Red), A, B1);
@@ -178,8 +180,8 @@ void FrontsOfB() {
     front.Dots({B1, B2, A});
     front.RightAngleSign(SignOnRoots{front.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
     front.RightAngleSign(SignOnRoots{front.Stored(B2), -k, 1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
-    front.Labels(20, Times, Italic, {{B1End, 0, 7, "b''"}, {B2End, -2, -30, "b''"}});
-    front.Labels(15, Times, Regular, {{B1End, 9, 17, "1"}, {B2End, 7, -20, "2"}});
+    front.Labels(20, Times, Italic, FrontsOfBFrontNames);
+    front.Labels(15, Times, Regular, FrontsOfBFrontLabels);
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};

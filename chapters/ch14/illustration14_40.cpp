@@ -259,6 +259,8 @@ void GivenLinesABC(Pen pen) {
     plan.Line(pen, LineC0, LineC1);
 }
 
+const TableLabel GivenStubsFrontNames[] = {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}};
+const TableLabel GivenStubsPlanNames[] = {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}};
 void GivenStubs() {
     for (int i : {LineB0, LineA0, LineC0}) {
         front.Line(ThinPen(Green), front.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
@@ -274,8 +276,8 @@ void GivenMarkers(Pen pen) {
 
 void LabelsOfLinesABC(TextColour colour) {
     SelectTextColour(colour);
-    front.Labels(20, Times, Italic, {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}});
-    plan.Labels(20, Times, Italic, {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}});
+    front.Labels(20, Times, Italic, GivenStubsFrontNames);
+    plan.Labels(20, Times, Italic, GivenStubsPlanNames);
 }
 
 void KLines() {

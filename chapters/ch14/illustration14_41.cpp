@@ -260,9 +260,8 @@ const LabelInView GeneratorsKLOnPi4Names[] = {{&plan, {K4, 12, 15, "k''"}}, {&pl
 
 void LabelsOfLinesABAndA() { LabelsInViews(20, Times, Italic, LinesABAndANames); }
 
-void SolutionFrontalLabels() {
-    front.Labels(20, Times, Italic, {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}});
-}
+const TableLabel SolutionFrontalLabelsFrontNames[] = {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}};
+void SolutionFrontalLabels() { front.Labels(20, Times, Italic, SolutionFrontalLabelsFrontNames); }
 void SolutionHorizontalLabels() { plan.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
 void Given() {

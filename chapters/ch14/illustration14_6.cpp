@@ -427,19 +427,21 @@ void PointTwoFront() {
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
+const TableLabel LevelPlaneThroughLineMFrontLabels[] = {{Three, 12, -16, "3''"}};
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
     LevelPlaneTrace(P[MEnd].z, MEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     LevelPlaneName(P[MEnd].z, "2");
-    front.Labels(16, Times, Regular, {{Three, 12, -16, "3''"}});
+    front.Labels(16, Times, Regular, LevelPlaneThroughLineMFrontLabels);
 }
 
+const TableLabel PointThreePlanPlanLabels[] = {{Three, 9, -18, "3'"}};
 void PointThreePlan() {
     front.Line(EmeraldPen, front.Stored(Three), plan.Stored(Three));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
-    plan.Labels(16, Times, Regular, {{Three, 9, -18, "3'"}});
+    plan.Labels(16, Times, Regular, PointThreePlanPlanLabels);
 }
 
 // Point 4: m met by the horizontal of Ω through 3.

@@ -197,6 +197,8 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+const TableLabel GivenThreeLinesFrontNames[] = {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}};
+const TableLabel GivenThreeLinesFrontLabels[] = {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}};
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
     for (const View* view : {&plan, &front}) {
@@ -206,11 +208,11 @@ void GivenThreeLines() {
     }
 }
 void LabelsH(double dxH2) {
-    front.Labels(21, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
+    front.Labels(21, Times, Italic, GivenThreeLinesFrontNames);
     plan.Labels(21, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    front.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
+    front.Labels(14, Times, Regular, GivenThreeLinesFrontLabels);
     plan.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, dxH2, -26, "2"}});
 }
 

@@ -243,17 +243,11 @@ void LabelAlpha() {
     plan.Labels(13, Symbol, Regular, {FreeLabel{plan.Stored(BasePoint), 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
-void LabelsOfABCM() {
-    front.Labels(19, Times, Italic,
-                 {{front.Stored(A), -5, -20, "A''"},
-                  {plan.Stored(A), -16, -12, "A'"},
-                  {front.Stored(B), 0, -20, "B''"},
-                  {plan.Stored(B), -5, 4, "B'"},
-                  {front.Stored(C), -31, -3, "C''"},
-                  {plan.Stored(C), -12, 2, "C'"},
-                  {front.Stored(M), -5, -22, "M''"},
-                  {plan.Stored(M), -8, 3, "M'"}});
-}
+const LabelInView ABCMNames[] = {{&front, {A, -5, -20, "A''"}}, {&plan, {A, -16, -12, "A'"}},
+                                 {&front, {B, 0, -20, "B''"}},  {&plan, {B, -5, 4, "B'"}},
+                                 {&front, {C, -31, -3, "C''"}}, {&plan, {C, -12, 2, "C'"}},
+                                 {&front, {M, -5, -22, "M''"}}, {&plan, {M, -8, 3, "M'"}}};
+void LabelsOfABCM() { LabelsInViews(19, Times, Italic, ABCMNames); }
 // The labels of the points, in the order the steps set them.
 const LabelInView ViewX1Names[] = {{&plan, {BNew1, 6, -2, "A''"}},
                                    {&plan, {CNew1, 4, -1, "C''"}},
