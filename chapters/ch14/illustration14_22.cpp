@@ -73,8 +73,7 @@ void Construct() {
     front.Set(C, MirrorInPoint(front.Stored(B), front.Stored(M)));
     front.Midpoint(TickBM, B, M);
     front.Midpoint(TickMC, M, C);
-    const double leader = Radians(LeaderAngle);
-    front.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
+    front.Set(RArrowTip, PointOnEllipse(front.Stored(B), Side(), Side(), LeaderAngle));
     front.Set(RLeaderFoot, PointAt(front.Stored(B), front.Stored(RArrowTip), LeaderFootShare));
     front.Set(K, LineMeetsCircle(front.Stored(B), Side(), front.Stored(A), -1 / FrontSlopeAB()).b);
     // The front view gives the depth last: M, B and C (BC a frontal) all

@@ -126,9 +126,10 @@ void Construct() {
     const Crossings pointsBAndD = PointsAlong(plan.Stored(O), -1 / kAC, r);
     plan.Set(B, pointsBAndD.a);
     plan.Set(D, pointsBAndD.b);
-    const double a = Radians(RLeaderAngle);
-    plan.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
-    plan.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
+    // R's leader at RLeaderAngle up from the level (the design y runs down).
+    const double bend = r + RLeaderPast;
+    plan.Set(RArrowTip, PointOnEllipse(plan.Stored(O), r, -r, RLeaderAngle));
+    plan.Set(RLeaderBend, PointOnEllipse(plan.Stored(O), bend, -bend, RLeaderAngle));
     plan.Set(T, LineMeetsCircle(plan.Stored(O), r, plan.Stored(A), -1 / kAC).b);
     plan.Midpoint(DeltaZLeader, A, T);
     P[O].z = P[A].z - DeltaZ();

@@ -52,15 +52,13 @@ void Construct() {
     plan.Set(BStart, P[A].x + BStartFromA.x * Unit, P[A].y + BStartFromA.y * Unit);
     plan.Set(BEnd, P[BStart].x + BEndFrom.x * Unit, P[A].y + BEndFrom.y * Unit);
     plan.Set(B, PointAtY(plan.Stored(BStart), plan.Slope(BEnd, BStart), P[A].y));
-    const double r = Radius(), arcStartAngle = Radians(ArcAngle), radiusAngle = Radians(LeaderAngle);
-    front.Set(ArcStart, P[A].x + r * std::cos(arcStartAngle), P[A].z + r * std::sin(arcStartAngle));
-    front.Set(ArcEnd, P[ArcStart].x, 2 * P[A].z - P[ArcStart].z);
-    front.Set(RArrowTip, P[A].x + r * std::cos(radiusAngle), P[A].z + r * std::sin(radiusAngle));
-    front.Set(RLeaderBend, P[A].x + (r + LeaderPast) * std::cos(radiusAngle),
-              P[A].z + (r + LeaderPast) * std::sin(radiusAngle));
-    P[B1].z = P[A].z + ClampedRoot(r * r - (P[B].x - P[A].x) * (P[B].x - P[A].x));
-    P[B2].z = 2 * P[A].z - P[B1].z;
-    P[B1].x = P[B2].x = P[B].x;
+    const double r = Radius(), bend = r + LeaderPast;
+    front.Set(ArcStart, PointOnEllipse(front.Stored(A), r, r, ArcAngle));
+    front.Set(ArcEnd, MirrorInLevel(front.Stored(ArcStart), P[A].z));
+    front.Set(RArrowTip, PointOnEllipse(front.Stored(A), r, r, LeaderAngle));
+    front.Set(RLeaderBend, PointOnEllipse(front.Stored(A), bend, bend, LeaderAngle));
+    front.Set(B1, P[B].x, P[A].z + HalfChordAt(r, P[B].x - P[A].x));
+    front.Set(B2, MirrorInLevel(front.Stored(B1), P[A].z));
     const double k = front.Slope(A, B1);
     P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / k;
     P[B2End].x = P[BEnd].x - B2EndShort;
