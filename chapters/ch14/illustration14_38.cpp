@@ -59,13 +59,13 @@ void Construct() {
     front.Set(RLeaderBend, PointOnEllipse(front.Stored(A), bend, bend, LeaderAngle));
     front.Set(B1, P[B].x, P[A].z + HalfChordAt(r, P[B].x - P[A].x));
     front.Set(B2, MirrorInLevel(front.Stored(B1), P[A].z));
-    const double k = front.Slope(A, B1);
-    P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / k;
-    P[B2End].x = P[BEnd].x - B2EndShort;
-    front.Set(B1End, P[B2End].x, P[B1].z - (P[B2End].x - P[B].x) / k);
-    P[B2Start].x = P[BStart].x + B2StartPast;
-    P[B2Start].z = P[B2].z + (P[B2Start].x - P[B].x) / k;
-    P[B2End].z = P[B2].z + (P[B2End].x - P[B].x) / k;
+    // b''1 through B''1 perpendicular to A''B''1, b''2 through B''2, its
+    // mirror image in A''s level.
+    const double normal1 = -1 / front.Slope(A, B1), normal2 = -1 / front.Slope(A, B2);
+    front.PointAtX(BStart, B1, normal1, P[BStart].x);
+    front.PointAtX(B1End, B1, normal1, P[BEnd].x - B2EndShort);
+    front.PointAtX(B2Start, B2, normal2, P[BStart].x + B2StartPast);
+    front.PointAtX(B2End, B2, normal2, P[BEnd].x - B2EndShort);
 }
 
 // -------------------------------------------------------------------- steps
