@@ -281,10 +281,14 @@ void TrueLengthAB() {
     plan.Labels(20, Times, Italic, {FreeLabel{m, 55, 30, "|AB|"}});
 }
 
+// The band along the axis X under the sphere's plan: its corners.
+constexpr Pt SphereBandOnAxis[] = {{590, AxisY}, {700, AxisY + 5}};
 void Sphere() {
     front.Circle(ThickPen(Teal), front.Stored(O), SphereRadius());
     plan.Circle(ThickPen(Teal), plan.Stored(O), SphereRadius());
-    WhiteRect(590, AxisY, 700, AxisY + 5);
+    // The band below the axis X where the sphere's outline crosses it, wiped
+    // and the axis drawn again.
+    plan.WhiteBox(SphereBandOnAxis[0], SphereBandOnAxis[1]);
     AxisX();
 }
 
