@@ -286,24 +286,6 @@ enum Point : int { A, B, C, M, X1Through, X1Start, X1End, AOnX1, BOnX1, COnX1, M
 extern PointTable<PointCount> P;
 }  // namespace horizontal_at_angle
 
-// ============================================ illustration 14.12: its named points, in design units
-// The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
-// the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
-// their feet on the line through h̄2 along X1; the ends of b and a in plan
-// and front; in the second new view the point of f'' through which X2 runs,
-// the ends of X2 and f̄', the ends of b'' and a'' carried to X2 and the ends
-// of b and a there, O1 and O2 and the ends drawn of a and b; the leader of
-// R; O1 and O2 in plan and front.
-namespace sphere_on_three_lines {
-// clang-format off
-enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
-             BEnd, AStart, AEnd, BFoot, AFoot, FOnX2, X2Start, X2End, FNew, BStartOnX2, BEndOnX2,
-             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip, RLeaderBend,
-             O1New, O2New, ANewEnd, BNewEnd, O1, O2, PointCount };
-// clang-format on
-extern PointTable<PointCount> P;
-}  // namespace sphere_on_three_lines
-
 // ============================================ illustration 14.2: the points its test reads, in design units
 // Points in space, all but five in the frontal plane of the axis: the
 // outline's corners (the bases' ends), the bases' centres and their back

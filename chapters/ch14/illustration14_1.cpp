@@ -281,11 +281,14 @@ void TrueLengthAB() {
     plan.Labels(20, Times, Italic, {FreeLabel{m, 55, 30, "|AB|"}});
 }
 
+// The band along the axis X under the sphere's plan: its corners.
+constexpr Pt SphereBandOnAxis[] = {{590, AxisY}, {700, AxisY + 5}};
 void Sphere() {
-    Select(ThickPen(Teal));
-    front.Circle(O, SphereRadius());
-    plan.Circle(O, SphereRadius());
-    WhiteRect(590, AxisY, 700, AxisY + 5);
+    front.Circle(ThickPen(Teal), front.Stored(O), SphereRadius());
+    plan.Circle(ThickPen(Teal), plan.Stored(O), SphereRadius());
+    // The band below the axis X where the sphere's outline crosses it, wiped
+    // and the axis drawn again.
+    plan.WhiteBox(SphereBandOnAxis[0], SphereBandOnAxis[1]);
     AxisX();
 }
 
@@ -324,8 +327,7 @@ void LinksOfCentre() {
 // The sphere in the new view; the band along X1 where it crosses the axis
 // is wiped and X1 drawn again.
 void SphereOnNewView() {
-    Select(ThickPen(Teal));
-    plan.Circle(ONew, SphereRadius());
+    plan.Circle(ThickPen(Teal), plan.Stored(ONew), SphereRadius());
     // The band along X1 that the sphere's circle crossed.
     plan.Polygon(ThinPen(White), ColorBrush(White),
                  {AxisStart, AxisEnd(), AxisEnd() - Pt{0, 10}, AxisStart - Pt{0, 10}});
@@ -362,8 +364,7 @@ void LineAOnNewView() {
 void SectionCircle() {
     plan.Line(EmeraldPen, SectionEnd, SectionEndNew);
     plan.Line(EmeraldPen, SectionStart, SectionStartNew);
-    Select(ThickPen(Teal));
-    plan.Circle(ONew, SectionRadius());
+    plan.Circle(ThickPen(Teal), plan.Stored(ONew), SectionRadius());
     plan.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
     plan.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);

@@ -131,9 +131,10 @@ void Construct() {
     const double generator = front.Slope(S, BaseLeft);
     front.Set(ArcOnGenerator, PointAlong(front.Stored(BaseLeft), generator, AlphaArcRadius, LargerX));
     front.Set(ArcOnBase, PointAlong(front.Stored(BaseLeft), 0, AlphaArcRadius, LargerX));
-    const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
-    plan.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
-    plan.Set(RLeaderBend, P[S].x - (BaseRadius + LeaderPastBase) * cosine, P[S].y + (BaseRadius + LeaderPastBase) * s);
+    // R's leader down to the left at 45° from S' (its x taken leftward).
+    const double bend = BaseRadius + LeaderPastBase;
+    plan.Set(RArrowTip, PointOnEllipse(plan.Stored(S), -BaseRadius, BaseRadius, 45));
+    plan.Set(RLeaderBend, PointOnEllipse(plan.Stored(S), -bend, bend, 45));
     front.Set(N, LineMeetsCircle(front.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
     P[N].y = P[S].y + BaseRadius;
     front.Midpoint(TickSN, S, N);

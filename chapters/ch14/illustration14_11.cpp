@@ -317,9 +317,8 @@ void CentreO() {
 }
 
 void SphereOnNewView() {
-    Select(ThickPen(Red));
-    plan.Circle(plan.Stored(O), SphereRadius());
-    plan.Line(O, Touch);
+    plan.Circle(ThickPen(Red), plan.Stored(O), SphereRadius());
+    plan.Line(ThickPen(Red), O, Touch);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
     SelectTextColour(RedText);
     LabelsInViews(20, Times, Italic, SphereOnNewViewNames);
@@ -327,8 +326,7 @@ void SphereOnNewView() {
 
 // O' = M'.
 void SpherePlan() {
-    Select(ThickPen(Red));
-    plan.Circle(plan.Stored(Centre), SphereRadius());
+    plan.Circle(ThickPen(Red), plan.Stored(Centre), SphereRadius());
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, SpherePlanNames);
 }
@@ -336,8 +334,7 @@ void SpherePlan() {
 // O'' at O's height above h, carried from the auxiliary view.
 void SphereFront() {
     const Pt o = front.Stored(Centre);
-    Select(ThickPen(Red));
-    front.Circle(o, SphereRadius());
+    front.Circle(ThickPen(Red), o, SphereRadius());
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {o});
     front.Dot(M);
     // The ticks that carry Ō's height: across the new view's link at its

@@ -13,12 +13,22 @@
 
 #include <cmath>
 
-namespace sphere_on_three_lines {
-PointTable<PointCount> P;
-}  // namespace sphere_on_three_lines
-using namespace sphere_on_three_lines;
-
 namespace {
+
+// The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
+// the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
+// their feet on the line through h̄2 along X1; the ends of b and a in plan
+// and front; in the second new view the point of f'' through which X2 runs,
+// the ends of X2 and f̄', the ends of b'' and a'' carried to X2 and the ends
+// of b and a there, O1 and O2 and the ends drawn of a and b; the leader of
+// R; O1 and O2 in plan and front.
+// clang-format off
+enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
+             BEnd, AStart, AEnd, BFoot, AFoot, FOnX2, X2Start, X2End, FNew, BStartOnX2, BEndOnX2,
+             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip, RLeaderBend,
+             O1New, O2New, ANewEnd, BNewEnd, O1, O2, PointCount };
+// clang-format on
+PointTable<PointCount> P;
 
 // The axis X (design y).
 constexpr double AxisY = 290;
@@ -290,9 +300,8 @@ void CylindersOnNewView() {
                    View::WholeHead);
     plan.LabelBar(ANew, 5, 21, 4);
     plan.LabelBar(BNew, -19, -5, 7);
-    Select(ThickPen(Teal));
-    plan.Circle(plan.Stored(H2New), R);
-    plan.Circle(plan.Stored(H1New), R);
+    plan.Circle(ThickPen(Teal), plan.Stored(H2New), R);
+    plan.Circle(ThickPen(Teal), plan.Stored(H1New), R);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     LabelsInViews(20, Times, Italic, CylindersOnNewViewNames);
 }
@@ -317,12 +326,13 @@ void LineBFront() {
     front.Labels(20, Times, Italic, {{Pt{P[AStart].x + 15, P[BStart].z + 4}, 0, 0, "b''"}});
 }
 
+const TableLabel LineAFrontFrontNames[] = {{AStart, 30, -20, "a''"}};
 void LineAFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, AStart);
     TwoViewLink(ThinPen(DarkGreen), plan, front, AEnd);
     front.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({plan.Stored(AStart), plan.Stored(AEnd), front.Stored(AStart), front.Stored(AEnd)});
-    front.Labels(20, Times, Italic, {{AStart, 30, -20, "a''"}});
+    front.Labels(20, Times, Italic, LineAFrontFrontNames);
 }
 
 // X2 perpendicular to f'', beyond its end.
@@ -340,10 +350,7 @@ void FrontalOnSecondView() {
     DoubleLabelBar(plan, FNew, -5, 10, -25, -25 - 3);
 }
 
-void CylinderOfF() {
-    Select(ThickPen(Teal));
-    plan.Circle(plan.Stored(FNew), R);
-}
+void CylinderOfF() { plan.Circle(ThickPen(Teal), plan.Stored(FNew), R); }
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {

@@ -217,8 +217,7 @@ void Construct() {
 void Given() {
     Construct();
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
-    Select(ThickPen(DarkBlue));
-    front.Circle(front.Stored(O), SphereRadius);
+    front.Circle(ThickPen(DarkBlue), front.Stored(O), SphereRadius);
     FrontalA();
     plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     TwoViewLink(ThinPen(DarkGreen), front, plan, LineAEnd);
@@ -297,8 +296,7 @@ void CentreOnNewView() {
 
 // The cut circle in true size.
 void CutCircle() {
-    Select(ThickPen(DarkBlue));
-    plan.Circle(plan.Stored(CNew), CircleRadius());
+    plan.Circle(ThickPen(DarkBlue), plan.Stored(CNew), CircleRadius());
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(ThinPen(Black), Pt{P[CutCircleLeft].x - RadiusLineOutside, P[CNew].y}, plan.Stored(CNew));
@@ -324,8 +322,7 @@ void SpherePlan() {
     LineBetweenViews(ThinPen(Green), front, front.Stored(O), plan, onAxis);
     plan.Line(ThinPen(DarkGreen), CNew, OOnX1);
     plan.Line(ThinPen(DarkGreen), onAxis, plan.Stored(O));
-    Select(ThickPen(DarkBlue));
-    plan.Circle(plan.Stored(O), SphereRadius);
+    plan.Circle(ThickPen(DarkBlue), plan.Stored(O), SphereRadius);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     plan.Dots({O, CNew});
     LabelsInViews(20, Times, Italic, SpherePlanNames);
@@ -364,9 +361,8 @@ void RadiusToTangency() {
 // The solved drawing alone.
 void Result() {
     ClearScreen();
-    Select(ThickPen(DarkBlue));
-    front.Circle(front.Stored(O), SphereRadius);
-    plan.Circle(plan.Stored(O), SphereRadius);
+    front.Circle(ThickPen(DarkBlue), front.Stored(O), SphereRadius);
+    plan.Circle(ThickPen(DarkBlue), plan.Stored(O), SphereRadius);
     FrontalA();
     plan.Line(ThickPen(DarkBlue), HiddenStart, LineAExtended);
     plan.Line(ThickPen(DarkBlue), HiddenEnd, LineAEnd);
@@ -375,7 +371,7 @@ void Result() {
     CentreLinesAbout(plan.Stored(O));
     TwoViewLink(ThinPen(Green), front, plan, One);
     front.Dot(One, Red);
-    plan.Dots({One});
+    plan.Dot(One, Red);
     LabelsOfLineAAndO();
     LabelsInViews(20, Times, Italic, ResultNames);
     NamesOfOne();

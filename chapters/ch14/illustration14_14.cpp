@@ -313,7 +313,7 @@ void CentreFront() {
 void CentrePlan() {
     TwoViewLink(ThinPen(DarkGreen), front, plan, O);
     plan.Dot(O, Red);
-    front.Dots({O});
+    front.Dot(O, Red);
     LabelsInViews(19, Times, Italic, CentrePlanNames);
 }
 
@@ -321,9 +321,8 @@ void CentrePlan() {
 void InscribedSphere() {
     plan.Line(ThinPen(Red), O, OOnFaceSBC);
     plan.Path(ThinPen(Black), plan.Stored(OOnFaceSBC), {{-RLeaderFrom, 0}, RLeaderBend, RLeaderEnd});
-    Select(RadiusPen);
-    front.Circle(front.Stored(O), Radius());
-    plan.Circle(plan.Stored(O), Radius());
+    front.Circle(RadiusPen, front.Stored(O), Radius());
+    plan.Circle(RadiusPen, plan.Stored(O), Radius());
     plan.Labels(19, Times, Italic, NameOfR);
 }
 

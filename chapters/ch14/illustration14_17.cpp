@@ -461,8 +461,7 @@ void BisectorLambda() {
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void AxisOnPi5() {
     FoundPoints(plan, {LNew3});
-    Select(ThinPen(Red));
-    plan.Circle(plan.Stored(LNew3), CylinderRadius());
+    plan.Circle(ThinPen(Red), plan.Stored(LNew3), CylinderRadius());
     GivenPoints(plan, {ANew3, BNew3});
     LabelsInViews(19, Times, Italic, AxisOnPi5Names);
     LabelsInViews(14, Times, Regular, AxisOnPi5Indices);

@@ -30,6 +30,8 @@ constexpr double BX = 100;
 constexpr double LineReach = 80, MedianReach = 160, StubLength = 30;
 // The right-angle signs at N'' and N': their sides and dots.
 constexpr double SignSide = 13, SignDot = 2;
+// The ticks on the equal halves of A'C'.
+constexpr TickStroke HalfTick = {0, -7, 0, 7};
 
 const View plan(DesignUnits, P, Projection::Plan);    // the horizontal view
 const View front(DesignUnits, P, Projection::Front);  // the frontal view
@@ -117,7 +119,7 @@ RightAngleCorners PlanSignAtN() {
     return SignCornersAt(plan, N, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
 }
 // A sign drawn again as a path and a dot, in ThinPen(Black) and ColorBrush(Black).
-[[gnu::noinline]] void SignAsPath(const View& v, const RightAngleCorners& sign) {
+void SignAsPath(const View& v, const RightAngleCorners& sign) {
     v.Path(ThinPen(Black), {sign.from, sign.corner, sign.to});
     v.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, SignDot);
 }
@@ -134,8 +136,8 @@ void Faces(bool both) {
 
 void TicksOnPlan() {
     Select(TickPen);
-    plan.Tick(TickAN, 0, -7, 0, 7);
-    plan.Tick(TickNC, 0, -7, 0, 7);
+    plan.Tick(TickAN, HalfTick);
+    plan.Tick(TickNC, HalfTick);
 }
 
 // The labels of the points, in the order the steps set them.
@@ -147,8 +149,6 @@ const LabelInView ABCNames[] = {{&front, {A, -22, -15, "A''"}},
 const LabelInView MidpointLabelsNames[] = {{&front, {N, 10, 0, "N''"}}, {&plan, {N, 10, 0, "N'"}}};
 const LabelInView PlaneFNames[] = {{&front, {FEnd, 4, 3, "f''"}}};
 const LabelInView PlanOfBNames[] = {{&plan, {B, -24, -6, "B'"}}};
-const LabelInView ConstructionNames[] = {{&plan, {B, -24, -6, "B'"}}};
-const LabelInView ResultNames[] = {{&plan, {B, -24, -6, "B'"}}};
 
 void LabelsOfABC() { LabelsInViews(20, Times, Italic, ABCNames); }
 void MidpointLabels() { LabelsInViews(20, Times, Italic, MidpointLabelsNames); }
@@ -160,14 +160,12 @@ void HorizontalLabels() {
     front.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].z}, 8, -10, "h''"}});
     plan.Labels(21, Times, Italic, {{Pt{P[FEnd].x, P[HEnd].y}, 5, 4, "h'"}});
 }
-void FrontNamesOf1And2() {
-    front.Labels(16, Times, Regular, {{front.Stored(One), 8, -10, "1''"}, {front.Stored(Two), -20, -10, "2''"}});
-}
+void FrontNamesOf1And2() { front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}, {Two, -20, -10, "2''"}}); }
 void PlanNamesOf1And2() { plan.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
 void FrontNameOf3() { front.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
 void PlanNameOf3() { plan.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     plan.Dots({One, Two});
 }
 
@@ -191,7 +189,7 @@ void Given() {
 void MidpointN() {
     TwoViewLink(DarkGreenLinkPen, front, plan, N);
     front.Dot(N, Red);
-    plan.Dots({N});
+    plan.Dot(N, Red);
     TicksOnPlan();
     SelectTextColour(BlackText);
     MidpointLabels();
@@ -202,7 +200,7 @@ void FrontalThroughN() {
     plan.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].y}, Pt{P[N].x + LineReach, P[N].y});  // f'
     front.Line(TealPlanePen, One, FEnd);                                                      // f''
     front.Dot(N, Red);
-    plan.Dots({N});
+    plan.Dot(N, Red);
     front.RightAngleSign(FrontSignAtN(), SignDot);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
@@ -212,13 +210,13 @@ void HorizontalThroughN() {
     front.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].z}, Pt{P[N].x + LineReach, P[N].z});  // h''
     plan.Line(TealPlanePen, HStart, HEnd);                                                     // h'
     front.Dot(N, Red);
-    plan.Dots({N});
+    plan.Dot(N, Red);
     plan.RightAngleSign(PlanSignAtN(), SignDot);
     HorizontalLabels();
 }
 
 void PointsOneTwoFront() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {front.Stored(One), front.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     FrontNamesOf1And2();
 }
 
@@ -228,7 +226,7 @@ void PointsOneTwoPlan() {
     TwoViewLink(DarkGreenLinkPen, front, plan, One);
     RedRings();
     front.Dot(N, Red);
-    plan.Dots({N});
+    plan.Dot(N, Red);
     PlanNamesOf1And2();
 }
 
@@ -252,7 +250,7 @@ void PointThreeFront() {
 void PointThreePlan() {
     TwoViewLink(DarkGreenLinkPen, front, plan, Three);
     front.Dot(Three, Red);
-    plan.Dots({Three});
+    plan.Dot(Three, Red);
     PlanNameOf3();
 }
 
@@ -295,7 +293,7 @@ void Construction() {
     front.Line(TealPlanePen, front.Stored(One), front.Stored(Two));
     plan.Line(TealPlanePen, One, Two);
     front.Dot(N, Red);
-    plan.Dots({N});
+    plan.Dot(N, Red);
     front.Dots({Three});
     plan.Dots({Three});
     RedRings();
@@ -308,7 +306,7 @@ void Construction() {
     HorizontalLabels();
     MidpointLabels();
     LabelsOfABC();
-    LabelsInViews(20, Times, Italic, ConstructionNames);
+    LabelsInViews(20, Times, Italic, PlanOfBNames);
     FrontNamesOf1And2();
     PlanNamesOf1And2();
     FrontNameOf3();
@@ -335,7 +333,7 @@ void Result() {
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();
-    LabelsInViews(20, Times, Italic, ResultNames);
+    LabelsInViews(20, Times, Italic, PlanOfBNames);
     Text14_19Page1();
     Text14_19Page2();
 }

@@ -216,7 +216,7 @@ void CentreO() {
     front.Line(ThickPen(Olive), M2Centre, O);
     front.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
     front.Dot(O, Red);
-    plan.Dots({O});
+    plan.Dot(O, Red);
     front.RightAngleSign(
         SignOnRoots{front.Stored(M2Centre), -1 / frontSlopeM2, frontSlopeM2, 13, {LargerX, LargerX, LargerX}}, 2);
     LabelsInViews(21, Times, Italic, CentreONames);

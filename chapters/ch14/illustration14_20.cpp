@@ -344,7 +344,7 @@ void FrontOfC() {
 void TriangleFront() {
     front.Path(FigurePen, {front.Stored(B), front.Stored(A), front.Stored(C), front.Stored(B)});
     Select(PointPen);
-    front.Dots({front.Stored(B), front.Stored(A), front.Stored(C)});
+    front.Dots({B, A, C});
 }
 
 void Result() {

@@ -127,7 +127,7 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 
 void RedMidpoints() {
     front.Dot(M, Red);
-    plan.Dots({M});
+    plan.Dot(M, Red);
 }
 
 // -------------------------------------------------------------- construction
@@ -254,29 +254,33 @@ void HorizontalThroughM() {
     LabelsInViews(20, Times, Italic, HorizontalThroughMNames);
 }
 
+const TableLabel PointsOneTwoPlanPlanLabels[] = {{Two, -5, 4, "2'"}};
 void PointsOneTwoPlan() {
     plan.Line(OliveLevelPen, M, One);
     plan.Line(TealFrontalPen, plan.Stored(M), plan.Stored(Two));
     plan.Line(GivenPen, plan.Stored(Two), plan.Stored(One));
     plan.Dots(PointPen, ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), plan.Stored(M), plan.Stored(Two)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, M, Two});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
-    plan.Labels(16, Times, Regular, {{plan.Stored(Two), -5, 4, "2'"}});
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanPlanLabels);
     Text14_21Page5();
 }
 
+const TableLabel PointOneFrontFrontLabels[] = {{One, 7, 3, "1''"}};
 void PointOneFront() {
     plan.Line(ThickLinkPen, plan.Stored(One), front.Stored(One));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(One), front.Stored(One)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{front.Stored(One), 7, 3, "1''"}});
+    front.Labels(16, Times, Regular, PointOneFrontFrontLabels);
 }
 
 void PointTwoFront() {
     plan.Line(ThickLinkPen, plan.Stored(Two), front.Stored(Two));
     front.Line(TealFrontalPen, M, Two);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(Two), front.Stored(M), plan.Stored(Two)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Two, M});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Two});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }

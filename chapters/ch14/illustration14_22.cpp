@@ -73,8 +73,7 @@ void Construct() {
     front.Set(C, MirrorInPoint(front.Stored(B), front.Stored(M)));
     front.Midpoint(TickBM, B, M);
     front.Midpoint(TickMC, M, C);
-    const double leader = Radians(LeaderAngle);
-    front.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
+    front.Set(RArrowTip, PointOnEllipse(front.Stored(B), Side(), Side(), LeaderAngle));
     front.Set(RLeaderFoot, PointAt(front.Stored(B), front.Stored(RArrowTip), LeaderFootShare));
     front.Set(K, LineMeetsCircle(front.Stored(B), Side(), front.Stored(A), -1 / FrontSlopeAB()).b);
     // The front view gives the depth last: M, B and C (BC a frontal) all
@@ -198,6 +197,9 @@ void TicksOnFront() {
 // n' named over A'M', at the x of the end of n'' and above M'.
 void NLabel() { plan.Labels(LineNameHeight, Times, Italic, {{Pt{P[NEnd].x, P[M].y}, -40, -30, "n'"}}); }
 
+const TableLabel GivenFrontNames[] = {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}};
+const TableLabel GivenPlanNames[] = {{A, -23, -10, "A'"}};
+const TableLabel GivenFrontNames2[] = {{NEnd, -3, -22, "n''"}};
 void Given() {
     Construct();
     SetCaption("    14.22  Равносторонний  треугольник");
@@ -207,28 +209,30 @@ void Given() {
     front.Dots(PointPen, MarkFill, {A, B});
     plan.Dots(PointPen, MarkFill, {A});
     SelectTextColour(BlackText);
-    front.Labels(LetterHeight, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{A, -23, -10, "A'"}});
-    front.Labels(LineNameHeight, Times, Italic, {{NEnd, -3, -22, "n''"}});
+    front.Labels(LetterHeight, Times, Italic, GivenFrontNames);
+    plan.Labels(LetterHeight, Times, Italic, GivenPlanNames);
+    front.Labels(LineNameHeight, Times, Italic, GivenFrontNames2);
     Text14_22Page1();
 }
 
+const TableLabel FrontalBCFrontNames[] = {{M, 10, -19, "M''"}};
 // BC ⊥ n, a frontal: B''M'' perpendicular to n'' at M''.
 void FrontalBC() {
     front.Line(SidePen, B, M);
     front.Dots(PointPen, MarkFill, {B, M});
     front.RightAngleSign(SignAtM(TowardsB), SignDot);
-    front.Labels(LetterHeight, Times, Italic, {{M, 10, -19, "M''"}});
+    front.Labels(LetterHeight, Times, Italic, FrontalBCFrontNames);
     Text14_22Page2();
     Text14_22Page3();
 }
 
+const TableLabel FrontOfCFrontNames[] = {{C, -29, -13, "C''"}};
 // C'' as far beyond M'' as B'' is before it.
 void FrontOfC() {
     front.Line(SidePen, M, C);
     front.Dots(PointPen, MarkFill, {C, M});
     TicksOnFront();
-    front.Labels(LetterHeight, Times, Italic, {{C, -29, -13, "C''"}});
+    front.Labels(LetterHeight, Times, Italic, FrontOfCFrontNames);
 }
 
 // A''C'', the triangle's front view closed.
@@ -271,6 +275,7 @@ void DepthOfMidpoint() {
     DepthLabel(plan, A, DepthLabelInPlan);
 }
 
+const TableLabel PlansOfBCPlanNames[] = {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}};
 // B' and C' on their links at that depth.
 void PlansOfBC() {
     TwoViewLink(ThickLinkPen, front, plan, C);
@@ -278,7 +283,7 @@ void PlansOfBC() {
     plan.Line(SidePen, C, B);
     plan.Dots(PointPen, MarkFill, {C, B});
     front.Dots(PointPen, MarkFill, {B, C});
-    plan.Labels(LetterHeight, Times, Italic, {{B, -4, 4, "B'"}, {C, -7, 4, "C'"}});
+    plan.Labels(LetterHeight, Times, Italic, PlansOfBCPlanNames);
 }
 
 // The triangle's plan closed through A'.
@@ -287,6 +292,7 @@ void TrianglePlan() {
     plan.Dots(PointPen, MarkFill, {C, B, A});
 }
 
+const TableLabel PlanOfMPlanNames[] = {{M, -4, 4, "M'"}};
 // M' on B'C' by its link (from below the sign at M''), and n' through A'
 // and M'.
 void PlanOfM() {
@@ -294,7 +300,7 @@ void PlanOfM() {
     plan.Line(BisectorPen, A, M);
     plan.Dots(PointPen, MarkFill, {M});
     front.Dots(PointPen, MarkFill, {M});
-    plan.Labels(LetterHeight, Times, Italic, {{M, -4, 4, "M'"}});
+    plan.Labels(LetterHeight, Times, Italic, PlanOfMPlanNames);
     NLabel();
 }
 

@@ -162,7 +162,8 @@ void Given() {
     Select(TickPen);
     front.Tick(MidAB, -7, 0, 7, 0);
     front.Tick(MidAC, -7, 0, 7, 0);
-    front.Dots(PointPen, ColorBrush(White), {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(A)});
+    front.Dots(PointPen, ColorBrush(White), {A, B, C});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_23Page1();
@@ -173,7 +174,8 @@ void Idea() { Text14_23Page2(); }
 void AxisI() {
     TwoViewLink(ThickPen(White), front, plan, A);
     TwoViewLink(AxisPen, front, plan, A);
-    front.Dots(PointPen, ColorBrush(White), {front.Stored(A), plan.Stored(A)});
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, AxisINames);
     Text14_23Page3();
 }
@@ -200,10 +202,12 @@ void TriangleTurned() {
 void TurnedPlan() {
     plan.Line(TurnedPen, A, TurnedB);
     LineBetweenViews(ThickLinkPen, front, TurnedC, plan, TurnedB);
-    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), plan.Stored(TurnedB), front.Stored(TurnedC)});
+    plan.Dots(PointPen, ColorBrush(White), {A, TurnedB});
+    front.Dots(PointPen, ColorBrush(White), {TurnedC});
     LabelWithBars(plan.Stored(TurnedB), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
+const TableLabel PlansOfBCPlanNames[] = {{B, 9, -19, "B' = C'"}};
 void PlansOfBC() {
     Select(PathPen);
     plan.Arc(plan.Stored(A), R(), R(), plan.Stored(TurnedB), plan.Stored(B), BoxCut::AtDesignSums);
@@ -212,8 +216,9 @@ void PlansOfBC() {
                    View::BackTowardsLargerX, View::WholeHead);
     plan.Line(FigurePen, A, B);
     LineBetweenViews(ThickLinkPen, front, C, plan, B);
-    plan.Dots(PointPen, ColorBrush(White), {plan.Stored(A), plan.Stored(B), plan.Stored(TurnedB), front.Stored(C)});
-    plan.Labels(20, Times, Italic, {{B, 9, -19, "B' = C'"}});
+    plan.Dots(PointPen, ColorBrush(White), {A, B, TurnedB});
+    front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Labels(20, Times, Italic, PlansOfBCPlanNames);
     Text14_23Page5();
 }
 

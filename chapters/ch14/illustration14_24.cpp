@@ -176,18 +176,21 @@ void MarkAtD() {
     plan.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, SignDot);
 }
 
+const TableLabel GivenFrontNames[] = {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}};
+const TableLabel GivenPlanNames[] = {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}};
+const TableLabel GivenFrontNames2[] = {{HEnd, -10, 3, "h''"}};
 void Given() {
     Construct();
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     front.Line(AltitudePen, HStart, HEnd);
     front.Line(SidePen, A, B);
     plan.Line(SidePen, A, B);
-    front.Dots(PointPen, ColorBrush(White),
-               {front.Stored(D), plan.Stored(D), plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)});
+    front.Dots(PointPen, ColorBrush(White), {D, A, B});
+    plan.Dots(PointPen, ColorBrush(White), {D, A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
-    plan.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
-    front.Labels(20, Times, Italic, {{HEnd, -10, 3, "h''"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(20, Times, Italic, GivenFrontNames2);
     Text14_24Page1();
 }
 
@@ -217,10 +220,11 @@ void PointE() {
     front.RightAngleSign(SignAtB(), SignDot);
 }
 
+const TableLabel TrueLengthABFrontNames[] = {{A, 120, -15, "|AB|"}};
 void TrueLengthAB() {
     front.Line(ThickPen(Red), A, E);
     front.Dots(PointPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{A, 120, -15, "|AB|"}});
+    front.Labels(20, Times, Italic, TrueLengthABFrontNames);
 }
 
 void ApexK() {
@@ -239,13 +243,14 @@ void TrueHeightCD() {
     front.Dots(PointPen, ColorBrush(White), {A});
 }
 
+const TableLabel PlanOfCPlanNames[] = {{C, -23, -12, "C'"}};
 void PlanOfC() {
     plan.Line(AltitudePen, D, C);
     DoubleTick(plan, TicksPlanCD);
     DoubleTick(front, TicksTrueCD);
     plan.RightAngleSign(SignAtD(), SignDot);
     plan.Dots(PointPen, ColorBrush(White), {D, C});
-    plan.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
+    plan.Labels(20, Times, Italic, PlanOfCPlanNames);
     LabelCD();
     Text14_24Page4();
 }
@@ -255,18 +260,21 @@ void TrianglePlan() {
     plan.Dots(PointPen, ColorBrush(White), {A, C, B});
 }
 
+const TableLabel FrontOfCFrontNames[] = {{C, -23, -12, "C''"}};
 void FrontOfC() {
     plan.Line(ThickLinkPen, plan.Stored(C), front.Stored(C));
     front.Line(AltitudePen, HStart, C);
-    plan.Dots(PointPen, ColorBrush(White), {front.Stored(C), plan.Stored(C)});
-    front.Labels(20, Times, Italic, {{C, -23, -12, "C''"}});
+    front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {C});
+    front.Labels(20, Times, Italic, FrontOfCFrontNames);
 }
 
 void TriangleFront() {
     front.Path(SidePen, {front.Stored(A), front.Stored(C), front.Stored(B)});
-    front.Dots(PointPen, ColorBrush(White), {front.Stored(C), front.Stored(A), front.Stored(B)});
+    front.Dots(PointPen, ColorBrush(White), {C, A, B});
 }
 
+const TableLabel TriangleFrontNames[] = {{A, 2, -27, "A''"}};
 void Triangle() {
     Select(SidePen);
     Select(FaceBrush);
@@ -278,13 +286,12 @@ void Triangle() {
     plan.Tick(TicksPlanCD(0), -4, 7, 4, -7);
     plan.Tick(TicksPlanCD(1), -4, 7, 4, -7);
     MarkAtD();
-    front.Dots(PointPen, ColorBrush(White),
-               {front.Stored(C), front.Stored(A), front.Stored(B), front.Stored(D), plan.Stored(C), plan.Stored(A),
-                plan.Stored(B), plan.Stored(D)});
+    front.Dots(PointPen, ColorBrush(White), {C, A, B, D});
+    plan.Dots(PointPen, ColorBrush(White), {C, A, B, D});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.
-    front.Labels(20, Times, Italic, {{A, 2, -27, "A''"}});
+    front.Labels(20, Times, Italic, TriangleFrontNames);
 }
 
 const StepRoutine Steps[] = {Given,   DifferenceOfDepths, PointE,   TrueLengthAB,  ApexK,   TrueHeightCD,

@@ -183,19 +183,21 @@ void Given() {
     plan.Line(GivenPen, LineAStart, LineAPlanEnd);
     TwoViewLink(ThickLinkPen, plan, front, HFMeet);
     TwoViewLink(ThickLinkPen, plan, front, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
-              {plan.Stored(HFMeet), front.Stored(HFMeet), front.Stored(A), plan.Stored(A)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFMeet, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFMeet, A});
     plan.RightAngleSign(SignAtFoot(), SignDot);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_27Page1();
 }
 
+const TableLabel PointOnePlanPlanLabels[] = {{One, -20, -8, "1'"}};
 void PointOnePlan() {
     plan.Line(ThickPen(Teal), plan.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
     front.Line(ThickPen(Teal), LineAStart, LineAFrontEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(One), front.Stored(A)});
-    plan.Labels(16, Times, Regular, {{plan.Stored(One), -20, -8, "1'"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Labels(16, Times, Regular, PointOnePlanPlanLabels);
     Text14_27Page2();
 }
 
@@ -206,7 +208,8 @@ void CentrePlan() {
 
 void CentreFront() {
     TwoViewLink(ThickLinkPen, plan, front, O);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     LabelsInViews(19, Times, Italic, CentreFrontNames);
     Text14_27Page3();
 }
@@ -241,7 +244,8 @@ void FrontOfB() {
     TwoViewLink(ThickLinkPen, plan, front, B);
     front.Line(GivenPen, O, B);
     front.Dot(O, Red);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), front.Stored(B)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     LabelsInViews(19, Times, Italic, FrontOfBNames);
     Text14_27Page5();
 }
@@ -249,8 +253,10 @@ void FrontOfB() {
 void VertexD() {
     front.Line(GivenPen, O, D);
     plan.Line(GivenPen, O, D);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(D), front.Stored(D)});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     LabelsInViews(20, Times, Italic, VertexDNames);
 }
 
@@ -259,18 +265,18 @@ void VertexC() {
     plan.Line(ThickPen(White), LineAStart, LineAPlanEnd);
     front.Line(GivenPen, LineAStart, C);
     plan.Line(GivenPen, LineAStart, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A), plan.Stored(C), front.Stored(C)});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     LabelsInViews(20, Times, Italic, VertexCNames);
 }
 
 void Square() {
     front.Path(SquarePen, {A, B, C, D, A});
     plan.Path(SquarePen, {A, B, C, D, A});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
-              {plan.Stored(A), front.Stored(A), plan.Stored(C), front.Stored(C), plan.Stored(B), front.Stored(B),
-               plan.Stored(D), front.Stored(D)},
-              3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, D}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, D}, 3);
 }
 
 const StepRoutine Steps[] = {Given,    PointOnePlan, CentrePlan, CentreFront, HeightDifference, TrueLengthAO, PlanOfB,

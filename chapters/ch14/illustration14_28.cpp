@@ -126,9 +126,10 @@ void Construct() {
     const Crossings pointsBAndD = PointsAlong(plan.Stored(O), -1 / kAC, r);
     plan.Set(B, pointsBAndD.a);
     plan.Set(D, pointsBAndD.b);
-    const double a = Radians(RLeaderAngle);
-    plan.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
-    plan.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
+    // R's leader at RLeaderAngle up from the level (the design y runs down).
+    const double bend = r + RLeaderPast;
+    plan.Set(RArrowTip, PointOnEllipse(plan.Stored(O), r, -r, RLeaderAngle));
+    plan.Set(RLeaderBend, PointOnEllipse(plan.Stored(O), bend, -bend, RLeaderAngle));
     plan.Set(T, LineMeetsCircle(plan.Stored(O), r, plan.Stored(A), -1 / kAC).b);
     plan.Midpoint(DeltaZLeader, A, T);
     P[O].z = P[A].z - DeltaZ();
@@ -167,7 +168,8 @@ void Given() {
     plan.Line(GivenPen, A, C);
     plan.Line(ThickPen(Teal), plan.Stored(SideStart), SideEnd());
     TwoViewLink(ThickLinkPen, front, plan, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(A), plan.Stored(A), plan.Stored(C)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_28Page1();
@@ -245,7 +247,8 @@ void CentreFront() {
     front.Line(ThinPen(Black), Pt{x, P[A].z}, Pt{x, P[O].z});
     front.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     front.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O), front.Stored(O)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, CentreFrontNames);
     front.Labels(20, Times, Italic, {{Pt{P[C].x - 33, P[A].z - 47}, 0, 0, "z"}});
@@ -257,7 +260,8 @@ void FrontOfC() {
     front.Line(GivenPen, A, C);
     Select(ThinPen(Red));
     front.Dots({O});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(A), front.Stored(C), plan.Stored(C)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
@@ -265,8 +269,8 @@ void FrontsOfBD() {
     TwoViewLink(ThickLinkPen, plan, front, B);
     TwoViewLink(ThickLinkPen, plan, front, D);
     front.Line(GivenPen, D, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(B), plan.Stored(B), front.Stored(D), plan.Stored(D)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
     front.Dot(O, Red);
     LabelsInViews(20, Times, Italic, FrontsOfBDNames);
 }

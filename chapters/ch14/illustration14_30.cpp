@@ -141,7 +141,8 @@ void Given() {
     TwoViewLink(ThickLinkPen, front, plan, A);
     TwoViewLink(ThickLinkPen, front, plan, C);
     Select(ThinPen(DarkBlue));
-    front.Dots({front.Stored(A), plan.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(C)});
+    front.Dots({A, B, C});
+    plan.Dots({A, C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_30Page1();
@@ -151,7 +152,8 @@ void Idea() {
     front.Line(ThickPen(Teal), A, C);
     plan.Line(ThickPen(Teal), A, C);
     Select(ThinPen(DarkBlue));
-    front.Dots({front.Stored(A), plan.Stored(A), front.Stored(C), plan.Stored(C)});
+    front.Dots({A, C});
+    plan.Dots({A, C});
     Text14_30Page2();
 }
 
@@ -160,7 +162,8 @@ void CentreO() {
     front.Tick(TickAO, 0, -6, 0, 6);
     front.Tick(TickOC, 0, -6, 0, 6);
     TwoViewLink(ThickLinkPen, front, plan, O);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O), plan.Stored(O)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     LabelsInViews(20, Times, Italic, CentreONames);
     Text14_30Page3();
 }
@@ -189,10 +192,12 @@ void SidesFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, A, C});
 }
 
+const TableLabel AxisX12PlanLabels[] = {{X12Start, 5, -25, "X"}};
+const TableLabel AxisX12PlanLabels2[] = {{X12Start, 18, -17, "12"}};
 void AxisX12() {
     plan.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
-    plan.Labels(20, Times, Regular, {{X12Start, 5, -25, "X"}});
-    plan.Labels(15, Times, Regular, {{X12Start, 18, -17, "12"}});
+    plan.Labels(20, Times, Regular, AxisX12PlanLabels);
+    plan.Labels(15, Times, Regular, AxisX12PlanLabels2);
 }
 
 void NewAxisX4() {
@@ -211,10 +216,10 @@ void ImagesOnPi4() {
     LineBetweenViews(ThickLinkPen, front, A, plan, AFoot);
     LineBetweenViews(ThickLinkPen, front, C, plan, CFoot);
     plan.Line(ThickPen(Teal), ANew, CNew);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(ONew), front.Stored(O)});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(C), plan.Stored(ANew), plan.Stored(CNew), plan.Stored(A), plan.Stored(C)},
-               3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, CNew, A, C}, 3);
     BarredNewLabel(ANew, -25, -6, -25, -11, "A'");
     BarredNewLabel(CNew, 10, -10, 10, 25, "C'");
     BarredNewLabel(ONew, -12, -22, -12, 4, "O'");
@@ -225,7 +230,8 @@ void VertexB4() {
     plan.Line(ThickPen(Teal), BNew, ONew);
     plan.RightAngleSign(SignAtO4(), SignDot);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), plan.Stored(BNew)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew});
     plan.Dot(ONew, Red);
 }
 
@@ -234,14 +240,16 @@ void PlanOfB() {
     plan.Line(DistancePen, BOnX4, BNew);
     front.Line(ThickLinkPen, front.Stored(B), Pt{P[B].x, AxisY});
     plan.Line(DistancePen, Pt{P[B].x, AxisY}, plan.Stored(B));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), plan.Stored(B), plan.Stored(BNew)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, BNew});
     LabelsInViews(20, Times, Italic, PlanOfBNames);
 }
 
 void PlanOfD() {
     TwoViewLink(ThickLinkPen, front, plan, D);
     plan.Line(ThickPen(Teal), B, D);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), plan.Stored(D), front.Stored(B)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dot(O, Red);
     LabelsInViews(20, Times, Italic, PlanOfDNames);
 }

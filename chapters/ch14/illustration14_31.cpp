@@ -137,8 +137,8 @@ const LabelInView FootKPlanNames[] = {{&plan, {K, 7, 2, "K'"}}};
 void Given() {
     Construct();
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(A), front.Stored(B), plan.Stored(A), plan.Stored(B)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     front.Line(GivenPen, FStart, FEnd);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -149,12 +149,14 @@ void SegmentAB() {
     front.Line(ThickPen(Teal), A, B);
     plan.Line(ThickPen(Teal), A, B);
     Select(ThinPen(DarkBlue));
-    front.Dots({front.Stored(A), front.Stored(B), plan.Stored(A), plan.Stored(B)});
+    front.Dots({A, B});
+    plan.Dots({A, B});
     Text14_31Page2();
 }
 
 void MidpointC() {
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(C), plan.Stored(C)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {C});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {C});
     Select(TickPen);
     front.Tick(TickA, -3, 6, 3, -6);
     front.Tick(TickB, -3, 6, 3, -6);
@@ -179,7 +181,8 @@ void FootKPlan() {
     plan.Line(ThickPen(Purple), C, K);
     plan.RightAngleSign(CornersIntoTable(plan, C, {planSlopeAB, SmallerX}, {-1 / planSlopeAB, LargerX}, PlanSign, 13),
                         2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(C), plan.Stored(K), front.Stored(K)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {C, K});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     LabelsInViews(20, Times, Italic, FootKPlanNames);
     Text14_31Page5();
 }

@@ -176,8 +176,8 @@ void Given() {
     front.Line(GivenPen, FStart, FEnd);
     TwoViewLink(ThinLink, front, plan, One);
     TwoViewLink(ThinLink, front, plan, Two);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(One), plan.Stored(One), front.Stored(Two), plan.Stored(Two)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(17, Times, Regular, GivenIndices);
@@ -218,7 +218,8 @@ void ImagesOfB() {
     plan.Line(ThickLinkPen, BEndOnX1, BEndNew);
     plan.Line(ThickLinkPen, plan.Stored(BEnd), Pt{P[BEnd].x, P[One].y});
     plan.Line(GivenPen, TwoNew, BEndNew);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Two), plan.Stored(Two), plan.Stored(TwoNew)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, TwoNew});
     BarredLabelAt(TwoNew, {20, -30, "b'"}, 20, 37, Italic, 20);
     plan.Line(ThinPen(Black), Pt{P[TwoNew].x - 20, P[TwoNew].y - 4}, Pt{P[TwoNew].x - 7, P[TwoNew].y - 4});
     LabelsInViews(17, Times, Regular, ImagesOfBNames);

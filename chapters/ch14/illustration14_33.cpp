@@ -175,7 +175,8 @@ void Given() {
 
 void PointA() {
     TwoViewLink(ThinLink, front, plan, A);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), plan.Stored(A)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     LabelsInViews(20, Times, Italic, ANames);
     Text14_33Page2();
 }
@@ -183,7 +184,8 @@ void PointA() {
 void LineD() {
     front.Line(ThickPen(Purple), A, DFrontEnd);
     plan.Line(ThickPen(Purple), A, DPlanEnd);
-    front.Dots(ThinPen(Red), NoBrush, {front.Stored(A), plan.Stored(A)});
+    front.Dots(ThinPen(Red), NoBrush, {A});
+    plan.Dots(ThinPen(Red), NoBrush, {A});
     LabelsInViews(20, Times, Italic, DNames);
     Text14_33Page3();
 }
@@ -197,7 +199,8 @@ void PointOneFront() {
 
 void PointOnePlan() {
     TwoViewLink(ThickLinkPen, front, plan, One);
-    front.Dots(ThinPen(Red), NoBrush, {front.Stored(One), plan.Stored(One)});
+    front.Dots(ThinPen(Red), NoBrush, {One});
+    plan.Dots(ThinPen(Red), NoBrush, {One});
     LabelsInViews(20, Times, Regular, OnePlanName);
 }
 
@@ -211,7 +214,8 @@ void PointTwoFront() {
 void PointTwoPlan() {
     plan.Line(GivenPen, LineMEnd, Two);
     TwoViewLink(ThickLinkPen, front, plan, Two);
-    front.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), plan.Stored(Two)});
+    front.Dots(ThinPen(Red), NoBrush, {Two});
+    plan.Dots(ThinPen(Red), NoBrush, {Two});
     LabelsInViews(20, Times, Regular, TwoPlanName);
 }
 
@@ -224,14 +228,16 @@ void PointNPlan() {
 
 void PointNFront() {
     TwoViewLink(ThickLinkPen, plan, front, N);
-    plan.Dots(ThinPen(Teal), NoBrush, {plan.Stored(N), front.Stored(N)});
+    plan.Dots(ThinPen(Teal), NoBrush, {N});
+    front.Dots(ThinPen(Teal), NoBrush, {N});
     LabelsInViews(20, Times, Italic, NFrontName);
 }
 
 void LineB() {
     front.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     plan.Line(ThickPen(Teal), BPlanStart, BPlanEnd);
-    plan.Dots(ThinPen(Teal), NoBrush, {plan.Stored(N), front.Stored(N)});
+    plan.Dots(ThinPen(Teal), NoBrush, {N});
+    front.Dots(ThinPen(Teal), NoBrush, {N});
     LabelsInViews(20, Times, Italic, BNames);
 }
 

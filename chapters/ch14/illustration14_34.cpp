@@ -206,6 +206,12 @@ Pt OnAxisX(int i) { return {P[i].x, P[FStart].z}; }
 
 // ------------------------------------------------------------------ steps
 
+const TableLabel GivenFrontNames[] = {{KStart, 60, 45, "k''"}};
+const TableLabel GivenPlanNames[] = {{KEnd, -35, 2, "k'"}};
+const TableLabel GivenFrontNames2[] = {{HEnd, -30, 3, "h''"}};
+const TableLabel GivenPlanNames2[] = {{HEnd, -30, -50, "h'"}};
+const TableLabel GivenFrontNames3[] = {{FEnd, -60, 0, "f''"}};
+const TableLabel GivenPlanNames3[] = {{FEnd, -40, -25, "f'"}};
 void Given() {
     Construct();
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
@@ -215,12 +221,12 @@ void Given() {
         plan.Line(GivenPen, k, k + 1);
     }
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{KStart, 60, 45, "k''"}});
-    plan.Labels(20, Times, Italic, {{KEnd, -35, 2, "k'"}});
-    front.Labels(20, Times, Italic, {{HEnd, -30, 3, "h''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, -30, -50, "h'"}});
-    front.Labels(20, Times, Italic, {{FEnd, -60, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{FEnd, -40, -25, "f'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(20, Times, Italic, GivenFrontNames2);
+    plan.Labels(20, Times, Italic, GivenPlanNames2);
+    front.Labels(20, Times, Italic, GivenFrontNames3);
+    plan.Labels(20, Times, Italic, GivenPlanNames3);
     Text14_34Page1();
 }
 
@@ -340,7 +346,8 @@ void PointC() {
     plan.Line(GivenPen, FEnd, C);
     front.Line(GivenPen, FEnd, C);
     plan.Path(BackLink, {plan.Stored(CNew), plan.Stored(C), front.Stored(C)});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(CNew), plan.Stored(C), front.Stored(C)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, C});
+    front.Dots(ThinPen(Red), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, PointCNames);
 }
 
@@ -348,15 +355,18 @@ void PointA() {
     plan.Line(GivenPen, KEnd, A);
     front.Line(GivenPen, KEnd, A);
     plan.Path(BackLink, {plan.Stored(ANew), plan.Stored(A), front.Stored(A)});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsInViews(20, Times, Italic, PointANames);
 }
 
 void LineN() {
     plan.Line(ThickPen(Teal), C, A);
     front.Line(ThickPen(Teal), C, A);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), front.Stored(A)});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(C), front.Stored(C)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {C});
+    front.Dots(ThinPen(Red), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, LineNNames);
 }
 

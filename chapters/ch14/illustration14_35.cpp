@@ -158,7 +158,8 @@ void Given() {
 
 void PointE() {
     TwoViewLink(ThickLinkPen, plan, front, E);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(E), plan.Stored(E)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Labels(20, Times, Italic, EFrontName);
     plan.Labels(20, Times, Italic, EPlanName);
     Text14_35Page2();

@@ -200,8 +200,8 @@ void Given() {
     front.Line(GivenPen, B, A);
     front.Line(GivenPen, B, C);
     TwoViewLink(ThinLink, front, plan, B);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(B), front.Stored(A), front.Stored(C), plan.Stored(B)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic,
                  {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"},
@@ -262,15 +262,17 @@ void PointDFront() {
 
 void PointDPlan() {
     TwoViewLink(ThinLink, front, plan, D);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(D), plan.Stored(D)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
     LabelsInViews(19, Times, Italic, PointDPlanNames);
 }
 
+const TableLabel NewAxisX1PlanLabels[] = {{B, -35, -20, "X"}};
 void NewAxisX1() {
     plan.Line(ThinPen(Black), Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(19, Times, Regular, {{B, -35, -20, "X"}});
+    plan.Labels(19, Times, Regular, NewAxisX1PlanLabels);
     LabelsInViews(19, Times, Regular, NewAxisX1Names);
     LabelsInViews(14, Times, Regular, NewAxisX1Indices);
     Text14_36Page6();
@@ -281,8 +283,8 @@ void PointDOnNewView() {
     LineBetweenViews(ThinLink, front, D, plan, DOnX1);
     plan.Line(DarkGreenDepthPen, Pt{P[D].x, P[B].y}, plan.Stored(D));
     plan.Line(DarkGreenDepthPen, DOnX1, DNew);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
-              {plan.Stored(BNew), plan.Stored(DNew), plan.Stored(D), front.Stored(D), front.Stored(B)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew, DNew, D});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, B});
     BarredShortLabel(BNew, -26, 3, "B'");
     BarredShortLabel(DNew, 7, -18, "D'");
 }
@@ -304,7 +306,8 @@ void PointsLAOnNewView() {
     LineBetweenViews(ThinLink, front, L, plan, LNew);
     LineBetweenViews(ThinLink, front, M0, plan, ANew);
     front.Dots(ThinPen(Red), ColorBrush(White), {M0});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(L), plan.Stored(LNew), plan.Stored(ANew)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LNew, ANew});
     BarredShortLabel(ANew, 7, -12, "A'");
     BarredShortLabel(LNew, 7, -18, "L'");
 }
@@ -324,10 +327,8 @@ void PlansOfAL() {
     plan.Line(DarkGreenDepthPen, AOnX1, ANew);
     plan.Line(GivenPen, B, L);
     plan.Line(GivenPen, B, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(L), plan.Stored(LNew), plan.Stored(ANew), front.Stored(A), plan.Stored(L), plan.Stored(A),
-                plan.Stored(B)},
-               3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LNew, ANew, L, A, B}, 3);
     LabelsInViews(19, Times, Italic, PlansOfALNames);
 }
 

@@ -129,8 +129,8 @@ void Given() {
     plan.Line(GivenPen, LineAStart, LineAPlanEnd);
     TwoViewLink(ThinLink, front, plan, LineAStart);
     TwoViewLink(ThinLink, front, plan, A);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White),
-               {front.Stored(LineAStart), plan.Stored(LineAStart), front.Stored(A), plan.Stored(A)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_37Page1();
@@ -147,28 +147,34 @@ void AuxiliaryLineQ() {
     Text14_37Page2();
 }
 
+const TableLabel AnglePlanPlanLabels[] = {{V, -36, 7, "a"}};
+const TableLabel AnglePlanPlanNames[] = {{V, -22, 80, "q'"}};
 void AnglePlan() {
     plan.Line(ThickPen(Teal), V, A);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, plan.Stored(ArcOnAxis), plan.Stored(ArcOnQ), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, {{V, -36, 7, "a"}});
-    plan.Labels(20, Times, Italic, {{V, -22, 80, "q'"}});
+    plan.Labels(22, Symbol, Regular, AnglePlanPlanLabels);
+    plan.Labels(20, Times, Italic, AnglePlanPlanNames);
 }
 
+const TableLabel AngleFrontPlanLabels[] = {{V, -36, -33, "a"}};
+const TableLabel AngleFrontPlanNames[] = {{V, -17, -90, "q''"}};
 void AngleFront() {
     front.Line(ThickPen(Teal), front.Stored(A), plan.Stored(V));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(V)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {V});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, front.Stored(ArcOnQ), plan.Stored(ArcOnAxis), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, {{V, -36, -33, "a"}});
-    plan.Labels(20, Times, Italic, {{V, -17, -90, "q''"}});
+    plan.Labels(22, Symbol, Regular, AngleFrontPlanLabels);
+    plan.Labels(20, Times, Italic, AngleFrontPlanNames);
 }
 
 void LevelLinesThroughA() {
     front.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].z}, Pt{P[V].x + LinesPastV, P[A].z});
     plan.Line(ThickPen(Teal), Pt{P[A].x - LevelBeforeA, P[A].y}, Pt{P[V].x + LinesPastV, P[A].y});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), plan.Stored(A)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
     front.Labels(20, Times, Italic, {{Pt{P[V].x + 15, P[A].z - 25}, 0, 0, "p''"}});
     plan.Labels(20, Times, Italic, {{Pt{P[V].x + 13, P[A].y + 2}, 0, 0, "p'"}});
 }
@@ -185,8 +191,8 @@ void PointsOneTwoPlan() {
     plan.Line(ThickPen(Teal), A, Two);
     TwoViewLink(ThickLinkPen, plan, front, One);
     TwoViewLink(ThickLinkPen, plan, front, Two);
-    plan.Dots(ThinPen(DarkBlue), NoBrush,
-              {plan.Stored(A), front.Stored(One), front.Stored(Two), plan.Stored(One), plan.Stored(Two)});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, One, Two});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
     LabelsInViews(18, Times, Regular, PointsOneTwoPlanNames);
 }
 
@@ -198,14 +204,16 @@ void CrossingBPlan() {
 
 void CrossingBFront() {
     TwoViewLink(ThickLinkPen, plan, front, B);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(B), plan.Stored(B)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
     LabelsInViews(20, Times, Italic, CrossingBFrontNames);
 }
 
 void LineB() {
     front.Line(GivenPen, BStart, BEnd);
     plan.Line(GivenPen, BStart, BEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(B), plan.Stored(B), front.Stored(A), plan.Stored(A)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
     LabelsInViews(20, Times, Italic, LineBNames);
 }
 

@@ -52,22 +52,20 @@ void Construct() {
     plan.Set(BStart, P[A].x + BStartFromA.x * Unit, P[A].y + BStartFromA.y * Unit);
     plan.Set(BEnd, P[BStart].x + BEndFrom.x * Unit, P[A].y + BEndFrom.y * Unit);
     plan.Set(B, PointAtY(plan.Stored(BStart), plan.Slope(BEnd, BStart), P[A].y));
-    const double r = Radius(), arcStartAngle = Radians(ArcAngle), radiusAngle = Radians(LeaderAngle);
-    front.Set(ArcStart, P[A].x + r * std::cos(arcStartAngle), P[A].z + r * std::sin(arcStartAngle));
-    front.Set(ArcEnd, P[ArcStart].x, 2 * P[A].z - P[ArcStart].z);
-    front.Set(RArrowTip, P[A].x + r * std::cos(radiusAngle), P[A].z + r * std::sin(radiusAngle));
-    front.Set(RLeaderBend, P[A].x + (r + LeaderPast) * std::cos(radiusAngle),
-              P[A].z + (r + LeaderPast) * std::sin(radiusAngle));
-    P[B1].z = P[A].z + ClampedRoot(r * r - (P[B].x - P[A].x) * (P[B].x - P[A].x));
-    P[B2].z = 2 * P[A].z - P[B1].z;
-    P[B1].x = P[B2].x = P[B].x;
-    const double k = front.Slope(A, B1);
-    P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / k;
-    P[B2End].x = P[BEnd].x - B2EndShort;
-    front.Set(B1End, P[B2End].x, P[B1].z - (P[B2End].x - P[B].x) / k);
-    P[B2Start].x = P[BStart].x + B2StartPast;
-    P[B2Start].z = P[B2].z + (P[B2Start].x - P[B].x) / k;
-    P[B2End].z = P[B2].z + (P[B2End].x - P[B].x) / k;
+    const double r = Radius(), bend = r + LeaderPast;
+    front.Set(ArcStart, PointOnEllipse(front.Stored(A), r, r, ArcAngle));
+    front.Set(ArcEnd, MirrorInLevel(front.Stored(ArcStart), P[A].z));
+    front.Set(RArrowTip, PointOnEllipse(front.Stored(A), r, r, LeaderAngle));
+    front.Set(RLeaderBend, PointOnEllipse(front.Stored(A), bend, bend, LeaderAngle));
+    front.Set(B1, P[B].x, P[A].z + HalfChordAt(r, P[B].x - P[A].x));
+    front.Set(B2, MirrorInLevel(front.Stored(B1), P[A].z));
+    // b''1 through B''1 perpendicular to A''B''1, b''2 through B''2, its
+    // mirror image in A''s level.
+    const double normal1 = -1 / front.Slope(A, B1), normal2 = -1 / front.Slope(A, B2);
+    front.PointAtX(BStart, B1, normal1, P[BStart].x);
+    front.PointAtX(B1End, B1, normal1, P[BEnd].x - B2EndShort);
+    front.PointAtX(B2Start, B2, normal2, P[BStart].x + B2StartPast);
+    front.PointAtX(B2End, B2, normal2, P[BEnd].x - B2EndShort);
 }
 
 // -------------------------------------------------------------------- steps
@@ -168,6 +166,8 @@ void PointsB1B2() {
     LabelsInViews(15, Times, Regular, PointsB1B2Indices);
 }
 
+const TableLabel FrontsOfBFrontNames[] = {{B1End, 0, 7, "b''"}, {B2End, -2, -30, "b''"}};
+const TableLabel FrontsOfBFrontLabels[] = {{B1End, 9, 17, "1"}, {B2End, 7, -20, "2"}};
 void FrontsOfB() {
     const double k = front.Slope(A, B1);
     front.Line(ThinPen(Red), A, B1);
@@ -178,8 +178,8 @@ void FrontsOfB() {
     front.Dots({B1, B2, A});
     front.RightAngleSign(SignOnRoots{front.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
     front.RightAngleSign(SignOnRoots{front.Stored(B2), -k, 1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
-    front.Labels(20, Times, Italic, {{front.Stored(B1End), 0, 7, "b''"}, {front.Stored(B2End), -2, -30, "b''"}});
-    front.Labels(15, Times, Regular, {{front.Stored(B1End), 9, 17, "1"}, {front.Stored(B2End), 7, -20, "2"}});
+    front.Labels(20, Times, Italic, FrontsOfBFrontNames);
+    front.Labels(15, Times, Regular, FrontsOfBFrontLabels);
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};

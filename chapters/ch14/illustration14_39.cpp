@@ -271,11 +271,12 @@ void FrontsOfC() {
     front.Labels(14, Times, Regular, {{c2, -15, 1, "1"}});
 }
 
+const TableLabel PlanOfFPlanNames[] = {{FStart, 20, 3, "f'"}};
 void PlanOfF() {
     plan.Line(ThickPen(DarkBlue), FStart, FEnd);
     plan.Line(ThickPen(DarkGreen), FNew, FOnX1);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew});
-    plan.Labels(20, Times, Italic, {{plan.Stored(FStart), 20, 3, "f'"}});
+    plan.Labels(20, Times, Italic, PlanOfFPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,

@@ -189,21 +189,21 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
                                .setLines = Page2Named};
 MORLIN_PAGE("14.4", Page2);
 
+const TableLabel NamesOfGivensFrontNames[] = {{LineAEnd, -10, 0, "a''"}};
+const TableLabel NamesOfGivensPlanNames[] = {{LineAEnd, -5, 3, "a'"}};
 // -------------------------------------------------------------------- steps
 // The names of the given: a'' and a', and Γ at its trace's right end.
 void NamesOfGivens() {
     SelectTextColour(BlackText);
-    front.Labels(LetterHeight, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
+    front.Labels(LetterHeight, Times, Italic, NamesOfGivensFrontNames);
+    plan.Labels(LetterHeight, Times, Italic, NamesOfGivensPlanNames);
     front.Labels(SignHeight, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
 }
 void CylinderInBothViews() {
-    Select(OutlinePen);
-    Select(ColorBrush(White));
-    front.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
-    plan.Circle(Pt{AxisX, PlanAxisY}, CylinderRadius);
-    front.Line(LineAStart, LineAEnd);
-    plan.Line(LineAStart, LineAEnd);
+    front.Rectangle(OutlinePen, ColorBrush(White), Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
+    plan.Circle(OutlinePen, plan.Stored(K), CylinderRadius);  // about the axis, K' its plan
+    front.Line(OutlinePen, LineAStart, LineAEnd);
+    plan.Line(OutlinePen, LineAStart, LineAEnd);
 }
 // The cylinder's axis, one line from above its top in the frontal view down
 // through the plan's centre to below its circle, and the plan's level
@@ -211,29 +211,25 @@ void CylinderInBothViews() {
 void AxisLines() {
     LineBetweenViews(AxisPen, front, Pt{AxisX, CylinderTop - AxisOverhang}, plan,
                      Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
-    plan.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
+    plan.Line(AxisPen, Pt{CylinderLeft - CentreLineOverhang, PlanAxisY},
+              Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }
 // Γ'', the plane's frontal trace, from the window's left edge; red while
 // the construction is drawn, dark blue with the result.
 void TraceOfGamma(Pen pen) { front.Line(pen, Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
 void MarksFourFive() { plan.Dots(CentreMarkPen, MarkFill, {plan.Stored(Four) + FourMarkOffset, plan.Stored(Five)}); }
 void SpheresAboutO1O2() {
-    Select(OutlinePen);
-    plan.Circle(O1, SphereRadius(O1));
-    plan.Circle(O2, SphereRadius(O2));
-    front.Circle(O1, SphereRadius(O1));
-    front.Circle(O2, SphereRadius(O2));
+    for (const int centre : {O1, O2}) plan.Circle(OutlinePen, plan.Stored(centre), SphereRadius(centre));
+    for (const int centre : {O1, O2}) front.Circle(OutlinePen, front.Stored(centre), SphereRadius(centre));
 }
 // The names of the centres O1 and O2, their letters and their indices, in
 // the plan and in the frontal view.
 void PlanLettersOfCentres() { plan.Labels(PointLetterHeight, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
-void FrontLettersOfCentres() {
-    front.Labels(PointLetterHeight, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
-}
+const TableLabel FrontLettersOfCentresFrontLabels[] = {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}};
+const TableLabel FrontLettersOfCentresFrontLabels2[] = {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}};
+void FrontLettersOfCentres() { front.Labels(PointLetterHeight, Times, Regular, FrontLettersOfCentresFrontLabels); }
 void PlanIndicesOfCentres(double height) { plan.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}}); }
-void FrontIndicesOfCentres(double height) {
-    front.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
-}
+void FrontIndicesOfCentres(double height) { front.Labels(height, Times, Regular, FrontLettersOfCentresFrontLabels2); }
 // A leader from a point on to its label: two legs, each an offset from the point.
 void Leader(const View& v, int point, const Pt (&legs)[2]) {
     const Pt p = v.Stored(point);
@@ -250,6 +246,8 @@ void Given() {
     Text14_4Page1();
 }
 
+const TableLabel ConeOfEqualDistancePlanNames[] = {{K, 4, -19, "K'"}};
+const TableLabel ConeOfEqualDistanceFrontNames[] = {{K, 4, 1, "K''"}};
 // The cone of the points equidistant from Γ and the cylinder: its apex K one
 // radius below Γ on the axis.
 void ConeOfEqualDistance() {
@@ -258,36 +256,40 @@ void ConeOfEqualDistance() {
     front.Line(GeneratorPen, k, PointAlong(k, -1.0, RightGeneratorLength, LargerX));
     plan.Dots(ApexMarkPen, MarkFill, {K});
     front.Dots(ApexMarkPen, MarkFill, {K});
-    plan.Labels(PointLetterHeight, Times, Italic, {{K, 4, -19, "K'"}});
-    front.Labels(PointLetterHeight, Times, Italic, {{K, 4, 1, "K''"}});
+    plan.Labels(PointLetterHeight, Times, Italic, ConeOfEqualDistancePlanNames);
+    front.Labels(PointLetterHeight, Times, Italic, ConeOfEqualDistanceFrontNames);
     Text14_4Page2();
 }
 
+const TableLabel PointOneFrontFrontLabels[] = {{One, 0, -18, "1''"}};
 // Point 1: where a meets Γ.
 void PointOneFront() {
     front.Dots(TraceMarkPen, MarkFill, {One});
-    front.Labels(NumberHeight, Times, Regular, {{One, 0, -18, "1''"}});
+    front.Labels(NumberHeight, Times, Regular, PointOneFrontFrontLabels);
 }
 
+const TableLabel PointOnePlanPlanLabels[] = {{One, 0, 6, "1'"}};
 void PointOnePlan() {
     TwoViewLink(ViewLinkPen, front, plan, One);
     plan.Dots(TraceMarkPen, MarkFill, {One});
     front.Dots(TraceMarkPen, MarkFill, {One});
-    plan.Labels(NumberHeight, Times, Regular, {{One, 0, 6, "1'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointOnePlanPlanLabels);
 }
 
+const TableLabel PointTwoFrontFrontLabels[] = {{Two, 0, -18, "2''"}};
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
     front.Line(GeneratorPen, K, Two);
     front.Dots(ApexMarkPen, MarkFill, {Two, K});
-    front.Labels(NumberHeight, Times, Regular, {{Two, 0, -18, "2''"}});
+    front.Labels(NumberHeight, Times, Regular, PointTwoFrontFrontLabels);
 }
 
+const TableLabel PointTwoPlanPlanLabels[] = {{Two, -4, 4, "2'"}};
 void PointTwoPlan() {
     TwoViewLink(ViewLinkPen, front, plan, Two);
     plan.Dots(ApexMarkPen, MarkFill, {Two});
     front.Dots(ApexMarkPen, MarkFill, {Two});
-    plan.Labels(NumberHeight, Times, Regular, {{Two, -4, 4, "2'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointTwoPlanPlanLabels);
 }
 
 void GeneratorK2() {
@@ -304,12 +306,13 @@ void PointThreeFront() {
                    ThreeFrontLeader[1].y + ThreeNameBeyondLeader.y, "3''"}});
 }
 
+const TableLabel PointThreePlanPlanLabels[] = {{Three, -50, 7, "3'"}};
 void PointThreePlan() {
     TwoViewLink(ViewLinkPen, front, plan, Three);
     Leader(plan, Three, ThreePlanLeader);
     plan.Dots(TraceMarkPen, MarkFill, {Three});
     front.Dots(TraceMarkPen, MarkFill, {Three});
-    plan.Labels(NumberHeight, Times, Regular, {{Three, -50, 7, "3'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointThreePlanPlanLabels);
 }
 
 // The trace on Γ of the plane through K and a, from 1' to the left edge.
@@ -318,10 +321,11 @@ void TraceOfPlaneKA() {
     plan.Dots(TraceMarkPen, MarkFill, {Three, One});
 }
 
+const TableLabel PointsFourFivePlanLabels[] = {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}};
 // Points 4 and 5 on the cone's circle on Γ.
 void PointsFourFive() {
     MarksFourFive();
-    plan.Labels(NumberHeight, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointsFourFivePlanLabels);
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.

@@ -56,22 +56,17 @@ constexpr double AxisXLeftOverhang = 50, AxisXLeftOverhangNear = 20, AxisXRightO
 // length of the axes k and p in the front view.
 constexpr double StubLength = 35, AxisLength = 200;
 
+// The dimension line of the depth differences is upright: the figure draws
+// its arrowheads at the slope 200 (a third of a degree off the plumb).
+constexpr double DimensionArrowSlope = 200, DimensionArrowLength = 10;
+
 // --------------------------------------------------- solvers of this plan
-// The point `run` across from `from` on the line whose plan has slope k
-// (through `from`), or whose plan is perpendicular to that slope, risen by
-// `rise`.
+// The point `run` across from `from` whose plan lies on the line through
+// from' of plan slope k, risen by `rise`.
 Pt3 AlongPlanSlope(Pt3 from, double run, double rise, double k) {
-    const double x = from.x + run;
-    return {x, from.y + k * (x - from.x), from.z + rise};
+    return FromProjection(PointAtX(ProjectionOf(from, Projection::Plan), k, from.x + run), Projection::Plan,
+                          from.z + rise);
 }
-Pt3 AcrossPlanSlope(Pt3 from, double run, double rise, double k) {
-    const double x = from.x + run;
-    return {x, from.y - (x - from.x) / k, from.z + rise};
-}
-// The point of the plan line through `through` perpendicular to the slope
-// k whose y is y, and whose x is x.
-Pt NormalAtY(Pt through, double k, double y) { return {through.x - (y - through.y) * k, y}; }
-Pt NormalAtX(Pt through, double k, double x) { return {x, through.y - (x - through.x) / k}; }
 
 // Entry into := the foot in the frontal view of the perpendicular from
 // entry from to the line through K of slope k.
@@ -100,7 +95,7 @@ void Construct() {
     Points[LineB1] = GivenB0 + RunOfB;
     const double planSlope = PlanSlopeOfLines();
     Points[LineA0] = GivenB0 + A0FromB0;
-    Points[LineA1] = AcrossPlanSlope(Points[LineA0], RunOfA, RiseOfA, planSlope);
+    Points[LineA1] = AlongPlanSlope(Points[LineA0], RunOfA, RiseOfA, -1 / planSlope);
     Points[LineC0] = GivenB0 + C0FromB0;
     Points[LineC1] = AlongPlanSlope(Points[LineC0], RunOfC, RiseOfC, planSlope);
     const double frontSlopeA = FrontSlopeOfA(), frontSlopeB = FrontSlopeOfB(), frontSlopeC = FrontSlopeOfC();
@@ -118,7 +113,7 @@ void Construct() {
     // axis X, b1's and a1's farther.
     plan.Set(OnC1, PointAtY(kPlan, planSlope, kPlan.y - DepthDifference));
     plan.Set(OnB1, PointAtY(kPlan, planSlope, kPlan.y + DepthDifference));
-    plan.Set(OnA1, NormalAtY(kPlan, planSlope, Points[OnB1].y));
+    plan.Set(OnA1, PointAtY(kPlan, -1 / planSlope, Points[OnB1].y));
     front.Set(OnC1, PointAtX(kFront, frontSlopeC, Points[OnC1].x));
     front.Set(OnA1, PointAtX(kFront, frontSlopeA, Points[OnA1].x));
     front.Set(OnB1, PointAtX(kFront, frontSlopeB, Points[OnB1].x));
@@ -132,7 +127,7 @@ void Construct() {
     FrontFootOn(A, SegmentA, frontSlopeA);
     FrontFootOn(C, SegmentC, frontSlopeC);
     FrontFootOn(B, SegmentB, frontSlopeB);
-    plan.Set(A, NormalAtX(kPlan, planSlope, Points[A].x));
+    plan.Set(A, PointAtX(kPlan, -1 / planSlope, Points[A].x));
     plan.Set(C, PointAtX(kPlan, planSlope, Points[C].x));
     plan.Set(B, PointAtX(kPlan, planSlope, Points[B].x));
 
@@ -264,8 +259,9 @@ void GivenLinesABC(Pen pen) {
     plan.Line(pen, LineC0, LineC1);
 }
 
+const TableLabel GivenStubsFrontNames[] = {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}};
+const TableLabel GivenStubsPlanNames[] = {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}};
 void GivenStubs() {
-    Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
         front.Line(ThinPen(Green), front.Stored(i), Pt{Points[i].x, Points[i].z + StubLength});
         plan.Line(ThinPen(Green), plan.Stored(i), Pt{Points[i].x, Points[i].y - StubLength});
@@ -278,10 +274,10 @@ void GivenMarkers(Pen pen) {
     plan.Dots({LineB0, LineA0, LineC0});
 }
 
-void LabelsOfLinesABC(COLORREF colour) {
+void LabelsOfLinesABC(TextColour colour) {
     SelectTextColour(colour);
-    front.Labels(20, Times, Italic, {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}});
-    plan.Labels(20, Times, Italic, {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}});
+    front.Labels(20, Times, Italic, GivenStubsFrontNames);
+    plan.Labels(20, Times, Italic, GivenStubsPlanNames);
 }
 
 void KLines() {
@@ -295,7 +291,7 @@ void KLines() {
 
 void RedK() {
     front.Dot(K, Red);
-    plan.Dots({K});
+    plan.Dot(K, Red);
 }
 
 // The labels of the points, in the order the steps set them.
@@ -334,15 +330,15 @@ void DepthDimensions() {
     for (int i : {OnC1, K, OnB1}) plan.Line(ThinPen(Black), plan.Stored(i), Pt{extensionEnd, Points[i].y});
     plan.Line(ThinPen(Black), Pt{dimensionX, Points[OnB1].y}, Pt{dimensionX, Points[OnC1].y});
     const Pt atK = {dimensionX, Points[K].y}, atC1 = {dimensionX, Points[OnC1].y}, atB1 = {dimensionX, Points[OnB1].y};
-    plan.ArrowHead(atK, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
-    plan.ArrowHead(atC1, 200, 10, View::BackTowardsLargerX, View::WholeHead);
-    plan.ArrowHead(atK, 200, 10, View::BackTowardsLargerX, View::WholeHead);
-    plan.ArrowHead(atB1, 200, 10, View::BackTowardsSmallerX, View::WholeHead);
+    for (const auto& [at, side] :
+         {std::pair{atK, View::BackTowardsSmallerX}, std::pair{atC1, View::BackTowardsLargerX},
+          std::pair{atK, View::BackTowardsLargerX}, std::pair{atB1, View::BackTowardsSmallerX}})
+        plan.ArrowHead(at, DimensionArrowSlope, DimensionArrowLength, side, View::WholeHead);
 }
 
 // The depth differences' names "Δy" beside their dimension lines: y a
-// pixel clear of the Δ's ink (its offset from the Δ is the design's, moved
-// right only where the Δ's ink would reach it).
+// design unit clear of the Δ's ink (its offset from the Δ is the design's,
+// moved right only where the Δ's ink would reach it).
 constexpr InkRoom DeltaLetterGap{1};
 void DepthDifferenceNames() {
     for (int point : {K, OnB1}) {

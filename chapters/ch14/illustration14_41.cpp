@@ -260,9 +260,8 @@ const LabelInView GeneratorsKLOnPi4Names[] = {{&plan, {K4, 12, 15, "k''"}}, {&pl
 
 void LabelsOfLinesABAndA() { LabelsInViews(20, Times, Italic, LinesABAndANames); }
 
-void SolutionFrontalLabels() {
-    front.Labels(20, Times, Italic, {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}});
-}
+const TableLabel SolutionFrontalLabelsFrontNames[] = {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}};
+void SolutionFrontalLabels() { front.Labels(20, Times, Italic, SolutionFrontalLabelsFrontNames); }
 void SolutionHorizontalLabels() { plan.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
 void Given() {
@@ -300,7 +299,7 @@ void AxisJParallelToB() {
 void FrontalOfHorizontalH() {
     front.Line(ThickPen(Purple), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()},
                Pt{P[HOnI].x + HFrontOverhang, HeightOfH()});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(HOnI), front.Stored(JEnd)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnI, JEnd});
     LabelsInViews(20, Times, Italic, FrontalOfHorizontalHNames);
     Text14_41Page4();
 }
@@ -309,8 +308,8 @@ void PlanOfHorizontalH() {
     front.Line(ThinPen(Green), front.Stored(HOnI), plan.Stored(HOnI));
     TwoViewLink(ThinPen(Green), front, plan, JEnd);
     plan.Line(ThickPen(Purple), JEnd, HOnI);
-    front.Dots(ThinPen(DarkBlue), NoBrush,
-               {front.Stored(HOnI), plan.Stored(HOnI), front.Stored(JEnd), plan.Stored(JEnd)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnI, JEnd});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {HOnI, JEnd});
     LabelsInViews(20, Times, Italic, PlanOfHorizontalHNames);
 }
 
@@ -320,7 +319,7 @@ void AxisX1AcrossH() {
                Pt{P[LineAStart].x - AxisXLeftOverhang, HeightOfH()});
     front.Line(ThinPen(Black), Pt{P[HOnI].x + HFrontOverhang, HeightOfH()},
                Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(HOnI), front.Stored(JEnd)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnI, JEnd});
     front.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, HeightOfH()}, -30, -22, "X"}});
     LabelsInViews(20, Times, Regular, AxisX1AcrossHNames);
     LabelsInViews(15, Times, Regular, AxisX1AcrossHIndices);

@@ -16,31 +16,35 @@ namespace {
 // measured from, the x they are laid out from, and the design units of a
 // unit of the construction.
 constexpr double GroundY = 180, LeftX = 100, Unit = 2;
-// a'' from the axis X at LeftX to its end (in units); X1 from its start
-// (in design units right of a'''s end and below the axis) to its end (in
-// units); a's projection on Pi4 from its start to its end (in units).
+// In units of the construction: a'' from the axis X at LeftX to its end;
+// X1 from its start (right of a'''s end and below the axis) to its end;
+// a's projection on Pi4 from its start to its end.
 constexpr Pt AFrontRun = {100, -70};
-constexpr Pt X1StartFromAEnd = {60, 15};
+constexpr Pt X1StartFromAEnd = {30, 7.5};
 constexpr Pt X1Run = {40, 170}, Pi4StartFromX1 = {20, 20}, Pi4Run = {55, 90};
 // A'' and B'' on a'': the share of a'' each lies from its end.
 constexpr double ShareOfA = 0.8, ShareOfB = 0.4;
 // The feet of A's and B's links on X1, as shares of X1 from its start; the
-// projection on Pi4 drawn this far (in x) beyond A on Pi4; a' drawn a fifth
-// of AB beyond A' and B'.
-constexpr double AFootOnX1Share = 0.05, BFootOnX1Share = 0.85, Pi4BeyondA = 10, APlanOverhang = 0.2;
-// The axis X from x 20 to this far right of a'''s end.
-constexpr double AxisXFrom = 20, AxisXBeyondA = 50;
+// projection on Pi4 drawn this far (in x, in units) beyond A on Pi4; a'
+// drawn a fifth of AB beyond A' and B'.
+constexpr double AFootOnX1Share = 0.05, BFootOnX1Share = 0.85, Pi4BeyondA = 5, APlanOverhang = 0.2;
+// The axis X from the design x 20 to this far (in units) right of a'''s end.
+constexpr double AxisXFrom = 20, AxisXBeyondA = 25;
+// The ticks that mark each height over the axis X equal to its copy laid
+// off from X1, about the heights' middles: one for A, two for B.
+constexpr TickStroke AHeightTick = {-6, -16, 6, -12}, BHeightTicks[] = {{-6, -37, 6, -33}, {-6, -42, 6, -38}};
+constexpr TickStroke ACopyTick = {-3, -6, 3, 6}, BCopyTicks[] = {{-3, -6, 3, 6}, {2, -7, 8, 5}};
 
 
 // a'' (from the axis X to LineFrontEnd), the axis X1, a's projection on Pi4;
 // A and B; their link lines' feet on X1, the ends of their heights laid off
 // from X1 and A, B on Pi4, found on the projection at those heights; the far
 // end of the projection on Pi4; the ends of a'; the heights' midpoints, where
-// they are ticked; the feet of A'' and B'' on the axis X.
+// they are ticked; the feet of A'' and B'' on the axis X; the axis X's ends.
 // clang-format off
 enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4End, A, B, AFootOnX1, BFootOnX1,
              AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart, LinePlanEnd, AHeightMid, BHeightMid, AFootOnX, BFootOnX,
-             PointCount };
+             AxisXStart, AxisXEnd, PointCount };
 // clang-format on
 
 PointTable<PointCount> P;
@@ -87,7 +91,7 @@ MORLIN_PAGE("14.42", Page2Text);
 void Construct() {
     front.Set(LineFrontStart, LeftX, GroundY);
     front.Set(LineFrontEnd, P[LineFrontStart].x + AFrontRun.x * Unit, P[LineFrontStart].z + AFrontRun.y * Unit);
-    plan.Set(X1Start, P[LineFrontEnd].x + X1StartFromAEnd.x, P[LineFrontStart].z + X1StartFromAEnd.y);
+    plan.Set(X1Start, P[LineFrontEnd].x + X1StartFromAEnd.x * Unit, P[LineFrontStart].z + X1StartFromAEnd.y * Unit);
     plan.Set(X1End, P[X1Start].x + X1Run.x * Unit, P[X1Start].y + X1Run.y * Unit);
     plan.Set(LinePi4Start, P[X1Start].x + Pi4StartFromX1.x * Unit, P[X1Start].y + Pi4StartFromX1.y * Unit);
     plan.Set(LinePi4End, P[LinePi4Start].x + Pi4Run.x * Unit, P[LinePi4Start].y + Pi4Run.y * Unit);
@@ -96,6 +100,8 @@ void Construct() {
     front.PointAt(B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
     P[AFootOnX] = {P[A].x, 0, P[LineFrontStart].z};
     P[BFootOnX] = {P[B].x, 0, P[LineFrontStart].z};
+    P[AxisXStart] = {AxisXFrom, 0, P[LineFrontStart].z};
+    P[AxisXEnd] = {P[LineFrontEnd].x + AxisXBeyondA * Unit, 0, P[LineFrontStart].z};
     // Their heights over the axis X laid off from X1, the midpoints ticked.
     const double x1Slope = X1Slope(), pi4Slope = Pi4Slope();
     plan.PointAt(AFootOnX1, X1Start, X1End, AFootOnX1Share);
@@ -108,7 +114,7 @@ void Construct() {
     // on the links from the front.
     plan.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
     plan.Meet(BPi4, BHeight, x1Slope, LinePi4Start, pi4Slope);
-    plan.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
+    plan.PointAtX(LinePi4Far, APi4, pi4Slope, P[APi4].x - Pi4BeyondA * Unit);
     plan.PointAtX(A, APi4, -1 / x1Slope, P[A].x);
     plan.PointAtX(B, BPi4, -1 / x1Slope, P[B].x);
     plan.PointAt(LinePlanStart, A, B, -APlanOverhang);
@@ -118,8 +124,8 @@ void Construct() {
 // ---------------------------------------------------------------- steps
 // The labels of the points, in the order the steps set them.
 const LabelInView GivenNames[] = {{&front, {LineFrontEnd, -48, 5, "a''"}}, {&plan, {LinePi4Start, 48, 50, "a''"}}};
-const LabelInView GivenIndices[] = {{&plan, {X1End, 7, -20, "X"}}};
-const LabelInView GivenIndices2[] = {{&plan, {X1End, 22, -10, "1"}}};
+const LabelInView AxesNames[] = {{&front, {AxisXStart, 5, -21, "X"}}, {&plan, {X1End, 7, -20, "X"}}};
+const LabelInView X1Index[] = {{&plan, {X1End, 22, -10, "1"}}};
 const LabelInView PointsABNames[] = {{&front, {A, -6, -25, "A''"}}, {&front, {B, -6, -25, "B''"}}};
 const LabelInView ImagesOnPi4Names[] = {{&plan, {APi4, 10, -15, "A''"}}, {&plan, {BPi4, 10, -15, "B''"}}};
 const LabelInView PlansOfABNames[] = {{&plan, {A, -25, -7, "A'"}}, {&plan, {B, -25, -7, "B'"}}};
@@ -128,17 +134,15 @@ const LabelInView PlanOfANames[] = {{&plan, {A, 40, 50, "a'"}}};
 void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     Construct();
-    front.Line(ThinPen(Black), Pt{AxisXFrom, P[LineFrontStart].z},
-               Pt{P[LineFrontEnd].x + AxisXBeyondA, P[LineFrontStart].z});
+    front.Line(ThinPen(Black), AxisXStart, AxisXEnd);
     plan.Line(ThinPen(Black), X1Start, X1End);
     front.Line(ThickPen(DarkBlue), LineFrontStart, LineFrontEnd);
     plan.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4End);
     plan.LabelBar(LinePi4Start, 48, 66, 50);
     SelectTextColour(BlackText);
     LabelsInViews(21, Times, Italic, GivenNames);
-    front.Labels(20, Times, Regular, {{Pt{25, P[LineFrontStart].z}, 0, -21, "X"}});
-    LabelsInViews(20, Times, Regular, GivenIndices);
-    LabelsInViews(15, Times, Regular, GivenIndices2);
+    LabelsInViews(20, Times, Regular, AxesNames);
+    LabelsInViews(15, Times, Regular, X1Index);
     Text14_42Page1();
 }
 
@@ -159,12 +163,10 @@ void HeightsFromX1() {
     plan.Line(ThickPen(Green), AFootOnX1, AHeight);
     plan.Line(ThickPen(Green), BFootOnX1, BHeight);
     Select(ThinPen(Black));
-    front.Tick(AFootOnX, -6, -16, 6, -12);
-    front.Tick(BFootOnX, -6, -37, 6, -33);
-    front.Tick(BFootOnX, -6, -42, 6, -38);
-    plan.Tick(AHeightMid, -3, -6, 3, 6);
-    plan.Tick(BHeightMid, -3, -6, 3, 6);
-    plan.Tick(BHeightMid, 2, -7, 8, 5);
+    front.Tick(AFootOnX, AHeightTick);
+    for (const TickStroke& t : BHeightTicks) front.Tick(BFootOnX, t);
+    plan.Tick(AHeightMid, ACopyTick);
+    for (const TickStroke& t : BCopyTicks) plan.Tick(BHeightMid, t);
     plan.Dots(ThinPen(Red), ColorBrush(White), {AHeight, BHeight});
 }
 

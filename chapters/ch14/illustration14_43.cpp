@@ -129,13 +129,12 @@ void Construct() {
     // The cylinder about f: its axis meets the ground in f's trace; the
     // radius's leader from there.
     P[FTrace] = {PointAtY(front.Stored(FStart), slopeF, AxisY).x, P[FStart].y, AxisY};
-    const double angle = Radians(RadiusLeaderAngle);
-    plan.Set(RadiusTip, P[FTrace].x + Radius * std::cos(angle), P[FStart].y + Radius * std::sin(angle));
-    plan.Set(RadiusElbow, P[FTrace].x + (Radius + RadiusElbowBeyond) * std::cos(angle),
-             P[FStart].y + (Radius + RadiusElbowBeyond) * std::sin(angle));
+    const double elbow = Radius + RadiusElbowBeyond;
+    plan.Set(RadiusTip, PointOnEllipse(plan.Stored(FTrace), Radius, Radius, RadiusLeaderAngle));
+    plan.Set(RadiusElbow, PointOnEllipse(plan.Stored(FTrace), elbow, elbow, RadiusLeaderAngle));
     // b through 1 of a parallel to f, its trace 2; the plane (a, b) cuts the
     // ground in 2'3', which cuts the cylinder's base circle in 5 and 4.
-    P[One] = (1 - OneOnA) * Pt3(P[AStart]) + OneOnA * Pt3(P[Three]);
+    P[One] = PointAt(P[AStart], P[Three], OneOnA);
     P[Two] = {PointAtY(front.Stored(One), slopeF, AxisY).x, P[One].y, AxisY};
     const Crossings fiveAndFour = LineMeetsCircle(plan.Stored(FTrace), Radius, plan.Stored(Two),
                                                   plan.Slope(Three, Two));
@@ -166,8 +165,8 @@ const LabelInView GivenNames[] = {{&front, {AStart, 10, -12, "a''"}},
                                   {&plan, {AStart, 10, -12, "a'"}},
                                   {&front, {FStart, 43, 4, "f''"}},
                                   {&plan, {FStart, 22, -25, "f'"}}};
-const LabelInView CylinderAboutFNames[] = {{&plan, {RadiusElbow, 30, -22, "20"}}};
-const LabelInView CylinderAboutFNames2[] = {{&plan, {RadiusElbow, 5, -22, "R ="}}};
+const LabelInView RadiusLength[] = {{&plan, {RadiusElbow, 30, -22, "20"}}};
+const LabelInView RadiusNames[] = {{&plan, {RadiusElbow, 5, -22, "R ="}}};
 const LabelInView LineBNames[] = {{&front, {One, 73, 30, "b''"}}, {&plan, {One, -70, -22, "b'"}}};
 const LabelInView LineBIndices[] = {{&front, {One, -4, -21, "1''"}}, {&plan, {One, -15, -18, "1'"}}};
 const LabelInView GeneratorsFourFiveNames[] = {{&plan, {Five, 3, 2, "5'"}}, {&plan, {Four, -5, 3, "4'"}}};
@@ -177,21 +176,21 @@ const LabelInView PointsAA1Names[] = {{&front, {AStart, 10, -12, "a''"}},
                                       {&plan, {AStart, 10, -12, "a'"}},
                                       {&front, {FStart, 28, -14, "f''"}},
                                       {&plan, {FStart, 22, -25, "f'"}}};
-const LabelInView PointsAA1Indices[] = {{&front, {A1, -9, -26, "A''"}},
-                                        {&front, {A, -5, -22, "A''"}},
-                                        {&plan, {A1, -6, 4, "A'"}},
-                                        {&plan, {A, -15, -18, "A'"}}};
-const LabelInView PointsAA1Indices2[] = {{&front, {A1, 2, -17, "1"}}, {&plan, {A1, 5, 13, "1"}}};
+const LabelInView PointsAA1NamesOfA[] = {{&front, {A1, -9, -26, "A''"}},
+                                         {&front, {A, -5, -22, "A''"}},
+                                         {&plan, {A1, -6, 4, "A'"}},
+                                         {&plan, {A, -15, -18, "A'"}}};
+const LabelInView PointsAA1NamesOfAOfA1[] = {{&front, {A1, 2, -17, "1"}}, {&plan, {A1, 5, 13, "1"}}};
 const LabelInView HorizontalFrontNames[] = {{&front, {A, 82, -22, "h''"}}};
-const LabelInView HorizontalFrontIndices[] = {{&front, {B, -3, -22, "B''"}}};
+const LabelInView HorizontalFrontNameOfB[] = {{&front, {B, -3, -22, "B''"}}};
 const LabelInView HorizontalPlanNames[] = {{&plan, {HStart, 5, -2, "h'"}}};
-const LabelInView HorizontalPlanIndices[] = {{&plan, {B, -1, 3, "B'"}}};
+const LabelInView HorizontalPlanNameOfB[] = {{&plan, {B, -1, 3, "B'"}}};
 const LabelInView SecondHorizontalFrontNames[] = {{&front, {A1, -90, 3, "h''"}}};
 const LabelInView SecondHorizontalFrontIndices[] = {{&front, {A1, -80, 13, "1"}}, {&front, {B1, 12, -17, "1"}}};
-const LabelInView SecondHorizontalFrontIndices2[] = {{&front, {B1, 1, -26, "B''"}}};
+const LabelInView SecondHorizontalFrontNameOfB1[] = {{&front, {B1, 1, -26, "B''"}}};
 const LabelInView SecondHorizontalPlanNames[] = {{&plan, {H1Start, 10, -20, "h'"}}};
 const LabelInView SecondHorizontalPlanIndices[] = {{&plan, {H1Start, 20, -10, "1"}}, {&plan, {B1, 3, 12, "1"}}};
-const LabelInView SecondHorizontalPlanIndices2[] = {{&plan, {B1, -8, 3, "B'"}}};
+const LabelInView SecondHorizontalPlanNameOfB1[] = {{&plan, {B1, -8, 3, "B'"}}};
 
 void LabelsOfA1() {
     LabelsInViews(19, Times, Italic, A1Names);
@@ -246,8 +245,8 @@ void CylinderAboutF() {
                    View::WholeHead);
     front.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
     plan.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
-    LabelsInViews(20, Times, Regular, CylinderAboutFNames);
-    LabelsInViews(20, Times, Italic, CylinderAboutFNames2);
+    LabelsInViews(20, Times, Regular, RadiusLength);
+    LabelsInViews(20, Times, Italic, RadiusNames);
 }
 
 void LineB() {
@@ -262,20 +261,23 @@ void LineB() {
     Text14_43Page3();
 }
 
+const TableLabel PointsTwoThreeFrontFrontLabels[] = {{Two, 0, -20, "2''"}, {Three, -18, -19, "3''"}};
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, {{front.Stored(Two), 0, -20, "2''"}, {Pt{P[Three].x, AxisY}, -18, -19, "3''"}});
+    front.Labels(16, Times, Regular, PointsTwoThreeFrontFrontLabels);  // 3'' on the axis X
 }
 
+const TableLabel PointsTwoThreePlanPlanLabels[] = {{Two, -1, 3, "2'"}, {Three, -1, 3, "3'"}};
 void PointsTwoThreePlan() {
     TwoViewLink(ThinPen(Green), front, plan, Two);
     plan.Line(ThinPen(Green), FStart, Three);
     plan.Line(ThickPen(Red), Two, Three);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ColorBrush(White));
-    plan.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), plan.Stored(Three), plan.Stored(Two)});
-    plan.Labels(16, Times, Regular, {{plan.Stored(Two), -1, 3, "2'"}, {Pt{P[FStart].x, P[Three].y}, -1, 3, "3'"}});
+    front.Dots(ThinPen(Red), NoBrush, {Two});
+    plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
+    plan.Labels(16, Times, Regular, PointsTwoThreePlanPlanLabels);
 }
 
 void GeneratorsFourFive() {
@@ -307,8 +309,8 @@ void PointsAA1() {
     front.Dots({A1, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, PointsAA1Names);
-    LabelsInViews(19, Times, Italic, PointsAA1Indices);
-    LabelsInViews(14, Times, Regular, PointsAA1Indices2);
+    LabelsInViews(19, Times, Italic, PointsAA1NamesOfA);
+    LabelsInViews(14, Times, Regular, PointsAA1NamesOfAOfA1);
     Text14_43Page1();
     Text14_43Page2();
     Text14_43Page3();
@@ -319,15 +321,16 @@ void HorizontalFront() {
     front.Line(ThickPen(Teal), Pt{P[B].x - HFrontOverhang, P[A].z}, Pt{P[A].x + HFrontOverhang, P[A].z});
     front.Dots(ThinPen(Red), NoBrush, {A, B});
     LabelsInViews(20, Times, Italic, HorizontalFrontNames);
-    LabelsInViews(19, Times, Italic, HorizontalFrontIndices);
+    LabelsInViews(19, Times, Italic, HorizontalFrontNameOfB);
 }
 
 void HorizontalPlan() {
     TwoViewLink(ThinPen(Green), front, plan, B);
     plan.Line(ThickPen(Teal), HStart, HEnd);
-    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(B), plan.Stored(A), front.Stored(B)});
+    plan.Dots(ThinPen(Red), NoBrush, {B, A});
+    front.Dots(ThinPen(Red), NoBrush, {B});
     LabelsInViews(20, Times, Italic, HorizontalPlanNames);
-    LabelsInViews(19, Times, Italic, HorizontalPlanIndices);
+    LabelsInViews(19, Times, Italic, HorizontalPlanNameOfB);
 }
 
 void SecondHorizontalFront() {
@@ -335,16 +338,17 @@ void SecondHorizontalFront() {
     front.Dots(ThinPen(Red), NoBrush, {A1, B1});
     LabelsInViews(20, Times, Italic, SecondHorizontalFrontNames);
     LabelsInViews(14, Times, Regular, SecondHorizontalFrontIndices);
-    LabelsInViews(19, Times, Italic, SecondHorizontalFrontIndices2);
+    LabelsInViews(19, Times, Italic, SecondHorizontalFrontNameOfB1);
 }
 
 void SecondHorizontalPlan() {
     TwoViewLink(ThinPen(Green), front, plan, B1);
     plan.Line(ThickPen(Olive), H1Start, H1End);
-    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(B1), plan.Stored(A1), front.Stored(B1)});
+    plan.Dots(ThinPen(Red), NoBrush, {B1, A1});
+    front.Dots(ThinPen(Red), NoBrush, {B1});
     LabelsInViews(20, Times, Italic, SecondHorizontalPlanNames);
     LabelsInViews(14, Times, Regular, SecondHorizontalPlanIndices);
-    LabelsInViews(19, Times, Italic, SecondHorizontalPlanIndices2);
+    LabelsInViews(19, Times, Italic, SecondHorizontalPlanNameOfB1);
 }
 
 // clang-format off

@@ -68,7 +68,7 @@ void Construct() {
     const double a1X = Meet(front.Stored(A), frontSlopeA, OnAxis(0), 0).x;
     const double b1X = Meet(front.Stored(A), frontSlopeB, OnAxis(0), 0).x;
     P[A1End] = {a1X, P[A].y, AxisY};
-    P[B1End] = {b1X, (b1X - P[A].x) * planSlopeB + P[A].y, AxisY};
+    P[B1End] = FromProjection(PointAtX(plan.Stored(A), planSlopeB, b1X), Projection::Plan, AxisY);
     front.Set(Three, Meet(front.Stored(A), frontSlopeA, front.Stored(One), frontSlopeM));
     front.Set(Four, Meet(front.Stored(A), frontSlopeB, front.Stored(One), frontSlopeM));
     P[Three].y = P[A].y;
@@ -139,28 +139,34 @@ MORLIN_PAGE("14.5", Page2);
 
 // ------------------------------------------------------------------ steps
 // The frontal level plane's trace through B', in the pen in force: it ends
-// 30 pixels short of f''s end on the screen.
+// short of f''s end by a length fixed on the screen (MovedOnScreen).
 void TraceThroughB() { LineBetweenViews(plan, plan.Stored(B), MovedOnScreen(plan, {-30, 0}), plan.Stored(LineFEnd)); }
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
     plan.Line(A, PPlanOnAxis);
     front.Line(A, PFrontOnAxis);
 }
-void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
+// The labels of the points, in the order the steps set them.
+const LabelInView GivenNames[] = {
+    {&plan, {A, 10, -8, "A'"}},           {&front, {A, 10, -15, "A''"}},       {&plan, {B, 2, -25, "B'"}},
+    {&front, {B, -2, 4, "B''"}},          {&plan, {LineFEnd, -12, -25, "f'"}}, {&front, {LineFEnd, 13, -13, "f''"}},
+    {&plan, {LineHEnd, 0, 3, "h'"}},      {&front, {LineHEnd, 0, 3, "h''"}},   {&plan, {LineAEnd, -15, 3, "a'"}},
+    {&front, {LineAEnd, -30, -3, "a''"}}, {&plan, {LineBEnd, 15, 0, "b'"}},    {&front, {LineBEnd, 12, -5, "b''"}}};
+const LabelInView PNames[] = {{&plan, {A, -10, -45, "p'"}}, {&front, {A, -45, 5, "p''"}}};
+const LabelInView MNames[] = {{&plan, {One, 60, -25, "m'"}}, {&front, {One, 65, 15, "m''"}}};
+const LabelInView ThetaNames[] = {{&front, {A1End, 28, -30, "a''"}},
+                                  {&plan, {A1End, 5, 1, "a'"}},
+                                  {&front, {B1End, 5, -25, "b''"}},
+                                  {&plan, {B1End, 5, -10, "b'"}}};
+const LabelInView ThetaIndices[] = {{&front, {A1End, 38, -20, "1"}},
+                                    {&plan, {A1End, 15, 11, "1"}},
+                                    {&front, {B1End, 15, -15, "1"}},
+                                    {&plan, {B1End, 15, 0, "1"}}};
+const LabelInView CNames[] = {{&plan, {C, -5, -20, "C'"}}, {&front, {C, -25, 0, "C''"}}};
+
+void LabelsOfPlaneAndPointA() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(A), 10, -8, "A'"},
-                 {front.Stored(A), 10, -15, "A''"},
-                 {plan.Stored(B), 2, -25, b1},
-                 {front.Stored(B), -2, 4, b2},
-                 {plan.Stored(LineFEnd), -12, -25, "f'"},
-                 {front.Stored(LineFEnd), 13, -13, "f''"},
-                 {plan.Stored(LineHEnd), 0, 3, "h'"},
-                 {front.Stored(LineHEnd), 0, 3, "h''"},
-                 {plan.Stored(LineAEnd), -15, 3, "a'"},
-                 {front.Stored(LineAEnd), -30, -3, "a''"},
-                 {plan.Stored(LineBEnd), 15, 0, "b'"},
-                 {front.Stored(LineBEnd), 12, -5, "b''"}});
+    LabelsInViews(20, Times, Italic, GivenNames);
 }
 // The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen(DarkBlue)
 // selected.
@@ -178,7 +184,7 @@ void Given() {
     Construct();
     SetCaption("    14.5  Построить  параллелограмм");
     GivenLinesAndSideAB();
-    LabelsOfPlaneAndPointA("B'", "B''");
+    LabelsOfPlaneAndPointA();
     Text14_5Page1();
 }
 
@@ -187,7 +193,7 @@ void PerpendicularP() {
     Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
-    plan.Labels(21, Times, Italic, {{plan.Stored(A), -10, -45, "p'"}, {front.Stored(A), -45, 5, "p''"}});
+    LabelsInViews(21, Times, Italic, PNames);
     Text14_5Page2();
 }
 
@@ -207,7 +213,6 @@ void LinkOfFrontalPoint() {
 }
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
-// The labels of the points, in the order the steps set them.
 const LabelInView PointOneFrontNames[] = {{&front, {One, -25, -5, "1''"}}};
 const LabelInView PointOnePlanNames[] = {{&plan, {One, -5, 5, "1'"}}};
 const LabelInView PointTwoPlanNames[] = {{&plan, {Two, 0, 7, "2'"}}};
@@ -234,8 +239,8 @@ void PointOnePlan() {
 }
 
 void FrontalLinkWiped() {
-    plan.Dots(ThinPen(White), ColorBrush(White),
-              {plan.Stored(FrontalOnP), front.Stored(FrontalOnP), plan.Stored(B), front.Stored(B)});
+    plan.Dots(ThinPen(White), ColorBrush(White), {FrontalOnP, B});
+    front.Dots(ThinPen(White), ColorBrush(White), {FrontalOnP, B});
     TwoViewLink(plan, front, FrontalOnP);
     front.Line(B, One);
     TwoViewLink(front, plan, One);
@@ -245,7 +250,8 @@ void FrontalLinkWiped() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    front.Dots({front.Stored(One), plan.Stored(One)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
 }
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
@@ -283,8 +289,8 @@ void PointTwoFront() {
 }
 
 void HorizontalLinkWiped() {
-    plan.Dots(ThinPen(White), ColorBrush(White),
-              {plan.Stored(HorizontalOnP), front.Stored(HorizontalOnP), plan.Stored(B), front.Stored(B)});
+    plan.Dots(ThinPen(White), ColorBrush(White), {HorizontalOnP, B});
+    front.Dots(ThinPen(White), ColorBrush(White), {HorizontalOnP, B});
     front.Line(B, SigmaCorner);
     TwoViewLink(plan, front, HorizontalOnP);
     TwoViewLink(plan, front, Two);
@@ -294,7 +300,8 @@ void HorizontalLinkWiped() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    plan.Dots({plan.Stored(Two), front.Stored(Two)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Two});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Two});
 }
 
 // m through 1 and 2, up to the axis.
@@ -302,7 +309,7 @@ void LineM() {
     front.Line(ThinPen(Red), front.Stored(One), front.Stored(MFrontOnAxis));
     plan.Line(ThinPen(Red), plan.Stored(One), plan.Stored(MPlanOnAxis));
     SelectTextColour(RedText);
-    plan.Labels(21, Times, Italic, {{plan.Stored(One), 60, -25, "m'"}, {front.Stored(One), 65, 15, "m''"}});
+    LabelsInViews(21, Times, Italic, MNames);
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
@@ -312,16 +319,8 @@ void PlaneTheta() {
     plan.Line(ThinPen(Magenta), plan.Stored(A), plan.Stored(A1End));
     plan.Line(ThinPen(Magenta), plan.Stored(A), plan.Stored(B1End));
     SelectTextColour(MagentaText);
-    plan.Labels(21, Times, Italic,
-                {{front.Stored(A1End), 28, -30, "a''"},
-                 {plan.Stored(A1End), 5, 1, "a'"},
-                 {front.Stored(B1End), 5, -25, "b''"},
-                 {plan.Stored(B1End), 5, -10, "b'"}});
-    plan.Labels(14, Times, Regular,
-                {{front.Stored(A1End), 38, -20, "1"},
-                 {plan.Stored(A1End), 15, 11, "1"},
-                 {front.Stored(B1End), 15, -15, "1"},
-                 {plan.Stored(B1End), 15, 0, "1"}});
+    LabelsInViews(21, Times, Italic, ThetaNames);
+    LabelsInViews(14, Times, Regular, ThetaIndices);
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1;
@@ -374,7 +373,7 @@ void VertexC() {
     front.Line(ThickPen(DarkBlue), B, C);
     front.Line(ThickPen(DarkBlue), D, C);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{plan.Stored(C), -5, -20, "C'"}, {front.Stored(C), -25, 0, "C''"}});
+    LabelsInViews(20, Times, Italic, CNames);
 }
 
 // The result: both projections of ABCD filled.
@@ -385,12 +384,10 @@ void Result() {
     plan.Polygon({A, D, C, B});
     front.Polygon({A, D, C, B});
     GivenLinesAndSideAB();
-    LabelsOfPlaneAndPointA("B'", "B''");
-    plan.Labels(20, Times, Italic,
-                {{plan.Stored(C), -5, -20, "C'"},
-                 {front.Stored(C), -25, 0, "C''"},
-                 {plan.Stored(D), -25, -18, "D'"},
-                 {front.Stored(D), 0, -23, "D''"}});
+    LabelsOfPlaneAndPointA();
+    LabelsInViews(20, Times, Italic, CNames);
+    LabelsInViews(20, Times, Italic, PointDPlanNames);
+    LabelsInViews(20, Times, Italic, SideADFrontNames);
 }
 
 // clang-format off

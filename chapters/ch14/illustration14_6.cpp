@@ -255,7 +255,7 @@ void TwoNameBarsAt(int i, double dx, double dy, double w) { DoubleLabelBar(plan,
 
 void DotsOfM() {
     front.Dot(M, DarkBlue);
-    plan.Dots({M});
+    plan.Dot(M, DarkBlue);
 }
 void GivenLinesMAB() {
     Select(ThickPen(DarkBlue));
@@ -427,18 +427,21 @@ void PointTwoFront() {
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
+const TableLabel LevelPlaneThroughLineMFrontLabels[] = {{Three, 12, -16, "3''"}};
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
     LevelPlaneTrace(P[MEnd].z, MEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Three)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     LevelPlaneName(P[MEnd].z, "2");
-    front.Labels(16, Times, Regular, {{Three, 12, -16, "3''"}});
+    front.Labels(16, Times, Regular, LevelPlaneThroughLineMFrontLabels);
 }
 
+const TableLabel PointThreePlanPlanLabels[] = {{Three, 9, -18, "3'"}};
 void PointThreePlan() {
     front.Line(EmeraldPen, front.Stored(Three), plan.Stored(Three));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(Three), plan.Stored(Three)});
-    plan.Labels(16, Times, Regular, {{Three, 9, -18, "3'"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
+    plan.Labels(16, Times, Regular, PointThreePlanPlanLabels);
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
@@ -448,7 +451,7 @@ void PointFourPlan() {
               PointAtX(plan.Stored(MEnd), plan.Slope(MStart, MEnd), MPlanDrawnToX));
     Select(ColorBrush(White));
     plan.Dots(ThinPen(Red), NoBrush, {Four});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(Three)});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {Three});
     LabelsInViews(16, Times, Regular, PointFourPlanNames);
 }
 

@@ -94,7 +94,7 @@ MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
 // A bracket or comma after an index stands a whole unit clear of its ink,
-// so that a pixel stays between them at every size ("h₃(", "h'₃,").
+// so that they never touch at any size ("h₃(", "h'₃,").
 // clang-format off
 const SetLine Page4Lines[] = {
     {451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
@@ -156,7 +156,7 @@ constexpr GivenEnd GivenEnds[] = {{H1Start, 70, 25, 230}, {H1End, 220, 25, 130},
 // of 1''; the right-angle signs: their sides and dots, the dot of the sign
 // at L'' set a unit right of the square's middle.
 constexpr double BEndY = 560, AFrontShortOfOne = 20, SignSide = 13, SignDot = 2;
-constexpr Pt FrontSignDotNudge = {1, 0};
+constexpr Pt FrontSignDotShift = {1, 0};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan);
@@ -197,6 +197,8 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+const TableLabel GivenThreeLinesFrontNames[] = {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}};
+const TableLabel GivenThreeLinesFrontLabels[] = {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}};
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
     for (const View* view : {&plan, &front}) {
@@ -206,11 +208,11 @@ void GivenThreeLines() {
     }
 }
 void LabelsH(double dxH2) {
-    front.Labels(21, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
+    front.Labels(21, Times, Italic, GivenThreeLinesFrontNames);
     plan.Labels(21, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    front.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
+    front.Labels(14, Times, Regular, GivenThreeLinesFrontLabels);
     plan.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, dxH2, -26, "2"}});
 }
 
@@ -306,7 +308,7 @@ void PerpendicularBFront() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     front.Path(ThinPen(Black), {signStart, signCorner, signEnd});
-    front.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
+    front.Dots({Midpoint(signStart, signEnd) + FrontSignDotShift}, SignDot);
     LabelsInViews(21, Times, Italic, PerpendicularBFrontNames);
     Text14_7Page5();
 }

@@ -243,17 +243,11 @@ void LabelAlpha() {
     plan.Labels(13, Symbol, Regular, {FreeLabel{plan.Stored(BasePoint), 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
-void LabelsOfABCM() {
-    front.Labels(19, Times, Italic,
-                 {{front.Stored(A), -5, -20, "A''"},
-                  {plan.Stored(A), -16, -12, "A'"},
-                  {front.Stored(B), 0, -20, "B''"},
-                  {plan.Stored(B), -5, 4, "B'"},
-                  {front.Stored(C), -31, -3, "C''"},
-                  {plan.Stored(C), -12, 2, "C'"},
-                  {front.Stored(M), -5, -22, "M''"},
-                  {plan.Stored(M), -8, 3, "M'"}});
-}
+const LabelInView ABCMNames[] = {{&front, {A, -5, -20, "A''"}}, {&plan, {A, -16, -12, "A'"}},
+                                 {&front, {B, 0, -20, "B''"}},  {&plan, {B, -5, 4, "B'"}},
+                                 {&front, {C, -31, -3, "C''"}}, {&plan, {C, -12, 2, "C'"}},
+                                 {&front, {M, -5, -22, "M''"}}, {&plan, {M, -8, 3, "M'"}}};
+void LabelsOfABCM() { LabelsInViews(19, Times, Italic, ABCMNames); }
 // The labels of the points, in the order the steps set them.
 const LabelInView ViewX1Names[] = {{&plan, {BNew1, 6, -2, "A''"}},
                                    {&plan, {CNew1, 4, -1, "C''"}},
@@ -387,8 +381,8 @@ void BothAuxiliaryViews() {
     EdgeLine();
     ConeAboutEdge();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-              {plan.Stored(M), front.Stored(M), plan.Stored(MNew2), plan.Stored(MNew1)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M, MNew2, MNew1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
@@ -404,22 +398,20 @@ void BothAuxiliaryViews() {
 void BaseCircle() {
     plan.Line(ThinPen(DarkGreen), plan.Stored(BasePoint), plan.Stored(BaseEnd));
     plan.Line(ThinPen(DarkGreen), plan.Stored(BaseOther), plan.Stored(BaseOtherEnd));
-    Select(ThickPen(Red));
-    plan.Circle(plan.Stored(MNew2), DistanceOfM());
+    plan.Circle(ThickPen(Red), plan.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
     plan.Line(ThinPen(White), plan.Stored(BasePoint), plan.Stored(BaseEnd));
     plan.Line(ThinPen(White), plan.Stored(BaseOther), plan.Stored(BaseOtherEnd));
-    Select(ThinPen(Red));
-    plan.Circle(plan.Stored(MNew2), DistanceOfM());
+    plan.Circle(ThinPen(Red), plan.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void HorizontalThroughM() {
     front.Line(ThickPen(Red), Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
     plan.Line(ThickPen(Red), MNew1, H1End);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(LevelPoint)}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint}, 2);
     plan.Dot(MNew1, DarkBlue);
     LabelsInViews(19, Times, Italic, HorizontalThroughMNames);
     LabelsInViews(15, Times, Regular, HorizontalThroughMIndices);
@@ -431,8 +423,7 @@ void TwoSolutions() {
     plan.Line(ThickPen(Red), MNew2, FirstNewEnd);
     plan.Line(ThickPen(Red), MNew2, SecondNewEnd);
     plan.Line(ThinPen(DarkGreen), plan.Stored(LevelPoint), plan.Stored(SecondNew));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(LevelPoint), plan.Stored(FirstNew), plan.Stored(SecondNew)},
-              2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, FirstNew, SecondNew}, 2);
     plan.Dot(MNew2, DarkBlue);
     plan.LabelBar(FirstNew, 20, 34, -25);
     LabelsInViews(19, Times, Italic, TwoSolutionsNames);
@@ -455,11 +446,9 @@ void SolutionsInMainViews() {
     // h'' on the level of M'', from M'' to the x of the second h''s end.
     const Pt firstFront = {P[FirstPlanEnd].x, P[M].z}, secondFront = {P[SecondPlanEnd].x, P[M].z};
     front.Line(ThickPen(Red), front.Stored(M), secondFront);
-    plan.Dots(ThinPen(Red), ColorBrush(White),
-              {plan.Stored(LevelPoint), plan.Stored(FirstNew), plan.Stored(SecondNew), plan.Stored(SecondInPlan),
-               plan.Stored(FirstInPlan)},
-              2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(M), front.Stored(M)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, FirstNew, SecondNew, SecondInPlan, FirstInPlan}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     // The bars over the names of the second solution.
     Select(ThinPen(Black));
     const Pt secondPlan = plan.Stored(SecondPlanEnd);

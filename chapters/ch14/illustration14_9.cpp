@@ -304,7 +304,7 @@ void Given() {
     SetCaption("    14.9  Достроить  куб");
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Dot(A, DarkBlue);
-    plan.Dots({A});
+    plan.Dot(A, DarkBlue);
     front.Dots({C});
     front.Line(A, LineAEnd);
     plan.Line(A, LineAEnd);
@@ -561,7 +561,7 @@ void EdgeAA1() {
     plan.Line(ThickPen(DarkBlue), A, A1);
     front.Line(ThickPen(DarkBlue), A, A1);
     front.Dot(A1, DarkBlue);
-    plan.Dots({A1});
+    plan.Dot(A1, DarkBlue);
 }
 
 // The names of the base's corners and of A₁ after the axis moved up.
