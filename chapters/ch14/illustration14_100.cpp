@@ -133,8 +133,8 @@ void Given() {
     GivenSphereAndLineF();
     TwoViewLink(LinkPen, h, v, F1);
     v.Line(LinkPen, v.Stored(A), Pt{P[A].x, P[A].z + 20});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
-    v.Dots({F1, A}, 3);
+    h.Dots(DotPen, NoBrush, {F1}, 3);
+    v.Dots(DotPen, NoBrush, {F1, A}, 3);
     LabelsOfSphereAndF();
     Text14_100Page1();
 }
@@ -153,7 +153,7 @@ void ConcentricSphere() {
 void LevelPlaneOfA() {
     v.Line(ThickPen(Teal), LevelLo, LevelHi);
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
 }
 
 void LevelCircle() {
@@ -164,8 +164,8 @@ void LevelCircle() {
 
 void PlanOfA() {
     LineBetweenViews(LinkPen, v, Pt{P[A].x, P[A].z + 20}, h, h.Stored(A));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots({A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
@@ -174,7 +174,7 @@ void PerpendicularK() {
     v.RightAngleSign(SignOnRoots{v.Stored(KFootOnF), slopeF, slopeK, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(DarkBlue), A, KFrontEnd);
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, {{KFootOnF, -42, -40, "k''"}});
 }
 
@@ -182,7 +182,7 @@ void NewAxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Line(ThinPen(Black), Pt{10, P[O].y}, h.Stored(F1));
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
+    h.Dots(DotPen, NoBrush, {F1}, 3);
     h.Labels(20, Times, Regular, {{{15, P[O].y + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -23, -10, "X"}});
     h.Labels(15, Times, Regular, {{X1Start, -10, 0, "1"}});
 }
@@ -191,8 +191,8 @@ void PointAOnPi4() {
     LineBetweenViews(LinkPen, v, A, h, A4);
     h.Line(ThickPen(Green), AFootOnX1, A4);
     h.Line(ThickPen(Green), Pt{P[A].x, P[O].y}, h.Stored(A));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots({A, A4}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A, A4}, 3);
     h.LabelBar(A4, -20, -4, -12);
     h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
 }
@@ -202,7 +202,7 @@ void SectionMFront() {
     v.Line(ThickPen(DarkBlue), A, MFrontLo);
     v.Line(ThickPen(DarkBlue), MFrontHi, KFrontEnd);
     v.Line(DashedPen(Blue), MFrontLo, MFrontHi);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, {{MFrontLo, -12, 23, "m''"}});
 }
 
@@ -217,7 +217,7 @@ void SectionMOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM());
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O4}, 3);
+    h.Dots(DotPen, NoBrush, {O4}, 3);
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
@@ -226,7 +226,7 @@ void TangentOnPi4() {
     h.LabelBar(K4, 10, 26, -12);
     h.LabelBar(K4, 26, 40, 50);
     h.LabelBar(One4, 8, 19, -12);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A4, K4, One4}, 3);
+    h.Dots(DotPen, NoBrush, {A4, K4, One4}, 3);
     h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, Times, Regular, {{One4, 8, -12, "1'"}});
 }
@@ -234,25 +234,25 @@ void TangentOnPi4() {
 void PointOne() {
     LineBetweenViews(LinkPen, h, h.Stored(One4), v, v.Stored(One));
     h.PathTo(One);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
+    h.Dots(DotPen, NoBrush, {One4}, 3);
+    v.Dots(DotPen, NoBrush, {One}, 3);
+    h.Dots(DotPen, NoBrush, {One}, 3);
     v.Labels(16, Times, Regular, {{One, 9, -5, "1''"}});
     h.Labels(16, Times, Regular, {{One, 6, -18, "1'"}});
 }
 
 void LineKPlan() {
     h.Line(ThickPen(DarkBlue), A, KPlanEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, One}, 3);
+    h.Dots(DotPen, NoBrush, {A, One}, 3);
     h.Labels(19, Times, Italic, {{KPlanEnd, 10, -12, "k'"}});
 }
 
 void PointK() {
     LineBetweenViews(LinkPen, h, h.Stored(K4), v, v.Stored(K));
     h.PathTo(K);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Dots({K}, 3);
-    h.Dots({K}, 3);
+    h.Dots(DotPen, NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K}, 3);
+    h.Dots(DotPen, NoBrush, {K}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
     h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
 }
@@ -266,10 +266,10 @@ void Answer() {
     TwoViewLink(LinkPen, h, v, F1);
     TwoViewLink(LinkPen, v, h, A);
     TwoViewLink(LinkPen, h, v, K);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
-    v.Dots({F1, A}, 3);
-    h.Dots({A, K}, 3);
-    v.Dots({K}, 3);
+    h.Dots(DotPen, NoBrush, {F1}, 3);
+    v.Dots(DotPen, NoBrush, {F1, A}, 3);
+    h.Dots(DotPen, NoBrush, {A, K}, 3);
+    v.Dots(DotPen, NoBrush, {K}, 3);
     LabelsOfSphereAndF();
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
     v.Labels(19, Times, Italic, {{KFootOnF, -42, -40, "k''"}});

@@ -120,7 +120,7 @@ void Given() {
     Construct();
     SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
     DrawPyramid();
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, 3);
+    v.Dots(DotPen, NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
@@ -151,7 +151,7 @@ void FrontalAt30() {
 // The horizontal h of the face BSC through 1 and 2.
 void HorizontalOfFaceFront() {
     v.Line(ThickPen(Purple), K1, H);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
     v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
@@ -168,14 +168,14 @@ void PointsOneTwoPlan() {
 
 void HorizontalOfFacePlan() {
     h.Line(ThickPen(Purple), K1, H);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
 // 3 where f0 meets h's level.
 void PointThreeFront() {
     v.Line(ThickPen(Purple), H, P3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, 3);
+    v.Dots(DotPen, NoBrush, {P3}, 3);
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
@@ -192,7 +192,7 @@ void PointThreeTurned() {
     const double r = TurnRadius();
     Select(ThickPen(Teal));
     h.Arc(h.Stored(B), r, r, h.Stored(P3bar), h.Stored(P3));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
+    h.Dots(DotPen, NoBrush, {P3bar, P3}, 3);
     h.LabelBar(P3bar, 13, 24, -11);
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
@@ -218,7 +218,7 @@ void PointLFront() {
 
 void SegmentBL() {
     v.Line(ThickPen(Teal), B, L);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, 3);
+    v.Dots(DotPen, NoBrush, {B, L}, 3);
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -288,7 +288,7 @@ void PlaneThroughFour() {
     v.Line(ThickPen(Olive), M4, F1e);
     h.Line(ThickPen(Olive), h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     v.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
-    h.Dots({M4}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
     v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
     h.Labels(19, Times, Italic, {{{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H1e].x - 45, P[M4].z - 12}, 0, 0, "h''"}});
@@ -301,7 +301,7 @@ void PlaneThroughFour() {
 
 // 5 where f1 meets SA's frontal view, 6 where h1 does.
 void PointsFiveSixFront() {
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, 3);
+    v.Dots(DotPen, NoBrush, {K5, K6}, 3);
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
@@ -320,7 +320,7 @@ void PointsFiveSixPlan() {
 void PointEPlan() {
     h.Path(ThinPen(Black), h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
     h.Line(ThickPen(DarkGreen), K5, K6);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
+    h.Dots(DotPen, NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
 }
 
@@ -391,14 +391,14 @@ void Section() {
     h.Line(ThickPen(DarkBlue), S, B);
     h.Line(ThickPen(Teal), E, L);
     v.Line(ThickPen(Teal), E, L);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 3);
-    v.Dots({A1, B1}, 3);
-    h.Dots({B1}, 3);
-    v.Dots({C1}, 3);
-    h.Dots({C1, B}, 3);
-    v.Dots({B, L}, 3);
-    h.Dots({L, E}, 3);
-    v.Dots({E}, 3);
+    h.Dots(DotPen, ColorBrush(White), {A1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {A1, B1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {B1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {C1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {C1, B}, 3);
+    v.Dots(DotPen, ColorBrush(White), {B, L}, 3);
+    h.Dots(DotPen, ColorBrush(White), {L, E}, 3);
+    v.Dots(DotPen, ColorBrush(White), {E}, 3);
 }
 
 const StepRoutine Steps[] = {Given,

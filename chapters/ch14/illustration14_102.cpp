@@ -180,7 +180,7 @@ void FirstSectionAxisA() {
     v.Path(ThinPen(Black),
            {lead, Pt{P[AEnd].x, lead.y} + ALeaderBend, Pt{P[AEnd].x + ALeaderEnd, lead.y + ALeaderBend.y}});
     v.Line(ThickPen(DarkBlue), D1, AEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {AEnd, D1}, 2);
+    v.Dots(DotPen, NoBrush, {AEnd, D1}, 2);
     h.Labels(19, Times, Italic, {{{P[AEnd].x + 53, lead.y + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -249,7 +249,7 @@ void CurvesOfAxisEnds() {
 void SectionPointZ() {
     LineBetweenViews(LinkPen, v, Z, h, Z);
     v.Dots(ThinPen(Red), ColorBrush(Red), {Z}, 2);
-    h.Dots({Z}, 2);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {Z}, 2);
 }
 
 void SectionWithMinorAxisHalfA() {
@@ -262,7 +262,7 @@ void SectionTraceOnBase() {
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     v.Line(ThinPen(Black), v.Stored(D1) - Pt{BaseLeftPast, 0}, v.Stored(D1));
     v.Line(ThinPen(Black), v.Stored(D2), v.Stored(D2) + Pt{BaseRightPast, 0});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
+    v.Dots(DotPen, ColorBrush(White), {D1}, 2);
 }
 
 // The angle α at Q between the base and the section, its arc from the base
@@ -284,8 +284,8 @@ void InclinationAlpha() {
 
 void ApexKOnLineK() {
     LineBetweenViews(LinkPen, v, K, h, K);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 3);
-    h.Dots({K}, 3);
+    v.Dots(DotPen, ColorBrush(White), {K}, 3);
+    h.Dots(DotPen, ColorBrush(White), {K}, 3);
     v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
     h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});
     Text14_102Page3();
@@ -314,7 +314,7 @@ void AuxiliaryConeBase() {
     h.Line(CentreLine, k, k + Pt{0, base + ApexCentreLinePastBase});
     Select(ThickPen(Teal));
     h.Arc(k, base, base, from, to);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
+    h.Dots(DotPen, NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {

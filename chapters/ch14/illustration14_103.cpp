@@ -217,8 +217,8 @@ void PointA() {
     for (double z : {P[A].z, P[ALower].z})
         v.Line(Pt{P[O].x - lambda2 - HeightLineLeft, z}, Pt{P[O].x + HeightLineRight, z});
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
-    v.Dots({A}, 3);
+    v.Dots(DotPen, NoBrush, {ALower}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     // Δz beside each of the two heights, turned upright.
     for (double dz : DeltaBelowO)
         v.TurnedLabel(20, Symbol, Regular, 90.0, Pt{P[O].x - HeightNameLeft, P[O].z + dz}, 0, 0, "D");
@@ -228,9 +228,9 @@ void PointA() {
 
 void LinkOfA() {
     TwoViewLink(LinkPen, v, h, A);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
-    v.Dots({A}, 3);
-    h.Dots({AUpper, A}, 3);
+    v.Dots(DotPen, NoBrush, {ALower}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {AUpper, A}, 3);
 }
 
 void NamesOfA() {
@@ -291,7 +291,7 @@ void TangentPlane() {
     h.Line(H1, H2);
     v.Line(v.Stored(H1), v.Stored(H2) + Pt{HFrontOverhang, 0});
     h.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
-    v.Dots({N}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     v.Labels(19, Times, Italic, {{F2, -10, -20, "f''"}});
     h.Labels(19, Times, Italic, {{F2, -20, 3, "f'"}});
     v.Labels(19, Times, Italic, {{H2, -10, -20, "h''"}});

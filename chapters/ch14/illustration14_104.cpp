@@ -109,10 +109,10 @@ void Given() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     TwoViewLink(LinkPen, v, h, A);
     TwoViewLink(LinkPen, v, h, M);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {M}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {M}, 3);
+    v.Dots(DotPen, NoBrush, {M}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M''"}});
     h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M'"}});
@@ -127,7 +127,7 @@ void ThirtyDegreesAtC() {
     Select(ThickPen(Olive));
     v.PathTo(ThirtyDegreeEnd);
     v.PathTo(C);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(16, Times, Regular, {{{P[ThirtyDegreeArcEnd].x + 10, P[C].z - 20}, 0, 0, "30"}});
     v.Labels(18, Times, Italic, {{{P[C].x + 30, P[A].z + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
@@ -137,7 +137,7 @@ void FrontalOfCD() {
     v.Line(LinkPen, ThirtyDegreeEnd, D);
     v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
     v.Line(ThickPen(Teal), C, D);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
+    v.Dots(DotPen, NoBrush, {C, D}, 3);
     v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
 }
 
@@ -146,16 +146,16 @@ void PlanOfCD() {
     TwoViewLink(LinkPen, v, h, C);
     v.Line(ThickPen(Teal), C, D);
     h.Line(ThickPen(Teal), C, D);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
+    v.Dots(DotPen, NoBrush, {C, D}, 3);
+    h.Dots(DotPen, NoBrush, {C, D}, 3);
     h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
 }
 
 void NormalN() {
     v.Line(ThickPen(Teal), A, NFrontEnd);
     h.Line(ThickPen(Teal), A, NPlanEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, {{NFrontEnd, -10, -20, "n''"}});
     h.Labels(19, Times, Italic, {{NPlanEnd, -30, -6, "n'"}});
 }
@@ -169,8 +169,8 @@ void FrontalAndHorizontalOfSigma() {
     h.Line(ThickPen(DarkBlue), HStart, HEnd);
     h.Line(ThickPen(DarkBlue), Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots({A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, {{FStart, 60, 50, "f''"}});
     h.Labels(19, Times, Italic, {{{P[FStart].x + 45, P[A].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[FStart].x + 60, P[A].z - 20}, 0, 0, "h''"}});
@@ -179,7 +179,7 @@ void FrontalAndHorizontalOfSigma() {
 
 void PlaneGammaThroughM() {
     v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[FStart].x, P[M].z});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {One, M}, 3);
+    v.Dots(DotPen, NoBrush, {One, M}, 3);
     v.Labels(16, Times, Regular, {{One, 4, -19, "1''"}});
     PlaneName(v, M, -80, -21, "G");
     Text14_104Page3();
@@ -187,8 +187,8 @@ void PlaneGammaThroughM() {
 
 void PlanOfPoint1() {
     TwoViewLink(LinkPen, v, h, One);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
+    v.Dots(DotPen, NoBrush, {One}, 3);
+    h.Dots(DotPen, NoBrush, {One}, 3);
     h.Labels(16, Times, Regular, {{One, 6, -19, "1'"}});
 }
 
@@ -203,22 +203,22 @@ void Point1OnNewPlane() {
     h.Line(LinkPen, One, OneFootOnX1);
     h.Line(ThickPen(Green), OneFootOnX1, One4);
     v.Line(ThickPen(Green), Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One, One4}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
+    h.Dots(DotPen, NoBrush, {One, One4}, 3);
+    v.Dots(DotPen, NoBrush, {One}, 3);
     h.LabelBar(One4, -20, -6, -12);
     h.Labels(16, Times, Regular, {{One4, -20, -12, "1''"}});
 }
 
 void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), One4, HStart);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {HStart, One4}, 3);
+    h.Dots(DotPen, NoBrush, {HStart, One4}, 3);
     PlaneNameOnPi4(One4, 70, -60, "S");
 }
 
 void GammaAndMOnNewPlane() {
     h.Line(LinkPen, M, M4);
     h.Line(ThickPen(DarkBlue), One4, M4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M, One4, M4}, 3);
+    h.Dots(DotPen, NoBrush, {M, One4, M4}, 3);
     PlaneNameOnPi4(One4, 65, 65, "G");
     h.LabelBar(M4, 12, 38, -10);
     h.LabelBar(M4, 12, 33, -60);
@@ -233,7 +233,7 @@ void AngleOfSigmaAndGamma() {
 
 void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), One4, LambdaEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
+    h.Dots(DotPen, NoBrush, {One4}, 3);
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
     PlaneNameOnPi4(One4, 100, -13, "L");

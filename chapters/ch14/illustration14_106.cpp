@@ -178,8 +178,8 @@ void PointOne() {
     v.Line(ThickPen(DarkBlue), B2s, K1);
     h.Line(ThickPen(DarkBlue), B1s, K1);
     TwoViewLink(LinkPen, v, h, K1);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
+    v.Dots(DotPen, NoBrush, {K1}, 3);
+    h.Dots(DotPen, NoBrush, {K1}, 3);
     Select(ColorBrush(White));
     v.Dots({C}, 3);
     h.Dots({C}, 3);
@@ -189,8 +189,8 @@ void PointOne() {
 
 void PointTwo() {
     TwoViewLink(LinkPen, v, h, K2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
+    v.Dots(DotPen, NoBrush, {K2}, 3);
+    h.Dots(DotPen, NoBrush, {K2}, 3);
     v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
     h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
 }
@@ -198,30 +198,30 @@ void PointTwo() {
 void LineK() {
     v.Line(ThickPen(Teal), K2, K3);
     h.Line(ThickPen(Teal), K2, Kend);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
+    v.Dots(DotPen, NoBrush, {K2}, 3);
+    h.Dots(DotPen, NoBrush, {K2}, 3);
     v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
     h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
 }
 
 void PointThree() {
     TwoViewLink(LinkPen, v, h, K3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
+    v.Dots(DotPen, NoBrush, {K3}, 3);
+    h.Dots(DotPen, NoBrush, {K3}, 3);
     v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
     h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
 }
 
 void PointsFourFive() {
     h.Line(ThickPen(Teal), K1, K3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K3, P4, P5}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K3, P4, P5}, 3);
     h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
 void PointsSixSevenPlan() {
     h.Line(ThickPen(Teal), P4, P6);
     h.Line(ThickPen(Teal), P5, P7);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, 3);
+    h.Dots(DotPen, NoBrush, {P4, P5}, 3);
     h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
     h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }

@@ -112,8 +112,8 @@ void Given() {
     TwoViewLink(LinkPen, v, h, S);
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{410, AxisY});
     h.Arc(h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
+    v.Dots(DotPen, NoBrush, {S}, 3);
+    h.Dots(DotPen, NoBrush, {S}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
     h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
@@ -124,8 +124,8 @@ void Given() {
 
 void PointOne() {
     TwoViewLink(LinkPen, v, h, K1);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
+    v.Dots(DotPen, NoBrush, {K1}, 3);
+    h.Dots(DotPen, NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 10, -12, "1''"}});
     h.Labels(16, Times, Regular, {{K1, -4, 2, "1'"}});
     Text14_108Page2();
@@ -135,7 +135,7 @@ void FrontalTraceOfGamma() {
     const double slopeM = FrontSlopeM();
     v.RightAngleSign(SignOnRoots{v.Stored(K1), slopeM, -1 / slopeM, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), F1, F2);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {K1}, 3);
     h.Labels(19, Times, Italic, {{F2, -15, -25, "f''"}});
     h.Labels(14, Times, Regular, {{F2, -7, -15, "0"}});
     h.Labels(21, Symbol, Regular, {{F2, 3, -26, "(G)"}});
@@ -149,14 +149,14 @@ void ConeBase() {
     v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
     h.Path(ThinPen(Black), h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
+    h.Dots(DotPen, NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
     h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
 }
 
 void NewAxisX1() {
     h.Line(ThinPen(Black), N1, N2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
+    v.Dots(DotPen, NoBrush, {S}, 3);
     h.Labels(20, Times, Regular, {{N1, 7, -5, "X"}});
     h.Labels(14, Times, Regular, {{N1, 20, 5, "1"}});
 }
@@ -164,8 +164,8 @@ void NewAxisX1() {
 void PointOneOnNewView() {
     h.Line(ThickPen(Purple), Pt{P[K1].x, AxisY}, h.Stored(K1));
     LineBetweenViews(ThickPen(Purple), h, K1b, v, S);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K1b}, 3);
+    v.Dots(DotPen, NoBrush, {S}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K1b}, 3);
     h.LabelBar(K1b, -18, -8, -8);
     h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
 }
@@ -177,14 +177,14 @@ void PointTwoOnNewView() {
     Select(ThickPen(Teal));
     const double r = R();
     h.Arc(h.Stored(K1b), r, r, h.Stored(C2), h.Stored(C1));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, 3);
+    h.Dots(DotPen, NoBrush, {K2, C2}, 3);
     h.LabelBar(C2, 11, 21, -10);
     h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
 }
 
 void PlaneLambdaPlan() {
     h.Path(ThickPen(DarkBlue), {h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3, S}, 3);
+    h.Dots(DotPen, NoBrush, {K3, S}, 3);
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
     h.Labels(14, Times, Regular, {{N, 51, 2, "0"}});
     h.Labels(21, Symbol, Regular, {{N, 60, -11, "(L)"}});
@@ -197,10 +197,10 @@ void PointFour() {
     LineBetweenViews(ThickPen(Teal), h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
     h.PathTo(F1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
+    h.Dots(DotPen, NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K4}, 3);
+    h.Dots(DotPen, NoBrush, {K2}, 3);
+    v.Dots(DotPen, NoBrush, {K1}, 3);
     h.Labels(19, Times, Italic, {{K4, -8, 63, "h'"}});
     h.Labels(14, Times, Regular, {{K4, 1, 73, "0"}});
     h.Labels(21, Symbol, Regular, {{K4, 9, 62, "(G)"}});
@@ -210,8 +210,8 @@ void PointFour() {
 
 void PointThree() {
     LineBetweenViews(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
+    h.Dots(DotPen, NoBrush, {K3}, 3);
+    v.Dots(DotPen, NoBrush, {K3}, 3);
     v.Labels(19, Times, Italic, {{K3, -8, 63, "f'"}});
     v.Labels(14, Times, Regular, {{K3, 1, 73, "0"}});
     v.Labels(21, Symbol, Regular, {{K3, 9, 62, "(L)"}});
@@ -220,8 +220,8 @@ void PointThree() {
 
 void PointThreeOnNewView() {
     LineBetweenViews(LinkPen, v, K3, h, K3b);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
+    h.Dots(DotPen, NoBrush, {K3b}, 3);
+    v.Dots(DotPen, NoBrush, {K3}, 3);
     h.LabelBar(K3b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
 }
@@ -230,16 +230,16 @@ void PointFourOnNewView() {
     LineBetweenViews(LinkPen, v, K4, h, T);
     TwoViewLink(ThickPen(Purple), v, h, K4);
     h.Line(ThickPen(Purple), T, K4b);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4b}, 3);
+    h.Dots(DotPen, NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K4}, 3);
+    h.Dots(DotPen, NoBrush, {K4b}, 3);
     h.LabelBar(K4b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
 }
 
 void PointsFiveSixOnNewView() {
     h.Line(ThickPen(DarkBlue), K3b, End3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, 3);
+    h.Dots(DotPen, NoBrush, {K3b, K4b, P5b, P6b}, 3);
     h.LabelBar(P5b, -17, -7, -6);
     h.LabelBar(P6b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
@@ -248,15 +248,15 @@ void PointsFiveSixOnNewView() {
 void PointsFiveSixFront() {
     LineBetweenViews(LinkPen, h, P5b, v, P5);
     LineBetweenViews(LinkPen, h, P6b, v, P6);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P5b, P6b}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P5, P6}, 3);
+    h.Dots(DotPen, NoBrush, {P5b, P6b}, 3);
+    v.Dots(DotPen, NoBrush, {P5, P6}, 3);
     v.Labels(16, Times, Regular, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
 }
 
 void Solutions() {
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, End5);
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, End6);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S, P5, P6}, 3);
+    v.Dots(DotPen, NoBrush, {S, P5, P6}, 3);
     h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
     h.Labels(14, Times, Regular, {{End6, 19, 0, "1"}});
 }

@@ -139,10 +139,10 @@ void Given() {
     h.Line(CentreLine, S2, I);
     v.Line(LinkPen, v.Stored(S2), v.Stored(S2) + Pt{0, LinkStub});
     h.Line(LinkPen, h.Stored(S2), h.Stored(S2) - Pt{0, LinkStub});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S2}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
     h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
@@ -158,7 +158,7 @@ void ViewOnPi4() {
     h.LabelBar(S4, 42, 60, -12);
     h.Line(CentreLine, S1, S4);
     h.Path(ThickPen(DarkBlue), {S4, N1, N2, S4});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, S4}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S1, S4}, 3);
     h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});
@@ -187,7 +187,7 @@ void InscribedSphereOnPi4() {
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho());
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O4}, 3);
     h.Dots(ThinPen(Red), NoBrush, {T}, 2);
 }
 
@@ -242,7 +242,7 @@ void ContourOfCone() {
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {G1}, 2);
-    v.Dots({Q1, Q2}, 2);
+    v.Dots(ThinPen(Red), NoBrush, {Q1, Q2}, 2);
     breakLines.Dot(v.Stored(Q2e), 3);
 }
 

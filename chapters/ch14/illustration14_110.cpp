@@ -135,11 +135,11 @@ void Given() {
         const Pt o = view->Stored(O);
         h.CentreLines(o, RadiusOfSphere + 5, RadiusOfSphere + 5);
     }
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
-    h.Dots({S}, 3);
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
-    v.Dots({C}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
+    v.Dots(DotPen, ColorBrush(White), {C}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
     h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}});
@@ -176,8 +176,8 @@ void CircleA() {
     Select(ThickPen(Teal));
     v.Arc(v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
     h.Line(h.Stored(O), MirrorInUpright(h.Stored(O), P[S].x));
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
     h.Dot(Pt{P[S].x, P[O].y}, 3);
     v.Dots({C}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x - 35, P[C].z - radiusOfA - 16}, 0, 0, "a''"}});
@@ -189,7 +189,7 @@ void SphereSigma() {
     Select(ThickPen(Purple));
     h.Arc(h.Stored(S), sigma, sigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
     v.Arc(v.Stored(C), sigma, sigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
     v.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 23, P[C].z + 30}, 0, 0, "S"}});
     h.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 15, P[S].y + 50}, 0, 0, "S"}});
     v.Labels(19, Times, Italic, {{{P[S].x - sigma - 12, P[C].z + 30}, 0, 0, "''"}});
@@ -204,22 +204,22 @@ void CircleB() {
 
 void CentreO1Front() {
     v.Path(ThinPen(Black), v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
 }
 
 void CentreO1Plan() {
     TwoViewLink(LinkPen, v, h, O1);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
-    h.Dots({O1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O1}, 3);
     h.Labels(19, Times, Italic, {{O1, -20, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
 }
 
 void MeridianKPlan() {
     h.Line(ThickPen(Red), O1, S);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S, O1}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
     h.Labels(19, Times, Italic, {{S, 25, 42, "k'"}});
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
@@ -229,8 +229,8 @@ void MeridianKFront() {
     TwoViewLink(LinkPen, h, v, One);
     v.Line(ThickPen(Red), S, One);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
-    v.Dots({One}, 3);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x + 20, P[C].z - 40}, 0, 0, "k''"}});
     v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
@@ -239,7 +239,7 @@ void CentreO2Plan() {
     const double so1 = DistanceSO1Plan();
     Select(ThickPen(Red));
     h.Arc(h.Stored(S), so1, so1, h.Stored(O1), h.Stored(O2));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
     h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
 }
@@ -247,9 +247,9 @@ void CentreO2Plan() {
 void CentreO2Front() {
     TwoViewLink(LinkPen, h, v, O2);
     v.Line(ThickPen(Red), O1, O2);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
-    h.Dots({O2}, 3);
-    v.Dots({O1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O2, 10, -12, "O''"}});
     v.Labels(14, Times, Regular, {{O2, 21, -3, "2"}});
 }
@@ -259,7 +259,7 @@ void PointTwo() {
     v.RightAngleSign(SignOnRoots{v.Stored(Two), contourSlope, -1 / contourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(Red), O2, Two);
     v.Path(ThinPen(Black), v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O2}, 3);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
 }
@@ -273,7 +273,7 @@ void ContactFront() {
 void ContactPlan() {
     TwoViewLink(LinkPen, v, h, K);
     h.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
-    v.Dots({K}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
     h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
 }
 

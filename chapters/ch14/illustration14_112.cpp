@@ -142,12 +142,12 @@ void Given() {
     for (int o : {O1, O2}) {
         h.CentreLines(h.Stored(o), R + CentreLinePast, R + CentreLinePast);
     }
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
-    h.Dots({O1, O2}, 3);
-    v.Dots({PointP}, 3);
-    h.Dots({PointP}, 3);
-    v.Dots({A, C, B}, 2);
-    h.Dots({A, C, B}, 2);
+    v.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {PointP}, 3);
+    h.Dots(DotPen, ColorBrush(White), {PointP}, 3);
+    v.Dots(DotPen, ColorBrush(White), {A, C, B}, 2);
+    h.Dots(DotPen, ColorBrush(White), {A, C, B}, 2);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{O1, -23, -24, "O''"},
@@ -217,7 +217,7 @@ void CircularSections() {
     v.Arc(v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z}, v.Stored(SignArcEnd));
     v.Line(ThickPen(Teal), v.Stored(SignVertex), v.Stored(SignVertex) - Pt{SignLevelArm, 0});
     v.Line(ThickPen(Teal), SignVertex, SignArmEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
+    v.Dots(DotPen, NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular,
              {{SignVertex, -38, -2, "a"},
               {SignVertex, -25, 16, "a"},

@@ -221,7 +221,7 @@ void Given() {
     plan.Line(GivenPen, FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
     front.Dots(DotPen, NoBrush, {M});
-    plan.Dots({M});
+    plan.Dots(DotPen, NoBrush, {M});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_46Page1();
@@ -239,7 +239,7 @@ void PointsKL() {
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
     front.Dots(DotPen, NoBrush, {L, K});
-    plan.Dots({L, K});
+    plan.Dots(DotPen, NoBrush, {L, K});
     LabelsInViews(20, Times, Italic, PointsKLNames);
     Text14_46Page3();
 }
@@ -275,7 +275,7 @@ void PointAOnF() {
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
     front.Dots(DotPen, NoBrush, {FPoint, A});
-    plan.Dots({FPoint, A});
+    plan.Dots(DotPen, NoBrush, {FPoint, A});
     LabelsInViews(20, Times, Italic, PointAOnFNames);
 }
 
@@ -284,7 +284,7 @@ void PointBOnH() {
     plan.Line(LengthDPen, FPoint, B);
     front.Line(LengthDPen, FPoint, B);
     front.Dots(DotPen, NoBrush, {FPoint, B});
-    plan.Dots({FPoint, B});
+    plan.Dots(DotPen, NoBrush, {FPoint, B});
     LabelsInViews(20, Times, Italic, PointBOnHNames);
 }
 
@@ -293,7 +293,7 @@ void PointCOnA() {
     front.Line(ASegmentPen, FPoint, C);
     LinkStubs(C, 30, 30);
     plan.Dots(DotPen, NoBrush, {FPoint, C});
-    front.Dots({FPoint, C});
+    front.Dots(DotPen, NoBrush, {FPoint, C});
     LabelsInViews(20, Times, Italic, PointCOnANames);
     Text14_46Page5();
 }
@@ -302,7 +302,7 @@ void TriangleABC() {
     plan.Path(SoughtPen, {A, C, B, A});
     front.Path(SoughtPen, {A, C, B, A});
     plan.Dots(DotPen, NoBrush, {A, B, C});
-    front.Dots({A, B, C});
+    front.Dots(DotPen, NoBrush, {A, B, C});
 }
 
 void LinesMN() {
@@ -311,7 +311,7 @@ void LinesMN() {
     front.Line(SoughtPen, LineMStart, LineMEnd);
     front.Line(SoughtPen, LineNStart, LineNEnd);
     front.Dots(DotPen, NoBrush, {M});
-    plan.Dots({M});
+    plan.Dots(DotPen, NoBrush, {M});
     LabelsInViews(20, Times, Italic, LinesMNNames);
     Text14_46Page6();
 }

@@ -144,7 +144,7 @@ void GivenLinesAFH() {
 void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(White));
     front.Dots(DotPen, NoBrush, {HMeetsF, LineAStart}, 3);
-    plan.Dots({HMeetsF, LineAStart}, 3);
+    plan.Dots(DotPen, NoBrush, {HMeetsF, LineAStart}, 3);
 }
 
 // The given lines' names at their ends.
@@ -197,7 +197,7 @@ void PointsOneTwoFront() {
     TwoViewLink(EmeraldPen, front, plan, One);
     TwoViewLink(EmeraldPen, front, plan, Two);
     plan.Dots(FoundPointPen, NoBrush, {One, Two});
-    front.Dots({One, Two});
+    front.Dots(FoundPointPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
@@ -210,7 +210,7 @@ void CrossingKFront() {
 void CrossingKPlan() {
     TwoViewLink(EmeraldPen, front, plan, K);
     front.Dots(FoundPointPen, NoBrush, {K});
-    plan.Dots({K});
+    plan.Dots(FoundPointPen, NoBrush, {K});
     LabelsInViews(20, Times, Italic, CrossingKPlanNames);
 }
 
@@ -219,7 +219,7 @@ void CrossingK() {
     GivenLinesAFH();
     GivenDotsA(true);
     front.Dots(FoundPointPen, NoBrush, {K});
-    plan.Dots({K});
+    plan.Dots(FoundPointPen, NoBrush, {K});
     LabelsOfLinesAFH();
     LabelsInViews(20, Times, Italic, CrossingKNames);
     Text14_48Page1();
@@ -236,7 +236,7 @@ void PlaneThroughK() {
     front.Line(TraceLinePen, F1Start, F1End);
     plan.Line(TraceLinePen, plan.Stored(F1Start) - Pt{F1PlanOverhang, 0}, plan.Stored(F1End) + Pt{F1PlanOverhang, 0});
     front.Dots(FoundPointPen, ColorBrush(White), {K});
-    plan.Dots({K});
+    plan.Dots(FoundPointPen, ColorBrush(White), {K});
     LabelsInViews(20, Times, Italic, PlaneThroughKNames);
     LabelsInViews(15, Times, Regular, PlaneThroughKIndices);
 }
@@ -250,7 +250,7 @@ void PointsThreeFourPlan() {
     TwoViewLink(EmeraldPen, front, plan, Three);
     TwoViewLink(EmeraldPen, front, plan, Four);
     front.Dots(FoundPointPen, NoBrush, {Three, Four});
-    plan.Dots({Three, Four});
+    plan.Dots(FoundPointPen, NoBrush, {Three, Four});
     LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
@@ -270,14 +270,14 @@ void LineBPlan() {
 void PointFiveFront() {
     TwoViewLink(EmeraldPen, front, plan, Five);
     plan.Dots(FoundPointPen, NoBrush, {Five});
-    front.Dots({Five});
+    front.Dots(FoundPointPen, NoBrush, {Five});
     LabelsInViews(16, Times, Regular, PointFiveFrontNames);
 }
 
 void LineBFront() {
     front.Line(RedSoughtPen, BEnd, Five);
     plan.Dots(FoundPointPen, NoBrush, {Five});
-    front.Dots({Five, K});
+    front.Dots(FoundPointPen, NoBrush, {Five, K});
     LabelsInViews(20, Times, Italic, LineBFrontNames);
 }
 
@@ -290,7 +290,7 @@ void Result() {
     front.Line(RedSoughtPen, BEnd, Five);
     plan.Line(RedSoughtPen, BEnd, Five);
     plan.Dots(FoundPointPen, NoBrush, {Five, K});
-    front.Dots({Five, K});
+    front.Dots(FoundPointPen, NoBrush, {Five, K});
     LabelsOfLinesAFH();
     LabelsInViews(20, Times, Italic, ResultNames);
     Text14_48Page1();

@@ -128,8 +128,8 @@ void Given() {
     Construct();
     front.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
     TwoViewLink(EmeraldPen, front, plan, A);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    plan.Dots({A});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     SelectTextColour(BlackText);
     front.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
     front.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
@@ -140,14 +140,14 @@ void Given() {
 void PointB() {
     front.Line(ThickPen(DarkBlue), A, B);
     front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     front.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
 void HeightDifference() {
     front.Line(ThinPen(Black), A, B0);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
     front.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
@@ -161,14 +161,14 @@ void AngleNinetyMinusAlpha() {
     front.Tick(AngleLeader, 0, 0, 20, -50);
     front.Tick(AngleLeader, 20, -50, 80, -50);
     front.Dot(Pt{P[AngleLeader].x + 45, P[AngleLeader].z - 69}, 3);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     front.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
     front.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
 }
 
 void RightTriangle() {
     front.Line(ThinPen(Red), B0, A0);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A0, B0});
+    front.Dots(DotPen, NoBrush, {A0, B0});
     const Pt b = front.Stored(B0), a = front.Stored(A0);
     plan.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
     plan.Labels(15, Times, Regular, {{b, 20, 13, "0"}, {a, 5, 13, "0"}});
@@ -180,20 +180,20 @@ void CircleOfRadiusR() {
     Select(ThinPen(Red));
     plan.Arc(plan.Stored(A), r, r, plan.Stored(ArcStart), plan.Stored(ArcEnd));
     front.Line(EmeraldPen, Pt{P[B].x, P[B].z + BLinkFromFront}, Pt{P[B].x, P[B].y + BLinkBeyondPlan});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
 void PlanOfB() {
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    plan.Dots(DotPen, NoBrush, {B});
     plan.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
 }
 
 void LineK() {
     plan.Line(ThickPen(DarkBlue), KStart, KEnd);
     front.Line(ThickPen(DarkBlue), KStart, KEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
-    front.Dots({B, A});
+    plan.Dots(DotPen, NoBrush, {B, A});
+    front.Dots(DotPen, NoBrush, {B, A});
     plan.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
     front.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
 }

@@ -195,8 +195,8 @@ void Given() {
     plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     TwoViewLink(EmeraldPen, front, plan, LineAEnd);
     Select(ColorBrush(White));
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
-    front.Dots({LineAEnd});
+    plan.Dots(DotPen, NoBrush, {LineAEnd});
+    front.Dots(DotPen, NoBrush, {LineAEnd});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(22, Symbol, Regular, GivenNames2);
@@ -226,7 +226,7 @@ void ParallelPlanes() {
 void PointsOneTwoFront() {
     front.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
+    front.Dots(DotPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
     LabelsInViews(20, Times, Italic, PointsOneTwoFrontNames2);
     LabelsInViews(22, Symbol, Regular, PointsOneTwoFrontNames3);
@@ -235,14 +235,14 @@ void PointsOneTwoFront() {
 void PointsOneTwoPlan() {
     TwoViewLink(ThickPen(Green), front, plan, One);
     TwoViewLink(ThickPen(Green), front, plan, Two);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
-    plan.Dots({One, Two});
+    front.Dots(DotPen, NoBrush, {One, Two});
+    plan.Dots(DotPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PlanOfK() {
     plan.Line(ThickPen(Olive), KStart, KEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
+    plan.Dots(DotPen, NoBrush, {K, One, Two});
     plan.Dot(K, Red);
     LabelsInViews(20, Times, Italic, PlanOfKNames);
 }
@@ -250,7 +250,7 @@ void PlanOfK() {
 void FrontOfK() {
     TwoViewLink(ThickPen(Green), plan, front, K);
     plan.Dot(K, Red);
-    front.Dots({K});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     LabelsInViews(20, Times, Italic, FrontOfKNames);
     Text14_50Page3();
 }

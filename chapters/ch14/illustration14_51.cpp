@@ -148,8 +148,8 @@ void Given() {
         front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
     }
     TwoViewLink(EmeraldPen, front, plan, A);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
-    front.Dots({LineAStart, LineBEnd, A});
+    plan.Dots(DotPen, NoBrush, {LineAStart, LineBEnd, A});
+    front.Dots(DotPen, NoBrush, {LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_51Page1();
@@ -157,65 +157,65 @@ void Given() {
 
 void FirstLevelPlane() {
     LevelTrace(P[A].z, P[LineAStart].x - 10, P[LineBEnd].x - 10, P[LineAStart].x - 5, "1");
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {A});
     Text14_51Page2();
 }
 
 void PointsOneTwoFront() {
-    front.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
+    front.Dots(DotPen, NoBrush, {OneOnA, TwoOnB});
     LabelsInViews(17, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
     TwoViewLink(EmeraldPen, front, plan, OneOnA);
     TwoViewLink(EmeraldPen, front, plan, TwoOnB);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
-    plan.Dots({OneOnA, TwoOnB});
+    front.Dots(DotPen, NoBrush, {OneOnA, TwoOnB});
+    plan.Dots(DotPen, NoBrush, {OneOnA, TwoOnB});
     LabelsInViews(17, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void FirstHorizontals() {
     plan.Line(ThickPen(Teal), OneOnA, H1End);
     plan.Line(ThickPen(Teal), TwoOnB, H2End);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
+    plan.Dots(DotPen, NoBrush, {OneOnA, TwoOnB, A});
     LabelsInViews(20, Times, Italic, FirstHorizontalsNames);
     LabelsInViews(14, Times, Regular, FirstHorizontalsIndices);
 }
 
 void PointsThreeFourFront() {
     LevelTrace(Gamma2Z(), P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
-    front.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
+    front.Dots(DotPen, NoBrush, {ThreeOnA, FourOnB});
     LabelsInViews(17, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
     TwoViewLink(EmeraldPen, front, plan, ThreeOnA);
     TwoViewLink(EmeraldPen, front, plan, FourOnB);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
-    plan.Dots({ThreeOnA, FourOnB});
+    front.Dots(DotPen, NoBrush, {ThreeOnA, FourOnB});
+    plan.Dots(DotPen, NoBrush, {ThreeOnA, FourOnB});
     LabelsInViews(17, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void SecondHorizontals() {
     plan.Line(ThickPen(Teal), ThreeOnA, H3End);
     plan.Line(ThickPen(Teal), FourOnB, H4End);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
+    plan.Dots(DotPen, NoBrush, {B, ThreeOnA, FourOnB});
     LabelsInViews(20, Times, Italic, SecondHorizontalsNames);
     LabelsInViews(14, Times, Regular, SecondHorizontalsIndices);
 }
 
 void FrontOfB() {
     TwoViewLink(EmeraldPen, plan, front, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    front.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {B});
     LabelsInViews(20, Times, Italic, FrontOfBNames);
 }
 
 void LineAB() {
     plan.Line(ThickPen(Red), LineABStart, LineABEnd);
     front.Line(ThickPen(Red), LineABStart, LineABEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
-    front.Dots({B, A});
+    plan.Dots(DotPen, NoBrush, {B, A});
+    front.Dots(DotPen, NoBrush, {B, A});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -256,10 +256,10 @@ void Given() {
     plan.Line(ThickPen(DarkBlue), BCStart, BCEnd);
     TwoViewLink(EmeraldPen, front, plan, A);
     TwoViewLink(EmeraldPen, plan, front, One);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    front.Dots({A});
-    plan.Dots({One});
-    front.Dots({One});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {One});
+    front.Dots(DotPen, NoBrush, {One});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(16, Times, Regular, OneNames);
@@ -269,7 +269,7 @@ void Given() {
 // The axis X, on which f' lies.
 void FrontalPlan() {
     plan.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Regular, {{Pt{AxisXFrom, AxisY}, AxisXName.x, AxisXName.y, "X"}});
     plan.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, FPlanName.x, FPlanName.y, "f'"}});
     Text14_52Page2();
@@ -288,7 +288,7 @@ void NewAxisX1() {
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.RightAngleSign(SignOnRoots{plan.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
     LineBetweenViews(ThinPen(Green), front, FOnB, plan, FNew);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
+    plan.Dots(DotPen, ColorBrush(White), {FNew});
     plan.Labels(20, Times, Regular, X1Name);
     plan.Labels(15, Times, Regular, X1Index);
 }
@@ -299,8 +299,8 @@ void PlaneGammaOnPi4() {
     plan.Line(ThickPen(Green), OneLinkOnX1, OneNew);
     plan.Line(ThickPen(Green), plan.Stored(One), Pt{P[One].x, AxisY});
     plan.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
-    front.Dots({One});
+    plan.Dots(DotPen, NoBrush, {FNew, OneNew, One});
+    front.Dots(DotPen, NoBrush, {One});
     BarOver(OneNewBar);
     BarOver(GammaNewBar);
     plan.Labels(16, Times, Regular, {OneNewName});
@@ -312,8 +312,8 @@ void PlaneGammaOnPi4() {
 void FrontalF1() {
     front.Line(ThickPen(Purple), A, F1FrontEnd);
     LineBetweenViews(EmeraldPen, front, F1FrontEnd, plan, ANew);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    plan.Dots({ANew});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {ANew});
     front.Labels(20, Times, Italic, F1FrontName);
     plan.Labels(20, Times, Italic, {{Pt{F1PlanNameX, AxisY}, F1PlanName.x, F1PlanName.y, "f'"}});
     front.Labels(15, Times, Regular, F1FrontIndex);
@@ -325,7 +325,7 @@ void FrontalF1() {
 void PlaneSigmaOnPi4() {
     plan.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
     plan.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
+    plan.Dots(DotPen, NoBrush, {FNew, ANew});
     Select(ThinPen(Black));
     BarOver(SigmaNewBar);
     plan.Arc(plan.Stored(AngleVertex), AngleArcRadius, AngleArcRadius, plan.Stored(ArcOnGamma), plan.Stored(ArcOnSigma),
@@ -344,7 +344,7 @@ void PlaneSigmaOnPi4() {
 void PointsTwoThree() {
     front.Path(EmeraldPen, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
     BarOver(TwoNewBar);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
+    front.Dots(DotPen, NoBrush, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
     LabelsInViews(16, Times, Regular, TwoNames);
 }
 
@@ -369,7 +369,7 @@ void DimensionOnPi4() {
 
 // 3 on Sigma in the new view, and 3' on a'.
 void PointThreePlan() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
+    plan.Dots(DotPen, ColorBrush(White), {ThreeNew, Three});
     BarOver(ThreeNewBar);
     plan.Labels(16, Times, Regular, {ThreeNewName, {Three, 3, 3, "3'"}});
 }
@@ -377,15 +377,15 @@ void PointThreePlan() {
 // 3'' carried back from the new view.
 void PointThreeFront() {
     plan.Path(EmeraldPen, {plan.Stored(ThreeNew), front.Stored(Three), plan.Stored(Three)});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {Three});
-    plan.Dots({ThreeNew, Three});
+    front.Dots(DotPen, NoBrush, {Three});
+    plan.Dots(DotPen, NoBrush, {ThreeNew, Three});
     front.Labels(16, Times, Regular, ThreeFrontName);
 }
 
 // a'' through 2'' and 3''.
 void FrontOfA() {
     front.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
+    front.Dots(DotPen, NoBrush, {Three, Two});
     front.Labels(20, Times, Italic, LineAFrontName);
 }
 

@@ -157,8 +157,8 @@ void Given() {
     TwoViewLink(EmeraldPen, front, plan, A);
     TwoViewLink(EmeraldPen, front, plan, C);
     front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, C});
+    front.Dots(DotPen, NoBrush, {A, B, C});
+    plan.Dots(DotPen, NoBrush, {A, C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenLabels);
     Text14_55Page1();
@@ -166,7 +166,7 @@ void Given() {
 
 void FrontalF1Plan() {
     plan.Line(ThickPen(Teal), plan.Stored(A), Pt{P[C].x + F1PlanBeyondC, P[A].y});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
     plan.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
     Text14_55Page2();
@@ -174,34 +174,34 @@ void FrontalF1Plan() {
 
 void PointKPlan() {
     plan.Line(ThickPen(DarkBlue), C, K);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
+    plan.Dots(DotPen, NoBrush, {C, K});
     plan.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
 void PointKFront() {
     front.Line(ThickPen(DarkBlue), C, K);
     TwoViewLink(EmeraldPen, plan, front, K);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
-    plan.Dots({K});
+    front.Dots(DotPen, NoBrush, {C, K});
+    plan.Dots(DotPen, NoBrush, {K});
     front.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
 }
 
 void FrontalF1Front() {
     front.Line(ThickPen(Teal), A, F1FrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, K});
+    front.Dots(DotPen, NoBrush, {A, K});
     front.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
     front.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
 void FrontOfF() {
     front.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {K, C});
+    front.Dots(DotPen, NoBrush, {K, C});
     front.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
 }
 
 void FrontalF2Front() {
     front.Line(ThickPen(Olive), B, F2FrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {B, F2OnB});
+    front.Dots(DotPen, NoBrush, {B, F2OnB});
     front.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
     front.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
     front.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
@@ -209,28 +209,28 @@ void FrontalF2Front() {
 
 void PointOnePlan() {
     TwoViewLink(EmeraldPen, front, plan, F2OnB);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
-    front.Dots({F2OnB});
+    plan.Dots(DotPen, NoBrush, {F2OnB});
+    front.Dots(DotPen, NoBrush, {F2OnB});
     plan.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
 }
 
 void FrontalF2Plan() {
     plan.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - F2PlanBeyondB, P[F2OnB].y});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
+    plan.Dots(DotPen, NoBrush, {F2OnB});
     plan.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
     plan.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 
 void PlanOfB() {
     TwoViewLink(EmeraldPen, front, plan, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    front.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {B});
     plan.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
 }
 
 void HorizontalFront() {
     front.Line(ThickPen(Red), front.Stored(B), Pt{P[HOnB].x + HFrontBeyondTwo, P[B].z});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnB, B});
+    front.Dots(DotPen, NoBrush, {HOnB, B});
     front.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
     front.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
@@ -238,14 +238,14 @@ void HorizontalFront() {
 
 void PointTwoPlan() {
     TwoViewLink(EmeraldPen, front, plan, HOnB);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnB});
-    plan.Dots({HOnB});
+    front.Dots(DotPen, NoBrush, {HOnB});
+    plan.Dots(DotPen, NoBrush, {HOnB});
     plan.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
 }
 
 void HorizontalPlan() {
     plan.Line(ThickPen(Red), HOnB, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, HOnB});
+    plan.Dots(DotPen, NoBrush, {B, HOnB});
     plan.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
 }
 
@@ -255,7 +255,7 @@ void PerpendicularNFront() {
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFootOnF1), frontSlopeF1, -1 / frontSlopeF1, 13, {SmallerX, LargerX, LargerX}},
         2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, B});
+    front.Dots(DotPen, ColorBrush(White), {N, B});
     front.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
@@ -263,20 +263,20 @@ void PerpendicularNPlan() {
     const double planSlopeH = plan.Slope(B, HOnB);
     plan.Line(ThickPen(Purple), B, NPlanEnd);
     plan.RightAngleSign(SignOnRoots{plan.Stored(B), planSlopeH, -1 / planSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(DotPen, ColorBrush(White), {B});
     plan.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
 
 void PlanOfN() {
     TwoViewLink(EmeraldPen, front, plan, N);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Dots({N});
+    plan.Dots(DotPen, NoBrush, {N});
+    front.Dots(DotPen, NoBrush, {N});
     plan.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
 }
 
 void PlanOfA() {
     plan.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, N});
+    plan.Dots(DotPen, NoBrush, {A, N});
     plan.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
 }
 

@@ -137,8 +137,8 @@ void Given() {
     front.Line(ThickPen(DarkBlue), A, LineAEnd);
     TwoViewLink(EmeraldPen, front, plan, HFCrossing);
     TwoViewLink(EmeraldPen, front, plan, A);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
+    front.Dots(DotPen, NoBrush, {HFCrossing, A});
+    plan.Dots(DotPen, NoBrush, {HFCrossing, A});
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(15, Times, Regular, GivenIndices);
     Text14_56Page1();
@@ -149,7 +149,7 @@ void FrontalPerpendicular() {
     front.Line(ThickPen(DarkBlue), A, NFrontEnd);
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFoot), frontSlopeF, -1 / frontSlopeF, 13, {LargerX, LargerX, LargerX}}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(DotPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
@@ -170,7 +170,7 @@ void PlaneNamed() {
 
 void LineA() {
     plan.Line(ThickPen(DarkBlue), A, LineAEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(DotPen, ColorBrush(White), {A});
     // The names of the drawing are black, whatever colour the note left.
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{LineAEnd, -10, 20, "a'"}});

@@ -196,7 +196,7 @@ void PlanesSigmaGamma() {
 void HorizontalsOnPi4() {
     H.Line(ThickPen(Teal), LineM4Start, LineM4End);
     H.Line(ThickPen(Purple), LineN4Start, LineN4End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {LineM4Start, LineN4Start, LineN4End});
+    H.Dots(DotPen, NoBrush, {LineM4Start, LineN4Start, LineN4End});
     H.LabelBar(LineM4Start, -43, -26, 3);
     H.LabelBar(LineN4Start, -42, -25, 3);
     H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
@@ -207,7 +207,7 @@ void ImagesOnPi5() {
         H.Line(EmeraldPen, c.onPi4, c.footOnX45);
         H.Line(ThickPen(Green), c.footOnX45, c.onPi5);
     }
-    H.Dots(ThinPen(DarkBlue), NoBrush, {M5, N5Start, N5End, LineM4Start, LineN4Start, LineN4End});
+    H.Dots(DotPen, NoBrush, {M5, N5Start, N5End, LineM4Start, LineN4Start, LineN4End});
 }
 
 void DistancesFromAxis() {
@@ -215,18 +215,18 @@ void DistancesFromAxis() {
     H.Line(EmeraldPen, LineN4End, N4EndFootOnAxis14);
     H.Line(ThickPen(Green), FootOnAxis14, MPlan);
     H.Line(ThickPen(Green), N4EndFootOnAxis14, NPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart, NPlanEnd, LineM4Start, LineN4Start, LineN4End}, 3);
+    H.Dots(DotPen, NoBrush, {MPlan, NPlanStart, NPlanEnd, LineM4Start, LineN4Start, LineN4End}, 3);
 }
 
 void PlanOfN() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {NPlanStart, NPlanEnd});
+    H.Dots(DotPen, NoBrush, {NPlanStart, NPlanEnd});
     H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
 }
 
 void PlanOfM() {
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan});
+    H.Dots(DotPen, NoBrush, {MPlan});
     H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
 }
 
@@ -239,12 +239,12 @@ void FrontsOfMN() {
     F.Line(ThickPen(Teal), mFront, Pt{P[OneOnM].x - MFrontBeforeOne, P[OneOnM].z});
     F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - NFrontBeforeTwo, P[TwoOnN].z},
            Pt{P[TwoOnN].x + NFrontAfterTwo, P[TwoOnN].z});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart});
+    H.Dots(DotPen, NoBrush, {MPlan, NPlanStart});
     F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
 void PointsOneTwoFront() {
-    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
+    F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
     F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
@@ -252,14 +252,14 @@ void PointsOneTwoPlan() {
     TwoViewLink(EmeraldPen, F, H, OneOnM);
     TwoViewLink(EmeraldPen, F, H, TwoOnN);
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN}, 3);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
+    F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN}, 3);
+    H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
     H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
 void PlanOfA() {
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
+    H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
     H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 

@@ -149,8 +149,8 @@ void Given() {
     front.Polygon({A, C, B});
     plan.Polygon({A, C, B});
     front.Line(ThickPen(Teal), LevelStart, LevelEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots({A, B});
+    plan.Dots(DotPen, ColorBrush(White), {A, B});
+    front.Dots(DotPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
@@ -169,7 +169,7 @@ void HorizontalThroughC() {
 void NewAxisX1() {
     front.Line(ThinPen(Black), Pt{P[A].x - AxisBeforeA, P[A].z}, Pt{P[C].x + AxisPastC, P[A].z});
     plan.Line(ThinPen(Black), X1Start, X1End);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(DotPen, ColorBrush(White), {A});
     front.Labels(20, Times, Regular, {{A, -95, -22, "X"}});
     plan.Labels(20, Times, Regular, {{X1End, -5, 5, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
@@ -184,7 +184,7 @@ void ImagesOnPi4() {
     plan.Line(ThickPen(Green), X1OnH, CPi4);
     front.Line(ThickPen(Green), front.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
     plan.Line(ThickPen(DarkBlue), APi4, BPi4);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, APi4, BPi4, B, CPi4});
+    plan.Dots(DotPen, ColorBrush(White), {A, APi4, BPi4, B, CPi4});
     plan.LabelBar(APi4, -26, -8, -10);
     plan.LabelBar(BPi4, -3, 15, 8);
     plan.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
@@ -214,7 +214,7 @@ void LineOnPi4() {
     plan.Tick(LinePi4, -50, 45, -75, 45);
     plan.LabelBar(LinePi4, -65, -46, 24);
     plan.Dot(LinePi4, Teal);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CPi4});
+    plan.Dots(DotPen, ColorBrush(White), {CPi4});
     plan.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
 

@@ -100,7 +100,7 @@ void Given() {
     front.Line(GivenPen, A, C);
     plan.Path(GivenPen, {A, C, B, A});
     front.Dots(DotPen, NoBrush, {A, C, B, D});
-    plan.Dots({A, C, B});
+    plan.Dots(DotPen, NoBrush, {A, C, B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
     plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
@@ -109,7 +109,7 @@ void Given() {
 
 void PointE() {
     front.Dot(E, Red);
-    plan.Dots({E});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Labels(20, Times, Italic, {{E, 10, -5, "E''"}});
     plan.Labels(20, Times, Italic, {{E, -6, 5, "E'"}});
     Text14_59Page2();
@@ -125,7 +125,7 @@ void PlaneThroughE() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / frontSlopeAC, frontSlopeAC, -1, 1, 13}, 2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
     front.Dot(E, Red);
-    plan.Dots({E});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Labels(20, Times, Italic, {{FEnd, 30, 24, "f''"}});
     plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[E].y}, -38, 3, "f'"}});
     front.Labels(20, Times, Italic, {{{P[HEnd].x, P[E].z}, 2, -22, "h''"}});
@@ -180,9 +180,9 @@ void TrueLengthAL() {
     plan.Tick(A, -43, -58, -29, -62);
     front.Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
-    plan.Dots({L});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {L});
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Symbol, Regular, {{A, -65, -55, "D"}});
     plan.Labels(20, Times, Italic, {{A, -50, -55, "y"}});
     front.Labels(20, Times, Italic, {{A, -40, -70, "R"}});
@@ -204,7 +204,7 @@ void PointThreePlan() {
     TwoViewLink(LinkPen, front, plan, P3);
     plan.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
-    plan.Dots({P3});
+    plan.Dots(DotPen, ColorBrush(White), {P3});
     plan.Labels(16, Times, Regular, {{P3, 5, -17, "3'"}});
 }
 
@@ -232,7 +232,7 @@ void PlanOfD() {
     plan.Path(GivenPen, {A, D, C});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});
-    front.Dots({D});
+    front.Dots(DotPen, NoBrush, {D});
     plan.Labels(20, Times, Italic, {{D, -5, 4, "D'"}});
 }
 

@@ -190,8 +190,8 @@ void ImagesOnPi4() {
     plan.Path(SignPen, {al, al + ALabelLeaderBend, al + ALabelLeaderEnd});
     plan.LabelBar(ALabel4, 22, 42, -50);
     plan.Dots(DotPen, NoBrush, {A});
-    front.Dots({A});
-    plan.Dots({A4, AxisFoot});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A4, AxisFoot});
     plan.Labels(20, Symbol, Regular, {{SigmaLabel4, 23, -70, "S"}});
     plan.Labels(20, Times, Italic, {{SigmaLabel4, 33, -70, "''"}, {A4, 43, -50, "A''"}, {ALabel4, 22, -50, "a''"}});
 }
@@ -215,7 +215,7 @@ void ParabolaOnPi4() {
     plan.Tick(CircleTick, -2, -5, 2, 5);
     plan.LabelBar(B4Hi, -25, -5, 14);
     plan.Dots(DotPen, NoBrush, {A4});
-    plan.Dots({CircleEnd}, 2);
+    plan.Dots(DotPen, NoBrush, {CircleEnd}, 2);
     plan.Labels(20, Symbol, Regular, {{B4Hi, -25, 14, "F"}});
     plan.Labels(20, Times, Italic, {{B4Hi, -14, 14, "''"}});
 }
@@ -290,7 +290,7 @@ void FrontView() {
     TwoViewLink(LinkPen, plan, front, One);
     TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
-    plan.Dots({One, Two});
+    plan.Dots(ThinPen(Red), NoBrush, {One, Two});
     front.Dots(DotPen, NoBrush, {A});
     // 2'' lies just over the label "f'' = a''": its name stands above it.
     front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}});

@@ -123,7 +123,7 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
     front.Dots(DotPen, NoBrush, {A, B});
-    plan.Dots({A, B, C});
+    plan.Dots(DotPen, NoBrush, {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
     plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
@@ -144,7 +144,7 @@ void FrontalThroughA() {
     front.Line(FrontalPen, FEnd, FFoot);
     front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / sigmaFront, sigmaFront, 1, -1, 11}, 2);
     front.Dots(DotPen, ColorBrush(White), {A});
-    plan.Dots({A, One});
+    plan.Dots(DotPen, ColorBrush(White), {A, One});
     front.Labels(20, Times, Italic, {{A, 30, -35, "f''"}});
     plan.Labels(20, Times, Italic, {{{P[C].x, P[A].y}, 20, -25, "f'"}});
     plan.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
@@ -153,7 +153,7 @@ void FrontalThroughA() {
 void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Dots(DotPen, NoBrush, {One});
-    plan.Dots({One});
+    plan.Dots(DotPen, NoBrush, {One});
     front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
 }
 
@@ -191,9 +191,9 @@ void ViewOnPi4() {
     plan.Line(DepthPen, plan.Stored(B), Pt{P[B].x, P[C].y});
     plan.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
-    plan.Dots({A, B});
-    front.Dots({C});
-    plan.Dots({A4, B4, C4});
+    plan.Dots(DotPen, NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {C});
+    plan.Dots(DotPen, NoBrush, {A4, B4, C4});
     plan.LabelBar(C4, 10, 28, -12);
     plan.LabelBar(A4, 10, 27, -12);
     plan.LabelBar(B4, 10, 27, -12);
@@ -278,7 +278,7 @@ void LineAFront() {
     LineBetweenViews(LinkPen, plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Dots({Two4});
+    plan.Dots(ThinPen(Red), NoBrush, {Two4});
     front.Labels(16, Times, Regular, {{Two, 5, -20, "2''"}});
     front.Labels(20, Times, Italic, {{A2Hi, -2, -45, "a''"}});
 }
@@ -287,7 +287,7 @@ void LineAFront() {
 void PointTwoPlan() {
     TwoViewLink(LinkPen, front, plan, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Dots({Two});
+    plan.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});
 }
 
@@ -295,7 +295,7 @@ void PointTwoPlan() {
 void PointThree() {
     plan.Path(LinkPen, {plan.Stored(Three4), front.Stored(Three), plan.Stored(Three)});
     plan.Dots(ThinPen(Red), NoBrush, {Three4, Three});
-    front.Dots({Three});
+    front.Dots(ThinPen(Red), NoBrush, {Three});
     front.Labels(16, Times, Regular, {{Three, 5, -19, "3''"}});
     plan.Labels(16, Times, Regular, {{Three, -15, -17, "3'"}});
 }

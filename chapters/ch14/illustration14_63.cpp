@@ -87,7 +87,7 @@ void Given() {
 void PointN() {
     TwoViewLink(LinkPen, front, plan, N);
     front.Dot(N, Red);
-    plan.Dots({N});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
     front.Labels(20, Times, Italic, {{N, 10, -12, "N''"}});
     plan.Labels(20, Times, Italic, {{N, 10, -12, "N'"}});
     Text14_63Page2();

@@ -163,7 +163,7 @@ void LineOfSigmaA1() {
     LineBetweenViews(LinkPen, front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
     TwoViewLink(LinkPen, front, plan, A6);
     front.Dots(DotPen, NoBrush, {A6});
-    plan.Dots({A6, A4});
+    plan.Dots(DotPen, NoBrush, {A6, A4});
     plan.Labels(20, Times, Italic, {{S3, 28, -10, "=  a'"}});
     front.Labels(20, Times, Italic, {{A5, 24, 5, "=  a''"}});
     plan.Labels(15, Times, Regular, {{S3, 58, 0, "1"}});
@@ -221,8 +221,8 @@ void ViewOnPi5() {
     LineBetweenViews(FrontDepthPen, front, PA, plan, FootA);
     LineBetweenViews(FrontDepthPen, front, PB, plan, FootB);
     plan.Dots(DotPen, NoBrush, {NewA, NewB});
-    front.Dots({PA, PB});
-    plan.Dots({A5v, B5v});
+    front.Dots(DotPen, NoBrush, {PA, PB});
+    plan.Dots(DotPen, NoBrush, {A5v, B5v});
     plan.LabelBar(A5v, 12, 31, -14);
     plan.LabelBar(B5v, -26, -7, 4);
     plan.Labels(20, Times, Italic, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});

@@ -196,7 +196,7 @@ void PointOneFront() {
     front.Line(HeightPen, onAxis, front.Stored(P1));
     plan.Line(HeightPen, One, FootOne);
     plan.Dots(DotPen, NoBrush, {One, P1});
-    front.Dots({P1});
+    front.Dots(DotPen, NoBrush, {P1});
     front.Labels(16, Times, Regular, {{P1, -3, -20, "1''"}});
 }
 

@@ -129,9 +129,9 @@ void Given() {
     view.Line(GivenPen, A3, A5);
     front.Line(SoughtPen, PA, PB);
     front.Dots(DotPen, NoBrush, {Common});
-    view.Dots({Common});
-    front.Dots({PA, PB});
-    view.Dots({PA});
+    view.Dots(DotPen, NoBrush, {Common});
+    front.Dots(DotPen, NoBrush, {PA, PB});
+    view.Dots(DotPen, NoBrush, {PA});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{B0, 2, -30, "b''"}, {A3, 5, -20, "a''"}, {PA, -3, -25, "A''"}, {PB, -23, 2, "B''"}});
@@ -168,7 +168,7 @@ void PlanOfB() {
     TwoViewLink(LinkPen, front, view, PB);
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
-    front.Dots({PB});
+    front.Dots(DotPen, NoBrush, {PB});
     view.Labels(20, Times, Italic, {{PB, -20, 3, "B'"}});
 }
 
@@ -179,7 +179,7 @@ void MidpointO() {
     view.Tick(TickBO, 2, -6, -2, 6);
     TwoViewLink(LinkPen, view, front, O);
     front.Dot(O, Red);
-    view.Dots({O});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(20, Times, Italic, {{O, -5, -22, "O''"}});
     view.Labels(20, Times, Italic, {{O, 6, -21, "O'"}});
 }
@@ -201,7 +201,7 @@ void RadiusByRightTriangle() {
     front.Line(LegPen, PB, Leg);
     front.Line(RadiusPen, O, Leg);
     view.Dots(DotPen, ColorBrush(White), {PB});
-    front.Dots({PB});
+    front.Dots(DotPen, ColorBrush(White), {PB});
     view.Labels(20, Symbol, Regular, {{PB, -15, -45, "D"}});
     front.Labels(20, Times, Italic, {{O, 52, -29, "R"}});
 }
@@ -251,8 +251,8 @@ void NewImageOfA() {
     front.Line(HeightPen, front.Stored(Three), Pt{P[Three].x, P[O].z});
     view.Line(GivenPen, New4, NewThree);
     view.Dots(DotPen, ColorBrush(White), {NewThree, New4});
-    front.Dots({Common, Three});
-    view.Dots({Common, Three});
+    front.Dots(DotPen, ColorBrush(White), {Common, Three});
+    view.Dots(DotPen, ColorBrush(White), {Common, Three});
     view.LabelBar(New4, -2, 10, 6);
     view.LabelBar(NewThree, -10, 2, -19);
     view.LabelBar(New4, 50, 68, -10);
@@ -278,8 +278,8 @@ void VertexC() {
     view.Path(LinkPen, {view.Stored(NewC), view.Stored(PC), front.Stored(PC)});
     front.Line(GivenPen, A5, AEnd);
     view.Dots(DotPen, NoBrush, {PC});
-    front.Dots({PC});
-    view.Dots({NewC});
+    front.Dots(DotPen, NoBrush, {PC});
+    view.Dots(DotPen, NoBrush, {NewC});
     view.Labels(20, Times, Italic, {{PC, 7, -22, "C'"}});
     front.Labels(20, Times, Italic, {{PC, 7, -21, "C''"}});
 }
@@ -289,7 +289,7 @@ void Triangle() {
     front.Path(SoughtPen, {PA, PC, PB});
     view.Path(SoughtPen, {PA, PC, PB});
     view.Dots(DotPen, NoBrush, {PA, PC, PB});
-    front.Dots({PA, PC, PB});
+    front.Dots(DotPen, NoBrush, {PA, PC, PB});
 }
 
 // clang-format off

@@ -84,8 +84,8 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, Common);
     front.Line(LinkPen, front.Stored(PA), Pt{P[PA].x, GroundY + LinkBelowGround});
     front.Dots(DotPen, NoBrush, {Common});
-    plan.Dots({Common});
-    front.Dots({PA});
+    plan.Dots(DotPen, NoBrush, {Common});
+    front.Dots(DotPen, NoBrush, {PA});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{{P[A5].x, GroundY}, -30, -22, "h''  =  b''"}});
     plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
@@ -103,7 +103,7 @@ void PlanOfB() {
 void FrontOfB() {
     TwoViewLink(LinkPen, plan, front, PB);
     front.Dots(DotPen, NoBrush, {PB});
-    plan.Dots({PB});
+    plan.Dots(DotPen, NoBrush, {PB});
     front.Labels(20, Times, Italic, {{PB, 5, 2, "B''"}});
 }
 
@@ -117,8 +117,8 @@ void PlanOfA() {
     plan.Line(SoughtPen, PA, PB);
     LineBetweenViews(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + LinkBelowGround});
     plan.Dots(DotPen, NoBrush, {PB});
-    front.Dots({PA});
-    plan.Dots({PA});
+    front.Dots(DotPen, NoBrush, {PA});
+    plan.Dots(DotPen, NoBrush, {PA});
     plan.Labels(20, Times, Italic, {{PA, 10, -15, "A'"}});
 }
 
@@ -134,7 +134,7 @@ void TrueLengthAB() {
     plan.Tick(TickLeg, -7, 2, 7, -2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(PA), -1 / planSlopeH, planSlopeH, -1, 1, 13}, 2);
     front.Dots(DotPen, ColorBrush(White), {PA});
-    plan.Dots({PA, PB});
+    plan.Dots(DotPen, ColorBrush(White), {PA, PB});
     front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
     front.Labels(20, Times, Italic, {{PA, -16, 80, "z"}});
     plan.Labels(20, Times, Italic, {{Leg, -90, -15, "|AB|"}});
@@ -161,7 +161,7 @@ void FrontOfC() {
     front.Line(GivenPen, PB, Common);
     front.Line(SoughtPen, PB, PC);
     plan.Dots(DotPen, NoBrush, {PC});
-    front.Dots({PC, PB});
+    front.Dots(DotPen, NoBrush, {PC, PB});
     front.Labels(20, Times, Italic, {{PC, 7, 3, "C''"}});
 }
 
@@ -169,8 +169,8 @@ void Hypotenuse() {
     front.Line(SoughtPen, PA, PC);
     plan.Line(SoughtPen, PA, PC);
     plan.Dots(DotPen, NoBrush, {PC});
-    front.Dots({PC, PA});
-    plan.Dots({PA});
+    front.Dots(DotPen, NoBrush, {PC, PA});
+    plan.Dots(DotPen, NoBrush, {PA});
 }
 
 const StepRoutine Steps[] = {Given,        PlanOfB, FrontOfB, LegABFront, PlanOfA,

@@ -74,11 +74,11 @@ void Given() {
     plan.Line(SoughtPen, A, B);
     for (int p : {E, A, B}) TwoViewLink(LinkPen, front, plan, p);
     front.Dots(DotPen, NoBrush, {E});
-    plan.Dots({E});
-    front.Dots({D, A});
-    plan.Dots({A});
-    front.Dots({B});
-    plan.Dots({B});
+    plan.Dots(DotPen, NoBrush, {E});
+    front.Dots(DotPen, NoBrush, {D, A});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {B});
+    plan.Dots(DotPen, NoBrush, {B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
@@ -103,7 +103,7 @@ void PlanOfED() {
 // O, the midpoint of AB.
 void MidpointO() {
     front.Dot(O, Red);
-    plan.Dots({O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Select(SignPen);
     front.Tick(TickAO, 2, -6, -2, 6);
     front.Tick(TickBO, 2, -6, -2, 6);
@@ -122,7 +122,7 @@ void RadiusByRightTriangle() {
     plan.Line(RadiusPen, O, Leg);
     front.Dot(O, Red);
     front.Dots(DotPen, ColorBrush(White), {A});
-    plan.Dots({B});
+    plan.Dots(DotPen, ColorBrush(White), {B});
     front.Labels(20, Symbol, Regular, {{foot, 7, -30, "D"}});
     front.Labels(20, Times, Italic, {{foot, 21, -30, "z"}});
     plan.Labels(20, Times, Italic, {{O, 0, 50, "R"}});
@@ -153,7 +153,7 @@ void VertexC() {
     front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});
     plan.Path(SignPen, {plan.Stored(C), Pt{cp.x + 50, cp.y - 40}, Pt{cp.x + 70, cp.y - 40}});
     front.Dots(DotPen, NoBrush, {C});
-    plan.Dots({C});
+    plan.Dots(DotPen, NoBrush, {C});
     front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});
     plan.Labels(20, Times, Italic, {{C, 55, -60, "C'"}});
 }

@@ -126,9 +126,9 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     TwoViewLink(LinkPen, front, plan, K);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
-    front.Dots({A, K});
-    plan.Dots({K});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {A, K});
+    plan.Dots(DotPen, NoBrush, {K});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f''"}, {H5, 10, -12, "h''"}});
@@ -150,7 +150,7 @@ void LineKPlan() {
     TwoViewLink(LinkPen, front, plan, HMeetsK);
     plan.Line(GivenPen, KPlanTo, KPlanFrom);
     front.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
-    plan.Dots({FMeetsK, HMeetsK});
+    plan.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
     plan.Labels(20, Times, Italic, {{KPlanTo, -25, -15, "k'"}});
 }
 
@@ -175,7 +175,7 @@ void LineNFront() {
     TwoViewLink(LinkPen, front, plan, FMeetsN);
     front.Line(GivenPen, NFrontFrom, NFrontTo);
     plan.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
-    front.Dots({HMeetsN, FMeetsN});
+    front.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
     front.Labels(20, Times, Italic, {{HMeetsN, -12, -45, "n''"}});
 }
 
@@ -193,7 +193,7 @@ void PlaneThroughA() {
     front.Line(GivenPen, A, H1End);
     plan.Line(GivenPen, A, H1End);
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
+    plan.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}, {H1End, 10, -12, "h''"}});
     plan.Labels(20, Times, Italic, {{F1End, 10, -12, "f'"}, {H1End, 10, -12, "h'"}});
     front.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
@@ -224,7 +224,7 @@ void PlanOfC() {
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
     plan.Dots(DotPen, NoBrush, {C});
-    front.Dots({C});
+    front.Dots(DotPen, NoBrush, {C});
     front.Labels(20, Times, Italic, {{C, -25, -15, "C''"}});
 }
 

@@ -78,7 +78,7 @@ void Given() {
     front.Line(GivenPen, A, B);
     for (int e : {EC, EB, EA}) LineBetweenViews(LinkPen, front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A, B});
-    plan.Dots({A, B});
+    plan.Dots(DotPen, NoBrush, {A, B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
     plan.Labels(20, Times, Italic, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
@@ -92,7 +92,7 @@ void MidpointN() {
     plan.Tick(TickB, -6, 0, 6, 0);
     plan.Tick(TickA, -6, 0, 6, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots({N});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
     front.Labels(19, Times, Italic, {{N, -28, 2, "N''"}});
     plan.Labels(19, Times, Italic, {{N, 10, -18, "N'"}});
     Text14_74Page2();
@@ -114,7 +114,7 @@ void PlaneThroughN() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(N), -1 / planSlopeAB, planSlopeAB, 1, -1, 13}, 2);
     front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / frontSlopeAB, frontSlopeAB, 1, -1, 13}, 2);
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
-    plan.Dots({N});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N});
     front.Labels(19, Times, Italic, {{FHi, -15, 3, "f''"}});
     plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
     plan.Labels(19, Times, Italic, {{{P[FHi].x, P[N].y}, -15, -22, "f'"}});
@@ -133,7 +133,7 @@ void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(LevelPen, Pt{P[HHi].x, P[N].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
-    front.Dots({One});
+    front.Dots(DotPen, NoBrush, {One});
     front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}});
 }
 

@@ -72,8 +72,8 @@ void Given() {
     front.Line(HiddenPen, Pt{P[EC].x, base}, Pt{P[EC].x, top});
     for (int e : {EA, EB, EC}) LineBetweenViews(LinkPen, front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({B});
-    front.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
     plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
@@ -93,7 +93,7 @@ void PlaneThroughB() {
     plan.Line(LevelPen, HLo, HHi);
     front.Line(LevelPen, Pt{P[HLo].x - HFrontBefore, P[B].z}, Pt{P[HHi].x + HFrontPast, P[B].z});
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});
     plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
     plan.Labels(20, Times, Italic, {{{P[FHi].x, P[B].y}, 40, -12, "f'"}});
@@ -112,7 +112,7 @@ void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(LevelPen, Pt{P[HHi].x, P[B].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
-    front.Dots({One});
+    front.Dots(DotPen, NoBrush, {One});
     front.Labels(16, Times, Regular, {{One, -1, -20, "1''"}});
 }
 

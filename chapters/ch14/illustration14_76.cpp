@@ -136,7 +136,7 @@ void Given() {
 void PlanOfA() {
     LinkOfA(ThickLinkPen);
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
     Text14_76Page2();
 }
@@ -169,7 +169,7 @@ void PointOneFront() {
     front.Line(SignPen, Pt{10, AxisY}, front.Stored(C0));
     TwoViewLink(ThickLinkPen, plan, front, One);
     plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots({One});
+    front.Dots(ThinPen(Red), NoBrush, {One});
     front.Labels(16, Times, Regular, {{One, -15, -18, "1''"}});
 }
 
@@ -178,7 +178,7 @@ void LineM() {
     front.Line(FacePen, One, Apex);
     plan.Line(FacePen, One, Apex);
     plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots({One});
+    front.Dots(ThinPen(Red), NoBrush, {One});
     front.Labels(20, Times, Italic, {{One, 37, -70, "m''"}});
     plan.Labels(20, Times, Italic, {{One, 63, -40, "m'"}});
 }
@@ -268,7 +268,7 @@ void LineNPlan() {
     TwoViewLink(ThickLinkPen, front, plan, N);
     plan.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots({N});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Labels(19, Times, Italic, {{N, -24, -1, "N'"}});
     plan.Labels(20, Times, Italic, {{NEnd, 7, -12, "n'"}});
 }

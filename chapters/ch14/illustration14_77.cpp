@@ -83,7 +83,7 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     TwoViewLink(LinkPen, front, plan, C);
     front.Dots(DotPen, ColorBrush(White), {B, C});
-    plan.Dots({B, C, A});
+    plan.Dots(DotPen, ColorBrush(White), {B, C, A});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
     plan.Labels(20, Times, Italic, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
@@ -97,9 +97,9 @@ void Axes() {
     plan.Line(SignPen, A, X1Hi);
     plan.Line(SignPen, B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({A});
-    front.Dots({C});
-    plan.Dots({B});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {C});
+    plan.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Hi), 8, -18, "X"}});
     plan.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
@@ -166,7 +166,7 @@ void HeightFromPi4(int p, int onPi4) {
     plan.Line(HeightPen, onPi4, p);
     front.Line(GivenPen, B, p);
     plan.Dots(DotPen, NoBrush, {p, onPi4});
-    front.Dots({p, B});
+    front.Dots(DotPen, NoBrush, {p, B});
 }
 
 // F'' at the height |F4F'| read on Π4.
@@ -185,7 +185,7 @@ void FrontOfD() {
     TwoViewLink(LinkPen, front, plan, D);
     front.Path(GivenPen, {A, D, C});
     front.Dots(DotPen, NoBrush, {C, A, D});
-    plan.Dots({D});
+    plan.Dots(DotPen, NoBrush, {D});
     front.Labels(20, Times, Italic, {{D, 8, -12, "D''"}});
 }
 
@@ -216,8 +216,8 @@ void PlansOfEH() {
     TwoViewLink(LinkPen, front, plan, E);
     plan.Line(GivenPen, H, E);
     plan.Dots(DotPen, NoBrush, {E});
-    front.Dots({H});
-    plan.Dots({H});
+    front.Dots(DotPen, NoBrush, {H});
+    plan.Dots(DotPen, NoBrush, {H});
     plan.Labels(20, Times, Italic, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
 }
 

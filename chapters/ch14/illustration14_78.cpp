@@ -141,7 +141,7 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     TwoViewLink(LinkPen, front, plan, A);
     front.Dots(DotPen, ColorBrush(White), {B, A});
-    plan.Dots({B, A});
+    plan.Dots(DotPen, ColorBrush(White), {B, A});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
     plan.Labels(20, Times, Italic, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
@@ -170,7 +170,7 @@ void TrueLengthABOnPi4() {
     plan.Path(LinkPen, {aAxis, plan.Stored(A), plan.Stored(AFoot)});
     plan.Line(EdgePen, B4, A4);
     front.Dots(DotPen, NoBrush, {B, A});
-    plan.Dots({B, A, B4, A4});
+    plan.Dots(DotPen, NoBrush, {B, A, B4, A4});
     plan.LabelBar(B4, -12, 7, 7);
     plan.LabelBar(A4, 9, 28, -3);
     plan.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
@@ -204,7 +204,7 @@ void PointN() {
     front.Line(SignPen, front.Stored(N), Pt{nf.x + 65, nf.y});
     plan.Path(SignPen, {plan.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
     plan.Dots(ThinPen(Red), NoBrush, {N4, N});
-    front.Dots({N});
+    front.Dots(ThinPen(Red), NoBrush, {N});
     front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
     plan.Labels(20, Times, Italic, {{N, 55, 10, "N'"}});
 }
@@ -233,7 +233,7 @@ void TrueLengthBN() {
     const double slopeN = FrontSlopeN();
     front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / slopeN, slopeN, -1, -1, 6}, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Dots({NLegEnd}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
 }
 
@@ -245,7 +245,7 @@ void VertexCFront() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / slopeN, slopeN, -1, -1, 7}, 1, ThinPen(Black),
                          ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {NTrueEnd});
-    front.Dots({NLegEnd}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
     front.Labels(19, Times, Italic, {{N, -55, -30, "|AB|"}});
     front.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
@@ -257,10 +257,10 @@ void EdgeBC() {
     plan.Line(EdgePen, B, C);
     TwoViewLink(LinkPen, front, plan, C);
     plan.Dots(DotPen, NoBrush, {C});
-    front.Dots({C, B});
-    plan.Dots({B});
+    front.Dots(DotPen, NoBrush, {C, B});
+    plan.Dots(DotPen, NoBrush, {B});
     front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots({N});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Labels(20, Times, Italic, {{C, 5, -24, "C'"}});
     Text14_78Page3();
 }
@@ -278,7 +278,7 @@ void PointOnePlan() {
     TwoViewLink(LinkPen, front, plan, One);
     plan.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
-    plan.Dots({One, B});
+    plan.Dots(DotPen, NoBrush, {One, B});
     plan.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
 }
 
@@ -300,7 +300,7 @@ void FrontalThroughC() {
 void PointTwoFront() {
     TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(DotPen, NoBrush, {Two});
-    plan.Dots({Two});
+    plan.Dots(DotPen, NoBrush, {Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
@@ -322,7 +322,7 @@ void NormalM() {
     front.Line(LinePen, B, MFrontEnd);
     plan.Line(LinePen, MPlanLo, MPlanEnd);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{MFrontEnd, 10, -12, "m''"}});
     plan.Labels(20, Times, Italic, {{MPlanEnd, -15, 1, "m'"}});
 }
@@ -334,7 +334,7 @@ void PointM() {
     front.Path(SignPen, {front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
     plan.Path(SignPen, {plan.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
     front.Dots(DotPen, NoBrush, {M});
-    plan.Dots({M});
+    plan.Dots(DotPen, NoBrush, {M});
     front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
     plan.Labels(19, Times, Italic, {{M, 65, -80, "M'"}});
 }
@@ -353,9 +353,9 @@ void TrueLengthBM() {
     plan.Line(TruePen, MLegEnd, B);
     plan.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
-    front.Dots({M});
-    plan.Dots({M});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {M});
+    plan.Dots(DotPen, NoBrush, {M});
 }
 
 // F': |AB| laid off on the true length of BM, brought back onto m'.
@@ -367,7 +367,7 @@ void VertexFPlan() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(F), -1 / slopeH, slopeH, -1, -1, 7}, 1, ThinPen(Black),
                         ColorBrush(White));
     plan.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
-    plan.Dots({MLegEnd}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {MLegEnd}, 2);
     plan.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
@@ -381,7 +381,7 @@ void EdgeBFFront() {
     TwoViewLink(LinkPen, plan, front, F);
     front.Line(EdgePen, B, F);
     plan.Dots(DotPen, NoBrush, {F});
-    front.Dots({B, F, M});
+    front.Dots(DotPen, NoBrush, {B, F, M});
     front.Labels(20, Times, Italic, {{F, 8, -20, "F''"}});
 }
 
@@ -394,8 +394,8 @@ void ThreeEdgesAtB() {
         cubePlan.Line(EdgePen, B, p);
     }
     cubeFront.Dots(DotPen, NoBrush, {B, A});
-    cubePlan.Dots({B, A, C, F});
-    cubeFront.Dots({C, F});
+    cubePlan.Dots(DotPen, NoBrush, {B, A, C, F});
+    cubeFront.Dots(DotPen, NoBrush, {C, F});
     cubeFront.Labels(20, Times, Italic,
                      {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
     cubePlan.Labels(20, Times, Italic,

@@ -265,9 +265,9 @@ void PlaneGammaEdgeOn() {
     plan.LabelBar(TwoNew, -5, 8, 7);
     plan.LabelBar(OneNew, 59, 78, -35);
     front.Dots(MarkPen, ColorBrush(White), {Two});
-    plan.Dots({two, plan.Stored(OneNew), plan.Stored(TwoNew)});
-    front.Dots({One});
-    plan.Dots({One});
+    plan.Dots(MarkPen, ColorBrush(White), {two, plan.Stored(OneNew), plan.Stored(TwoNew)});
+    front.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, -5, -20, "1''"}, {Two, -8, -20, "2''"}});
     plan.Labels(16, Times, Regular,
                 {{plan.Stored(One), 7, -17, "1'"},
@@ -379,9 +379,9 @@ void CentresFront() {
     LineBetweenViews(DarkGreenHeightPen, plan, OnSigma(P[C3].x), front, front.Stored(C3));
     LineBetweenViews(DarkGreenHeightPen, plan, OnSigma(P[C4].x), front, front.Stored(C4));
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1});
-    front.Dots({C2, C1});
-    plan.Dots({FourNew, C3, C4});
-    front.Dots({C3, C4});
+    front.Dots(MarkPen, ColorBrush(White), {C2, C1});
+    plan.Dots(MarkPen, ColorBrush(White), {FourNew, C3, C4});
+    front.Dots(MarkPen, ColorBrush(White), {C3, C4});
     front.Labels(20, Times, Italic, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});
     front.Labels(14, Times, Regular, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
 }

@@ -140,7 +140,7 @@ void ProjectingPlanes() {
 // Point 1 of l, and b' = a'.
 void PointOneAndB() {
     front.Dots(MarkPen, NoBrush, {One});
-    plan.Dots({One});
+    plan.Dots(MarkPen, NoBrush, {One});
     front.Labels(16, Times, Regular, {{One, -5, 4, "1''"}});
     plan.Labels(16, Times, Regular, {{One, -6, 4, "1'"}});
     plan.Labels(20, Times, Italic, {{AStart, -53, -11, "b' ="}});
@@ -167,7 +167,7 @@ void CentreFront() {
 void CentrePlan() {
     TwoViewLink(LinkPen, front, plan, O);
     front.Dots(MarkPen, NoBrush, {O});
-    plan.Dots({O});
+    plan.Dots(MarkPen, NoBrush, {O});
     plan.Labels(20, Times, Italic, {{O, -9, 5, "O'"}});
 }
 

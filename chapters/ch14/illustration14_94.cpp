@@ -278,7 +278,7 @@ void FrontOfB() {
     plan.Line(HeightPen, BNew, BLinkOnX1);
     front.Line(HeightPen, Pt{P[B].x, P[O].z}, front.Stored(B));
     plan.Dots(MarkPen, ColorBrush(White), {BNew, B});
-    front.Dots({B});
+    front.Dots(MarkPen, ColorBrush(White), {B});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
 }
 
@@ -287,7 +287,7 @@ void FrontOfA() {
     TwoViewLink(LinkPen, plan, front, A);
     front.Line(EdgePen, A, B);
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots({A, B});
+    front.Dots(MarkPen, ColorBrush(White), {A, B});
     front.Labels(19, Times, Italic, {{A, -23, -6, "A''"}});
 }
 
@@ -296,7 +296,7 @@ void ContactT() {
     plan.Path(LinkPen, {TNew, T});
     front.PathTo(T);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew, T});
-    front.Dots({T});
+    front.Dots(ThinPen(Red), ColorBrush(White), {T});
     plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});
     front.Labels(19, Times, Italic, {{T, -20, -15, "T''"}});
 }
@@ -309,11 +309,11 @@ void Result() {
     SphereOutlines();
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots({A});
-    plan.Dots({B});
-    front.Dots({B});
-    plan.Dots({T});
-    front.Dots({T});
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {B});
+    front.Dots(MarkPen, ColorBrush(White), {B});
+    plan.Dots(MarkPen, ColorBrush(White), {T});
+    front.Dots(MarkPen, ColorBrush(White), {T});
     plan.Labels(19, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
     SphereNames();

@@ -100,8 +100,8 @@ void Given() {
     v.Path(ThickPen(DarkBlue), {B, A, C});
     h.Path(ThickPen(DarkBlue), {B, A, C});
     for (int i : {B, C, A}) TwoViewLink(LinkPen, v, h, i);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, O}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C}, 3);
+    h.Dots(DotPen, NoBrush, {A, B, C, O}, 3);
+    v.Dots(DotPen, NoBrush, {A, B, C}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
     v.Labels(19, Times, Italic, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
@@ -111,7 +111,7 @@ void Given() {
 void DepthDifference() {
     h.Line(LinkPen, h.Stored(B), Pt{P[A].x, P[B].y});
     h.Line(ThickPen(Olive), Pt{P[A].x, P[B].y}, h.Stored(A));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 3);
+    h.Dots(DotPen, NoBrush, {A, B}, 3);
     h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
     h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
     Text14_98Page2();
@@ -126,17 +126,17 @@ void RightTriangleOnAB() {
     h.Tick(depth, -6, 2, 6, -2);
     v.RightAngleSign(SignOnRoots{v.Stored(B), frontSlopeAB, -1 / frontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     v.Line(ThickPen(Olive), B, ABLegEnd);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
+    v.Dots(DotPen, ColorBrush(White), {B}, 3);
 }
 
 void TrueLengthAB() {
     v.Line(ThickPen(Purple), A, ABLegEnd);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
+    v.Dots(DotPen, ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, {{A, -35, -120, "|AB|"}});
 }
 
 void PointDFront() {
-    v.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
+    v.Dots(DotPen, NoBrush, {D}, 3);
     v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
 }
 
@@ -192,7 +192,7 @@ void BisectorB() {
 
 void HorizontalFront() {
     v.Line(ThickPen(DarkBlue), A, HEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {Two, A}, 3);
+    v.Dots(DotPen, NoBrush, {Two, A}, 3);
     v.Labels(16, Times, Regular, {{Two, 2, -20, "2''"}});
     v.Labels(19, Times, Italic, {{HEnd, -15, 3, "h''"}});
 }
@@ -212,7 +212,7 @@ void NormalPlan() {
     h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeH, -1 / planSlopeH, 11, {SmallerX, LargerX, LargerX}}, 2);
     h.Line(ThickPen(DarkBlue), A, HBackEnd);
     h.Line(ThickPen(Red), NPlanLo, NPlanHi);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
+    h.Dots(DotPen, ColorBrush(White), {A}, 3);
     h.Labels(19, Times, Italic, {{NPlanHi, -22, -20, "n'"}});
 }
 
@@ -221,13 +221,13 @@ void NormalFront() {
     v.Line(ThickPen(White), v.Stored(A), Pt{P[A].x, P[A].z + 15});
     v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeAC, -1 / frontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
     v.Line(ThickPen(Red), NFrontLo, NFrontHi);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
+    v.Dots(DotPen, ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, {{NFrontLo, -17, -25, "n''"}});
 }
 
 void LineMPlan() {
     h.Line(ThickPen(Red), MPlanLo, MPlanHi);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
     h.Labels(19, Times, Italic, {{MPlanHi, 8, -15, "m'"}});
     h.Labels(16, Times, Regular, {{Three, -15, -12, "3'"}});
@@ -260,7 +260,7 @@ void SphereFront() {
     const double r = DrawnRadius();
     Select(ThickPen(DarkBlue));
     v.Circle(O, r);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {Four}, 2);
+    v.Dots(DotPen, NoBrush, {Four}, 2);
     v.Labels(16, Times, Regular, {{Four, -18, 0, "4''"}});
     v.Labels(20, Times, Regular, {{{P[O].x - r + 5, P[O].z - 70}, 0, 0, "Ф''"}});
 }

@@ -125,8 +125,8 @@ void Given() {
     v.Line(ThickPen(DarkBlue), LineAStart, Q);
     LineBetweenViews(LinkPen, v, C, h, C);
     h.Line(LinkPen, h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {C}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {C, O}, 3);
+    v.Dots(DotPen, NoBrush, {C}, 3);
+    h.Dots(DotPen, NoBrush, {C, O}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
     v.Labels(19, Times, Italic, {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}});
@@ -138,7 +138,7 @@ void NewAxisX1() {
     h.Line(ThinPen(Black), Pt{AxisStart, AxisY}, h.Stored(U));
     h.Line(ThinPen(Black), Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
     h.Line(ThinPen(Black), S1, S2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
+    v.Dots(DotPen, NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
     Text14_99Page2();
@@ -151,7 +151,7 @@ void PlaneEdgeOnPi4() {
     h.Line(ThickPen(Green), Qf, Qbar);
     h.Line(ThickPen(Green), h.Stored(Q), Pt{P[Q].x, AxisY});
     LineBetweenViews(ThickPen(DarkBlue), v, V, h, E);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
+    v.Dots(DotPen, NoBrush, {V}, 3);
     h.LabelBar(E, -10, 7, 6);
     h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
     h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
@@ -165,7 +165,7 @@ void DepthOfCentre() {
     h.Tick(T3, -5, -4, 5, 4);
     h.Line(ThinPen(Black), Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
     h.Line(ThickPen(Purple), D1, D2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
     h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
 }
@@ -183,7 +183,7 @@ void RadiusR() {
 }
 
 void CentreOnPi4() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, 3);
+    h.Dots(DotPen, ColorBrush(White), {Obar}, 3);
     h.LabelBar(Obar, 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
 }
@@ -198,8 +198,8 @@ void SphereOnPi4() {
 void CentreFront() {
     LineBetweenViews(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
     h.PathTo(Pt{P[O].x, AxisY});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Obar}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {Obar}, 3);
     v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
@@ -213,8 +213,8 @@ void Sphere() {
     Select(CentreLine);
     CentreLines(v.Stored(O));
     CentreLines(h.Stored(O));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     v.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф''"}});
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
@@ -229,8 +229,8 @@ void PerpendicularPlane() {
     LineBetweenViews(ThickPen(Teal), v, O, h, E1);
     h.Line(ThickPen(Olive), O, E2);
     v.Line(ThickPen(Olive), v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
     v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
              {{{P[E2].x, P[E2].y}, -50, 20, "h'"},
@@ -246,7 +246,7 @@ void PerpendicularPlane() {
 void PointsOneTwoFront() {
     v.Line(ThickPen(DarkBlue), Q, K2);
     v.Line(ThickPen(Olive), Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
@@ -255,11 +255,11 @@ void PointsOneTwoPlan() {
     LineBetweenViews(LinkPen, v, K1, h, K1);
     LineBetweenViews(LinkPen, v, K2, h, K2);
     h.Line(ThickPen(Olive), E2, K2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    v.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     h.Line(ThickPen(DarkGreen), K1, K2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
 }
@@ -276,8 +276,8 @@ void PerpendicularN() {
     h.Line(ThickPen(Red), O, N);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
     h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
