@@ -116,16 +116,63 @@ void DrawPyramid() {
     h.Line(DashedPen(Blue), A, C);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{S, -23, -11, "S''"},
+                                      {A, -22, -15, "A''"},
+                                      {B, -24, 3, "B''"},
+                                      {C, 6, 3, "C''"},
+                                      {A1, -23, -21, "A''"}};
+constexpr TableLabel GivenHNames[] = {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}};
+constexpr TableLabel GivenVIndices[] = {{A1, -13, -11, "1"}};
+constexpr TableLabel FrontalAt30VNames[] = {{F, -60, 37, "f''"}};
+constexpr TableLabel FrontalAt30HNames[] = {{F, -60, 3, "f'"}};
+constexpr TableLabel FrontalAt30VIndices[] = {{F, -52, 47, "0"}};
+constexpr TableLabel FrontalAt30HIndices[] = {{F, -53, 13, "0"}};
+constexpr TableLabel FrontalAt30VIndices2[] = {{P2, 28, 40, "30"}};
+constexpr TableLabel HorizontalOfFaceFrontNames[] = {{H, -10, -20, "h''"}};
+constexpr TableLabel HorizontalOfFaceFrontNames2[] = {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}};
+constexpr TableLabel HorizontalOfFacePlanNames[] = {{H, 8, -12, "h'"}};
+constexpr TableLabel PointThreeFrontNames[] = {{P3, -5, -19, "3''"}};
+constexpr TableLabel PointThreePlanNames[] = {{P3, 6, -19, "3'"}};
+constexpr TableLabel PointThreeTurnedNames[] = {{P3bar, 13, -11, "3'"}};
+constexpr TableLabel PointLPlanNames[] = {{L, 25, -44, "L'"}};
+constexpr TableLabel PointLFrontNames[] = {{L, -21, -10, "L''"}};
+constexpr TableLabel RestageVNames[] = {{S, -23, -11, "S''"}, {A, -22, -15, "A''"},  {B, -24, 3, "B''"},
+                                        {C, 6, 3, "C''"},     {A1, -22, -25, "A''"}, {L, 8, -10, "L''"}};
+constexpr TableLabel RestageHNames[] = {{S, 10, -10, "S'"},
+                                        {B, -21, -14, "B'"},
+                                        {A, -19, -15, "A'"},
+                                        {C, 6, -17, "C'"},
+                                        {L, 8, -10, "L'"}};
+constexpr TableLabel RestageVNames2[] = {{E, -10, -21, "E''"}};
+constexpr TableLabel RestageHNames2[] = {{E, -10, 4, "E'"}};
+constexpr TableLabel MidpointFourVNames[] = {{M4, 8, -6, "4''"}};
+constexpr TableLabel MidpointFourHNames[] = {{M4, 8, -11, "4'"}};
+constexpr TableLabel PlaneThroughFourVNames[] = {{F1e, -20, -12, "f''"}};
+constexpr TableLabel PlaneThroughFourHNames[] = {{H1e, -23, -10, "h'"}};
+constexpr TableLabel PlaneThroughFourVIndices[] = {{F1e, -13, -2, "1"}};
+constexpr TableLabel PlaneThroughFourHIndices[] = {{H1e, -13, 0, "1"}};
+constexpr TableLabel PointsFiveSixFrontNames[] = {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}};
+constexpr TableLabel PointsFiveSixPlanNames[] = {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}};
+constexpr TableLabel PointEPlanNames[] = {{E, 20, 23, "E'"}};
+constexpr TableLabel PointEFrontNames[] = {{E, -10, -22, "E''"}};
+constexpr TableLabel PointA1Names[] = {{A1, -10, 4, "A'"}};
+constexpr TableLabel PointA1Indices[] = {{A1, 0, 13, "1"}};
+constexpr TableLabel PointsB1C1VNames[] = {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}};
+constexpr TableLabel PointsB1C1HNames[] = {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}};
+constexpr TableLabel PointsB1C1VIndices[] = {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}};
+constexpr TableLabel PointsB1C1HIndices[] = {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}};
+
 void Given() {
     Construct();
     SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
     DrawPyramid();
     v.Dots(DotPen, NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic,
-             {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
-    h.Labels(19, Times, Italic, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
-    v.Labels(15, Times, Regular, {{A1, -13, -11, "1"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(15, Times, Regular, GivenVIndices);
     Text14_101Page1();
 }
 
@@ -140,11 +187,11 @@ void FrontalAt30() {
     DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
     v.Line(ThickPen(Teal), B, F);
     h.Line(ThickPen(Teal), B, F);
-    v.Labels(19, Times, Italic, {{F, -60, 37, "f''"}});
-    h.Labels(19, Times, Italic, {{F, -60, 3, "f'"}});
-    v.Labels(15, Times, Regular, {{F, -52, 47, "0"}});
-    h.Labels(15, Times, Regular, {{F, -53, 13, "0"}});
-    v.Labels(19, Times, Regular, {{P2, 28, 40, "30"}});
+    v.Labels(19, Times, Italic, FrontalAt30VNames);
+    h.Labels(19, Times, Italic, FrontalAt30HNames);
+    v.Labels(15, Times, Regular, FrontalAt30VIndices);
+    h.Labels(15, Times, Regular, FrontalAt30HIndices);
+    v.Labels(19, Times, Regular, FrontalAt30VIndices2);
     Text14_101Page2();
 }
 
@@ -152,8 +199,8 @@ void FrontalAt30() {
 void HorizontalOfFaceFront() {
     v.Line(ThickPen(Purple), K1, H);
     v.Dots(DotPen, ColorBrush(White), {K1, K2}, 3);
-    v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
-    v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
+    v.Labels(19, Times, Italic, HorizontalOfFaceFrontNames);
+    v.Labels(16, Times, Regular, HorizontalOfFaceFrontNames2);
 }
 
 void PointsOneTwoPlan() {
@@ -163,20 +210,20 @@ void PointsOneTwoPlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
     h.Dots({K1, K2}, 3);
-    h.Labels(16, Times, Regular, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
+    h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void HorizontalOfFacePlan() {
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
+    h.Labels(19, Times, Italic, HorizontalOfFacePlanNames);
 }
 
 // 3 where f0 meets h's level.
 void PointThreeFront() {
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(DotPen, NoBrush, {P3}, 3);
-    v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
+    v.Labels(16, Times, Regular, PointThreeFrontNames);
 }
 
 void PointThreePlan() {
@@ -184,7 +231,7 @@ void PointThreePlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({P3}, 3);
     h.Dots({P3}, 3);
-    h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
+    h.Labels(16, Times, Regular, PointThreePlanNames);
 }
 
 // 3 turned about B's vertical onto h' at 3̄.
@@ -194,7 +241,7 @@ void PointThreeTurned() {
     h.Arc(h.Stored(B), r, r, h.Stored(P3bar), h.Stored(P3));
     h.Dots(DotPen, NoBrush, {P3bar, P3}, 3);
     h.LabelBar(P3bar, 13, 24, -11);
-    h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
+    h.Labels(16, Times, Regular, PointThreeTurnedNames);
 }
 
 // B3̄ meets C'S' at L': BL rises at 30 degrees.
@@ -205,7 +252,7 @@ void PointLPlan() {
     h.Dots({L, B}, 3);
     v.Dots({B}, 3);
     h.Dots({P3bar}, 3);
-    h.Labels(19, Times, Italic, {{L, 25, -44, "L'"}});
+    h.Labels(19, Times, Italic, PointLPlanNames);
 }
 
 void PointLFront() {
@@ -213,7 +260,7 @@ void PointLFront() {
     Select(ThinPen(DarkBlue));
     h.Dots({L}, 3);
     v.Dots({L}, 3);
-    v.Labels(19, Times, Italic, {{L, -21, -10, "L''"}});
+    v.Labels(19, Times, Italic, PointLFrontNames);
 }
 
 void SegmentBL() {
@@ -243,18 +290,11 @@ void Restage(bool withE) {
         h.Dots({E}, 3);
         v.Dots({E}, 3);
     }
-    v.Labels(19, Times, Italic,
-             {{S, -23, -11, "S''"},
-              {A, -22, -15, "A''"},
-              {B, -24, 3, "B''"},
-              {C, 6, 3, "C''"},
-              {A1, -22, -25, "A''"},
-              {L, 8, -10, "L''"}});
-    h.Labels(19, Times, Italic,
-             {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}, {L, 8, -10, "L'"}});
+    v.Labels(19, Times, Italic, RestageVNames);
+    h.Labels(19, Times, Italic, RestageHNames);
     if (withE) {
-        v.Labels(19, Times, Italic, {{E, -10, -21, "E''"}});
-        h.Labels(19, Times, Italic, {{E, -10, 4, "E'"}});
+        v.Labels(19, Times, Italic, RestageVNames2);
+        h.Labels(19, Times, Italic, RestageHNames2);
     }
     v.Labels(withE ? 14 : 15, Times, Regular, {{A1, -12, withE ? -16.0 : -15.0, "1"}});
     Text14_101Page1();
@@ -272,8 +312,8 @@ void MidpointFour() {
     Select(ThinPen(Red));
     v.Dots({M4}, 3);
     h.Dots({M4}, 3);
-    v.Labels(16, Times, Regular, {{M4, 8, -6, "4''"}});
-    h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
+    v.Labels(16, Times, Regular, MidpointFourVNames);
+    h.Labels(16, Times, Regular, MidpointFourHNames);
 }
 
 // The plane (h1, f1) through 4 square to BL.
@@ -289,20 +329,20 @@ void PlaneThroughFour() {
     h.Line(ThickPen(Olive), h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     v.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
-    v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
+    v.Labels(19, Times, Italic, PlaneThroughFourVNames);
     h.Labels(19, Times, Italic, {{{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H1e].x - 45, P[M4].z - 12}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{H1e, -23, -10, "h'"}});
-    v.Labels(15, Times, Regular, {{F1e, -13, -2, "1"}});
+    h.Labels(19, Times, Italic, PlaneThroughFourHNames);
+    v.Labels(15, Times, Regular, PlaneThroughFourVIndices);
     h.Labels(15, Times, Regular, {{{P[F1e].x - 10, P[M4].y + 13}, 0, 0, "1"}});
     v.Labels(15, Times, Regular, {{{P[H1e].x - 35, P[M4].z - 2}, 0, 0, "1"}});
-    h.Labels(15, Times, Regular, {{H1e, -13, 0, "1"}});
+    h.Labels(15, Times, Regular, PlaneThroughFourHIndices);
 }
 
 // 5 where f1 meets SA's frontal view, 6 where h1 does.
 void PointsFiveSixFront() {
     v.Dots(DotPen, NoBrush, {K5, K6}, 3);
-    v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
+    v.Labels(16, Times, Regular, PointsFiveSixFrontNames);
 }
 
 void PointsFiveSixPlan() {
@@ -313,7 +353,7 @@ void PointsFiveSixPlan() {
     h.Dots({K5}, 3);
     v.Dots({K6}, 3);
     h.Dots({K6}, 3);
-    h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
+    h.Labels(16, Times, Regular, PointsFiveSixPlanNames);
 }
 
 // 5'6' meets S'A' at E': EB = EL.
@@ -321,7 +361,7 @@ void PointEPlan() {
     h.Path(ThinPen(Black), h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(DotPen, NoBrush, {E}, 3);
-    h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
+    h.Labels(19, Times, Italic, PointEPlanNames);
 }
 
 void PointEFront() {
@@ -329,7 +369,7 @@ void PointEFront() {
     Select(ThinPen(DarkBlue));
     h.Dots({E}, 3);
     v.Dots({E}, 3);
-    v.Labels(19, Times, Italic, {{E, -10, -22, "E''"}});
+    v.Labels(19, Times, Italic, PointEFrontNames);
 }
 
 void TriangleEBL() {
@@ -350,8 +390,8 @@ void PointA1() {
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, 3);
     v.Dots({A1}, 3);
-    h.Labels(19, Times, Italic, {{A1, -10, 4, "A'"}});
-    h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
+    h.Labels(19, Times, Italic, PointA1Names);
+    h.Labels(14, Times, Regular, PointA1Indices);
 }
 
 // The section A1B1C1 through A1 parallel to EBL.
@@ -369,10 +409,10 @@ void PointsB1C1() {
     h.Dots({B1}, 3);
     v.Dots({C1}, 3);
     h.Dots({C1}, 3);
-    v.Labels(19, Times, Italic, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
-    h.Labels(19, Times, Italic, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
-    v.Labels(14, Times, Regular, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
-    h.Labels(14, Times, Regular, {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}});
+    v.Labels(19, Times, Italic, PointsB1C1VNames);
+    h.Labels(19, Times, Italic, PointsB1C1HNames);
+    v.Labels(14, Times, Regular, PointsB1C1VIndices);
+    h.Labels(14, Times, Regular, PointsB1C1HIndices);
 }
 
 void Section() {

@@ -150,6 +150,13 @@ void Construct() {
     h.PointAt(HPlanEnd, T, H, HPast);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenNames[] = {{J, -23, -10, "k''"}};
+constexpr TableLabel GivenNames2[] = {{S, -55, 40, "Ф''"}};
+constexpr TableLabel ApexKOnLineKVNames[] = {{K, -10, -22, "K''"}};
+constexpr TableLabel ApexKOnLineKHNames[] = {{K, 6, 4, "K'"}};
+constexpr TableLabel HorizontalTangentFromTVNames[] = {{T, 60, 3, "h''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -168,9 +175,9 @@ void Given() {
     v.Dots({T}, 3);
     h.Dots({T}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
+    v.Labels(19, Times, Italic, GivenNames);
     h.Labels(19, Times, Italic, {{{kEnd.x - 10, P[J].y + 12}, 0, 0, "k'"}});
-    v.Labels(20, Times, Regular, {{S, -55, 40, "Ф''"}});
+    v.Labels(20, Times, Regular, GivenNames2);
     h.Labels(20, Times, Regular, {{{P[O].x + R - 27, P[O].y + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }
@@ -286,8 +293,8 @@ void ApexKOnLineK() {
     LineBetweenViews(LinkPen, v, K, h, K);
     v.Dots(DotPen, ColorBrush(White), {K}, 3);
     h.Dots(DotPen, ColorBrush(White), {K}, 3);
-    v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
-    h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});
+    v.Labels(19, Times, Italic, ApexKOnLineKVNames);
+    h.Labels(19, Times, Italic, ApexKOnLineKHNames);
     Text14_102Page3();
 }
 
@@ -324,7 +331,7 @@ void HorizontalTangentFromT() {
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T, H}, 3);
-    v.Labels(19, Times, Italic, {{T, 60, 3, "h''"}});
+    v.Labels(19, Times, Italic, HorizontalTangentFromTVNames);
     h.Labels(19, Times, Italic, {{hEnd, -15, 5, "h'"}});
 }
 

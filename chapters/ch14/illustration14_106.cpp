@@ -117,6 +117,28 @@ void Construct() {
     }
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{A2s, 10, 20, "a''"}};
+constexpr TableLabel GivenHNames[] = {{A1s, 7, 21, "a'"}};
+constexpr TableLabel GivenVNames2[] = {{B2s, 32, -60, "b''"}};
+constexpr TableLabel GivenHNames2[] = {{B1s, 30, -33, "b'"}};
+constexpr TableLabel CircleOfRadiusDHNames[] = {{Q2, 5, -20, "d"}};
+constexpr TableLabel CircleOfRadiusDVNames[] = {{C, 8, 3, "C''"}};
+constexpr TableLabel CircleOfRadiusDHNames2[] = {{C, 8, -12, "C'"}};
+constexpr TableLabel PointOneVNames[] = {{K1, -8, -22, "1''"}};
+constexpr TableLabel PointOneHNames[] = {{K1, -5, 4, "1'"}};
+constexpr TableLabel PointTwoVNames[] = {{K2, -8, -20, "2''"}};
+constexpr TableLabel PointTwoHNames[] = {{K2, 6, -20, "2'"}};
+constexpr TableLabel LineKVNames[] = {{K2, 100, 45, "k''"}};
+constexpr TableLabel LineKHNames[] = {{K2, 100, 55, "k'"}};
+constexpr TableLabel PointThreeVNames[] = {{K3, -15, 3, "3''"}};
+constexpr TableLabel PointThreeHNames[] = {{K3, -9, 4, "3'"}};
+constexpr TableLabel PointsFourFiveNames[] = {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}};
+constexpr TableLabel PointsSixSevenPlanNames[] = {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}};
+constexpr TableLabel PointsSixSevenFrontNames[] = {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}};
+constexpr TableLabel PointsNineTenFrontNames[] = {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}};
+constexpr TableLabel PointsNineTenPlanNames[] = {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -127,10 +149,10 @@ void Given() {
     h.Line(ThickPen(DarkBlue), B1s, B1e);
     v.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{A2s, 10, 20, "a''"}});
-    h.Labels(19, Times, Italic, {{A1s, 7, 21, "a'"}});
-    v.Labels(19, Times, Italic, {{B2s, 32, -60, "b''"}});
-    h.Labels(19, Times, Italic, {{B1s, 30, -33, "b'"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames2);
+    h.Labels(19, Times, Italic, GivenHNames2);
     Text14_106Page1();
 }
 
@@ -150,9 +172,9 @@ void CircleOfRadiusD() {
     Select(ColorBrush(White));
     v.Dots({C}, 3);
     h.Dots({C}, 3);
-    h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}});
-    v.Labels(19, Times, Italic, {{C, 8, 3, "C''"}});
-    h.Labels(19, Times, Italic, {{C, 8, -12, "C'"}});
+    h.Labels(19, Times, Italic, CircleOfRadiusDHNames);
+    v.Labels(19, Times, Italic, CircleOfRadiusDVNames);
+    h.Labels(19, Times, Italic, CircleOfRadiusDHNames2);
     Text14_106Page2();
 }
 
@@ -183,16 +205,16 @@ void PointOne() {
     Select(ColorBrush(White));
     v.Dots({C}, 3);
     h.Dots({C}, 3);
-    v.Labels(16, Times, Regular, {{K1, -8, -22, "1''"}});
-    h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
+    v.Labels(16, Times, Regular, PointOneVNames);
+    h.Labels(16, Times, Regular, PointOneHNames);
 }
 
 void PointTwo() {
     TwoViewLink(LinkPen, v, h, K2);
     v.Dots(DotPen, NoBrush, {K2}, 3);
     h.Dots(DotPen, NoBrush, {K2}, 3);
-    v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
-    h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
+    v.Labels(16, Times, Regular, PointTwoVNames);
+    h.Labels(16, Times, Regular, PointTwoHNames);
 }
 
 void LineK() {
@@ -200,22 +222,22 @@ void LineK() {
     h.Line(ThickPen(Teal), K2, Kend);
     v.Dots(DotPen, NoBrush, {K2}, 3);
     h.Dots(DotPen, NoBrush, {K2}, 3);
-    v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
-    h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
+    v.Labels(19, Times, Italic, LineKVNames);
+    h.Labels(19, Times, Italic, LineKHNames);
 }
 
 void PointThree() {
     TwoViewLink(LinkPen, v, h, K3);
     v.Dots(DotPen, NoBrush, {K3}, 3);
     h.Dots(DotPen, NoBrush, {K3}, 3);
-    v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
-    h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
+    v.Labels(16, Times, Regular, PointThreeVNames);
+    h.Labels(16, Times, Regular, PointThreeHNames);
 }
 
 void PointsFourFive() {
     h.Line(ThickPen(Teal), K1, K3);
     h.Dots(DotPen, NoBrush, {K1, K3, P4, P5}, 3);
-    h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
+    h.Labels(16, Times, Regular, PointsFourFiveNames);
 }
 
 void PointsSixSevenPlan() {
@@ -223,7 +245,7 @@ void PointsSixSevenPlan() {
     h.Line(ThickPen(Teal), P5, P7);
     h.Dots(DotPen, NoBrush, {P4, P5}, 3);
     h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
-    h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
+    h.Labels(16, Times, Regular, PointsSixSevenPlanNames);
 }
 
 void PointsSixSevenFront() {
@@ -231,14 +253,14 @@ void PointsSixSevenFront() {
     TwoViewLink(LinkPen, h, v, P7);
     h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
     v.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
-    v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
+    v.Labels(16, Times, Regular, PointsSixSevenFrontNames);
 }
 
 void PointsNineTenFront() {
     v.Line(ThickPen(Red), P6, P9);
     v.Line(ThickPen(Red), P7, P10);
     v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
-    v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
+    v.Labels(16, Times, Regular, PointsNineTenFrontNames);
 }
 
 void PointsNineTenPlan() {
@@ -248,7 +270,7 @@ void PointsNineTenPlan() {
     h.Line(ThickPen(Red), P7, P10);
     h.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
     v.Dots(ThinPen(Red), NoBrush, {P9, P10}, 3);
-    h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
+    h.Labels(16, Times, Regular, PointsNineTenPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -124,6 +124,19 @@ void Construct() {
     v.PointAt(Q2e, S2, Q2, Q2Reach);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}};
+constexpr TableLabel GivenHNames[] = {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}};
+constexpr TableLabel GivenVIndices[] = {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}};
+constexpr TableLabel GivenHIndices[] = {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}};
+constexpr TableLabel ViewOnPi4Names[] = {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}};
+constexpr TableLabel ViewOnPi4Names2[] = {{E1, -5, 3, "X"}};
+constexpr TableLabel ViewOnPi4Indices[] = {{E1, 8, 13, "1"}};
+constexpr TableLabel ViewOnPi4Indices2[] = {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}};
+constexpr TableLabel PointOOnAxisHNames[] = {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}};
+constexpr TableLabel PointOOnAxisVNames[] = {{O, -12, -19, "O''"}};
+constexpr TableLabel PointOOnAxisHIndices[] = {{J, -12, 5, "2"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -144,10 +157,10 @@ void Given() {
     v.Dots(DotPen, ColorBrush(White), {S2}, 3);
     h.Dots(DotPen, ColorBrush(White), {S2}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
-    h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
-    v.Labels(14, Times, Regular, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
-    h.Labels(14, Times, Regular, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(14, Times, Regular, GivenVIndices);
+    h.Labels(14, Times, Regular, GivenHIndices);
     h.Labels(19, Times, Regular, {{XName, 0, 0, "X"}});
     Text14_109Page1();
 }
@@ -159,10 +172,10 @@ void ViewOnPi4() {
     h.Line(CentreLine, S1, S4);
     h.Path(ThickPen(DarkBlue), {S4, N1, N2, S4});
     h.Dots(DotPen, ColorBrush(White), {S1, S4}, 3);
-    h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
-    h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
-    h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});
-    h.Labels(14, Times, Regular, {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}});
+    h.Labels(19, Times, Italic, ViewOnPi4Names);
+    h.Labels(19, Times, Regular, ViewOnPi4Names2);
+    h.Labels(15, Times, Regular, ViewOnPi4Indices);
+    h.Labels(14, Times, Regular, ViewOnPi4Indices2);
     Text14_109Page2();
 }
 
@@ -176,9 +189,9 @@ void PointOOnAxis() {
     h.Dots({O, O4, S4}, 3);
     h.LabelBar(J, -20, -4, -5);
     h.LabelBar(O4, -6, 12, 7);
-    h.Labels(19, Times, Italic, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
-    v.Labels(19, Times, Italic, {{O, -12, -19, "O''"}});
-    h.Labels(14, Times, Regular, {{J, -12, 5, "2"}});
+    h.Labels(19, Times, Italic, PointOOnAxisHNames);
+    v.Labels(19, Times, Italic, PointOOnAxisVNames);
+    h.Labels(14, Times, Regular, PointOOnAxisHIndices);
 }
 
 void InscribedSphereOnPi4() {

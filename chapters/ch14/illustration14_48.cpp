@@ -254,11 +254,14 @@ void PointsThreeFourPlan() {
     LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel PointFivePlanNames[] = {{Five, -33, 13, "5'"}};
+
 void PointFivePlan() {
     plan.Line(ThreeFourPen, Three, Five);
     plan.Path(SignPen, plan.Stored(Five), {{0, 0}, {-20, 30}, {-40, 30}});
     plan.Dots(FoundPointPen, NoBrush, {Three, Four, Five});
-    plan.Labels(16, Times, Regular, {{Five, -33, 13, "5'"}});
+    plan.Labels(16, Times, Regular, PointFivePlanNames);
 }
 
 void LineBPlan() {

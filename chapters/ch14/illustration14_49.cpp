@@ -122,6 +122,19 @@ void Construct() {
     P[KEnd] = (1 + KOverhang) * Pt3(P[B]) - KOverhang * Pt3(P[A]);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontSigns[] = {{SigmaEnd, -59, 20, "S"}};
+constexpr TableLabel GivenFrontNames[] = {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -4, 5, "A'"}};
+constexpr TableLabel PointBNames[] = {{B, -10, -25, "B''"}};
+constexpr TableLabel HeightDifferenceSigns[] = {{B, -30, 70, "D"}};
+constexpr TableLabel HeightDifferenceNames[] = {{B, -15, 70, "z"}};
+constexpr TableLabel AngleNinetyMinusAlphaSigns[] = {{AngleLeader, 50, -73, "- a"}};
+constexpr TableLabel AngleNinetyMinusAlphaIndices[] = {{AngleLeader, 25, -71, "90"}};
+constexpr TableLabel PlanOfBNames[] = {{B, 11, -12, "B'"}};
+constexpr TableLabel LineKPlanNames[] = {{B, -60, 53, "k'"}};
+constexpr TableLabel LineKFrontNames[] = {{B, -83, 50, "k''"}};
+
 // ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
@@ -131,9 +144,9 @@ void Given() {
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots(DotPen, NoBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
-    front.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
-    plan.Labels(20, Times, Italic, {{A, -4, 5, "A'"}});
+    front.Labels(20, Symbol, Regular, GivenFrontSigns);
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_49Page1();
 }
 
@@ -141,15 +154,15 @@ void PointB() {
     front.Line(ThickPen(DarkBlue), A, B);
     front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
     front.Dots(DotPen, NoBrush, {A, B});
-    front.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
+    front.Labels(20, Times, Italic, PointBNames);
     Text14_49Page2();
 }
 
 void HeightDifference() {
     front.Line(ThinPen(Black), A, B0);
     front.Dots(DotPen, NoBrush, {A});
-    front.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
-    front.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
+    front.Labels(20, Symbol, Regular, HeightDifferenceSigns);
+    front.Labels(20, Times, Italic, HeightDifferenceNames);
 }
 
 void AngleNinetyMinusAlpha() {
@@ -162,8 +175,8 @@ void AngleNinetyMinusAlpha() {
     front.Tick(AngleLeader, 20, -50, 80, -50);
     front.Dot(Pt{P[AngleLeader].x + 45, P[AngleLeader].z - 69}, 3);
     front.Dots(DotPen, NoBrush, {A, B});
-    front.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
-    front.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
+    front.Labels(22, Symbol, Regular, AngleNinetyMinusAlphaSigns);
+    front.Labels(20, Times, Regular, AngleNinetyMinusAlphaIndices);
 }
 
 void RightTriangle() {
@@ -186,7 +199,7 @@ void CircleOfRadiusR() {
 
 void PlanOfB() {
     plan.Dots(DotPen, NoBrush, {B});
-    plan.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
+    plan.Labels(20, Times, Italic, PlanOfBNames);
 }
 
 void LineK() {
@@ -194,8 +207,8 @@ void LineK() {
     front.Line(ThickPen(DarkBlue), KStart, KEnd);
     plan.Dots(DotPen, NoBrush, {B, A});
     front.Dots(DotPen, NoBrush, {B, A});
-    plan.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
-    front.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
+    plan.Labels(20, Times, Italic, LineKPlanNames);
+    front.Labels(20, Times, Italic, LineKFrontNames);
 }
 
 const StepRoutine Steps[] = {Given,         PointB,          HeightDifference, AngleNinetyMinusAlpha,

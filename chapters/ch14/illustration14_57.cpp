@@ -152,6 +152,17 @@ MORLIN_PAGE("14.57", Page2Text);
 
 // ---------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFNames[] = {{LineAFrontEnd, 10, -12, "a''"}};
+constexpr TableLabel GivenHNames[] = {{LineA5End, 10, -12, "a''"}};
+constexpr TableLabel HorizontalsOnPi4Names[] = {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}};
+constexpr TableLabel PlanOfNNames[] = {{NPlanStart, -17, 30, "n'"}};
+constexpr TableLabel PlanOfMNames[] = {{MPlan, -24, -4, "m'"}};
+constexpr TableLabel FrontsOfMNNames[] = {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}};
+constexpr TableLabel PointsOneTwoFrontNames[] = {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}};
+constexpr TableLabel PlanOfANames[] = {{LineAPlanEnd, 5, -40, "a'"}};
+
 void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     Construct();
@@ -162,8 +173,8 @@ void Given() {
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
     H.Line(ThickPen(DarkBlue), LineA5Start, LineA5End);
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{LineAFrontEnd, 10, -12, "a''"}});
-    H.Labels(20, Times, Italic, {{LineA5End, 10, -12, "a''"}});
+    F.Labels(20, Times, Italic, GivenFNames);
+    H.Labels(20, Times, Italic, GivenHNames);
     // The planes' names beside the axes: X (where X14 leaves it), X14, X45.
     const Pt t = H.Stored(Axis14End), k = H.Stored(Axis45End), o = {P[Axis14End].x, AxisY};
     H.Labels(22, Symbol, Regular,
@@ -199,7 +210,7 @@ void HorizontalsOnPi4() {
     H.Dots(DotPen, NoBrush, {LineM4Start, LineN4Start, LineN4End});
     H.LabelBar(LineM4Start, -43, -26, 3);
     H.LabelBar(LineN4Start, -42, -25, 3);
-    H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
+    H.Labels(20, Times, Italic, HorizontalsOnPi4Names);
 }
 
 void ImagesOnPi5() {
@@ -221,13 +232,13 @@ void DistancesFromAxis() {
 void PlanOfN() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
     H.Dots(DotPen, NoBrush, {NPlanStart, NPlanEnd});
-    H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
+    H.Labels(20, Times, Italic, PlanOfNNames);
 }
 
 void PlanOfM() {
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
     H.Dots(DotPen, NoBrush, {MPlan});
-    H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
+    H.Labels(20, Times, Italic, PlanOfMNames);
 }
 
 void FrontsOfMN() {
@@ -240,12 +251,12 @@ void FrontsOfMN() {
     F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - NFrontBeforeTwo, P[TwoOnN].z},
            Pt{P[TwoOnN].x + NFrontAfterTwo, P[TwoOnN].z});
     H.Dots(DotPen, NoBrush, {MPlan, NPlanStart});
-    F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
+    F.Labels(20, Times, Italic, FrontsOfMNNames);
 }
 
 void PointsOneTwoFront() {
     F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
-    F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
+    F.Labels(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
@@ -254,13 +265,13 @@ void PointsOneTwoPlan() {
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
     F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN}, 3);
     H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
-    H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
+    H.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PlanOfA() {
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
     H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
-    H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
+    H.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // clang-format off

@@ -117,6 +117,35 @@ void Construct() {
     front.PointAt(AEnd, A5, PC, 1.2);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{B0, 2, -30, "b''"},
+                                          {A3, 5, -20, "a''"},
+                                          {PA, -3, -25, "A''"},
+                                          {PB, -23, 2, "B''"}};
+constexpr TableLabel GivenViewNames[] = {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}};
+constexpr TableLabel GivenFrontNames2[] = {{Common, -3, -22, "1''"}};
+constexpr TableLabel GivenViewNames2[] = {{Common, 6, -20, "1'"}};
+constexpr TableLabel LineKFrontNames[] = {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}};
+constexpr TableLabel LineKFrontNames2[] = {{Three, -40, -10, "k''"}};
+constexpr TableLabel LineKPlanNames[] = {{Two, -15, -16, "2'"}, {Three, -20, -5, "3'"}};
+constexpr TableLabel LineKPlanNames2[] = {{Three, -60, -32, "k'"}};
+constexpr TableLabel PlanOfBNames[] = {{PB, -20, 3, "B'"}};
+constexpr TableLabel MidpointOFrontNames[] = {{O, -5, -22, "O''"}};
+constexpr TableLabel MidpointOViewNames[] = {{O, 6, -21, "O'"}};
+constexpr TableLabel RadiusByRightTriangleViewSigns[] = {{PB, -15, -45, "D"}};
+constexpr TableLabel RadiusByRightTriangleFrontNames[] = {{O, 52, -29, "R"}};
+constexpr TableLabel NewAxisX1Names[] = {{X1Hi, 5, -12, "X"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Hi, 19, -2, "1"}};
+constexpr TableLabel NewAxisX1Signs[] = {{Three, -33, -60, "G"}};
+constexpr TableLabel NewAxisX1Names2[] = {{Three, -24, -60, "'"}};
+constexpr TableLabel CutCircleNames[] = {{Axis1, -20, 5, "O''"}};
+constexpr TableLabel NewImageOfANames[] = {{New4, -2, 5, "1''"}, {NewThree, -10, -19, "3''"}};
+constexpr TableLabel NewImageOfANames2[] = {{New4, 50, -10, "a''"}};
+constexpr TableLabel VerticesOnPi4Names[] = {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}};
+constexpr TableLabel VerticesOnPi4Indices[] = {{NewC1, -43, 36, "1"}};
+constexpr TableLabel VertexCViewNames[] = {{PC, 7, -22, "C'"}};
+constexpr TableLabel VertexCFrontNames[] = {{PC, 7, -21, "C''"}};
+
 // ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
@@ -133,11 +162,10 @@ void Given() {
     front.Dots(DotPen, NoBrush, {PA, PB});
     view.Dots(DotPen, NoBrush, {PA});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{B0, 2, -30, "b''"}, {A3, 5, -20, "a''"}, {PA, -3, -25, "A''"}, {PB, -23, 2, "B''"}});
-    view.Labels(20, Times, Italic, {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}});
-    front.Labels(16, Times, Regular, {{Common, -3, -22, "1''"}});
-    view.Labels(16, Times, Regular, {{Common, 6, -20, "1'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    view.Labels(20, Times, Italic, GivenViewNames);
+    front.Labels(16, Times, Regular, GivenFrontNames2);
+    view.Labels(16, Times, Regular, GivenViewNames2);
     Text14_68Page1();
 }
 
@@ -145,8 +173,8 @@ void Given() {
 void LineKFront() {
     front.Line(PurpleLinePen, Two, Three);
     front.Dots(DotPen, NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}});
-    front.Labels(20, Times, Italic, {{Three, -40, -10, "k''"}});
+    front.Labels(16, Times, Regular, LineKFrontNames);
+    front.Labels(20, Times, Italic, LineKFrontNames2);
     Text14_68Page2();
 }
 
@@ -159,8 +187,8 @@ void LineKPlan() {
         front.Dot(p);
         view.Dot(p);
     }
-    view.Labels(16, Times, Regular, {{Two, -15, -16, "2'"}, {Three, -20, -5, "3'"}});
-    view.Labels(20, Times, Italic, {{Three, -60, -32, "k'"}});
+    view.Labels(16, Times, Regular, LineKPlanNames);
+    view.Labels(20, Times, Italic, LineKPlanNames2);
 }
 
 // B' from A'B' ∥ k'.
@@ -169,7 +197,7 @@ void PlanOfB() {
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
     front.Dots(DotPen, NoBrush, {PB});
-    view.Labels(20, Times, Italic, {{PB, -20, 3, "B'"}});
+    view.Labels(20, Times, Italic, PlanOfBNames);
 }
 
 // O, the midpoint of AB.
@@ -180,8 +208,8 @@ void MidpointO() {
     TwoViewLink(LinkPen, view, front, O);
     front.Dot(O, Red);
     view.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    front.Labels(20, Times, Italic, {{O, -5, -22, "O''"}});
-    view.Labels(20, Times, Italic, {{O, 6, -21, "O'"}});
+    front.Labels(20, Times, Italic, MidpointOFrontNames);
+    view.Labels(20, Times, Italic, MidpointOViewNames);
 }
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
@@ -202,8 +230,8 @@ void RadiusByRightTriangle() {
     front.Line(RadiusPen, O, Leg);
     view.Dots(DotPen, ColorBrush(White), {PB});
     front.Dots(DotPen, ColorBrush(White), {PB});
-    view.Labels(20, Symbol, Regular, {{PB, -15, -45, "D"}});
-    front.Labels(20, Times, Italic, {{O, 52, -29, "R"}});
+    view.Labels(20, Symbol, Regular, RadiusByRightTriangleViewSigns);
+    front.Labels(20, Times, Italic, RadiusByRightTriangleFrontNames);
 }
 
 // The outlines of Φ in both views.
@@ -222,10 +250,10 @@ void NewAxisX1() {
     front.Line(SignPen, Pt{10, P[O].z}, Pt{P[O].x + SphereRadius() + AxisXPastSphere, P[O].z});
     front.Dot(O, Red);
     front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
-    view.Labels(20, Times, Regular, {{X1Hi, 5, -12, "X"}});
-    view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
-    view.Labels(20, Symbol, Regular, {{Three, -33, -60, "G"}});
-    view.Labels(20, Times, Italic, {{Three, -24, -60, "'"}});
+    view.Labels(20, Times, Regular, NewAxisX1Names);
+    view.Labels(15, Times, Regular, NewAxisX1Indices);
+    view.Labels(20, Symbol, Regular, NewAxisX1Signs);
+    view.Labels(20, Times, Italic, NewAxisX1Names2);
 }
 
 // The circle where Γ cuts Φ, in true size about Ō''.
@@ -238,7 +266,7 @@ void CutCircle() {
     view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
     view.Dots(ThinPen(Red), ColorBrush(White), {DiameterEndB, DiameterFoot, DiameterEndA}, 2);
     view.LabelBar(Axis1, -20, 0, 6);
-    view.Labels(20, Times, Italic, {{Axis1, -20, 5, "O''"}});
+    view.Labels(20, Times, Italic, CutCircleNames);
 }
 
 // The new image of a through those of 3 and 1, at their heights above X.
@@ -256,8 +284,8 @@ void NewImageOfA() {
     view.LabelBar(New4, -2, 10, 6);
     view.LabelBar(NewThree, -10, 2, -19);
     view.LabelBar(New4, 50, 68, -10);
-    view.Labels(16, Times, Regular, {{New4, -2, 5, "1''"}, {NewThree, -10, -19, "3''"}});
-    view.Labels(20, Times, Italic, {{New4, 50, -10, "a''"}});
+    view.Labels(16, Times, Regular, NewImageOfANames);
+    view.Labels(20, Times, Italic, NewImageOfANames2);
 }
 
 // C and C1 where the new image of a meets the circle.
@@ -269,8 +297,8 @@ void VerticesOnPi4() {
     view.LabelBar(NewC1, -55, -35, 27);
     view.Line(GivenPen, NewThree, NewAEnd);
     view.Dots(DotPen, NoBrush, {NewThree, NewC1, NewC});
-    view.Labels(20, Times, Italic, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
-    view.Labels(14, Times, Regular, {{NewC1, -43, 36, "1"}});
+    view.Labels(20, Times, Italic, VerticesOnPi4Names);
+    view.Labels(14, Times, Regular, VerticesOnPi4Indices);
 }
 
 // C back on a' and a''.
@@ -280,8 +308,8 @@ void VertexC() {
     view.Dots(DotPen, NoBrush, {PC});
     front.Dots(DotPen, NoBrush, {PC});
     view.Dots(DotPen, NoBrush, {NewC});
-    view.Labels(20, Times, Italic, {{PC, 7, -22, "C'"}});
-    front.Labels(20, Times, Italic, {{PC, 7, -21, "C''"}});
+    view.Labels(20, Times, Italic, VertexCViewNames);
+    front.Labels(20, Times, Italic, VertexCFrontNames);
 }
 
 // The triangle.

@@ -93,6 +93,31 @@ void Construct() {
     v.Meet(Four, MFrontLo, -1 / frontSlopeAC, A, frontSlopeAC);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenHNames[] = {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}};
+constexpr TableLabel GivenVNames[] = {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}};
+constexpr TableLabel DepthDifferenceNames[] = {{A, -24, -80, "y"}};
+constexpr TableLabel DepthDifferenceSigns[] = {{A, -38, -82, "D"}};
+constexpr TableLabel TrueLengthABNames[] = {{A, -35, -120, "|AB|"}};
+constexpr TableLabel PointDFrontNames[] = {{D, 5, -20, "D''"}};
+constexpr TableLabel PointDPlanNames[] = {{D, 7, -21, "D'"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, 5, -20, "1''"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 5, -20, "1'"}};
+constexpr TableLabel BisectorBVNames[] = {{BisectorEnd, -33, -12, "b''"}};
+constexpr TableLabel BisectorBHNames[] = {{BisectorEnd, -20, 10, "b'"}};
+constexpr TableLabel HorizontalFrontNames[] = {{Two, 2, -20, "2''"}};
+constexpr TableLabel HorizontalFrontNames2[] = {{HEnd, -15, 3, "h''"}};
+constexpr TableLabel HorizontalPlanNames[] = {{Two, 6, -20, "2'"}};
+constexpr TableLabel HorizontalPlanNames2[] = {{HEnd, -15, 6, "h'"}};
+constexpr TableLabel NormalPlanNames[] = {{NPlanHi, -22, -20, "n'"}};
+constexpr TableLabel NormalFrontNames[] = {{NFrontLo, -17, -25, "n''"}};
+constexpr TableLabel LineMPlanNames[] = {{MPlanHi, 8, -15, "m'"}};
+constexpr TableLabel LineMPlanNames2[] = {{Three, -15, -12, "3'"}};
+constexpr TableLabel PointThreeFrontNames[] = {{Three, -15, -13, "3''"}};
+constexpr TableLabel LineMFrontNames[] = {{MFrontLo, -15, 3, "m''"}};
+constexpr TableLabel CentreFrontNames[] = {{O, -22, -15, "O''"}};
+constexpr TableLabel SphereFrontNames[] = {{Four, -18, 0, "4''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -103,8 +128,8 @@ void Given() {
     h.Dots(DotPen, NoBrush, {A, B, C, O}, 3);
     v.Dots(DotPen, NoBrush, {A, B, C}, 3);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
-    v.Labels(19, Times, Italic, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames);
     Text14_98Page1();
 }
 
@@ -112,8 +137,8 @@ void DepthDifference() {
     h.Line(LinkPen, h.Stored(B), Pt{P[A].x, P[B].y});
     h.Line(ThickPen(Olive), Pt{P[A].x, P[B].y}, h.Stored(A));
     h.Dots(DotPen, NoBrush, {A, B}, 3);
-    h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
-    h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
+    h.Labels(19, Times, Italic, DepthDifferenceNames);
+    h.Labels(19, Symbol, Regular, DepthDifferenceSigns);
     Text14_98Page2();
 }
 
@@ -132,12 +157,12 @@ void RightTriangleOnAB() {
 void TrueLengthAB() {
     v.Line(ThickPen(Purple), A, ABLegEnd);
     v.Dots(DotPen, ColorBrush(White), {A}, 3);
-    v.Labels(19, Times, Italic, {{A, -35, -120, "|AB|"}});
+    v.Labels(19, Times, Italic, TrueLengthABNames);
 }
 
 void PointDFront() {
     v.Dots(DotPen, NoBrush, {D}, 3);
-    v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
+    v.Labels(19, Times, Italic, PointDFrontNames);
 }
 
 void PointDPlan() {
@@ -145,7 +170,7 @@ void PointDPlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({D}, 3);
     h.Dots({D}, 3);
-    h.Labels(19, Times, Italic, {{D, 7, -21, "D'"}});
+    h.Labels(19, Times, Italic, PointDPlanNames);
 }
 
 void SegmentBD() {
@@ -166,7 +191,7 @@ void PointOneFront() {
         v.Tick(t, -3, 5, 9, 5);
     }
     v.Dots(ThinPen(Red), NoBrush, {One}, 3);
-    v.Labels(16, Times, Regular, {{One, 5, -20, "1''"}});
+    v.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 void PointOnePlan() {
@@ -174,7 +199,7 @@ void PointOnePlan() {
     Select(ThinPen(Red));
     v.Dots({One}, 3);
     h.Dots({One}, 3);
-    h.Labels(16, Times, Regular, {{One, 5, -20, "1'"}});
+    h.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 void BisectorB() {
@@ -186,15 +211,15 @@ void BisectorB() {
     Select(ThinPen(Red));
     v.Dots({One}, 3);
     h.Dots({One}, 3);
-    v.Labels(19, Times, Italic, {{BisectorEnd, -33, -12, "b''"}});
-    h.Labels(19, Times, Italic, {{BisectorEnd, -20, 10, "b'"}});
+    v.Labels(19, Times, Italic, BisectorBVNames);
+    h.Labels(19, Times, Italic, BisectorBHNames);
 }
 
 void HorizontalFront() {
     v.Line(ThickPen(DarkBlue), A, HEnd);
     v.Dots(DotPen, NoBrush, {Two, A}, 3);
-    v.Labels(16, Times, Regular, {{Two, 2, -20, "2''"}});
-    v.Labels(19, Times, Italic, {{HEnd, -15, 3, "h''"}});
+    v.Labels(16, Times, Regular, HorizontalFrontNames);
+    v.Labels(19, Times, Italic, HorizontalFrontNames2);
 }
 
 void HorizontalPlan() {
@@ -203,8 +228,8 @@ void HorizontalPlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({Two}, 3);
     h.Dots({Two, A}, 3);
-    h.Labels(16, Times, Regular, {{Two, 6, -20, "2'"}});
-    h.Labels(19, Times, Italic, {{HEnd, -15, 6, "h'"}});
+    h.Labels(16, Times, Regular, HorizontalPlanNames);
+    h.Labels(19, Times, Italic, HorizontalPlanNames2);
 }
 
 void NormalPlan() {
@@ -213,7 +238,7 @@ void NormalPlan() {
     h.Line(ThickPen(DarkBlue), A, HBackEnd);
     h.Line(ThickPen(Red), NPlanLo, NPlanHi);
     h.Dots(DotPen, ColorBrush(White), {A}, 3);
-    h.Labels(19, Times, Italic, {{NPlanHi, -22, -20, "n'"}});
+    h.Labels(19, Times, Italic, NormalPlanNames);
 }
 
 void NormalFront() {
@@ -222,15 +247,15 @@ void NormalFront() {
     v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeAC, -1 / frontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
     v.Line(ThickPen(Red), NFrontLo, NFrontHi);
     v.Dots(DotPen, ColorBrush(White), {A}, 3);
-    v.Labels(19, Times, Italic, {{NFrontLo, -17, -25, "n''"}});
+    v.Labels(19, Times, Italic, NormalFrontNames);
 }
 
 void LineMPlan() {
     h.Line(ThickPen(Red), MPlanLo, MPlanHi);
     h.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
-    h.Labels(19, Times, Italic, {{MPlanHi, 8, -15, "m'"}});
-    h.Labels(16, Times, Regular, {{Three, -15, -12, "3'"}});
+    h.Labels(19, Times, Italic, LineMPlanNames);
+    h.Labels(16, Times, Regular, LineMPlanNames2);
     Text14_98Page3();
 }
 
@@ -239,13 +264,13 @@ void PointThreeFront() {
     Select(ThinPen(Red));
     h.Dots({Three}, 3);
     v.Dots({Three}, 3);
-    v.Labels(16, Times, Regular, {{Three, -15, -13, "3''"}});
+    v.Labels(16, Times, Regular, PointThreeFrontNames);
 }
 
 void LineMFront() {
     v.Line(ThickPen(Red), MFrontLo, MFrontHi);
     v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
-    v.Labels(19, Times, Italic, {{MFrontLo, -15, 3, "m''"}});
+    v.Labels(19, Times, Italic, LineMFrontNames);
 }
 
 void CentreFront() {
@@ -253,7 +278,7 @@ void CentreFront() {
     Select(ThinPen(DarkBlue));
     h.Dots({O}, 3);
     v.Dots({O}, 3);
-    v.Labels(19, Times, Italic, {{O, -22, -15, "O''"}});
+    v.Labels(19, Times, Italic, CentreFrontNames);
 }
 
 void SphereFront() {
@@ -261,7 +286,7 @@ void SphereFront() {
     Select(ThickPen(DarkBlue));
     v.Circle(O, r);
     v.Dots(DotPen, NoBrush, {Four}, 2);
-    v.Labels(16, Times, Regular, {{Four, -18, 0, "4''"}});
+    v.Labels(16, Times, Regular, SphereFrontNames);
     v.Labels(20, Times, Regular, {{{P[O].x - r + 5, P[O].z - 70}, 0, 0, "Ф''"}});
 }
 

@@ -115,6 +115,26 @@ void Construct() {
     v.PointAtX(Apt, O, frontSlopeN, P[Apt].x);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenHNames[] = {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}};
+constexpr TableLabel GivenVNames[] = {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}};
+constexpr TableLabel NewAxisX1Indices[] = {{S2, 9, 13, "1"}};
+constexpr TableLabel PlaneEdgeOnPi4Signs[] = {{E, -10, 6, "S"}};
+constexpr TableLabel PlaneEdgeOnPi4Names[] = {{E, 1, 6, "'"}};
+constexpr TableLabel DepthOfCentreSigns[] = {{O, -32, -50, "D"}};
+constexpr TableLabel DepthOfCentreNames[] = {{O, -17, -50, "y"}};
+constexpr TableLabel RadiusRNames[] = {{M1, -8, 20, "R"}};
+constexpr TableLabel CentreOnPi4Names[] = {{Obar, 0, -21, "O'"}};
+constexpr TableLabel CentreFrontNames[] = {{O, 5, 3, "O''"}};
+constexpr TableLabel PointsOneTwoFrontNames[] = {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}};
+constexpr TableLabel PointsOneTwoPlanNames2[] = {{N, 10, -12, "N'"}};
+constexpr TableLabel FootNFrontNames[] = {{N, 10, -12, "N''"}};
+constexpr TableLabel PerpendicularNVNames[] = {{N, -63, 33, "n''"}};
+constexpr TableLabel PerpendicularNHNames[] = {{N, -55, 24, "n'"}};
+constexpr TableLabel NearestPointPlanNames[] = {{Apt, -23, -10, "A'"}};
+constexpr TableLabel NearestPointFrontNames[] = {{Apt, -21, 9, "A''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -128,8 +148,8 @@ void Given() {
     v.Dots(DotPen, NoBrush, {C}, 3);
     h.Dots(DotPen, NoBrush, {C, O}, 3);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
-    v.Labels(19, Times, Italic, {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}});
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames);
     Text14_99Page1();
 }
 
@@ -140,7 +160,7 @@ void NewAxisX1() {
     h.Line(ThinPen(Black), S1, S2);
     v.Dots(DotPen, NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
-    h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
+    h.Labels(15, Times, Regular, NewAxisX1Indices);
     Text14_99Page2();
 }
 
@@ -153,8 +173,8 @@ void PlaneEdgeOnPi4() {
     LineBetweenViews(ThickPen(DarkBlue), v, V, h, E);
     v.Dots(DotPen, NoBrush, {V}, 3);
     h.LabelBar(E, -10, 7, 6);
-    h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
-    h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
+    h.Labels(20, Symbol, Regular, PlaneEdgeOnPi4Signs);
+    h.Labels(20, Times, Italic, PlaneEdgeOnPi4Names);
 }
 
 // O's depth Δy carried off x1 on П4.
@@ -166,8 +186,8 @@ void DepthOfCentre() {
     h.Line(ThinPen(Black), Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
     h.Line(ThickPen(Purple), D1, D2);
     h.Dots(DotPen, NoBrush, {O}, 3);
-    h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
-    h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
+    h.Labels(20, Symbol, Regular, DepthOfCentreSigns);
+    h.Labels(20, Times, Italic, DepthOfCentreNames);
 }
 
 // The parallel to Σ's edge at R, R's arrow across.
@@ -179,13 +199,13 @@ void RadiusR() {
     h.Line(ThinPen(Black), M1, M2);
     h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
+    h.Labels(19, Times, Italic, RadiusRNames);
 }
 
 void CentreOnPi4() {
     h.Dots(DotPen, ColorBrush(White), {Obar}, 3);
     h.LabelBar(Obar, 0, 17, -21);
-    h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
+    h.Labels(19, Times, Italic, CentreOnPi4Names);
 }
 
 void SphereOnPi4() {
@@ -200,7 +220,7 @@ void CentreFront() {
     h.PathTo(Pt{P[O].x, AxisY});
     v.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(DotPen, NoBrush, {Obar}, 3);
-    v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
+    v.Labels(19, Times, Italic, CentreFrontNames);
 }
 
 // The centre lines of a sphere's outline about o, across it and past it.
@@ -247,7 +267,7 @@ void PointsOneTwoFront() {
     v.Line(ThickPen(DarkBlue), Q, K2);
     v.Line(ThickPen(Olive), Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
+    v.Labels(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 // 1 and 2 in the plan; 1'2' gives N' on a'.
@@ -257,18 +277,18 @@ void PointsOneTwoPlan() {
     h.Line(ThickPen(Olive), E2, K2);
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
+    h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
+    h.Labels(19, Times, Italic, PointsOneTwoPlanNames2);
 }
 
 void FootNFront() {
     LineBetweenViews(LinkPen, v, N, h, N);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
+    v.Labels(19, Times, Italic, FootNFrontNames);
 }
 
 void PerpendicularN() {
@@ -278,8 +298,8 @@ void PerpendicularN() {
     v.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(DotPen, NoBrush, {O}, 3);
-    v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
-    h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
+    v.Labels(19, Times, Italic, PerpendicularNVNames);
+    h.Labels(19, Times, Italic, PerpendicularNHNames);
 }
 
 // The great circle m through n: the link of B, and m' (its hidden half
@@ -297,14 +317,14 @@ void GreatCircleM() {
 
 void NearestPointPlan() {
     h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
-    h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
+    h.Labels(19, Times, Italic, NearestPointPlanNames);
 }
 
 void NearestPointFront() {
     LineBetweenViews(LinkPen, h, Apt, v, Apt);
     h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     v.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
-    v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
+    v.Labels(19, Times, Italic, NearestPointFrontNames);
 }
 
 const StepRoutine Steps[] = {
