@@ -32,7 +32,8 @@ constexpr double AX = 20, ABelowGround = 10, ADepth = 105, BLeftOfSigmaEnd = 5;
 constexpr double Alpha = 30;
 // The notch of the angle at B'' (90 - α, 60 degrees from the link line)
 // and the foot of its leader on it, this far from B''.
-constexpr double NotchRadius = 40, AngleAtB = Pi / 3;
+constexpr double NotchRadius = 40;
+const double AngleAtB = Radians(90 - Alpha);
 // The arc of radius R about A' from 10 degrees below to 80 degrees above
 // the x direction; k drawn a tenth of AB beyond A and B.
 constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
@@ -40,6 +41,10 @@ constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
 // to this far below B'.
 constexpr double BLinkDown = 200, BLinkFromFront = 170, BLinkBeyondPlan = 30;
 
+
+// The pens beside the chapter's: the legs of the right triangle, A''B''
+// that sets the angle, and the true length R (the hypotenuse and its arc).
+constexpr Pen TriangleLegPen = ThinPen(Black), AngleSidePen = ThickPen(Teal), TrueLengthPen = ThinPen(Red);
 
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -139,7 +144,7 @@ constexpr TableLabel LineKFrontNames[] = {{B, -83, 50, "k''"}};
 void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
     Construct();
-    front.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    front.Line(GivenPen, SigmaStart, SigmaEnd);
     TwoViewLink(EmeraldPen, front, plan, A);
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots(DotPen, NoBrush, {A});
@@ -151,7 +156,7 @@ void Given() {
 }
 
 void PointB() {
-    front.Line(ThickPen(DarkBlue), A, B);
+    front.Line(GivenPen, A, B);
     front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
     front.Dots(DotPen, NoBrush, {A, B});
     front.Labels(20, Times, Italic, PointBNames);
@@ -159,15 +164,15 @@ void PointB() {
 }
 
 void HeightDifference() {
-    front.Line(ThinPen(Black), A, B0);
+    front.Line(TriangleLegPen, A, B0);
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Symbol, Regular, HeightDifferenceSigns);
     front.Labels(20, Times, Italic, HeightDifferenceNames);
 }
 
 void AngleNinetyMinusAlpha() {
-    front.Line(ThickPen(Teal), B, A0);
-    front.Line(ThinPen(Black), A, A0);
+    front.Line(AngleSidePen, B, A0);
+    front.Line(TriangleLegPen, A, A0);
     front.Arc(front.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, front.Stored(NotchEnd));
     // The leader to the angle's value, its bends at design offsets from its
     // foot as it lies on the device; the degree sign over it.
@@ -180,7 +185,7 @@ void AngleNinetyMinusAlpha() {
 }
 
 void RightTriangle() {
-    front.Line(ThinPen(Red), B0, A0);
+    front.Line(TrueLengthPen, B0, A0);
     front.Dots(DotPen, NoBrush, {A0, B0});
     const Pt b = front.Stored(B0), a = front.Stored(A0);
     plan.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
@@ -189,9 +194,8 @@ void RightTriangle() {
 
 void CircleOfRadiusR() {
     const double r = R();
-    plan.Line(ThickPen(DarkBlue), A, B);
-    Select(ThinPen(Red));
-    plan.Arc(plan.Stored(A), r, r, plan.Stored(ArcStart), plan.Stored(ArcEnd));
+    plan.Line(GivenPen, A, B);
+    plan.Arc(TrueLengthPen, plan.Stored(A), r, r, plan.Stored(ArcStart), plan.Stored(ArcEnd));
     front.Line(EmeraldPen, Pt{P[B].x, P[B].z + BLinkFromFront}, Pt{P[B].x, P[B].y + BLinkBeyondPlan});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
@@ -203,8 +207,8 @@ void PlanOfB() {
 }
 
 void LineK() {
-    plan.Line(ThickPen(DarkBlue), KStart, KEnd);
-    front.Line(ThickPen(DarkBlue), KStart, KEnd);
+    plan.Line(GivenPen, KStart, KEnd);
+    front.Line(GivenPen, KStart, KEnd);
     plan.Dots(DotPen, NoBrush, {B, A});
     front.Dots(DotPen, NoBrush, {B, A});
     plan.Labels(20, Times, Italic, LineKPlanNames);
