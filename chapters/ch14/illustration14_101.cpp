@@ -207,9 +207,8 @@ void PointsOneTwoPlan() {
     TwoViewLink(LinkPen, v, h, K1);
     TwoViewLink(LinkPen, v, h, K2);
     h.Path(ThinPen(Black), h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
-    Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, 3);
-    h.Dots({K1, K2}, 3);
+    v.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
@@ -228,9 +227,8 @@ void PointThreeFront() {
 
 void PointThreePlan() {
     TwoViewLink(LinkPen, v, h, P3);
-    Select(ThinPen(DarkBlue));
-    v.Dots({P3}, 3);
-    h.Dots({P3}, 3);
+    v.Dots(DotPen, NoBrush, {P3}, 3);
+    h.Dots(DotPen, NoBrush, {P3}, 3);
     h.Labels(16, Times, Regular, PointThreePlanNames);
 }
 
@@ -248,18 +246,16 @@ void PointThreeTurned() {
 void PointLPlan() {
     h.Line(ThickPen(Teal), B, P3bar);
     h.Path(ThinPen(Black), h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
-    Select(ThinPen(DarkBlue));
-    h.Dots({L, B}, 3);
-    v.Dots({B}, 3);
-    h.Dots({P3bar}, 3);
+    h.Dots(DotPen, NoBrush, {L, B}, 3);
+    v.Dots(DotPen, NoBrush, {B}, 3);
+    h.Dots(DotPen, NoBrush, {P3bar}, 3);
     h.Labels(19, Times, Italic, PointLPlanNames);
 }
 
 void PointLFront() {
     TwoViewLink(LinkPen, h, v, L);
-    Select(ThinPen(DarkBlue));
-    h.Dots({L}, 3);
-    v.Dots({L}, 3);
+    h.Dots(DotPen, NoBrush, {L}, 3);
+    v.Dots(DotPen, NoBrush, {L}, 3);
     v.Labels(19, Times, Italic, PointLFrontNames);
 }
 
@@ -284,8 +280,8 @@ void Restage(bool withE) {
     v.Line(DashedPen(Blue), B, S);
     h.Line(DashedPen(Blue), A, C);
     Select(ThinPen(DarkBlue));
-    v.Dots({A1, B, L}, 3);
-    h.Dots({B, L}, 3);
+    v.Dots(DotPen, NoBrush, {A1, B, L}, 3);
+    h.Dots(DotPen, NoBrush, {B, L}, 3);
     if (withE) {
         h.Dots({E}, 3);
         v.Dots({E}, 3);
@@ -309,9 +305,8 @@ void MidpointFour() {
     v.Tick(T1, -6, -2, 6, 2);
     v.Tick(T2, -6, -2, 6, 2);
     TwoViewLink(LinkPen, h, v, M4);
-    Select(ThinPen(Red));
-    v.Dots({M4}, 3);
-    h.Dots({M4}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {M4}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {M4}, 3);
     v.Labels(16, Times, Regular, MidpointFourVNames);
     h.Labels(16, Times, Regular, MidpointFourHNames);
 }
@@ -348,11 +343,10 @@ void PointsFiveSixFront() {
 void PointsFiveSixPlan() {
     TwoViewLink(LinkPen, v, h, K5);
     TwoViewLink(LinkPen, v, h, K6);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K5}, 3);
-    h.Dots({K5}, 3);
-    v.Dots({K6}, 3);
-    h.Dots({K6}, 3);
+    v.Dots(DotPen, NoBrush, {K5}, 3);
+    h.Dots(DotPen, NoBrush, {K5}, 3);
+    v.Dots(DotPen, NoBrush, {K6}, 3);
+    h.Dots(DotPen, NoBrush, {K6}, 3);
     h.Labels(16, Times, Regular, PointsFiveSixPlanNames);
 }
 
@@ -366,9 +360,8 @@ void PointEPlan() {
 
 void PointEFront() {
     TwoViewLink(LinkPen, h, v, E);
-    Select(ThinPen(DarkBlue));
-    h.Dots({E}, 3);
-    v.Dots({E}, 3);
+    h.Dots(DotPen, NoBrush, {E}, 3);
+    v.Dots(DotPen, NoBrush, {E}, 3);
     v.Labels(19, Times, Italic, PointEFrontNames);
 }
 
@@ -377,19 +370,17 @@ void TriangleEBL() {
     v.Line(ThickPen(Teal), E, L);
     h.Line(ThickPen(Teal), E, B);
     h.Line(ThickPen(Teal), E, L);
-    Select(ThinPen(DarkBlue));
-    h.Dots({E}, 3);
-    v.Dots({E, B, L}, 3);
-    h.Dots({B, L}, 3);
+    h.Dots(DotPen, NoBrush, {E}, 3);
+    v.Dots(DotPen, NoBrush, {E, B, L}, 3);
+    h.Dots(DotPen, NoBrush, {B, L}, 3);
 }
 
 void ThirdStage() { Restage(true); }
 
 void PointA1() {
     TwoViewLink(LinkPen, v, h, A1);
-    Select(ThinPen(DarkBlue));
-    h.Dots({A1}, 3);
-    v.Dots({A1}, 3);
+    h.Dots(DotPen, NoBrush, {A1}, 3);
+    v.Dots(DotPen, NoBrush, {A1}, 3);
     h.Labels(19, Times, Italic, PointA1Names);
     h.Labels(14, Times, Regular, PointA1Indices);
 }
@@ -403,12 +394,11 @@ void PointsB1C1() {
     h.Line(ThickPen(DarkBlue), A1, B1);
     v.Line(ThickPen(DarkBlue), A1, C1);
     h.Line(ThickPen(DarkBlue), B1, C1);
-    Select(ThinPen(DarkBlue));
-    h.Dots({A1}, 3);
-    v.Dots({A1, B1}, 3);
-    h.Dots({B1}, 3);
-    v.Dots({C1}, 3);
-    h.Dots({C1}, 3);
+    h.Dots(DotPen, NoBrush, {A1}, 3);
+    v.Dots(DotPen, NoBrush, {A1, B1}, 3);
+    h.Dots(DotPen, NoBrush, {B1}, 3);
+    v.Dots(DotPen, NoBrush, {C1}, 3);
+    h.Dots(DotPen, NoBrush, {C1}, 3);
     v.Labels(19, Times, Italic, PointsB1C1VNames);
     h.Labels(19, Times, Italic, PointsB1C1HNames);
     v.Labels(14, Times, Regular, PointsB1C1VIndices);

@@ -171,9 +171,8 @@ void Given() {
     LineBetweenViews(CentreLine, v, v.Stored(S) - Pt{0, CentreLinePast}, h, Pt{P[O].x, P[O].y + R + CentreLinePast});
     h.Line(CentreLine, Pt{P[O].x - R - CentreLinePast, P[O].y}, Pt{P[O].x + R + CentreLinePast, P[O].y});
     LineBetweenViews(LinkPen, v, T, h, T);
-    Select(ThinPen(DarkBlue));
-    v.Dots({T}, 3);
-    h.Dots({T}, 3);
+    v.Dots(DotPen, NoBrush, {T}, 3);
+    h.Dots(DotPen, NoBrush, {T}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, GivenNames);
     h.Labels(19, Times, Italic, {{{kEnd.x - 10, P[J].y + 12}, 0, 0, "k'"}});
@@ -304,8 +303,7 @@ void GeneratorAtAlpha() {
     v.Arc(v.Stored(N), AlphaArcAtN, AlphaArcAtN, v.Stored(N) + Pt{AlphaArcAtN, 0}, arcEnd);
     v.Line(v.Stored(T), Pt{P[K].x + BasePastK, Base});
     v.Line(ThickPen(Teal), K, N);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K, T}, 3);
+    v.Dots(DotPen, NoBrush, {K, T}, 3);
     h.Labels(20, Symbol, Italic, {{arcEnd, 9, -6, "a"}});
 }
 
@@ -328,9 +326,8 @@ void HorizontalTangentFromT() {
     const Pt hEnd = h.Stored(HPlanEnd);
     h.Line(ThickPen(DarkBlue), T, HPlanEnd);
     v.Line(ThickPen(DarkBlue), v.Stored(T), Pt{P[H].x + BasePastH, Base});
-    Select(ThinPen(DarkBlue));
-    v.Dots({T}, 3);
-    h.Dots({T, H}, 3);
+    v.Dots(DotPen, NoBrush, {T}, 3);
+    h.Dots(DotPen, NoBrush, {T, H}, 3);
     v.Labels(19, Times, Italic, HorizontalTangentFromTVNames);
     h.Labels(19, Times, Italic, {{hEnd, -15, 5, "h'"}});
 }

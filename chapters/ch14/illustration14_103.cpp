@@ -164,9 +164,8 @@ void Given() {
                      Pt{P[O].x, P[O].z - r - CentreOverhang});
     h.Line(CentreLine, Pt{P[O].x - r - CentreOverhang, P[O].y}, Pt{P[O].x + r + CentreOverhang, P[O].y});
     v.Line(CentreLine, Pt{P[O].x - r - CentreOverhang, P[O].z}, Pt{P[O].x + r + CentreOverhang, P[O].z});
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, GivenVNames);
     h.Labels(19, Times, Italic, GivenHNames);
@@ -257,9 +256,8 @@ void LinkOfA() {
 void NamesOfA() {
     v.Line(ThickPen(Teal), O, A);
     h.Line(ThickPen(Teal), O, A);
-    Select(ThinPen(DarkBlue));
-    v.Dots({O, A}, 3);
-    h.Dots({O, A}, 3);
+    v.Dots(DotPen, NoBrush, {O, A}, 3);
+    h.Dots(DotPen, NoBrush, {O, A}, 3);
     v.Labels(19, Times, Italic, NamesOfAVNames);
     h.Labels(19, Times, Italic, NamesOfAHNames);
 }
@@ -278,8 +276,8 @@ void NormalN() {
     h.Line(ThickPen(Teal), O, NEnd);
     v.Line(ThickPen(Teal), O, NEnd);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     v.Labels(20, Times, Italic, NormalNVNames);
     h.Labels(20, Times, Italic, NormalNHNames);
     GreatCircleInPlan(LinkPen, ThinPen(DarkBlue));
@@ -291,9 +289,8 @@ void NormalN() {
 void PointN() {
     TwoViewLink(LinkPen, h, v, N);
     v.Path(ThinPen(Black), v.Stored(N), {{0, 0}, NFrontBend, NFrontLeaderEnd});
-    Select(ThinPen(Red));
-    h.Dots({N}, 3);
-    v.Dots({N}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Labels(19, Times, Italic, PointNNames);
 }
 

@@ -184,9 +184,8 @@ void PointOOnAxis() {
     LineBetweenViews(ThickPen(Green), h, Pt{P[O].x, AxisY}, v, v.Stored(O));
     h.Line(ThickPen(Green), K, O4);
     h.Line(CentreLine, S4, J);
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O, O4, S4}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O, O4, S4}, 3);
     h.LabelBar(J, -20, -4, -5);
     h.LabelBar(O4, -6, 12, 7);
     h.Labels(19, Times, Italic, PointOOnAxisHNames);

@@ -188,9 +188,8 @@ void CylinderTurned() {
     Select(ThinPen(Red));
     const double arm = Arm();
     h.Arc(h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
-    Select(ThinPen(DarkBlue));
-    v.Dots({O1, O2r}, 3);
-    h.Dots({O1, O2r, O2}, 3);
+    v.Dots(DotPen, NoBrush, {O1, O2r}, 3);
+    h.Dots(DotPen, NoBrush, {O1, O2r, O2}, 3);
     v.Line(ThinPen(Black), v.Stored(O2r) + FrontBarFrom, v.Stored(O2r) + FrontBarTo);
     h.Line(ThinPen(Black), h.Stored(O2r) + PlanBarFrom, h.Stored(O2r) + PlanBarTo);
     v.Labels(19, Times, Italic, CylinderTurnedVNames);
@@ -210,11 +209,10 @@ void TriangleTurned() {
     }
     h.Path(ThickPen(Teal), {C, Ar, Br, C});
     v.Path(ThickPen(Teal), {C, Ar, Br, C});
-    Select(ThinPen(DarkBlue));
-    h.Dots({A, B, Ar, Br}, 2);
-    v.Dots({Ar, Br}, 2);
-    h.Dots({C}, 2);
-    v.Dots({C}, 2);
+    h.Dots(DotPen, NoBrush, {A, B, Ar, Br}, 2);
+    v.Dots(DotPen, NoBrush, {Ar, Br}, 2);
+    h.Dots(DotPen, NoBrush, {C}, 2);
+    v.Dots(DotPen, NoBrush, {C}, 2);
 }
 
 void CircularSections() {

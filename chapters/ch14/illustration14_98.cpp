@@ -167,20 +167,18 @@ void PointDFront() {
 
 void PointDPlan() {
     TwoViewLink(LinkPen, v, h, D);
-    Select(ThinPen(DarkBlue));
-    v.Dots({D}, 3);
-    h.Dots({D}, 3);
+    v.Dots(DotPen, NoBrush, {D}, 3);
+    h.Dots(DotPen, NoBrush, {D}, 3);
     h.Labels(19, Times, Italic, PointDPlanNames);
 }
 
 void SegmentBD() {
     v.Line(ThickPen(DarkBlue), B, D);
     h.Line(ThickPen(DarkBlue), B, D);
-    Select(ThinPen(DarkBlue));
-    v.Dots({D}, 3);
-    h.Dots({D}, 3);
-    v.Dots({B}, 3);
-    h.Dots({B}, 3);
+    v.Dots(DotPen, NoBrush, {D}, 3);
+    h.Dots(DotPen, NoBrush, {D}, 3);
+    v.Dots(DotPen, NoBrush, {B}, 3);
+    h.Dots(DotPen, NoBrush, {B}, 3);
 }
 
 void PointOneFront() {
@@ -196,9 +194,8 @@ void PointOneFront() {
 
 void PointOnePlan() {
     TwoViewLink(LinkPen, v, h, One);
-    Select(ThinPen(Red));
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {One}, 3);
     h.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
@@ -206,11 +203,10 @@ void BisectorB() {
     v.Line(ThickPen(Red), A, BisectorEnd);
     h.Line(ThickPen(Red), A, BisectorEnd);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, 3);
-    h.Dots({A}, 3);
-    Select(ThinPen(Red));
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {One}, 3);
     v.Labels(19, Times, Italic, BisectorBVNames);
     h.Labels(19, Times, Italic, BisectorBHNames);
 }
@@ -225,9 +221,8 @@ void HorizontalFront() {
 void HorizontalPlan() {
     TwoViewLink(LinkPen, v, h, Two);
     h.Line(ThickPen(DarkBlue), A, HEnd);
-    Select(ThinPen(DarkBlue));
-    v.Dots({Two}, 3);
-    h.Dots({Two, A}, 3);
+    v.Dots(DotPen, NoBrush, {Two}, 3);
+    h.Dots(DotPen, NoBrush, {Two, A}, 3);
     h.Labels(16, Times, Regular, HorizontalPlanNames);
     h.Labels(19, Times, Italic, HorizontalPlanNames2);
 }
@@ -261,9 +256,8 @@ void LineMPlan() {
 
 void PointThreeFront() {
     TwoViewLink(LinkPen, h, v, Three);
-    Select(ThinPen(Red));
-    h.Dots({Three}, 3);
-    v.Dots({Three}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
     v.Labels(16, Times, Regular, PointThreeFrontNames);
 }
 
@@ -275,9 +269,8 @@ void LineMFront() {
 
 void CentreFront() {
     TwoViewLink(LinkPen, h, v, O);
-    Select(ThinPen(DarkBlue));
-    h.Dots({O}, 3);
-    v.Dots({O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
     v.Labels(19, Times, Italic, CentreFrontNames);
 }
 
