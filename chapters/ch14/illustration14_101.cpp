@@ -16,6 +16,12 @@
 
 namespace {
 
+// The pens beside the chapter's: BL, E's lines and the section, the
+// horizontal and frontal of the plane through 4 square to BL, and the
+// line 5 6.
+constexpr Pen CutPen = ThickPen(Teal), SquareHorizontalPen = ThickPen(Red), SquareFrontalPen = ThickPen(Olive),
+              FiveSixPen = ThickPen(DarkGreen);
+
 using namespace pyramid_isosceles_section;
 
 // ------------------------------------------------------------- givens
@@ -109,9 +115,9 @@ void Construct() {
 // ------------------------------------------------------------- steps
 // The pyramid's outline in both views, then its hidden edges.
 void DrawPyramid() {
-    v.Path(ThickPen(DarkBlue), {A, C, S, A});
-    h.Path(ThickPen(DarkBlue), {A, B, C, S, A});
-    h.Line(ThickPen(DarkBlue), S, B);
+    v.Path(EdgePen, {A, C, S, A});
+    h.Path(EdgePen, {A, B, C, S, A});
+    h.Line(EdgePen, S, B);
     v.Line(DashedPen(Blue), B, S);
     h.Line(DashedPen(Blue), A, C);
 }
@@ -178,15 +184,15 @@ void Given() {
 
 // f0 through B at 30 degrees to П1, its angle marked.
 void FrontalAt30() {
-    Select(ThinPen(Black));
+    Select(SignPen);
     Select(ColorBrush(Black));
-    v.Line(ThinPen(Black), Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
+    v.Line(SignPen, Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
     v.Arc(v.Stored(B), AngleArc, AngleArc, v.Stored(P1), v.Stored(P2));
     v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
-    v.Line(ThickPen(Teal), B, F);
-    h.Line(ThickPen(Teal), B, F);
+    DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, SignPen);
+    v.Line(CutPen, B, F);
+    h.Line(CutPen, B, F);
     v.Labels(19, Times, Italic, FrontalAt30VNames);
     h.Labels(19, Times, Italic, FrontalAt30HNames);
     v.Labels(15, Times, Regular, FrontalAt30VIndices);
@@ -197,7 +203,7 @@ void FrontalAt30() {
 
 // The horizontal h of the face BSC through 1 and 2.
 void HorizontalOfFaceFront() {
-    v.Line(ThickPen(Purple), K1, H);
+    v.Line(HorizontalPen, K1, H);
     v.Dots(DotPen, ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, HorizontalOfFaceFrontNames);
     v.Labels(16, Times, Regular, HorizontalOfFaceFrontNames2);
@@ -206,21 +212,21 @@ void HorizontalOfFaceFront() {
 void PointsOneTwoPlan() {
     TwoViewLink(LinkPen, v, h, K1);
     TwoViewLink(LinkPen, v, h, K2);
-    h.Path(ThinPen(Black), h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
+    h.Path(SignPen, h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void HorizontalOfFacePlan() {
-    h.Line(ThickPen(Purple), K1, H);
+    h.Line(HorizontalPen, K1, H);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Labels(19, Times, Italic, HorizontalOfFacePlanNames);
 }
 
 // 3 where f0 meets h's level.
 void PointThreeFront() {
-    v.Line(ThickPen(Purple), H, P3);
+    v.Line(HorizontalPen, H, P3);
     v.Dots(DotPen, NoBrush, {P3}, 3);
     v.Labels(16, Times, Regular, PointThreeFrontNames);
 }
@@ -235,7 +241,7 @@ void PointThreePlan() {
 // 3 turned about B's vertical onto h' at 3̄.
 void PointThreeTurned() {
     const double r = TurnRadius();
-    Select(ThickPen(Teal));
+    Select(CutPen);
     h.Arc(h.Stored(B), r, r, h.Stored(P3bar), h.Stored(P3));
     h.Dots(DotPen, NoBrush, {P3bar, P3}, 3);
     h.LabelBar(P3bar, 13, 24, -11);
@@ -244,8 +250,8 @@ void PointThreeTurned() {
 
 // B3̄ meets C'S' at L': BL rises at 30 degrees.
 void PointLPlan() {
-    h.Line(ThickPen(Teal), B, P3bar);
-    h.Path(ThinPen(Black), h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
+    h.Line(CutPen, B, P3bar);
+    h.Path(SignPen, h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
     h.Dots(DotPen, NoBrush, {L, B}, 3);
     v.Dots(DotPen, NoBrush, {B}, 3);
     h.Dots(DotPen, NoBrush, {P3bar}, 3);
@@ -260,7 +266,7 @@ void PointLFront() {
 }
 
 void SegmentBL() {
-    v.Line(ThickPen(Teal), B, L);
+    v.Line(CutPen, B, L);
     v.Dots(DotPen, NoBrush, {B, L}, 3);
 }
 
@@ -269,17 +275,17 @@ void SegmentBL() {
 void Restage(bool withE) {
     ClearScreen();
     DrawPyramid();
-    v.Line(ThickPen(Teal), B, L);
-    h.Line(ThickPen(Teal), B, L);
+    v.Line(CutPen, B, L);
+    h.Line(CutPen, B, L);
     if (withE) {
-        v.Line(ThickPen(Teal), E, B);
-        v.Line(ThickPen(Teal), E, L);
-        h.Line(ThickPen(Teal), E, B);
-        h.Line(ThickPen(Teal), E, L);
+        v.Line(CutPen, E, B);
+        v.Line(CutPen, E, L);
+        h.Line(CutPen, E, B);
+        h.Line(CutPen, E, L);
     }
     v.Line(DashedPen(Blue), B, S);
     h.Line(DashedPen(Blue), A, C);
-    Select(ThinPen(DarkBlue));
+    Select(DotPen);
     v.Dots(DotPen, NoBrush, {A1, B, L}, 3);
     h.Dots(DotPen, NoBrush, {B, L}, 3);
     if (withE) {
@@ -301,7 +307,7 @@ void SecondStage() { Restage(false); }
 
 // 4 midway on BL, its halves ticked.
 void MidpointFour() {
-    Select(ThinPen(Black));
+    Select(SignPen);
     v.Tick(T1, -6, -2, 6, 2);
     v.Tick(T2, -6, -2, 6, 2);
     TwoViewLink(LinkPen, h, v, M4);
@@ -318,10 +324,10 @@ void PlaneThroughFour() {
                      2);
     v.RightAngleSign(
         SignOnRoots{v.Stored(M4), frontSlopeBL, -1 / frontSlopeBL, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Red), M4, H1e);
-    v.Line(ThickPen(Red), v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
-    v.Line(ThickPen(Olive), M4, F1e);
-    h.Line(ThickPen(Olive), h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
+    h.Line(SquareHorizontalPen, M4, H1e);
+    v.Line(SquareHorizontalPen, v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
+    v.Line(SquareFrontalPen, M4, F1e);
+    h.Line(SquareFrontalPen, h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     v.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
     v.Labels(19, Times, Italic, PlaneThroughFourVNames);
@@ -352,8 +358,8 @@ void PointsFiveSixPlan() {
 
 // 5'6' meets S'A' at E': EB = EL.
 void PointEPlan() {
-    h.Path(ThinPen(Black), h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
-    h.Line(ThickPen(DarkGreen), K5, K6);
+    h.Path(SignPen, h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
+    h.Line(FiveSixPen, K5, K6);
     h.Dots(DotPen, NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, PointEPlanNames);
 }
@@ -366,10 +372,10 @@ void PointEFront() {
 }
 
 void TriangleEBL() {
-    v.Line(ThickPen(Teal), E, B);
-    v.Line(ThickPen(Teal), E, L);
-    h.Line(ThickPen(Teal), E, B);
-    h.Line(ThickPen(Teal), E, L);
+    v.Line(CutPen, E, B);
+    v.Line(CutPen, E, L);
+    h.Line(CutPen, E, B);
+    h.Line(CutPen, E, L);
     h.Dots(DotPen, NoBrush, {E}, 3);
     v.Dots(DotPen, NoBrush, {E, B, L}, 3);
     h.Dots(DotPen, NoBrush, {B, L}, 3);
@@ -391,9 +397,9 @@ void PointsB1C1() {
     v.Line(DashedPen(Blue), A1, B1);
     h.Line(DashedPen(Blue), A1, C1);
     v.Line(DashedPen(Blue), B1, C1);
-    h.Line(ThickPen(DarkBlue), A1, B1);
-    v.Line(ThickPen(DarkBlue), A1, C1);
-    h.Line(ThickPen(DarkBlue), B1, C1);
+    h.Line(EdgePen, A1, B1);
+    v.Line(EdgePen, A1, C1);
+    h.Line(EdgePen, B1, C1);
     h.Dots(DotPen, NoBrush, {A1}, 3);
     v.Dots(DotPen, NoBrush, {A1, B1}, 3);
     h.Dots(DotPen, NoBrush, {B1}, 3);
@@ -415,12 +421,12 @@ void Section() {
     h.Line(DashedPen(Blue), A1, C1);
     v.Line(DashedPen(Blue), B1, C1);
     v.Line(DashedPen(Blue), B, S);
-    h.Line(ThickPen(DarkBlue), A1, B1);
-    v.Line(ThickPen(DarkBlue), A1, C1);
-    h.Line(ThickPen(DarkBlue), B1, C1);
-    h.Line(ThickPen(DarkBlue), S, B);
-    h.Line(ThickPen(Teal), E, L);
-    v.Line(ThickPen(Teal), E, L);
+    h.Line(EdgePen, A1, B1);
+    v.Line(EdgePen, A1, C1);
+    h.Line(EdgePen, B1, C1);
+    h.Line(EdgePen, S, B);
+    h.Line(CutPen, E, L);
+    v.Line(CutPen, E, L);
     h.Dots(DotPen, ColorBrush(White), {A1}, 3);
     v.Dots(DotPen, ColorBrush(White), {A1, B1}, 3);
     h.Dots(DotPen, ColorBrush(White), {B1}, 3);
