@@ -248,7 +248,7 @@ void ContourOfCone() {
     Select(ThinPen(DarkBlue));
     // The closing curves of the contour in the plan (G1e to G2e) and in the
     // frontal view (Q2e to Q1e).
-    const Pt3 corner = (1 + CornerBeyondI) * Pt3(P[I]) - CornerBeyondI * Pt3(P[S2]);
+    const Pt3 corner = PointAt(P[I], P[S2], -CornerBeyondI);
     BreakLine(h, G1e, G2e, {corner.x, corner.y - CornerOff}, ContourBend);
     BreakLine(v, Q2e, Q1e, {corner.x, corner.z + CornerOff}, ContourBend);
     h.Dots({S2}, 3);

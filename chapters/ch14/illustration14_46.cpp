@@ -32,8 +32,8 @@ constexpr Pt3 HStartFromGround = {50, -20, -75}, HStartToEnd = {90, 100, 0};
 constexpr double HPlanShort = 50;
 constexpr Pt3 FFromGround = {90, 47, -50}, FToEnd = {60, 0, -50};
 constexpr double MFromLeft = 25, MDepth = 90, MHeight = 30;
-// L on a: the weights of K and of a's end.
-constexpr double LWeightOfK = 0.35, LWeightOfAEnd = 0.65;
+// L on a: its share of the way from K to a's end.
+constexpr double LAlongA = 0.65;
 constexpr double MNHalfLength = 65;  // m and n drawn this far either side of M
 
 // The pens beside the chapter's: KL on a and FC parallel to it, the
@@ -72,7 +72,7 @@ void Construct() {
     // The true length d of a segment KL of a, by the right triangle on
     // K''L'' with the difference of depths (signed: a negative one acts as
     // its length, and the point of smaller x is the leg's end).
-    P[L] = LWeightOfK * Pt3(P[K]) + LWeightOfAEnd * Pt3(P[LineAEnd]);
+    P[L] = PointAt(P[K], P[LineAEnd], LAlongA);
     const double frontSlopeA = front.Slope(K, LineAEnd);
     front.Set(DepthLegEnd, PointAlong(front.Stored(L), -1 / frontSlopeA, P[K].y - P[L].y, SmallerX));
     const double d = TrueLengthD();

@@ -120,7 +120,7 @@ void Construct() {
     plan.PointAtX(Four, K, -1 / planSlopeA, P[Four].x);  // on h1', perpendicular to a'
     plan.Set(Five, PointAtY(plan.Stored(Three), plan.Slope(Three, Four), P[HMeetsF].y));
     front.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
-    P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);
+    P[BEnd] = PointAt(P[K], P[Five], -BBeyondK);
 }
 
 // ---------------------------------------------------------------- steps

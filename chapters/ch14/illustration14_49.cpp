@@ -123,8 +123,8 @@ void Construct() {
     P[B].y = P[A].y - ClampedRoot(r * r - dx * dx);
     plan.Set(ArcStart, P[A].x + r * std::cos(ArcFrom), P[A].y + r * std::sin(ArcFrom));
     plan.Set(ArcEnd, P[A].x + r * std::cos(ArcTo), P[A].y - r * std::sin(ArcTo));
-    P[KStart] = (1 + KOverhang) * Pt3(P[A]) - KOverhang * Pt3(P[B]);
-    P[KEnd] = (1 + KOverhang) * Pt3(P[B]) - KOverhang * Pt3(P[A]);
+    P[KStart] = PointAt(P[A], P[B], -KOverhang);
+    P[KEnd] = PointAt(P[B], P[A], -KOverhang);
 }
 
 // The points' names, a table for each view of a step that names them.

@@ -106,8 +106,8 @@ void Construct() {
     P[B].z = Gamma2Z();
     plan.PointAt(H3End, ThreeOnA, B, H34Share);
     plan.PointAt(H4End, FourOnB, B, H34Share);
-    P[LineABStart] = (1 + ABOverhang) * Pt3(P[A]) - ABOverhang * Pt3(P[B]);
-    P[LineABEnd] = (1 + ABOverhang) * Pt3(P[B]) - ABOverhang * Pt3(P[A]);
+    P[LineABStart] = PointAt(P[A], P[B], -ABOverhang);
+    P[LineABEnd] = PointAt(P[B], P[A], -ABOverhang);
 }
 
 // ---------------------------------------------------------------- steps

@@ -199,7 +199,7 @@ void Construct() {
     P[One] = 0.5 * (Pt3(P[CBStart]) + Pt3(P[CBEnd]));  // halving is exact
     P[BCStart] = {P[CBStart].x - BStartLeftOfC * Unit, P[CBEnd].y + BStartDeeperThanCEnd * Unit,
                   P[CBEnd].z + BStartLowerThanCEnd * Unit};
-    P[BCEnd] = (1 + BBeyondOne) * Pt3(P[One]) - BBeyondOne * Pt3(P[BCStart]);
+    P[BCEnd] = PointAt(P[One], P[BCStart], -BBeyondOne);
     // The frontal f of Gamma, f' on the axis X: its points on c and on b.
     const double planSlopeC = plan.Slope(CBStart, CBEnd), frontSlopeC = front.Slope(BCStart, BCEnd);
     const double planSlopeB = plan.Slope(BCStart, BCEnd), frontSlopeB = front.Slope(CBStart, CBEnd);
