@@ -112,7 +112,7 @@ void Construct() {
     // NNameBeyond of the way from the end to O beyond O.
     P[NEnd] = (1 + NBeyond) * (2.0 * P[O] - P[A]) - NBeyond * P[A];
     P[NEnd].z = PointAtX(v.Stored(O), frontSlopeN, P[NEnd].x).y;
-    P[NName] = (1 + NNameBeyond) * P[O] - NNameBeyond * P[NEnd];
+    P[NName] = PointAt(P[O], P[NEnd], -NNameBeyond);
 
     // The great circle of the plane through n square to П2: its end T'' on
     // n'', its ellipse in the plan, which n' meets at N'.
