@@ -221,25 +221,6 @@ enum Point : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K, F1FrontEnd, FF
 extern PointTable<PointCount> P;
 }  // namespace perpendicular_planes
 
-// ============================================ illustration 14.57: its named points, in design units
-// The ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
-// a on Pi5 (LineA5...), in Gamma's trace there; the x where Sigma's trace
-// meets the axis X (an x alone); Gamma's trace through the point on X45 and
-// on to its end at right angles to X45; the points 1 of m and 2 of n on a;
-// on Pi4 the foot on X14 of their links and the ends of m and n, with the
-// feet on X45 and the points on Pi5 the ends of m and n carry over to, two
-// by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
-// X14 of n's far end between) and their ends; the end of a'.
-namespace line_by_two_changes {
-// clang-format off
-enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
-             SigmaOnAxisX, GammaOnAxis45, GammaTraceEnd, OneOnM, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
-             LineN4Start, LineN4End, M4FootOnAxis45, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
-             MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
-// clang-format on
-extern PointTable<PointCount> P;
-}  // namespace line_by_two_changes
-
 // ============================================ illustration 14.38: the points its test reads, in design units
 // A; the ends of b' (in front, BStart is also b''1's start); B', the ends
 // of the arc about A'', B''1 and B''2, the end of b''1 (at the x of b''2's

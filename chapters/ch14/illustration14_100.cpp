@@ -117,11 +117,30 @@ void GivenSphereAndLineF() {
     SphereCentreLines(v, h, O, RadiusOfSphere, CentreLine);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel LabelsOfSphereAndFVNames[] = {{O, -24, -19, "O''"}};
+constexpr TableLabel LabelsOfSphereAndFHNames[] = {{O, -22, -19, "O'"}};
+constexpr TableLabel LabelsOfSphereAndFVNames2[] = {{A, -9, -21, "A''"}, {F2, -50, 0, "f''"}};
+constexpr TableLabel ConcentricSphereNames[] = {{CalloutOut, -45, -20, "R + d"}};
+constexpr TableLabel PlanOfANames[] = {{A, -17, 2, "A'"}};
+constexpr TableLabel PerpendicularKNames[] = {{KFootOnF, -42, -40, "k''"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Start, -10, 0, "1"}};
+constexpr TableLabel PointAOnPi4Names[] = {{A4, -20, -12, "A'"}};
+constexpr TableLabel SectionMFrontNames[] = {{MFrontLo, -12, 23, "m''"}};
+constexpr TableLabel SectionMOnPi4Names[] = {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}};
+constexpr TableLabel TangentOnPi4Names[] = {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}};
+constexpr TableLabel TangentOnPi4Names2[] = {{One4, 8, -12, "1'"}};
+constexpr TableLabel PointOneVNames[] = {{One, 9, -5, "1''"}};
+constexpr TableLabel PointOneHNames[] = {{One, 6, -18, "1'"}};
+constexpr TableLabel LineKPlanNames[] = {{KPlanEnd, 10, -12, "k'"}};
+constexpr TableLabel PointKVNames[] = {{K, -25, -1, "K''"}};
+constexpr TableLabel PointKHNames[] = {{K, 7, -14, "K'"}};
+
 void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{O, -24, -19, "O''"}});
-    h.Labels(19, Times, Italic, {{O, -22, -19, "O'"}});
-    v.Labels(19, Times, Italic, {{A, -9, -21, "A''"}, {F2, -50, 0, "f''"}});
+    v.Labels(19, Times, Italic, LabelsOfSphereAndFVNames);
+    h.Labels(19, Times, Italic, LabelsOfSphereAndFHNames);
+    v.Labels(19, Times, Italic, LabelsOfSphereAndFVNames2);
     h.Labels(19, Times, Italic, {{{P[F2].x - 15, P[O].y - 23}, 0, 0, "f'"}});
     v.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere + 20, P[O].z - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
     h.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere + 5, P[O].y + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
@@ -133,8 +152,8 @@ void Given() {
     GivenSphereAndLineF();
     TwoViewLink(LinkPen, h, v, F1);
     v.Line(LinkPen, v.Stored(A), Pt{P[A].x, P[A].z + 20});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
-    v.Dots({F1, A}, 3);
+    h.Dots(DotPen, NoBrush, {F1}, 3);
+    v.Dots(DotPen, NoBrush, {F1, A}, 3);
     LabelsOfSphereAndF();
     Text14_100Page1();
 }
@@ -146,14 +165,14 @@ void ConcentricSphere() {
     Select(ColorBrush(Black));
     v.Path(ThinPen(Black), {v.Stored(CalloutOn), v.Stored(CalloutOut), Pt{P[CalloutOut].x - 50, P[CalloutOut].z}});
     v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, View::BackTowardsSmallerX, View::WholeHead);
-    v.Labels(19, Times, Italic, {{CalloutOut, -45, -20, "R + d"}});
+    v.Labels(19, Times, Italic, ConcentricSphereNames);
     Text14_100Page2();
 }
 
 void LevelPlaneOfA() {
     v.Line(ThickPen(Teal), LevelLo, LevelHi);
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
 }
 
 void LevelCircle() {
@@ -164,9 +183,9 @@ void LevelCircle() {
 
 void PlanOfA() {
     LineBetweenViews(LinkPen, v, Pt{P[A].x, P[A].z + 20}, h, h.Stored(A));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots({A}, 3);
-    h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    h.Labels(19, Times, Italic, PlanOfANames);
 }
 
 void PerpendicularK() {
@@ -174,27 +193,27 @@ void PerpendicularK() {
     v.RightAngleSign(SignOnRoots{v.Stored(KFootOnF), slopeF, slopeK, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(DarkBlue), A, KFrontEnd);
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Labels(19, Times, Italic, {{KFootOnF, -42, -40, "k''"}});
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    v.Labels(19, Times, Italic, PerpendicularKNames);
 }
 
 void NewAxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Line(ThinPen(Black), Pt{10, P[O].y}, h.Stored(F1));
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
+    h.Dots(DotPen, NoBrush, {F1}, 3);
     h.Labels(20, Times, Regular, {{{15, P[O].y + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -23, -10, "X"}});
-    h.Labels(15, Times, Regular, {{X1Start, -10, 0, "1"}});
+    h.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 void PointAOnPi4() {
     LineBetweenViews(LinkPen, v, A, h, A4);
     h.Line(ThickPen(Green), AFootOnX1, A4);
     h.Line(ThickPen(Green), Pt{P[A].x, P[O].y}, h.Stored(A));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots({A, A4}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A, A4}, 3);
     h.LabelBar(A4, -20, -4, -12);
-    h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
+    h.Labels(19, Times, Italic, PointAOnPi4Names);
 }
 
 void SectionMFront() {
@@ -202,8 +221,8 @@ void SectionMFront() {
     v.Line(ThickPen(DarkBlue), A, MFrontLo);
     v.Line(ThickPen(DarkBlue), MFrontHi, KFrontEnd);
     v.Line(DashedPen(Blue), MFrontLo, MFrontHi);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Labels(19, Times, Italic, {{MFrontLo, -12, 23, "m''"}});
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    v.Labels(19, Times, Italic, SectionMFrontNames);
 }
 
 void SectionMOnPi4() {
@@ -217,8 +236,8 @@ void SectionMOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM());
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O4}, 3);
-    h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
+    h.Dots(DotPen, NoBrush, {O4}, 3);
+    h.Labels(19, Times, Italic, SectionMOnPi4Names);
 }
 
 void TangentOnPi4() {
@@ -226,35 +245,35 @@ void TangentOnPi4() {
     h.LabelBar(K4, 10, 26, -12);
     h.LabelBar(K4, 26, 40, 50);
     h.LabelBar(One4, 8, 19, -12);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A4, K4, One4}, 3);
-    h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
-    h.Labels(16, Times, Regular, {{One4, 8, -12, "1'"}});
+    h.Dots(DotPen, NoBrush, {A4, K4, One4}, 3);
+    h.Labels(19, Times, Italic, TangentOnPi4Names);
+    h.Labels(16, Times, Regular, TangentOnPi4Names2);
 }
 
 void PointOne() {
     LineBetweenViews(LinkPen, h, h.Stored(One4), v, v.Stored(One));
     h.PathTo(One);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
-    v.Labels(16, Times, Regular, {{One, 9, -5, "1''"}});
-    h.Labels(16, Times, Regular, {{One, 6, -18, "1'"}});
+    h.Dots(DotPen, NoBrush, {One4}, 3);
+    v.Dots(DotPen, NoBrush, {One}, 3);
+    h.Dots(DotPen, NoBrush, {One}, 3);
+    v.Labels(16, Times, Regular, PointOneVNames);
+    h.Labels(16, Times, Regular, PointOneHNames);
 }
 
 void LineKPlan() {
     h.Line(ThickPen(DarkBlue), A, KPlanEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, One}, 3);
-    h.Labels(19, Times, Italic, {{KPlanEnd, 10, -12, "k'"}});
+    h.Dots(DotPen, NoBrush, {A, One}, 3);
+    h.Labels(19, Times, Italic, LineKPlanNames);
 }
 
 void PointK() {
     LineBetweenViews(LinkPen, h, h.Stored(K4), v, v.Stored(K));
     h.PathTo(K);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Dots({K}, 3);
-    h.Dots({K}, 3);
-    v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
-    h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
+    h.Dots(DotPen, NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K}, 3);
+    h.Dots(DotPen, NoBrush, {K}, 3);
+    v.Labels(19, Times, Italic, PointKVNames);
+    h.Labels(19, Times, Italic, PointKHNames);
 }
 
 // The answer on a cleared screen: the given data, k and K, both pages.
@@ -266,16 +285,16 @@ void Answer() {
     TwoViewLink(LinkPen, h, v, F1);
     TwoViewLink(LinkPen, v, h, A);
     TwoViewLink(LinkPen, h, v, K);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
-    v.Dots({F1, A}, 3);
-    h.Dots({A, K}, 3);
-    v.Dots({K}, 3);
+    h.Dots(DotPen, NoBrush, {F1}, 3);
+    v.Dots(DotPen, NoBrush, {F1, A}, 3);
+    h.Dots(DotPen, NoBrush, {A, K}, 3);
+    v.Dots(DotPen, NoBrush, {K}, 3);
     LabelsOfSphereAndF();
-    h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
-    v.Labels(19, Times, Italic, {{KFootOnF, -42, -40, "k''"}});
-    h.Labels(19, Times, Italic, {{KPlanEnd, 10, -12, "k'"}});
-    v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
-    h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
+    h.Labels(19, Times, Italic, PlanOfANames);
+    v.Labels(19, Times, Italic, PerpendicularKNames);
+    h.Labels(19, Times, Italic, LineKPlanNames);
+    v.Labels(19, Times, Italic, PointKVNames);
+    h.Labels(19, Times, Italic, PointKHNames);
     Text14_100Page1();
     Text14_100Page2();
 }

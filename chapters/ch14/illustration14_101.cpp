@@ -16,6 +16,12 @@
 
 namespace {
 
+// The pens beside the chapter's: BL, E's lines and the section, the
+// horizontal and frontal of the plane through 4 square to BL, and the
+// line 5 6.
+constexpr Pen CutPen = ThickPen(Teal), SquareHorizontalPen = ThickPen(Red), SquareFrontalPen = ThickPen(Olive),
+              FiveSixPen = ThickPen(DarkGreen);
+
 using namespace pyramid_isosceles_section;
 
 // ------------------------------------------------------------- givens
@@ -109,116 +115,159 @@ void Construct() {
 // ------------------------------------------------------------- steps
 // The pyramid's outline in both views, then its hidden edges.
 void DrawPyramid() {
-    v.Path(ThickPen(DarkBlue), {A, C, S, A});
-    h.Path(ThickPen(DarkBlue), {A, B, C, S, A});
-    h.Line(ThickPen(DarkBlue), S, B);
+    v.Path(EdgePen, {A, C, S, A});
+    h.Path(EdgePen, {A, B, C, S, A});
+    h.Line(EdgePen, S, B);
     v.Line(DashedPen(Blue), B, S);
     h.Line(DashedPen(Blue), A, C);
 }
+
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{S, -23, -11, "S''"},
+                                      {A, -22, -15, "A''"},
+                                      {B, -24, 3, "B''"},
+                                      {C, 6, 3, "C''"},
+                                      {A1, -23, -21, "A''"}};
+constexpr TableLabel GivenHNames[] = {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}};
+constexpr TableLabel GivenVIndices[] = {{A1, -13, -11, "1"}};
+constexpr TableLabel FrontalAt30VNames[] = {{F, -60, 37, "f''"}};
+constexpr TableLabel FrontalAt30HNames[] = {{F, -60, 3, "f'"}};
+constexpr TableLabel FrontalAt30VIndices[] = {{F, -52, 47, "0"}};
+constexpr TableLabel FrontalAt30HIndices[] = {{F, -53, 13, "0"}};
+constexpr TableLabel FrontalAt30VIndices2[] = {{P2, 28, 40, "30"}};
+constexpr TableLabel HorizontalOfFaceFrontNames[] = {{H, -10, -20, "h''"}};
+constexpr TableLabel HorizontalOfFaceFrontNames2[] = {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}};
+constexpr TableLabel HorizontalOfFacePlanNames[] = {{H, 8, -12, "h'"}};
+constexpr TableLabel PointThreeFrontNames[] = {{P3, -5, -19, "3''"}};
+constexpr TableLabel PointThreePlanNames[] = {{P3, 6, -19, "3'"}};
+constexpr TableLabel PointThreeTurnedNames[] = {{P3bar, 13, -11, "3'"}};
+constexpr TableLabel PointLPlanNames[] = {{L, 25, -44, "L'"}};
+constexpr TableLabel PointLFrontNames[] = {{L, -21, -10, "L''"}};
+constexpr TableLabel RestageVNames[] = {{S, -23, -11, "S''"}, {A, -22, -15, "A''"},  {B, -24, 3, "B''"},
+                                        {C, 6, 3, "C''"},     {A1, -22, -25, "A''"}, {L, 8, -10, "L''"}};
+constexpr TableLabel RestageHNames[] = {{S, 10, -10, "S'"},
+                                        {B, -21, -14, "B'"},
+                                        {A, -19, -15, "A'"},
+                                        {C, 6, -17, "C'"},
+                                        {L, 8, -10, "L'"}};
+constexpr TableLabel RestageVNames2[] = {{E, -10, -21, "E''"}};
+constexpr TableLabel RestageHNames2[] = {{E, -10, 4, "E'"}};
+constexpr TableLabel MidpointFourVNames[] = {{M4, 8, -6, "4''"}};
+constexpr TableLabel MidpointFourHNames[] = {{M4, 8, -11, "4'"}};
+constexpr TableLabel PlaneThroughFourVNames[] = {{F1e, -20, -12, "f''"}};
+constexpr TableLabel PlaneThroughFourHNames[] = {{H1e, -23, -10, "h'"}};
+constexpr TableLabel PlaneThroughFourVIndices[] = {{F1e, -13, -2, "1"}};
+constexpr TableLabel PlaneThroughFourHIndices[] = {{H1e, -13, 0, "1"}};
+constexpr TableLabel PointsFiveSixFrontNames[] = {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}};
+constexpr TableLabel PointsFiveSixPlanNames[] = {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}};
+constexpr TableLabel PointEPlanNames[] = {{E, 20, 23, "E'"}};
+constexpr TableLabel PointEFrontNames[] = {{E, -10, -22, "E''"}};
+constexpr TableLabel PointA1Names[] = {{A1, -10, 4, "A'"}};
+constexpr TableLabel PointA1Indices[] = {{A1, 0, 13, "1"}};
+constexpr TableLabel PointsB1C1VNames[] = {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}};
+constexpr TableLabel PointsB1C1HNames[] = {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}};
+constexpr TableLabel PointsB1C1VIndices[] = {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}};
+constexpr TableLabel PointsB1C1HIndices[] = {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}};
 
 void Given() {
     Construct();
     SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
     DrawPyramid();
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, 3);
+    v.Dots(DotPen, NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic,
-             {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
-    h.Labels(19, Times, Italic, {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}});
-    v.Labels(15, Times, Regular, {{A1, -13, -11, "1"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(15, Times, Regular, GivenVIndices);
     Text14_101Page1();
 }
 
 // f0 through B at 30 degrees to П1, its angle marked.
 void FrontalAt30() {
-    Select(ThinPen(Black));
+    Select(SignPen);
     Select(ColorBrush(Black));
-    v.Line(ThinPen(Black), Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
+    v.Line(SignPen, Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
     v.Arc(v.Stored(B), AngleArc, AngleArc, v.Stored(P1), v.Stored(P2));
     v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
-    v.Line(ThickPen(Teal), B, F);
-    h.Line(ThickPen(Teal), B, F);
-    v.Labels(19, Times, Italic, {{F, -60, 37, "f''"}});
-    h.Labels(19, Times, Italic, {{F, -60, 3, "f'"}});
-    v.Labels(15, Times, Regular, {{F, -52, 47, "0"}});
-    h.Labels(15, Times, Regular, {{F, -53, 13, "0"}});
-    v.Labels(19, Times, Regular, {{P2, 28, 40, "30"}});
+    DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, SignPen);
+    v.Line(CutPen, B, F);
+    h.Line(CutPen, B, F);
+    v.Labels(19, Times, Italic, FrontalAt30VNames);
+    h.Labels(19, Times, Italic, FrontalAt30HNames);
+    v.Labels(15, Times, Regular, FrontalAt30VIndices);
+    h.Labels(15, Times, Regular, FrontalAt30HIndices);
+    v.Labels(19, Times, Regular, FrontalAt30VIndices2);
     Text14_101Page2();
 }
 
 // The horizontal h of the face BSC through 1 and 2.
 void HorizontalOfFaceFront() {
-    v.Line(ThickPen(Purple), K1, H);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, 3);
-    v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
-    v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
+    v.Line(HorizontalPen, K1, H);
+    v.Dots(DotPen, ColorBrush(White), {K1, K2}, 3);
+    v.Labels(19, Times, Italic, HorizontalOfFaceFrontNames);
+    v.Labels(16, Times, Regular, HorizontalOfFaceFrontNames2);
 }
 
 void PointsOneTwoPlan() {
     TwoViewLink(LinkPen, v, h, K1);
     TwoViewLink(LinkPen, v, h, K2);
-    h.Path(ThinPen(Black), h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
-    Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, 3);
-    h.Dots({K1, K2}, 3);
-    h.Labels(16, Times, Regular, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
+    h.Path(SignPen, h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
+    v.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void HorizontalOfFacePlan() {
-    h.Line(ThickPen(Purple), K1, H);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
-    h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
+    h.Line(HorizontalPen, K1, H);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Labels(19, Times, Italic, HorizontalOfFacePlanNames);
 }
 
 // 3 where f0 meets h's level.
 void PointThreeFront() {
-    v.Line(ThickPen(Purple), H, P3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, 3);
-    v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
+    v.Line(HorizontalPen, H, P3);
+    v.Dots(DotPen, NoBrush, {P3}, 3);
+    v.Labels(16, Times, Regular, PointThreeFrontNames);
 }
 
 void PointThreePlan() {
     TwoViewLink(LinkPen, v, h, P3);
-    Select(ThinPen(DarkBlue));
-    v.Dots({P3}, 3);
-    h.Dots({P3}, 3);
-    h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
+    v.Dots(DotPen, NoBrush, {P3}, 3);
+    h.Dots(DotPen, NoBrush, {P3}, 3);
+    h.Labels(16, Times, Regular, PointThreePlanNames);
 }
 
 // 3 turned about B's vertical onto h' at 3̄.
 void PointThreeTurned() {
     const double r = TurnRadius();
-    Select(ThickPen(Teal));
+    Select(CutPen);
     h.Arc(h.Stored(B), r, r, h.Stored(P3bar), h.Stored(P3));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
+    h.Dots(DotPen, NoBrush, {P3bar, P3}, 3);
     h.LabelBar(P3bar, 13, 24, -11);
-    h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
+    h.Labels(16, Times, Regular, PointThreeTurnedNames);
 }
 
 // B3̄ meets C'S' at L': BL rises at 30 degrees.
 void PointLPlan() {
-    h.Line(ThickPen(Teal), B, P3bar);
-    h.Path(ThinPen(Black), h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
-    Select(ThinPen(DarkBlue));
-    h.Dots({L, B}, 3);
-    v.Dots({B}, 3);
-    h.Dots({P3bar}, 3);
-    h.Labels(19, Times, Italic, {{L, 25, -44, "L'"}});
+    h.Line(CutPen, B, P3bar);
+    h.Path(SignPen, h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
+    h.Dots(DotPen, NoBrush, {L, B}, 3);
+    v.Dots(DotPen, NoBrush, {B}, 3);
+    h.Dots(DotPen, NoBrush, {P3bar}, 3);
+    h.Labels(19, Times, Italic, PointLPlanNames);
 }
 
 void PointLFront() {
     TwoViewLink(LinkPen, h, v, L);
-    Select(ThinPen(DarkBlue));
-    h.Dots({L}, 3);
-    v.Dots({L}, 3);
-    v.Labels(19, Times, Italic, {{L, -21, -10, "L''"}});
+    h.Dots(DotPen, NoBrush, {L}, 3);
+    v.Dots(DotPen, NoBrush, {L}, 3);
+    v.Labels(19, Times, Italic, PointLFrontNames);
 }
 
 void SegmentBL() {
-    v.Line(ThickPen(Teal), B, L);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, 3);
+    v.Line(CutPen, B, L);
+    v.Dots(DotPen, NoBrush, {B, L}, 3);
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -226,35 +275,28 @@ void SegmentBL() {
 void Restage(bool withE) {
     ClearScreen();
     DrawPyramid();
-    v.Line(ThickPen(Teal), B, L);
-    h.Line(ThickPen(Teal), B, L);
+    v.Line(CutPen, B, L);
+    h.Line(CutPen, B, L);
     if (withE) {
-        v.Line(ThickPen(Teal), E, B);
-        v.Line(ThickPen(Teal), E, L);
-        h.Line(ThickPen(Teal), E, B);
-        h.Line(ThickPen(Teal), E, L);
+        v.Line(CutPen, E, B);
+        v.Line(CutPen, E, L);
+        h.Line(CutPen, E, B);
+        h.Line(CutPen, E, L);
     }
     v.Line(DashedPen(Blue), B, S);
     h.Line(DashedPen(Blue), A, C);
-    Select(ThinPen(DarkBlue));
-    v.Dots({A1, B, L}, 3);
-    h.Dots({B, L}, 3);
+    Select(DotPen);
+    v.Dots(DotPen, NoBrush, {A1, B, L}, 3);
+    h.Dots(DotPen, NoBrush, {B, L}, 3);
     if (withE) {
         h.Dots({E}, 3);
         v.Dots({E}, 3);
     }
-    v.Labels(19, Times, Italic,
-             {{S, -23, -11, "S''"},
-              {A, -22, -15, "A''"},
-              {B, -24, 3, "B''"},
-              {C, 6, 3, "C''"},
-              {A1, -22, -25, "A''"},
-              {L, 8, -10, "L''"}});
-    h.Labels(19, Times, Italic,
-             {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}, {L, 8, -10, "L'"}});
+    v.Labels(19, Times, Italic, RestageVNames);
+    h.Labels(19, Times, Italic, RestageHNames);
     if (withE) {
-        v.Labels(19, Times, Italic, {{E, -10, -21, "E''"}});
-        h.Labels(19, Times, Italic, {{E, -10, 4, "E'"}});
+        v.Labels(19, Times, Italic, RestageVNames2);
+        h.Labels(19, Times, Italic, RestageHNames2);
     }
     v.Labels(withE ? 14 : 15, Times, Regular, {{A1, -12, withE ? -16.0 : -15.0, "1"}});
     Text14_101Page1();
@@ -265,15 +307,14 @@ void SecondStage() { Restage(false); }
 
 // 4 midway on BL, its halves ticked.
 void MidpointFour() {
-    Select(ThinPen(Black));
+    Select(SignPen);
     v.Tick(T1, -6, -2, 6, 2);
     v.Tick(T2, -6, -2, 6, 2);
     TwoViewLink(LinkPen, h, v, M4);
-    Select(ThinPen(Red));
-    v.Dots({M4}, 3);
-    h.Dots({M4}, 3);
-    v.Labels(16, Times, Regular, {{M4, 8, -6, "4''"}});
-    h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
+    v.Dots(ThinPen(Red), NoBrush, {M4}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {M4}, 3);
+    v.Labels(16, Times, Regular, MidpointFourVNames);
+    h.Labels(16, Times, Regular, MidpointFourHNames);
 }
 
 // The plane (h1, f1) through 4 square to BL.
@@ -283,75 +324,71 @@ void PlaneThroughFour() {
                      2);
     v.RightAngleSign(
         SignOnRoots{v.Stored(M4), frontSlopeBL, -1 / frontSlopeBL, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Red), M4, H1e);
-    v.Line(ThickPen(Red), v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
-    v.Line(ThickPen(Olive), M4, F1e);
-    h.Line(ThickPen(Olive), h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
+    h.Line(SquareHorizontalPen, M4, H1e);
+    v.Line(SquareHorizontalPen, v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
+    v.Line(SquareFrontalPen, M4, F1e);
+    h.Line(SquareFrontalPen, h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     v.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
-    h.Dots({M4}, 3);
-    v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
+    h.Dots(ThinPen(Red), ColorBrush(White), {M4}, 3);
+    v.Labels(19, Times, Italic, PlaneThroughFourVNames);
     h.Labels(19, Times, Italic, {{{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H1e].x - 45, P[M4].z - 12}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{H1e, -23, -10, "h'"}});
-    v.Labels(15, Times, Regular, {{F1e, -13, -2, "1"}});
+    h.Labels(19, Times, Italic, PlaneThroughFourHNames);
+    v.Labels(15, Times, Regular, PlaneThroughFourVIndices);
     h.Labels(15, Times, Regular, {{{P[F1e].x - 10, P[M4].y + 13}, 0, 0, "1"}});
     v.Labels(15, Times, Regular, {{{P[H1e].x - 35, P[M4].z - 2}, 0, 0, "1"}});
-    h.Labels(15, Times, Regular, {{H1e, -13, 0, "1"}});
+    h.Labels(15, Times, Regular, PlaneThroughFourHIndices);
 }
 
 // 5 where f1 meets SA's frontal view, 6 where h1 does.
 void PointsFiveSixFront() {
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, 3);
-    v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
+    v.Dots(DotPen, NoBrush, {K5, K6}, 3);
+    v.Labels(16, Times, Regular, PointsFiveSixFrontNames);
 }
 
 void PointsFiveSixPlan() {
     TwoViewLink(LinkPen, v, h, K5);
     TwoViewLink(LinkPen, v, h, K6);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K5}, 3);
-    h.Dots({K5}, 3);
-    v.Dots({K6}, 3);
-    h.Dots({K6}, 3);
-    h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
+    v.Dots(DotPen, NoBrush, {K5}, 3);
+    h.Dots(DotPen, NoBrush, {K5}, 3);
+    v.Dots(DotPen, NoBrush, {K6}, 3);
+    h.Dots(DotPen, NoBrush, {K6}, 3);
+    h.Labels(16, Times, Regular, PointsFiveSixPlanNames);
 }
 
 // 5'6' meets S'A' at E': EB = EL.
 void PointEPlan() {
-    h.Path(ThinPen(Black), h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
-    h.Line(ThickPen(DarkGreen), K5, K6);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
-    h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
+    h.Path(SignPen, h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
+    h.Line(FiveSixPen, K5, K6);
+    h.Dots(DotPen, NoBrush, {E}, 3);
+    h.Labels(19, Times, Italic, PointEPlanNames);
 }
 
 void PointEFront() {
     TwoViewLink(LinkPen, h, v, E);
-    Select(ThinPen(DarkBlue));
-    h.Dots({E}, 3);
-    v.Dots({E}, 3);
-    v.Labels(19, Times, Italic, {{E, -10, -22, "E''"}});
+    h.Dots(DotPen, NoBrush, {E}, 3);
+    v.Dots(DotPen, NoBrush, {E}, 3);
+    v.Labels(19, Times, Italic, PointEFrontNames);
 }
 
 void TriangleEBL() {
-    v.Line(ThickPen(Teal), E, B);
-    v.Line(ThickPen(Teal), E, L);
-    h.Line(ThickPen(Teal), E, B);
-    h.Line(ThickPen(Teal), E, L);
-    Select(ThinPen(DarkBlue));
-    h.Dots({E}, 3);
-    v.Dots({E, B, L}, 3);
-    h.Dots({B, L}, 3);
+    v.Line(CutPen, E, B);
+    v.Line(CutPen, E, L);
+    h.Line(CutPen, E, B);
+    h.Line(CutPen, E, L);
+    h.Dots(DotPen, NoBrush, {E}, 3);
+    v.Dots(DotPen, NoBrush, {E, B, L}, 3);
+    h.Dots(DotPen, NoBrush, {B, L}, 3);
 }
 
 void ThirdStage() { Restage(true); }
 
 void PointA1() {
     TwoViewLink(LinkPen, v, h, A1);
-    Select(ThinPen(DarkBlue));
-    h.Dots({A1}, 3);
-    v.Dots({A1}, 3);
-    h.Labels(19, Times, Italic, {{A1, -10, 4, "A'"}});
-    h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
+    h.Dots(DotPen, NoBrush, {A1}, 3);
+    v.Dots(DotPen, NoBrush, {A1}, 3);
+    h.Labels(19, Times, Italic, PointA1Names);
+    h.Labels(14, Times, Regular, PointA1Indices);
 }
 
 // The section A1B1C1 through A1 parallel to EBL.
@@ -360,19 +397,18 @@ void PointsB1C1() {
     v.Line(DashedPen(Blue), A1, B1);
     h.Line(DashedPen(Blue), A1, C1);
     v.Line(DashedPen(Blue), B1, C1);
-    h.Line(ThickPen(DarkBlue), A1, B1);
-    v.Line(ThickPen(DarkBlue), A1, C1);
-    h.Line(ThickPen(DarkBlue), B1, C1);
-    Select(ThinPen(DarkBlue));
-    h.Dots({A1}, 3);
-    v.Dots({A1, B1}, 3);
-    h.Dots({B1}, 3);
-    v.Dots({C1}, 3);
-    h.Dots({C1}, 3);
-    v.Labels(19, Times, Italic, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
-    h.Labels(19, Times, Italic, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
-    v.Labels(14, Times, Regular, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
-    h.Labels(14, Times, Regular, {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}});
+    h.Line(EdgePen, A1, B1);
+    v.Line(EdgePen, A1, C1);
+    h.Line(EdgePen, B1, C1);
+    h.Dots(DotPen, NoBrush, {A1}, 3);
+    v.Dots(DotPen, NoBrush, {A1, B1}, 3);
+    h.Dots(DotPen, NoBrush, {B1}, 3);
+    v.Dots(DotPen, NoBrush, {C1}, 3);
+    h.Dots(DotPen, NoBrush, {C1}, 3);
+    v.Labels(19, Times, Italic, PointsB1C1VNames);
+    h.Labels(19, Times, Italic, PointsB1C1HNames);
+    v.Labels(14, Times, Regular, PointsB1C1VIndices);
+    h.Labels(14, Times, Regular, PointsB1C1HIndices);
 }
 
 void Section() {
@@ -385,20 +421,20 @@ void Section() {
     h.Line(DashedPen(Blue), A1, C1);
     v.Line(DashedPen(Blue), B1, C1);
     v.Line(DashedPen(Blue), B, S);
-    h.Line(ThickPen(DarkBlue), A1, B1);
-    v.Line(ThickPen(DarkBlue), A1, C1);
-    h.Line(ThickPen(DarkBlue), B1, C1);
-    h.Line(ThickPen(DarkBlue), S, B);
-    h.Line(ThickPen(Teal), E, L);
-    v.Line(ThickPen(Teal), E, L);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 3);
-    v.Dots({A1, B1}, 3);
-    h.Dots({B1}, 3);
-    v.Dots({C1}, 3);
-    h.Dots({C1, B}, 3);
-    v.Dots({B, L}, 3);
-    h.Dots({L, E}, 3);
-    v.Dots({E}, 3);
+    h.Line(EdgePen, A1, B1);
+    v.Line(EdgePen, A1, C1);
+    h.Line(EdgePen, B1, C1);
+    h.Line(EdgePen, S, B);
+    h.Line(CutPen, E, L);
+    v.Line(CutPen, E, L);
+    h.Dots(DotPen, ColorBrush(White), {A1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {A1, B1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {B1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {C1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {C1, B}, 3);
+    v.Dots(DotPen, ColorBrush(White), {B, L}, 3);
+    h.Dots(DotPen, ColorBrush(White), {L, E}, 3);
+    v.Dots(DotPen, ColorBrush(White), {E}, 3);
 }
 
 const StepRoutine Steps[] = {Given,

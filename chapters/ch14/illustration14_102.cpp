@@ -150,6 +150,13 @@ void Construct() {
     h.PointAt(HPlanEnd, T, H, HPast);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenNames[] = {{J, -23, -10, "k''"}};
+constexpr TableLabel GivenNames2[] = {{S, -55, 40, "Ф''"}};
+constexpr TableLabel ApexKOnLineKVNames[] = {{K, -10, -22, "K''"}};
+constexpr TableLabel ApexKOnLineKHNames[] = {{K, 6, 4, "K'"}};
+constexpr TableLabel HorizontalTangentFromTVNames[] = {{T, 60, 3, "h''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -164,13 +171,12 @@ void Given() {
     LineBetweenViews(CentreLine, v, v.Stored(S) - Pt{0, CentreLinePast}, h, Pt{P[O].x, P[O].y + R + CentreLinePast});
     h.Line(CentreLine, Pt{P[O].x - R - CentreLinePast, P[O].y}, Pt{P[O].x + R + CentreLinePast, P[O].y});
     LineBetweenViews(LinkPen, v, T, h, T);
-    Select(ThinPen(DarkBlue));
-    v.Dots({T}, 3);
-    h.Dots({T}, 3);
+    v.Dots(DotPen, NoBrush, {T}, 3);
+    h.Dots(DotPen, NoBrush, {T}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
+    v.Labels(19, Times, Italic, GivenNames);
     h.Labels(19, Times, Italic, {{{kEnd.x - 10, P[J].y + 12}, 0, 0, "k'"}});
-    v.Labels(20, Times, Regular, {{S, -55, 40, "Ф''"}});
+    v.Labels(20, Times, Regular, GivenNames2);
     h.Labels(20, Times, Regular, {{{P[O].x + R - 27, P[O].y + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }
@@ -180,7 +186,7 @@ void FirstSectionAxisA() {
     v.Path(ThinPen(Black),
            {lead, Pt{P[AEnd].x, lead.y} + ALeaderBend, Pt{P[AEnd].x + ALeaderEnd, lead.y + ALeaderBend.y}});
     v.Line(ThickPen(DarkBlue), D1, AEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {AEnd, D1}, 2);
+    v.Dots(DotPen, NoBrush, {AEnd, D1}, 2);
     h.Labels(19, Times, Italic, {{{P[AEnd].x + 53, lead.y + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -249,7 +255,7 @@ void CurvesOfAxisEnds() {
 void SectionPointZ() {
     LineBetweenViews(LinkPen, v, Z, h, Z);
     v.Dots(ThinPen(Red), ColorBrush(Red), {Z}, 2);
-    h.Dots({Z}, 2);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {Z}, 2);
 }
 
 void SectionWithMinorAxisHalfA() {
@@ -262,7 +268,7 @@ void SectionTraceOnBase() {
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     v.Line(ThinPen(Black), v.Stored(D1) - Pt{BaseLeftPast, 0}, v.Stored(D1));
     v.Line(ThinPen(Black), v.Stored(D2), v.Stored(D2) + Pt{BaseRightPast, 0});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
+    v.Dots(DotPen, ColorBrush(White), {D1}, 2);
 }
 
 // The angle α at Q between the base and the section, its arc from the base
@@ -284,10 +290,10 @@ void InclinationAlpha() {
 
 void ApexKOnLineK() {
     LineBetweenViews(LinkPen, v, K, h, K);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 3);
-    h.Dots({K}, 3);
-    v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
-    h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});
+    v.Dots(DotPen, ColorBrush(White), {K}, 3);
+    h.Dots(DotPen, ColorBrush(White), {K}, 3);
+    v.Labels(19, Times, Italic, ApexKOnLineKVNames);
+    h.Labels(19, Times, Italic, ApexKOnLineKHNames);
     Text14_102Page3();
 }
 
@@ -297,8 +303,7 @@ void GeneratorAtAlpha() {
     v.Arc(v.Stored(N), AlphaArcAtN, AlphaArcAtN, v.Stored(N) + Pt{AlphaArcAtN, 0}, arcEnd);
     v.Line(v.Stored(T), Pt{P[K].x + BasePastK, Base});
     v.Line(ThickPen(Teal), K, N);
-    Select(ThinPen(DarkBlue));
-    v.Dots({K, T}, 3);
+    v.Dots(DotPen, NoBrush, {K, T}, 3);
     h.Labels(20, Symbol, Italic, {{arcEnd, 9, -6, "a"}});
 }
 
@@ -314,17 +319,16 @@ void AuxiliaryConeBase() {
     h.Line(CentreLine, k, k + Pt{0, base + ApexCentreLinePastBase});
     Select(ThickPen(Teal));
     h.Arc(k, base, base, from, to);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
+    h.Dots(DotPen, NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {
     const Pt hEnd = h.Stored(HPlanEnd);
     h.Line(ThickPen(DarkBlue), T, HPlanEnd);
     v.Line(ThickPen(DarkBlue), v.Stored(T), Pt{P[H].x + BasePastH, Base});
-    Select(ThinPen(DarkBlue));
-    v.Dots({T}, 3);
-    h.Dots({T, H}, 3);
-    v.Labels(19, Times, Italic, {{T, 60, 3, "h''"}});
+    v.Dots(DotPen, NoBrush, {T}, 3);
+    h.Dots(DotPen, NoBrush, {T, H}, 3);
+    v.Labels(19, Times, Italic, HorizontalTangentFromTVNames);
     h.Labels(19, Times, Italic, {{hEnd, -15, 5, "h'"}});
 }
 

@@ -112,7 +112,7 @@ void Construct() {
     // NNameBeyond of the way from the end to O beyond O.
     P[NEnd] = (1 + NBeyond) * (2.0 * P[O] - P[A]) - NBeyond * P[A];
     P[NEnd].z = PointAtX(v.Stored(O), frontSlopeN, P[NEnd].x).y;
-    P[NName] = (1 + NNameBeyond) * P[O] - NNameBeyond * P[NEnd];
+    P[NName] = PointAt(P[O], P[NEnd], -NNameBeyond);
 
     // The great circle of the plane through n square to П2: its end T'' on
     // n'', its ellipse in the plan, which n' meets at N'.
@@ -131,6 +131,27 @@ void Construct() {
     for (int end : {H1, H2}) P[end].z = P[N].z;
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{O, -24, 3, "O''"}};
+constexpr TableLabel GivenHNames[] = {{O, -20, -19, "O'"}};
+constexpr TableLabel CircleOfHypotenuseNames[] = {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}};
+constexpr TableLabel AnglesAlphaBetaSigns[] = {{O0, 27, 2, "a"}};
+constexpr TableLabel ProjectionLengthsNames[] = {{Ma, 33, 10, "|O'A'|"}, {Mb, 43, -50, "|O''A''|"}};
+constexpr TableLabel ProjectionLengthsNames2[] = {{Mz, -40, 11, "z"}};
+constexpr TableLabel ProjectionLengthsSigns[] = {{Mz, -55, 10, "D"}};
+constexpr TableLabel ProjectionCirclesHNames[] = {{PlanLeaderElbow, -48, -20, "|O'A'|"}};
+constexpr TableLabel ProjectionCirclesVNames[] = {{FrontLeaderElbow, -55, -20, "|O''A''|"}};
+constexpr TableLabel NamesOfAVNames[] = {{A, -6, -22, "A''"}};
+constexpr TableLabel NamesOfAHNames[] = {{A, -20, 0, "A'"}};
+constexpr TableLabel NormalNVNames[] = {{NName, -15, 5, "n''"}};
+constexpr TableLabel NormalNHNames[] = {{NName, -15, -15, "n'"}};
+constexpr TableLabel NormalNHNames2[] = {{N, 65, -48, "N'"}};
+constexpr TableLabel PointNNames[] = {{N, 65, 12, "N''"}};
+constexpr TableLabel TangentPlaneVNames[] = {{F2, -10, -20, "f''"}};
+constexpr TableLabel TangentPlaneHNames[] = {{F2, -20, 3, "f'"}};
+constexpr TableLabel TangentPlaneVNames2[] = {{H2, -10, -20, "h''"}};
+constexpr TableLabel TangentPlaneHNames2[] = {{H2, 10, -8, "h'"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -143,12 +164,11 @@ void Given() {
                      Pt{P[O].x, P[O].z - r - CentreOverhang});
     h.Line(CentreLine, Pt{P[O].x - r - CentreOverhang, P[O].y}, Pt{P[O].x + r + CentreOverhang, P[O].y});
     v.Line(CentreLine, Pt{P[O].x - r - CentreOverhang, P[O].z}, Pt{P[O].x + r + CentreOverhang, P[O].z});
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
-    h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
     v.Labels(19, Times, Regular, {{O, -r - FrontNameLeft, -0.5 * r, "Ф''"}});
     h.Labels(19, Times, Regular, {{O, -r - PlanNameLeft, -0.5 * r, "Ф'"}});
     Text14_103Page1();
@@ -159,7 +179,7 @@ void CircleOfHypotenuse() {
     Select(ThickPen(DarkBlue));
     h.Circle(Z, HypotenuseHalf);
     h.Line(O0, A0);
-    h.Labels(19, Times, Italic, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
+    h.Labels(19, Times, Italic, CircleOfHypotenuseNames);
     Text14_103Page2();
 }
 
@@ -171,7 +191,7 @@ void AnglesAlphaBeta() {
     for (double r : BetaArcs) h.Arc(h.Stored(O0), r, r, Pt{P[O0].x + r, y}, h.Stored(Pb));
     h.Line(ThickPen(DarkBlue), O0, Pa);
     h.Line(ThickPen(DarkBlue), O0, Pb);
-    h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
+    h.Labels(20, Symbol, Regular, AnglesAlphaBetaSigns);
     h.Labels(20, Symbol, Regular, {{{P[Pb].x + 8, y - 33}, 0, 0, "b"}});
 }
 
@@ -185,9 +205,9 @@ void ProjectionLengths() {
     h.Path(ThinPen(Black), h.Stored(Mz), {{0, 0}, HeightBend, HeightEnd});
     h.Line(ThickPen(Teal), Pa, A0);
     h.Line(ThickPen(Teal), Pb, A0);
-    h.Labels(19, Times, Italic, {{Ma, 33, 10, "|O'A'|"}, {Mb, 43, -50, "|O''A''|"}});
-    h.Labels(20, Times, Regular, {{Mz, -40, 11, "z"}});
-    h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
+    h.Labels(19, Times, Italic, ProjectionLengthsNames);
+    h.Labels(20, Times, Regular, ProjectionLengthsNames2);
+    h.Labels(20, Symbol, Regular, ProjectionLengthsSigns);
 }
 
 // The circles (O', λ1) and (O'', λ2), each named by its leader.
@@ -203,8 +223,8 @@ void ProjectionCircles() {
     Select(ThickPen(Teal));
     h.Circle(O, PlanLength());
     v.Circle(O, FrontLength());
-    h.Labels(19, Times, Italic, {{PlanLeaderElbow, -48, -20, "|O'A'|"}});
-    v.Labels(19, Times, Italic, {{FrontLeaderElbow, -55, -20, "|O''A''|"}});
+    h.Labels(19, Times, Italic, ProjectionCirclesHNames);
+    v.Labels(19, Times, Italic, ProjectionCirclesVNames);
 }
 
 // A'' at Δz above (and below) O'' on the circle (O'', λ2).
@@ -217,8 +237,8 @@ void PointA() {
     for (double z : {P[A].z, P[ALower].z})
         v.Line(Pt{P[O].x - lambda2 - HeightLineLeft, z}, Pt{P[O].x + HeightLineRight, z});
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
-    v.Dots({A}, 3);
+    v.Dots(DotPen, NoBrush, {ALower}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     // Δz beside each of the two heights, turned upright.
     for (double dz : DeltaBelowO)
         v.TurnedLabel(20, Symbol, Regular, 90.0, Pt{P[O].x - HeightNameLeft, P[O].z + dz}, 0, 0, "D");
@@ -228,19 +248,18 @@ void PointA() {
 
 void LinkOfA() {
     TwoViewLink(LinkPen, v, h, A);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
-    v.Dots({A}, 3);
-    h.Dots({AUpper, A}, 3);
+    v.Dots(DotPen, NoBrush, {ALower}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {AUpper, A}, 3);
 }
 
 void NamesOfA() {
     v.Line(ThickPen(Teal), O, A);
     h.Line(ThickPen(Teal), O, A);
-    Select(ThinPen(DarkBlue));
-    v.Dots({O, A}, 3);
-    h.Dots({O, A}, 3);
-    v.Labels(19, Times, Italic, {{A, -6, -22, "A''"}});
-    h.Labels(19, Times, Italic, {{A, -20, 0, "A'"}});
+    v.Dots(DotPen, NoBrush, {O, A}, 3);
+    h.Dots(DotPen, NoBrush, {O, A}, 3);
+    v.Labels(19, Times, Italic, NamesOfAVNames);
+    h.Labels(19, Times, Italic, NamesOfAHNames);
 }
 
 // The link from T'' down to the plan and the great circle's ellipse there,
@@ -257,23 +276,22 @@ void NormalN() {
     h.Line(ThickPen(Teal), O, NEnd);
     v.Line(ThickPen(Teal), O, NEnd);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
-    v.Labels(20, Times, Italic, {{NName, -15, 5, "n''"}});
-    h.Labels(20, Times, Italic, {{NName, -15, -15, "n'"}});
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
+    v.Labels(20, Times, Italic, NormalNVNames);
+    h.Labels(20, Times, Italic, NormalNHNames);
     GreatCircleInPlan(LinkPen, ThinPen(DarkBlue));
     h.Path(ThinPen(Black), h.Stored(N), {{0, 0}, NPlanBend, NPlanLeaderEnd});
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
+    h.Labels(19, Times, Italic, NormalNHNames2);
 }
 
 void PointN() {
     TwoViewLink(LinkPen, h, v, N);
     v.Path(ThinPen(Black), v.Stored(N), {{0, 0}, NFrontBend, NFrontLeaderEnd});
-    Select(ThinPen(Red));
-    h.Dots({N}, 3);
-    v.Dots({N}, 3);
-    v.Labels(19, Times, Italic, {{N, 65, 12, "N''"}});
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Labels(19, Times, Italic, PointNNames);
 }
 
 // Θ by its frontal f and horizontal h through N, the construction wiped.
@@ -291,11 +309,11 @@ void TangentPlane() {
     h.Line(H1, H2);
     v.Line(v.Stored(H1), v.Stored(H2) + Pt{HFrontOverhang, 0});
     h.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
-    v.Dots({N}, 3);
-    v.Labels(19, Times, Italic, {{F2, -10, -20, "f''"}});
-    h.Labels(19, Times, Italic, {{F2, -20, 3, "f'"}});
-    v.Labels(19, Times, Italic, {{H2, -10, -20, "h''"}});
-    h.Labels(19, Times, Italic, {{H2, 10, -8, "h'"}});
+    v.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
+    v.Labels(19, Times, Italic, TangentPlaneVNames);
+    h.Labels(19, Times, Italic, TangentPlaneHNames);
+    v.Labels(19, Times, Italic, TangentPlaneVNames2);
+    h.Labels(19, Times, Italic, TangentPlaneHNames2);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -103,19 +103,39 @@ void Construct() {
     P[O].z = P[A].z - Distance(h, O4FootOnX1, O4);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{A, -24, 3, "A''"}, {M, -5, -20, "M''"}};
+constexpr TableLabel GivenHNames[] = {{A, -20, -20, "A'"}, {M, -26, -12, "M'"}};
+constexpr TableLabel FrontalOfCDNames[] = {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}};
+constexpr TableLabel PlanOfCDNames[] = {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}};
+constexpr TableLabel NormalNVNames[] = {{NFrontEnd, -10, -20, "n''"}};
+constexpr TableLabel NormalNHNames[] = {{NPlanEnd, -30, -6, "n'"}};
+constexpr TableLabel FrontalAndHorizontalOfSigmaVNames[] = {{FStart, 60, 50, "f''"}};
+constexpr TableLabel FrontalAndHorizontalOfSigmaHNames[] = {{HStart, 34, -40, "h'"}};
+constexpr TableLabel PlaneGammaThroughMNames[] = {{One, 4, -19, "1''"}};
+constexpr TableLabel PlanOfPoint1Names[] = {{One, 6, -19, "1'"}};
+constexpr TableLabel NewAxisAcrossHNames[] = {{X1End, 6, -19, "X"}};
+constexpr TableLabel NewAxisAcrossHIndices[] = {{X1End, 19, -9, "1"}};
+constexpr TableLabel Point1OnNewPlaneNames[] = {{One4, -20, -12, "1''"}};
+constexpr TableLabel GammaAndMOnNewPlaneHNames[] = {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}};
+constexpr TableLabel GammaAndMOnNewPlaneVNames[] = {{M, -25, 40, "m''"}};
+constexpr TableLabel BisectorLambdaNames[] = {{O4, 0, 8, "O''"}};
+constexpr TableLabel CentreOHNames[] = {{M, -64, -12, "O' ="}};
+constexpr TableLabel CentreOVNames[] = {{O, -25, -12, "O''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     TwoViewLink(LinkPen, v, h, A);
     TwoViewLink(LinkPen, v, h, M);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {M}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {M}, 3);
+    v.Dots(DotPen, NoBrush, {M}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M''"}});
-    h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M'"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
     Text14_104Page1();
 }
 
@@ -127,7 +147,7 @@ void ThirtyDegreesAtC() {
     Select(ThickPen(Olive));
     v.PathTo(ThirtyDegreeEnd);
     v.PathTo(C);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(16, Times, Regular, {{{P[ThirtyDegreeArcEnd].x + 10, P[C].z - 20}, 0, 0, "30"}});
     v.Labels(18, Times, Italic, {{{P[C].x + 30, P[A].z + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
@@ -137,8 +157,8 @@ void FrontalOfCD() {
     v.Line(LinkPen, ThirtyDegreeEnd, D);
     v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
     v.Line(ThickPen(Teal), C, D);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
-    v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
+    v.Dots(DotPen, NoBrush, {C, D}, 3);
+    v.Labels(18, Times, Italic, FrontalOfCDNames);
 }
 
 void PlanOfCD() {
@@ -146,18 +166,18 @@ void PlanOfCD() {
     TwoViewLink(LinkPen, v, h, C);
     v.Line(ThickPen(Teal), C, D);
     h.Line(ThickPen(Teal), C, D);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {C, D}, 3);
-    h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
+    v.Dots(DotPen, NoBrush, {C, D}, 3);
+    h.Dots(DotPen, NoBrush, {C, D}, 3);
+    h.Labels(18, Times, Italic, PlanOfCDNames);
 }
 
 void NormalN() {
     v.Line(ThickPen(Teal), A, NFrontEnd);
     h.Line(ThickPen(Teal), A, NPlanEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Labels(19, Times, Italic, {{NFrontEnd, -10, -20, "n''"}});
-    h.Labels(19, Times, Italic, {{NPlanEnd, -30, -6, "n'"}});
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    v.Labels(19, Times, Italic, NormalNVNames);
+    h.Labels(19, Times, Italic, NormalNHNames);
 }
 
 void FrontalAndHorizontalOfSigma() {
@@ -169,61 +189,61 @@ void FrontalAndHorizontalOfSigma() {
     h.Line(ThickPen(DarkBlue), HStart, HEnd);
     h.Line(ThickPen(DarkBlue), Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Dots({A}, 3);
-    v.Labels(19, Times, Italic, {{FStart, 60, 50, "f''"}});
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    v.Labels(19, Times, Italic, FrontalAndHorizontalOfSigmaVNames);
     h.Labels(19, Times, Italic, {{{P[FStart].x + 45, P[A].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[FStart].x + 60, P[A].z - 20}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{HStart, 34, -40, "h'"}});
+    h.Labels(19, Times, Italic, FrontalAndHorizontalOfSigmaHNames);
 }
 
 void PlaneGammaThroughM() {
     v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[FStart].x, P[M].z});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {One, M}, 3);
-    v.Labels(16, Times, Regular, {{One, 4, -19, "1''"}});
+    v.Dots(DotPen, NoBrush, {One, M}, 3);
+    v.Labels(16, Times, Regular, PlaneGammaThroughMNames);
     PlaneName(v, M, -80, -21, "G");
     Text14_104Page3();
 }
 
 void PlanOfPoint1() {
     TwoViewLink(LinkPen, v, h, One);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
-    h.Labels(16, Times, Regular, {{One, 6, -19, "1'"}});
+    v.Dots(DotPen, NoBrush, {One}, 3);
+    h.Dots(DotPen, NoBrush, {One}, 3);
+    h.Labels(16, Times, Regular, PlanOfPoint1Names);
 }
 
 void NewAxisAcrossH() {
     h.Line(ThinPen(Black), X1Start, X1End);
     v.Labels(20, Times, Regular, {{{P[M].x - 30, P[A].z - 20}, 0, 0, "X"}});
-    h.Labels(20, Times, Regular, {{X1End, 6, -19, "X"}});
-    h.Labels(15, Times, Regular, {{X1End, 19, -9, "1"}});
+    h.Labels(20, Times, Regular, NewAxisAcrossHNames);
+    h.Labels(15, Times, Regular, NewAxisAcrossHIndices);
 }
 
 void Point1OnNewPlane() {
     h.Line(LinkPen, One, OneFootOnX1);
     h.Line(ThickPen(Green), OneFootOnX1, One4);
     v.Line(ThickPen(Green), Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One, One4}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {One}, 3);
+    h.Dots(DotPen, NoBrush, {One, One4}, 3);
+    v.Dots(DotPen, NoBrush, {One}, 3);
     h.LabelBar(One4, -20, -6, -12);
-    h.Labels(16, Times, Regular, {{One4, -20, -12, "1''"}});
+    h.Labels(16, Times, Regular, Point1OnNewPlaneNames);
 }
 
 void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), One4, HStart);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {HStart, One4}, 3);
+    h.Dots(DotPen, NoBrush, {HStart, One4}, 3);
     PlaneNameOnPi4(One4, 70, -60, "S");
 }
 
 void GammaAndMOnNewPlane() {
     h.Line(LinkPen, M, M4);
     h.Line(ThickPen(DarkBlue), One4, M4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M, One4, M4}, 3);
+    h.Dots(DotPen, NoBrush, {M, One4, M4}, 3);
     PlaneNameOnPi4(One4, 65, 65, "G");
     h.LabelBar(M4, 12, 38, -10);
     h.LabelBar(M4, 12, 33, -60);
-    h.Labels(19, Times, Italic, {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}});
-    v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
+    h.Labels(19, Times, Italic, GammaAndMOnNewPlaneHNames);
+    v.Labels(19, Times, Italic, GammaAndMOnNewPlaneVNames);
 }
 
 void AngleOfSigmaAndGamma() {
@@ -233,12 +253,12 @@ void AngleOfSigmaAndGamma() {
 
 void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), One4, LambdaEnd);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
+    h.Dots(DotPen, NoBrush, {One4}, 3);
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
     PlaneNameOnPi4(One4, 100, -13, "L");
     h.LabelBar(O4, 0, 19, 8);
-    h.Labels(19, Times, Italic, {{O4, 0, 8, "O''"}});
+    h.Labels(19, Times, Italic, BisectorLambdaNames);
 }
 
 void CentreO() {
@@ -246,8 +266,8 @@ void CentreO() {
     v.Line(ThickPen(Green), Pt{P[M].x, P[A].z}, v.Stored(O));
     v.Dots(ThinPen(Red), NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {O4, O}, 3);
-    h.Labels(19, Times, Italic, {{M, -64, -12, "O' ="}});
-    v.Labels(19, Times, Italic, {{O, -25, -12, "O''"}});
+    h.Labels(19, Times, Italic, CentreOHNames);
+    v.Labels(19, Times, Italic, CentreOVNames);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -326,7 +326,7 @@ void OutlineInFrontAndPlan() {
 
 void PointOneOfTopCutOut() {
     Select(LinkErasePen);
-    drawing.Dots({Pt{0, BaseY}, FrontLeftJunction()}, 3);
+    drawing.Dots(LinkErasePen, NoBrush, {Pt{0, BaseY}, FrontLeftJunction()}, 3);
     drawing.Path(LinkErasePen, {Pt{BaseLeftX, BaseY}, Pt{BaseLeftX, BaseY + LinkDrop}, Pt{AxisX, BaseY + LinkDrop}});
     drawing.Path(LinkErasePen, {Pt{BaseRightX, BaseY}, Pt{BaseRightX, PlanCentreY + BaseRadius},
                                 Pt{AxisX, PlanCentreY + BaseRadius}});

@@ -12,6 +12,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -117,42 +118,66 @@ void Construct() {
     }
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{A2s, 10, 20, "a''"}};
+constexpr TableLabel GivenHNames[] = {{A1s, 7, 21, "a'"}};
+constexpr TableLabel GivenVNames2[] = {{B2s, 32, -60, "b''"}};
+constexpr TableLabel GivenHNames2[] = {{B1s, 30, -33, "b'"}};
+constexpr TableLabel CircleOfRadiusDHNames[] = {{Q2, 5, -20, "d"}};
+constexpr TableLabel CircleOfRadiusDVNames[] = {{C, 8, 3, "C''"}};
+constexpr TableLabel CircleOfRadiusDHNames2[] = {{C, 8, -12, "C'"}};
+constexpr TableLabel PointOneVNames[] = {{K1, -8, -22, "1''"}};
+constexpr TableLabel PointOneHNames[] = {{K1, -5, 4, "1'"}};
+constexpr TableLabel PointTwoVNames[] = {{K2, -8, -20, "2''"}};
+constexpr TableLabel PointTwoHNames[] = {{K2, 6, -20, "2'"}};
+constexpr TableLabel LineKVNames[] = {{K2, 100, 45, "k''"}};
+constexpr TableLabel LineKHNames[] = {{K2, 100, 55, "k'"}};
+constexpr TableLabel PointThreeVNames[] = {{K3, -15, 3, "3''"}};
+constexpr TableLabel PointThreeHNames[] = {{K3, -9, 4, "3'"}};
+constexpr TableLabel PointsFourFiveNames[] = {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}};
+constexpr TableLabel PointsSixSevenPlanNames[] = {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}};
+constexpr TableLabel PointsSixSevenFrontNames[] = {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}};
+constexpr TableLabel PointsNineTenFrontNames[] = {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}};
+constexpr TableLabel PointsNineTenPlanNames[] = {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}};
+
 // ------------------------------------------------------------- steps
+// The pens beside the chapter's: the cylinder and the lines in its planes
+// (its near outlines, k, 1 3 and the generators), its far rim, the sought
+// segments 6 9 and 7 10 and the marks of their ends.
+constexpr Pen CylinderPen = ThickPen(Teal), FarRimPen = ThinPen(Teal), SegmentPen = ThickPen(Red),
+              SegmentEndPen = ThinPen(Red);
+
 void Given() {
     Construct();
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
-    v.Line(ThickPen(DarkBlue), A2s, A2e);
-    h.Line(ThickPen(DarkBlue), A1s, A1e);
-    v.Line(ThickPen(DarkBlue), B2s, B2e);
-    h.Line(ThickPen(DarkBlue), B1s, B1e);
-    v.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
+    v.Line(GivenPen, A2s, A2e);
+    h.Line(GivenPen, A1s, A1e);
+    v.Line(GivenPen, B2s, B2e);
+    h.Line(GivenPen, B1s, B1e);
+    v.Line(SignPen, Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{A2s, 10, 20, "a''"}});
-    h.Labels(19, Times, Italic, {{A1s, 7, 21, "a'"}});
-    v.Labels(19, Times, Italic, {{B2s, 32, -60, "b''"}});
-    h.Labels(19, Times, Italic, {{B1s, 30, -33, "b'"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames2);
+    h.Labels(19, Times, Italic, GivenHNames2);
     Text14_106Page1();
 }
 
 void CircleOfRadiusD() {
-    v.Line(ThickPen(DarkBlue), A2e, C);
-    h.Line(ThickPen(DarkBlue), A1e, C);
-    Select(ThickPen(Teal));
-    h.Circle(C, D);
-    v.Line(FrontRim1, FrontRim2);
+    v.Line(GivenPen, A2e, C);
+    h.Line(GivenPen, A1e, C);
+    h.Circle(CylinderPen, h.Stored(C), D);
+    v.Line(CylinderPen, FrontRim1, FrontRim2);
     TwoViewLink(LinkPen, v, h, C);
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path(ThinPen(Black), {h.Stored(C), h.Stored(Q2), h.Stored(Q2) + Pt{DCalloutShelf, 0}});
+    h.Path(SignPen, {h.Stored(C), h.Stored(Q2), h.Stored(Q2) + Pt{DCalloutShelf, 0}});
     h.ArrowHead(h.Stored(Q1), std::tan(Radians(DCalloutAngle)), DArrowLength, View::BackTowardsSmallerX,
                 View::WholeHead);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    v.Dots({C}, 3);
-    h.Dots({C}, 3);
-    h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}});
-    v.Labels(19, Times, Italic, {{C, 8, 3, "C''"}});
-    h.Labels(19, Times, Italic, {{C, 8, -12, "C'"}});
+    v.Dots(DotPen, ColorBrush(White), {C}, 3);
+    h.Dots(DotPen, ColorBrush(White), {C}, 3);
+    h.Labels(19, Times, Italic, CircleOfRadiusDHNames);
+    v.Labels(19, Times, Italic, CircleOfRadiusDVNames);
+    h.Labels(19, Times, Italic, CircleOfRadiusDHNames2);
     Text14_106Page2();
 }
 
@@ -165,90 +190,86 @@ void FarRim(const View& view, int outline1, int axis, int outline2, const Pt (&b
 }
 
 void Cylinder() {
-    v.Line(ThickPen(Teal), FrontRim1, FrontOutlineEnd1);
-    v.Line(ThickPen(Teal), FrontRim2, FrontOutlineEnd2);
-    h.Line(ThickPen(Teal), PlanRim1, PlanOutlineEnd1);
-    h.Line(ThickPen(Teal), PlanRim2, PlanOutlineEnd2);
-    Select(ThinPen(Teal));
+    v.Line(CylinderPen, FrontRim1, FrontOutlineEnd1);
+    v.Line(CylinderPen, FrontRim2, FrontOutlineEnd2);
+    h.Line(CylinderPen, PlanRim1, PlanOutlineEnd1);
+    h.Line(CylinderPen, PlanRim2, PlanOutlineEnd2);
+    Select(FarRimPen);
     FarRim(h, PlanOutlineEnd1, PlanAxisEnd, PlanOutlineEnd2, PlanRimBend);
     FarRim(v, FrontOutlineEnd1, FrontAxisEnd, FrontOutlineEnd2, FrontRimBend);
 }
 
 void PointOne() {
-    v.Line(ThickPen(DarkBlue), B2s, K1);
-    h.Line(ThickPen(DarkBlue), B1s, K1);
+    v.Line(GivenPen, B2s, K1);
+    h.Line(GivenPen, B1s, K1);
     TwoViewLink(LinkPen, v, h, K1);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    Select(ColorBrush(White));
-    v.Dots({C}, 3);
-    h.Dots({C}, 3);
-    v.Labels(16, Times, Regular, {{K1, -8, -22, "1''"}});
-    h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
+    v.Dots(DotPen, NoBrush, {K1}, 3);
+    h.Dots(DotPen, NoBrush, {K1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {C}, 3);
+    h.Dots(DotPen, ColorBrush(White), {C}, 3);
+    v.Labels(16, Times, Regular, PointOneVNames);
+    h.Labels(16, Times, Regular, PointOneHNames);
 }
 
-void PointTwo() {
-    TwoViewLink(LinkPen, v, h, K2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
-    h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
+// A point of both views carried from the front to the plan, with its names.
+void PointInBothViews(int k, std::span<const TableLabel> frontNames, std::span<const TableLabel> planNames) {
+    TwoViewLink(LinkPen, v, h, k);
+    v.Dots(DotPen, NoBrush, {k}, 3);
+    h.Dots(DotPen, NoBrush, {k}, 3);
+    v.Labels(16, Times, Regular, frontNames);
+    h.Labels(16, Times, Regular, planNames);
 }
+
+void PointTwo() { PointInBothViews(K2, PointTwoVNames, PointTwoHNames); }
 
 void LineK() {
-    v.Line(ThickPen(Teal), K2, K3);
-    h.Line(ThickPen(Teal), K2, Kend);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
-    h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
+    v.Line(CylinderPen, K2, K3);
+    h.Line(CylinderPen, K2, Kend);
+    v.Dots(DotPen, NoBrush, {K2}, 3);
+    h.Dots(DotPen, NoBrush, {K2}, 3);
+    v.Labels(19, Times, Italic, LineKVNames);
+    h.Labels(19, Times, Italic, LineKHNames);
 }
 
-void PointThree() {
-    TwoViewLink(LinkPen, v, h, K3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
-    v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
-    h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
-}
+void PointThree() { PointInBothViews(K3, PointThreeVNames, PointThreeHNames); }
 
 void PointsFourFive() {
-    h.Line(ThickPen(Teal), K1, K3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K3, P4, P5}, 3);
-    h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
+    h.Line(CylinderPen, K1, K3);
+    h.Dots(DotPen, NoBrush, {K1, K3, P4, P5}, 3);
+    h.Labels(16, Times, Regular, PointsFourFiveNames);
 }
 
 void PointsSixSevenPlan() {
-    h.Line(ThickPen(Teal), P4, P6);
-    h.Line(ThickPen(Teal), P5, P7);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
-    h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
+    h.Line(CylinderPen, P4, P6);
+    h.Line(CylinderPen, P5, P7);
+    h.Dots(DotPen, NoBrush, {P4, P5}, 3);
+    h.Dots(SegmentEndPen, NoBrush, {P6, P7}, 3);
+    h.Labels(16, Times, Regular, PointsSixSevenPlanNames);
 }
 
 void PointsSixSevenFront() {
     TwoViewLink(LinkPen, h, v, P6);
     TwoViewLink(LinkPen, h, v, P7);
-    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
-    v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
+    h.Dots(SegmentEndPen, NoBrush, {P6, P7}, 3);
+    v.Dots(SegmentEndPen, NoBrush, {P6, P7}, 3);
+    v.Labels(16, Times, Regular, PointsSixSevenFrontNames);
 }
 
 void PointsNineTenFront() {
-    v.Line(ThickPen(Red), P6, P9);
-    v.Line(ThickPen(Red), P7, P10);
-    v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
-    v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
+    v.Line(SegmentPen, P6, P9);
+    v.Line(SegmentPen, P7, P10);
+    v.Dots(SegmentEndPen, NoBrush, {P6, P7, P9, P10}, 3);
+    v.Labels(16, Times, Regular, PointsNineTenFrontNames);
 }
 
 void PointsNineTenPlan() {
     TwoViewLink(LinkPen, v, h, P9);
     TwoViewLink(LinkPen, v, h, P10);
-    h.Line(ThickPen(Red), P6, P9);
-    h.Line(ThickPen(Red), P7, P10);
-    h.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {P9, P10}, 3);
-    h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
+    h.Line(SegmentPen, P6, P9);
+    h.Line(SegmentPen, P7, P10);
+    h.Dots(SegmentEndPen, NoBrush, {P6, P7, P9, P10}, 3);
+    v.Dots(SegmentEndPen, NoBrush, {P9, P10}, 3);
+    h.Labels(16, Times, Regular, PointsNineTenPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,

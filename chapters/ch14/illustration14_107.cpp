@@ -140,8 +140,8 @@ void Given() {
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
     h.Line(ThickPen(DarkBlue), I1, I2);
     v.Line(ThickPen(DarkBlue), I1, I2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
-    v.Dots({A}, 3);
+    h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
+    v.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     h.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Regular, AxisXName);
@@ -159,8 +159,8 @@ void PlaneOfRotation() {
     v.Line(ThickPen(Teal), A, F);
     h.Line(ThickPen(Purple), A, H);
     v.Line(ThickPen(Purple), v.Stored(A), Pt{P[H].x + HFrontOverhang, P[A].z});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
-    v.Dots({A}, 3);
+    h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
+    v.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     LabelsInViews(19, Times, Italic, PlaneNames);
     Text14_107Page2();
 }
@@ -196,8 +196,8 @@ void RadiusOA() {
     h.Line(ThickPen(Red), O, A);
     v.Dots(ThinPen(Red), NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
-    v.Dots({A}, 3);
+    h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
+    v.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
 }
 
 void TrueRadius() {
@@ -207,8 +207,8 @@ void TrueRadius() {
     h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), O, E);
     v.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
-    h.Dots({O}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     v.Labels(19, Symbol, Regular, DeltaName);
     h.Labels(19, Times, Italic, TrueRadiusName);
 }
@@ -230,8 +230,8 @@ void FrontalSection() {
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection());
     h.Line(S1, K3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K3}, 2);
-    v.Dots({K3}, 2);
+    h.Dots(DotPen, ColorBrush(White), {K3}, 2);
+    v.Dots(DotPen, ColorBrush(White), {K3}, 2);
     h.Labels(16, Times, Regular, ThreePlanName);
     v.Labels(16, Times, Regular, ThreeFrontName);
     v.Labels(20, Times, Italic, SmallRadiusName);
@@ -239,7 +239,7 @@ void FrontalSection() {
 
 void PointFourPlan() {
     h.Line(ThickPen(Purple), A, K4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    h.Dots(DotPen, NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, 3);
     h.Labels(16, Times, Regular, FourPlanName);
@@ -248,7 +248,7 @@ void PointFourPlan() {
 void PointFourFront() {
     TwoViewLink(LinkPen, h, v, K4);
     v.Line(ThickPen(Purple), A, K4);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Dots(DotPen, NoBrush, {A}, 3);
     Select(ColorBrush(White));
     h.Dots({K4}, 3);
     v.Dots({K4}, 3);
@@ -257,14 +257,14 @@ void PointFourFront() {
 
 void FrontalTrace() {
     v.Line(ThickPen(Teal), K4, T);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K4}, 3);
     v.Labels(19, Times, Italic, TraceName);
     v.Labels(14, Times, Regular, TraceIndex);
     v.Labels(21, Symbol, Regular, TracePlane);
 }
 
 void SolutionsFront() {
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
+    v.Dots(DotPen, NoBrush, {A1, A2}, 3);
     v.Labels(19, Times, Italic, SolutionsFrontNames);
     v.Labels(14, Times, Regular, SolutionsFrontIndices);
 }
@@ -272,8 +272,8 @@ void SolutionsFront() {
 void SolutionsPlan() {
     TwoViewLink(LinkPen, v, h, A1);
     TwoViewLink(LinkPen, v, h, A2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
+    v.Dots(DotPen, NoBrush, {A1, A2}, 3);
+    h.Dots(DotPen, NoBrush, {A1, A2}, 3);
     h.Labels(19, Times, Italic, SolutionsPlanNames);
     h.Labels(14, Times, Regular, SolutionsPlanIndices);
 }

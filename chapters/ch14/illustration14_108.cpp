@@ -102,6 +102,41 @@ void Construct() {
         h.Set(end, PointAt(v.Stored(S), v.Stored(through), SolutionPast));
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{M, 8, -8, "m''"}};
+constexpr TableLabel GivenHNames[] = {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}};
+constexpr TableLabel GivenHSigns[] = {{PhiMark, 10, -22, "j"}};
+constexpr TableLabel PointOneVNames[] = {{K1, 10, -12, "1''"}};
+constexpr TableLabel PointOneHNames[] = {{K1, -4, 2, "1'"}};
+constexpr TableLabel FrontalTraceOfGammaNames[] = {{F2, -15, -25, "f''"}};
+constexpr TableLabel FrontalTraceOfGammaIndices[] = {{F2, -7, -15, "0"}};
+constexpr TableLabel FrontalTraceOfGammaSigns[] = {{F2, 3, -26, "(G)"}};
+constexpr TableLabel ConeBaseSigns[] = {{L0, 30, -52, "j"}};
+constexpr TableLabel ConeBaseNames[] = {{K2, 2, 2, "2''"}};
+constexpr TableLabel NewAxisX1Names[] = {{N1, 7, -5, "X"}};
+constexpr TableLabel NewAxisX1Indices[] = {{N1, 20, 5, "1"}};
+constexpr TableLabel PointOneOnNewViewNames[] = {{K1b, -18, -8, "1'"}};
+constexpr TableLabel PointTwoOnNewViewNames[] = {{C2, 11, -10, "2'"}};
+constexpr TableLabel PlaneLambdaPlanNames[] = {{N, 26, -8, "= h'"}};
+constexpr TableLabel PlaneLambdaPlanIndices[] = {{N, 51, 2, "0"}};
+constexpr TableLabel PlaneLambdaPlanSigns[] = {{N, 60, -11, "(L)"}};
+constexpr TableLabel PlaneLambdaPlanNames2[] = {{K3, 7, -18, "3'"}};
+constexpr TableLabel PointFourHNames[] = {{K4, -8, 63, "h'"}};
+constexpr TableLabel PointFourHIndices[] = {{K4, 1, 73, "0"}};
+constexpr TableLabel PointFourHSigns[] = {{K4, 9, 62, "(G)"}};
+constexpr TableLabel PointFourVNames[] = {{K4, 7, 3, "4''"}};
+constexpr TableLabel PointFourHNames2[] = {{K4, -17, -4, "4'"}};
+constexpr TableLabel PointThreeNames[] = {{K3, -8, 63, "f'"}};
+constexpr TableLabel PointThreeIndices[] = {{K3, 1, 73, "0"}};
+constexpr TableLabel PointThreeSigns[] = {{K3, 9, 62, "(L)"}};
+constexpr TableLabel PointThreeNames2[] = {{K3, 7, -6, "3''"}};
+constexpr TableLabel PointThreeOnNewViewNames[] = {{K3b, -17, -6, "3'"}};
+constexpr TableLabel PointFourOnNewViewNames[] = {{K4b, -17, -6, "4'"}};
+constexpr TableLabel PointsFiveSixOnNewViewNames[] = {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}};
+constexpr TableLabel PointsFiveSixFrontNames[] = {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}};
+constexpr TableLabel SolutionsNames[] = {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}};
+constexpr TableLabel SolutionsIndices[] = {{End6, 19, 0, "1"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -112,22 +147,22 @@ void Given() {
     TwoViewLink(LinkPen, v, h, S);
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{410, AxisY});
     h.Arc(h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
+    v.Dots(DotPen, NoBrush, {S}, 3);
+    h.Dots(DotPen, NoBrush, {S}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
-    h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
     h.Labels(20, Times, Regular, {{{18, 345}, 0, 0, "X"}});
-    h.Labels(20, Symbol, Italic, {{PhiMark, 10, -22, "j"}});
+    h.Labels(20, Symbol, Italic, GivenHSigns);
     Text14_108Page1();
 }
 
 void PointOne() {
     TwoViewLink(LinkPen, v, h, K1);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    v.Labels(16, Times, Regular, {{K1, 10, -12, "1''"}});
-    h.Labels(16, Times, Regular, {{K1, -4, 2, "1'"}});
+    v.Dots(DotPen, NoBrush, {K1}, 3);
+    h.Dots(DotPen, NoBrush, {K1}, 3);
+    v.Labels(16, Times, Regular, PointOneVNames);
+    h.Labels(16, Times, Regular, PointOneHNames);
     Text14_108Page2();
 }
 
@@ -135,10 +170,10 @@ void FrontalTraceOfGamma() {
     const double slopeM = FrontSlopeM();
     v.RightAngleSign(SignOnRoots{v.Stored(K1), slopeM, -1 / slopeM, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), F1, F2);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, 3);
-    h.Labels(19, Times, Italic, {{F2, -15, -25, "f''"}});
-    h.Labels(14, Times, Regular, {{F2, -7, -15, "0"}});
-    h.Labels(21, Symbol, Regular, {{F2, 3, -26, "(G)"}});
+    v.Dots(DotPen, ColorBrush(White), {K1}, 3);
+    h.Labels(19, Times, Italic, FrontalTraceOfGammaNames);
+    h.Labels(14, Times, Regular, FrontalTraceOfGammaIndices);
+    h.Labels(21, Symbol, Regular, FrontalTraceOfGammaSigns);
 }
 
 void ConeBase() {
@@ -149,25 +184,25 @@ void ConeBase() {
     v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
     h.Path(ThinPen(Black), h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
-    h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
+    h.Dots(DotPen, NoBrush, {K2}, 3);
+    h.Labels(20, Symbol, Italic, ConeBaseSigns);
+    h.Labels(16, Times, Regular, ConeBaseNames);
 }
 
 void NewAxisX1() {
     h.Line(ThinPen(Black), N1, N2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
-    h.Labels(20, Times, Regular, {{N1, 7, -5, "X"}});
-    h.Labels(14, Times, Regular, {{N1, 20, 5, "1"}});
+    v.Dots(DotPen, NoBrush, {S}, 3);
+    h.Labels(20, Times, Regular, NewAxisX1Names);
+    h.Labels(14, Times, Regular, NewAxisX1Indices);
 }
 
 void PointOneOnNewView() {
     h.Line(ThickPen(Purple), Pt{P[K1].x, AxisY}, h.Stored(K1));
     LineBetweenViews(ThickPen(Purple), h, K1b, v, S);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K1b}, 3);
+    v.Dots(DotPen, NoBrush, {S}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K1b}, 3);
     h.LabelBar(K1b, -18, -8, -8);
-    h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
+    h.Labels(16, Times, Regular, PointOneOnNewViewNames);
 }
 
 void PointTwoOnNewView() {
@@ -177,18 +212,18 @@ void PointTwoOnNewView() {
     Select(ThickPen(Teal));
     const double r = R();
     h.Arc(h.Stored(K1b), r, r, h.Stored(C2), h.Stored(C1));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, 3);
+    h.Dots(DotPen, NoBrush, {K2, C2}, 3);
     h.LabelBar(C2, 11, 21, -10);
-    h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
+    h.Labels(16, Times, Regular, PointTwoOnNewViewNames);
 }
 
 void PlaneLambdaPlan() {
     h.Path(ThickPen(DarkBlue), {h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3, S}, 3);
-    h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
-    h.Labels(14, Times, Regular, {{N, 51, 2, "0"}});
-    h.Labels(21, Symbol, Regular, {{N, 60, -11, "(L)"}});
-    h.Labels(16, Times, Regular, {{K3, 7, -18, "3'"}});
+    h.Dots(DotPen, NoBrush, {K3, S}, 3);
+    h.Labels(19, Times, Italic, PlaneLambdaPlanNames);
+    h.Labels(14, Times, Regular, PlaneLambdaPlanIndices);
+    h.Labels(21, Symbol, Regular, PlaneLambdaPlanSigns);
+    h.Labels(16, Times, Regular, PlaneLambdaPlanNames2);
 }
 
 void PointFour() {
@@ -197,68 +232,68 @@ void PointFour() {
     LineBetweenViews(ThickPen(Teal), h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
     h.PathTo(F1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1}, 3);
-    h.Labels(19, Times, Italic, {{K4, -8, 63, "h'"}});
-    h.Labels(14, Times, Regular, {{K4, 1, 73, "0"}});
-    h.Labels(21, Symbol, Regular, {{K4, 9, 62, "(G)"}});
-    v.Labels(16, Times, Regular, {{K4, 7, 3, "4''"}});
-    h.Labels(16, Times, Regular, {{K4, -17, -4, "4'"}});
+    h.Dots(DotPen, NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K4}, 3);
+    h.Dots(DotPen, NoBrush, {K2}, 3);
+    v.Dots(DotPen, NoBrush, {K1}, 3);
+    h.Labels(19, Times, Italic, PointFourHNames);
+    h.Labels(14, Times, Regular, PointFourHIndices);
+    h.Labels(21, Symbol, Regular, PointFourHSigns);
+    v.Labels(16, Times, Regular, PointFourVNames);
+    h.Labels(16, Times, Regular, PointFourHNames2);
 }
 
 void PointThree() {
     LineBetweenViews(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
-    v.Labels(19, Times, Italic, {{K3, -8, 63, "f'"}});
-    v.Labels(14, Times, Regular, {{K3, 1, 73, "0"}});
-    v.Labels(21, Symbol, Regular, {{K3, 9, 62, "(L)"}});
-    v.Labels(16, Times, Regular, {{K3, 7, -6, "3''"}});
+    h.Dots(DotPen, NoBrush, {K3}, 3);
+    v.Dots(DotPen, NoBrush, {K3}, 3);
+    v.Labels(19, Times, Italic, PointThreeNames);
+    v.Labels(14, Times, Regular, PointThreeIndices);
+    v.Labels(21, Symbol, Regular, PointThreeSigns);
+    v.Labels(16, Times, Regular, PointThreeNames2);
 }
 
 void PointThreeOnNewView() {
     LineBetweenViews(LinkPen, v, K3, h, K3b);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K3}, 3);
+    h.Dots(DotPen, NoBrush, {K3b}, 3);
+    v.Dots(DotPen, NoBrush, {K3}, 3);
     h.LabelBar(K3b, -17, -7, -6);
-    h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
+    h.Labels(16, Times, Regular, PointThreeOnNewViewNames);
 }
 
 void PointFourOnNewView() {
     LineBetweenViews(LinkPen, v, K4, h, T);
     TwoViewLink(ThickPen(Purple), v, h, K4);
     h.Line(ThickPen(Purple), T, K4b);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4b}, 3);
+    h.Dots(DotPen, NoBrush, {K4}, 3);
+    v.Dots(DotPen, NoBrush, {K4}, 3);
+    h.Dots(DotPen, NoBrush, {K4b}, 3);
     h.LabelBar(K4b, -17, -7, -6);
-    h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
+    h.Labels(16, Times, Regular, PointFourOnNewViewNames);
 }
 
 void PointsFiveSixOnNewView() {
     h.Line(ThickPen(DarkBlue), K3b, End3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, 3);
+    h.Dots(DotPen, NoBrush, {K3b, K4b, P5b, P6b}, 3);
     h.LabelBar(P5b, -17, -7, -6);
     h.LabelBar(P6b, -17, -7, -6);
-    h.Labels(16, Times, Regular, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
+    h.Labels(16, Times, Regular, PointsFiveSixOnNewViewNames);
 }
 
 void PointsFiveSixFront() {
     LineBetweenViews(LinkPen, h, P5b, v, P5);
     LineBetweenViews(LinkPen, h, P6b, v, P6);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P5b, P6b}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P5, P6}, 3);
-    v.Labels(16, Times, Regular, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
+    h.Dots(DotPen, NoBrush, {P5b, P6b}, 3);
+    v.Dots(DotPen, NoBrush, {P5, P6}, 3);
+    v.Labels(16, Times, Regular, PointsFiveSixFrontNames);
 }
 
 void Solutions() {
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, End5);
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, End6);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S, P5, P6}, 3);
-    h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
-    h.Labels(14, Times, Regular, {{End6, 19, 0, "1"}});
+    v.Dots(DotPen, NoBrush, {S, P5, P6}, 3);
+    h.Labels(19, Times, Italic, SolutionsNames);
+    h.Labels(14, Times, Regular, SolutionsIndices);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -124,6 +124,19 @@ void Construct() {
     v.PointAt(Q2e, S2, Q2, Q2Reach);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}};
+constexpr TableLabel GivenHNames[] = {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}};
+constexpr TableLabel GivenVIndices[] = {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}};
+constexpr TableLabel GivenHIndices[] = {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}};
+constexpr TableLabel ViewOnPi4Names[] = {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}};
+constexpr TableLabel ViewOnPi4Names2[] = {{E1, -5, 3, "X"}};
+constexpr TableLabel ViewOnPi4Indices[] = {{E1, 8, 13, "1"}};
+constexpr TableLabel ViewOnPi4Indices2[] = {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}};
+constexpr TableLabel PointOOnAxisHNames[] = {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}};
+constexpr TableLabel PointOOnAxisVNames[] = {{O, -12, -19, "O''"}};
+constexpr TableLabel PointOOnAxisHIndices[] = {{J, -12, 5, "2"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -139,15 +152,15 @@ void Given() {
     h.Line(CentreLine, S2, I);
     v.Line(LinkPen, v.Stored(S2), v.Stored(S2) + Pt{0, LinkStub});
     h.Line(LinkPen, h.Stored(S2), h.Stored(S2) - Pt{0, LinkStub});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 3);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S1}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S2}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
-    h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
-    v.Labels(14, Times, Regular, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
-    h.Labels(14, Times, Regular, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(14, Times, Regular, GivenVIndices);
+    h.Labels(14, Times, Regular, GivenHIndices);
     h.Labels(19, Times, Regular, {{XName, 0, 0, "X"}});
     Text14_109Page1();
 }
@@ -158,11 +171,11 @@ void ViewOnPi4() {
     h.LabelBar(S4, 42, 60, -12);
     h.Line(CentreLine, S1, S4);
     h.Path(ThickPen(DarkBlue), {S4, N1, N2, S4});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, S4}, 3);
-    h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
-    h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
-    h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});
-    h.Labels(14, Times, Regular, {{S4, 16, -2, "1"}, {S4, 52, -2, "2"}});
+    h.Dots(DotPen, ColorBrush(White), {S1, S4}, 3);
+    h.Labels(19, Times, Italic, ViewOnPi4Names);
+    h.Labels(19, Times, Regular, ViewOnPi4Names2);
+    h.Labels(15, Times, Regular, ViewOnPi4Indices);
+    h.Labels(14, Times, Regular, ViewOnPi4Indices2);
     Text14_109Page2();
 }
 
@@ -171,14 +184,13 @@ void PointOOnAxis() {
     LineBetweenViews(ThickPen(Green), h, Pt{P[O].x, AxisY}, v, v.Stored(O));
     h.Line(ThickPen(Green), K, O4);
     h.Line(CentreLine, S4, J);
-    Select(ThinPen(DarkBlue));
-    v.Dots({O}, 3);
-    h.Dots({O, O4, S4}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O, O4, S4}, 3);
     h.LabelBar(J, -20, -4, -5);
     h.LabelBar(O4, -6, 12, 7);
-    h.Labels(19, Times, Italic, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
-    v.Labels(19, Times, Italic, {{O, -12, -19, "O''"}});
-    h.Labels(14, Times, Regular, {{J, -12, 5, "2"}});
+    h.Labels(19, Times, Italic, PointOOnAxisHNames);
+    v.Labels(19, Times, Italic, PointOOnAxisVNames);
+    h.Labels(14, Times, Regular, PointOOnAxisHIndices);
 }
 
 void InscribedSphereOnPi4() {
@@ -187,7 +199,7 @@ void InscribedSphereOnPi4() {
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho());
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O4}, 3);
     h.Dots(ThinPen(Red), NoBrush, {T}, 2);
 }
 
@@ -236,13 +248,13 @@ void ContourOfCone() {
     Select(ThinPen(DarkBlue));
     // The closing curves of the contour in the plan (G1e to G2e) and in the
     // frontal view (Q2e to Q1e).
-    const Pt3 corner = (1 + CornerBeyondI) * Pt3(P[I]) - CornerBeyondI * Pt3(P[S2]);
+    const Pt3 corner = PointAt(P[I], P[S2], -CornerBeyondI);
     BreakLine(h, G1e, G2e, {corner.x, corner.y - CornerOff}, ContourBend);
     BreakLine(v, Q2e, Q1e, {corner.x, corner.z + CornerOff}, ContourBend);
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {G1}, 2);
-    v.Dots({Q1, Q2}, 2);
+    v.Dots(ThinPen(Red), NoBrush, {Q1, Q2}, 2);
     breakLines.Dot(v.Stored(Q2e), 3);
 }
 

@@ -115,6 +115,28 @@ void Construct() {
     h.PointAtX(K, S, PlanSlopeK(), P[K].x);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}};
+constexpr TableLabel GivenHNames[] = {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}};
+constexpr TableLabel GivenVNames2[] = {{LeaderElbow, 5, -19, "R"}};
+constexpr TableLabel SurfaceThetaSigns[] = {{ThetaRightTop, 0, 10, "Q"}};
+constexpr TableLabel SurfaceThetaNames[] = {{ThetaRightTop, 11, 10, "''"}};
+constexpr TableLabel SphereSigmaNames[] = {{S, -56, -19, "C' ="}};
+constexpr TableLabel CentreO1FrontNames[] = {{O1, 25, -72, "O''"}};
+constexpr TableLabel CentreO1FrontIndices[] = {{O1, 37, -63, "1"}};
+constexpr TableLabel CentreO1PlanNames[] = {{O1, -20, 2, "O'"}};
+constexpr TableLabel CentreO1PlanIndices[] = {{O1, -9, 11, "1"}};
+constexpr TableLabel MeridianKPlanNames[] = {{S, 25, 42, "k'"}};
+constexpr TableLabel MeridianKPlanNames2[] = {{One, -5, 5, "1'"}};
+constexpr TableLabel MeridianKFrontNames[] = {{One, -5, -19, "1''"}};
+constexpr TableLabel CentreO2PlanNames[] = {{O2, -22, 2, "O'"}};
+constexpr TableLabel CentreO2PlanIndices[] = {{O2, -11, 11, "2"}};
+constexpr TableLabel CentreO2FrontNames[] = {{O2, 10, -12, "O''"}};
+constexpr TableLabel CentreO2FrontIndices[] = {{O2, 21, -3, "2"}};
+constexpr TableLabel PointTwoNames[] = {{Two, -55, -48, "2''"}};
+constexpr TableLabel ContactFrontNames[] = {{K, -25, -10, "K''"}};
+constexpr TableLabel ContactPlanNames[] = {{K, -18, 3, "K'"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -135,15 +157,15 @@ void Given() {
         const Pt o = view->Stored(O);
         h.CentreLines(o, RadiusOfSphere + 5, RadiusOfSphere + 5);
     }
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
-    h.Dots({S}, 3);
-    v.Dots({O}, 3);
-    h.Dots({O}, 3);
-    v.Dots({C}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
+    v.Dots(DotPen, ColorBrush(White), {C}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
-    h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}});
-    v.Labels(19, Times, Italic, {{LeaderElbow, 5, -19, "R"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames2);
     Text14_110Page1();
 }
 
@@ -165,8 +187,8 @@ void SurfaceTheta() {
     v.Line(ThinPen(Black), OffsetArrowFrom, OffsetArrowTo);
     v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, View::BackTowardsLargerX, View::WholeHead);
     v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, View::BackTowardsSmallerX, View::WholeHead);
-    v.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
-    v.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
+    v.Labels(20, Symbol, Regular, SurfaceThetaSigns);
+    v.Labels(20, Times, Italic, SurfaceThetaNames);
     v.TurnedLabel(19, Times, Italic, 30.0, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].z - 30}, 0, 0, "R");
     Text14_110Page2();
 }
@@ -176,8 +198,8 @@ void CircleA() {
     Select(ThickPen(Teal));
     v.Arc(v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
     h.Line(h.Stored(O), MirrorInUpright(h.Stored(O), P[S].x));
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    h.Dots({O}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
     h.Dot(Pt{P[S].x, P[O].y}, 3);
     v.Dots({C}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x - 35, P[C].z - radiusOfA - 16}, 0, 0, "a''"}});
@@ -189,12 +211,12 @@ void SphereSigma() {
     Select(ThickPen(Purple));
     h.Arc(h.Stored(S), sigma, sigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
     v.Arc(v.Stored(C), sigma, sigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
     v.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 23, P[C].z + 30}, 0, 0, "S"}});
     h.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 15, P[S].y + 50}, 0, 0, "S"}});
     v.Labels(19, Times, Italic, {{{P[S].x - sigma - 12, P[C].z + 30}, 0, 0, "''"}});
     h.Labels(19, Times, Italic, {{{P[S].x - sigma - 4, P[S].y + 50}, 0, 0, "'"}});
-    h.Labels(19, Times, Italic, {{S, -56, -19, "C' ="}});
+    h.Labels(19, Times, Italic, SphereSigmaNames);
 }
 
 void CircleB() {
@@ -204,54 +226,54 @@ void CircleB() {
 
 void CentreO1Front() {
     v.Path(ThinPen(Black), v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
-    v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
-    v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
+    v.Dots(DotPen, ColorBrush(White), {O1}, 3);
+    v.Labels(19, Times, Italic, CentreO1FrontNames);
+    v.Labels(14, Times, Regular, CentreO1FrontIndices);
 }
 
 void CentreO1Plan() {
     TwoViewLink(LinkPen, v, h, O1);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
-    h.Dots({O1}, 3);
-    h.Labels(19, Times, Italic, {{O1, -20, 2, "O'"}});
-    h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
+    v.Dots(DotPen, ColorBrush(White), {O1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O1}, 3);
+    h.Labels(19, Times, Italic, CentreO1PlanNames);
+    h.Labels(14, Times, Regular, CentreO1PlanIndices);
 }
 
 void MeridianKPlan() {
     h.Line(ThickPen(Red), O1, S);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, 3);
+    h.Dots(DotPen, ColorBrush(White), {S, O1}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
-    h.Labels(19, Times, Italic, {{S, 25, 42, "k'"}});
-    h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
+    h.Labels(19, Times, Italic, MeridianKPlanNames);
+    h.Labels(16, Times, Regular, MeridianKPlanNames2);
 }
 
 void MeridianKFront() {
     TwoViewLink(LinkPen, h, v, One);
     v.Line(ThickPen(Red), S, One);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
-    v.Dots({One}, 3);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
+    v.Dots(DotPen, ColorBrush(White), {S}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x + 20, P[C].z - 40}, 0, 0, "k''"}});
-    v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
+    v.Labels(16, Times, Regular, MeridianKFrontNames);
 }
 
 void CentreO2Plan() {
     const double so1 = DistanceSO1Plan();
     Select(ThickPen(Red));
     h.Arc(h.Stored(S), so1, so1, h.Stored(O1), h.Stored(O2));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
-    h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
-    h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
+    h.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
+    h.Labels(19, Times, Italic, CentreO2PlanNames);
+    h.Labels(14, Times, Regular, CentreO2PlanIndices);
 }
 
 void CentreO2Front() {
     TwoViewLink(LinkPen, h, v, O2);
     v.Line(ThickPen(Red), O1, O2);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
-    h.Dots({O2}, 3);
-    v.Dots({O1}, 3);
-    v.Labels(19, Times, Italic, {{O2, 10, -12, "O''"}});
-    v.Labels(14, Times, Regular, {{O2, 21, -3, "2"}});
+    v.Dots(DotPen, ColorBrush(White), {O2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O1}, 3);
+    v.Labels(19, Times, Italic, CentreO2FrontNames);
+    v.Labels(14, Times, Regular, CentreO2FrontIndices);
 }
 
 void PointTwo() {
@@ -259,22 +281,22 @@ void PointTwo() {
     v.RightAngleSign(SignOnRoots{v.Stored(Two), contourSlope, -1 / contourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(Red), O2, Two);
     v.Path(ThinPen(Black), v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O2}, 3);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
-    v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
+    v.Labels(16, Times, Regular, PointTwoNames);
 }
 
 void ContactFront() {
     v.Line(ThickPen(Red), Two, K);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, 3);
-    v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
+    v.Labels(19, Times, Italic, ContactFrontNames);
 }
 
 void ContactPlan() {
     TwoViewLink(LinkPen, v, h, K);
     h.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
-    v.Dots({K}, 3);
-    h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
+    v.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
+    h.Labels(19, Times, Italic, ContactPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,         SurfaceTheta, CircleA,       SphereSigma,    CircleB,

@@ -73,6 +73,23 @@ void Construct() {
     h.Set(B1End, PointAlong(h.Stored(C), slopeB1, B1On, LargerX));
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{AStart, 20, -35, "a''"}};
+constexpr TableLabel GivenHNames[] = {{AStart, 20, -30, "a'"}};
+constexpr TableLabel GivenVNames2[] = {{BEnd, -18, -45, "b''"}};
+constexpr TableLabel GivenHNames2[] = {{BStart, 14, -10, "b'"}};
+constexpr TableLabel FrontalCrossingNames[] = {{B, 13, -8, "A''"}};
+constexpr TableLabel PlansOfABHNames[] = {{B, -22, -15, "B'"}, {A, 10, -8, "A'"}};
+constexpr TableLabel PlansOfABVNames[] = {{B, 35, -8, "= B''"}};
+constexpr TableLabel MidpointCHNames[] = {{C, -22, -15, "C'"}};
+constexpr TableLabel MidpointCVNames[] = {{B, 70, -8, "= C''"}};
+constexpr TableLabel ParallelsThroughCHNames[] = {{A1Start, 20, -7, "a'"}, {B1Start, 10, -5, "b'"}};
+constexpr TableLabel ParallelsThroughCVNames[] = {{AStart, -15, -35, "a''"},
+                                                  {AStart, 5, -35, "="},
+                                                  {BEnd, 2, -45, "= b''"}};
+constexpr TableLabel ParallelsThroughCHIndices[] = {{A1Start, 30, 4, "1"}, {B1Start, 20, 5, "1"}};
+constexpr TableLabel ParallelsThroughCVIndices[] = {{AStart, -5, -26, "1"}, {BEnd, 26, -35, "1"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -83,17 +100,17 @@ void Given() {
     h.Line(ThickPen(DarkBlue), BStart, BEnd);
     h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[BEnd].x + AxisPastB, AxisY});
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{AStart, 20, -35, "a''"}});
-    h.Labels(19, Times, Italic, {{AStart, 20, -30, "a'"}});
-    v.Labels(19, Times, Italic, {{BEnd, -18, -45, "b''"}});
-    h.Labels(19, Times, Italic, {{BStart, 14, -10, "b'"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames2);
+    h.Labels(19, Times, Italic, GivenHNames2);
     h.Labels(20, Times, Regular, {{XName, 0, 0, "X"}});
     Text14_111Page1();
 }
 
 void FrontalCrossing() {
     v.Dots(ThinPen(Red), ColorBrush(White), {B}, 3);
-    v.Labels(19, Times, Italic, {{B, 13, -8, "A''"}});
+    v.Labels(19, Times, Italic, FrontalCrossingNames);
     Text14_111Page2();
 }
 
@@ -105,25 +122,25 @@ void LinkToPlan() {
 
 void PlansOfAB() {
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(B), h.Stored(A)}, 3);
-    h.Labels(19, Times, Italic, {{B, -22, -15, "B'"}, {A, 10, -8, "A'"}});
-    v.Labels(19, Times, Italic, {{B, 35, -8, "= B''"}});
+    h.Labels(19, Times, Italic, PlansOfABHNames);
+    v.Labels(19, Times, Italic, PlansOfABVNames);
 }
 
 void MidpointC() {
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     for (int t : {TickOnCB, TickOnCA}) h.Line(ThinPen(Black), h.Stored(t) + TickFrom, h.Stored(t) + TickTo);
-    h.Labels(19, Times, Italic, {{C, -22, -15, "C'"}});
-    v.Labels(19, Times, Italic, {{B, 70, -8, "= C''"}});
+    h.Labels(19, Times, Italic, MidpointCHNames);
+    v.Labels(19, Times, Italic, MidpointCVNames);
 }
 
 void ParallelsThroughC() {
     h.Line(ThickPen(DarkBlue), A1Start, A1End);
     h.Line(ThickPen(DarkBlue), B1Start, B1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    h.Labels(19, Times, Italic, {{A1Start, 20, -7, "a'"}, {B1Start, 10, -5, "b'"}});
-    v.Labels(19, Times, Italic, {{AStart, -15, -35, "a''"}, {AStart, 5, -35, "="}, {BEnd, 2, -45, "= b''"}});
-    h.Labels(14, Times, Regular, {{A1Start, 30, 4, "1"}, {B1Start, 20, 5, "1"}});
-    v.Labels(14, Times, Regular, {{AStart, -5, -26, "1"}, {BEnd, 26, -35, "1"}});
+    h.Labels(19, Times, Italic, ParallelsThroughCHNames);
+    v.Labels(19, Times, Italic, ParallelsThroughCVNames);
+    h.Labels(14, Times, Regular, ParallelsThroughCHIndices);
+    v.Labels(14, Times, Regular, ParallelsThroughCVIndices);
 }
 
 const StepRoutine Steps[] = {Given, FrontalCrossing, LinkToPlan, PlansOfAB, MidpointC, ParallelsThroughC};

@@ -121,6 +121,24 @@ void Construct() {
     v.Set(SignArcEnd, PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, SignArc).a);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenVNames[] = {{O1, -23, -24, "O''"}, {O2, -5, -25, "O''"}, {PointP, -23, -10, "P''"},
+                                      {A, -15, -19, "A''"},  {C, -5, 2, "C''"},    {B, -5, -19, "B''"}};
+constexpr TableLabel GivenHNames[] = {{O1, -22, -24, "O'"}, {O2, -22, 2, "O'"}, {PointP, -23, -8, "P'"},
+                                      {A, 7, -8, "A'"},     {C, -23, -8, "C'"}, {B, -2, 2, "B'"}};
+constexpr TableLabel GivenVIndices[] = {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}};
+constexpr TableLabel GivenHIndices[] = {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}};
+constexpr TableLabel CylinderTurnedVNames[] = {{O2r, -15, -25, "O''"}};
+constexpr TableLabel CylinderTurnedHNames[] = {{O2r, 8, -24, "O'"}};
+constexpr TableLabel CylinderTurnedVNames2[] = {{ITop, -21, 10, "i''"}};
+constexpr TableLabel CylinderTurnedVIndices[] = {{O2r, -3, -16, "2"}};
+constexpr TableLabel CylinderTurnedHIndices[] = {{O2r, 20, -15, "2"}};
+constexpr TableLabel CylinderTurnedHSigns[] = {{O2, 65, -80, "j"}};
+constexpr TableLabel CircularSectionsSigns[] = {{SignVertex, -38, -2, "a"},
+                                                {SignVertex, -25, 16, "a"},
+                                                {SignVertex, -45, -20, "G"},
+                                                {SignVertex, -8, 25, "W"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -142,29 +160,17 @@ void Given() {
     for (int o : {O1, O2}) {
         h.CentreLines(h.Stored(o), R + CentreLinePast, R + CentreLinePast);
     }
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
-    h.Dots({O1, O2}, 3);
-    v.Dots({PointP}, 3);
-    h.Dots({PointP}, 3);
-    v.Dots({A, C, B}, 2);
-    h.Dots({A, C, B}, 2);
+    v.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
+    v.Dots(DotPen, ColorBrush(White), {PointP}, 3);
+    h.Dots(DotPen, ColorBrush(White), {PointP}, 3);
+    v.Dots(DotPen, ColorBrush(White), {A, C, B}, 2);
+    h.Dots(DotPen, ColorBrush(White), {A, C, B}, 2);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic,
-             {{O1, -23, -24, "O''"},
-              {O2, -5, -25, "O''"},
-              {PointP, -23, -10, "P''"},
-              {A, -15, -19, "A''"},
-              {C, -5, 2, "C''"},
-              {B, -5, -19, "B''"}});
-    h.Labels(19, Times, Italic,
-             {{O1, -22, -24, "O'"},
-              {O2, -22, 2, "O'"},
-              {PointP, -23, -8, "P'"},
-              {A, 7, -8, "A'"},
-              {C, -23, -8, "C'"},
-              {B, -2, 2, "B'"}});
-    v.Labels(14, Times, Regular, {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}});
-    h.Labels(14, Times, Regular, {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}});
+    v.Labels(19, Times, Italic, GivenVNames);
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(14, Times, Regular, GivenVIndices);
+    h.Labels(14, Times, Regular, GivenHIndices);
     Text14_112Page1();
 }
 
@@ -182,17 +188,16 @@ void CylinderTurned() {
     Select(ThinPen(Red));
     const double arm = Arm();
     h.Arc(h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
-    Select(ThinPen(DarkBlue));
-    v.Dots({O1, O2r}, 3);
-    h.Dots({O1, O2r, O2}, 3);
+    v.Dots(DotPen, NoBrush, {O1, O2r}, 3);
+    h.Dots(DotPen, NoBrush, {O1, O2r, O2}, 3);
     v.Line(ThinPen(Black), v.Stored(O2r) + FrontBarFrom, v.Stored(O2r) + FrontBarTo);
     h.Line(ThinPen(Black), h.Stored(O2r) + PlanBarFrom, h.Stored(O2r) + PlanBarTo);
-    v.Labels(19, Times, Italic, {{O2r, -15, -25, "O''"}});
-    h.Labels(19, Times, Italic, {{O2r, 8, -24, "O'"}});
-    v.Labels(19, Times, Italic, {{ITop, -21, 10, "i''"}});
-    v.Labels(14, Times, Regular, {{O2r, -3, -16, "2"}});
-    h.Labels(14, Times, Regular, {{O2r, 20, -15, "2"}});
-    h.Labels(20, Symbol, Regular, {{O2, 65, -80, "j"}});
+    v.Labels(19, Times, Italic, CylinderTurnedVNames);
+    h.Labels(19, Times, Italic, CylinderTurnedHNames);
+    v.Labels(19, Times, Italic, CylinderTurnedVNames2);
+    v.Labels(14, Times, Regular, CylinderTurnedVIndices);
+    h.Labels(14, Times, Regular, CylinderTurnedHIndices);
+    h.Labels(20, Symbol, Regular, CylinderTurnedHSigns);
     Text14_112Page2();
 }
 
@@ -204,11 +209,10 @@ void TriangleTurned() {
     }
     h.Path(ThickPen(Teal), {C, Ar, Br, C});
     v.Path(ThickPen(Teal), {C, Ar, Br, C});
-    Select(ThinPen(DarkBlue));
-    h.Dots({A, B, Ar, Br}, 2);
-    v.Dots({Ar, Br}, 2);
-    h.Dots({C}, 2);
-    v.Dots({C}, 2);
+    h.Dots(DotPen, NoBrush, {A, B, Ar, Br}, 2);
+    v.Dots(DotPen, NoBrush, {Ar, Br}, 2);
+    h.Dots(DotPen, NoBrush, {C}, 2);
+    v.Dots(DotPen, NoBrush, {C}, 2);
 }
 
 void CircularSections() {
@@ -217,12 +221,8 @@ void CircularSections() {
     v.Arc(v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z}, v.Stored(SignArcEnd));
     v.Line(ThickPen(Teal), v.Stored(SignVertex), v.Stored(SignVertex) - Pt{SignLevelArm, 0});
     v.Line(ThickPen(Teal), SignVertex, SignArmEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
-    v.Labels(20, Symbol, Regular,
-             {{SignVertex, -38, -2, "a"},
-              {SignVertex, -25, 16, "a"},
-              {SignVertex, -45, -20, "G"},
-              {SignVertex, -8, 25, "W"}});
+    v.Dots(DotPen, NoBrush, {O2r}, 3);
+    v.Labels(20, Symbol, Regular, CircularSectionsSigns);
     Text14_112Page3();
 }
 

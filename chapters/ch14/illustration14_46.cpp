@@ -32,9 +32,14 @@ constexpr Pt3 HStartFromGround = {50, -20, -75}, HStartToEnd = {90, 100, 0};
 constexpr double HPlanShort = 50;
 constexpr Pt3 FFromGround = {90, 47, -50}, FToEnd = {60, 0, -50};
 constexpr double MFromLeft = 25, MDepth = 90, MHeight = 30;
-// L on a: the weights of K and of a's end.
-constexpr double LWeightOfK = 0.35, LWeightOfAEnd = 0.65;
+// L on a: its share of the way from K to a's end.
+constexpr double LAlongA = 0.65;
 constexpr double MNHalfLength = 65;  // m and n drawn this far either side of M
+
+// The pens beside the chapter's: KL on a and FC parallel to it, the
+// segments of the true length d, the link that closes the triangle of
+// depths.
+constexpr Pen ASegmentPen = ThickPen(Purple), LengthDPen = ThickPen(Red), DepthLinkPen = ThinPen(Purple);
 
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -67,7 +72,7 @@ void Construct() {
     // The true length d of a segment KL of a, by the right triangle on
     // K''L'' with the difference of depths (signed: a negative one acts as
     // its length, and the point of smaller x is the leg's end).
-    P[L] = LWeightOfK * Pt3(P[K]) + LWeightOfAEnd * Pt3(P[LineAEnd]);
+    P[L] = PointAt(P[K], P[LineAEnd], LAlongA);
     const double frontSlopeA = front.Slope(K, LineAEnd);
     front.Set(DepthLegEnd, PointAlong(front.Stored(L), -1 / frontSlopeA, P[K].y - P[L].y, SmallerX));
     const double d = TrueLengthD();
@@ -208,15 +213,15 @@ const LabelInView LinesMNNames[] = {{&front, {LineNEnd, 2, 0, "n''"}},
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     Construct();
-    front.Line(ThickPen(DarkBlue), K, LineAEnd);
-    plan.Line(ThickPen(DarkBlue), K, LineAEnd);
-    front.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);
-    plan.Line(ThickPen(DarkBlue), LineHStart, LineHPlanEnd);
-    front.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
-    plan.Line(ThickPen(DarkBlue), FPoint, LineFEnd);
+    front.Line(GivenPen, K, LineAEnd);
+    plan.Line(GivenPen, K, LineAEnd);
+    front.Line(GivenPen, LineHStart, LineHEnd);
+    plan.Line(GivenPen, LineHStart, LineHPlanEnd);
+    front.Line(GivenPen, FPoint, LineFEnd);
+    plan.Line(GivenPen, FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {M});
-    plan.Dots({M});
+    front.Dots(DotPen, NoBrush, {M});
+    plan.Dots(DotPen, NoBrush, {M});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_46Page1();
@@ -225,89 +230,88 @@ void Given() {
 void Idea() { Text14_46Page2(); }
 
 void PointsKL() {
-    plan.Line(ThickPen(White), K, L);
-    front.Line(ThickPen(White), K, L);
-    plan.Line(ThickPen(Purple), K, L);
-    front.Line(ThickPen(Purple), K, L);
-    plan.Line(ThickPen(DarkBlue), LineAEnd, L);
-    front.Line(ThickPen(DarkBlue), LineAEnd, L);
+    plan.Line(ErasePen, K, L);
+    front.Line(ErasePen, K, L);
+    plan.Line(ASegmentPen, K, L);
+    front.Line(ASegmentPen, K, L);
+    plan.Line(GivenPen, LineAEnd, L);
+    front.Line(GivenPen, LineAEnd, L);
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
-    plan.Dots({L, K});
+    front.Dots(DotPen, NoBrush, {L, K});
+    plan.Dots(DotPen, NoBrush, {L, K});
     LabelsInViews(20, Times, Italic, PointsKLNames);
     Text14_46Page3();
 }
 
 void DepthDifference() {
     const Pt corner = {P[K].x, P[L].y};  // the right angle of the triangle of depths
-    plan.Line(ThinPen(Purple), plan.Stored(L), corner);
-    plan.Line(ThickPen(DarkGreen), plan.Stored(K), corner);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    plan.Line(DepthLinkPen, plan.Stored(L), corner);
+    plan.Line(LegPen, plan.Stored(K), corner);
+    plan.Dots(DotPen, NoBrush, {L, K});
     LabelsInViews(20, Symbol, Regular, DepthDifferenceNames);
     LabelsInViews(20, Times, Italic, DepthDifferenceNames2);
 }
 
 void LengthD() {
     const double frontSlopeA = front.Slope(K, LineAEnd);
-    front.Line(ThickPen(DarkGreen), L, DepthLegEnd);
-    front.Line(ThickPen(Red), K, DepthLegEnd);
+    front.Line(LegPen, L, DepthLegEnd);
+    front.Line(LengthDPen, K, DepthLegEnd);
     front.RightAngleSign(
         SignOnRoots{front.Stored(L), frontSlopeA, -1 / frontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    Select(ColorBrush(White));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    front.Dots(DotPen, ColorBrush(White), {L, K});
     LabelsInViews(20, Times, Italic, LengthDNames);
     Text14_46Page4();
 }
 
 void PointAOnF() {
-    front.Line(ThickPen(White), FPoint, LineFEnd);
-    plan.Line(ThickPen(White), FPoint, LineFEnd);
-    front.Line(ThickPen(DarkBlue), LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
-    front.Line(ThickPen(DarkBlue), LineFEnd, A);
-    plan.Line(ThickPen(DarkBlue), LineFEnd, A);
-    front.Line(ThickPen(Red), FPoint, A);
-    plan.Line(ThickPen(Red), FPoint, A);
+    front.Line(ErasePen, FPoint, LineFEnd);
+    plan.Line(ErasePen, FPoint, LineFEnd);
+    front.Line(GivenPen, LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
+    front.Line(GivenPen, LineFEnd, A);
+    plan.Line(GivenPen, LineFEnd, A);
+    front.Line(LengthDPen, FPoint, A);
+    plan.Line(LengthDPen, FPoint, A);
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, A});
-    plan.Dots({FPoint, A});
+    front.Dots(DotPen, NoBrush, {FPoint, A});
+    plan.Dots(DotPen, NoBrush, {FPoint, A});
     LabelsInViews(20, Times, Italic, PointAOnFNames);
 }
 
 void PointBOnH() {
     LinkStubs(B, 30, 30);
-    plan.Line(ThickPen(Red), FPoint, B);
-    front.Line(ThickPen(Red), FPoint, B);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, B});
-    plan.Dots({FPoint, B});
+    plan.Line(LengthDPen, FPoint, B);
+    front.Line(LengthDPen, FPoint, B);
+    front.Dots(DotPen, NoBrush, {FPoint, B});
+    plan.Dots(DotPen, NoBrush, {FPoint, B});
     LabelsInViews(20, Times, Italic, PointBOnHNames);
 }
 
 void PointCOnA() {
-    plan.Line(ThickPen(Purple), FPoint, C);
-    front.Line(ThickPen(Purple), FPoint, C);
+    plan.Line(ASegmentPen, FPoint, C);
+    front.Line(ASegmentPen, FPoint, C);
     LinkStubs(C, 30, 30);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, C});
-    front.Dots({FPoint, C});
+    plan.Dots(DotPen, NoBrush, {FPoint, C});
+    front.Dots(DotPen, NoBrush, {FPoint, C});
     LabelsInViews(20, Times, Italic, PointCOnANames);
     Text14_46Page5();
 }
 
 void TriangleABC() {
-    plan.Path(ThickPen(Teal), {A, C, B, A});
-    front.Path(ThickPen(Teal), {A, C, B, A});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    front.Dots({A, B, C});
+    plan.Path(SoughtPen, {A, C, B, A});
+    front.Path(SoughtPen, {A, C, B, A});
+    plan.Dots(DotPen, NoBrush, {A, B, C});
+    front.Dots(DotPen, NoBrush, {A, B, C});
 }
 
 void LinesMN() {
-    plan.Line(ThickPen(Teal), LineMStart, LineMEnd);
-    plan.Line(ThickPen(Teal), LineNStart, LineNEnd);
-    front.Line(ThickPen(Teal), LineMStart, LineMEnd);
-    front.Line(ThickPen(Teal), LineNStart, LineNEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {M});
-    plan.Dots({M});
+    plan.Line(SoughtPen, LineMStart, LineMEnd);
+    plan.Line(SoughtPen, LineNStart, LineNEnd);
+    front.Line(SoughtPen, LineMStart, LineMEnd);
+    front.Line(SoughtPen, LineNStart, LineNEnd);
+    front.Dots(DotPen, NoBrush, {M});
+    plan.Dots(DotPen, NoBrush, {M});
     LabelsInViews(20, Times, Italic, LinesMNNames);
     Text14_46Page6();
 }

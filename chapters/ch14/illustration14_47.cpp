@@ -206,8 +206,8 @@ void Given() {
                {front.Stored(LineFEnd), front.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
     plan.Path(ThickPen(DarkBlue), {LineHEnd, SigmaCorner, LineFEnd});
     for (int i : {SigmaCorner, A, B}) TwoViewLink(EmeraldPen, front, plan, i);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner, A, B}, 3);
-    plan.Dots({SigmaCorner, A, B}, 3);
+    front.Dots(DotPen, NoBrush, {SigmaCorner, A, B}, 3);
+    plan.Dots(DotPen, NoBrush, {SigmaCorner, A, B}, 3);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{front.Stored(A), -25, -12, "A''"},
@@ -254,7 +254,7 @@ void NewAxisX1() {
     front.Line(ThinPen(Black), Pt{10, P[SigmaCorner].z}, front.Stored(SigmaCorner));
     front.Line(ThinPen(Black), Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
     plan.Line(ThinPen(Black), X1Start, X1End);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner});
+    front.Dots(DotPen, NoBrush, {SigmaCorner});
     front.Labels(20, Times, Regular, {{Pt{10, P[SigmaCorner].z}, 0, -22, "X"}});
     LabelsInViews(20, Times, Regular, NewAxisX1Names);
     LabelsInViews(15, Times, Regular, NewAxisX1Indices);
@@ -265,7 +265,7 @@ void NewAxisX1() {
 void ImagesOfABOnPi4() {
     plan.Line(EmeraldPen, A, A4);
     plan.Line(EmeraldPen, B, B4);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, A4, B4});
+    plan.Dots(DotPen, NoBrush, {A, B, A4, B4});
     plan.LabelBar(A4, -25, -6, 3);
     plan.LabelBar(B4, 8, 27, -12);
     LabelsInViews(20, Times, Italic, ImagesOfABOnPi4Names);
@@ -274,8 +274,8 @@ void ImagesOfABOnPi4() {
 void PlaneEdgeOnPi4() {
     plan.Path(EmeraldPen, {front.Stored(PointOnF), plan.Stored(PointOnF), plan.Stored(PointOnF4)});
     plan.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {PointOnF});
-    plan.Dots({PointOnF, X1OnH, PointOnF4});
+    front.Dots(DotPen, NoBrush, {PointOnF});
+    plan.Dots(DotPen, NoBrush, {PointOnF, X1OnH, PointOnF4});
     plan.LabelBar(Sigma4End, -20, 1, 10);
     LabelsInViews(20, Times, Italic, PlaneEdgeOnPi4Names);
     LabelsInViews(22, Symbol, Regular, PlaneEdgeOnPi4Names2);
@@ -283,7 +283,7 @@ void PlaneEdgeOnPi4() {
 
 void ParallelPlaneOnPi4() {
     plan.Line(ThickPen(Teal), A4, K4End);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A4});
+    plan.Dots(DotPen, NoBrush, {A4});
     plan.LabelBar(K4End, -7, 10, 10);
     LabelsInViews(20, Times, Italic, ParallelPlaneOnPi4Names);
 }
@@ -312,7 +312,7 @@ void FeetOnX2() {
     plan.Line(EmeraldPen, M4Start, M4StartOnX2);
     plan.Line(EmeraldPen, M4End, M4EndOnX2);
     plan.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {AOnX2, BOnX2, M4StartOnX2, M4EndOnX2}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A4, B4});
+    plan.Dots(DotPen, ColorBrush(White), {A4, B4});
 }
 
 void AxisOnPi5() {
@@ -325,7 +325,7 @@ void AxisOnPi5() {
 void ImagesOnPi5() {
     front.Line(EmeraldPen, OnX2(A5), plan.Stored(A5));
     for (int i : {M5Start, B5, M5End}) front.Line(EmeraldPen, OnX2(i), Pt{P[i].x, P[M5Start].y});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5, B5});
+    plan.Dots(DotPen, ColorBrush(White), {A5, B5});
     Select(ThickPen(Olive));
     plan.Arc(plan.Stored(B5), MRadius(), MRadius(), Pt{P[B5].x, P[B5].y + MRadius()}, Pt{P[B5].x, P[B5].y + MRadius()});
     plan.Line(M4Start, M4End);
@@ -338,7 +338,7 @@ void ImagesOnPi5() {
 void TangentsOnPi5() {
     plan.Line(ThickPen(Teal), A5, Touch2In5);
     plan.Line(ThickPen(Teal), A5, Touch1In5);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A5});
+    plan.Dots(DotPen, NoBrush, {A5});
     plan.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
     plan.LabelBar(Touch2In5, -5, 6, 8);
     plan.LabelBar(Touch1In5, 5, 15, 5);
@@ -378,7 +378,7 @@ void ContactsFront() {
     TwoViewLink(EmeraldPen, plan, front, Touch2);
     TwoViewLink(EmeraldPen, plan, front, Touch1);
     front.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
-    plan.Dots({Touch2, Touch1});
+    plan.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
     LabelsInViews(16, Times, Regular, ContactsFrontNames);
 }
 
@@ -388,9 +388,9 @@ void Solutions() {
     plan.Line(ThickPen(Teal), A, K2End);
     plan.Line(ThickPen(Teal), A, K1End);
     front.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
-    plan.Dots({Touch2, Touch1});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    plan.Dots({A});
+    plan.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     LabelsInViews(20, Times, Italic, SolutionsNames);
     LabelsInViews(15, Times, Regular, SolutionsIndices);
 }

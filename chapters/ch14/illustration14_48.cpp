@@ -34,6 +34,10 @@ constexpr Pt3 AStartToEnd = {100, -120, 45};
 constexpr double GammaLinesHalfLength = 110, H1FrontOverhang = 10, F1PlanOverhang = 30;
 constexpr double BBeyondK = 1.5;
 
+// The pens beside the chapter's: the lines of the projecting planes (1''2''
+// and f1), 3'4', and the marks of the points found.
+constexpr Pen TraceLinePen = ThickPen(Olive), ThreeFourPen = ThickPen(DarkGreen), FoundPointPen = ThinPen(Red);
+
 
 // The table in design units: X, Y the plan, X, Z the frontal view.
 
@@ -103,9 +107,11 @@ void Construct() {
     const Crossings h1Ends = PointsAlong(plan.Stored(K), -1 / planSlopeA, GammaLinesHalfLength);
     plan.Set(H1Start, h1Ends.a);
     plan.Set(H1End, h1Ends.b);
+    P[H1Start].z = P[H1End].z = P[K].z;  // h1 is level at K's height
     const Crossings f1Ends = PointsAlong(front.Stored(K), -1 / frontSlopeA, GammaLinesHalfLength);
     front.Set(F1Start, f1Ends.a);
     front.Set(F1End, f1Ends.b);
+    P[F1Start].y = P[F1End].y = P[K].y;  // f1 is frontal at K's depth
     // The frontally projecting plane through f cuts Gamma in 3 (on f1) and
     // 4 (on h1); 3'4' meets f' in 5, the second point of b.
     front.Set(Three, Meet(front.Stored(HMeetsF), frontSlopeF, front.Stored(K), -1 / frontSlopeA));
@@ -114,7 +120,7 @@ void Construct() {
     plan.PointAtX(Four, K, -1 / planSlopeA, P[Four].x);  // on h1', perpendicular to a'
     plan.Set(Five, PointAtY(plan.Stored(Three), plan.Slope(Three, Four), P[HMeetsF].y));
     front.PointAtX(Five, HMeetsF, frontSlopeF, P[Five].x);
-    P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);
+    P[BEnd] = PointAt(P[K], P[Five], -BBeyondK);
 }
 
 // ---------------------------------------------------------------- steps
@@ -125,10 +131,10 @@ void EmeraldStubs(int i) {
 }
 
 void GivenLinesAFH() {
-    front.Line(ThickPen(DarkBlue), front.Stored(HMeetsF), Pt{P[HEnd].x, P[HMeetsF].z});
-    front.Line(ThickPen(DarkBlue), HMeetsF, FEnd);
-    plan.Line(ThickPen(DarkBlue), HMeetsF, HEnd);
-    plan.Line(ThickPen(DarkBlue), plan.Stored(HMeetsF), Pt{P[FEnd].x, P[HMeetsF].y});
+    front.Line(GivenPen, HMeetsF, HEnd);
+    front.Line(GivenPen, HMeetsF, FEnd);
+    plan.Line(GivenPen, HMeetsF, HEnd);
+    plan.Line(GivenPen, HMeetsF, FEnd);
     front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     EmeraldStubs(HMeetsF);
@@ -137,20 +143,15 @@ void GivenLinesAFH() {
 
 void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(White));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HMeetsF, LineAStart}, 3);
-    plan.Dots({HMeetsF, LineAStart}, 3);
+    front.Dots(DotPen, NoBrush, {HMeetsF, LineAStart}, 3);
+    plan.Dots(DotPen, NoBrush, {HMeetsF, LineAStart}, 3);
 }
 
-void LabelsOfLinesAFH() {
-    // f' and h'' lie along the ends of the other line, at its level.
-    front.Labels(20, Times, Italic,
-                 {{front.Stored(LineAStart), 50, 0, "a''"},
-                  {plan.Stored(LineAStart), 50, -55, "a'"},
-                  {front.Stored(FEnd), -15, 15, "f''"},
-                  {Pt{P[FEnd].x, P[HMeetsF].y}, -15, -25, "f'"},
-                  {Pt{P[HEnd].x, P[HMeetsF].z}, 9, -12, "h''"},
-                  {plan.Stored(HEnd), -13, -40, "h'"}});
-}
+// The given lines' names at their ends.
+const LabelInView GivenLineNames[] = {{&front, {LineAStart, 50, 0, "a''"}}, {&plan, {LineAStart, 50, -55, "a'"}},
+                                      {&front, {FEnd, -15, 15, "f''"}},     {&plan, {FEnd, -15, -25, "f'"}},
+                                      {&front, {HEnd, 9, -12, "h''"}},      {&plan, {HEnd, -13, -40, "h'"}}};
+void LabelsOfLinesAFH() { LabelsInViews(20, Times, Italic, GivenLineNames); }
 
 void Given() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
@@ -168,10 +169,14 @@ const LabelInView PointsOneTwoFrontNames[] = {{&front, {One, -18, 3, "1''"}}, {&
 const LabelInView CrossingKFrontNames[] = {{&front, {K, 7, -18, "K''"}}};
 const LabelInView CrossingKPlanNames[] = {{&plan, {K, -6, 7, "K'"}}};
 const LabelInView CrossingKNames[] = {{&front, {K, 7, -20, "K''"}}, {&plan, {K, -6, 7, "K'"}}};
-const LabelInView PlaneThroughKNames[] = {{&front, {F1End, -8, -27, "f''"}}};
-const LabelInView PlaneThroughKNames2[] = {{&plan, {H1End, -13, 4, "h'"}}};
-const LabelInView PlaneThroughKIndices[] = {{&front, {F1End, 0, -17, "1"}}};
-const LabelInView PlaneThroughKIndices2[] = {{&plan, {H1End, -3, 14, "1"}}};
+const LabelInView PlaneThroughKNames[] = {{&front, {F1End, -8, -27, "f''"}},
+                                          {&plan, {F1End, 38, -12, "f'"}},
+                                          {&front, {H1End, 19, -12, "h''"}},
+                                          {&plan, {H1End, -13, 4, "h'"}}};
+const LabelInView PlaneThroughKIndices[] = {{&front, {F1End, 0, -17, "1"}},
+                                            {&plan, {F1End, 46, -2, "1"}},
+                                            {&front, {H1End, 28, -2, "1"}},
+                                            {&plan, {H1End, -3, 14, "1"}}};
 const LabelInView PointsThreeFourFrontNames[] = {{&front, {Three, -14, -15, "3''"}}, {&front, {Four, -8, -18, "4''"}}};
 const LabelInView PointsThreeFourPlanNames[] = {{&plan, {Three, 7, -18, "3'"}}, {&plan, {Four, 7, -15, "4'"}}};
 const LabelInView LineBPlanNames[] = {{&plan, {BEnd, 8, -12, "b'"}}};
@@ -183,7 +188,7 @@ const LabelInView ResultNames[] = {{&front, {K, -2, -23, "K''"}},
                                    {&plan, {BEnd, 8, -12, "b'"}}};
 
 void ProjectingPlaneThroughA() {
-    plan.Dots(ThinPen(Red), NoBrush, {One, Two});
+    plan.Dots(FoundPointPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, ProjectingPlaneThroughANames);
     Text14_48Page2();
 }
@@ -191,21 +196,21 @@ void ProjectingPlaneThroughA() {
 void PointsOneTwoFront() {
     TwoViewLink(EmeraldPen, front, plan, One);
     TwoViewLink(EmeraldPen, front, plan, Two);
-    plan.Dots(ThinPen(Red), NoBrush, {One, Two});
-    front.Dots({One, Two});
+    plan.Dots(FoundPointPen, NoBrush, {One, Two});
+    front.Dots(FoundPointPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void CrossingKFront() {
-    front.Line(ThickPen(Olive), One, Two);
-    front.Dots(ThinPen(Red), NoBrush, {One, Two, K});
+    front.Line(TraceLinePen, One, Two);
+    front.Dots(FoundPointPen, NoBrush, {One, Two, K});
     LabelsInViews(20, Times, Italic, CrossingKFrontNames);
 }
 
 void CrossingKPlan() {
     TwoViewLink(EmeraldPen, front, plan, K);
-    front.Dots(ThinPen(Red), NoBrush, {K});
-    plan.Dots({K});
+    front.Dots(FoundPointPen, NoBrush, {K});
+    plan.Dots(FoundPointPen, NoBrush, {K});
     LabelsInViews(20, Times, Italic, CrossingKPlanNames);
 }
 
@@ -213,8 +218,8 @@ void CrossingK() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
-    front.Dots(ThinPen(Red), NoBrush, {K});
-    plan.Dots({K});
+    front.Dots(FoundPointPen, NoBrush, {K});
+    plan.Dots(FoundPointPen, NoBrush, {K});
     LabelsOfLinesAFH();
     LabelsInViews(20, Times, Italic, CrossingKNames);
     Text14_48Page1();
@@ -226,61 +231,56 @@ void PlaneThroughK() {
     plan.RightAngleSign(SignOnRoots{plan.Stored(K), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     front.RightAngleSign(SignOnRoots{front.Stored(K), -1 / frontSlopeA, frontSlopeA, 13, {SmallerX, LargerX, LargerX}},
                          2);
-    plan.Line(ThickPen(Purple), H1Start, H1End);
-    front.Line(ThickPen(Purple), Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + H1FrontOverhang, P[K].z});
-    front.Line(ThickPen(Olive), F1Start, F1End);
-    plan.Line(ThickPen(Olive), Pt{P[F1Start].x - F1PlanOverhang, P[K].y}, Pt{P[F1End].x + F1PlanOverhang, P[K].y});
-    Select(ColorBrush(White));
-    front.Dots(ThinPen(Red), NoBrush, {K});
-    plan.Dots({K});
+    plan.Line(HorizontalPen, H1Start, H1End);
+    front.Line(HorizontalPen, front.Stored(H1Start), front.Stored(H1End) + Pt{H1FrontOverhang, 0});
+    front.Line(TraceLinePen, F1Start, F1End);
+    plan.Line(TraceLinePen, plan.Stored(F1Start) - Pt{F1PlanOverhang, 0}, plan.Stored(F1End) + Pt{F1PlanOverhang, 0});
+    front.Dots(FoundPointPen, ColorBrush(White), {K});
+    plan.Dots(FoundPointPen, ColorBrush(White), {K});
     LabelsInViews(20, Times, Italic, PlaneThroughKNames);
-    plan.Labels(20, Times, Italic, {{Pt{P[F1End].x, P[K].y}, 38, -12, "f'"}});
-    front.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[K].z}, 19, -12, "h''"}});
-    LabelsInViews(20, Times, Italic, PlaneThroughKNames2);
     LabelsInViews(15, Times, Regular, PlaneThroughKIndices);
-    plan.Labels(15, Times, Regular, {{Pt{P[F1End].x, P[K].y}, 46, -2, "1"}});
-    front.Labels(15, Times, Regular, {{Pt{P[H1End].x, P[K].z}, 28, -2, "1"}});
-    LabelsInViews(15, Times, Regular, PlaneThroughKIndices2);
 }
 
 void PointsThreeFourFront() {
-    front.Dots(ThinPen(Red), NoBrush, {Three, Four});
+    front.Dots(FoundPointPen, NoBrush, {Three, Four});
     LabelsInViews(16, Times, Regular, PointsThreeFourFrontNames);
 }
 
 void PointsThreeFourPlan() {
     TwoViewLink(EmeraldPen, front, plan, Three);
     TwoViewLink(EmeraldPen, front, plan, Four);
-    front.Dots(ThinPen(Red), NoBrush, {Three, Four});
-    plan.Dots({Three, Four});
+    front.Dots(FoundPointPen, NoBrush, {Three, Four});
+    plan.Dots(FoundPointPen, NoBrush, {Three, Four});
     LabelsInViews(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel PointFivePlanNames[] = {{Five, -33, 13, "5'"}};
+
 void PointFivePlan() {
-    plan.Line(ThickPen(DarkGreen), Three, Five);
-    plan.Path(ThinPen(Black),
-              {plan.Stored(Five), Pt{P[Five].x - 20, P[HMeetsF].y + 30}, Pt{P[Five].x - 40, P[HMeetsF].y + 30}});
-    plan.Dots(ThinPen(Red), NoBrush, {Three, Four, Five});
-    plan.Labels(16, Times, Regular, {{Pt{P[Five].x, P[HMeetsF].y}, -33, 13, "5'"}});
+    plan.Line(ThreeFourPen, Three, Five);
+    plan.Path(SignPen, plan.Stored(Five), {{0, 0}, {-20, 30}, {-40, 30}});
+    plan.Dots(FoundPointPen, NoBrush, {Three, Four, Five});
+    plan.Labels(16, Times, Regular, PointFivePlanNames);
 }
 
 void LineBPlan() {
-    plan.Line(ThickPen(Red), BEnd, Five);
-    plan.Dots(ThinPen(Red), NoBrush, {K, Five});
+    plan.Line(RedSoughtPen, BEnd, Five);
+    plan.Dots(FoundPointPen, NoBrush, {K, Five});
     LabelsInViews(20, Times, Italic, LineBPlanNames);
 }
 
 void PointFiveFront() {
     TwoViewLink(EmeraldPen, front, plan, Five);
-    plan.Dots(ThinPen(Red), NoBrush, {Five});
-    front.Dots({Five});
+    plan.Dots(FoundPointPen, NoBrush, {Five});
+    front.Dots(FoundPointPen, NoBrush, {Five});
     LabelsInViews(16, Times, Regular, PointFiveFrontNames);
 }
 
 void LineBFront() {
-    front.Line(ThickPen(Red), BEnd, Five);
-    plan.Dots(ThinPen(Red), NoBrush, {Five});
-    front.Dots({Five, K});
+    front.Line(RedSoughtPen, BEnd, Five);
+    plan.Dots(FoundPointPen, NoBrush, {Five});
+    front.Dots(FoundPointPen, NoBrush, {Five, K});
     LabelsInViews(20, Times, Italic, LineBFrontNames);
 }
 
@@ -290,10 +290,10 @@ void Result() {
     EmeraldStubs(Five);
     EmeraldStubs(K);
     GivenDotsA(false);
-    front.Line(ThickPen(Red), BEnd, Five);
-    plan.Line(ThickPen(Red), BEnd, Five);
-    plan.Dots(ThinPen(Red), NoBrush, {Five, K});
-    front.Dots({Five, K});
+    front.Line(RedSoughtPen, BEnd, Five);
+    plan.Line(RedSoughtPen, BEnd, Five);
+    plan.Dots(FoundPointPen, NoBrush, {Five, K});
+    front.Dots(FoundPointPen, NoBrush, {Five, K});
     LabelsOfLinesAFH();
     LabelsInViews(20, Times, Italic, ResultNames);
     Text14_48Page1();

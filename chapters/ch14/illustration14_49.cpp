@@ -32,7 +32,8 @@ constexpr double AX = 20, ABelowGround = 10, ADepth = 105, BLeftOfSigmaEnd = 5;
 constexpr double Alpha = 30;
 // The notch of the angle at B'' (90 - α, 60 degrees from the link line)
 // and the foot of its leader on it, this far from B''.
-constexpr double NotchRadius = 40, AngleAtB = Pi / 3;
+constexpr double NotchRadius = 40;
+const double AngleAtB = Radians(90 - Alpha);
 // The arc of radius R about A' from 10 degrees below to 80 degrees above
 // the x direction; k drawn a tenth of AB beyond A and B.
 constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
@@ -40,6 +41,10 @@ constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
 // to this far below B'.
 constexpr double BLinkDown = 200, BLinkFromFront = 170, BLinkBeyondPlan = 30;
 
+
+// The pens beside the chapter's: the legs of the right triangle, A''B''
+// that sets the angle, and the true length R (the hypotenuse and its arc).
+constexpr Pen TriangleLegPen = ThinPen(Black), AngleSidePen = ThickPen(Teal), TrueLengthPen = ThinPen(Red);
 
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -118,57 +123,70 @@ void Construct() {
     P[B].y = P[A].y - ClampedRoot(r * r - dx * dx);
     plan.Set(ArcStart, P[A].x + r * std::cos(ArcFrom), P[A].y + r * std::sin(ArcFrom));
     plan.Set(ArcEnd, P[A].x + r * std::cos(ArcTo), P[A].y - r * std::sin(ArcTo));
-    P[KStart] = (1 + KOverhang) * Pt3(P[A]) - KOverhang * Pt3(P[B]);
-    P[KEnd] = (1 + KOverhang) * Pt3(P[B]) - KOverhang * Pt3(P[A]);
+    P[KStart] = PointAt(P[A], P[B], -KOverhang);
+    P[KEnd] = PointAt(P[B], P[A], -KOverhang);
 }
+
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontSigns[] = {{SigmaEnd, -59, 20, "S"}};
+constexpr TableLabel GivenFrontNames[] = {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -4, 5, "A'"}};
+constexpr TableLabel PointBNames[] = {{B, -10, -25, "B''"}};
+constexpr TableLabel HeightDifferenceSigns[] = {{B, -30, 70, "D"}};
+constexpr TableLabel HeightDifferenceNames[] = {{B, -15, 70, "z"}};
+constexpr TableLabel AngleNinetyMinusAlphaSigns[] = {{AngleLeader, 50, -73, "- a"}};
+constexpr TableLabel AngleNinetyMinusAlphaIndices[] = {{AngleLeader, 25, -71, "90"}};
+constexpr TableLabel PlanOfBNames[] = {{B, 11, -12, "B'"}};
+constexpr TableLabel LineKPlanNames[] = {{B, -60, 53, "k'"}};
+constexpr TableLabel LineKFrontNames[] = {{B, -83, 50, "k''"}};
 
 // ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
     Construct();
-    front.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
+    front.Line(GivenPen, SigmaStart, SigmaEnd);
     TwoViewLink(EmeraldPen, front, plan, A);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    plan.Dots({A});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
-    front.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
-    plan.Labels(20, Times, Italic, {{A, -4, 5, "A'"}});
+    front.Labels(20, Symbol, Regular, GivenFrontSigns);
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_49Page1();
 }
 
 void PointB() {
-    front.Line(ThickPen(DarkBlue), A, B);
+    front.Line(GivenPen, A, B);
     front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    front.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
+    front.Dots(DotPen, NoBrush, {A, B});
+    front.Labels(20, Times, Italic, PointBNames);
     Text14_49Page2();
 }
 
 void HeightDifference() {
-    front.Line(ThinPen(Black), A, B0);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    front.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
-    front.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
+    front.Line(TriangleLegPen, A, B0);
+    front.Dots(DotPen, NoBrush, {A});
+    front.Labels(20, Symbol, Regular, HeightDifferenceSigns);
+    front.Labels(20, Times, Italic, HeightDifferenceNames);
 }
 
 void AngleNinetyMinusAlpha() {
-    front.Line(ThickPen(Teal), B, A0);
-    front.Line(ThinPen(Black), A, A0);
+    front.Line(AngleSidePen, B, A0);
+    front.Line(TriangleLegPen, A, A0);
     front.Arc(front.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, front.Stored(NotchEnd));
     // The leader to the angle's value, its bends at design offsets from its
     // foot as it lies on the device; the degree sign over it.
     front.Tick(AngleLeader, 0, 0, 20, -50);
     front.Tick(AngleLeader, 20, -50, 80, -50);
     front.Dot(Pt{P[AngleLeader].x + 45, P[AngleLeader].z - 69}, 3);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    front.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
-    front.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
+    front.Dots(DotPen, NoBrush, {A, B});
+    front.Labels(22, Symbol, Regular, AngleNinetyMinusAlphaSigns);
+    front.Labels(20, Times, Regular, AngleNinetyMinusAlphaIndices);
 }
 
 void RightTriangle() {
-    front.Line(ThinPen(Red), B0, A0);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A0, B0});
+    front.Line(TrueLengthPen, B0, A0);
+    front.Dots(DotPen, NoBrush, {A0, B0});
     const Pt b = front.Stored(B0), a = front.Stored(A0);
     plan.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
     plan.Labels(15, Times, Regular, {{b, 20, 13, "0"}, {a, 5, 13, "0"}});
@@ -176,26 +194,25 @@ void RightTriangle() {
 
 void CircleOfRadiusR() {
     const double r = R();
-    plan.Line(ThickPen(DarkBlue), A, B);
-    Select(ThinPen(Red));
-    plan.Arc(plan.Stored(A), r, r, plan.Stored(ArcStart), plan.Stored(ArcEnd));
+    plan.Line(GivenPen, A, B);
+    plan.Arc(TrueLengthPen, plan.Stored(A), r, r, plan.Stored(ArcStart), plan.Stored(ArcEnd));
     front.Line(EmeraldPen, Pt{P[B].x, P[B].z + BLinkFromFront}, Pt{P[B].x, P[B].y + BLinkBeyondPlan});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
 void PlanOfB() {
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    plan.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
+    plan.Dots(DotPen, NoBrush, {B});
+    plan.Labels(20, Times, Italic, PlanOfBNames);
 }
 
 void LineK() {
-    plan.Line(ThickPen(DarkBlue), KStart, KEnd);
-    front.Line(ThickPen(DarkBlue), KStart, KEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
-    front.Dots({B, A});
-    plan.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
-    front.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
+    plan.Line(GivenPen, KStart, KEnd);
+    front.Line(GivenPen, KStart, KEnd);
+    plan.Dots(DotPen, NoBrush, {B, A});
+    front.Dots(DotPen, NoBrush, {B, A});
+    plan.Labels(20, Times, Italic, LineKPlanNames);
+    front.Labels(20, Times, Italic, LineKFrontNames);
 }
 
 const StepRoutine Steps[] = {Given,         PointB,          HeightDifference, AngleNinetyMinusAlpha,

@@ -113,12 +113,14 @@ MORLIN_PAGE("14.50", Page2Text);
 const PageDescription Page3Text = ProblemPage(Page3);
 MORLIN_PAGE("14.50", Page3Text);
 
+// The line k, drawn apart from the given lines and the planes.
+constexpr Pen KPen = ThickPen(Olive);
+
 // The mark of the distance between two parallel traces: the line from
 // entry a to entry b of slope k, a head at each end, a stroke at entry mid.
 void DistanceMark(const View& d, int a, int b, double k) {
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Line(ThinPen(Black), a, b);
+    d.Line(SignPen, a, b);
     d.ArrowHead(d.Stored(a), k, 9, View::BackTowardsLargerX, View::WholeHead);
     d.ArrowHead(d.Stored(b), k, 9, View::BackTowardsSmallerX, View::WholeHead);
 }
@@ -189,14 +191,14 @@ const LabelInView FrontOfKNames[] = {{&front, {K, 7, 2, "K''"}}};
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     Construct();
-    plan.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
-    front.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
-    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    plan.Line(GivenPen, SigmaStart, SigmaEnd);
+    front.Line(GivenPen, GammaStart, GammaEnd);
+    front.Line(GivenPen, LineAStart, LineAEnd);
+    plan.Line(GivenPen, LineAStart, LineAEnd);
     TwoViewLink(EmeraldPen, front, plan, LineAEnd);
     Select(ColorBrush(White));
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
-    front.Dots({LineAEnd});
+    plan.Dots(DotPen, NoBrush, {LineAEnd});
+    front.Dots(DotPen, NoBrush, {LineAEnd});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(22, Symbol, Regular, GivenNames2);
@@ -209,8 +211,8 @@ void LineM() {
 }
 
 void ParallelPlanes() {
-    plan.Line(ThickPen(Teal), Sigma1Start, Sigma1End);
-    front.Line(ThickPen(Teal), Gamma1Start, Gamma1End);
+    plan.Line(TealPlanePen, Sigma1Start, Sigma1End);
+    front.Line(TealPlanePen, Gamma1Start, Gamma1End);
     DistanceMark(front, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma());
     DistanceMark(plan, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma());
     front.Tick(GammaMarkMid, -6, 2, 6, -2);
@@ -224,33 +226,33 @@ void ParallelPlanes() {
 }
 
 void PointsOneTwoFront() {
-    front.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
+    front.Line(GivenPen, LineAStart, LambdaEnd);
     Select(ColorBrush(White));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
+    front.Dots(DotPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoFrontNames);
     LabelsInViews(20, Times, Italic, PointsOneTwoFrontNames2);
     LabelsInViews(22, Symbol, Regular, PointsOneTwoFrontNames3);
 }
 
 void PointsOneTwoPlan() {
-    TwoViewLink(ThickPen(Green), front, plan, One);
-    TwoViewLink(ThickPen(Green), front, plan, Two);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
-    plan.Dots({One, Two});
+    TwoViewLink(ThickLinkPen, front, plan, One);
+    TwoViewLink(ThickLinkPen, front, plan, Two);
+    front.Dots(DotPen, NoBrush, {One, Two});
+    plan.Dots(DotPen, NoBrush, {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PlanOfK() {
-    plan.Line(ThickPen(Olive), KStart, KEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
+    plan.Line(KPen, KStart, KEnd);
+    plan.Dots(DotPen, NoBrush, {K, One, Two});
     plan.Dot(K, Red);
     LabelsInViews(20, Times, Italic, PlanOfKNames);
 }
 
 void FrontOfK() {
-    TwoViewLink(ThickPen(Green), plan, front, K);
+    TwoViewLink(ThickLinkPen, plan, front, K);
     plan.Dot(K, Red);
-    front.Dots({K});
+    front.Dot(K, Red);
     LabelsInViews(20, Times, Italic, FrontOfKNames);
     Text14_50Page3();
 }

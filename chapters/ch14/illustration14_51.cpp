@@ -8,6 +8,8 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <span>
+
 namespace planes_through_a_meeting {
 PointTable<PointCount> P;
 }  // namespace planes_through_a_meeting
@@ -104,18 +106,20 @@ void Construct() {
     P[B].z = Gamma2Z();
     plan.PointAt(H3End, ThreeOnA, B, H34Share);
     plan.PointAt(H4End, FourOnB, B, H34Share);
-    P[LineABStart] = (1 + ABOverhang) * Pt3(P[A]) - ABOverhang * Pt3(P[B]);
-    P[LineABEnd] = (1 + ABOverhang) * Pt3(P[B]) - ABOverhang * Pt3(P[A]);
+    P[LineABStart] = PointAt(P[A], P[B], -ABOverhang);
+    P[LineABEnd] = PointAt(P[B], P[A], -ABOverhang);
 }
 
 // ---------------------------------------------------------------- steps
-// The trace of a level plane at frontal y, its name Gamma''k at (x, y).
+// The frontal trace of a level plane at the height y, its name Gamma''k at
+// (x, y).  The level planes' traces and their horizontals are drawn in
+// LevelPen.
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
-    plan.Line(ThickPen(Teal), Pt{from, y}, Pt{to, y});
+    front.Line(LevelPen, Pt{from, y}, Pt{to, y});
     const Pt name = {nameX, y};
-    plan.Labels(22, Symbol, Regular, {{name, 0, -27, "G"}});
-    plan.Labels(15, Times, Regular, {{name, 12, -17, index}});
-    plan.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
+    front.Labels(22, Symbol, Regular, {{name, 0, -27, "G"}});
+    front.Labels(15, Times, Regular, {{name, 12, -17, index}});
+    front.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
 }
 
 // The labels of the points, in the order the steps set them.
@@ -138,18 +142,18 @@ const LabelInView FrontOfBNames[] = {{&front, {B, -25, 3, "B''"}}};
 void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
     Construct();
-    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    front.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    plan.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
-    front.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
+    plan.Line(GivenPen, LineAStart, LineAEnd);
+    front.Line(GivenPen, LineAStart, LineAEnd);
+    plan.Line(GivenPen, LineBStart, LineBEnd);
+    front.Line(GivenPen, LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
         plan.Line(EmeraldPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
         front.Line(EmeraldPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
     }
     TwoViewLink(EmeraldPen, front, plan, A);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
-    front.Dots({LineAStart, LineBEnd, A});
+    plan.Dots(DotPen, NoBrush, {LineAStart, LineBEnd, A});
+    front.Dots(DotPen, NoBrush, {LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_51Page1();
@@ -157,65 +161,62 @@ void Given() {
 
 void FirstLevelPlane() {
     LevelTrace(P[A].z, P[LineAStart].x - 10, P[LineBEnd].x - 10, P[LineAStart].x - 5, "1");
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {A});
     Text14_51Page2();
 }
 
 void PointsOneTwoFront() {
-    front.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
+    front.Dots(DotPen, NoBrush, {OneOnA, TwoOnB});
     LabelsInViews(17, Times, Regular, PointsOneTwoFrontNames);
 }
 
-void PointsOneTwoPlan() {
-    TwoViewLink(EmeraldPen, front, plan, OneOnA);
-    TwoViewLink(EmeraldPen, front, plan, TwoOnB);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
-    plan.Dots({OneOnA, TwoOnB});
-    LabelsInViews(17, Times, Regular, PointsOneTwoPlanNames);
+// The points of a level plane on a and on b carried down to the plan.
+void PointsInPlan(int onA, int onB, std::span<const LabelInView> names) {
+    TwoViewLink(EmeraldPen, front, plan, onA);
+    TwoViewLink(EmeraldPen, front, plan, onB);
+    front.Dots(DotPen, NoBrush, {onA, onB});
+    plan.Dots(DotPen, NoBrush, {onA, onB});
+    LabelsInViews(17, Times, Regular, names);
 }
+void PointsOneTwoPlan() { PointsInPlan(OneOnA, TwoOnB, PointsOneTwoPlanNames); }
 
+// The horizontals of a level plane in the plan, from its points on a and on b
+// to their ends, meeting in the point `meet` (A or B).
+void Horizontals(int onA, int endA, int onB, int endB, int meet, std::span<const LabelInView> names,
+                 std::span<const LabelInView> indices) {
+    plan.Line(LevelPen, onA, endA);
+    plan.Line(LevelPen, onB, endB);
+    plan.Dots(DotPen, NoBrush, {onA, onB, meet});
+    LabelsInViews(20, Times, Italic, names);
+    LabelsInViews(14, Times, Regular, indices);
+}
 void FirstHorizontals() {
-    plan.Line(ThickPen(Teal), OneOnA, H1End);
-    plan.Line(ThickPen(Teal), TwoOnB, H2End);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
-    LabelsInViews(20, Times, Italic, FirstHorizontalsNames);
-    LabelsInViews(14, Times, Regular, FirstHorizontalsIndices);
+    Horizontals(OneOnA, H1End, TwoOnB, H2End, A, FirstHorizontalsNames, FirstHorizontalsIndices);
 }
 
 void PointsThreeFourFront() {
     LevelTrace(Gamma2Z(), P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
-    front.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
+    front.Dots(DotPen, NoBrush, {ThreeOnA, FourOnB});
     LabelsInViews(17, Times, Regular, PointsThreeFourFrontNames);
 }
 
-void PointsThreeFourPlan() {
-    TwoViewLink(EmeraldPen, front, plan, ThreeOnA);
-    TwoViewLink(EmeraldPen, front, plan, FourOnB);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
-    plan.Dots({ThreeOnA, FourOnB});
-    LabelsInViews(17, Times, Regular, PointsThreeFourPlanNames);
-}
-
+void PointsThreeFourPlan() { PointsInPlan(ThreeOnA, FourOnB, PointsThreeFourPlanNames); }
 void SecondHorizontals() {
-    plan.Line(ThickPen(Teal), ThreeOnA, H3End);
-    plan.Line(ThickPen(Teal), FourOnB, H4End);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
-    LabelsInViews(20, Times, Italic, SecondHorizontalsNames);
-    LabelsInViews(14, Times, Regular, SecondHorizontalsIndices);
+    Horizontals(ThreeOnA, H3End, FourOnB, H4End, B, SecondHorizontalsNames, SecondHorizontalsIndices);
 }
 
 void FrontOfB() {
     TwoViewLink(EmeraldPen, plan, front, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    front.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {B});
     LabelsInViews(20, Times, Italic, FrontOfBNames);
 }
 
 void LineAB() {
-    plan.Line(ThickPen(Red), LineABStart, LineABEnd);
-    front.Line(ThickPen(Red), LineABStart, LineABEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
-    front.Dots({B, A});
+    plan.Line(RedSoughtPen, LineABStart, LineABEnd);
+    front.Line(RedSoughtPen, LineABStart, LineABEnd);
+    plan.Dots(DotPen, NoBrush, {B, A});
+    front.Dots(DotPen, NoBrush, {B, A});
 }
 
 const StepRoutine Steps[] = {Given,

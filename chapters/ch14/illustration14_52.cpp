@@ -199,7 +199,7 @@ void Construct() {
     P[One] = 0.5 * (Pt3(P[CBStart]) + Pt3(P[CBEnd]));  // halving is exact
     P[BCStart] = {P[CBStart].x - BStartLeftOfC * Unit, P[CBEnd].y + BStartDeeperThanCEnd * Unit,
                   P[CBEnd].z + BStartLowerThanCEnd * Unit};
-    P[BCEnd] = (1 + BBeyondOne) * Pt3(P[One]) - BBeyondOne * Pt3(P[BCStart]);
+    P[BCEnd] = PointAt(P[One], P[BCStart], -BBeyondOne);
     // The frontal f of Gamma, f' on the axis X: its points on c and on b.
     const double planSlopeC = plan.Slope(CBStart, CBEnd), frontSlopeC = front.Slope(BCStart, BCEnd);
     const double planSlopeB = plan.Slope(BCStart, BCEnd), frontSlopeB = front.Slope(CBStart, CBEnd);
@@ -249,17 +249,17 @@ void Construct() {
 void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
     Construct();
-    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    plan.Line(ThickPen(DarkBlue), CBStart, CBEnd);
-    front.Line(ThickPen(DarkBlue), BCStart, BCEnd);
-    front.Line(ThickPen(DarkBlue), CBStart, CBEnd);
-    plan.Line(ThickPen(DarkBlue), BCStart, BCEnd);
+    plan.Line(GivenPen, LineAStart, LineAEnd);
+    plan.Line(GivenPen, CBStart, CBEnd);
+    front.Line(GivenPen, BCStart, BCEnd);
+    front.Line(GivenPen, CBStart, CBEnd);
+    plan.Line(GivenPen, BCStart, BCEnd);
     TwoViewLink(EmeraldPen, front, plan, A);
     TwoViewLink(EmeraldPen, plan, front, One);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    front.Dots({A});
-    plan.Dots({One});
-    front.Dots({One});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {One});
+    front.Dots(DotPen, NoBrush, {One});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(16, Times, Regular, OneNames);
@@ -268,8 +268,8 @@ void Given() {
 
 // The axis X, on which f' lies.
 void FrontalPlan() {
-    plan.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    plan.Line(SignPen, Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
+    plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Times, Regular, {{Pt{AxisXFrom, AxisY}, AxisXName.x, AxisXName.y, "X"}});
     plan.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, FPlanName.x, FPlanName.y, "f'"}});
     Text14_52Page2();
@@ -279,28 +279,28 @@ void FrontalPlan() {
 void FrontalFront() {
     TwoViewLink(EmeraldPen, plan, front, FOnC);
     TwoViewLink(EmeraldPen, plan, front, FOnB);
-    front.Line(ThickPen(Purple), FOnC, FOnB);
+    front.Line(FrontalPen, FOnC, FOnB);
     front.Labels(20, Times, Italic, FFrontName);
 }
 
 void NewAxisX1() {
     const double slopeF = FrontSlopeF();
-    plan.Line(ThinPen(Black), X1Start, X1End);
+    plan.Line(SignPen, X1Start, X1End);
     plan.RightAngleSign(SignOnRoots{plan.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    LineBetweenViews(ThinPen(Green), front, FOnB, plan, FNew);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
+    LineBetweenViews(ThinLink, front, FOnB, plan, FNew);
+    plan.Dots(DotPen, ColorBrush(White), {FNew});
     plan.Labels(20, Times, Regular, X1Name);
     plan.Labels(15, Times, Regular, X1Index);
 }
 
 // Gamma on Pi4: the line through f's point and the new 1.
 void PlaneGammaOnPi4() {
-    LineBetweenViews(ThinPen(Green), front, One, plan, OneLinkOnX1);
-    plan.Line(ThickPen(Green), OneLinkOnX1, OneNew);
-    plan.Line(ThickPen(Green), plan.Stored(One), Pt{P[One].x, AxisY});
-    plan.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
-    front.Dots({One});
+    LineBetweenViews(ThinLink, front, One, plan, OneLinkOnX1);
+    plan.Line(ThickLinkPen, OneLinkOnX1, OneNew);
+    plan.Line(ThickLinkPen, plan.Stored(One), Pt{P[One].x, AxisY});
+    plan.Line(GivenPen, FNew, GammaNewEnd);
+    plan.Dots(DotPen, NoBrush, {FNew, OneNew, One});
+    front.Dots(DotPen, NoBrush, {One});
     BarOver(OneNewBar);
     BarOver(GammaNewBar);
     plan.Labels(16, Times, Regular, {OneNewName});
@@ -310,10 +310,10 @@ void PlaneGammaOnPi4() {
 
 // The frontal f1 of Sigma through A.
 void FrontalF1() {
-    front.Line(ThickPen(Purple), A, F1FrontEnd);
+    front.Line(FrontalPen, A, F1FrontEnd);
     LineBetweenViews(EmeraldPen, front, F1FrontEnd, plan, ANew);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    plan.Dots({ANew});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {ANew});
     front.Labels(20, Times, Italic, F1FrontName);
     plan.Labels(20, Times, Italic, {{Pt{F1PlanNameX, AxisY}, F1PlanName.x, F1PlanName.y, "f'"}});
     front.Labels(15, Times, Regular, F1FrontIndex);
@@ -323,10 +323,10 @@ void FrontalF1() {
 
 // Sigma on Pi4 at 30 degrees to Gamma, the angle marked.
 void PlaneSigmaOnPi4() {
-    plan.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
+    plan.Line(GivenPen, ANew, SigmaNewEnd);
     plan.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
-    Select(ThinPen(Black));
+    plan.Dots(DotPen, NoBrush, {FNew, ANew});
+    Select(SignPen);
     BarOver(SigmaNewBar);
     plan.Arc(plan.Stored(AngleVertex), AngleArcRadius, AngleArcRadius, plan.Stored(ArcOnGamma), plan.Stored(ArcOnSigma),
              BoxCut::AtDesignSums);
@@ -344,21 +344,24 @@ void PlaneSigmaOnPi4() {
 void PointsTwoThree() {
     front.Path(EmeraldPen, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
     BarOver(TwoNewBar);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
+    front.Dots(DotPen, NoBrush, {front.Stored(A), front.Stored(Two), plan.Stored(Two)});
     LabelsInViews(16, Times, Regular, TwoNames);
 }
+
+// The depth of 3 measured from X and laid off from X1: its lines and heads.
+constexpr Pen DimensionPen = ThinPen(Red);
 
 // The depth of 3 below X, and the same depth from X1 in the new view.
 void DimensionOnPi4() {
     const double slopeF = FrontSlopeF();
-    Select(ThinPen(Red));
+    Select(DimensionPen);
     Select(ColorBrush(Red));
     // The level line through 3' and the depth of 3 from the axis X beside it.
     plan.Tick(Three, -30, 0, 70, 0);
-    plan.Line(ThinPen(Red), NewDepthStart, NewDepthEnd);
+    plan.Line(DimensionPen, NewDepthStart, NewDepthEnd);
     const Pt low = {P[Three].x + DepthDimensionBeside3, P[Three].y};
     const Pt high = {P[Three].x + DepthDimensionBeside3, AxisY};
-    plan.Line(ThinPen(Red), low, high);
+    plan.Line(DimensionPen, low, high);
     // The dimension line is upright: its slope is infinite.
     plan.ArrowHead(low, Slope(low, high), 7, View::BackTowardsSmallerX, View::WholeHead);
     plan.ArrowHead(high, Slope(low, high), 7, View::BackTowardsLargerX, View::WholeHead);
@@ -369,7 +372,7 @@ void DimensionOnPi4() {
 
 // 3 on Sigma in the new view, and 3' on a'.
 void PointThreePlan() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
+    plan.Dots(DotPen, ColorBrush(White), {ThreeNew, Three});
     BarOver(ThreeNewBar);
     plan.Labels(16, Times, Regular, {ThreeNewName, {Three, 3, 3, "3'"}});
 }
@@ -377,15 +380,15 @@ void PointThreePlan() {
 // 3'' carried back from the new view.
 void PointThreeFront() {
     plan.Path(EmeraldPen, {plan.Stored(ThreeNew), front.Stored(Three), plan.Stored(Three)});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {Three});
-    plan.Dots({ThreeNew, Three});
+    front.Dots(DotPen, NoBrush, {Three});
+    plan.Dots(DotPen, NoBrush, {ThreeNew, Three});
     front.Labels(16, Times, Regular, ThreeFrontName);
 }
 
 // a'' through 2'' and 3''.
 void FrontOfA() {
-    front.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
+    front.Line(GivenPen, LineAFrontStart, LineAFrontEnd);
+    front.Dots(DotPen, NoBrush, {Three, Two});
     front.Labels(20, Times, Italic, LineAFrontName);
 }
 

@@ -145,7 +145,7 @@ void Given() {
     GivenLineA();
     front.Line(LinkPen, front.Stored(A), LinkStubEnd(A));
     front.Line(LinkPen, front.Stored(B), LinkStubEnd(B));
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     SelectTextColour(BlackText);
     LabelsOfABa();
     Text14_53Page1();
@@ -153,7 +153,7 @@ void Given() {
 
 void SegmentAB() {
     front.Line(EdgePen, A, B);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     Text14_53Page2();
 }
 
@@ -170,7 +170,7 @@ void LevelLinesFront() {
     front.Line(FPen, C, FEnd);
     front.Line(HPen, C, HFrontEnd);
     front.Dots(ThinPen(Red), NoBrush, {C});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(One), front.Stored(Two)});
+    front.Dots(DotPen, NoBrush, {front.Stored(One), front.Stored(Two)});
     front.RightAngleSign(
         SignOnRoots{front.Stored(C), frontSlopeAB, -1 / frontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
     LabelsInViews(20, Times, Italic, LevelLinesFrontNames);
@@ -180,8 +180,8 @@ void LevelLinesFront() {
 void FrontalPlan() {
     TwoViewLink(LinkPen, front, plan, One);
     plan.Line(FPen, One, FPlanEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    plan.Dots({One});
+    front.Dots(DotPen, ColorBrush(White), {One});
+    plan.Dots(DotPen, ColorBrush(White), {One});
     LabelsInViews(16, Times, Regular, FrontalPlanNames);
     LabelsInViews(20, Times, Italic, FrontalPlanNames2);
 }
@@ -189,14 +189,14 @@ void FrontalPlan() {
 void PlanOfC() {
     TwoViewLink(LinkPen, front, plan, C);
     front.Dots(ThinPen(Red), NoBrush, {C});
-    plan.Dots({C});
+    plan.Dots(ThinPen(Red), NoBrush, {C});
     LabelsInViews(20, Times, Italic, PlanOfCNames);
 }
 
 void HorizontalPlan() {
     front.Line(LinkPen, front.Stored(Two), plan.Stored(Two));
     plan.Line(HPen, Two, HEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Two), plan.Stored(Two)});
+    front.Dots(DotPen, NoBrush, {front.Stored(Two), plan.Stored(Two)});
     plan.Dots(ThinPen(Red), NoBrush, {C});
     LabelsInViews(16, Times, Regular, HorizontalPlanNames);
     LabelsInViews(20, Times, Italic, HorizontalPlanNames2);
@@ -209,7 +209,7 @@ void PerpendicularThroughC() {
     // of 2' over it.
     plan.WhiteBox(C, UnderC);
     plan.Line(HPen, Two, HEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    plan.Dots(DotPen, ColorBrush(White), {Two});
     plan.RightAngleSign(SignOnRoots{plan.Stored(C), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
     plan.Line(EdgePen, PerpStart, PerpEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
@@ -219,7 +219,7 @@ void PerpendicularThroughC() {
 void PlansOfAB() {
     front.Line(LinkPen, LinkStubEnd(A), plan.Stored(A));
     front.Line(LinkPen, LinkStubEnd(B), plan.Stored(B));
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    plan.Dots(DotPen, NoBrush, {A, B});
     LabelsFound();
 }
 
@@ -228,8 +228,8 @@ void Result() {
     GivenLineA();
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(LinkPen, front, plan, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    front.Dots({A, B});
+    plan.Dots(DotPen, NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
     LabelsFound();
     LabelsOfABa();
     Text14_53Page1();

@@ -173,8 +173,8 @@ void Given() {
     GivenLinesAB(front, plan, LineAStart, LineAEnd, LineBStart, LineBEnd);
     for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(LinkPen, front, plan, i);
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, P[C].y - LinkStub});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B}, 3);
-    plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
+    front.Dots(DotPen, NoBrush, {LineAStart, LineBStart, A, B}, 3);
+    plan.Dots(DotPen, NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
     SelectTextColour(BlackText);
     LabelsOfABCab(GivenNameOfC);
     Text14_54Page1();
@@ -192,8 +192,8 @@ const LabelInView ResultNames[] = {{&front, {C, 8, -12, "C''"}}};
 void HorizontalH() {
     front.Line(HPen, HStart, HEnd);
     plan.Line(HPen, HStart, HEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
-    plan.Dots({LineAStart, LineBStart}, 3);
+    front.Dots(DotPen, NoBrush, {LineAStart, LineBStart}, 3);
+    plan.Dots(DotPen, NoBrush, {LineAStart, LineBStart}, 3);
     LabelsInViews(20, Times, Italic, HorizontalHNames);
     Text14_54Page2();
 }
@@ -203,15 +203,15 @@ void PerpendicularPlan() {
     plan.Line(NPen, C, NPlanEnd);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(DotPen, ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, PerpendicularPlanNames);
 }
 
 void LineAB() {
     plan.Line(EdgePen, A, B);
     front.Line(EdgePen, A, B);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
-    plan.Dots({A, B});
+    front.Dots(DotPen, NoBrush, {A, B});
+    plan.Dots(DotPen, NoBrush, {A, B});
 }
 
 void PointOnePlan() {
@@ -223,7 +223,7 @@ void PointOnePlan() {
 void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     plan.Dot(One, Red);
-    front.Dots({One});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
     LabelsInViews(16, Times, Regular, PointOneFrontNames);
 }
 
@@ -238,8 +238,8 @@ void PerpendicularFront() {
 
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Dots({C});
+    front.Dots(DotPen, ColorBrush(White), {C});
+    plan.Dots(DotPen, ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, FrontOfCNames);
 }
 
@@ -255,8 +255,8 @@ void Result() {
         front.Line(LinkPen, front.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
         plan.Line(LinkPen, plan.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
     }
-    front.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
-    plan.Dots({LineAStart, LineBStart, A, B, C}, 3);
+    front.Dots(DotPen, NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
+    plan.Dots(DotPen, NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
     LabelsOfABCab(ResultNameOfC);
     LabelsInViews(20, Times, Italic, ResultNames);
     Text14_54Page1();

@@ -157,96 +157,120 @@ void Given() {
     TwoViewLink(EmeraldPen, front, plan, A);
     TwoViewLink(EmeraldPen, front, plan, C);
     front.Line(EmeraldPen, front.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, C});
+    front.Dots(DotPen, NoBrush, {A, B, C});
+    plan.Dots(DotPen, NoBrush, {A, C});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenLabels);
     Text14_55Page1();
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel FrontalF1PlanNames[] = {{A, 40, 3, "f'"}};
+constexpr TableLabel FrontalF1PlanIndices[] = {{A, 48, 13, "1"}};
+constexpr TableLabel PointKPlanNames[] = {{K, -22, -23, "K'"}};
+constexpr TableLabel PointKFrontNames[] = {{K, -25, 3, "K''"}};
+constexpr TableLabel FrontalF1FrontNames[] = {{A, 60, 3, "f''"}};
+constexpr TableLabel FrontalF1FrontIndices[] = {{A, 68, 13, "1"}};
+constexpr TableLabel FrontOfFNames[] = {{FFrontEnd, -65, -63, "f''"}};
+constexpr TableLabel FrontalF2FrontNames[] = {{F2FrontEnd, -60, -60, "f''"}};
+constexpr TableLabel FrontalF2FrontIndices[] = {{F2FrontEnd, -52, -50, "2"}};
+constexpr TableLabel FrontalF2FrontNames2[] = {{F2OnB, -5, -21, "1''"}};
+constexpr TableLabel PointOnePlanNames[] = {{F2OnB, 5, -18, "1'"}};
+constexpr TableLabel FrontalF2PlanNames[] = {{F2OnB, -60, -25, "f'"}};
+constexpr TableLabel FrontalF2PlanIndices[] = {{F2OnB, -52, -15, "2"}};
+constexpr TableLabel PlanOfBNames[] = {{B, 6, -22, "B'"}};
+constexpr TableLabel HorizontalFrontNames[] = {{B, 80, -22, "h''"}};
+constexpr TableLabel HorizontalFrontNames2[] = {{HOnB, -6, -19, "2''"}};
+constexpr TableLabel PointTwoPlanNames[] = {{HOnB, 6, -18, "2'"}};
+constexpr TableLabel HorizontalPlanNames[] = {{HOnB, -90, -70, "h'"}};
+constexpr TableLabel PerpendicularNFrontNames[] = {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}};
+constexpr TableLabel PerpendicularNPlanNames[] = {{B, -40, 30, "n'"}};
+constexpr TableLabel PlanOfNNames[] = {{N, 8, -12, "N'"}};
+constexpr TableLabel PlanOfANames[] = {{A, 50, 75, "a'"}};
+
 void FrontalF1Plan() {
     plan.Line(ThickPen(Teal), plan.Stored(A), Pt{P[C].x + F1PlanBeyondC, P[A].y});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A});
-    plan.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
-    plan.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
+    plan.Dots(DotPen, NoBrush, {A});
+    plan.Labels(20, Times, Italic, FrontalF1PlanNames);
+    plan.Labels(15, Times, Regular, FrontalF1PlanIndices);
     Text14_55Page2();
 }
 
 void PointKPlan() {
     plan.Line(ThickPen(DarkBlue), C, K);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
-    plan.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
+    plan.Dots(DotPen, NoBrush, {C, K});
+    plan.Labels(20, Times, Italic, PointKPlanNames);
 }
 
 void PointKFront() {
     front.Line(ThickPen(DarkBlue), C, K);
     TwoViewLink(EmeraldPen, plan, front, K);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
-    plan.Dots({K});
-    front.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
+    front.Dots(DotPen, NoBrush, {C, K});
+    plan.Dots(DotPen, NoBrush, {K});
+    front.Labels(20, Times, Italic, PointKFrontNames);
 }
 
 void FrontalF1Front() {
     front.Line(ThickPen(Teal), A, F1FrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {A, K});
-    front.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
-    front.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
+    front.Dots(DotPen, NoBrush, {A, K});
+    front.Labels(20, Times, Italic, FrontalF1FrontNames);
+    front.Labels(15, Times, Regular, FrontalF1FrontIndices);
 }
 
 void FrontOfF() {
     front.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {K, C});
-    front.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
+    front.Dots(DotPen, NoBrush, {K, C});
+    front.Labels(20, Times, Italic, FrontOfFNames);
 }
 
 void FrontalF2Front() {
     front.Line(ThickPen(Olive), B, F2FrontEnd);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {B, F2OnB});
-    front.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
-    front.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
-    front.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
+    front.Dots(DotPen, NoBrush, {B, F2OnB});
+    front.Labels(20, Times, Italic, FrontalF2FrontNames);
+    front.Labels(15, Times, Regular, FrontalF2FrontIndices);
+    front.Labels(16, Times, Regular, FrontalF2FrontNames2);
 }
 
 void PointOnePlan() {
     TwoViewLink(EmeraldPen, front, plan, F2OnB);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
-    front.Dots({F2OnB});
-    plan.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
+    plan.Dots(DotPen, NoBrush, {F2OnB});
+    front.Dots(DotPen, NoBrush, {F2OnB});
+    plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 void FrontalF2Plan() {
     plan.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - F2PlanBeyondB, P[F2OnB].y});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
-    plan.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
-    plan.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
+    plan.Dots(DotPen, NoBrush, {F2OnB});
+    plan.Labels(20, Times, Italic, FrontalF2PlanNames);
+    plan.Labels(15, Times, Regular, FrontalF2PlanIndices);
 }
 
 void PlanOfB() {
     TwoViewLink(EmeraldPen, front, plan, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
-    front.Dots({B});
-    plan.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {B});
+    plan.Labels(20, Times, Italic, PlanOfBNames);
 }
 
 void HorizontalFront() {
     front.Line(ThickPen(Red), front.Stored(B), Pt{P[HOnB].x + HFrontBeyondTwo, P[B].z});
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnB, B});
-    front.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
-    front.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
+    front.Dots(DotPen, NoBrush, {HOnB, B});
+    front.Labels(20, Times, Italic, HorizontalFrontNames);
+    front.Labels(16, Times, Regular, HorizontalFrontNames2);
     Text14_55Page3();
 }
 
 void PointTwoPlan() {
     TwoViewLink(EmeraldPen, front, plan, HOnB);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HOnB});
-    plan.Dots({HOnB});
-    plan.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
+    front.Dots(DotPen, NoBrush, {HOnB});
+    plan.Dots(DotPen, NoBrush, {HOnB});
+    plan.Labels(16, Times, Regular, PointTwoPlanNames);
 }
 
 void HorizontalPlan() {
     plan.Line(ThickPen(Red), HOnB, B);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {B, HOnB});
-    plan.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
+    plan.Dots(DotPen, NoBrush, {B, HOnB});
+    plan.Labels(20, Times, Italic, HorizontalPlanNames);
 }
 
 void PerpendicularNFront() {
@@ -255,29 +279,29 @@ void PerpendicularNFront() {
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFootOnF1), frontSlopeF1, -1 / frontSlopeF1, 13, {SmallerX, LargerX, LargerX}},
         2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, B});
-    front.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
+    front.Dots(DotPen, ColorBrush(White), {N, B});
+    front.Labels(20, Times, Italic, PerpendicularNFrontNames);
 }
 
 void PerpendicularNPlan() {
     const double planSlopeH = plan.Slope(B, HOnB);
     plan.Line(ThickPen(Purple), B, NPlanEnd);
     plan.RightAngleSign(SignOnRoots{plan.Stored(B), planSlopeH, -1 / planSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    plan.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
+    plan.Dots(DotPen, ColorBrush(White), {B});
+    plan.Labels(20, Times, Italic, PerpendicularNPlanNames);
 }
 
 void PlanOfN() {
     TwoViewLink(EmeraldPen, front, plan, N);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    front.Dots({N});
-    plan.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
+    plan.Dots(DotPen, NoBrush, {N});
+    front.Dots(DotPen, NoBrush, {N});
+    plan.Labels(20, Times, Italic, PlanOfNNames);
 }
 
 void PlanOfA() {
     plan.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {A, N});
-    plan.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
+    plan.Dots(DotPen, NoBrush, {A, N});
+    plan.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // clang-format off

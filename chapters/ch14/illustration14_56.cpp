@@ -137,20 +137,28 @@ void Given() {
     front.Line(ThickPen(DarkBlue), A, LineAEnd);
     TwoViewLink(EmeraldPen, front, plan, HFCrossing);
     TwoViewLink(EmeraldPen, front, plan, A);
-    front.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
+    front.Dots(DotPen, NoBrush, {HFCrossing, A});
+    plan.Dots(DotPen, NoBrush, {HFCrossing, A});
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(15, Times, Regular, GivenIndices);
     Text14_56Page1();
 }
+
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel FrontalPerpendicularNames[] = {{NFrontFoot, 42, 28, "n''"}};
+constexpr TableLabel HorizontalPerpendicularNames[] = {{H1End, 43, -20, "=  n'"}};
+constexpr TableLabel PlaneNamedNames[] = {{H1End, 93, -20, "=>"}};
+constexpr TableLabel PlaneNamedSigns[] = {{H1End, 128, -22, "G ^ P"}};
+constexpr TableLabel PlaneNamedIndices[] = {{H1End, 178, -12, "1"}};
+constexpr TableLabel LineANames[] = {{LineAEnd, -10, 20, "a'"}};
 
 void FrontalPerpendicular() {
     const double frontSlopeF = FrontSlopeF();
     front.Line(ThickPen(DarkBlue), A, NFrontEnd);
     front.RightAngleSign(
         SignOnRoots{front.Stored(NFrontFoot), frontSlopeF, -1 / frontSlopeF, 13, {LargerX, LargerX, LargerX}}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
+    front.Dots(DotPen, ColorBrush(White), {A});
+    front.Labels(20, Times, Italic, FrontalPerpendicularNames);
     Text14_56Page2();
 }
 
@@ -158,22 +166,22 @@ void HorizontalPerpendicular() {
     const double planSlopeH = PlanSlopeH();
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, SmallerX, SmallerX}}, 2);
-    plan.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
+    plan.Labels(20, Times, Italic, HorizontalPerpendicularNames);
 }
 
 void PlaneNamed() {
-    plan.Labels(20, Times, Italic, {{H1End, 93, -20, "=>"}});
-    plan.Labels(22, Symbol, Regular, {{H1End, 128, -22, "G ^ P"}});
-    plan.Labels(15, Times, Regular, {{H1End, 178, -12, "1"}});
+    plan.Labels(20, Times, Italic, PlaneNamedNames);
+    plan.Labels(22, Symbol, Regular, PlaneNamedSigns);
+    plan.Labels(15, Times, Regular, PlaneNamedIndices);
     Text14_56Page3();
 }
 
 void LineA() {
     plan.Line(ThickPen(DarkBlue), A, LineAEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(DotPen, ColorBrush(White), {A});
     // The names of the drawing are black, whatever colour the note left.
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{LineAEnd, -10, 20, "a'"}});
+    plan.Labels(20, Times, Italic, LineANames);
 }
 
 const StepRoutine Steps[] = {Given, FrontalPerpendicular, HorizontalPerpendicular, PlaneNamed, LineA};

@@ -12,12 +12,23 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace line_by_two_changes {
-PointTable<PointCount> P;
-}  // namespace line_by_two_changes
-using namespace line_by_two_changes;
-
 namespace {
+
+// The points, in design units: the ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
+// a on Pi5 (LineA5...), in Gamma's trace there; the x where Sigma's trace
+// meets the axis X (an x alone); Gamma's trace through the point on X45 and
+// on to its end at right angles to X45; the points 1 of m and 2 of n on a;
+// on Pi4 the foot on X14 of their links and the ends of m and n, with the
+// feet on X45 and the points on Pi5 the ends of m and n carry over to, two
+// by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
+// X14 of n's far end between) and their ends; the end of a'.
+// clang-format off
+enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
+             SigmaOnAxisX, GammaOnAxis45, GammaTraceEnd, OneOnM, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
+             LineN4Start, LineN4End, M4FootOnAxis45, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
+             MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
+// clang-format on
+PointTable<PointCount> P;
 
 // ------------------------------------------------------------- givens
 // The axis X (design y), the x the given points are laid out from, and the
@@ -152,6 +163,17 @@ MORLIN_PAGE("14.57", Page2Text);
 
 // ---------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFNames[] = {{LineAFrontEnd, 10, -12, "a''"}};
+constexpr TableLabel GivenHNames[] = {{LineA5End, 10, -12, "a''"}};
+constexpr TableLabel HorizontalsOnPi4Names[] = {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}};
+constexpr TableLabel PlanOfNNames[] = {{NPlanStart, -17, 30, "n'"}};
+constexpr TableLabel PlanOfMNames[] = {{MPlan, -24, -4, "m'"}};
+constexpr TableLabel FrontsOfMNNames[] = {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}};
+constexpr TableLabel PointsOneTwoFrontNames[] = {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}};
+constexpr TableLabel PlanOfANames[] = {{LineAPlanEnd, 5, -40, "a'"}};
+
 void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     Construct();
@@ -162,8 +184,8 @@ void Given() {
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
     H.Line(ThickPen(DarkBlue), LineA5Start, LineA5End);
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{LineAFrontEnd, 10, -12, "a''"}});
-    H.Labels(20, Times, Italic, {{LineA5End, 10, -12, "a''"}});
+    F.Labels(20, Times, Italic, GivenFNames);
+    H.Labels(20, Times, Italic, GivenHNames);
     // The planes' names beside the axes: X (where X14 leaves it), X14, X45.
     const Pt t = H.Stored(Axis14End), k = H.Stored(Axis45End), o = {P[Axis14End].x, AxisY};
     H.Labels(22, Symbol, Regular,
@@ -196,10 +218,10 @@ void PlanesSigmaGamma() {
 void HorizontalsOnPi4() {
     H.Line(ThickPen(Teal), LineM4Start, LineM4End);
     H.Line(ThickPen(Purple), LineN4Start, LineN4End);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {LineM4Start, LineN4Start, LineN4End});
+    H.Dots(DotPen, NoBrush, {LineM4Start, LineN4Start, LineN4End});
     H.LabelBar(LineM4Start, -43, -26, 3);
     H.LabelBar(LineN4Start, -42, -25, 3);
-    H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
+    H.Labels(20, Times, Italic, HorizontalsOnPi4Names);
 }
 
 void ImagesOnPi5() {
@@ -207,7 +229,7 @@ void ImagesOnPi5() {
         H.Line(EmeraldPen, c.onPi4, c.footOnX45);
         H.Line(ThickPen(Green), c.footOnX45, c.onPi5);
     }
-    H.Dots(ThinPen(DarkBlue), NoBrush, {M5, N5Start, N5End, LineM4Start, LineN4Start, LineN4End});
+    H.Dots(DotPen, NoBrush, {M5, N5Start, N5End, LineM4Start, LineN4Start, LineN4End});
 }
 
 void DistancesFromAxis() {
@@ -215,19 +237,19 @@ void DistancesFromAxis() {
     H.Line(EmeraldPen, LineN4End, N4EndFootOnAxis14);
     H.Line(ThickPen(Green), FootOnAxis14, MPlan);
     H.Line(ThickPen(Green), N4EndFootOnAxis14, NPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart, NPlanEnd, LineM4Start, LineN4Start, LineN4End}, 3);
+    H.Dots(DotPen, NoBrush, {MPlan, NPlanStart, NPlanEnd, LineM4Start, LineN4Start, LineN4End}, 3);
 }
 
 void PlanOfN() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {NPlanStart, NPlanEnd});
-    H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
+    H.Dots(DotPen, NoBrush, {NPlanStart, NPlanEnd});
+    H.Labels(20, Times, Italic, PlanOfNNames);
 }
 
 void PlanOfM() {
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan});
-    H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
+    H.Dots(DotPen, NoBrush, {MPlan});
+    H.Labels(20, Times, Italic, PlanOfMNames);
 }
 
 void FrontsOfMN() {
@@ -239,28 +261,28 @@ void FrontsOfMN() {
     F.Line(ThickPen(Teal), mFront, Pt{P[OneOnM].x - MFrontBeforeOne, P[OneOnM].z});
     F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - NFrontBeforeTwo, P[TwoOnN].z},
            Pt{P[TwoOnN].x + NFrontAfterTwo, P[TwoOnN].z});
-    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart});
-    F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
+    H.Dots(DotPen, NoBrush, {MPlan, NPlanStart});
+    F.Labels(20, Times, Italic, FrontsOfMNNames);
 }
 
 void PointsOneTwoFront() {
-    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
-    F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
+    F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
+    F.Labels(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
     TwoViewLink(EmeraldPen, F, H, OneOnM);
     TwoViewLink(EmeraldPen, F, H, TwoOnN);
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN}, 3);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
-    H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
+    F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN}, 3);
+    H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
+    H.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PlanOfA() {
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
-    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
-    H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
+    H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
+    H.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // clang-format off

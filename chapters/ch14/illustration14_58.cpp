@@ -141,6 +141,23 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -18, -22, "A''"},
+                                          {C, 5, 2, "C''"},
+                                          {B, 9, -11, "B''"},
+                                          {LevelEnd, 5, -22, "a''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -15, -22, "A'"}, {C, 5, -17, "C'"}, {B, 9, -10, "B'"}};
+constexpr TableLabel HorizontalThroughCPlanNames[] = {{C, -75, 5, "h'"}};
+constexpr TableLabel HorizontalThroughCFrontNames[] = {{LevelEnd, 29, -22, "=  h''"}};
+constexpr TableLabel NewAxisX1FrontNames[] = {{A, -95, -22, "X"}};
+constexpr TableLabel NewAxisX1PlanNames[] = {{X1End, -5, 5, "X"}};
+constexpr TableLabel NewAxisX1PlanIndices[] = {{X1End, 9, 15, "1"}};
+constexpr TableLabel ImagesOnPi4Names[] = {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}};
+constexpr TableLabel BisectorPlaneSigns[] = {{BisectorStart, -25, -12, "L"}};
+constexpr TableLabel BisectorPlaneNames[] = {{BisectorStart, -13, -12, "''"}};
+constexpr TableLabel LineOnPi4Names[] = {{LinePi4, -65, 24, "a''"}};
+constexpr TableLabel LinePlanNames[] = {{LinePlanStart, 20, -10, "a'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
@@ -149,30 +166,29 @@ void Given() {
     front.Polygon({A, C, B});
     plan.Polygon({A, C, B});
     front.Line(ThickPen(Teal), LevelStart, LevelEnd);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    front.Dots({A, B});
+    plan.Dots(DotPen, ColorBrush(White), {A, B});
+    front.Dots(DotPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
-    plan.Labels(20, Times, Italic, {{A, -15, -22, "A'"}, {C, 5, -17, "C'"}, {B, 9, -10, "B'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_58Page1();
 }
 
 void HorizontalThroughC() {
     TwoViewLink(EmeraldPen, front, plan, HOnAB);
     plan.Line(ThickPen(DarkBlue), C, HEnd);
-    plan.Labels(20, Times, Italic, {{C, -75, 5, "h'"}});
-    front.Labels(20, Times, Italic, {{LevelEnd, 29, -22, "=  h''"}});
+    plan.Labels(20, Times, Italic, HorizontalThroughCPlanNames);
+    front.Labels(20, Times, Italic, HorizontalThroughCFrontNames);
     Text14_58Page2();
 }
 
 void NewAxisX1() {
     front.Line(ThinPen(Black), Pt{P[A].x - AxisBeforeA, P[A].z}, Pt{P[C].x + AxisPastC, P[A].z});
     plan.Line(ThinPen(Black), X1Start, X1End);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Regular, {{A, -95, -22, "X"}});
-    plan.Labels(20, Times, Regular, {{X1End, -5, 5, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
+    front.Dots(DotPen, ColorBrush(White), {A});
+    front.Labels(20, Times, Regular, NewAxisX1FrontNames);
+    plan.Labels(20, Times, Regular, NewAxisX1PlanNames);
+    plan.Labels(15, Times, Regular, NewAxisX1PlanIndices);
 }
 
 void ImagesOnPi4() {
@@ -184,10 +200,10 @@ void ImagesOnPi4() {
     plan.Line(ThickPen(Green), X1OnH, CPi4);
     front.Line(ThickPen(Green), front.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
     plan.Line(ThickPen(DarkBlue), APi4, BPi4);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, APi4, BPi4, B, CPi4});
+    plan.Dots(DotPen, ColorBrush(White), {A, APi4, BPi4, B, CPi4});
     plan.LabelBar(APi4, -26, -8, -10);
     plan.LabelBar(BPi4, -3, 15, 8);
-    plan.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
+    plan.Labels(20, Times, Italic, ImagesOnPi4Names);
 }
 
 void BisectorPlane() {
@@ -201,8 +217,8 @@ void BisectorPlane() {
     plan.LabelBar(BisectorStart, -25, -5, -12);
     plan.Line(ThickPen(Red), BisectorStart, BisectorEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {MidABPi4});
-    plan.Labels(22, Symbol, Regular, {{BisectorStart, -25, -12, "L"}});
-    plan.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
+    plan.Labels(22, Symbol, Regular, BisectorPlaneSigns);
+    plan.Labels(20, Times, Italic, BisectorPlaneNames);
 }
 
 void LineOnPi4() {
@@ -214,15 +230,15 @@ void LineOnPi4() {
     plan.Tick(LinePi4, -50, 45, -75, 45);
     plan.LabelBar(LinePi4, -65, -46, 24);
     plan.Dot(LinePi4, Teal);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CPi4});
-    plan.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
+    plan.Dots(DotPen, ColorBrush(White), {CPi4});
+    plan.Labels(20, Times, Italic, LineOnPi4Names);
 }
 
 void LinePlan() {
     plan.Line(EmeraldPen, LinePi4, LinePlanStart);
     plan.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
     plan.Dot(LinePi4, Teal);
-    plan.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
+    plan.Labels(20, Times, Italic, LinePlanNames);
 }
 
 const StepRoutine Steps[] = {Given, HorizontalThroughC, NewAxisX1, ImagesOnPi4, BisectorPlane, LineOnPi4, LinePlan};

@@ -92,6 +92,30 @@ void Construct() {
     plan.PointAtX(D, A, plan.Slope(A, N), P[D].x);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -5, 3, "A''"},
+                                          {C, -10, -23, "C''"},
+                                          {B, -3, -23, "B''"},
+                                          {D, 6, 3, "D''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}};
+constexpr TableLabel PointEFrontNames[] = {{E, 10, -5, "E''"}};
+constexpr TableLabel PointEPlanNames[] = {{E, -6, 5, "E'"}};
+constexpr TableLabel PlaneThroughEFrontNames[] = {{FEnd, 30, 24, "f''"}};
+constexpr TableLabel PlaneThroughEPlanNames[] = {{HEnd, -7, 15, "h'"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}};
+constexpr TableLabel PointsOneTwoFrontNames[] = {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}};
+constexpr TableLabel TrueLengthALPlanSigns[] = {{A, -65, -55, "D"}};
+constexpr TableLabel TrueLengthALPlanNames[] = {{A, -50, -55, "y"}};
+constexpr TableLabel TrueLengthALFrontNames[] = {{A, -40, -70, "R"}};
+constexpr TableLabel PointThreeFrontSigns[] = {{D, -50, -22, "G"}};
+constexpr TableLabel PointThreeFrontNames[] = {{D, -40, -22, "''"}};
+constexpr TableLabel PointThreeFrontNames2[] = {{P3, 5, -17, "3''"}};
+constexpr TableLabel PointThreePlanNames[] = {{P3, 5, -17, "3'"}};
+constexpr TableLabel HorizontalH1Names[] = {{H1Hi, 8, -12, "h'"}};
+constexpr TableLabel HorizontalH1Indices[] = {{H1Hi, 18, -2, "1"}};
+constexpr TableLabel PointNNames[] = {{A, 60, 3, "R"}, {N, 4, -24, "N'"}};
+constexpr TableLabel PlanOfDNames[] = {{D, -5, 4, "D'"}};
+
 // ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
@@ -100,18 +124,18 @@ void Given() {
     front.Line(GivenPen, A, C);
     plan.Path(GivenPen, {A, C, B, A});
     front.Dots(DotPen, NoBrush, {A, C, B, D});
-    plan.Dots({A, C, B});
+    plan.Dots(DotPen, NoBrush, {A, C, B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -5, 3, "A''"}, {C, -10, -23, "C''"}, {B, -3, -23, "B''"}, {D, 6, 3, "D''"}});
-    plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {C, 6, -23, "C'"}, {B, -12, -23, "B'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_59Page1();
 }
 
 void PointE() {
     front.Dot(E, Red);
-    plan.Dots({E});
-    front.Labels(20, Times, Italic, {{E, 10, -5, "E''"}});
-    plan.Labels(20, Times, Italic, {{E, -6, 5, "E'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Labels(20, Times, Italic, PointEFrontNames);
+    plan.Labels(20, Times, Italic, PointEPlanNames);
     Text14_59Page2();
 }
 
@@ -125,17 +149,17 @@ void PlaneThroughE() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / frontSlopeAC, frontSlopeAC, -1, 1, 13}, 2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
     front.Dot(E, Red);
-    plan.Dots({E});
-    front.Labels(20, Times, Italic, {{FEnd, 30, 24, "f''"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    front.Labels(20, Times, Italic, PlaneThroughEFrontNames);
     plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[E].y}, -38, 3, "f'"}});
     front.Labels(20, Times, Italic, {{{P[HEnd].x, P[E].z}, 2, -22, "h''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, -7, 15, "h'"}});
+    plan.Labels(20, Times, Italic, PlaneThroughEPlanNames);
 }
 
 // 1 and 2: where f' and h' cross A'B'.
 void PointsOneTwoPlan() {
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
-    plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 void PointsOneTwoFront() {
@@ -143,7 +167,7 @@ void PointsOneTwoFront() {
     TwoViewLink(LinkPen, plan, front, P2);
     plan.Dots(DotPen, NoBrush, {P1, P2});
     front.Dots(DotPen, NoBrush, {P1, P2});
-    front.Labels(16, Times, Regular, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
+    front.Labels(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 // L'' where 1''2'' meets A''B''.
@@ -180,12 +204,12 @@ void TrueLengthAL() {
     plan.Tick(A, -43, -58, -29, -62);
     front.Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
-    plan.Dots({L});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {L});
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
-    plan.Labels(20, Symbol, Regular, {{A, -65, -55, "D"}});
-    plan.Labels(20, Times, Italic, {{A, -50, -55, "y"}});
-    front.Labels(20, Times, Italic, {{A, -40, -70, "R"}});
+    plan.Dots(DotPen, NoBrush, {A});
+    plan.Labels(20, Symbol, Regular, TrueLengthALPlanSigns);
+    plan.Labels(20, Times, Italic, TrueLengthALPlanNames);
+    front.Labels(20, Times, Italic, TrueLengthALFrontNames);
     Text14_59Page3();
 }
 
@@ -194,9 +218,9 @@ void PointThreeFront() {
     front.Line(TealFrontalPen, E, FLong);
     front.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
-    front.Labels(20, Symbol, Regular, {{D, -50, -22, "G"}});
-    front.Labels(20, Times, Italic, {{D, -40, -22, "''"}});
-    front.Labels(16, Times, Regular, {{P3, 5, -17, "3''"}});
+    front.Labels(20, Symbol, Regular, PointThreeFrontSigns);
+    front.Labels(20, Times, Italic, PointThreeFrontNames);
+    front.Labels(16, Times, Regular, PointThreeFrontNames2);
 }
 
 void PointThreePlan() {
@@ -204,16 +228,16 @@ void PointThreePlan() {
     TwoViewLink(LinkPen, front, plan, P3);
     plan.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
-    plan.Dots({P3});
-    plan.Labels(16, Times, Regular, {{P3, 5, -17, "3'"}});
+    plan.Dots(DotPen, ColorBrush(White), {P3});
+    plan.Labels(16, Times, Regular, PointThreePlanNames);
 }
 
 // h1' through 3' parallel to h'.
 void HorizontalH1() {
     plan.Line(PurpleLevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, NoBrush, {P3});
-    plan.Labels(20, Times, Italic, {{H1Hi, 8, -12, "h'"}});
-    plan.Labels(14, Times, Regular, {{H1Hi, 18, -2, "1"}});
+    plan.Labels(20, Times, Italic, HorizontalH1Names);
+    plan.Labels(14, Times, Regular, HorizontalH1Indices);
 }
 
 // N' on h1' at the distance R from A'.
@@ -224,7 +248,7 @@ void PointN() {
     plan.Line(plan.Stored(A), Pt{P[A].x + R, P[A].y});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Labels(20, Times, Italic, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
+    plan.Labels(20, Times, Italic, PointNNames);
 }
 
 void PlanOfD() {
@@ -232,8 +256,8 @@ void PlanOfD() {
     plan.Path(GivenPen, {A, D, C});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});
-    front.Dots({D});
-    plan.Labels(20, Times, Italic, {{D, -5, 4, "D'"}});
+    front.Dots(DotPen, NoBrush, {D});
+    plan.Labels(20, Times, Italic, PlanOfDNames);
 }
 
 // clang-format off

@@ -138,6 +138,26 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{F1, -125, 5, "f'' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}};
+constexpr TableLabel GivenPlanNames[] = {{F1, 25, -25, "f'"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}};
+constexpr TableLabel NewAxisX1PlanIndices[] = {{X1Lo, -12, -10, "1"}};
+constexpr TableLabel ImagesOnPi4Signs[] = {{SigmaLabel4, 23, -70, "S"}};
+constexpr TableLabel ImagesOnPi4Names[] = {{SigmaLabel4, 33, -70, "''"},
+                                           {A4, 43, -50, "A''"},
+                                           {ALabel4, 22, -50, "a''"}};
+constexpr TableLabel LineBOnPi4Names[] = {{B4Hi, 7, -12, "b''"}};
+constexpr TableLabel ParabolaOnPi4Signs[] = {{B4Hi, -25, 14, "F"}};
+constexpr TableLabel ParabolaOnPi4Names[] = {{B4Hi, -14, 14, "''"}};
+constexpr TableLabel NewAxisX2Names[] = {{X2Hi, -10, 4, "X"}};
+constexpr TableLabel NewAxisX2Indices[] = {{X2Hi, 4, 14, "2"}};
+constexpr TableLabel ImagesOnPi5Names[] = {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}};
+constexpr TableLabel LineBOnPi5Names[] = {{A5, -3, 28, "b'"}};
+constexpr TableLabel ParallelCircleNames[] = {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}};
+constexpr TableLabel BackToPi4Names[] = {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}};
+constexpr TableLabel BackToPlanNames[] = {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}};
+constexpr TableLabel FrontViewNames[] = {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
@@ -152,8 +172,8 @@ void Given() {
     SelectTextColour(BlackText);
     // The name of f'' stands left of where b'' and the links of 1 and 2 reach
     // its end in FrontView.
-    front.Labels(20, Times, Italic, {{F1, -125, 5, "f'' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
-    plan.Labels(20, Times, Italic, {{F1, 25, -25, "f'"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_60Page1();
 }
 
@@ -165,7 +185,7 @@ void NewAxisX1() {
     front.Dots(DotPen, NoBrush, {O});
     front.Labels(20, Times, Regular, {{XName, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), -27, -20, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, -12, -10, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1PlanIndices);
     Text14_60Page2();
 }
 
@@ -190,10 +210,10 @@ void ImagesOnPi4() {
     plan.Path(SignPen, {al, al + ALabelLeaderBend, al + ALabelLeaderEnd});
     plan.LabelBar(ALabel4, 22, 42, -50);
     plan.Dots(DotPen, NoBrush, {A});
-    front.Dots({A});
-    plan.Dots({A4, AxisFoot});
-    plan.Labels(20, Symbol, Regular, {{SigmaLabel4, 23, -70, "S"}});
-    plan.Labels(20, Times, Italic, {{SigmaLabel4, 33, -70, "''"}, {A4, 43, -50, "A''"}, {ALabel4, 22, -50, "a''"}});
+    front.Dots(DotPen, NoBrush, {A});
+    plan.Dots(DotPen, NoBrush, {A4, AxisFoot});
+    plan.Labels(20, Symbol, Regular, ImagesOnPi4Signs);
+    plan.Labels(20, Times, Italic, ImagesOnPi4Names);
 }
 
 // b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
@@ -201,7 +221,7 @@ void LineBOnPi4() {
     plan.Line(GivenPen, B4Lo, B4Hi);
     plan.Dots(DotPen, NoBrush, {A4});
     plan.LabelBar(B4Hi, 7, 25, -12);
-    plan.Labels(20, Times, Italic, {{B4Hi, 7, -12, "b''"}});
+    plan.Labels(20, Times, Italic, LineBOnPi4Names);
     Text14_60Page3();
 }
 
@@ -215,16 +235,16 @@ void ParabolaOnPi4() {
     plan.Tick(CircleTick, -2, -5, 2, 5);
     plan.LabelBar(B4Hi, -25, -5, 14);
     plan.Dots(DotPen, NoBrush, {A4});
-    plan.Dots({CircleEnd}, 2);
-    plan.Labels(20, Symbol, Regular, {{B4Hi, -25, 14, "F"}});
-    plan.Labels(20, Times, Italic, {{B4Hi, -14, 14, "''"}});
+    plan.Dots(DotPen, NoBrush, {CircleEnd}, 2);
+    plan.Labels(20, Symbol, Regular, ParabolaOnPi4Signs);
+    plan.Labels(20, Times, Italic, ParabolaOnPi4Names);
 }
 
 // The axis X2 parallel to Σ₄.
 void NewAxisX2() {
     plan.Line(SignPen, X2Hi, X2Lo);
-    plan.Labels(20, Times, Regular, {{X2Hi, -10, 4, "X"}});
-    plan.Labels(15, Times, Regular, {{X2Hi, 4, 14, "2"}});
+    plan.Labels(20, Times, Regular, NewAxisX2Names);
+    plan.Labels(15, Times, Regular, NewAxisX2Indices);
 }
 
 // The Π5 images: each distance from X1 carried along the normal to X2.
@@ -239,7 +259,7 @@ void ImagesOnPi5() {
     plan.Dots(DotPen, NoBrush, {O5, A5, A4});
     plan.LabelBar(A5End, 8, 24, -10);
     plan.LabelBar(A5, 8, 24, -10);
-    plan.Labels(20, Times, Italic, {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}});
+    plan.Labels(20, Times, Italic, ImagesOnPi5Names);
 }
 
 // b₅ through A₅ perpendicular to a₅.
@@ -249,7 +269,7 @@ void LineBOnPi5() {
     plan.LabelBar(A5, -3, 13, 28);
     plan.Line(GivenPen, B5Lo, B5Hi);
     plan.Dots(DotPen, ColorBrush(White), {A5});
-    plan.Labels(20, Times, Italic, {{A5, -3, 28, "b'"}});
+    plan.Labels(20, Times, Italic, LineBOnPi5Names);
 }
 
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
@@ -261,7 +281,7 @@ void ParallelCircle() {
     plan.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
     plan.LabelBar(One5, -17, -6, 2);
     plan.LabelBar(Two5, -16, -5, 5);
-    plan.Labels(16, Times, Regular, {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}});
+    plan.Labels(16, Times, Regular, ParallelCircleNames);
 }
 
 // Back to Π4.
@@ -271,7 +291,7 @@ void BackToPi4() {
     plan.Dots(ThinPen(Red), NoBrush, {One5, Two5, One4b, Two4b});
     plan.LabelBar(One4b, 7, 19, 5);
     plan.LabelBar(Two4b, 7, 19, 5);
-    plan.Labels(16, Times, Regular, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
+    plan.Labels(16, Times, Regular, BackToPi4Names);
 }
 
 // Back to the plan: 1' and 2' at their distances from X1.
@@ -281,7 +301,7 @@ void BackToPlan() {
     plan.Line(GivenPen, One, Two);
     plan.Dots(ThinPen(Red), NoBrush, {One, Two, One4b, Two4b});
     plan.Dots(DotPen, NoBrush, {A});
-    plan.Labels(16, Times, Regular, {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}});
+    plan.Labels(16, Times, Regular, BackToPlanNames);
 }
 
 // The frontal view: the heights read on Π4.
@@ -290,10 +310,10 @@ void FrontView() {
     TwoViewLink(LinkPen, plan, front, One);
     TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
-    plan.Dots({One, Two});
+    plan.Dots(ThinPen(Red), NoBrush, {One, Two});
     front.Dots(DotPen, NoBrush, {A});
     // 2'' lies just over the label "f'' = a''": its name stands above it.
-    front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}});
+    front.Labels(16, Times, Regular, FrontViewNames);
 }
 
 const StepRoutine Steps[] = {Given,       NewAxisX1,  ImagesOnPi4,    LineBOnPi4, ParabolaOnPi4, NewAxisX2,

@@ -113,6 +113,19 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{AEnd, -70, -17, "a''"}, {BStart, 34, -10, "b''"}, {SigmaEnd, -41, 5, "''"}};
+constexpr TableLabel GivenPlanNames[] = {{AEnd, -70, -25, "a'"}, {BStart, 35, -10, "b'"}};
+constexpr TableLabel GivenFrontSigns[] = {{SigmaEnd, -52, 5, "S"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, 7, -15, "1"}};
+constexpr TableLabel NewViewNames[] = {{AEndNew, -50, -12, "a'"}, {BStartNew, 11, 8, "b'"}, {SigmaHi, -30, -2, "'"}};
+constexpr TableLabel NewViewSigns[] = {{SigmaHi, -40, -2, "S"}};
+constexpr TableLabel CrossingLNames[] = {{Cross, -7, 7, "L'"}};
+constexpr TableLabel BisectorNames[] = {{F, -27, -12, "f'"}, {Mid, -8, -35, "m"}};
+constexpr TableLabel DistanceDeltaSigns[] = {{DeltaStart, -50, 2, "D"}};
+constexpr TableLabel FrontalPlanNames[] = {{FStart, 10, 3, "f'"}};
+constexpr TableLabel FrontalFrontNames[] = {{SigmaEnd, -90, 5, "f'' ="}};
+
 void Given() {
     Construct();
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
@@ -127,9 +140,9 @@ void Given() {
     plan.Dots(DotPen, NoBrush, {AStart, BEnd});
     front.Dots(DotPen, NoBrush, {BEnd});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{AEnd, -70, -17, "a''"}, {BStart, 34, -10, "b''"}, {SigmaEnd, -41, 5, "''"}});
-    plan.Labels(20, Times, Italic, {{AEnd, -70, -25, "a'"}, {BStart, 35, -10, "b'"}});
-    front.Labels(20, Symbol, Regular, {{SigmaEnd, -52, 5, "S"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(20, Symbol, Regular, GivenFrontSigns);
     Text14_61Page1();
 }
 
@@ -139,7 +152,7 @@ void NewAxisX1() {
     plan.Line(SignPen, X1Lo, X1Hi);
     plan.Dots(DotPen, NoBrush, {AStart});
     plan.Labels(20, Times, Regular, {{{15, P[AStart].y}, 0, 3, "X"}, {plan.Stored(X1Lo), -7, -25, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, 7, -15, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
     Text14_61Page2();
 }
 
@@ -166,8 +179,8 @@ void NewView() {
     plan.LabelBar(AEndNew, -50, -34, -11);
     plan.LabelBar(BStartNew, 11, 27, 8);
     plan.LabelBar(SigmaHi, -40, -24, -2);
-    plan.Labels(20, Times, Italic, {{AEndNew, -50, -12, "a'"}, {BStartNew, 11, 8, "b'"}, {SigmaHi, -30, -2, "'"}});
-    plan.Labels(20, Symbol, Regular, {{SigmaHi, -40, -2, "S"}});
+    plan.Labels(20, Times, Italic, NewViewNames);
+    plan.Labels(20, Symbol, Regular, NewViewSigns);
 }
 
 // L̄' where ā' and b̄' cross.
@@ -176,7 +189,7 @@ void CrossingL() {
     plan.Line(GivenPen, Cross, AEndNew);
     plan.Dots(DotPen, NoBrush, {AEndNew, BEndNew, Cross});
     plan.LabelBar(Cross, -7, 9, 7);
-    plan.Labels(20, Times, Italic, {{Cross, -7, 7, "L'"}});
+    plan.Labels(20, Times, Italic, CrossingLNames);
 }
 
 // An arc about L̄' across the angle, a little past each side.
@@ -194,7 +207,7 @@ void Bisector() {
     plan.LabelBar(F, -27, -11, -12);
     plan.Line(RedBisectorPen, Cross, F);
     plan.Dots(DotPen, NoBrush, {Cross, F});
-    plan.Labels(20, Times, Italic, {{F, -27, -12, "f'"}, {Mid, -8, -35, "m"}});
+    plan.Labels(20, Times, Italic, BisectorNames);
 }
 
 // Δ, the distance of f̄' from X1, with a dimension line.
@@ -204,7 +217,7 @@ void DistanceDelta() {
     DimensionArrows(plan, plan.Stored(DeltaStart), View::BackTowardsSmallerX, plan.Stored(DeltaEnd),
                     View::BackTowardsLargerX, SigmaFront(), ArrowSize);
     plan.Dots(DotPen, ColorBrush(White), {F});
-    plan.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
+    plan.Labels(20, Symbol, Regular, DistanceDeltaSigns);
 }
 
 // f' at the depth Δ, parallel to the axis; f'' on Σ''.
@@ -214,8 +227,8 @@ void Frontal() {
     DimensionArrows(front, low, View::BackTowardsSmallerX, high, View::BackTowardsLargerX, UprightSlope, ArrowSize);
     plan.Line(GivenPen, plan.Stored(FStart), Pt{P[SigmaEnd].x + FPastSigma, P[FStart].y});
     front.Labels(20, Symbol, Regular, {{low, -15, -50, "D"}});
-    plan.Labels(20, Times, Italic, {{FStart, 10, 3, "f'"}});
-    front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f'' ="}});
+    plan.Labels(20, Times, Italic, FrontalPlanNames);
+    front.Labels(20, Times, Italic, FrontalFrontNames);
 }
 
 const StepRoutine Steps[] = {Given, NewAxisX1, NewView, CrossingL, ArcAcrossAngle, Bisector, DistanceDelta, Frontal};

@@ -115,6 +115,32 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}};
+constexpr TableLabel GivenFrontSigns[] = {{S0, 17, 10, "S"}};
+constexpr TableLabel FrontalThroughAFrontNames[] = {{A, 30, -35, "f''"}};
+constexpr TableLabel FrontalThroughAPlanNames[] = {{One, 3, 3, "1'"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, -18, 6, "1''"}};
+constexpr TableLabel FrontOfCNames[] = {{C, 7, 0, "C''"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, 9, -12, "1"}};
+constexpr TableLabel ViewOnPi4Names[] = {{C4, 10, -12, "C'"},
+                                         {A4, 10, -12, "A'"},
+                                         {B4, 10, -12, "B'"},
+                                         {C4, 41, -67, "'"}};
+constexpr TableLabel ViewOnPi4Signs[] = {{C4, 30, -67, "G"}};
+constexpr TableLabel ViewOnPi5PlanNames[] = {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}};
+constexpr TableLabel CircumcentreO5Names[] = {{O5, 10, -10, "a''"}};
+constexpr TableLabel PointTwoOnPi4Names[] = {{Two4, 10, -15, "2'"}};
+constexpr TableLabel LineAOnPi4Names[] = {{Three4, 5, -18, "3'"}};
+constexpr TableLabel LineAOnPi4Names2[] = {{A4End, -15, -25, "a'"}};
+constexpr TableLabel LineAFrontNames[] = {{Two, 5, -20, "2''"}};
+constexpr TableLabel LineAFrontNames2[] = {{A2Hi, -2, -45, "a''"}};
+constexpr TableLabel PointTwoPlanNames[] = {{Two, 7, -12, "2'"}};
+constexpr TableLabel PointThreeFrontNames[] = {{Three, 5, -19, "3''"}};
+constexpr TableLabel PointThreePlanNames[] = {{Three, -15, -17, "3'"}};
+constexpr TableLabel LineAPlanNames[] = {{A1End, -5, 3, "a'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
@@ -123,11 +149,11 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, P[C].y - CLinkStub});
     front.Dots(DotPen, NoBrush, {A, B});
-    plan.Dots({A, B, C});
+    plan.Dots(DotPen, NoBrush, {A, B, C});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -16, -21, "A''"}, {B, -7, -23, "B''"}, {S0, 27, 9, "''"}});
-    plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}});
-    front.Labels(22, Symbol, Regular, {{S0, 17, 10, "S"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(22, Symbol, Regular, GivenFrontSigns);
     Text14_62Page1();
 }
 
@@ -144,17 +170,17 @@ void FrontalThroughA() {
     front.Line(FrontalPen, FEnd, FFoot);
     front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / sigmaFront, sigmaFront, 1, -1, 11}, 2);
     front.Dots(DotPen, ColorBrush(White), {A});
-    plan.Dots({A, One});
-    front.Labels(20, Times, Italic, {{A, 30, -35, "f''"}});
+    plan.Dots(DotPen, ColorBrush(White), {A, One});
+    front.Labels(20, Times, Italic, FrontalThroughAFrontNames);
     plan.Labels(20, Times, Italic, {{{P[C].x, P[A].y}, 20, -25, "f'"}});
-    plan.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
+    plan.Labels(16, Times, Regular, FrontalThroughAPlanNames);
 }
 
 void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Dots(DotPen, NoBrush, {One});
-    plan.Dots({One});
-    front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
+    plan.Dots(DotPen, NoBrush, {One});
+    front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 // C'' on B''1''.
@@ -162,7 +188,7 @@ void FrontOfC() {
     front.Line(GivenPen, B, C);
     LineBetweenViews(LinkPen, plan, Pt{P[C].x, P[C].y - CLinkStub}, front, front.Stored(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
-    front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
+    front.Labels(20, Times, Italic, FrontOfCNames);
 }
 
 void TriangleFront() {
@@ -178,7 +204,7 @@ void NewAxisX1() {
     front.Line(LinkPen, FEnd, Axis1);
     plan.Dots(DotPen, NoBrush, {C});
     plan.Labels(20, Times, Regular, {{{15, P[C].y}, 0, 3, "X"}, {plan.Stored(X1Lo), -5, -22, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
@@ -191,15 +217,15 @@ void ViewOnPi4() {
     plan.Line(DepthPen, plan.Stored(B), Pt{P[B].x, P[C].y});
     plan.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
-    plan.Dots({A, B});
-    front.Dots({C});
-    plan.Dots({A4, B4, C4});
+    plan.Dots(DotPen, NoBrush, {A, B});
+    front.Dots(DotPen, NoBrush, {C});
+    plan.Dots(DotPen, NoBrush, {A4, B4, C4});
     plan.LabelBar(C4, 10, 28, -12);
     plan.LabelBar(A4, 10, 27, -12);
     plan.LabelBar(B4, 10, 27, -12);
     plan.LabelBar(C4, 30, 48, -67);
-    plan.Labels(20, Times, Italic, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
-    plan.Labels(22, Symbol, Regular, {{C4, 30, -67, "G"}});
+    plan.Labels(20, Times, Italic, ViewOnPi4Names);
+    plan.Labels(22, Symbol, Regular, ViewOnPi4Signs);
 }
 
 void NewAxisX2() {
@@ -223,7 +249,7 @@ void ViewOnPi5() {
     plan.LabelBar(A5, 12, 31, -3);
     plan.LabelBar(B5, 0, 20, 7);
     front.Labels(20, Times, Italic, {{cOnX2, 10, 5, "C'"}, {aOnX2, 10, 5, "A'"}, {bOnX2, -22, 5, "B'"}});
-    plan.Labels(20, Times, Italic, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
+    plan.Labels(20, Times, Italic, ViewOnPi5PlanNames);
 }
 
 void TriangleOnPi5() {
@@ -245,7 +271,7 @@ void CircumcentreO5() {
     plan.Line(RedBisectorPen, MidCA, CaBisectorEnd);
     plan.Line(RedBisectorPen, MidBA, BaBisectorEnd);
     plan.Dot(O5, Teal);
-    plan.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
+    plan.Labels(20, Times, Italic, CircumcentreO5Names);
 }
 
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
@@ -258,7 +284,7 @@ void PointTwoOnPi4() {
     plan.LabelBar(onX2, -16, -5, 5);
     plan.LabelBar(Two4, 9, 20, -15);
     plan.Labels(16, Times, Regular, {{onX2, -15, 5, "2'"}});
-    plan.Labels(16, Times, Regular, {{Two4, 10, -15, "2'"}});
+    plan.Labels(16, Times, Regular, PointTwoOnPi4Names);
 }
 
 // a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
@@ -269,8 +295,8 @@ void LineAOnPi4() {
     plan.LabelBar(A4End, -15, 1, -24);
     plan.Line(SoughtPen, A4End, Three4);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
-    plan.Labels(16, Times, Regular, {{Three4, 5, -18, "3'"}});
-    plan.Labels(20, Times, Italic, {{A4End, -15, -25, "a'"}});
+    plan.Labels(16, Times, Regular, LineAOnPi4Names);
+    plan.Labels(20, Times, Italic, LineAOnPi4Names2);
 }
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
@@ -278,33 +304,33 @@ void LineAFront() {
     LineBetweenViews(LinkPen, plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Dots({Two4});
-    front.Labels(16, Times, Regular, {{Two, 5, -20, "2''"}});
-    front.Labels(20, Times, Italic, {{A2Hi, -2, -45, "a''"}});
+    plan.Dots(ThinPen(Red), NoBrush, {Two4});
+    front.Labels(16, Times, Regular, LineAFrontNames);
+    front.Labels(20, Times, Italic, LineAFrontNames2);
 }
 
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
     TwoViewLink(LinkPen, front, plan, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Dots({Two});
-    plan.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});
+    plan.Dots(ThinPen(Red), NoBrush, {Two});
+    plan.Labels(16, Times, Regular, PointTwoPlanNames);
 }
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
 void PointThree() {
     plan.Path(LinkPen, {plan.Stored(Three4), front.Stored(Three), plan.Stored(Three)});
     plan.Dots(ThinPen(Red), NoBrush, {Three4, Three});
-    front.Dots({Three});
-    front.Labels(16, Times, Regular, {{Three, 5, -19, "3''"}});
-    plan.Labels(16, Times, Regular, {{Three, -15, -17, "3'"}});
+    front.Dots(ThinPen(Red), NoBrush, {Three});
+    front.Labels(16, Times, Regular, PointThreeFrontNames);
+    plan.Labels(16, Times, Regular, PointThreePlanNames);
 }
 
 // a' through 3' and 2'.
 void LineAPlan() {
     plan.Line(SoughtPen, Three, A1End);
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    plan.Labels(20, Times, Italic, {{A1End, -5, 3, "a'"}});
+    plan.Labels(20, Times, Italic, LineAPlanNames);
 }
 
 const StepRoutine Steps[] = {Given,         TrianglePlan, FrontalThroughA, PointOneFront, FrontOfC,      TriangleFront,

@@ -64,6 +64,14 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{F1, -90, 7, "f''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}};
+constexpr TableLabel GivenPlanNames[] = {{F1, -90, -25, "f'"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}};
+constexpr TableLabel PointNFrontNames[] = {{N, 10, -12, "N''"}};
+constexpr TableLabel PointNPlanNames[] = {{N, 10, -12, "N'"}};
+constexpr TableLabel FrontalPerpendicularNames[] = {{NFrontTo, -17, 10, "n''"}};
+constexpr TableLabel HorizontalPerpendicularNames[] = {{NPlanTo, 40, 33, "n'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.63  Построить  плоскость");
@@ -78,8 +86,8 @@ void Given() {
     front.Dots(DotPen, NoBrush, {F0, F1, H3});
     plan.Dots(DotPen, NoBrush, {F0, H2, F1});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, -90, 7, "f''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
-    plan.Labels(20, Times, Italic, {{F1, -90, -25, "f'"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_63Page1();
 }
 
@@ -87,9 +95,9 @@ void Given() {
 void PointN() {
     TwoViewLink(LinkPen, front, plan, N);
     front.Dot(N, Red);
-    plan.Dots({N});
-    front.Labels(20, Times, Italic, {{N, 10, -12, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, 10, -12, "N'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    front.Labels(20, Times, Italic, PointNFrontNames);
+    plan.Labels(20, Times, Italic, PointNPlanNames);
     Text14_63Page2();
 }
 
@@ -100,7 +108,7 @@ void FrontalPerpendicular() {
     front.Line(GivenPen, F1, FLong);
     front.RightAngleSign(SignAlongSlopes{front.Stored(FFootOfN), -1 / frontSlopeF, frontSlopeF, 1, -1, SignSide}, 2);
     front.Dots(DotPen, ColorBrush(White), {F1});
-    front.Labels(20, Times, Italic, {{NFrontTo, -17, 10, "n''"}});
+    front.Labels(20, Times, Italic, FrontalPerpendicularNames);
 }
 
 // n' ⊥ h'.
@@ -108,7 +116,7 @@ void HorizontalPerpendicular() {
     const double planSlopeH = PlanSlopeH();
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(HFootOfN), -1 / planSlopeH, planSlopeH, 1, -1, SignSide}, 2);
     plan.Line(RedSoughtPen, NPlanFrom, NPlanTo);
-    plan.Labels(20, Times, Italic, {{NPlanTo, 40, 33, "n'"}});
+    plan.Labels(20, Times, Italic, HorizontalPerpendicularNames);
 }
 
 const StepRoutine Steps[] = {Given, PointN, FrontalPerpendicular, HorizontalPerpendicular};

@@ -119,6 +119,30 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{F1, -185, 21, "f'' = f''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}};
+constexpr TableLabel GivenPlanNames[] = {{F1, -50, -25, "f'"},
+                                         {G2, 40, 3, "f'"},
+                                         {A4, 40, 7, "a'"},
+                                         {PA, 10, -12, "A'"}};
+constexpr TableLabel GivenFrontIndices[] = {{F1, -177, 31, "1"}};
+constexpr TableLabel GivenPlanIndices[] = {{G2, 48, 13, "1"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, 7, -14, "1"}};
+constexpr TableLabel MovedAxisNames[] = {{Shifted, 5, 3, "X"}};
+constexpr TableLabel MovedAxisIndices[] = {{Shifted, 19, 12, "1"}};
+constexpr TableLabel NewViewNames[] = {{NewA, -7, 6, "A'"},
+                                       {NewF, -22, 4, "f'"},
+                                       {SigmaHi, 21, -10, "'"},
+                                       {New4, -15, 40, "a'"},
+                                       {Focus, -7, 8, "f'"}};
+constexpr TableLabel NewViewSigns[] = {{SigmaHi, 10, -10, "S"}};
+constexpr TableLabel NewViewIndices[] = {{Focus, 2, 18, "1"}};
+constexpr TableLabel ParabolaSigns[] = {{AEnd, 63, 10, "F"}};
+constexpr TableLabel ParabolaNames[] = {{AEnd, 76, 10, "'"}};
+constexpr TableLabel NewPointPNames[] = {{NewP, 10, -12, "P'"}};
+constexpr TableLabel PlanOfPNames[] = {{P, 7, -20, "P'"}};
+constexpr TableLabel FrontOfPNames[] = {{P, 7, 4, "P''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
@@ -133,10 +157,10 @@ void Given() {
     front.Dots(DotPen, NoBrush, {PA, F0, A4});
     plan.Dots(DotPen, NoBrush, {PA, F0, G2, A4});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, -185, 21, "f'' = f''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
-    plan.Labels(20, Times, Italic, {{F1, -50, -25, "f'"}, {G2, 40, 3, "f'"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
-    front.Labels(15, Times, Regular, {{F1, -177, 31, "1"}});
-    plan.Labels(15, Times, Regular, {{G2, 48, 13, "1"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(15, Times, Regular, GivenFrontIndices);
+    plan.Labels(15, Times, Regular, GivenPlanIndices);
     Text14_64Page1();
 }
 
@@ -147,7 +171,7 @@ void NewAxisX1() {
     plan.Dots(DotPen, NoBrush, {A4});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), -7, -23, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, 7, -14, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
     Text14_64Page2();
 }
 
@@ -166,8 +190,8 @@ void LinksToX1() {
 void MovedAxis() {
     Select(SignPen);
     plan.Line(plan.Stored(Shifted), WindowEdge::Right);
-    plan.Labels(20, Times, Regular, {{Shifted, 5, 3, "X"}});
-    plan.Labels(15, Times, Regular, {{Shifted, 19, 12, "1"}});
+    plan.Labels(20, Times, Regular, MovedAxisNames);
+    plan.Labels(15, Times, Regular, MovedAxisIndices);
     Text14_64Page3();
 }
 
@@ -196,14 +220,9 @@ void NewView() {
     plan.LabelBar(SigmaHi, 10, 27, -9);
     plan.LabelBar(New4, -15, 0, 41);
     plan.LabelBar(Focus, -7, 9, 8);
-    plan.Labels(20, Times, Italic,
-                {{NewA, -7, 6, "A'"},
-                 {NewF, -22, 4, "f'"},
-                 {SigmaHi, 21, -10, "'"},
-                 {New4, -15, 40, "a'"},
-                 {Focus, -7, 8, "f'"}});
-    plan.Labels(22, Symbol, Regular, {{SigmaHi, 10, -10, "S"}});
-    plan.Labels(15, Times, Regular, {{Focus, 2, 18, "1"}});
+    plan.Labels(20, Times, Italic, NewViewNames);
+    plan.Labels(22, Symbol, Regular, NewViewSigns);
+    plan.Labels(15, Times, Regular, NewViewIndices);
 }
 
 // The perpendicular from the focus to the directrix Σ̄'.
@@ -228,22 +247,22 @@ void Parabola() {
     plan.ParabolaByFocus(plan.Stored(Vertex), plan.Stored(Focus), 3.0, 50, 0);
     plan.Dots(ThinPen(Red), NoBrush, {Vertex}, 2);
     plan.LabelBar(AEnd, 63, 81, 11);
-    plan.Labels(22, Symbol, Regular, {{AEnd, 63, 10, "F"}});
-    plan.Labels(20, Times, Italic, {{AEnd, 76, 10, "'"}});
+    plan.Labels(22, Symbol, Regular, ParabolaSigns);
+    plan.Labels(20, Times, Italic, ParabolaNames);
 }
 
 // P̄' where ā' meets the parabola.
 void NewPointP() {
     plan.Dot(NewP, Red);
     plan.LabelBar(NewP, 11, 25, -11);
-    plan.Labels(20, Times, Italic, {{NewP, 10, -12, "P'"}});
+    plan.Labels(20, Times, Italic, NewPointPNames);
 }
 
 // P' on a' at the depth of P̄'.
 void PlanOfP() {
     plan.Line(LinkPen, NewP, P);
     plan.Dots(ThinPen(Red), NoBrush, {NewP, P});
-    plan.Labels(20, Times, Italic, {{P, 7, -20, "P'"}});
+    plan.Labels(20, Times, Italic, PlanOfPNames);
 }
 
 // P'' on a''.
@@ -251,7 +270,7 @@ void FrontOfP() {
     TwoViewLink(LinkPen, plan, front, P);
     front.Dots(ThinPen(Red), NoBrush, {P});
     plan.Dots(ThinPen(Red), NoBrush, {P});
-    front.Labels(20, Times, Italic, {{P, 7, 4, "P''"}});
+    front.Labels(20, Times, Italic, FrontOfPNames);
 }
 
 const StepRoutine Steps[] = {

@@ -140,6 +140,30 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}};
+constexpr TableLabel GivenPlanNames[] = {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}};
+constexpr TableLabel GivenPlanSigns[] = {{S3, 8, -12, "S"}};
+constexpr TableLabel LineOfSigmaA1PlanNames[] = {{S3, 28, -10, "=  a'"}};
+constexpr TableLabel LineOfSigmaA1FrontNames[] = {{A5, 24, 5, "=  a''"}};
+constexpr TableLabel LineOfSigmaA1PlanIndices[] = {{S3, 58, 0, "1"}};
+constexpr TableLabel LineOfSigmaA1FrontIndices[] = {{A5, 54, 15, "1"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, 24, -5, "1"}};
+constexpr TableLabel ViewOnPi4Names[] = {{NewA, -4, -24, "A'"}, {NewB, -24, -10, "B'"}, {New4, 40, 22, "a'"}};
+constexpr TableLabel ViewOnPi4Indices[] = {{New4, 50, 32, "1"}};
+constexpr TableLabel NewAxisX2Names[] = {{X2Hi, -8, -22, "X"}};
+constexpr TableLabel NewAxisX2Indices[] = {{X2Hi, 5, -12, "2"}};
+constexpr TableLabel ViewOnPi5Names[] = {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}};
+constexpr TableLabel BisectorNNames[] = {{NLo, -18, -90, "n"}};
+constexpr TableLabel DistanceDeltaPlanSigns[] = {{Dim1, 15, -17, "D"}};
+constexpr TableLabel DistanceDeltaFrontSigns[] = {{A5, 74, 3, "=  G"}};
+constexpr TableLabel DistanceDeltaFrontNames[] = {{A5, 105, 3, "''"}};
+constexpr TableLabel AnswerOnPi5Signs[] = {{Dim4, 15, -18, "D"}};
+constexpr TableLabel AnswerOnPi5Signs2[] = {{GammaHi, 7, 3, "G"}};
+constexpr TableLabel AnswerOnPi5Names[] = {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}};
+constexpr TableLabel AnswerOnPi4Names[] = {{AEnd1, 65, -4, "a'"}};
+constexpr TableLabel AnswerPlanNames[] = {{Moved2, 90, 54, "a'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.65  Доопределить  прямую");
@@ -151,9 +175,9 @@ void Given() {
     front.Dots(DotPen, NoBrush, {PA, PB, A4});
     plan.Dots(DotPen, NoBrush, {PA, PB});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{PA, 10, -12, "A''"}, {PB, 10, -10, "B''"}, {A5, -2, 5, "a''"}});
-    plan.Labels(20, Times, Italic, {{PA, 10, -12, "A'"}, {PB, 10, -12, "B'"}, {S3, 19, -12, "'"}});
-    plan.Labels(22, Symbol, Regular, {{S3, 8, -12, "S"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    plan.Labels(22, Symbol, Regular, GivenPlanSigns);
     Text14_65Page1(0);
 }
 
@@ -163,11 +187,11 @@ void LineOfSigmaA1() {
     LineBetweenViews(LinkPen, front, Pt{P[A4].x, P[A4].z + AStartLinkDrop}, plan, plan.Stored(A4));
     TwoViewLink(LinkPen, front, plan, A6);
     front.Dots(DotPen, NoBrush, {A6});
-    plan.Dots({A6, A4});
-    plan.Labels(20, Times, Italic, {{S3, 28, -10, "=  a'"}});
-    front.Labels(20, Times, Italic, {{A5, 24, 5, "=  a''"}});
-    plan.Labels(15, Times, Regular, {{S3, 58, 0, "1"}});
-    front.Labels(15, Times, Regular, {{A5, 54, 15, "1"}});
+    plan.Dots(DotPen, NoBrush, {A6, A4});
+    plan.Labels(20, Times, Italic, LineOfSigmaA1PlanNames);
+    front.Labels(20, Times, Italic, LineOfSigmaA1FrontNames);
+    plan.Labels(15, Times, Regular, LineOfSigmaA1PlanIndices);
+    front.Labels(15, Times, Regular, LineOfSigmaA1FrontIndices);
     Text14_65Page1(1);
     Text14_65Page2();
 }
@@ -179,7 +203,7 @@ void NewAxisX1() {
     front.Line(SignPen, Pt{AxisStartX, axisY}, Pt{P[A5].x + AxisPastA, axisY});
     front.Labels(20, Times, Regular, {{{15, axisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 10, -15, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 // The view on Π4: the depths below X laid off beyond X1.
@@ -201,15 +225,15 @@ void ViewOnPi4() {
     plan.LabelBar(NewA, -4, 12, -24);
     plan.LabelBar(NewB, -24, -8, -10);
     plan.LabelBar(New4, 40, 56, 23);
-    plan.Labels(20, Times, Italic, {{NewA, -4, -24, "A'"}, {NewB, -24, -10, "B'"}, {New4, 40, 22, "a'"}});
-    plan.Labels(15, Times, Regular, {{New4, 50, 32, "1"}});
+    plan.Labels(20, Times, Italic, ViewOnPi4Names);
+    plan.Labels(15, Times, Regular, ViewOnPi4Indices);
 }
 
 // The new axis X2 ⊥ ā1'.
 void NewAxisX2() {
     plan.Line(SignPen, X2Lo, X2Hi);
-    plan.Labels(20, Times, Regular, {{X2Hi, -8, -22, "X"}});
-    plan.Labels(15, Times, Regular, {{X2Hi, 5, -12, "2"}});
+    plan.Labels(20, Times, Regular, NewAxisX2Names);
+    plan.Labels(15, Times, Regular, NewAxisX2Indices);
 }
 
 // The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
@@ -221,11 +245,11 @@ void ViewOnPi5() {
     LineBetweenViews(FrontDepthPen, front, PA, plan, FootA);
     LineBetweenViews(FrontDepthPen, front, PB, plan, FootB);
     plan.Dots(DotPen, NoBrush, {NewA, NewB});
-    front.Dots({PA, PB});
-    plan.Dots({A5v, B5v});
+    front.Dots(DotPen, NoBrush, {PA, PB});
+    plan.Dots(DotPen, NoBrush, {A5v, B5v});
     plan.LabelBar(A5v, 12, 31, -14);
     plan.LabelBar(B5v, -26, -7, 4);
-    plan.Labels(20, Times, Italic, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});
+    plan.Labels(20, Times, Italic, ViewOnPi5Names);
     Text14_65Page3();
 }
 
@@ -241,7 +265,7 @@ void BisectorN() {
     plan.Tick(TickA, -1, -4, 1, 5);
     plan.Tick(TickB, -1, -4, 1, 5);
     plan.Line(PurpleBisectorPen, NLo, NHi);
-    plan.Labels(20, Times, Italic, {{NLo, -18, -90, "n"}});
+    plan.Labels(20, Times, Italic, BisectorNNames);
 }
 
 // Δ, the distance of a'' (that is Γ'') from X1.
@@ -249,9 +273,9 @@ void DistanceDelta() {
     Select(ColorBrush(Black));
     DimensionArrows(plan, plan.Stored(Dim1), View::BackTowardsLargerX, plan.Stored(Dim2), View::BackTowardsSmallerX,
                     -1 / FrontSlopeA(), 7);
-    plan.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
-    front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
-    front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
+    plan.Labels(20, Symbol, Regular, DistanceDeltaPlanSigns);
+    front.Labels(22, Symbol, Regular, DistanceDeltaFrontSigns);
+    front.Labels(20, Times, Italic, DistanceDeltaFrontNames);
 }
 
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
@@ -262,9 +286,9 @@ void AnswerOnPi5() {
     plan.LabelBar(GammaHi, 7, 27, 4);
     plan.LabelBar(Answer, 10, 28, -10);
     plan.Dot(Answer, Red);
-    plan.Labels(20, Symbol, Regular, {{Dim4, 15, -18, "D"}});
-    plan.Labels(22, Symbol, Regular, {{GammaHi, 7, 3, "G"}});
-    plan.Labels(20, Times, Italic, {{GammaHi, 18, 3, "''"}, {Answer, 10, -10, "a''"}});
+    plan.Labels(20, Symbol, Regular, AnswerOnPi5Signs);
+    plan.Labels(22, Symbol, Regular, AnswerOnPi5Signs2);
+    plan.Labels(20, Times, Italic, AnswerOnPi5Names);
 }
 
 // ā' on Π4 through ā'' parallel to ā1'.
@@ -276,7 +300,7 @@ void AnswerOnPi4() {
     plan.Dot(Answer, Red);
     plan.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
     plan.LabelBar(AEnd1, 65, 81, -4);
-    plan.Labels(20, Times, Italic, {{AEnd1, 65, -4, "a'"}});
+    plan.Labels(20, Times, Italic, AnswerOnPi4Names);
 }
 
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
@@ -285,7 +309,7 @@ void AnswerPlan() {
     plan.Line(DepthPen, A4, Moved4);
     plan.Line(DepthPen, A6, Moved6);
     plan.Dots(DotPen, NoBrush, {Moved4, Moved6, A4, A6});
-    plan.Labels(20, Times, Italic, {{Moved2, 90, 54, "a'"}});
+    plan.Labels(20, Times, Italic, AnswerPlanNames);
 }
 
 // The answer's frontal projection, a'' over the given line.

@@ -94,6 +94,28 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{PA, -5, -24, "A''"},
+                                          {PB, -5, -23, "B''"},
+                                          {F1, -28, -10, "f''"},
+                                          {H2, 30, -22, "h''"}};
+constexpr TableLabel GivenPlanNames[] = {{PA, -5, 3, "A'"},
+                                         {PB, -21, -22, "B'"},
+                                         {F1, -15, -25, "f'"},
+                                         {H2, 30, -15, "h'"}};
+constexpr TableLabel PlaneAndAxisSigns[] = {{F1, 28, -24, "S"}};
+constexpr TableLabel PlaneAndAxisNames[] = {{F1, 8, -23, "="}, {F1, 39, -24, "'"}};
+constexpr TableLabel PlanOfANames[] = {{AHi, -100, 2, "a'"}};
+constexpr TableLabel NewAxisX1Names[] = {{X1Lo, -20, 5, "X"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, -6, 14, "1"}};
+constexpr TableLabel ViewOnPi4Names[] = {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}};
+constexpr TableLabel CylinderNames[] = {{Leader2, -18, -20, "R"}};
+constexpr TableLabel TangentANames[] = {{AEnd, -8, -26, "a''"}};
+constexpr TableLabel PointOneOnNewViewNames[] = {{One, -10, 7, "1''"}};
+constexpr TableLabel PointOnePlanNames[] = {{P1, -2, 4, "1'"}};
+constexpr TableLabel PointOneFrontNames[] = {{P1, -3, -20, "1''"}};
+constexpr TableLabel FrontOfANames[] = {{P1, -90, -44, "a''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
@@ -105,10 +127,8 @@ void Given() {
     front.Dots(DotPen, NoBrush, {F0, H3, PA, PB});
     plan.Dots(DotPen, NoBrush, {F0, H3, PA, PB});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{PA, -5, -24, "A''"}, {PB, -5, -23, "B''"}, {F1, -28, -10, "f''"}, {H2, 30, -22, "h''"}});
-    plan.Labels(20, Times, Italic,
-                {{PA, -5, 3, "A'"}, {PB, -21, -22, "B'"}, {F1, -15, -25, "f'"}, {H2, 30, -15, "h'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_66Page1();
 }
 
@@ -116,8 +136,8 @@ void Given() {
 void PlaneAndAxis() {
     plan.Line(GivenPen, plan.Stored(F1), Pt{P[F1].x + SigmaPast, P[F1].y});
     front.Line(SignPen, Pt{AxisStartX, AxisY}, Pt{P[H3].x + AxisPastH, AxisY});
-    plan.Labels(22, Symbol, Regular, {{F1, 28, -24, "S"}});
-    plan.Labels(20, Times, Italic, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
+    plan.Labels(22, Symbol, Regular, PlaneAndAxisSigns);
+    plan.Labels(20, Times, Italic, PlaneAndAxisNames);
     front.Labels(20, Times, Regular, {{{AxisStartX, AxisY}, 5, -22, "X"}});
     Text14_66Page2();
 }
@@ -126,14 +146,14 @@ void PlaneAndAxis() {
 void PlanOfA() {
     plan.Line(SoughtPen, ALo, AHi);
     plan.Dots(DotPen, NoBrush, {PA});
-    plan.Labels(20, Times, Italic, {{AHi, -100, 2, "a'"}});
+    plan.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // The new axis X1 ⊥ h'.
 void NewAxisX1() {
     plan.Line(SignPen, X1Lo, X1Hi);
-    plan.Labels(20, Times, Regular, {{X1Lo, -20, 5, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, -6, 14, "1"}});
+    plan.Labels(20, Times, Regular, NewAxisX1Names);
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 // The view on Π4: h as the point h̄'', and Ā''.
@@ -149,7 +169,7 @@ void ViewOnPi4() {
     plan.Dots(DotPen, ColorBrush(DarkBlue), {HPoint}, 2);
     plan.LabelBar(HPoint, -8, 10, -24);
     plan.LabelBar(NewA, -8, 10, -24);
-    plan.Labels(20, Times, Italic, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
+    plan.Labels(20, Times, Italic, ViewOnPi4Names);
 }
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
@@ -162,7 +182,7 @@ void Cylinder() {
     const double dimensionX = P[PA].x + RDimensionRight;
     DimensionArrows(plan, Pt{dimensionX, P[PA].y}, View::BackTowardsSmallerX, Pt{dimensionX, P[F1].y},
                     View::BackTowardsLargerX, UprightSlope, 9);
-    plan.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
+    plan.Labels(20, Times, Italic, CylinderNames);
     plan.Labels(20, Times, Italic, {{{P[PA].x, P[F1].y}, 32, 20, "R"}});
 }
 
@@ -172,21 +192,21 @@ void TangentA() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Touch}, 2);
     plan.Dots(DotPen, ColorBrush(White), {NewA});
     plan.LabelBar(AEnd, -8, 10, -26);
-    plan.Labels(20, Times, Italic, {{AEnd, -8, -26, "a''"}});
+    plan.Labels(20, Times, Italic, TangentANames);
 }
 
 // A point 1 of a on the new plan.
 void PointOneOnNewView() {
     plan.Dots(DotPen, NoBrush, {One});
     plan.LabelBar(One, -10, 4, 7);
-    plan.Labels(16, Times, Regular, {{One, -10, 7, "1''"}});
+    plan.Labels(16, Times, Regular, PointOneOnNewViewNames);
 }
 
 // 1' on a'.
 void PointOnePlan() {
     plan.Line(LinkPen, One, P1);
     plan.Dots(DotPen, NoBrush, {One, P1});
-    plan.Labels(16, Times, Regular, {{P1, -2, 4, "1'"}});
+    plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 // 1'' at the height read on the new plan.
@@ -196,15 +216,15 @@ void PointOneFront() {
     front.Line(HeightPen, onAxis, front.Stored(P1));
     plan.Line(HeightPen, One, FootOne);
     plan.Dots(DotPen, NoBrush, {One, P1});
-    front.Dots({P1});
-    front.Labels(16, Times, Regular, {{P1, -3, -20, "1''"}});
+    front.Dots(DotPen, NoBrush, {P1});
+    front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 // a'' through A'' and 1''.
 void FrontOfA() {
     front.Line(SoughtPen, PA, P1);
     front.Dots(DotPen, NoBrush, {PA, P1});
-    front.Labels(20, Times, Italic, {{P1, -90, -44, "a''"}});
+    front.Labels(20, Times, Italic, FrontOfANames);
 }
 
 // The empty steps at the end of the table draw nothing.

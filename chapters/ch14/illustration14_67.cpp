@@ -124,7 +124,7 @@ void HeightDifference() {
     front.Line(PurpleLegPen, front.Stored(PA), corner);
     front.Line(LinkPen, front.Stored(PB), corner);
     front.Dots(DotPen, ColorBrush(White), {PA, PB});
-    plan.Dots({PA, PB});
+    plan.Dots(DotPen, ColorBrush(White), {PA, PB});
     front.Labels(20, Symbol, Regular, {{corner, 8, -35, "D"}});
     Text14_67Page2();
 }
@@ -161,7 +161,7 @@ void NewViewOfAF() {
     plan.Path({plan.Stored(FPoint), Pt{f.x + 50, f.y + 30}, Pt{f.x + 75, f.y + 30}});
     plan.LabelBar(FPoint, 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
-    plan.Dots({NewA, FPoint});
+    plan.Dots(DotPen, NoBrush, {NewA, FPoint});
     plan.Labels(20, Times, Italic, NewViewOfAFNames);
 }
 
@@ -206,7 +206,7 @@ void PointOneOnNewView() {
 void PointOneFront() {
     LineBetweenViews(LinkPen, plan, One, front, P1);
     plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots({P1});
+    front.Dots(ThinPen(Red), NoBrush, {P1});
     front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
@@ -217,8 +217,8 @@ void PointOnePlan() {
     plan.Line(DepthPen, One, FootOne);
     plan.Line(DepthPen, onAxis, plan.Stored(P1));
     plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots({P1});
-    plan.Dots({P1});
+    front.Dots(ThinPen(Red), NoBrush, {P1});
+    plan.Dots(ThinPen(Red), NoBrush, {P1});
     plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 

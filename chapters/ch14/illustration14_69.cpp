@@ -73,6 +73,18 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenPlanNames[] = {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}};
+constexpr TableLabel GivenFrontNames[] = {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}};
+constexpr TableLabel PlanOfBNames[] = {{PB, -8, 6, "B'"}};
+constexpr TableLabel FrontOfBNames[] = {{PB, 5, 2, "B''"}};
+constexpr TableLabel PlanOfANames[] = {{PA, 10, -15, "A'"}};
+constexpr TableLabel TrueLengthABFrontSigns[] = {{PA, -30, 80, "D"}};
+constexpr TableLabel TrueLengthABFrontNames[] = {{PA, -16, 80, "z"}};
+constexpr TableLabel TrueLengthABPlanNames[] = {{Leg, -90, -15, "|AB|"}};
+constexpr TableLabel PlanOfCNames[] = {{PC, -12, 5, "C'"}};
+constexpr TableLabel FrontOfCNames[] = {{PC, 7, 3, "C''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
@@ -84,27 +96,27 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, Common);
     front.Line(LinkPen, front.Stored(PA), Pt{P[PA].x, GroundY + LinkBelowGround});
     front.Dots(DotPen, NoBrush, {Common});
-    plan.Dots({Common});
-    front.Dots({PA});
+    plan.Dots(DotPen, NoBrush, {Common});
+    front.Dots(DotPen, NoBrush, {PA});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{{P[A5].x, GroundY}, -30, -22, "h''  =  b''"}});
-    plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
-    front.Labels(20, Times, Italic, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(20, Times, Italic, GivenFrontNames);
     Text14_69Page1();
 }
 
 // B' = b' ∩ h'.
 void PlanOfB() {
     plan.Dots(DotPen, NoBrush, {PB});
-    plan.Labels(20, Times, Italic, {{PB, -8, 6, "B'"}});
+    plan.Labels(20, Times, Italic, PlanOfBNames);
     Text14_69Page2();
 }
 
 void FrontOfB() {
     TwoViewLink(LinkPen, plan, front, PB);
     front.Dots(DotPen, NoBrush, {PB});
-    plan.Dots({PB});
-    front.Labels(20, Times, Italic, {{PB, 5, 2, "B''"}});
+    plan.Dots(DotPen, NoBrush, {PB});
+    front.Labels(20, Times, Italic, FrontOfBNames);
 }
 
 void LegABFront() {
@@ -117,9 +129,9 @@ void PlanOfA() {
     plan.Line(SoughtPen, PA, PB);
     LineBetweenViews(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + LinkBelowGround});
     plan.Dots(DotPen, NoBrush, {PB});
-    front.Dots({PA});
-    plan.Dots({PA});
-    plan.Labels(20, Times, Italic, {{PA, 10, -15, "A'"}});
+    front.Dots(DotPen, NoBrush, {PA});
+    plan.Dots(DotPen, NoBrush, {PA});
+    plan.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // |AB| by the right triangle on A'B' with the difference of heights.
@@ -134,10 +146,10 @@ void TrueLengthAB() {
     plan.Tick(TickLeg, -7, 2, 7, -2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(PA), -1 / planSlopeH, planSlopeH, -1, 1, 13}, 2);
     front.Dots(DotPen, ColorBrush(White), {PA});
-    plan.Dots({PA, PB});
-    front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
-    front.Labels(20, Times, Italic, {{PA, -16, 80, "z"}});
-    plan.Labels(20, Times, Italic, {{Leg, -90, -15, "|AB|"}});
+    plan.Dots(DotPen, ColorBrush(White), {PA, PB});
+    front.Labels(20, Symbol, Regular, TrueLengthABFrontSigns);
+    front.Labels(20, Times, Italic, TrueLengthABFrontNames);
+    plan.Labels(20, Times, Italic, TrueLengthABPlanNames);
 }
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
@@ -151,7 +163,7 @@ void PlanOfC() {
     plan.Tick(TickBC, 3, -7, -3, 7);
     plan.Tick(TickBC, 7, -4, 1, 10);
     plan.Dots(DotPen, NoBrush, {PC, PB});
-    plan.Labels(20, Times, Italic, {{PC, -12, 5, "C'"}});
+    plan.Labels(20, Times, Italic, PlanOfCNames);
 }
 
 // C'' on h''; h'' = b'' is drawn again from B''.
@@ -161,16 +173,16 @@ void FrontOfC() {
     front.Line(GivenPen, PB, Common);
     front.Line(SoughtPen, PB, PC);
     plan.Dots(DotPen, NoBrush, {PC});
-    front.Dots({PC, PB});
-    front.Labels(20, Times, Italic, {{PC, 7, 3, "C''"}});
+    front.Dots(DotPen, NoBrush, {PC, PB});
+    front.Labels(20, Times, Italic, FrontOfCNames);
 }
 
 void Hypotenuse() {
     front.Line(SoughtPen, PA, PC);
     plan.Line(SoughtPen, PA, PC);
     plan.Dots(DotPen, NoBrush, {PC});
-    front.Dots({PC, PA});
-    plan.Dots({PA});
+    front.Dots(DotPen, NoBrush, {PC, PA});
+    plan.Dots(DotPen, NoBrush, {PA});
 }
 
 const StepRoutine Steps[] = {Given,        PlanOfB, FrontOfB, LegABFront, PlanOfA,

@@ -66,6 +66,19 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -22, -12, "A''"},
+                                          {B, -25, -2, "B''"},
+                                          {E, -25, -12, "E''"},
+                                          {D, 8, -12, "D''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}};
+constexpr TableLabel PlanOfEDNames[] = {{D, 10, -15, "D'"}};
+constexpr TableLabel MidpointOFrontNames[] = {{O, 9, -14, "O''"}};
+constexpr TableLabel MidpointOPlanNames[] = {{O, 9, -15, "O'"}};
+constexpr TableLabel RadiusByRightTrianglePlanNames[] = {{O, 0, 50, "R"}};
+constexpr TableLabel VertexCFrontNames[] = {{C, 55, 10, "C''"}};
+constexpr TableLabel VertexCPlanNames[] = {{C, 55, -60, "C'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
@@ -74,15 +87,14 @@ void Given() {
     plan.Line(SoughtPen, A, B);
     for (int p : {E, A, B}) TwoViewLink(LinkPen, front, plan, p);
     front.Dots(DotPen, NoBrush, {E});
-    plan.Dots({E});
-    front.Dots({D, A});
-    plan.Dots({A});
-    front.Dots({B});
-    plan.Dots({B});
+    plan.Dots(DotPen, NoBrush, {E});
+    front.Dots(DotPen, NoBrush, {D, A});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {B});
+    plan.Dots(DotPen, NoBrush, {B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{A, -22, -12, "A''"}, {B, -25, -2, "B''"}, {E, -25, -12, "E''"}, {D, 8, -12, "D''"}});
-    plan.Labels(20, Times, Italic, {{A, 8, -20, "A'"}, {B, 7, -12, "B'"}, {E, -20, -12, "E'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_70Page1();
 }
 
@@ -97,18 +109,18 @@ void RightAngleAtE() {
 void PlanOfED() {
     plan.Line(GivenPen, E, D);
     plan.Dots(DotPen, ColorBrush(White), {E, D});
-    plan.Labels(20, Times, Italic, {{D, 10, -15, "D'"}});
+    plan.Labels(20, Times, Italic, PlanOfEDNames);
 }
 
 // O, the midpoint of AB.
 void MidpointO() {
     front.Dot(O, Red);
-    plan.Dots({O});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Select(SignPen);
     front.Tick(TickAO, 2, -6, -2, 6);
     front.Tick(TickBO, 2, -6, -2, 6);
-    front.Labels(20, Times, Italic, {{O, 9, -14, "O''"}});
-    plan.Labels(20, Times, Italic, {{O, 9, -15, "O'"}});
+    front.Labels(20, Times, Italic, MidpointOFrontNames);
+    plan.Labels(20, Times, Italic, MidpointOPlanNames);
 }
 
 // R = |OB| by the right triangle on O'B'.
@@ -122,10 +134,10 @@ void RadiusByRightTriangle() {
     plan.Line(RadiusPen, O, Leg);
     front.Dot(O, Red);
     front.Dots(DotPen, ColorBrush(White), {A});
-    plan.Dots({B});
+    plan.Dots(DotPen, ColorBrush(White), {B});
     front.Labels(20, Symbol, Regular, {{foot, 7, -30, "D"}});
     front.Labels(20, Times, Italic, {{foot, 21, -30, "z"}});
-    plan.Labels(20, Times, Italic, {{O, 0, 50, "R"}});
+    plan.Labels(20, Times, Italic, RadiusByRightTrianglePlanNames);
 }
 
 // The sphere Φ in both views.
@@ -153,9 +165,9 @@ void VertexC() {
     front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});
     plan.Path(SignPen, {plan.Stored(C), Pt{cp.x + 50, cp.y - 40}, Pt{cp.x + 70, cp.y - 40}});
     front.Dots(DotPen, NoBrush, {C});
-    plan.Dots({C});
-    front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});
-    plan.Labels(20, Times, Italic, {{C, 55, -60, "C'"}});
+    plan.Dots(DotPen, NoBrush, {C});
+    front.Labels(20, Times, Italic, VertexCFrontNames);
+    plan.Labels(20, Times, Italic, VertexCPlanNames);
 }
 
 void Triangle() {

@@ -114,6 +114,28 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -22, -12, "A''"},
+                                          {B, 8, -12, "B''"},
+                                          {F4, 8, -10, "f''"},
+                                          {H5, 10, -12, "h''"}};
+constexpr TableLabel GivenPlanNames[] = {{B, -24, -10, "B'"},
+                                         {B, 37, -70, "m'"},
+                                         {F4, 10, -12, "f'"},
+                                         {H5, 8, -18, "h'"}};
+constexpr TableLabel LineKFrontNames[] = {{KFrontFrom, -75, 3, "k'' || A''B''"}};
+constexpr TableLabel LineKPlanNames[] = {{KPlanTo, -25, -15, "k'"}};
+constexpr TableLabel PlanOfANames[] = {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}};
+constexpr TableLabel LineNPlanNames[] = {{HMeetsN, 15, -28, "n' || m'"}};
+constexpr TableLabel LineNFrontNames[] = {{HMeetsN, -12, -45, "n''"}};
+constexpr TableLabel PlaneThroughAFrontNames[] = {{F1End, 10, -12, "f''"}, {H1End, 10, -12, "h''"}};
+constexpr TableLabel PlaneThroughAPlanNames[] = {{F1End, 10, -12, "f'"}, {H1End, 10, -12, "h'"}};
+constexpr TableLabel PlaneThroughAFrontIndices[] = {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}};
+constexpr TableLabel CutAlongOneTwoFrontNames[] = {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}};
+constexpr TableLabel CutAlongOneTwoPlanNames[] = {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}};
+constexpr TableLabel PlanOfCNames[] = {{C, 9, -6, "C'"}};
+constexpr TableLabel FrontOfCNames[] = {{C, -25, -15, "C''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
@@ -126,13 +148,12 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     TwoViewLink(LinkPen, front, plan, K);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
-    front.Dots({A, K});
-    plan.Dots({K});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {A, K});
+    plan.Dots(DotPen, NoBrush, {K});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f''"}, {H5, 10, -12, "h''"}});
-    plan.Labels(20, Times, Italic, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f'"}, {H5, 8, -18, "h'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_71Page1();
 }
 
@@ -140,7 +161,7 @@ void Given() {
 void LineKFront() {
     front.Line(GivenPen, KFrontFrom, KFrontTo);
     front.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
-    front.Labels(20, Times, Italic, {{KFrontFrom, -75, 3, "k'' || A''B''"}});
+    front.Labels(20, Times, Italic, LineKFrontNames);
     Text14_71Page2();
 }
 
@@ -150,8 +171,8 @@ void LineKPlan() {
     TwoViewLink(LinkPen, front, plan, HMeetsK);
     plan.Line(GivenPen, KPlanTo, KPlanFrom);
     front.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
-    plan.Dots({FMeetsK, HMeetsK});
-    plan.Labels(20, Times, Italic, {{KPlanTo, -25, -15, "k'"}});
+    plan.Dots(DotPen, NoBrush, {FMeetsK, HMeetsK});
+    plan.Labels(20, Times, Italic, LineKPlanNames);
 }
 
 // A' from A'B' ∥ k'.
@@ -159,14 +180,14 @@ void PlanOfA() {
     plan.Line(GivenPen, A, B);
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(DotPen, NoBrush, {B, A});
-    plan.Labels(20, Times, Italic, {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}});
+    plan.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // n' of Σ parallel to m'.
 void LineNPlan() {
     plan.Line(GivenPen, NPlanFrom, NPlanTo);
     plan.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
-    plan.Labels(20, Times, Italic, {{HMeetsN, 15, -28, "n' || m'"}});
+    plan.Labels(20, Times, Italic, LineNPlanNames);
 }
 
 // n'' through its points on h'' and on f''.
@@ -175,8 +196,8 @@ void LineNFront() {
     TwoViewLink(LinkPen, front, plan, FMeetsN);
     front.Line(GivenPen, NFrontFrom, NFrontTo);
     plan.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
-    front.Dots({HMeetsN, FMeetsN});
-    front.Labels(20, Times, Italic, {{HMeetsN, -12, -45, "n''"}});
+    front.Dots(DotPen, NoBrush, {HMeetsN, FMeetsN});
+    front.Labels(20, Times, Italic, LineNFrontNames);
 }
 
 // m'' ∥ n''.
@@ -193,11 +214,11 @@ void PlaneThroughA() {
     front.Line(GivenPen, A, H1End);
     plan.Line(GivenPen, A, H1End);
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
-    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}, {H1End, 10, -12, "h''"}});
-    plan.Labels(20, Times, Italic, {{F1End, 10, -12, "f'"}, {H1End, 10, -12, "h'"}});
-    front.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
-    plan.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Labels(20, Times, Italic, PlaneThroughAFrontNames);
+    plan.Labels(20, Times, Italic, PlaneThroughAPlanNames);
+    front.Labels(15, Times, Regular, PlaneThroughAFrontIndices);
+    plan.Labels(15, Times, Regular, PlaneThroughAFrontIndices);
     Text14_71Page3();
 }
 
@@ -210,22 +231,22 @@ void CutAlongOneTwo() {
         front.Dot(p);
         plan.Dot(p);
     }
-    front.Labels(16, Times, Regular, {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}});
-    plan.Labels(16, Times, Regular, {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}});
+    front.Labels(16, Times, Regular, CutAlongOneTwoFrontNames);
+    plan.Labels(16, Times, Regular, CutAlongOneTwoPlanNames);
 }
 
 // C' where 1'2' meets m'.
 void PlanOfC() {
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
-    plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});
+    plan.Labels(20, Times, Italic, PlanOfCNames);
 }
 
 void FrontOfC() {
     TwoViewLink(LinkPen, plan, front, C);
     plan.Dots(DotPen, NoBrush, {C});
-    front.Dots({C});
-    front.Labels(20, Times, Italic, {{C, -25, -15, "C''"}});
+    front.Dots(DotPen, NoBrush, {C});
+    front.Labels(20, Times, Italic, FrontOfCNames);
 }
 
 // The triangle.

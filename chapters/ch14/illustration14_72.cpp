@@ -237,12 +237,22 @@ void PointB1() {
     Text14_72Page2();
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel HorizontalKNames[] = {{B1, -100, -22, "k''"}};
+constexpr TableLabel HorizontalKNames2[] = {{B1, -100, 28, "k'"}};
+constexpr TableLabel PlaneThroughANames[] = {{FEnd, -5, -24, "f''"}};
+constexpr TableLabel PlaneThroughANames2[] = {{HEnd, -5, 3, "h'"}};
+constexpr TableLabel PointOneNames[] = {{One, 5, -18, "1''"}};
+constexpr TableLabel PointOneNames2[] = {{One, -14, -18, "1'"}};
+constexpr TableLabel PointBNames[] = {{B, -5, 3, "B''"}};
+constexpr TableLabel PointBNames2[] = {{B, -5, -22, "B'"}};
+
 // The horizontal k through B1 parallel to b.
 void HorizontalK() {
     LineInBothViews(GivenPen, B1, KEnd);
     MarksInBothViews(FoundPointPen, {B1});  // over k's end
-    front.Labels(LetterHeight, Times, Italic, {{B1, -100, -22, "k''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{B1, -100, 28, "k'"}});
+    front.Labels(LetterHeight, Times, Italic, HorizontalKNames);
+    plan.Labels(LetterHeight, Times, Italic, HorizontalKNames2);
 }
 
 // The plane Σ(h, f) through A perpendicular to a.
@@ -254,8 +264,8 @@ void PlaneThroughA() {
     plan.Line(PlanePen, A, HEnd);
     front.Line(PlanePen, front.Stored(A), FrontEndOfH());
     MarksInBothViews(DotPen, {A});
-    front.Labels(LetterHeight, Times, Italic, {{FEnd, -5, -24, "f''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{HEnd, -5, 3, "h'"}});
+    front.Labels(LetterHeight, Times, Italic, PlaneThroughANames);
+    plan.Labels(LetterHeight, Times, Italic, PlaneThroughANames2);
     plan.Labels(LetterHeight, Times, Italic, {{PlanEndOfF(), ParallelNameFromEnd.x, ParallelNameFromEnd.y, "f'"}});
     front.Labels(LetterHeight, Times, Italic, {{FrontEndOfH(), ParallelNameFromEnd.x, ParallelNameFromEnd.y, "h''"}});
 }
@@ -266,8 +276,8 @@ void PointOne() {
     MarksInBothViews(DotPen, {One});
     front.Labels(LambdaHeight, Symbol, Regular, {LabelAt(B1, LambdaFromB1, "L")});
     front.Labels(LetterHeight, Times, Italic, {LabelAt(B1, LambdaFromB1 + PrimesFromLambda, "'' =")});
-    front.Labels(NumberHeight, Times, Regular, {{One, 5, -18, "1''"}});
-    plan.Labels(NumberHeight, Times, Regular, {{One, -14, -18, "1'"}});
+    front.Labels(NumberHeight, Times, Regular, PointOneNames);
+    plan.Labels(NumberHeight, Times, Regular, PointOneNames2);
 }
 
 // 1'C1', the horizontal of Σ through 1 in the plan, and the mark of 1' over
@@ -364,8 +374,8 @@ void FrontOfC() {
 void PointB() {
     LineInBothViews(SoughtPen, C, B);
     MarksInBothViews(FoundPointPen, {C, B});
-    front.Labels(LetterHeight, Times, Italic, {{B, -5, 3, "B''"}});
-    plan.Labels(LetterHeight, Times, Italic, {{B, -5, -22, "B'"}});
+    front.Labels(LetterHeight, Times, Italic, PointBNames);
+    plan.Labels(LetterHeight, Times, Italic, PointBNames2);
 }
 
 void Triangle() {

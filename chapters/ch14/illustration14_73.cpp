@@ -66,6 +66,20 @@ constexpr Pen OliveHiddenPen = DashedPen(Olive);
 constexpr Pen OutsidePen = DashedPen(Red);
 constexpr Pen RedSectionPen = ThickPen(Red);
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{Q, 10, -12, "f''"}};
+constexpr TableLabel GivenPlanNames[] = {{Q, 10, -12, "f'"}};
+constexpr TableLabel HorizontalHNames[] = {{H, -8, 10, "h'"}};
+constexpr TableLabel FrontFaceSectionFrontNames[] = {{F1End, 10, -12, "f''"}};
+constexpr TableLabel FrontFaceSectionPlanNames[] = {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}};
+constexpr TableLabel FrontFaceSectionFrontNames2[] = {{One, 9, 3, "1''"}};
+constexpr TableLabel FrontFaceSectionFrontIndices[] = {{F1End, 20, -2, "1"}};
+constexpr TableLabel PointsTwoThreeNames[] = {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}};
+constexpr TableLabel CentreAndAxisFrontNames[] = {{Five, 7, 2, "5''"}};
+constexpr TableLabel CentreAndAxisPlanNames[] = {{Five, 9, -10, "5'"}};
+constexpr TableLabel SecondDiagonalFrontNames[] = {{Six, -20, -10, "6''"}};
+constexpr TableLabel SecondDiagonalPlanNames[] = {{Six, -17, -10, "6'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.73  Сечение  –  ромб");
@@ -81,8 +95,8 @@ void Given() {
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots(DotPen, NoBrush, {F});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{Q, 10, -12, "f''"}});
-    plan.Labels(20, Times, Italic, {{Q, 10, -12, "f'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_73Page1();
 }
 
@@ -96,7 +110,7 @@ void HorizontalH() {
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots(DotPen, NoBrush, {F});
     front.Labels(20, Times, Italic, {{{P[Q].x, P[BackLeft].z}, -15, -20, "h''"}});
-    plan.Labels(20, Times, Italic, {{H, -8, 10, "h'"}});
+    plan.Labels(20, Times, Italic, HorizontalHNames);
     Text14_73Page2();
 }
 
@@ -112,16 +126,16 @@ void FrontFaceSection() {
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
     const Pt gamma = Pt{x1, yf};
     plan.Labels(20, Times, Italic, {{gamma, 82, -12, "'"}});
-    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}});
+    front.Labels(20, Times, Italic, FrontFaceSectionFrontNames);
     plan.Labels(22, Symbol, Regular, {{gamma, 70, -12, "G"}});
-    plan.Labels(16, Times, Regular, {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}});
-    front.Labels(16, Times, Regular, {{One, 9, 3, "1''"}});
-    front.Labels(15, Times, Regular, {{F1End, 20, -2, "1"}});
+    plan.Labels(16, Times, Regular, FrontFaceSectionPlanNames);
+    front.Labels(16, Times, Regular, FrontFaceSectionFrontNames2);
+    front.Labels(15, Times, Regular, FrontFaceSectionFrontIndices);
 }
 
 void PointsTwoThree() {
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
+    front.Labels(16, Times, Regular, PointsTwoThreeNames);
 }
 
 // The horizontal diagonal 2-4.
@@ -141,8 +155,8 @@ void CentreAndAxis() {
     TwoViewLink(LinkPen, plan, front, Five);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots(ThinPen(Red), NoBrush, {Five});
-    front.Labels(16, Times, Regular, {{Five, 7, 2, "5''"}});
-    plan.Labels(16, Times, Regular, {{Five, 9, -10, "5'"}});
+    front.Labels(16, Times, Regular, CentreAndAxisFrontNames);
+    plan.Labels(16, Times, Regular, CentreAndAxisPlanNames);
     front.Labels(20, Times, Regular, {{{XNameX, P[BackLeft].z}, 0, -20, "X"}});
 }
 
@@ -153,8 +167,8 @@ void SecondDiagonal() {
     front.Dots(DotPen, NoBrush, {F});
     front.Dots(ThinPen(Red), NoBrush, {Five, Three, Six});
     plan.Dots(ThinPen(Red), NoBrush, {Six});
-    front.Labels(16, Times, Regular, {{Six, -20, -10, "6''"}});
-    plan.Labels(16, Times, Regular, {{Six, -17, -10, "6'"}});
+    front.Labels(16, Times, Regular, SecondDiagonalFrontNames);
+    plan.Labels(16, Times, Regular, SecondDiagonalPlanNames);
 }
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.

@@ -68,6 +68,17 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}};
+constexpr TableLabel GivenPlanNames[] = {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}};
+constexpr TableLabel MidpointNFrontNames[] = {{N, -28, 2, "N''"}};
+constexpr TableLabel MidpointNPlanNames[] = {{N, 10, -18, "N'"}};
+constexpr TableLabel PlaneThroughNFrontNames[] = {{FHi, -15, 3, "f''"}};
+constexpr TableLabel PlaneThroughNPlanNames[] = {{HLo, -5, 6, "h'"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 8, -10, "1'"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, 8, -10, "1''"}};
+constexpr TableLabel VertexCNames[] = {{C, -27, -12, "C''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.74  Сечение призмы  –  равнобедренный  треугольник");
@@ -78,10 +89,10 @@ void Given() {
     front.Line(GivenPen, A, B);
     for (int e : {EC, EB, EA}) LineBetweenViews(LinkPen, front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A, B});
-    plan.Dots({A, B});
+    plan.Dots(DotPen, NoBrush, {A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -25, 3, "A''"}, {B, 9, -12, "B''"}});
-    plan.Labels(20, Times, Italic, {{EA, 0, 3, "A'"}, {EB, 10, -12, "B'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_74Page1();
 }
 
@@ -92,9 +103,9 @@ void MidpointN() {
     plan.Tick(TickB, -6, 0, 6, 0);
     plan.Tick(TickA, -6, 0, 6, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots({N});
-    front.Labels(19, Times, Italic, {{N, -28, 2, "N''"}});
-    plan.Labels(19, Times, Italic, {{N, 10, -18, "N'"}});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
+    front.Labels(19, Times, Italic, MidpointNFrontNames);
+    plan.Labels(19, Times, Italic, MidpointNPlanNames);
     Text14_74Page2();
 }
 
@@ -114,9 +125,9 @@ void PlaneThroughN() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(N), -1 / planSlopeAB, planSlopeAB, 1, -1, 13}, 2);
     front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / frontSlopeAB, frontSlopeAB, 1, -1, 13}, 2);
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
-    plan.Dots({N});
-    front.Labels(19, Times, Italic, {{FHi, -15, 3, "f''"}});
-    plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N});
+    front.Labels(19, Times, Italic, PlaneThroughNFrontNames);
+    plan.Labels(19, Times, Italic, PlaneThroughNPlanNames);
     plan.Labels(19, Times, Italic, {{{P[FHi].x, P[N].y}, -15, -22, "f'"}});
     front.Labels(19, Times, Italic, {{{P[HLo].x, P[N].z}, -20, 3, "h''"}});
 }
@@ -126,22 +137,22 @@ void PointOnePlan() {
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
-    plan.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
+    plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(LevelPen, Pt{P[HHi].x, P[N].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
-    front.Dots({One});
-    front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}});
+    front.Dots(DotPen, NoBrush, {One});
+    front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
-    front.Labels(20, Times, Italic, {{C, -27, -12, "C''"}});
+    front.Labels(20, Times, Italic, VertexCNames);
 }
 
 // The section: the side on the front face solid, the one on the rear dashed.

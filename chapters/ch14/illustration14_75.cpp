@@ -63,6 +63,15 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}};
+constexpr TableLabel PlaneThroughBFrontNames[] = {{FHi, 10, -12, "f''"}};
+constexpr TableLabel PlaneThroughBPlanNames[] = {{HHi, 10, -10, "h'"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 9, -12, "1'"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, -1, -20, "1''"}};
+constexpr TableLabel VertexCNames[] = {{C, 4, -19, "C''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.75  Сечение призмы  –  прямоугольный  треугольник");
@@ -72,11 +81,11 @@ void Given() {
     front.Line(HiddenPen, Pt{P[EC].x, base}, Pt{P[EC].x, top});
     for (int e : {EA, EB, EC}) LineBetweenViews(LinkPen, front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({B});
-    front.Dots({B});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}, {B, 8, -22, "B''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_75Page1();
 }
 
@@ -93,9 +102,9 @@ void PlaneThroughB() {
     plan.Line(LevelPen, HLo, HHi);
     front.Line(LevelPen, Pt{P[HLo].x - HFrontBefore, P[B].z}, Pt{P[HHi].x + HFrontPast, P[B].z});
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
-    front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});
-    plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Labels(20, Times, Italic, PlaneThroughBFrontNames);
+    plan.Labels(20, Times, Italic, PlaneThroughBPlanNames);
     plan.Labels(20, Times, Italic, {{{P[FHi].x, P[B].y}, 40, -12, "f'"}});
     front.Labels(20, Times, Italic, {{{P[HHi].x, P[B].z}, 60, -23, "h''"}});
 }
@@ -105,22 +114,22 @@ void PointOnePlan() {
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
-    plan.Labels(16, Times, Regular, {{One, 9, -12, "1'"}});
+    plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(LevelPen, Pt{P[HHi].x, P[B].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
-    front.Dots({One});
-    front.Labels(16, Times, Regular, {{One, -1, -20, "1''"}});
+    front.Dots(DotPen, NoBrush, {One});
+    front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
-    front.Labels(20, Times, Italic, {{C, 4, -19, "C''"}});
+    front.Labels(20, Times, Italic, VertexCNames);
 }
 
 // The two sides through C, on the hidden edge, dashed.

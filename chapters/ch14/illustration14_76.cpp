@@ -118,6 +118,29 @@ void PlanLeader(int from, const Leader& corners) {
 // The link line of A from A'' to short of A'.
 void LinkOfA(Pen pen) { LineBetweenViews(pen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - LinkShortOfA}); }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenNames[] = {{A, -20, -20, "A''"}};
+constexpr TableLabel PlanOfANames[] = {{A, -7, -26, "A'"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}};
+constexpr TableLabel PointOnePlanNames2[] = {{One, -18, -10, "1'"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, -15, -18, "1''"}};
+constexpr TableLabel LineMFrontNames[] = {{One, 37, -70, "m''"}};
+constexpr TableLabel LineMPlanNames[] = {{One, 63, -40, "m'"}};
+constexpr TableLabel VertexBFrontNames[] = {{B, 7, -18, "B''"}};
+constexpr TableLabel VertexBPlanNames[] = {{B, -3, 4, "B'"}};
+constexpr TableLabel PointsTwoThreePlanNames[] = {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}};
+constexpr TableLabel PointsTwoThreeFrontNames[] = {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}};
+constexpr TableLabel PointsFourFivePlanNames[] = {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}};
+constexpr TableLabel PointsFourFiveFrontNames[] = {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}};
+constexpr TableLabel PointNNames[] = {{N, 7, -19, "N''"}};
+constexpr TableLabel LineNFrontNames[] = {{NEnd, 7, -12, "n''"}};
+constexpr TableLabel LineNPlanNames[] = {{N, -24, -1, "N'"}};
+constexpr TableLabel LineNPlanNames2[] = {{NEnd, 7, -12, "n'"}};
+constexpr TableLabel VertexCPlanNames[] = {{C, 7, -15, "C'"}};
+constexpr TableLabel VertexCFrontNames[] = {{C, 7, -2, "C''"}};
+constexpr TableLabel VertexDPlanNames[] = {{D, -23, -12, "D'"}};
+constexpr TableLabel VertexDFrontNames[] = {{D, -27, -12, "D''"}};
+
 void Given() {
     SetCaption("    14.76  Сечение  пирамиды  –  параллелограмм");
     Construct();
@@ -128,7 +151,7 @@ void Given() {
     front.Line(HiddenPen, Apex, C3);
     front.Dots(DotPen, NoBrush, {A});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -20, -20, "A''"}});
+    front.Labels(20, Times, Italic, GivenNames);
     Text14_76Page1();
 }
 
@@ -136,8 +159,8 @@ void Given() {
 void PlanOfA() {
     LinkOfA(ThickLinkPen);
     front.Dots(DotPen, NoBrush, {A});
-    plan.Dots({A});
-    plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
+    plan.Dots(DotPen, NoBrush, {A});
+    plan.Labels(20, Times, Italic, PlanOfANames);
     Text14_76Page2();
 }
 
@@ -161,16 +184,16 @@ void PointOnePlan() {
     plan.Dots(DotPen, NoBrush, {A});
     GreekLabel(plan, plan.Stored(C2), 105, 1, "W", 13);
     GreekLabel(plan, plan.Stored(C0), 25, -89, "S", 11);
-    plan.Labels(20, Times, Italic, {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}});
-    plan.Labels(16, Times, Regular, {{One, -18, -10, "1'"}});
+    plan.Labels(20, Times, Italic, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNames2);
 }
 
 void PointOneFront() {
     front.Line(SignPen, Pt{10, AxisY}, front.Stored(C0));
     TwoViewLink(ThickLinkPen, plan, front, One);
     plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots({One});
-    front.Labels(16, Times, Regular, {{One, -15, -18, "1''"}});
+    front.Dots(ThinPen(Red), NoBrush, {One});
+    front.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 // m = Σ ∩ Ω, through the apex and 1.
@@ -178,9 +201,9 @@ void LineM() {
     front.Line(FacePen, One, Apex);
     plan.Line(FacePen, One, Apex);
     plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots({One});
-    front.Labels(20, Times, Italic, {{One, 37, -70, "m''"}});
-    plan.Labels(20, Times, Italic, {{One, 63, -40, "m'"}});
+    front.Dots(ThinPen(Red), NoBrush, {One});
+    front.Labels(20, Times, Italic, LineMFrontNames);
+    plan.Labels(20, Times, Italic, LineMPlanNames);
 }
 
 // B on the edge apex-1, with AB ∥ m.
@@ -192,8 +215,8 @@ void VertexB() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(20, Times, Italic, {{B, 7, -18, "B''"}});
-    plan.Labels(20, Times, Italic, {{B, -3, 4, "B'"}});
+    front.Labels(20, Times, Italic, VertexBFrontNames);
+    plan.Labels(20, Times, Italic, VertexBPlanNames);
 }
 
 // The vertical plane Γ.
@@ -209,7 +232,7 @@ void PointsTwoThreePlan() {
     PlanLeader(C1, LambdaLeader);
     PlanLeader(C0, ThetaLeader);
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
+    plan.Labels(16, Times, Regular, PointsTwoThreePlanNames);
     GreekLabel(plan, plan.Stored(C1), -55, -80, "Q", 11);
     GreekLabel(plan, plan.Stored(C0), -20, -70, "L", 10);
 }
@@ -223,7 +246,7 @@ void PointsTwoThreeFront() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(16, Times, Regular, {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}});
+    front.Labels(16, Times, Regular, PointsTwoThreeFrontNames);
 }
 
 // Γ ∩ Λ in the frontal view.
@@ -236,7 +259,7 @@ void GammaCutsLambda() {
 void PointsFourFivePlan() {
     PlanLeader(Four, FourLeader);
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
-    plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
+    plan.Labels(16, Times, Regular, PointsFourFivePlanNames);
 }
 
 void PointsFourFiveFront() {
@@ -247,30 +270,30 @@ void PointsFourFiveFront() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(16, Times, Regular, {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}});
+    front.Labels(16, Times, Regular, PointsFourFiveFrontNames);
 }
 
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
 void PointN() {
     front.Line(PlanePen, Five, NPast);
     front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
-    front.Labels(19, Times, Italic, {{N, 7, -19, "N''"}});
+    front.Labels(19, Times, Italic, PointNNames);
 }
 
 // n through the apex and N.
 void LineNFront() {
     front.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Labels(20, Times, Italic, {{NEnd, 7, -12, "n''"}});
+    front.Labels(20, Times, Italic, LineNFrontNames);
 }
 
 void LineNPlan() {
     TwoViewLink(ThickLinkPen, front, plan, N);
     plan.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots({N});
-    plan.Labels(19, Times, Italic, {{N, -24, -1, "N'"}});
-    plan.Labels(20, Times, Italic, {{NEnd, 7, -12, "n'"}});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Labels(19, Times, Italic, LineNPlanNames);
+    plan.Labels(20, Times, Italic, LineNPlanNames2);
 }
 
 // C on the edge apex-3, with BC ∥ n.
@@ -282,8 +305,8 @@ void VertexC() {
         front.Dot(p);
         plan.Dot(p);
     }
-    plan.Labels(20, Times, Italic, {{C, 7, -15, "C'"}});
-    front.Labels(20, Times, Italic, {{C, 7, -2, "C''"}});
+    plan.Labels(20, Times, Italic, VertexCPlanNames);
+    front.Labels(20, Times, Italic, VertexCFrontNames);
 }
 
 // D on the edge apex-0, with AD ∥ n.
@@ -295,8 +318,8 @@ void VertexD() {
         front.Dot(p);
         plan.Dot(p);
     }
-    plan.Labels(20, Times, Italic, {{D, -23, -12, "D'"}});
-    front.Labels(20, Times, Italic, {{D, -27, -12, "D''"}});
+    plan.Labels(20, Times, Italic, VertexDPlanNames);
+    front.Labels(20, Times, Italic, VertexDFrontNames);
 }
 
 void Parallelogram() {

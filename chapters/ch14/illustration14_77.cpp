@@ -73,6 +73,23 @@ void Construct() {
 
 // -------------------------------------------------------------------- steps
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}};
+constexpr TableLabel GivenPlanNames[] = {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}};
+constexpr TableLabel AxesPlanIndices[] = {{X1Hi, 22, -9, "1"}};
+constexpr TableLabel PlanOfDNames[] = {{D, 8, -12, "D'"}};
+constexpr TableLabel TrueLengthOnPi4Names[] = {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}};
+constexpr TableLabel EdgeBFNames[] = {{F4, -25, -12, "F''"}};
+constexpr TableLabel PlanOfFNames[] = {{F, -25, -14, "F'"}};
+constexpr TableLabel PlanOfGNames[] = {{G, -25, -15, "G'"}};
+constexpr TableLabel FrontOfFNames[] = {{F, -25, -14, "F''"}};
+constexpr TableLabel FrontOfANames[] = {{A, 2, -24, "A''"}};
+constexpr TableLabel FrontOfDNames[] = {{D, 8, -12, "D''"}};
+constexpr TableLabel FrontOfENames[] = {{E, -25, -12, "E''"}};
+constexpr TableLabel FrontOfHNames[] = {{H, 10, -12, "H''"}};
+constexpr TableLabel FrontOfGNames[] = {{G, 10, -12, "G''"}};
+constexpr TableLabel PlansOfEHNames[] = {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.77  Достроить  куб");
@@ -83,10 +100,10 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     TwoViewLink(LinkPen, front, plan, C);
     front.Dots(DotPen, ColorBrush(White), {B, C});
-    plan.Dots({B, C, A});
+    plan.Dots(DotPen, ColorBrush(White), {B, C, A});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{B, 5, 3, "B''"}, {C, 4, 3, "C''"}});
-    plan.Labels(20, Times, Italic, {{B, 5, -25, "B'"}, {C, 7, -12, "C'"}, {A, 10, -5, "A'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_77Page1();
 }
 
@@ -97,19 +114,19 @@ void Axes() {
     plan.Line(SignPen, A, X1Hi);
     plan.Line(SignPen, B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({A});
-    front.Dots({C});
-    plan.Dots({B});
+    plan.Dots(DotPen, NoBrush, {A});
+    front.Dots(DotPen, NoBrush, {C});
+    plan.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Regular, {{AxisNameAt, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Hi), 8, -18, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
+    plan.Labels(15, Times, Regular, AxesPlanIndices);
     Text14_77Page2();
 }
 
 void PlanOfD() {
     plan.Line(GivenPen, A, D);
     plan.Dots(DotPen, NoBrush, {A, D});
-    plan.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
+    plan.Labels(20, Times, Italic, PlanOfDNames);
 }
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
@@ -123,7 +140,7 @@ void TrueLengthOnPi4() {
     plan.LabelBar(A4, -25, -6, 2);
     plan.LabelBar(B, -79, -60, 2);
     plan.LabelBar(B, -39, -20, 2);
-    plan.Labels(20, Times, Italic, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
+    plan.Labels(20, Times, Italic, TrueLengthOnPi4Names);
 }
 
 // BF at a right angle to BA on Π4.
@@ -136,7 +153,7 @@ void EdgeBF() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / newSlopeBA, newSlopeBA, -1, -1, 11}, 2);
     plan.LabelBar(F4, -25, -6, -12);
     plan.Dots(DotPen, ColorBrush(White), {B, F4, A4});
-    plan.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
+    plan.Labels(20, Times, Italic, EdgeBFNames);
 }
 
 // F' at the foot of F4's link on X1.
@@ -144,13 +161,13 @@ void PlanOfF() {
     plan.Line(LinkPen, F4, F);
     plan.Line(GivenPen, B, F);
     plan.Dots(DotPen, NoBrush, {B, F4, F});
-    plan.Labels(20, Times, Italic, {{F, -25, -14, "F'"}});
+    plan.Labels(20, Times, Italic, PlanOfFNames);
 }
 
 void PlanOfG() {
     plan.Line(GivenPen, F, G);
     plan.Dots(DotPen, NoBrush, {G, F});
-    plan.Labels(20, Times, Italic, {{G, -25, -15, "G'"}});
+    plan.Labels(20, Times, Italic, PlanOfGNames);
 }
 
 void FacePlan() {
@@ -166,41 +183,41 @@ void HeightFromPi4(int p, int onPi4) {
     plan.Line(HeightPen, onPi4, p);
     front.Line(GivenPen, B, p);
     plan.Dots(DotPen, NoBrush, {p, onPi4});
-    front.Dots({p, B});
+    front.Dots(DotPen, NoBrush, {p, B});
 }
 
 // F'' at the height |F4F'| read on Π4.
 void FrontOfF() {
     HeightFromPi4(F, F4);
-    front.Labels(20, Times, Italic, {{F, -25, -14, "F''"}});
+    front.Labels(20, Times, Italic, FrontOfFNames);
 }
 
 // A'' at the height |A4A'|.
 void FrontOfA() {
     HeightFromPi4(A, A4);
-    front.Labels(20, Times, Italic, {{A, 2, -24, "A''"}});
+    front.Labels(20, Times, Italic, FrontOfANames);
 }
 
 void FrontOfD() {
     TwoViewLink(LinkPen, front, plan, D);
     front.Path(GivenPen, {A, D, C});
     front.Dots(DotPen, NoBrush, {C, A, D});
-    plan.Dots({D});
-    front.Labels(20, Times, Italic, {{D, 8, -12, "D''"}});
+    plan.Dots(DotPen, NoBrush, {D});
+    front.Labels(20, Times, Italic, FrontOfDNames);
 }
 
 // E'' completes the face ABFE in the frontal view.
 void FrontOfE() {
     front.Path(GivenPen, {F, E, A});
     front.Dots(DotPen, NoBrush, {E, A, F});
-    front.Labels(20, Times, Italic, {{E, -25, -12, "E''"}});
+    front.Labels(20, Times, Italic, FrontOfENames);
 }
 
 // H'' completes the top face EADH: EH ∥ BC.
 void FrontOfH() {
     front.Path(GivenPen, {E, H, D});
     front.Dots(DotPen, NoBrush, {E, H, D});
-    front.Labels(20, Times, Italic, {{H, 10, -12, "H''"}});
+    front.Labels(20, Times, Italic, FrontOfHNames);
 }
 
 // G'', with the three hidden edges at G dashed.
@@ -208,7 +225,7 @@ void FrontOfG() {
     front.Path(HiddenPen, {F, G, C});
     front.Line(HiddenPen, H, G);
     front.Dots(DotPen, NoBrush, {G, H, C, F});
-    front.Labels(20, Times, Italic, {{G, 10, -12, "G''"}});
+    front.Labels(20, Times, Italic, FrontOfGNames);
 }
 
 // E' on X1 and H' on G'C'.
@@ -216,9 +233,9 @@ void PlansOfEH() {
     TwoViewLink(LinkPen, front, plan, E);
     plan.Line(GivenPen, H, E);
     plan.Dots(DotPen, NoBrush, {E});
-    front.Dots({H});
-    plan.Dots({H});
-    plan.Labels(20, Times, Italic, {{E, -22, -10, "E'"}, {H, -26, -13, "H'"}});
+    front.Dots(DotPen, NoBrush, {H});
+    plan.Dots(DotPen, NoBrush, {H});
+    plan.Labels(20, Times, Italic, PlansOfEHNames);
 }
 
 // The empty steps at the end of the table draw nothing.

@@ -131,6 +131,46 @@ void Construct() {
         Cube[to] = Cube[from] + Cube[F] - Cube[B];
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}};
+constexpr TableLabel GivenPlanNames[] = {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}};
+constexpr TableLabel NewAxisX1Names[] = {{X1Lo, -25, -10, "X"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, -11, -1, "1"}};
+constexpr TableLabel TrueLengthABOnPi4Names[] = {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}};
+constexpr TableLabel TrueLengthABOnPi4Names2[] = {{A4, -10, 40, "|AB|"}};
+constexpr TableLabel RightAngleOnPi4Names[] = {{N4End, 10, -12, "n''"}};
+constexpr TableLabel PointNOnPi4Names[] = {{N4, 0, -23, "N''"}};
+constexpr TableLabel PointNFrontNames[] = {{N, 48, -20, "N''"}};
+constexpr TableLabel PointNPlanNames[] = {{N, 55, 10, "N'"}};
+constexpr TableLabel LineNFrontNames[] = {{NFront, 10, -12, "n''"}};
+constexpr TableLabel VertexCFrontNames[] = {{N, -55, -30, "|AB|"}};
+constexpr TableLabel VertexCFrontNames2[] = {{C, 8, -10, "C''"}};
+constexpr TableLabel EdgeBCNames[] = {{C, 5, -24, "C'"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 0, 3, "1'"}};
+constexpr TableLabel HorizontalPlanNames[] = {{HEnd, -20, -12, "h'"}};
+constexpr TableLabel FrontalThroughCNames[] = {{Two, 2, -20, "2'"}};
+constexpr TableLabel PointTwoFrontNames[] = {{Two, 5, 2, "2''"}};
+constexpr TableLabel FrontalFrontNames[] = {{FMid, -75, -73, "f''"}};
+constexpr TableLabel NormalMFrontNames[] = {{MFrontEnd, 10, -12, "m''"}};
+constexpr TableLabel NormalMPlanNames[] = {{MPlanEnd, -15, 1, "m'"}};
+constexpr TableLabel PointMFrontNames[] = {{M, 35, -70, "M''"}};
+constexpr TableLabel PointMPlanNames[] = {{M, 65, -80, "M'"}};
+constexpr TableLabel VertexFPlanNames[] = {{MLegEnd, -45, -15, "|AB|"}};
+constexpr TableLabel VertexFPlanNames2[] = {{F, 8, -20, "F'"}};
+constexpr TableLabel EdgeBFFrontNames[] = {{F, 8, -20, "F''"}};
+constexpr TableLabel ThreeEdgesAtBCubeFrontNames[] = {{B, -22, -14, "B''"},
+                                                      {A, -11, 4, "A''"},
+                                                      {C, -7, -23, "C''"},
+                                                      {F, 10, -17, "F''"}};
+constexpr TableLabel ThreeEdgesAtBCubePlanNames[] = {{B, -20, -12, "B'"},
+                                                     {A, -6, -23, "A'"},
+                                                     {C, -10, -23, "C'"},
+                                                     {F, -10, 4, "F'"}};
+constexpr TableLabel VertexDCubeFrontNames[] = {{D, -5, 6, "D''"}};
+constexpr TableLabel VertexDCubePlanNames[] = {{D, 7, -17, "D'"}};
+constexpr TableLabel VerticesEGHCubeFrontNames[] = {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}};
+constexpr TableLabel VerticesEGHCubePlanNames[] = {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -141,10 +181,10 @@ void Given() {
     TwoViewLink(LinkPen, front, plan, B);
     TwoViewLink(LinkPen, front, plan, A);
     front.Dots(DotPen, ColorBrush(White), {B, A});
-    plan.Dots({B, A});
+    plan.Dots(DotPen, ColorBrush(White), {B, A});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
-    plan.Labels(20, Times, Italic, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_78Page1();
 }
 
@@ -154,8 +194,8 @@ void NewAxisX1() {
     plan.Line(SignPen, X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
-    plan.Labels(20, Times, Regular, {{X1Lo, -25, -10, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
+    plan.Labels(20, Times, Regular, NewAxisX1Names);
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
     Text14_78Page2();
 }
 
@@ -170,11 +210,11 @@ void TrueLengthABOnPi4() {
     plan.Path(LinkPen, {aAxis, plan.Stored(A), plan.Stored(AFoot)});
     plan.Line(EdgePen, B4, A4);
     front.Dots(DotPen, NoBrush, {B, A});
-    plan.Dots({B, A, B4, A4});
+    plan.Dots(DotPen, NoBrush, {B, A, B4, A4});
     plan.LabelBar(B4, -12, 7, 7);
     plan.LabelBar(A4, 9, 28, -3);
-    plan.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
-    plan.Labels(19, Times, Italic, {{A4, -10, 40, "|AB|"}});
+    plan.Labels(20, Times, Italic, TrueLengthABOnPi4Names);
+    plan.Labels(19, Times, Italic, TrueLengthABOnPi4Names2);
 }
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
@@ -184,14 +224,14 @@ void RightAngleOnPi4() {
     const double slopeAB = NewSlopeAB();
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(B4), -1 / slopeAB, slopeAB, 1, 1, 13}, 2);
     plan.LabelBar(N4End, 10, 28, -12);
-    plan.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
+    plan.Labels(20, Times, Italic, RightAngleOnPi4Names);
 }
 
 // A point N of n on Π4.
 void PointNOnPi4() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {N4});
     plan.LabelBar(N4, 1, 20, -23);
-    plan.Labels(20, Times, Italic, {{N4, 0, -23, "N''"}});
+    plan.Labels(20, Times, Italic, PointNOnPi4Names);
 }
 
 // N' on n' and N'' at the height read on Π4.
@@ -204,9 +244,9 @@ void PointN() {
     front.Line(SignPen, front.Stored(N), Pt{nf.x + 65, nf.y});
     plan.Path(SignPen, {plan.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
     plan.Dots(ThinPen(Red), NoBrush, {N4, N});
-    front.Dots({N});
-    front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, 55, 10, "N'"}});
+    front.Dots(ThinPen(Red), NoBrush, {N});
+    front.Labels(20, Times, Italic, PointNFrontNames);
+    plan.Labels(20, Times, Italic, PointNPlanNames);
 }
 
 // n'' through B'' and N''.
@@ -214,7 +254,7 @@ void LineNFront() {
     front.Line(LinePen, B, NFront);
     front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots(DotPen, NoBrush, {B});
-    front.Labels(20, Times, Italic, {{NFront, 10, -12, "n''"}});
+    front.Labels(20, Times, Italic, LineNFrontNames);
 }
 
 // The difference of depths of B and N, the second leg for |BN|.
@@ -233,7 +273,7 @@ void TrueLengthBN() {
     const double slopeN = FrontSlopeN();
     front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / slopeN, slopeN, -1, -1, 6}, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Dots({NLegEnd}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
 }
 
@@ -245,10 +285,10 @@ void VertexCFront() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / slopeN, slopeN, -1, -1, 7}, 1, ThinPen(Black),
                          ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {NTrueEnd});
-    front.Dots({NLegEnd}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
-    front.Labels(19, Times, Italic, {{N, -55, -30, "|AB|"}});
-    front.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
+    front.Labels(19, Times, Italic, VertexCFrontNames);
+    front.Labels(20, Times, Italic, VertexCFrontNames2);
 }
 
 // The edge BC.
@@ -257,11 +297,11 @@ void EdgeBC() {
     plan.Line(EdgePen, B, C);
     TwoViewLink(LinkPen, front, plan, C);
     plan.Dots(DotPen, NoBrush, {C});
-    front.Dots({C, B});
-    plan.Dots({B});
+    front.Dots(DotPen, NoBrush, {C, B});
+    plan.Dots(DotPen, NoBrush, {B});
     front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots({N});
-    plan.Labels(20, Times, Italic, {{C, 5, -24, "C'"}});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Labels(20, Times, Italic, EdgeBCNames);
     Text14_78Page3();
 }
 
@@ -278,14 +318,14 @@ void PointOnePlan() {
     TwoViewLink(LinkPen, front, plan, One);
     plan.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
-    plan.Dots({One, B});
-    plan.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
+    plan.Dots(DotPen, NoBrush, {One, B});
+    plan.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 void HorizontalPlan() {
     plan.Line(LinePen, HEnd, A);
     plan.Dots(DotPen, NoBrush, {One, A});
-    plan.Labels(20, Times, Italic, {{HEnd, -20, -12, "h'"}});
+    plan.Labels(20, Times, Italic, HorizontalPlanNames);
 }
 
 // The frontal f of Σ through C; its point 2 on h.
@@ -294,14 +334,14 @@ void FrontalThroughC() {
     plan.Line(OliveFrontalPen, Pt{fStartX, P[C].y}, Pt{P[C].x + 70, P[C].y});
     plan.Dots(DotPen, NoBrush, {C, Two});
     plan.Labels(20, Times, Italic, {{{fStartX, P[C].y}, -20, -12, "f'"}});
-    plan.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
+    plan.Labels(16, Times, Regular, FrontalThroughCNames);
 }
 
 void PointTwoFront() {
     TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(DotPen, NoBrush, {Two});
-    plan.Dots({Two});
-    front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
+    plan.Dots(DotPen, NoBrush, {Two});
+    front.Labels(16, Times, Regular, PointTwoFrontNames);
 }
 
 void FrontalFront() {
@@ -309,7 +349,7 @@ void FrontalFront() {
     const Pt m = front.Stored(FMid);
     front.Path(SignPen, {front.Stored(FMid), Pt{m.x - 60, m.y - 50}, Pt{m.x - 80, m.y - 50}});
     front.Dots(DotPen, NoBrush, {C, Two});
-    front.Labels(20, Times, Italic, {{FMid, -75, -73, "f''"}});
+    front.Labels(20, Times, Italic, FrontalFrontNames);
 }
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
@@ -322,9 +362,9 @@ void NormalM() {
     front.Line(LinePen, B, MFrontEnd);
     plan.Line(LinePen, MPlanLo, MPlanEnd);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
-    front.Labels(20, Times, Italic, {{MFrontEnd, 10, -12, "m''"}});
-    plan.Labels(20, Times, Italic, {{MPlanEnd, -15, 1, "m'"}});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Labels(20, Times, Italic, NormalMFrontNames);
+    plan.Labels(20, Times, Italic, NormalMPlanNames);
 }
 
 // A point M of m.
@@ -334,9 +374,9 @@ void PointM() {
     front.Path(SignPen, {front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
     plan.Path(SignPen, {plan.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
     front.Dots(DotPen, NoBrush, {M});
-    plan.Dots({M});
-    front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
-    plan.Labels(19, Times, Italic, {{M, 65, -80, "M'"}});
+    plan.Dots(DotPen, NoBrush, {M});
+    front.Labels(19, Times, Italic, PointMFrontNames);
+    plan.Labels(19, Times, Italic, PointMPlanNames);
 }
 
 // |BM| by the right triangle on B'M', with the difference of heights.
@@ -353,9 +393,9 @@ void TrueLengthBM() {
     plan.Line(TruePen, MLegEnd, B);
     plan.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
-    plan.Dots({B});
-    front.Dots({M});
-    plan.Dots({M});
+    plan.Dots(DotPen, NoBrush, {B});
+    front.Dots(DotPen, NoBrush, {M});
+    plan.Dots(DotPen, NoBrush, {M});
 }
 
 // F': |AB| laid off on the true length of BM, brought back onto m'.
@@ -367,22 +407,22 @@ void VertexFPlan() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(F), -1 / slopeH, slopeH, -1, -1, 7}, 1, ThinPen(Black),
                         ColorBrush(White));
     plan.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
-    plan.Dots({MLegEnd}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {MLegEnd}, 2);
     plan.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.Dot({F, 15, -12}, 12);
-    plan.Labels(19, Times, Italic, {{MLegEnd, -45, -15, "|AB|"}});
-    plan.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
+    plan.Labels(19, Times, Italic, VertexFPlanNames);
+    plan.Labels(20, Times, Italic, VertexFPlanNames2);
 }
 
 void EdgeBFFront() {
     TwoViewLink(LinkPen, plan, front, F);
     front.Line(EdgePen, B, F);
     plan.Dots(DotPen, NoBrush, {F});
-    front.Dots({B, F, M});
-    front.Labels(20, Times, Italic, {{F, 8, -20, "F''"}});
+    front.Dots(DotPen, NoBrush, {B, F, M});
+    front.Labels(20, Times, Italic, EdgeBFFrontNames);
 }
 
 // A clean stage: the three edges at B, the plan lowered.
@@ -394,12 +434,10 @@ void ThreeEdgesAtB() {
         cubePlan.Line(EdgePen, B, p);
     }
     cubeFront.Dots(DotPen, NoBrush, {B, A});
-    cubePlan.Dots({B, A, C, F});
-    cubeFront.Dots({C, F});
-    cubeFront.Labels(20, Times, Italic,
-                     {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
-    cubePlan.Labels(20, Times, Italic,
-                    {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
+    cubePlan.Dots(DotPen, NoBrush, {B, A, C, F});
+    cubeFront.Dots(DotPen, NoBrush, {C, F});
+    cubeFront.Labels(20, Times, Italic, ThreeEdgesAtBCubeFrontNames);
+    cubePlan.Labels(20, Times, Italic, ThreeEdgesAtBCubePlanNames);
     Text14_78Page1();
     Text14_78Page2();
     Text14_78Page3();
@@ -415,8 +453,8 @@ void VertexD() {
         cubeFront.Dot(p);
         cubePlan.Dot(p);
     }
-    cubeFront.Labels(20, Times, Italic, {{D, -5, 6, "D''"}});
-    cubePlan.Labels(20, Times, Italic, {{D, 7, -17, "D'"}});
+    cubeFront.Labels(20, Times, Italic, VertexDCubeFrontNames);
+    cubePlan.Labels(20, Times, Italic, VertexDCubePlanNames);
 }
 
 // E, G, H: A, C, D moved along BF.
@@ -429,8 +467,8 @@ void VerticesEGH() {
     Select(DotPen);
     for (int p : {B, A, C, D, F, E, G, H}) cubePlan.Dot(p);
     for (int p : {B, A, C, D, F, E, G, H}) cubeFront.Dot(p);
-    cubeFront.Labels(20, Times, Italic, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
-    cubePlan.Labels(20, Times, Italic, {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}});
+    cubeFront.Labels(20, Times, Italic, VerticesEGHCubeFrontNames);
+    cubePlan.Labels(20, Times, Italic, VerticesEGHCubePlanNames);
 }
 
 // The face FEHG.

@@ -129,17 +129,61 @@ void BaseMarks() {
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
     front.Dots(MarkPen, ColorBrush(White), {C, D});
 }
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel LabelsOfBasePlanNames[] = {{O, -9, -23, "O'"}, {LineAEnd, -18, -11, "a'"}, {A, 6, -20, "A'"},
+                                                {B, 4, -23, "B'"},  {C, -20, -12, "C'"},        {D, -8, 3, "D'"}};
+constexpr TableLabel LabelsOfBaseFrontNames[] = {{LineAEnd, -23, -11, "a''"},
+                                                 {B, -15, 6, "B''"},
+                                                 {C, -23, -12, "C''"},
+                                                 {D, -12, 3, "D''"}};
+constexpr TableLabel GivenFrontNames[] = {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {L, 10, -10, "L''"}};
+constexpr TableLabel GivenPlanNames[] = {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}};
+constexpr TableLabel PlaneThroughOPlanNames[] = {{HEnd, 10, -12, "h'"}};
+constexpr TableLabel PlaneThroughOFrontNames[] = {{FEnd, -7, -25, "f''"}};
+constexpr TableLabel ProjectingPlaneGammaFrontNames[] = {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}};
+constexpr TableLabel ProjectingPlaneGammaPlanNames[] = {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}};
+constexpr TableLabel ProjectingPlaneGammaPlanSigns[] = {{LineAEnd, -55, -11, "G"}};
+constexpr TableLabel ProjectingPlaneGammaPlanNames2[] = {{LineAEnd, -44, -11, "' ="}};
+constexpr TableLabel FootMPlanNames[] = {{M, 10, -13, "M''"}};
+constexpr TableLabel FootMFrontNames[] = {{M, 10, -16, "M'"}};
+constexpr TableLabel SecondStageFrontNames[] = {{O, -28, -12, "O''"},
+                                                {LineAEnd, -23, -11, "a''"},
+                                                {M, 9, -20, "M''"},
+                                                {L, 10, -10, "L''"}};
+constexpr TableLabel SecondStagePlanNames[] = {{O, -23, -12, "O'"},
+                                               {LineAEnd, -18, -11, "a'"},
+                                               {M, 10, -16, "M'"},
+                                               {L, 10, -8, "L'"}};
+constexpr TableLabel HeightDifferenceLMSigns[] = {{L, 8, -80, "D"}};
+constexpr TableLabel HeightDifferenceLMNames[] = {{L, 23, -80, "z"}};
+constexpr TableLabel VertexAPlanNames[] = {{A, 6, -20, "A'"}};
+constexpr TableLabel VertexBPlanNames[] = {{B, 4, -23, "B'"}};
+constexpr TableLabel VerticesABFrontNames[] = {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}};
+constexpr TableLabel SidesADBCPlanNames[] = {{C, -20, -12, "C'"}, {D, -8, 3, "D'"}};
+constexpr TableLabel SidesADBCFrontNames[] = {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}};
+constexpr TableLabel ThirdStageNames[] = {{O, -12, 3, "O''"}, {A, 2, -23, "A''"}};
+constexpr TableLabel FrontalF1PlanNames[] = {{F1One, -38, -27, "f'"}};
+constexpr TableLabel FrontalF1PlanIndices[] = {{F1One, -29, -16, "1"}};
+constexpr TableLabel FrontalF1PlanNames2[] = {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}};
+constexpr TableLabel FrontalF1FrontNames[] = {{F1End, 5, -26, "f''"}};
+constexpr TableLabel FrontalF1FrontIndices[] = {{F1End, 14, -14, "1"}};
+constexpr TableLabel FrontalF1FrontNames2[] = {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}};
+constexpr TableLabel HorizontalH1FrontNames[] = {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}};
+constexpr TableLabel HorizontalH1FrontNames2[] = {{H1Three, -55, 4, "h''"}};
+constexpr TableLabel HorizontalH1FrontIndices[] = {{H1Three, -45, 14, "1"}};
+constexpr TableLabel HorizontalH1PlanNames[] = {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}};
+constexpr TableLabel HorizontalH1PlanNames2[] = {{H1End, -5, 3, "h'"}};
+constexpr TableLabel HorizontalH1PlanIndices[] = {{H1End, 5, 13, "1"}};
+constexpr TableLabel NormalNFrontNames[] = {{N, -21, -19, "N''"}};
+constexpr TableLabel NormalNPlanNames[] = {{N, -24, -6, "N'"}};
+constexpr TableLabel ApexPlanNames[] = {{S, -8, 3, "S'"}};
+constexpr TableLabel ApexFrontNames[] = {{S, 10, -11, "S''"}};
+constexpr TableLabel FourthStageFrontNames[] = {{O, -15, 3, "O''"}, {A, 3, -23, "A''"}, {S, 10, -11, "S''"}};
+
 // The labels of a and of the base that stay in place from ThirdStage on.
 void LabelsOfBase() {
-    plan.Labels(20, Times, Italic,
-                {{O, -9, -23, "O'"},
-                 {LineAEnd, -18, -11, "a'"},
-                 {A, 6, -20, "A'"},
-                 {B, 4, -23, "B'"},
-                 {C, -20, -12, "C'"},
-                 {D, -8, 3, "D'"}});
-    front.Labels(20, Times, Italic,
-                 {{LineAEnd, -23, -11, "a''"}, {B, -15, 6, "B''"}, {C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
+    plan.Labels(20, Times, Italic, LabelsOfBasePlanNames);
+    front.Labels(20, Times, Italic, LabelsOfBaseFrontNames);
 }
 
 void PrintPages1And2() {
@@ -224,8 +268,8 @@ void Given() {
     front.Dots(MarkPen, ColorBrush(White), {L});
     plan.Dots(MarkPen, ColorBrush(White), {L});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {L, 10, -10, "L''"}});
-    plan.Labels(20, Times, Italic, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     HeightBarLegend();
     Text14_79Page1();
 }
@@ -243,8 +287,8 @@ void PlaneThroughO() {
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{{P[L].x + 5, P[O].z - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{HEnd, 10, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{FEnd, -7, -25, "f''"}});
+    plan.Labels(20, Times, Italic, PlaneThroughOPlanNames);
+    front.Labels(20, Times, Italic, PlaneThroughOFrontNames);
     plan.Labels(20, Times, Italic, {{{P[L].x - 80, P[O].y + 3}, 0, 0, "f'"}});
     Text14_79Page2();
 }
@@ -260,24 +304,24 @@ void ProjectingPlaneGamma() {
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two});
-    front.Labels(16, Times, Regular, {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}});
-    plan.Labels(16, Times, Regular, {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}});
-    plan.Labels(20, Symbol, Regular, {{LineAEnd, -55, -11, "G"}});
-    plan.Labels(20, Times, Italic, {{LineAEnd, -44, -11, "' ="}});
+    front.Labels(16, Times, Regular, ProjectingPlaneGammaFrontNames);
+    plan.Labels(16, Times, Regular, ProjectingPlaneGammaPlanNames);
+    plan.Labels(20, Symbol, Regular, ProjectingPlaneGammaPlanSigns);
+    plan.Labels(20, Times, Italic, ProjectingPlaneGammaPlanNames2);
 }
 
 // The line 1-2 of both planes meets a in M.
 void FootMPlan() {
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
-    front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
+    front.Labels(20, Times, Italic, FootMPlanNames);
 }
 
 void FootMFront() {
     TwoViewLink(LinkPen, plan, front, M);
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
-    plan.Labels(20, Times, Italic, {{M, 10, -16, "M'"}});
+    plan.Labels(20, Times, Italic, FootMFrontNames);
 }
 
 void SegmentOM() {
@@ -304,10 +348,8 @@ void SecondStage() {
     front.Dots(MarkPen, ColorBrush(White), {L});
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
-    front.Labels(20, Times, Italic,
-                 {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {M, 9, -20, "M''"}, {L, 10, -10, "L''"}});
-    plan.Labels(20, Times, Italic,
-                {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {M, 10, -16, "M'"}, {L, 10, -8, "L'"}});
+    front.Labels(20, Times, Italic, SecondStageFrontNames);
+    plan.Labels(20, Times, Italic, SecondStagePlanNames);
     HeightBarLegend();
     PrintPages1And2();
 }
@@ -340,8 +382,8 @@ void HeightDifferenceLM() {
     front.Line(ThickPen(Purple), front.Stored(L), Pt{P[L].x, P[M].z});
     front.Line(LinkPen, Pt{P[L].x, P[M].z}, front.Stored(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
-    front.Labels(20, Symbol, Regular, {{L, 8, -80, "D"}});
-    front.Labels(20, Times, Italic, {{L, 23, -80, "z"}});
+    front.Labels(20, Symbol, Regular, HeightDifferenceLMSigns);
+    front.Labels(20, Times, Italic, HeightDifferenceLMNames);
 }
 
 // The true size of LM by the right triangle on L'M'.
@@ -378,12 +420,12 @@ void VertexAPlan() {
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
-    plan.Labels(20, Times, Italic, {{A, 6, -20, "A'"}});
+    plan.Labels(20, Times, Italic, VertexAPlanNames);
 }
 
 void VertexBPlan() {
     plan.Dots(MarkPen, ColorBrush(White), {B});
-    plan.Labels(20, Times, Italic, {{B, 4, -23, "B'"}});
+    plan.Labels(20, Times, Italic, VertexBPlanNames);
 }
 
 void VerticesABFront() {
@@ -391,7 +433,7 @@ void VerticesABFront() {
     TwoViewLink(LinkPen, plan, front, B);
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Dots(MarkPen, ColorBrush(White), {B, A});
-    front.Labels(20, Times, Italic, {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}});
+    front.Labels(20, Times, Italic, VerticesABFrontNames);
 }
 
 // AD and BC parallel to MO and twice as long.
@@ -404,8 +446,8 @@ void SidesADBC() {
     front.Dots(MarkPen, ColorBrush(White), {B, A});
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
     front.Dots(MarkPen, ColorBrush(White), {C, D});
-    plan.Labels(20, Times, Italic, {{C, -20, -12, "C'"}, {D, -8, 3, "D'"}});
-    front.Labels(20, Times, Italic, {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
+    plan.Labels(20, Times, Italic, SidesADBCPlanNames);
+    front.Labels(20, Times, Italic, SidesADBCFrontNames);
 }
 
 void SideDC() {
@@ -423,7 +465,7 @@ void ThirdStage() {
     HeightBarEnds();
     BaseMarks();
     LabelsOfBase();
-    front.Labels(20, Times, Italic, {{O, -12, 3, "O''"}, {A, 2, -23, "A''"}});
+    front.Labels(20, Times, Italic, ThirdStageNames);
     HeightBarLegend();
     PrintPages1And2();
 }
@@ -432,9 +474,9 @@ void ThirdStage() {
 void FrontalF1Plan() {
     plan.Line(ThickPen(Teal), Pt{P[F1One].x - 45, P[O].y}, Pt{P[F1Two].x + 20, P[O].y});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f'"}});
-    plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
-    plan.Labels(16, Times, Regular, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
+    plan.Labels(20, Times, Italic, FrontalF1PlanNames);
+    plan.Labels(15, Times, Regular, FrontalF1PlanIndices);
+    plan.Labels(16, Times, Regular, FrontalF1PlanNames2);
 }
 
 void FrontalF1Front() {
@@ -443,18 +485,18 @@ void FrontalF1Front() {
     front.Line(ThickPen(Teal), F1Two, F1End);
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    front.Labels(20, Times, Italic, {{F1End, 5, -26, "f''"}});
-    front.Labels(15, Times, Regular, {{F1End, 14, -14, "1"}});
-    front.Labels(16, Times, Regular, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
+    front.Labels(20, Times, Italic, FrontalF1FrontNames);
+    front.Labels(15, Times, Regular, FrontalF1FrontIndices);
+    front.Labels(16, Times, Regular, FrontalF1FrontNames2);
 }
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void HorizontalH1Front() {
     front.Line(ThickPen(Purple), Pt{P[H1Three].x - 60, P[O].z}, Pt{P[H1Four].x + 25, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
-    front.Labels(16, Times, Regular, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
-    front.Labels(20, Times, Italic, {{H1Three, -55, 4, "h''"}});
-    front.Labels(15, Times, Regular, {{H1Three, -45, 14, "1"}});
+    front.Labels(16, Times, Regular, HorizontalH1FrontNames);
+    front.Labels(20, Times, Italic, HorizontalH1FrontNames2);
+    front.Labels(15, Times, Regular, HorizontalH1FrontIndices);
 }
 
 void HorizontalH1Plan() {
@@ -463,9 +505,9 @@ void HorizontalH1Plan() {
     plan.Line(ThickPen(Purple), H1Three, H1End);
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three});
     plan.Dots(MarkPen, ColorBrush(White), {O, H1Four, H1Three});
-    plan.Labels(16, Times, Regular, {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}});
-    plan.Labels(20, Times, Italic, {{H1End, -5, 3, "h'"}});
-    plan.Labels(15, Times, Regular, {{H1End, 5, 13, "1"}});
+    plan.Labels(16, Times, Regular, HorizontalH1PlanNames);
+    plan.Labels(20, Times, Italic, HorizontalH1PlanNames2);
+    plan.Labels(15, Times, Regular, HorizontalH1PlanIndices);
 }
 
 // The perpendicular n to the base plane at O.
@@ -481,8 +523,8 @@ void NormalN() {
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N});
-    front.Labels(20, Times, Italic, {{N, -21, -19, "N''"}});
-    plan.Labels(20, Times, Italic, {{N, -24, -6, "N'"}});
+    front.Labels(20, Times, Italic, NormalNFrontNames);
+    plan.Labels(20, Times, Italic, NormalNPlanNames);
 }
 
 // The true length of ON by the right triangle on O'N'.
@@ -514,7 +556,7 @@ void ApexPlan() {
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {S, N});
-    plan.Labels(20, Times, Italic, {{S, -8, 3, "S'"}});
+    plan.Labels(20, Times, Italic, ApexPlanNames);
 }
 
 void ApexFront() {
@@ -522,7 +564,7 @@ void ApexFront() {
     front.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S, N});
-    front.Labels(20, Times, Italic, {{S, 10, -11, "S''"}});
+    front.Labels(20, Times, Italic, ApexFrontNames);
 }
 
 // ----------------------------------------------------------- stage 4
@@ -537,8 +579,8 @@ void FourthStage() {
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     LabelsOfBase();
-    front.Labels(20, Times, Italic, {{O, -15, 3, "O''"}, {A, 3, -23, "A''"}, {S, 10, -11, "S''"}});
-    plan.Labels(20, Times, Italic, {{S, -8, 3, "S'"}});
+    front.Labels(20, Times, Italic, FourthStageFrontNames);
+    plan.Labels(20, Times, Italic, ApexPlanNames);
     HeightBarLegend();
     PrintPages1And2();
 }

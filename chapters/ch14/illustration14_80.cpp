@@ -118,6 +118,19 @@ void Construct() {
 // (a free point, where both views draw it).
 Pt FrontFoot() { return {P[Apex].x, AxisY}; }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{LineAPoint, -25, -2, "a''"}};
+constexpr TableLabel GivenPlanNames[] = {{LineAPoint, -20, -12, "a'"}};
+constexpr TableLabel GivenFrontNames2[] = {{One, -22, 2, "1''"}};
+constexpr TableLabel GivenPlanNames2[] = {{One, -11, -22, "1'"}};
+constexpr TableLabel LineBNames[] = {{BPlanEnd, 5, -18, "b'"}};
+constexpr TableLabel PointTwoFrontNames[] = {{Two, 6, -18, "2''"}};
+constexpr TableLabel PointTwoPlanNames[] = {{Two, -17, -5, "2'"}};
+constexpr TableLabel PointsThreeFourPlanNames[] = {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}};
+constexpr TableLabel PointsThreeFourFrontNames[] = {{Three, -4, -20, "3''"}, {Four, -7, -20, "4''"}};
+constexpr TableLabel PointFiveFrontNames[] = {{Five, 7, -10, "5''"}};
+constexpr TableLabel PointFivePlanNames[] = {{Five, 9, -2, "5'"}};
+
 void Given() {
     Construct();
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
@@ -131,10 +144,10 @@ void Given() {
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{LineAPoint, -25, -2, "a''"}});
-    plan.Labels(20, Times, Italic, {{LineAPoint, -20, -12, "a'"}});
-    front.Labels(16, Times, Regular, {{One, -22, 2, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -11, -22, "1'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(16, Times, Regular, GivenFrontNames2);
+    plan.Labels(16, Times, Regular, GivenPlanNames2);
     Text14_80Page1();
 }
 
@@ -145,7 +158,7 @@ void LineB() {
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     front.Labels(20, Times, Italic, {{{P[LineAPoint].x - 23, P[One].z - 12}, 0, 0, "b''"}});
-    plan.Labels(20, Times, Italic, {{BPlanEnd, 5, -18, "b'"}});
+    plan.Labels(20, Times, Italic, LineBNames);
     Text14_80Page2();
 }
 
@@ -153,8 +166,8 @@ void LineB() {
 void PointTwo() {
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
-    front.Labels(16, Times, Regular, {{Two, 6, -18, "2''"}});
-    plan.Labels(16, Times, Regular, {{Two, -17, -5, "2'"}});
+    front.Labels(16, Times, Regular, PointTwoFrontNames);
+    plan.Labels(16, Times, Regular, PointTwoPlanNames);
 }
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
@@ -162,7 +175,7 @@ void PointsThreeFourPlan() {
     plan.Line(EdgePen, Apex, Four);
     plan.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
-    plan.Labels(16, Times, Regular, {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}});
+    plan.Labels(16, Times, Regular, PointsThreeFourPlanNames);
 }
 
 void PointsThreeFourFront() {
@@ -171,7 +184,7 @@ void PointsThreeFourFront() {
     front.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
-    front.Labels(16, Times, Regular, {{Three, -4, -20, "3''"}, {Four, -7, -20, "4''"}});
+    front.Labels(16, Times, Regular, PointsThreeFourFrontNames);
 }
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
@@ -179,14 +192,14 @@ void PointFiveFront() {
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(MarkPen, NoBrush, {Five});
-    front.Labels(16, Times, Regular, {{Five, 7, -10, "5''"}});
+    front.Labels(16, Times, Regular, PointFiveFrontNames);
 }
 
 void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, Five);
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});
-    plan.Labels(16, Times, Regular, {{Five, 9, -2, "5'"}});
+    plan.Labels(16, Times, Regular, PointFivePlanNames);
 }
 
 void SectionMarks() {

@@ -162,6 +162,31 @@ void Construct() {
     front.PointAtX(S, O, -1 / frontSlopeF, P[S].x);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{FEnd, 10, -12, "f''"},
+                                          {FHEnd, 10, -12, "h''"},
+                                          {A, -29, -11, "A''"},
+                                          {B, 10, -12, "B''"},
+                                          {C, -24, 3, "C''"}};
+constexpr TableLabel GivenPlanNames[] = {{FHEnd, 10, -12, "f'"}, {HFMeet, 90, 60, "h'"}};
+constexpr TableLabel BasePlanNames[] = {{A, 5, -22, "A'"}, {B, 10, -20, "B'"}, {C, -18, 3, "C'"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Start, -12, -10, "1"}};
+constexpr TableLabel FirstNewViewSigns[] = {{SigmaNewEnd, -10, 5, "S"}};
+constexpr TableLabel FirstNewViewNames[] = {{SigmaNewEnd, 1, 5, "''"},
+                                            {HEnd, 45, 1, "C''"},
+                                            {ABNew1, -25, -50, "A'' = B''"}};
+constexpr TableLabel NewAxisX2Names[] = {{X2End, -25, -20, "X"}};
+constexpr TableLabel NewAxisX2Indices[] = {{X2End, -12, -10, "2"}};
+constexpr TableLabel CircumcentreNames[] = {{ONew2, -5, 7, "O'"}};
+constexpr TableLabel CentrePlanNames[] = {{O, -22, -18, "O'"}};
+constexpr TableLabel CentreFrontNames[] = {{O, 8, -12, "O''"}};
+constexpr TableLabel NormalNFrontNames[] = {{NEnd, -18, -11, "n''"}};
+constexpr TableLabel NormalNPlanNames[] = {{NEnd, -18, -11, "n'"}};
+constexpr TableLabel HeightOnFirstViewNames[] = {{SNew1, -24, 3, "S''"}};
+constexpr TableLabel HeightOnFirstViewIndices[] = {{SNew1, -32, -42, "40"}};
+constexpr TableLabel ApexSPlanNames[] = {{S, -21, -12, "S'"}};
+constexpr TableLabel ApexSFrontNames[] = {{S, 0, -22, "S''"}};
+
 void Given() {
     SetCaption("    14.82  Построить  пирамиду");
     Construct();
@@ -173,13 +198,8 @@ void Given() {
     plan.Dots(MarkPen, ColorBrush(White), {HFMeet});
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{FEnd, 10, -12, "f''"},
-                  {FHEnd, 10, -12, "h''"},
-                  {A, -29, -11, "A''"},
-                  {B, 10, -12, "B''"},
-                  {C, -24, 3, "C''"}});
-    plan.Labels(20, Times, Italic, {{FHEnd, 10, -12, "f'"}, {HFMeet, 90, 60, "h'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_82Page1();
 }
 
@@ -191,7 +211,7 @@ void BasePlan() {
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, C});
-    plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}, {B, 10, -20, "B'"}, {C, -18, 3, "C'"}});
+    plan.Labels(20, Times, Italic, BasePlanNames);
     Text14_82Page2();
 }
 
@@ -201,7 +221,7 @@ void NewAxisX1() {
     LineBetweenViews(SignPen, plan, Pt{AxisXStartX, AxisY}, front, front.Stored(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
     plan.Labels(20, Times, Regular, {{XName, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -25, -20, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
@@ -215,16 +235,16 @@ void FirstNewView() {
     plan.Line(LinkPen, B, ABNew1);
     plan.Line(EdgePen, HEnd, SigmaNewEnd);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd, ABNew1, B});
-    plan.Labels(20, Symbol, Regular, {{SigmaNewEnd, -10, 5, "S"}});
-    plan.Labels(20, Times, Italic, {{SigmaNewEnd, 1, 5, "''"}, {HEnd, 45, 1, "C''"}, {ABNew1, -25, -50, "A'' = B''"}});
+    plan.Labels(20, Symbol, Regular, FirstNewViewSigns);
+    plan.Labels(20, Times, Italic, FirstNewViewNames);
 }
 
 // The axis x2 on Σ1.
 void NewAxisX2() {
     plan.Line(SignPen, HEnd, X2End);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd});
-    plan.Labels(20, Times, Regular, {{X2End, -25, -20, "X"}});
-    plan.Labels(15, Times, Regular, {{X2End, -12, -10, "2"}});
+    plan.Labels(20, Times, Regular, NewAxisX2Names);
+    plan.Labels(15, Times, Regular, NewAxisX2Indices);
 }
 
 // The base in true size on H2.
@@ -250,7 +270,7 @@ void Circumcentre() {
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(BisectorPen, MidBA, ONew2);
     plan.Dot(ONew2, Red);
-    plan.Labels(20, Times, Italic, {{ONew2, -5, 7, "O'"}});
+    plan.Labels(20, Times, Italic, CircumcentreNames);
 }
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
@@ -273,7 +293,7 @@ void CentrePlan() {
     plan.Line(ThickPen(Green), ONew2, ONew1);
     plan.Line(ThickPen(Green), OFoot, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1, O});
-    plan.Labels(20, Times, Italic, {{O, -22, -18, "O'"}});
+    plan.Labels(20, Times, Italic, CentrePlanNames);
 }
 
 // O'' at the height of O1 above x1.
@@ -284,7 +304,7 @@ void CentreFront() {
     plan.Dot(O, Red);
     front.Dot(O, Red);
     plan.Dot(ONew1, Red);
-    front.Labels(20, Times, Italic, {{O, 8, -12, "O''"}});
+    front.Labels(20, Times, Italic, CentreFrontNames);
 }
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
@@ -304,8 +324,8 @@ void NormalN() {
     front.Line(BisectorPen, O, NEnd);
     plan.Dot(O, Red);
     front.Dot(O, Red);
-    front.Labels(20, Times, Italic, {{NEnd, -18, -11, "n''"}});
-    plan.Labels(20, Times, Italic, {{NEnd, -18, -11, "n'"}});
+    front.Labels(20, Times, Italic, NormalNFrontNames);
+    plan.Labels(20, Times, Italic, NormalNPlanNames);
 }
 
 // The height laid off in V1, where n shows in true length.
@@ -316,8 +336,8 @@ void HeightOnFirstView() {
         SignOnRoots{plan.Stored(ONew1), -1 / TrueBase(), TrueBase(), NormalSignSide, {LargerX, LargerX, LargerX}}, 2);
     plan.LabelBar(SNew1, -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
-    plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});
-    plan.Labels(20, Times, Regular, {{SNew1, -32, -42, "40"}});
+    plan.Labels(20, Times, Italic, HeightOnFirstViewNames);
+    plan.Labels(20, Times, Regular, HeightOnFirstViewIndices);
 }
 
 // The apex S on n.
@@ -329,8 +349,8 @@ void ApexS() {
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
-    plan.Labels(20, Times, Italic, {{S, -21, -12, "S'"}});
-    front.Labels(20, Times, Italic, {{S, 0, -22, "S''"}});
+    plan.Labels(20, Times, Italic, ApexSPlanNames);
+    front.Labels(20, Times, Italic, ApexSFrontNames);
 }
 
 // The lateral edges; then the hidden edges A'C' and A''B'' dashed.

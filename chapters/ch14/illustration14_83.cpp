@@ -128,6 +128,26 @@ void Construct() {
     P[S].z = AxisY - heightS;
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -20, -22, "A''"}, {B, 8, -12, "B''"}, {C, -5, -23, "C''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -20, -12, "A'"}, {B, 5, 0, "B'"}, {C, -5, 3, "C'"}};
+constexpr TableLabel FirstNewViewIndices[] = {{X1End, 3, 13, "1"}};
+constexpr TableLabel FirstNewViewNames[] = {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}};
+constexpr TableLabel SecondNewViewNames[] = {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}};
+constexpr TableLabel SecondNewViewNames2[] = {{X2Start, 5, 3, "X"}};
+constexpr TableLabel SecondNewViewIndices[] = {{X2Start, 19, 13, "2"}};
+constexpr TableLabel DevelopmentNames[] = {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}};
+constexpr TableLabel DevelopmentIndices[] = {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}};
+constexpr TableLabel DevelopmentIndices2[] = {{TurnedSAB, 40, -45, "40"},
+                                              {TurnedSAC, -70, -7, "40"},
+                                              {TurnedSAB, 56, 53, "60"},
+                                              {TurnedSAC, -2, 45, "45"}};
+constexpr TableLabel ApexOnSecondViewNames[] = {{SNew2, -20, 5, "S'"}};
+constexpr TableLabel FootOfHeightNames[] = {{FootOne, -17, -20, "1''"}};
+constexpr TableLabel ApexOnFirstViewNames[] = {{SNew1, -10, -23, "S''"}};
+constexpr TableLabel PlanOfApexNames[] = {{S, -20, -20, "S'"}};
+constexpr TableLabel FrontOfApexNames[] = {{S, -15, -20, "S''"}};
+
 void Given() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     Construct();
@@ -137,8 +157,8 @@ void Given() {
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -20, -22, "A''"}, {B, 8, -12, "B''"}, {C, -5, -23, "C''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 5, 0, "B'"}, {C, -5, 3, "C'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     Text14_83Page1();
 }
 
@@ -161,8 +181,8 @@ void FirstNewView() {
     plan.LabelBar(a1, 85, 104, 20);
     plan.LabelBar(CNew1, -11, 7, 8);
     plan.Labels(20, Times, Regular, {{XName, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -10, 3, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, 3, 13, "1"}});
-    plan.Labels(20, Times, Italic, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
+    plan.Labels(15, Times, Regular, FirstNewViewIndices);
+    plan.Labels(20, Times, Italic, FirstNewViewNames);
     Text14_83Page2();
 }
 
@@ -184,10 +204,10 @@ void SecondNewView() {
     plan.LabelBar(c1, -10, 9, 6);
     plan.LabelBar(b1, -25, -6, 5);
     plan.LabelBar(b1, 15, 34, 5);
-    plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
+    plan.Labels(20, Times, Italic, SecondNewViewNames);
     plan.Labels(20, Times, Italic, {{c1, -10, 6, "C''"}, {b1, -25, 5, "A'' = B''"}});
-    plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
-    plan.Labels(15, Times, Regular, {{X2Start, 19, 13, "2"}});
+    plan.Labels(20, Times, Regular, SecondNewViewNames2);
+    plan.Labels(15, Times, Regular, SecondNewViewIndices);
 }
 
 // The development: the faces SAB and SAC turned into the base's plane.
@@ -204,11 +224,9 @@ void Development() {
     plan.Arc(plan.Stored(BNew2), EdgeSB, EdgeSB, plan.Stored(NotchBEnd), plan.Stored(NotchBStart));
     plan.Arc(plan.Stored(CNew2), EdgeSC, EdgeSC, plan.Stored(NotchCEnd), plan.Stored(NotchCStart));
     plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
-    plan.Labels(20, Times, Italic, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
-    plan.Labels(15, Times, Regular, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});
-    plan.Labels(
-        16, Times, Regular,
-        {{TurnedSAB, 40, -45, "40"}, {TurnedSAC, -70, -7, "40"}, {TurnedSAB, 56, 53, "60"}, {TurnedSAC, -2, 45, "45"}});
+    plan.Labels(20, Times, Italic, DevelopmentNames);
+    plan.Labels(15, Times, Regular, DevelopmentIndices);
+    plan.Labels(16, Times, Regular, DevelopmentIndices2);
 }
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
@@ -226,7 +244,7 @@ void ApexOnSecondView() {
                         NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     plan.LabelBar(SNew2, -20, -5, 5);
-    plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});
+    plan.Labels(20, Times, Italic, ApexOnSecondViewNames);
 }
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
@@ -245,7 +263,7 @@ void FootOfHeight() {
     plan.LabelBar(foot, -6, 8, 5);
     plan.LabelBar(FootOne, -17, -3, -20);
     plan.Labels(16, Times, Regular, {{foot, -6, 5, "1''"}});
-    plan.Labels(16, Times, Regular, {{FootOne, -17, -20, "1''"}});
+    plan.Labels(16, Times, Regular, FootOfHeightNames);
 }
 
 // S1: its distance from A1B1 is the true distance of S from AB.
@@ -267,7 +285,7 @@ void ApexOnFirstView() {
     Select(ColorBrush(White));
     plan.Dot(FootOne);
     plan.Dots(MarkPen, ColorBrush(White), {ABNew1});
-    plan.Labels(20, Times, Italic, {{SNew1, -10, -23, "S''"}});
+    plan.Labels(20, Times, Italic, ApexOnFirstViewNames);
 }
 
 // S' as far from x1 as S2 lies from x2.
@@ -275,7 +293,7 @@ void PlanOfApex() {
     plan.Line(LinkPen, SNew1, SFoot);
     plan.Line(ThickPen(Olive), SFoot, S);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
-    plan.Labels(20, Times, Italic, {{S, -20, -20, "S'"}});
+    plan.Labels(20, Times, Italic, PlanOfApexNames);
 }
 
 // S'' at the height of S1 above x1.
@@ -285,7 +303,7 @@ void FrontOfApex() {
     plan.Line(ThickPen(Green), SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dot(S, Red);
-    front.Labels(20, Times, Italic, {{S, -15, -20, "S''"}});
+    front.Labels(20, Times, Italic, FrontOfApexNames);
 }
 
 // The lateral edges; then the hidden edges A'B' and S''B'' dashed.

@@ -106,6 +106,17 @@ void Construct() {
 void StubDown(int i) { front.Line(front.Stored(i), front.Stored(i) + Pt{0, StubLength}); }
 void StubUp(int i) { plan.Line(plan.Stored(i) - Pt{0, StubLength}, plan.Stored(i)); }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -25, -12, "A''"}, {C, 10, -12, "C''"}, {B, -38, -25, "B'' = D''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -20, -12, "A'"}, {C, 8, -12, "C'"}, {B, -5, 3, "B'"}, {D, 6, -22, "D'"}};
+constexpr TableLabel SpherePlanSigns[] = {{O, 45, -35, "S"}};
+constexpr TableLabel SpherePlanNames[] = {{O, 55, -35, "'"}};
+constexpr TableLabel SphereFrontSigns[] = {{O, 15, -63, "S"}};
+constexpr TableLabel SphereFrontNames[] = {{O, 25, -63, "''"}};
+constexpr TableLabel OutlineFrontNames[] = {{Gen1End, -35, 5, "Ф"}};
+constexpr TableLabel OutlineFrontNames2[] = {{Gen1End, -23, 5, "''"}};
+constexpr TableLabel EllipseAndAxisFrontNames[] = {{A, 25, -10, "m''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.84  Построить  цилиндр  вращения");
@@ -118,8 +129,8 @@ void Given() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C, B, D});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{A, -25, -12, "A''"}, {C, 10, -12, "C''"}, {B, -38, -25, "B'' = D''"}});
-    plan.Labels(19, Times, Italic, {{A, -20, -12, "A'"}, {C, 8, -12, "C'"}, {B, -5, 3, "B'"}, {D, 6, -22, "D'"}});
+    front.Labels(19, Times, Italic, GivenFrontNames);
+    plan.Labels(19, Times, Italic, GivenPlanNames);
     Text14_84Page1();
 }
 
@@ -127,16 +138,16 @@ void Given() {
 void SpherePlan() {
     Select(ThickPen(Red));
     plan.Ellipse(plan.Stored(O), Radius, Radius);
-    plan.Labels(20, Symbol, Regular, {{O, 45, -35, "S"}});
-    plan.Labels(20, Times, Italic, {{O, 55, -35, "'"}});
+    plan.Labels(20, Symbol, Regular, SpherePlanSigns);
+    plan.Labels(20, Times, Italic, SpherePlanNames);
     Text14_84Page2();
 }
 
 void SphereFront() {
     Select(ThickPen(Red));
     front.Circle(O, Radius);
-    front.Labels(20, Symbol, Regular, {{O, 15, -63, "S"}});
-    front.Labels(20, Times, Italic, {{O, 25, -63, "''"}});
+    front.Labels(20, Symbol, Regular, SphereFrontSigns);
+    front.Labels(20, Times, Italic, SphereFrontNames);
 }
 
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
@@ -174,9 +185,9 @@ void Outline() {
     for (const BreakCurve& curve : frontBreaks) front.Bezier(curve.data(), int(curve.size()));
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Regular, {{Gen1End, -35, 5, "Ф"}});
+    front.Labels(20, Times, Regular, OutlineFrontNames);
     plan.Labels(20, Times, Regular, {{D, P[C].x - P[D].x, -22, "Ф"}});
-    front.Labels(20, Times, Italic, {{Gen1End, -23, 5, "''"}});
+    front.Labels(20, Times, Italic, OutlineFrontNames2);
     plan.Labels(20, Times, Italic, {{D, P[C].x - P[D].x + 12, -22, "'"}});
 }
 
@@ -193,7 +204,7 @@ void EllipseAndAxis() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Italic, {{A, 25, -10, "m''"}});
+    front.Labels(20, Times, Italic, EllipseAndAxisFrontNames);
     plan.Labels(20, Times, Italic, {{D, P[A].x - P[D].x + 8, 10, "m'"}});
 }
 

@@ -191,6 +191,16 @@ void SectionMFront() {
     Text14_86Page2();
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel SectionMPlanFrontNames[] = {{One, -16, -16, "1''"}};
+constexpr TableLabel SectionMPlanNames[] = {{One, -16, -18, "1'"}};
+constexpr TableLabel CentreONames[] = {{O, -10, -21, "O''"}};
+constexpr TableLabel PointTwoNames[] = {{Two, 3, 3, "2''"}};
+constexpr TableLabel VertexCNames[] = {{C, 3, -19, "C''"}};
+constexpr TableLabel VertexCNames2[] = {{S, -50, 45, "k''"}, {C, -20, 45, "l''"}};
+constexpr TableLabel MajorAxisNames[] = {{D, -20, -18, "D''"}};
+constexpr TableLabel ResultSigns[] = {{TraceEnd, 10, -12, "S"}};
+
 // The plan m' of the section circle.
 void SectionMPlan() {
     LineBetweenViews(LinkPen, front, One, plan, One);
@@ -198,8 +208,8 @@ void SectionMPlan() {
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{S, 35, SectionRadius() - 13, "m'"}});
-    front.Labels(16, Times, Regular, {{One, -16, -16, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -16, -18, "1'"}});
+    front.Labels(16, Times, Regular, SectionMPlanFrontNames);
+    plan.Labels(16, Times, Regular, SectionMPlanNames);
 }
 
 // The minor axis A'B': the chord of m' of length R.
@@ -221,7 +231,7 @@ void CentreO() {
     LineBetweenViews(LinkPen, plan, B, front, O);
     front.Dots(MarkPen, NoBrush, {O});
     plan.Dots(MarkPen, NoBrush, {B});
-    front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
+    front.Labels(19, Times, Italic, CentreONames);
     Text14_86Page3();
 }
 
@@ -233,22 +243,22 @@ void PointTwo() {
     Select(ColorBrush(White));
     front.Rectangle(two + TwoNameBoxFrom, two + TwoNameBoxTo);
     for (int i : {TickLeft, TickRight}) front.Line(SignPen, front.Stored(i) + TickFrom, front.Stored(i) + TickTo);
-    front.Labels(16, Times, Regular, {{Two, 3, 3, "2''"}});
+    front.Labels(16, Times, Regular, PointTwoNames);
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
     front.Line(AuxPen, C, LFoot);
     front.Dots(MarkPen, NoBrush, {Two, C});
-    front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
-    front.Labels(20, Times, Italic, {{S, -50, 45, "k''"}, {C, -20, 45, "l''"}});
+    front.Labels(19, Times, Italic, VertexCNames);
+    front.Labels(20, Times, Italic, VertexCNames2);
 }
 
 // The major axis C''D'' through O''.
 void MajorAxis() {
     front.Line(ThickPen(Red), C, D);
     front.Dots(MarkPen, NoBrush, {O, C, D});
-    front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});
+    front.Labels(19, Times, Italic, MajorAxisNames);
 }
 
 void MajorAxisPlan() {
@@ -296,7 +306,7 @@ void Result() {
                                  {&plan, OPlanName},
                                  {&front, {TraceEnd, 20, -12, "''"}}};
     LabelsInViews(19, Times, Italic, names);
-    front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
+    front.Labels(20, Symbol, Regular, ResultSigns);
     Text14_86Page1();
     Text14_86Page2();
     Text14_86Page3();

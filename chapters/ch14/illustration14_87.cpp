@@ -320,10 +320,25 @@ void GivenLinesIKA() {
     LineBetweenViews(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
     CentreMarkThroughS(AxisPen);
 }
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel LabelsOfLinesIKANames[] = {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}};
+constexpr TableLabel AuxiliaryConeIndices[] = {{DimStart, -10, -35, "10"}};
+constexpr TableLabel AuxiliaryConeNames[] = {{InnerLeft, -18, -30, "Ф''"}};
+constexpr TableLabel AuxiliaryConeIndices2[] = {{InnerLeft, -4, -20, "1"}};
+constexpr TableLabel PointThreeNames[] = {{Three, -7, 3, "3'"}};
+constexpr TableLabel PointAPlanNames[] = {{A, -14, 1, "A'"}};
+constexpr TableLabel PlaneSigmaNames[] = {{HEnd, -5, -30, "h'"}};
+constexpr TableLabel HorizontalH1AndAxisJNames[] = {{H1End, -10, 1, "h'"}};
+constexpr TableLabel HorizontalH1AndAxisJIndices[] = {{H1End, 0, 12, "1"}};
+constexpr TableLabel HorizontalH1AndAxisJNames2[] = {{Four, -5, -19, "4''"}};
+constexpr TableLabel HorizontalH1AndAxisJNames3[] = {{Four, 5, -19, "4'"}};
+constexpr TableLabel PointFiveTurnedNames[] = {{Five, 6, -15, "5'"}};
+constexpr TableLabel PointFiveOnH1Names[] = {{Five, -13, -17, "5''"}};
+
 void LabelsOfLinesIKA(Pt aName) {
     front.Labels(NameHeight, Times, Italic,
                  {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aName.x, aName.y, "a''"}});
-    plan.Labels(NameHeight, Times, Italic, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
+    plan.Labels(NameHeight, Times, Italic, LabelsOfLinesIKANames);
 }
 
 void Given() {
@@ -378,10 +393,10 @@ void AuxiliaryCone() {
     front.Line(SignPen, DimStart, DimEnd);
     SignArrowHead(front, front.Stored(DimStart), normal, DimensionArrow, View::BackTowardsSmallerX);
     SignArrowHead(front, front.Stored(DimEnd), normal, DimensionArrow, View::BackTowardsLargerX);
-    front.Labels(DimensionValueHeight, Times, Regular, {{DimStart, -10, -35, "10"}});
-    front.Labels(NameHeight, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
+    front.Labels(DimensionValueHeight, Times, Regular, AuxiliaryConeIndices);
+    front.Labels(NameHeight, Times, Regular, AuxiliaryConeNames);
     plan.Labels(NameHeight, Times, Regular, {{InnerLeft, InnerNamePlan.x, InnerNamePlan.y, "Ф'"}});
-    front.Labels(IndexHeight, Times, Regular, {{InnerLeft, -4, -20, "1"}});
+    front.Labels(IndexHeight, Times, Regular, AuxiliaryConeIndices2);
     plan.Labels(IndexHeight, Times, Regular, {{InnerLeft, InnerIndexPlan.x, InnerIndexPlan.y, "1"}});
 }
 
@@ -412,7 +427,7 @@ void PointThree() {
     plan.Line(TracePen, One, Three);
     plan.Dots(MarkPen, MarkFill, {One});
     plan.Dots(InnerMarkPen, MarkFill, {Three});
-    plan.Labels(NumberHeight, Times, Regular, {{Three, -7, 3, "3'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointThreeNames);
 }
 
 // A: the generator S1-3 meets a.
@@ -420,7 +435,7 @@ void PointAPlan() {
     plan.Line(AuxPen, Three, S1);
     plan.Dots(InnerMarkPen, MarkFill, {Three});
     plan.Dots(MarkPen, MarkFill, {A});
-    plan.Labels(APlanNameHeight, Times, Italic, {{A, -14, 1, "A'"}});
+    plan.Labels(APlanNameHeight, Times, Italic, PointAPlanNames);
 }
 
 // A'' on a'' by its link.
@@ -467,7 +482,7 @@ void PlaneSigma() {
     plan.Line(MarkPen, S, KExtension);
     MarkInBothViews(A);
     front.Labels(NameHeight, Times, Italic, {{HEnd, HNameFront.x, HNameFront.y, "h''"}});
-    plan.Labels(NameHeight, Times, Italic, {{HEnd, -5, -30, "h'"}});
+    plan.Labels(NameHeight, Times, Italic, PlaneSigmaNames);
     front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[FEnd].z}, FNameFront.x, FNameFront.y, "f''"}});
     plan.Labels(NameHeight, Times, Italic, {{A, FNamePlan.x, FNamePlan.y, "f'"}});
 }
@@ -502,12 +517,12 @@ void HorizontalH1AndAxisJ() {
     plan.Dots(MarkPen, MarkFill, {Four});
     front.Dots(MarkPen, MarkFill, {Four, A});
     front.Labels(NameHeight, Times, Italic, {{H1End, H1NameFront.x, H1NameFront.y, "h''"}});
-    plan.Labels(NameHeight, Times, Italic, {{H1End, -10, 1, "h'"}});
+    plan.Labels(NameHeight, Times, Italic, HorizontalH1AndAxisJNames);
     front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[S].z}, JNameFront.x, JNameFront.y, "j''"}});
     front.Labels(IndexHeight, Times, Regular, {{H1End, H1IndexFront.x, H1IndexFront.y, "1"}});
-    plan.Labels(IndexHeight, Times, Regular, {{H1End, 0, 12, "1"}});
-    front.Labels(NumberHeight, Times, Regular, {{Four, -5, -19, "4''"}});
-    plan.Labels(NumberHeight, Times, Regular, {{Four, 5, -19, "4'"}});
+    plan.Labels(IndexHeight, Times, Regular, HorizontalH1AndAxisJIndices);
+    front.Labels(NumberHeight, Times, Regular, HorizontalH1AndAxisJNames2);
+    plan.Labels(NumberHeight, Times, Regular, HorizontalH1AndAxisJNames3);
 }
 
 // The names of 5̄ off their point, each under a bar from its left, as long
@@ -537,14 +552,14 @@ void PointFiveTurned() {
     Select(FindingPen);
     plan.Arc(plan.Stored(A), TurnRadius(), TurnRadius(), plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, MarkFill, {Five, FiveBar});
-    plan.Labels(NumberHeight, Times, Regular, {{Five, 6, -15, "5'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointFiveTurnedNames);
 }
 
 // 5'' on h1'' by its link.
 void PointFiveOnH1() {
     TwoViewLink(LinkPen, plan, front, Five);
     MarkInBothViews(Five);
-    front.Labels(NumberHeight, Times, Regular, {{Five, -13, -17, "5''"}});
+    front.Labels(NumberHeight, Times, Regular, PointFiveOnH1Names);
 }
 
 // b = A5.

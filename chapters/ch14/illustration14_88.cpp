@@ -106,6 +106,20 @@ void Construct() {
     front.Meet(FootOnF, S, frontSlopeF, N, -1 / frontSlopeF);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}};
+constexpr TableLabel GivenPlanNames[] = {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}};
+constexpr TableLabel GivenFrontNames2[] = {{BaseLeft, 30, -97, "Ф''"}};
+constexpr TableLabel GeneratorKNames[] = {{S, 20, 48, "k'"}};
+constexpr TableLabel GeneratorKNames2[] = {{One, -7, 6, "1'"}};
+constexpr TableLabel TangentHorizontalNames[] = {{HEnd, -60, 50, "h'"}};
+constexpr TableLabel FrontOfGeneratorNames[] = {{HEnd, -5, 3, "h''"}, {S, 25, 113, "k''"}};
+constexpr TableLabel FrontOfGeneratorNames2[] = {{One, 7, 3, "1''"}};
+constexpr TableLabel FrontalThroughSNames[] = {{Two, -3, 3, "2'"}};
+constexpr TableLabel FrontOfFrontalNames[] = {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}};
+constexpr TableLabel FrontOfFrontalNames2[] = {{Two, -2, -20, "2''"}};
+constexpr TableLabel FootANames[] = {{A, 10, -12, "A''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -122,9 +136,9 @@ void Given() {
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
-    plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
-    front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
+    front.Labels(20, Times, Regular, GivenFrontNames2);
     plan.Labels(20, Times, Regular, {{BaseLeft, 30, Radius - 24, "Ф'"}});
     Text14_88Page1();
 }
@@ -133,8 +147,8 @@ void Given() {
 void GeneratorK() {
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
-    plan.Labels(20, Times, Italic, {{S, 20, 48, "k'"}});
-    plan.Labels(16, Times, Regular, {{One, -7, 6, "1'"}});
+    plan.Labels(20, Times, Italic, GeneratorKNames);
+    plan.Labels(16, Times, Regular, GeneratorKNames2);
     Text14_88Page2();
 }
 
@@ -144,7 +158,7 @@ void TangentHorizontal() {
     plan.RightAngleSign(SignOnRoots{plan.Stored(One), -1 / slopeNA, slopeNA, 13, {LargerX, LargerX, LargerX}}, 2);
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
-    plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
+    plan.Labels(20, Times, Italic, TangentHorizontalNames);
 }
 
 void FrontOfGenerator() {
@@ -153,8 +167,8 @@ void FrontOfGenerator() {
     front.Line(AuxPen, One, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(20, Times, Italic, {{HEnd, -5, 3, "h''"}, {S, 25, 113, "k''"}});
-    front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
+    front.Labels(20, Times, Italic, FrontOfGeneratorNames);
+    front.Labels(16, Times, Regular, FrontOfGeneratorNames2);
 }
 
 // The frontal f through S, meeting h' in 2'.
@@ -162,7 +176,7 @@ void FrontalThroughS() {
     plan.Line(AuxPen, plan.Stored(S), Pt{P[HEnd].x, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
     plan.Labels(20, Times, Italic, {{Pt{P[One].x, PlanAxisY}, 10, 3, "f'"}});
-    plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
+    plan.Labels(16, Times, Regular, FrontalThroughSNames);
 }
 
 // f'': the label of N'' moves above the new stroke from N''.
@@ -173,8 +187,8 @@ void FrontOfFrontal() {
     front.Line(SignPen, front.Stored(N), front.Stored(N) + Pt{StrokeRun, 0});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
-    front.Labels(20, Times, Italic, {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}});
-    front.Labels(16, Times, Regular, {{Two, -2, -20, "2''"}});
+    front.Labels(20, Times, Italic, FrontOfFrontalNames);
+    front.Labels(16, Times, Regular, FrontOfFrontalNames2);
 }
 
 // A'' on the perpendicular from N'' to f''.
@@ -185,7 +199,7 @@ void FootA() {
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(White), {N, A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{A, 10, -12, "A''"}});
+    front.Labels(20, Times, Italic, FootANames);
 }
 
 const StepRoutine Steps[] = {Given,          GeneratorK, TangentHorizontal, FrontOfGenerator, FrontalThroughS,

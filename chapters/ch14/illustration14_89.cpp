@@ -206,7 +206,7 @@ void GeneratorAS() {
     plan.Line(AuxPen, plan.Stored(S), plan.Stored(A));
     front.Line(AuxPen, A, S);
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots({A});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     Names(front, AFrontName);
     Text14_89Page2();
 }
@@ -331,7 +331,7 @@ void FrontOfC() {
     plan.Line(HeightPen, CNew, CFoot);
     LineBetweenViews(HeightPen, plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
     front.Dots(MarkPen, ColorBrush(White), {C});
-    plan.Dots({C, D, B, CNew});
+    plan.Dots(MarkPen, ColorBrush(White), {C, D, B, CNew});
     Names(front, CFrontName);
 }
 
@@ -357,7 +357,7 @@ void Result() {
     RhombusFront();
     plan.Path({A, B, C, D, A});
     plan.Dots(MarkPen, ColorBrush(White), {A, D, B, C});
-    front.Dots({front.Stored(A), Pt{P[S].x, P[MOnSA].z}, front.Stored(D), front.Stored(C)});
+    front.Dots(MarkPen, ColorBrush(White), {front.Stored(A), Pt{P[S].x, P[MOnSA].z}, front.Stored(D), front.Stored(C)});
     SelectTextColour(BlackText);
     Names(front, SFrontName);
     Names(front, BDFrontNames);

@@ -171,6 +171,47 @@ Pt OnX2(double x) { return {x, X2Y}; }
 // The names of 3 and 4 on X2, their bars' left ends, from their points there.
 constexpr Pt ThreeNameOnX2 = {-10, 7}, FourNameOnX2 = {-5, 7};
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{A, -25, -12, "A''"}, {B, 8, -12, "B''"}, {Two, 10, -12, "f''"}};
+constexpr TableLabel GivenPlanNames[] = {{A, -23, -10, "A'"}, {B, -20, -15, "B'"}};
+constexpr TableLabel GivenPlanNames2[] = {{HEnd, -15, -60, "h'"}};
+constexpr TableLabel RadiiOfGivenSpheresNames[] = {{A, -25, 30, "R"}, {B, 8, 12, "R"}};
+constexpr TableLabel RadiiOfGivenSpheresNames2[] = {{A, -13, 40, "A"}, {B, 20, 22, "B"}};
+constexpr TableLabel NewAxisX1Names[] = {{X1Start, -26, -10, "X"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1Start, -12, 0, "1"}};
+constexpr TableLabel ImagesOfABNames[] = {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}};
+constexpr TableLabel PlaneGammaEdgeOnFrontNames[] = {{One, -5, -20, "1''"}, {Two, -8, -20, "2''"}};
+constexpr TableLabel PlaneGammaEdgeOnPlanSigns[] = {{OneNew, 60, -36, "G"}};
+constexpr TableLabel PlaneGammaEdgeOnPlanNames[] = {{OneNew, 70, -36, "''"}};
+constexpr TableLabel ParallelPlanesSigns[] = {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}};
+constexpr TableLabel ParallelPlanesNames[] = {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}};
+constexpr TableLabel ParallelPlanesNames2[] = {{DimStart, 15, 14, "R"}};
+constexpr TableLabel ParallelPlanesIndices[] = {{Gamma1End, -41, -5, "1"}, {Gamma2End, -41, 28, "2"}};
+constexpr TableLabel PointsThreeFourNames[] = {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}};
+constexpr TableLabel CommonCircleInTrueSizeNames[] = {{X2Start, 5, 3, "X"}};
+constexpr TableLabel CommonCircleInTrueSizeIndices[] = {{X2Start, 19, 13, "2"}};
+constexpr TableLabel CentresOnX2Indices[] = {{C1True, 19, 5, "1"},
+                                             {C2True, 19, -2, "2"},
+                                             {C3True, 19, -5, "3"},
+                                             {C4True, 19, 6, "4"}};
+constexpr TableLabel CentresOnX2Names[] = {{C1True, 8, -4, "C'"},
+                                           {C2True, 8, -12, "C'"},
+                                           {C3True, 8, -15, "C'"},
+                                           {C4True, 8, -4, "C'"}};
+constexpr TableLabel CentresPlanNames[] = {{C2, -25, -8, "C'"},
+                                           {C1, 8, -12, "C'"},
+                                           {C3, -23, -2, "C'"},
+                                           {C4, 8, -15, "C'"}};
+constexpr TableLabel CentresPlanIndices[] = {{C1, 19, -2, "1"},
+                                             {C2, -14, 2, "2"},
+                                             {C3, -12, 8, "3"},
+                                             {C4, 19, -5, "4"}};
+constexpr TableLabel CentresFrontNames[] = {{C1, 8, -6, "C''"},
+                                            {C2, 7, -6, "C''"},
+                                            {C3, 8, -12, "C''"},
+                                            {C4, 8, -12, "C''"}};
+constexpr TableLabel CentresFrontIndices[] = {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}};
+
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
     Construct();
@@ -185,11 +226,11 @@ void Given() {
     front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}, {B, 8, -12, "B''"}, {Two, 10, -12, "f''"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
     front.Labels(20, Times, Italic, {{Pt{P[HFEnd].x, P[One].z}, 10, -12, "h''"}});
-    plan.Labels(20, Times, Italic, {{A, -23, -10, "A'"}, {B, -20, -15, "B'"}});
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     plan.Labels(20, Times, Italic, {{Pt{P[HFEnd].x, P[One].y}, -5, 4, "f'"}});
-    plan.Labels(20, Times, Italic, {{HEnd, -15, -60, "h'"}});
+    plan.Labels(20, Times, Italic, GivenPlanNames2);
     plan.Labels(20, Times, Italic, {{OnSigma(P[HFEnd].x), 23, 4, "''"}});
     plan.Labels(20, Symbol, Regular, {{OnSigma(P[HFEnd].x), 10, 4, "S"}});
     Text14_90Page1();
@@ -200,8 +241,8 @@ void RadiiOfGivenSpheres() {
     LineBetweenViews(DarkGreenHeightPen, front, front.Stored(A), plan, OnSigma(P[A].x));
     LineBetweenViews(DarkGreenHeightPen, front, front.Stored(B), plan, OnSigma(P[B].x));
     front.Dots(MarkPen, ColorBrush(White), {A, B});
-    front.Labels(19, Times, Italic, {{A, -25, 30, "R"}, {B, 8, 12, "R"}});
-    front.Labels(14, Times, Italic, {{A, -13, 40, "A"}, {B, 20, 22, "B"}});
+    front.Labels(19, Times, Italic, RadiiOfGivenSpheresNames);
+    front.Labels(14, Times, Italic, RadiiOfGivenSpheresNames2);
     Text14_90Page2();
 }
 
@@ -226,8 +267,8 @@ void SegmentABPlan() {
 void NewAxisX1() {
     plan.Line(SignPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{OnSigma(15), 0, 3, "X"}});
-    plan.Labels(20, Times, Regular, {{X1Start, -26, -10, "X"}});
-    plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
+    plan.Labels(20, Times, Regular, NewAxisX1Names);
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
 }
 
 // Ā and B̄ at the heights of A and B above X1.
@@ -240,7 +281,7 @@ void ImagesOfAB() {
     plan.Dots(MarkPen, ColorBrush(White), {ANew, BNew});
     plan.LabelBar(ANew, -5, 14, 6);
     plan.LabelBar(BNew, 3, 22, 5);
-    plan.Labels(20, Times, Italic, {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}});
+    plan.Labels(20, Times, Italic, ImagesOfABNames);
 }
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
@@ -265,17 +306,17 @@ void PlaneGammaEdgeOn() {
     plan.LabelBar(TwoNew, -5, 8, 7);
     plan.LabelBar(OneNew, 59, 78, -35);
     front.Dots(MarkPen, ColorBrush(White), {Two});
-    plan.Dots({two, plan.Stored(OneNew), plan.Stored(TwoNew)});
-    front.Dots({One});
-    plan.Dots({One});
-    front.Labels(16, Times, Regular, {{One, -5, -20, "1''"}, {Two, -8, -20, "2''"}});
+    plan.Dots(MarkPen, ColorBrush(White), {two, plan.Stored(OneNew), plan.Stored(TwoNew)});
+    front.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
+    front.Labels(16, Times, Regular, PlaneGammaEdgeOnFrontNames);
     plan.Labels(16, Times, Regular,
                 {{plan.Stored(One), 7, -17, "1'"},
                  {two, 7, -17, "2'"},
                  {plan.Stored(OneNew), -6, 7, "1''"},
                  {plan.Stored(TwoNew), -5, 7, "2''"}});
-    plan.Labels(20, Symbol, Regular, {{OneNew, 60, -36, "G"}});
-    plan.Labels(20, Times, Italic, {{OneNew, 70, -36, "''"}});
+    plan.Labels(20, Symbol, Regular, PlaneGammaEdgeOnPlanSigns);
+    plan.Labels(20, Times, Italic, PlaneGammaEdgeOnPlanNames);
 }
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
@@ -288,10 +329,10 @@ void ParallelPlanes() {
     plan.Line(DimEnd, DimStart);
     plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew(), 8, View::BackTowardsLargerX, View::WholeHead);
     plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew(), 8, View::BackTowardsSmallerX, View::WholeHead);
-    plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
-    plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
-    plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});
-    plan.Labels(14, Times, Regular, {{Gamma1End, -41, -5, "1"}, {Gamma2End, -41, 28, "2"}});
+    plan.Labels(20, Symbol, Regular, ParallelPlanesSigns);
+    plan.Labels(20, Times, Italic, ParallelPlanesNames);
+    plan.Labels(19, Times, Italic, ParallelPlanesNames2);
+    plan.Labels(14, Times, Regular, ParallelPlanesIndices);
 }
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
@@ -305,7 +346,7 @@ void PointsThreeFour() {
     plan.Dots(MarkPen, ColorBrush(White), {CircleCentre}, 2);
     plan.LabelBar(ThreeNew, -8, 4, 7);
     plan.LabelBar(FourNew, -8, 4, 7);
-    plan.Labels(16, Times, Regular, {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}});
+    plan.Labels(16, Times, Regular, PointsThreeFourNames);
 }
 
 // The common circle in true size on X2.
@@ -317,8 +358,8 @@ void CommonCircleInTrueSize() {
     const Pt threeName = OnX2(P[C1True].x) + ThreeNameOnX2, fourName = OnX2(P[C3True].x) + FourNameOnX2;
     plan.LabelBar(threeName, 0, 12, 0);
     plan.LabelBar(fourName, 0, 12, 0);
-    plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
-    plan.Labels(14, Times, Regular, {{X2Start, 19, 13, "2"}});
+    plan.Labels(20, Times, Regular, CommonCircleInTrueSizeNames);
+    plan.Labels(14, Times, Regular, CommonCircleInTrueSizeIndices);
     plan.Labels(16, Times, Regular, {{threeName, 0, 0, "3''"}, {fourName, 0, 0, "4''"}});
 }
 
@@ -348,12 +389,10 @@ void CentresOnX2() {
                 {{{P[C1True].x + 8, c1y + 50}, 0, 0, "G"}, {{P[C3True].x + 8, c1y + 50}, 0, 0, "G"}});
     plan.Labels(14, Times, Regular,
                 {{{P[C1True].x + 17, c1y + 60}, 0, 0, "1"}, {{P[C3True].x + 17, c1y + 60}, 0, 0, "2"}});
-    plan.Labels(14, Times, Regular,
-                {{C1True, 19, 5, "1"}, {C2True, 19, -2, "2"}, {C3True, 19, -5, "3"}, {C4True, 19, 6, "4"}});
+    plan.Labels(14, Times, Regular, CentresOnX2Indices);
     plan.Labels(20, Times, Italic,
                 {{{P[C1True].x + 18, c1y + 50}, 0, 0, "'"}, {{P[C3True].x + 18, c1y + 50}, 0, 0, "'"}});
-    plan.Labels(20, Times, Italic,
-                {{C1True, 8, -4, "C'"}, {C2True, 8, -12, "C'"}, {C3True, 8, -15, "C'"}, {C4True, 8, -4, "C'"}});
+    plan.Labels(20, Times, Italic, CentresOnX2Names);
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.
@@ -362,8 +401,8 @@ void CentresPlan() {
     plan.Line(ThickPen(Green), ThreeFoot, C1);
     plan.Line(ThickPen(Green), FourFoot, C3);
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1, FourNew, C3, C4});
-    plan.Labels(20, Times, Italic, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
-    plan.Labels(14, Times, Regular, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
+    plan.Labels(20, Times, Italic, CentresPlanNames);
+    plan.Labels(14, Times, Regular, CentresPlanIndices);
 }
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
@@ -379,11 +418,11 @@ void CentresFront() {
     LineBetweenViews(DarkGreenHeightPen, plan, OnSigma(P[C3].x), front, front.Stored(C3));
     LineBetweenViews(DarkGreenHeightPen, plan, OnSigma(P[C4].x), front, front.Stored(C4));
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1});
-    front.Dots({C2, C1});
-    plan.Dots({FourNew, C3, C4});
-    front.Dots({C3, C4});
-    front.Labels(20, Times, Italic, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});
-    front.Labels(14, Times, Regular, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
+    front.Dots(MarkPen, ColorBrush(White), {C2, C1});
+    plan.Dots(MarkPen, ColorBrush(White), {FourNew, C3, C4});
+    front.Dots(MarkPen, ColorBrush(White), {C3, C4});
+    front.Labels(20, Times, Italic, CentresFrontNames);
+    front.Labels(14, Times, Regular, CentresFrontIndices);
 }
 
 // clang-format off

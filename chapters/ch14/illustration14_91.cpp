@@ -120,6 +120,20 @@ void Construct() {
     front.Meet(IOnF, O, -1 / frontSlopeF, A, frontSlopeF);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}};
+constexpr TableLabel GivenPlanNames[] = {{O, -21, -18, "O'"}};
+constexpr TableLabel TurnedPointPlanNames[] = {{ATurned, 2, 6, "A'"}};
+constexpr TableLabel ParallelMFrontNames[] = {{MCentre, 30, -21, "m''"}};
+constexpr TableLabel ParallelMPlanNames[] = {{MBack, -50, -12, "m'"}};
+constexpr TableLabel PlanOfANames[] = {{A, -22, -8, "A'"}};
+constexpr TableLabel AxisPlanNames[] = {{IPlanEnd, -5, 6, "i'"}};
+constexpr TableLabel FrontalPlanNames[] = {{One, -15, 3, "1'"}};
+constexpr TableLabel FrontalPlanNames2[] = {{FPlanEnd, -5, 3, "f'"}};
+constexpr TableLabel FrontalFrontNames[] = {{One, 7, 2, "1''"}};
+constexpr TableLabel FrontalFrontNames2[] = {{FLeader, 35, -55, "f''"}};
+constexpr TableLabel AxisFrontNames[] = {{IFrontEnd, -5, 6, "i''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -136,8 +150,8 @@ void Given() {
     front.Dots(MarkPen, ColorBrush(White), {O, A, ATurned});
     front.LabelBar(ATurned, 2, 20, -21);
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
-    plan.Labels(19, Times, Italic, {{O, -21, -18, "O'"}});
+    front.Labels(19, Times, Italic, GivenFrontNames);
+    plan.Labels(19, Times, Italic, GivenPlanNames);
     Text14_91Page1();
 }
 
@@ -147,7 +161,7 @@ void TurnedPointPlan() {
     front.Dots(MarkPen, ColorBrush(White), {ATurned});
     plan.Dots(MarkPen, ColorBrush(White), {ATurned});
     plan.LabelBar(ATurned, 2, 18, 6);
-    plan.Labels(19, Times, Italic, {{ATurned, 2, 6, "A'"}});
+    plan.Labels(19, Times, Italic, TurnedPointPlanNames);
     Text14_91Page2();
 }
 
@@ -155,14 +169,14 @@ void TurnedPointPlan() {
 void ParallelMFront() {
     front.Line(ParallelPen, MLeft, MRight);
     front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{MCentre, 30, -21, "m''"}});
+    front.Labels(20, Times, Italic, ParallelMFrontNames);
 }
 
 void ParallelMPlan() {
     LineBetweenViews(LinkPen, front, MLeft, plan, MLeft);
     Select(ParallelPen);
     plan.Circle(O, ParallelRadius());
-    plan.Labels(20, Times, Italic, {{MBack, -50, -12, "m'"}});
+    plan.Labels(20, Times, Italic, ParallelMPlanNames);
 }
 
 // A' on m'.
@@ -170,7 +184,7 @@ void PlanOfA() {
     TwoViewLink(LinkPen, front, plan, A);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Labels(20, Times, Italic, {{A, -22, -8, "A'"}});
+    plan.Labels(20, Times, Italic, PlanOfANames);
 }
 
 // The plane Σ(A, Ā, O) in both views.
@@ -189,15 +203,15 @@ void AxisPlan() {
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     plan.Dots(MarkPen, ColorBrush(White), {O, ATurned});
-    plan.Labels(20, Times, Italic, {{IPlanEnd, -5, 6, "i'"}});
+    plan.Labels(20, Times, Italic, AxisPlanNames);
 }
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void FrontalPlan() {
     plan.Line(EdgePen, A, FPlanEnd);
     plan.Dots(MarkPen, ColorBrush(White), {A, One});
-    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
-    plan.Labels(20, Times, Italic, {{FPlanEnd, -5, 3, "f'"}});
+    plan.Labels(16, Times, Regular, FrontalPlanNames);
+    plan.Labels(20, Times, Italic, FrontalPlanNames2);
 }
 
 void FrontalFront() {
@@ -207,8 +221,8 @@ void FrontalFront() {
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
-    front.Labels(20, Times, Italic, {{FLeader, 35, -55, "f''"}});
+    front.Labels(16, Times, Regular, FrontalFrontNames);
+    front.Labels(20, Times, Italic, FrontalFrontNames2);
 }
 
 // i'' perpendicular to f''.
@@ -217,7 +231,7 @@ void AxisFront() {
     front.RightAngleSign(SignOnRoots{front.Stored(IOnF), -1 / slopeF, slopeF, 11, {LargerX, LargerX, LargerX}}, 2);
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
-    front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
+    front.Labels(20, Times, Italic, AxisFrontNames);
 }
 
 const StepRoutine Steps[] = {Given,      TurnedPointPlan, ParallelMFront, ParallelMPlan, PlanOfA,

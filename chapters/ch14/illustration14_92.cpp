@@ -106,6 +106,15 @@ void Construct() {
     plan.PointAtX(O, AStart, planSlopeA, P[O].x);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenFrontNames[] = {{AStart, -20, -12, "a''"}};
+constexpr TableLabel GivenPlanNames[] = {{AStart, -20, -12, "a'"}};
+constexpr TableLabel PointOneAndBFrontNames[] = {{One, -5, 4, "1''"}};
+constexpr TableLabel PointOneAndBPlanNames[] = {{One, -6, 4, "1'"}};
+constexpr TableLabel PointOneAndBPlanNames2[] = {{AStart, -53, -11, "b' ="}};
+constexpr TableLabel CentreFrontNames[] = {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}};
+constexpr TableLabel CentrePlanNames[] = {{O, -9, 5, "O'"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -118,8 +127,8 @@ void Given() {
     plan.Line(Pt{TraceLeft(), Bottom - TraceInset}, Pt{Left, Bottom - TraceInset});
     plan.Line(Pt{Right, Bottom - TraceInset}, Pt{TraceRight(), Bottom - TraceInset});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
-    plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
+    front.Labels(20, Times, Italic, GivenFrontNames);
+    plan.Labels(20, Times, Italic, GivenPlanNames);
     plan.Labels(20, Symbol, Regular, {{{TraceLeft(), Bottom - NameAbove}, 0, 0, "S"}});
     plan.Labels(20, Times, Italic, {{{TraceLeft() + 10, Bottom - NameAbove}, 0, 0, "''"}});
     Text14_92Page1();
@@ -140,10 +149,10 @@ void ProjectingPlanes() {
 // Point 1 of l, and b' = a'.
 void PointOneAndB() {
     front.Dots(MarkPen, NoBrush, {One});
-    plan.Dots({One});
-    front.Labels(16, Times, Regular, {{One, -5, 4, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -6, 4, "1'"}});
-    plan.Labels(20, Times, Italic, {{AStart, -53, -11, "b' ="}});
+    plan.Dots(MarkPen, NoBrush, {One});
+    front.Labels(16, Times, Regular, PointOneAndBFrontNames);
+    plan.Labels(16, Times, Regular, PointOneAndBPlanNames);
+    plan.Labels(20, Times, Italic, PointOneAndBPlanNames2);
 }
 
 // The angle α between a' and l'.
@@ -160,15 +169,15 @@ void CentreFront() {
     front.Line(LinePen, One, O);
     front.Dots(MarkPen, NoBrush, {One, O});
     front.Labels(20, Symbol, Regular, {{{Left + 59, P[FrontAlpha].z - 3}, 0, 0, "a"}});
-    front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
+    front.Labels(20, Times, Italic, CentreFrontNames);
 }
 
 // O' on a' below O''.
 void CentrePlan() {
     TwoViewLink(LinkPen, front, plan, O);
     front.Dots(MarkPen, NoBrush, {O});
-    plan.Dots({O});
-    plan.Labels(20, Times, Italic, {{O, -9, 5, "O'"}});
+    plan.Dots(MarkPen, NoBrush, {O});
+    plan.Labels(20, Times, Italic, CentrePlanNames);
 }
 
 // The sphere of radius R, the height of O above Σ.

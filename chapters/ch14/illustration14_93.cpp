@@ -187,22 +187,58 @@ void PlaneLines(const PlaneLinesOf& plane, Pen fPen, Pen hPen, double fPlanShort
     plan.Line(hPen, plane.hStart, plane.hEnd);
     front.Line(hPen, plane.hStart, plane.hEnd);
 }
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel FirstPlaneFrontNames[] = {{HStart, 5, -21, "h''"}};
+constexpr TableLabel FirstPlanePlanNames[] = {{HStart, -18, -12, "h'"}};
+constexpr TableLabel FirstPlaneFrontNames2[] = {{FStart, -17, -14, "f''"}};
+constexpr TableLabel FirstPlanePlanNames2[] = {{FEnd, -5, -25, "f'"}};
+constexpr TableLabel SecondPlaneFrontNames[] = {{H1Start, -19, -12, "h''"}};
+constexpr TableLabel SecondPlanePlanNames[] = {{H1Start, -19, -12, "h'"}};
+constexpr TableLabel SecondPlaneFrontNames2[] = {{F1End, 10, -14, "f''"}};
+constexpr TableLabel SecondPlanePlanNames2[] = {{F1Start, -19, -12, "f'"}};
+constexpr TableLabel SecondPlaneFrontIndices[] = {{H1Start, -9, -3, "1"}};
+constexpr TableLabel SecondPlaneFrontIndices2[] = {{F1End, 18, -4, "1"}};
+constexpr TableLabel SecondPlanePlanIndices[] = {{F1Start, -9, -2, "1"}};
+constexpr TableLabel GivenFrontNames[] = {{O, -24, -18, "O''"}};
+constexpr TableLabel GivenPlanNames[] = {{O, -20, -18, "O'"}};
+constexpr TableLabel GivenFrontNames2[] = {{NEnd, -16, 30, "n''"}};
+constexpr TableLabel GivenPlanNames2[] = {{NEnd, -7, 30, "n'"}};
+constexpr TableLabel LineMFrontNames[] = {{MFrontEnd, -5, -24, "m''"}};
+constexpr TableLabel LineMPlanNames[] = {{MPlanStart, -5, 2, "m'"}};
+constexpr TableLabel NewAxisX1Indices[] = {{X1End, 8, -13, "1"}};
+constexpr TableLabel NewAxisX1Names[] = {{ONew, -3, 11, "O''"}};
+constexpr TableLabel LineMOnNewViewFrontNames[] = {{One, -20, -2, "1''"}};
+constexpr TableLabel LineMOnNewViewPlanNames[] = {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}};
+constexpr TableLabel LineMOnNewViewPlanNames2[] = {{MNewEnd, -5, -22, "m''"}};
+constexpr TableLabel PointAOnNewViewNames[] = {{ANew, 14, -6, "A''"}};
+constexpr TableLabel PlanOfANames[] = {{A, 35, -49, "A'"}};
+constexpr TableLabel PlanOfA1Names[] = {{A1, -45, 8, "A'"}};
+constexpr TableLabel PlanOfA1Indices[] = {{A1, -35, 17, "1"}};
+constexpr TableLabel FrontsOfAA1Names[] = {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}};
+constexpr TableLabel FrontsOfAA1Indices[] = {{A1, -55, 37, "1"}};
+constexpr TableLabel ResultFrontNames[] = {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}};
+constexpr TableLabel ResultPlanNames[] = {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}};
+constexpr TableLabel ResultFrontNames2[] = {{NEnd, -15, 30, "n''"}};
+constexpr TableLabel ResultPlanNames2[] = {{NEnd, -10, 30, "n'"}};
+constexpr TableLabel ResultFrontIndices[] = {{A1, -4, 14, "1"}};
+constexpr TableLabel ResultPlanIndices[] = {{A1, 0, 14, "1"}};
+
 // The names of h and f of each plane, those of the second with the index 1.
 void FirstPlaneLabels() {
-    front.Labels(20, Times, Italic, {{HStart, 5, -21, "h''"}});
-    plan.Labels(20, Times, Italic, {{HStart, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{FStart, -17, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{FEnd, -5, -25, "f'"}});
+    front.Labels(20, Times, Italic, FirstPlaneFrontNames);
+    plan.Labels(20, Times, Italic, FirstPlanePlanNames);
+    front.Labels(20, Times, Italic, FirstPlaneFrontNames2);
+    plan.Labels(20, Times, Italic, FirstPlanePlanNames2);
 }
 void SecondPlaneLabels() {
-    front.Labels(20, Times, Italic, {{H1Start, -19, -12, "h''"}});
-    plan.Labels(20, Times, Italic, {{H1Start, -19, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{F1End, 10, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{F1Start, -19, -12, "f'"}});
-    front.Labels(14, Times, Regular, {{H1Start, -9, -3, "1"}});
-    plan.Labels(14, Times, Regular, {{H1Start, -9, -3, "1"}});
-    front.Labels(14, Times, Regular, {{F1End, 18, -4, "1"}});
-    plan.Labels(14, Times, Regular, {{F1Start, -9, -2, "1"}});
+    front.Labels(20, Times, Italic, SecondPlaneFrontNames);
+    plan.Labels(20, Times, Italic, SecondPlanePlanNames);
+    front.Labels(20, Times, Italic, SecondPlaneFrontNames2);
+    plan.Labels(20, Times, Italic, SecondPlanePlanNames2);
+    front.Labels(14, Times, Regular, SecondPlaneFrontIndices);
+    plan.Labels(14, Times, Regular, SecondPlaneFrontIndices);
+    front.Labels(14, Times, Regular, SecondPlaneFrontIndices2);
+    plan.Labels(14, Times, Regular, SecondPlanePlanIndices);
 }
 void LabelsOfPlanesHF() {
     FirstPlaneLabels();
@@ -217,10 +253,10 @@ void Given() {
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}});
-    plan.Labels(19, Times, Italic, {{O, -20, -18, "O'"}});
-    front.Labels(20, Times, Italic, {{NEnd, -16, 30, "n''"}});
-    plan.Labels(20, Times, Italic, {{NEnd, -7, 30, "n'"}});
+    front.Labels(19, Times, Italic, GivenFrontNames);
+    plan.Labels(19, Times, Italic, GivenPlanNames);
+    front.Labels(20, Times, Italic, GivenFrontNames2);
+    plan.Labels(20, Times, Italic, GivenPlanNames2);
     Text14_93Page1();
 }
 
@@ -245,8 +281,8 @@ void SphereOfRadiusRPlusD() {
 void LineM() {
     front.Line(SpherePen, MFrontStart, MFrontEnd);
     plan.Line(SpherePen, MPlanStart, MPlanEnd);
-    front.Labels(20, Times, Italic, {{MFrontEnd, -5, -24, "m''"}});
-    plan.Labels(20, Times, Italic, {{MPlanStart, -5, 2, "m'"}});
+    front.Labels(20, Times, Italic, LineMFrontNames);
+    plan.Labels(20, Times, Italic, LineMPlanNames);
 }
 
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
@@ -263,8 +299,8 @@ void NewAxisX1() {
     front.Labels(20, Times, Regular, {{{P[NEnd].x + 5, P[O].z - 20}, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{{P[X1End].x, P[X1End].y}, -5, -23, "X"}});
     plan.Labels(20, Times, Regular, {{ONew, DistantR - 10, 50, "Ф''"}});
-    plan.Labels(15, Times, Regular, {{X1End, 8, -13, "1"}});
-    plan.Labels(19, Times, Italic, {{ONew, -3, 11, "O''"}});
+    plan.Labels(15, Times, Regular, NewAxisX1Indices);
+    plan.Labels(19, Times, Italic, NewAxisX1Names);
 }
 
 // Point 1 of m carried to the new view: m̄.
@@ -278,16 +314,16 @@ void LineMOnNewView() {
     plan.Dots(MarkPen, ColorBrush(White), {One, OneNew});
     plan.LabelBar(OneNew, -2, 10, 7);
     plan.LabelBar(MNewEnd, -4, 17, -22);
-    front.Labels(16, Times, Regular, {{One, -20, -2, "1''"}});
-    plan.Labels(16, Times, Regular, {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}});
-    plan.Labels(20, Times, Italic, {{MNewEnd, -5, -22, "m''"}});
+    front.Labels(16, Times, Regular, LineMOnNewViewFrontNames);
+    plan.Labels(16, Times, Regular, LineMOnNewViewPlanNames);
+    plan.Labels(20, Times, Italic, LineMOnNewViewPlanNames2);
 }
 
 // Ā where m̄ meets the outline of Φ̄.
 void PointAOnNewView() {
     plan.Dots(ThinPen(Red), NoBrush, {ANew});
     plan.LabelBar(ANew, 15, 33, -6);
-    plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
+    plan.Labels(19, Times, Italic, PointAOnNewViewNames);
 }
 
 // A' back on m', A1' symmetric about O'.
@@ -295,14 +331,14 @@ void PlanOfA() {
     plan.Line(LinkPen, ANew, A);
     plan.Path(SignPen, plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
-    plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
+    plan.Labels(19, Times, Italic, PlanOfANames);
 }
 
 void PlanOfA1() {
     plan.Path(SignPen, plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(ThinPen(Red), NoBrush, {A1});
-    plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
-    plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
+    plan.Labels(19, Times, Italic, PlanOfA1Names);
+    plan.Labels(14, Times, Regular, PlanOfA1Indices);
 }
 
 void FrontsOfAA1() {
@@ -312,8 +348,8 @@ void FrontsOfAA1() {
     front.Path(SignPen, front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
     plan.Dots(ThinPen(Red), NoBrush, {A1, A});
     front.Dots(ThinPen(Red), NoBrush, {A1, A});
-    front.Labels(19, Times, Italic, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
-    front.Labels(14, Times, Regular, {{A1, -55, 37, "1"}});
+    front.Labels(19, Times, Italic, FrontsOfAA1Names);
+    front.Labels(14, Times, Regular, FrontsOfAA1Indices);
 }
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
@@ -349,13 +385,13 @@ void Result() {
     GivenLinkAndMarks();
     front.Dots(ThinPen(Red), NoBrush, {A, A1});
     plan.Dots(ThinPen(Red), NoBrush, {A, A1});
-    front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
-    plan.Labels(19, Times, Italic, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
-    front.Labels(20, Times, Italic, {{NEnd, -15, 30, "n''"}});
-    plan.Labels(20, Times, Italic, {{NEnd, -10, 30, "n'"}});
+    front.Labels(19, Times, Italic, ResultFrontNames);
+    plan.Labels(19, Times, Italic, ResultPlanNames);
+    front.Labels(20, Times, Italic, ResultFrontNames2);
+    plan.Labels(20, Times, Italic, ResultPlanNames2);
     LabelsOfPlanesHF();
-    front.Labels(14, Times, Regular, {{A1, -4, 14, "1"}});
-    plan.Labels(14, Times, Regular, {{A1, 0, 14, "1"}});
+    front.Labels(14, Times, Regular, ResultFrontIndices);
+    plan.Labels(14, Times, Regular, ResultPlanIndices);
     Text14_93Page1();
     Text14_93Page2();
 }

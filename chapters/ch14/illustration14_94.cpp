@@ -161,6 +161,26 @@ void SphereNames() {
     plan.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere, P[O].y - RadiusOfSphere + 18}, 0, 0, "Ф'"}});
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenNames[] = {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}};
+constexpr TableLabel ConeNames[] = {{S, 12, -6, "S'"}};
+constexpr TableLabel ConeBaseFrontNames[] = {{S, -23, -20, "S''"}};
+constexpr TableLabel GeneratorKPlanNames[] = {{K, -56, 15, "k'"}};
+constexpr TableLabel GeneratorKFrontNames[] = {{K, -60, 18, "k''"}};
+constexpr TableLabel NewPlanePi4Names[] = {{X1End, -6, -18, "X"}};
+constexpr TableLabel NewPlanePi4Indices[] = {{X1End, 7, -8, "1"}};
+constexpr TableLabel NewPlanePi4Names2[] = {{KNew, -35, 12, "k''"}};
+constexpr TableLabel NewPlanePi4Names3[] = {{SNew, -3, -22, "S''"}};
+constexpr TableLabel SectionMNames[] = {{MNewEnd, 22, 20, "m''"}};
+constexpr TableLabel TangentPointOnPi4Names[] = {{TNew, 5, -21, "T''"}};
+constexpr TableLabel PointBOnPi4Names[] = {{BNew, 10, -12, "B''"}};
+constexpr TableLabel FrontOfBNames[] = {{B, 10, -12, "B''"}};
+constexpr TableLabel FrontOfANames[] = {{A, -23, -6, "A''"}};
+constexpr TableLabel ContactTPlanNames[] = {{T, -20, -11, "T'"}};
+constexpr TableLabel ContactTFrontNames[] = {{T, -20, -15, "T''"}};
+constexpr TableLabel ResultPlanNames[] = {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}};
+constexpr TableLabel ResultFrontNames[] = {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}};
+
 void Given() {
     Construct();
     SetCaption("    14.94  Касательный  отрезок");
@@ -169,7 +189,7 @@ void Given() {
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
+    plan.Labels(20, Times, Italic, GivenNames);
     SphereNames();
     Text14_94Page1();
 }
@@ -190,7 +210,7 @@ void Cone() {
     DegreeSign(mid.x + DegreeRingAt.x, mid.y + DegreeRingAt.y);
     plan.Line(ConePen, S, G);
     plan.Dots(MarkPen, ColorBrush(White), {S});
-    plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
+    plan.Labels(19, Times, Italic, ConeNames);
     plan.Labels(19, Times, Regular, {{mid + AngleValueAt, 0, 0, "30"}});
     Text14_94Page2();
 }
@@ -207,21 +227,21 @@ void ConeBaseFront() {
     Select(ConePen);
     plan.Arc(o, ConeBaseRadius(), ConeBaseRadius(), g2, g1);
     front.Dots(MarkPen, ColorBrush(White), {S});
-    front.Labels(19, Times, Italic, {{S, -23, -20, "S''"}});
+    front.Labels(19, Times, Italic, ConeBaseFrontNames);
 }
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void GeneratorKPlan() {
     plan.Line(ConePen, S, K);
     plan.Dots(MarkPen, ColorBrush(White), {S});
-    plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
+    plan.Labels(19, Times, Italic, GeneratorKPlanNames);
 }
 
 void GeneratorKFront() {
     TwoViewLink(LinkPen, plan, front, K);
     front.Line(ConePen, S, K);
     front.Dots(MarkPen, ColorBrush(White), {S});
-    front.Labels(19, Times, Italic, {{K, -60, 18, "k''"}});
+    front.Labels(19, Times, Italic, GeneratorKFrontNames);
 }
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
@@ -236,10 +256,10 @@ void NewPlanePi4() {
     plan.LabelBar(KNew, -35, -17, 12);
     plan.LabelBar(SNew, -2, 17, -22);
     front.Labels(20, Times, Regular, {{{15, P[O].z - 20}, 0, 0, "X"}});
-    plan.Labels(20, Times, Regular, {{X1End, -6, -18, "X"}});
-    plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
-    plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
-    plan.Labels(19, Times, Italic, {{SNew, -3, -22, "S''"}});
+    plan.Labels(20, Times, Regular, NewPlanePi4Names);
+    plan.Labels(15, Times, Regular, NewPlanePi4Indices);
+    plan.Labels(20, Times, Italic, NewPlanePi4Names2);
+    plan.Labels(19, Times, Italic, NewPlanePi4Names3);
 }
 
 // The section m of the sphere by the vertical plane through AB.
@@ -249,7 +269,7 @@ void SectionM() {
     Select(EdgePen);
     plan.Arc(plan.Stored(ONew), CircleM(), CircleM(), plan.Stored(MNewStart), plan.Stored(MNewEnd));
     plan.LabelBar(MNewEnd, 22, 42, 20);
-    plan.Labels(20, Times, Italic, {{MNewEnd, 22, 20, "m''"}});
+    plan.Labels(20, Times, Italic, SectionMNames);
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
@@ -259,7 +279,7 @@ void TangentPointOnPi4() {
     plan.LabelBar(TNew, 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
-    plan.Labels(19, Times, Italic, {{TNew, 5, -21, "T''"}});
+    plan.Labels(19, Times, Italic, TangentPointOnPi4Names);
 }
 
 // B̄ on the tangent, below B'.
@@ -269,7 +289,7 @@ void PointBOnPi4() {
     plan.Dots(MarkPen, ColorBrush(White), {B, BNew});
     plan.LabelBar(BNew, 10, 29, -12);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
-    plan.Labels(19, Times, Italic, {{BNew, 10, -12, "B''"}});
+    plan.Labels(19, Times, Italic, PointBOnPi4Names);
 }
 
 // B'' at the height of B̄ above X1.
@@ -278,8 +298,8 @@ void FrontOfB() {
     plan.Line(HeightPen, BNew, BLinkOnX1);
     front.Line(HeightPen, Pt{P[B].x, P[O].z}, front.Stored(B));
     plan.Dots(MarkPen, ColorBrush(White), {BNew, B});
-    front.Dots({B});
-    front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
+    front.Dots(MarkPen, ColorBrush(White), {B});
+    front.Labels(19, Times, Italic, FrontOfBNames);
 }
 
 // A'' on the line through B'' parallel to k''.
@@ -287,8 +307,8 @@ void FrontOfA() {
     TwoViewLink(LinkPen, plan, front, A);
     front.Line(EdgePen, A, B);
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots({A, B});
-    front.Labels(19, Times, Italic, {{A, -23, -6, "A''"}});
+    front.Dots(MarkPen, ColorBrush(White), {A, B});
+    front.Labels(19, Times, Italic, FrontOfANames);
 }
 
 // The point of contact T in both views.
@@ -296,9 +316,9 @@ void ContactT() {
     plan.Path(LinkPen, {TNew, T});
     front.PathTo(T);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew, T});
-    front.Dots({T});
-    plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});
-    front.Labels(19, Times, Italic, {{T, -20, -15, "T''"}});
+    front.Dots(ThinPen(Red), ColorBrush(White), {T});
+    plan.Labels(19, Times, Italic, ContactTPlanNames);
+    front.Labels(19, Times, Italic, ContactTFrontNames);
 }
 
 // The result: the sphere and the segment AB with its point of contact.
@@ -309,13 +329,13 @@ void Result() {
     SphereOutlines();
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots({A});
-    plan.Dots({B});
-    front.Dots({B});
-    plan.Dots({T});
-    front.Dots({T});
-    plan.Labels(19, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
-    front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots(MarkPen, ColorBrush(White), {B});
+    front.Dots(MarkPen, ColorBrush(White), {B});
+    plan.Dots(MarkPen, ColorBrush(White), {T});
+    front.Dots(MarkPen, ColorBrush(White), {T});
+    plan.Labels(19, Times, Italic, ResultPlanNames);
+    front.Labels(19, Times, Italic, ResultFrontNames);
     SphereNames();
     Text14_94Page1();
     Text14_94Page2();

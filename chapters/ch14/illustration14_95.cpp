@@ -128,9 +128,21 @@ void GivenSphereAndLineA() {
     plan.Line(LineAPlanStart, LineAEnd);
     SphereCentreLines(front, plan, O, R, AxisPen);
 }
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel LabelsOfSphereAndAFrontNames[] = {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}};
+constexpr TableLabel LabelsOfSphereAndAPlanNames[] = {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}};
+constexpr TableLabel PlaneThroughOFrontNames[] = {{HPlanEnd, 50, -21, "h''"}};
+constexpr TableLabel PlaneThroughOPlanNames[] = {{HPlanEnd, -30, -10, "h'"}};
+constexpr TableLabel PlaneThroughOFrontNames2[] = {{O, 8, 60, "f''"}};
+constexpr TableLabel PlaneThroughOPlanNames2[] = {{FFrontEnd, 130, 3, "f'"}};
+constexpr TableLabel PointsOneTwoFrontNames[] = {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}};
+constexpr TableLabel PointBFrontNames[] = {{B, -26, -4, "B''"}};
+constexpr TableLabel PointBPlanNames[] = {{B, -45, 18, "B'"}};
+
 void LabelsOfSphereAndA() {
-    front.Labels(20, Times, Italic, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
-    plan.Labels(20, Times, Italic, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
+    front.Labels(20, Times, Italic, LabelsOfSphereAndAFrontNames);
+    plan.Labels(20, Times, Italic, LabelsOfSphereAndAPlanNames);
     front.Labels(20, Times, Regular, {{O, -R, SphereNameBelowTop - R, "Ф''"}});
     plan.Labels(20, Times, Regular, {{O, -R, SphereNameBelowTop - R, "Ф'"}});
 }
@@ -155,10 +167,10 @@ void PlaneThroughO() {
     plan.Line(TealFrontalPen, plan.Stored(O), plan.Stored(FFrontEnd) + Pt{FPlanPast, 0});
     plan.Line(HorizontalPen, O, HPlanEnd);
     front.Line(HorizontalPen, front.Stored(O), front.Stored(HPlanEnd) + Pt{HFrontPast, 0});
-    front.Labels(20, Times, Italic, {{HPlanEnd, 50, -21, "h''"}});
-    plan.Labels(20, Times, Italic, {{HPlanEnd, -30, -10, "h'"}});
-    front.Labels(20, Times, Italic, {{O, 8, 60, "f''"}});
-    plan.Labels(20, Times, Italic, {{FFrontEnd, 130, 3, "f'"}});
+    front.Labels(20, Times, Italic, PlaneThroughOFrontNames);
+    plan.Labels(20, Times, Italic, PlaneThroughOPlanNames);
+    front.Labels(20, Times, Italic, PlaneThroughOFrontNames2);
+    plan.Labels(20, Times, Italic, PlaneThroughOPlanNames2);
     Text14_95Page2();
 }
 
@@ -166,7 +178,7 @@ void PlaneThroughO() {
 void PointsOneTwoFront() {
     front.Line(EdgePen, LineAEnd, TwoOnH);
     front.Dots(MarkPen, ColorBrush(White), {TwoOnH, OneOnF});
-    front.Labels(16, Times, Regular, {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}});
+    front.Labels(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 void PointsOneTwoPlan() {
@@ -175,7 +187,7 @@ void PointsOneTwoPlan() {
     plan.Line(HorizontalPen, HPlanEnd, TwoOnH);
     front.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
     plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
-    plan.Labels(16, Times, Regular, {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}});
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
 // A' where 1'2' meets a'.
@@ -223,7 +235,7 @@ void GreatCircleM() {
 // B'' where O''A'' meets m''.
 void PointBFront() {
     front.Dots(MarkPen, NoBrush, {B});
-    front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
+    front.Labels(20, Times, Italic, PointBFrontNames);
 }
 
 void PointBPlan() {
@@ -231,7 +243,7 @@ void PointBPlan() {
     plan.Path(SignPen, plan.Stored(B), {{0, 0}, BLeaderBend, BLeaderEnd});
     front.Dots(MarkPen, NoBrush, {B});
     plan.Dots(MarkPen, NoBrush, {B});
-    plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});
+    plan.Labels(20, Times, Italic, PointBPlanNames);
 }
 
 // The answer: the sphere, the line and the points A and B.

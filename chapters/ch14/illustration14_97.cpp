@@ -310,13 +310,23 @@ void Given() {
     Text14_97Page1();
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel PointDPlanNames[] = {{D, 6, -19, "D'"}};
+constexpr TableLabel PointDFrontNames[] = {{D, 7, -20, "D''"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, 8, -2, "1''"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 4, -18, "1'"}};
+constexpr TableLabel BisectorBNames[] = {{One, 40, -43, "b''"}};
+constexpr TableLabel BisectorBNames2[] = {{BPlanEnd, -20, 0, "b'"}};
+constexpr TableLabel ContactPlanByItsLinksNames[] = {{L, -21, -8, "L'"}};
+constexpr TableLabel ContactFrontNames[] = {{L, -25, -9, "L''"}};
+
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
     Select(EqualMarkPen);
     front.Tick(TickOnAB, TickAcrossAB);
     plan.Tick(TickOnAD, TickAcrossAD);
     plan.Dots(GivenMarkPen, RingFill, {D}, DotRadius);
-    plan.Labels(LetterHeight, Times, Italic, {{D, 6, -19, "D'"}});
+    plan.Labels(LetterHeight, Times, Italic, PointDPlanNames);
     Text14_97Page2();
 }
 
@@ -324,7 +334,7 @@ void PointDPlan() {
 void PointDFront() {
     TwoViewLink(LinkPen, front, plan, D);
     RingsInBothViews(GivenMarkPen, {D});
-    front.Labels(LetterHeight, Times, Italic, {{D, 7, -20, "D''"}});
+    front.Labels(LetterHeight, Times, Italic, PointDFrontNames);
 }
 
 // BD in both views.
@@ -340,14 +350,14 @@ void PointOneFront() {
     for (int t : {TickOnB1, TickOn1D})
         for (const TickStroke& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
     front.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
-    front.Labels(NumberHeight, Times, Regular, {{One, 8, -2, "1''"}});
+    front.Labels(NumberHeight, Times, Regular, PointOneFrontNames);
 }
 
 // 1' on its link from 1''.
 void PointOnePlan() {
     TwoViewLink(LinkPen, front, plan, One);
     RingsInBothViews(FoundMarkPen, {One});
-    plan.Labels(NumberHeight, Times, Regular, {{One, 4, -18, "1'"}});
+    plan.Labels(NumberHeight, Times, Regular, PointOnePlanNames);
 }
 
 // The bisector b = A1 in both views.
@@ -356,8 +366,8 @@ void BisectorB() {
     plan.Line(BPen, A, BPlanEnd);
     RingsInBothViews(FoundMarkPen, {One});
     RingsInBothViews(GivenMarkPen, {A});
-    front.Labels(NameHeight, Times, Italic, {{One, 40, -43, "b''"}});
-    plan.Labels(NameHeight, Times, Italic, {{BPlanEnd, -20, 0, "b'"}});
+    front.Labels(NameHeight, Times, Italic, BisectorBNames);
+    plan.Labels(NameHeight, Times, Italic, BisectorBNames2);
 }
 
 // The new axis x1 parallel to b', and Ā on it.
@@ -485,7 +495,7 @@ void ContactPlanByItsLinks() {
     newPlanes.Dots(FoundMarkPen, DiscFill, {FourOnCopy}, AxisDotRadius);
     newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
     plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
-    plan.Labels(LetterHeight, Times, Italic, {{L, -21, -8, "L'"}});
+    plan.Labels(LetterHeight, Times, Italic, ContactPlanByItsLinksNames);
 }
 
 // L'' on its link, at L̄'s height over x1.
@@ -496,7 +506,7 @@ void ContactFront() {
     newPlanes.Dots(FoundMarkPen, DiscFill, {LOnPi4}, DotRadius);
     plan.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
     front.Dots(FoundMarkPen, DiscFill, {L}, DotRadius);
-    front.Labels(LetterHeight, Times, Italic, {{L, -25, -9, "L''"}});
+    front.Labels(LetterHeight, Times, Italic, ContactFrontNames);
 }
 
 const StepRoutine Steps[] = {

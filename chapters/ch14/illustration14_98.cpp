@@ -93,6 +93,31 @@ void Construct() {
     v.Meet(Four, MFrontLo, -1 / frontSlopeAC, A, frontSlopeAC);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenHNames[] = {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}};
+constexpr TableLabel GivenVNames[] = {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}};
+constexpr TableLabel DepthDifferenceNames[] = {{A, -24, -80, "y"}};
+constexpr TableLabel DepthDifferenceSigns[] = {{A, -38, -82, "D"}};
+constexpr TableLabel TrueLengthABNames[] = {{A, -35, -120, "|AB|"}};
+constexpr TableLabel PointDFrontNames[] = {{D, 5, -20, "D''"}};
+constexpr TableLabel PointDPlanNames[] = {{D, 7, -21, "D'"}};
+constexpr TableLabel PointOneFrontNames[] = {{One, 5, -20, "1''"}};
+constexpr TableLabel PointOnePlanNames[] = {{One, 5, -20, "1'"}};
+constexpr TableLabel BisectorBVNames[] = {{BisectorEnd, -33, -12, "b''"}};
+constexpr TableLabel BisectorBHNames[] = {{BisectorEnd, -20, 10, "b'"}};
+constexpr TableLabel HorizontalFrontNames[] = {{Two, 2, -20, "2''"}};
+constexpr TableLabel HorizontalFrontNames2[] = {{HEnd, -15, 3, "h''"}};
+constexpr TableLabel HorizontalPlanNames[] = {{Two, 6, -20, "2'"}};
+constexpr TableLabel HorizontalPlanNames2[] = {{HEnd, -15, 6, "h'"}};
+constexpr TableLabel NormalPlanNames[] = {{NPlanHi, -22, -20, "n'"}};
+constexpr TableLabel NormalFrontNames[] = {{NFrontLo, -17, -25, "n''"}};
+constexpr TableLabel LineMPlanNames[] = {{MPlanHi, 8, -15, "m'"}};
+constexpr TableLabel LineMPlanNames2[] = {{Three, -15, -12, "3'"}};
+constexpr TableLabel PointThreeFrontNames[] = {{Three, -15, -13, "3''"}};
+constexpr TableLabel LineMFrontNames[] = {{MFrontLo, -15, 3, "m''"}};
+constexpr TableLabel CentreFrontNames[] = {{O, -22, -15, "O''"}};
+constexpr TableLabel SphereFrontNames[] = {{Four, -18, 0, "4''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -100,20 +125,20 @@ void Given() {
     v.Path(ThickPen(DarkBlue), {B, A, C});
     h.Path(ThickPen(DarkBlue), {B, A, C});
     for (int i : {B, C, A}) TwoViewLink(LinkPen, v, h, i);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, O}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C}, 3);
+    h.Dots(DotPen, NoBrush, {A, B, C, O}, 3);
+    v.Dots(DotPen, NoBrush, {A, B, C}, 3);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
-    v.Labels(19, Times, Italic, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames);
     Text14_98Page1();
 }
 
 void DepthDifference() {
     h.Line(LinkPen, h.Stored(B), Pt{P[A].x, P[B].y});
     h.Line(ThickPen(Olive), Pt{P[A].x, P[B].y}, h.Stored(A));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 3);
-    h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
-    h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
+    h.Dots(DotPen, NoBrush, {A, B}, 3);
+    h.Labels(19, Times, Italic, DepthDifferenceNames);
+    h.Labels(19, Symbol, Regular, DepthDifferenceSigns);
     Text14_98Page2();
 }
 
@@ -126,36 +151,34 @@ void RightTriangleOnAB() {
     h.Tick(depth, -6, 2, 6, -2);
     v.RightAngleSign(SignOnRoots{v.Stored(B), frontSlopeAB, -1 / frontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     v.Line(ThickPen(Olive), B, ABLegEnd);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
+    v.Dots(DotPen, ColorBrush(White), {B}, 3);
 }
 
 void TrueLengthAB() {
     v.Line(ThickPen(Purple), A, ABLegEnd);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
-    v.Labels(19, Times, Italic, {{A, -35, -120, "|AB|"}});
+    v.Dots(DotPen, ColorBrush(White), {A}, 3);
+    v.Labels(19, Times, Italic, TrueLengthABNames);
 }
 
 void PointDFront() {
-    v.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
-    v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
+    v.Dots(DotPen, NoBrush, {D}, 3);
+    v.Labels(19, Times, Italic, PointDFrontNames);
 }
 
 void PointDPlan() {
     TwoViewLink(LinkPen, v, h, D);
-    Select(ThinPen(DarkBlue));
-    v.Dots({D}, 3);
-    h.Dots({D}, 3);
-    h.Labels(19, Times, Italic, {{D, 7, -21, "D'"}});
+    v.Dots(DotPen, NoBrush, {D}, 3);
+    h.Dots(DotPen, NoBrush, {D}, 3);
+    h.Labels(19, Times, Italic, PointDPlanNames);
 }
 
 void SegmentBD() {
     v.Line(ThickPen(DarkBlue), B, D);
     h.Line(ThickPen(DarkBlue), B, D);
-    Select(ThinPen(DarkBlue));
-    v.Dots({D}, 3);
-    h.Dots({D}, 3);
-    v.Dots({B}, 3);
-    h.Dots({B}, 3);
+    v.Dots(DotPen, NoBrush, {D}, 3);
+    h.Dots(DotPen, NoBrush, {D}, 3);
+    v.Dots(DotPen, NoBrush, {B}, 3);
+    h.Dots(DotPen, NoBrush, {B}, 3);
 }
 
 void PointOneFront() {
@@ -166,45 +189,42 @@ void PointOneFront() {
         v.Tick(t, -3, 5, 9, 5);
     }
     v.Dots(ThinPen(Red), NoBrush, {One}, 3);
-    v.Labels(16, Times, Regular, {{One, 5, -20, "1''"}});
+    v.Labels(16, Times, Regular, PointOneFrontNames);
 }
 
 void PointOnePlan() {
     TwoViewLink(LinkPen, v, h, One);
-    Select(ThinPen(Red));
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
-    h.Labels(16, Times, Regular, {{One, 5, -20, "1'"}});
+    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    h.Labels(16, Times, Regular, PointOnePlanNames);
 }
 
 void BisectorB() {
     v.Line(ThickPen(Red), A, BisectorEnd);
     h.Line(ThickPen(Red), A, BisectorEnd);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, 3);
-    h.Dots({A}, 3);
-    Select(ThinPen(Red));
-    v.Dots({One}, 3);
-    h.Dots({One}, 3);
-    v.Labels(19, Times, Italic, {{BisectorEnd, -33, -12, "b''"}});
-    h.Labels(19, Times, Italic, {{BisectorEnd, -20, 10, "b'"}});
+    v.Dots(DotPen, NoBrush, {A}, 3);
+    h.Dots(DotPen, NoBrush, {A}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    v.Labels(19, Times, Italic, BisectorBVNames);
+    h.Labels(19, Times, Italic, BisectorBHNames);
 }
 
 void HorizontalFront() {
     v.Line(ThickPen(DarkBlue), A, HEnd);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {Two, A}, 3);
-    v.Labels(16, Times, Regular, {{Two, 2, -20, "2''"}});
-    v.Labels(19, Times, Italic, {{HEnd, -15, 3, "h''"}});
+    v.Dots(DotPen, NoBrush, {Two, A}, 3);
+    v.Labels(16, Times, Regular, HorizontalFrontNames);
+    v.Labels(19, Times, Italic, HorizontalFrontNames2);
 }
 
 void HorizontalPlan() {
     TwoViewLink(LinkPen, v, h, Two);
     h.Line(ThickPen(DarkBlue), A, HEnd);
-    Select(ThinPen(DarkBlue));
-    v.Dots({Two}, 3);
-    h.Dots({Two, A}, 3);
-    h.Labels(16, Times, Regular, {{Two, 6, -20, "2'"}});
-    h.Labels(19, Times, Italic, {{HEnd, -15, 6, "h'"}});
+    v.Dots(DotPen, NoBrush, {Two}, 3);
+    h.Dots(DotPen, NoBrush, {Two, A}, 3);
+    h.Labels(16, Times, Regular, HorizontalPlanNames);
+    h.Labels(19, Times, Italic, HorizontalPlanNames2);
 }
 
 void NormalPlan() {
@@ -212,8 +232,8 @@ void NormalPlan() {
     h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeH, -1 / planSlopeH, 11, {SmallerX, LargerX, LargerX}}, 2);
     h.Line(ThickPen(DarkBlue), A, HBackEnd);
     h.Line(ThickPen(Red), NPlanLo, NPlanHi);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
-    h.Labels(19, Times, Italic, {{NPlanHi, -22, -20, "n'"}});
+    h.Dots(DotPen, ColorBrush(White), {A}, 3);
+    h.Labels(19, Times, Italic, NormalPlanNames);
 }
 
 void NormalFront() {
@@ -221,47 +241,45 @@ void NormalFront() {
     v.Line(ThickPen(White), v.Stored(A), Pt{P[A].x, P[A].z + 15});
     v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeAC, -1 / frontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
     v.Line(ThickPen(Red), NFrontLo, NFrontHi);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
-    v.Labels(19, Times, Italic, {{NFrontLo, -17, -25, "n''"}});
+    v.Dots(DotPen, ColorBrush(White), {A}, 3);
+    v.Labels(19, Times, Italic, NormalFrontNames);
 }
 
 void LineMPlan() {
     h.Line(ThickPen(Red), MPlanLo, MPlanHi);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
-    h.Labels(19, Times, Italic, {{MPlanHi, 8, -15, "m'"}});
-    h.Labels(16, Times, Regular, {{Three, -15, -12, "3'"}});
+    h.Labels(19, Times, Italic, LineMPlanNames);
+    h.Labels(16, Times, Regular, LineMPlanNames2);
     Text14_98Page3();
 }
 
 void PointThreeFront() {
     TwoViewLink(LinkPen, h, v, Three);
-    Select(ThinPen(Red));
-    h.Dots({Three}, 3);
-    v.Dots({Three}, 3);
-    v.Labels(16, Times, Regular, {{Three, -15, -13, "3''"}});
+    h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    v.Labels(16, Times, Regular, PointThreeFrontNames);
 }
 
 void LineMFront() {
     v.Line(ThickPen(Red), MFrontLo, MFrontHi);
     v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
-    v.Labels(19, Times, Italic, {{MFrontLo, -15, 3, "m''"}});
+    v.Labels(19, Times, Italic, LineMFrontNames);
 }
 
 void CentreFront() {
     TwoViewLink(LinkPen, h, v, O);
-    Select(ThinPen(DarkBlue));
-    h.Dots({O}, 3);
-    v.Dots({O}, 3);
-    v.Labels(19, Times, Italic, {{O, -22, -15, "O''"}});
+    h.Dots(DotPen, NoBrush, {O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    v.Labels(19, Times, Italic, CentreFrontNames);
 }
 
 void SphereFront() {
     const double r = DrawnRadius();
     Select(ThickPen(DarkBlue));
     v.Circle(O, r);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {Four}, 2);
-    v.Labels(16, Times, Regular, {{Four, -18, 0, "4''"}});
+    v.Dots(DotPen, NoBrush, {Four}, 2);
+    v.Labels(16, Times, Regular, SphereFrontNames);
     v.Labels(20, Times, Regular, {{{P[O].x - r + 5, P[O].z - 70}, 0, 0, "Ф''"}});
 }
 

@@ -115,6 +115,26 @@ void Construct() {
     v.PointAtX(Apt, O, frontSlopeN, P[Apt].x);
 }
 
+// The points' names, a table for each view of a step that names them.
+constexpr TableLabel GivenHNames[] = {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}};
+constexpr TableLabel GivenVNames[] = {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}};
+constexpr TableLabel NewAxisX1Indices[] = {{S2, 9, 13, "1"}};
+constexpr TableLabel PlaneEdgeOnPi4Signs[] = {{E, -10, 6, "S"}};
+constexpr TableLabel PlaneEdgeOnPi4Names[] = {{E, 1, 6, "'"}};
+constexpr TableLabel DepthOfCentreSigns[] = {{O, -32, -50, "D"}};
+constexpr TableLabel DepthOfCentreNames[] = {{O, -17, -50, "y"}};
+constexpr TableLabel RadiusRNames[] = {{M1, -8, 20, "R"}};
+constexpr TableLabel CentreOnPi4Names[] = {{Obar, 0, -21, "O'"}};
+constexpr TableLabel CentreFrontNames[] = {{O, 5, 3, "O''"}};
+constexpr TableLabel PointsOneTwoFrontNames[] = {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}};
+constexpr TableLabel PointsOneTwoPlanNames2[] = {{N, 10, -12, "N'"}};
+constexpr TableLabel FootNFrontNames[] = {{N, 10, -12, "N''"}};
+constexpr TableLabel PerpendicularNVNames[] = {{N, -63, 33, "n''"}};
+constexpr TableLabel PerpendicularNHNames[] = {{N, -55, 24, "n'"}};
+constexpr TableLabel NearestPointPlanNames[] = {{Apt, -23, -10, "A'"}};
+constexpr TableLabel NearestPointFrontNames[] = {{Apt, -21, 9, "A''"}};
+
 // ------------------------------------------------------------- steps
 void Given() {
     Construct();
@@ -125,11 +145,11 @@ void Given() {
     v.Line(ThickPen(DarkBlue), LineAStart, Q);
     LineBetweenViews(LinkPen, v, C, h, C);
     h.Line(LinkPen, h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {C}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {C, O}, 3);
+    v.Dots(DotPen, NoBrush, {C}, 3);
+    h.Dots(DotPen, NoBrush, {C, O}, 3);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
-    v.Labels(19, Times, Italic, {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}});
+    h.Labels(19, Times, Italic, GivenHNames);
+    v.Labels(19, Times, Italic, GivenVNames);
     Text14_99Page1();
 }
 
@@ -138,9 +158,9 @@ void NewAxisX1() {
     h.Line(ThinPen(Black), Pt{AxisStart, AxisY}, h.Stored(U));
     h.Line(ThinPen(Black), Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
     h.Line(ThinPen(Black), S1, S2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
+    v.Dots(DotPen, NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
-    h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
+    h.Labels(15, Times, Regular, NewAxisX1Indices);
     Text14_99Page2();
 }
 
@@ -151,10 +171,10 @@ void PlaneEdgeOnPi4() {
     h.Line(ThickPen(Green), Qf, Qbar);
     h.Line(ThickPen(Green), h.Stored(Q), Pt{P[Q].x, AxisY});
     LineBetweenViews(ThickPen(DarkBlue), v, V, h, E);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
+    v.Dots(DotPen, NoBrush, {V}, 3);
     h.LabelBar(E, -10, 7, 6);
-    h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
-    h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
+    h.Labels(20, Symbol, Regular, PlaneEdgeOnPi4Signs);
+    h.Labels(20, Times, Italic, PlaneEdgeOnPi4Names);
 }
 
 // O's depth Δy carried off x1 on П4.
@@ -165,9 +185,9 @@ void DepthOfCentre() {
     h.Tick(T3, -5, -4, 5, 4);
     h.Line(ThinPen(Black), Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
     h.Line(ThickPen(Purple), D1, D2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
-    h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
+    h.Dots(DotPen, NoBrush, {O}, 3);
+    h.Labels(20, Symbol, Regular, DepthOfCentreSigns);
+    h.Labels(20, Times, Italic, DepthOfCentreNames);
 }
 
 // The parallel to Σ's edge at R, R's arrow across.
@@ -179,13 +199,13 @@ void RadiusR() {
     h.Line(ThinPen(Black), M1, M2);
     h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
+    h.Labels(19, Times, Italic, RadiusRNames);
 }
 
 void CentreOnPi4() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, 3);
+    h.Dots(DotPen, ColorBrush(White), {Obar}, 3);
     h.LabelBar(Obar, 0, 17, -21);
-    h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
+    h.Labels(19, Times, Italic, CentreOnPi4Names);
 }
 
 void SphereOnPi4() {
@@ -198,9 +218,9 @@ void SphereOnPi4() {
 void CentreFront() {
     LineBetweenViews(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
     h.PathTo(Pt{P[O].x, AxisY});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Obar}, 3);
-    v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {Obar}, 3);
+    v.Labels(19, Times, Italic, CentreFrontNames);
 }
 
 // The centre lines of a sphere's outline about o, across it and past it.
@@ -213,8 +233,8 @@ void Sphere() {
     Select(CentreLine);
     CentreLines(v.Stored(O));
     CentreLines(h.Stored(O));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
     v.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф''"}});
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
@@ -229,8 +249,8 @@ void PerpendicularPlane() {
     LineBetweenViews(ThickPen(Teal), v, O, h, E1);
     h.Line(ThickPen(Olive), O, E2);
     v.Line(ThickPen(Olive), v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
+    v.Dots(DotPen, ColorBrush(White), {O}, 3);
+    h.Dots(DotPen, ColorBrush(White), {O}, 3);
     v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
              {{{P[E2].x, P[E2].y}, -50, 20, "h'"},
@@ -246,8 +266,8 @@ void PerpendicularPlane() {
 void PointsOneTwoFront() {
     v.Line(ThickPen(DarkBlue), Q, K2);
     v.Line(ThickPen(Olive), Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
-    v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
+    v.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    v.Labels(16, Times, Regular, PointsOneTwoFrontNames);
 }
 
 // 1 and 2 in the plan; 1'2' gives N' on a'.
@@ -255,20 +275,20 @@ void PointsOneTwoPlan() {
     LineBetweenViews(LinkPen, v, K1, h, K1);
     LineBetweenViews(LinkPen, v, K2, h, K2);
     h.Line(ThickPen(Olive), E2, K2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
-    h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
+    v.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
+    h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
     h.Line(ThickPen(DarkGreen), K1, K2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
+    h.Labels(19, Times, Italic, PointsOneTwoPlanNames2);
 }
 
 void FootNFront() {
     LineBetweenViews(LinkPen, v, N, h, N);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
+    v.Labels(19, Times, Italic, FootNFrontNames);
 }
 
 void PerpendicularN() {
@@ -276,10 +296,10 @@ void PerpendicularN() {
     h.Line(ThickPen(Red), O, N);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     v.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
-    h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
+    v.Dots(DotPen, NoBrush, {O}, 3);
+    h.Dots(DotPen, NoBrush, {O}, 3);
+    v.Labels(19, Times, Italic, PerpendicularNVNames);
+    h.Labels(19, Times, Italic, PerpendicularNHNames);
 }
 
 // The great circle m through n: the link of B, and m' (its hidden half
@@ -297,14 +317,14 @@ void GreatCircleM() {
 
 void NearestPointPlan() {
     h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
-    h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
+    h.Labels(19, Times, Italic, NearestPointPlanNames);
 }
 
 void NearestPointFront() {
     LineBetweenViews(LinkPen, h, Apt, v, Apt);
     h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     v.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
-    v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
+    v.Labels(19, Times, Italic, NearestPointFrontNames);
 }
 
 const StepRoutine Steps[] = {
