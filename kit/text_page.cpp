@@ -160,26 +160,12 @@ int WordSpaceOf(const char* text) {
     }
     return longest;
 }
-// What the text of a line says of where the line stands.  A page's author
-// sets a line's role in its text as a typesetter's copy does, and the rules
-// of "Where a line stands" read it here, once, from these three marks of it:
-struct LineRole {
-    // A heading word ("Задача:", "Решение:"): one word ending in a colon,
-    // after which a statement goes on on its row (an item's number, "1)",
-    // is none).
-    bool headingWord;
-    // A wide space (three blanks or more in a row, anywhere in its text),
-    // left for a name or a sign set into it at its own x: such a line never
-    // follows the ink before it, so that what is set into it keeps its room.
-    bool holdsWideSpace;
-    // Blanks at its start, held for an item's marker ("1)") that another
-    // line of the page writes into them.
-    bool opensWithMarkerRoom;
-};
-LineRole RoleOf(const char* text) {
+// Whether a line is a heading ("Задача:", "Решение:"): one word ending in
+// a colon, after which a statement goes on on its row (an item's number,
+// "1)", is none).
+bool IsHeadingWord(const char* text) {
     const std::size_t n = std::strlen(text);
-    return {n > 1 && text[n - 1] == ':' && !std::strchr(text, ' '), std::strstr(text, "   ") != nullptr,
-            text[0] == ' '};
+    return n > 1 && text[n - 1] == ':' && !std::strchr(text, ' ');
 }
 // The x at which a text that continues the sentence of a heading on its
 // row begins: its ink a blank of the body after the heading's ink at least,
@@ -223,17 +209,15 @@ double WordSpaceBetween(const PageFont& body, const PageFont& before, const Page
 // place by the row where that lies in the room.  Which text is its heading,
 // and its room: for a body line, a line of the page's heading on its row
 // where the row holds no other text, and two blanks; for a set line, a
-// heading line that is a heading word (LineRole: "Задача:"; an item's
+// heading line that is a heading word (IsHeadingWord: "Задача:"; an item's
 // number, "1)", is none), and its own word space and two blanks (two below
 // 800x600); for a block's line of a page without a heading, a body line that
 // is such a word (below 800x600 any body line), and the room of a set line.
-// A line whose words hold a wide space (LineRole: three blanks, left for a
-// name or a sign set into it at its own x) is never such a statement: it stands by the
-// row, so that what is set into it keeps its room.
 //
 // After a marker.  A body line, or a block's line of a page without a
-// heading, that opens with blanks held for an item's marker ("1)", a line of
-// the heading or a block at the same place): below 800x600, where a blank
+// heading, that opens after its item's marker (LineOpens::AfterMarker: "1)"
+// written into its opening blanks by a line of the heading or a block at
+// the same place): below 800x600, where a blank
 // shrinks faster than the marker's ink, its words begin one to two blanks
 // after that ink.
 //
@@ -266,20 +250,20 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
     return false;
 }
 
-// A line that keeps blanks at its start for a marker written into them (an
-// item's "1)" in a heading or block of the page, at the line's place on its
-// row).  Below 800x600 a blank's advance shrinks faster than the marker's
+// A line that opens after its item's marker (LineOpens::AfterMarker: the
+// blanks at its start hold an item's "1)" written in a heading or block of
+// the page, at the line's place on its row).  Below 800x600 a blank's advance shrinks faster than the marker's
 // ink (to 3 pixels at 640x480, where four blanks left "1)" a pixel from the
 // item's first word): there the line's words begin one to two blanks after
 // the marker's ink (their own x where that lies in the room).  From 800x600
 // up the blanks hold the marker as the page was set.
 double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x,
                     const PageHeights& fit) {
-    if (!RoleOf(line.text).opensWithMarkerRoom || !rows || !BelowDesignSize()) return x;
+    if (line.opens != LineOpens::AfterMarker || !rows || !BelowDesignSize()) return x;
     const PageFont body = {fit.body, page.face, page.style};
     const auto marks = [&](const TextLine& m) {
         return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance &&
-               !RoleOf(m.text).opensWithMarkerRoom;
+               m.opens != LineOpens::AfterMarker;
     };
     const auto after = [&](const PageFont& markFont, const TextLine& m, double markShift) {
         const double ink = TextInk(markFont, WrittenPixel(RowX(rows, m.x, m.y) + markShift), m.text).right;
@@ -326,7 +310,7 @@ const TextLine* BodyLineBefore(PageRows rows, const PageDescription& page, const
             (!before || candidate.x > before->x))
             before = &candidate;
     }
-    if (!before || (!BelowDesignSize() && !RoleOf(before->text).headingWord)) return nullptr;
+    if (!before || (!BelowDesignSize() && !IsHeadingWord(before->text))) return nullptr;
     for (const TextStart& t : *rows)
         if (std::fabs(t.y - line.y) < RowTolerance && t.x > before->x && t.x != line.x) return nullptr;
     return before;
@@ -400,15 +384,14 @@ std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& pag
             (!nearest || heading.x > nearest->x))
             nearest = &heading;
     }
-    if (!nearest || !RoleOf(nearest->text).headingWord) return std::nullopt;
+    if (!nearest || !IsHeadingWord(nearest->text)) return std::nullopt;
     return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
 }
 
 // What a line's kind makes of the rule of "Where a line stands"
 // (kit/text_page.h) for its first run; every kind places it at its place
-// (by the row, RowX from the line's column, but for a title) and its shift,
-// and where its text holds a wide space, never as a statement after a
-// heading.
+// (by the row, RowX from the line's column, but for a title) and its
+// shift.
 struct FirstRunRule {
     // It stands by its row (a title stands apart from the page's rows, at
     // its design place).
@@ -485,9 +468,7 @@ double FirstRunX(PageRows rows, const PageDescription& page, LineKind kind, cons
                      (rule.shrinksWithHeading ? HeadingShrink(rows, page, line, fit) : 0);
     if (rule.onlyWithoutHeading && page.heading.count) return x;
     double placed = x;
-    if (const std::optional<double> ink = RoleOf(t).holdsWideSpace
-                                              ? std::nullopt
-                                              : StatementInkBefore(rule.continues, rows, page, line, text, body))
+    if (const std::optional<double> ink = StatementInkBefore(rule.continues, rows, page, line, text, body))
         placed = rule.room == FirstRunRule::Room::TwoBlanks ? XWithinBlanks(*ink, body, font, t, x)
                                                             : XAfterHeading(*ink, body, font, t, x);
     else if (rule.afterMarker) placed = XAfterMarker(rows, page, *text, font, x, fit);

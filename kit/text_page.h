@@ -74,25 +74,22 @@
 // - a statement after its heading ("Задача:", then the statement on its
 //  row) begins a blank after the heading's ink at least, and no more
 //  than a few blanks after it;
-// - an item's words after its marker ("1)" in the blanks left for it) keep
-//  a blank or two clear of the marker's ink;
+// - an item's words after its marker (a line that says it opens after
+//  its marker, LineOpens::AfterMarker: "1)" written into its opening
+//  blanks by a line of the heading or a block at its place) keep a blank or
+//  two clear of the marker's ink;
 // - a text after others on its row (a name or an index set at its own x)
 //  keeps the distance from the row's first text that the page's text
 //  gives it (PageX), not the places'.
 // A line that begins where texts of the page begin on other rows (a
 // margin, a second column) starts a row and keeps its design place.  A
-// line whose words leave a wide space for a name or a sign set into it at
-// its own x is never a statement after a heading: it stands by its row, so
-// that what is set there keeps its room.  A body line then
-// moves right as far as it needs to keep clear of the page's links
-// (PageLink).
-// A line's text says its role, as a typesetter's copy does, by three marks
-// the rules read and nothing else: a heading word is a text of one word
-// that ends in a colon ("Задача:", "Решение:"; "1)" is none); a wide space
-// is three blanks or more in a row anywhere in the text; a line that opens
-// with a blank keeps its opening blanks for an item's marker.  The exact
-// rules (which text a line continues, how wide its room is at which size)
-// stand with the code that applies them, in kit/text_page.cpp.
+// body line then moves right as far as it needs to keep clear of the
+// page's links (PageLink).
+// A heading is a line of one word that ends in a colon ("Задача:",
+// "Решение:"; an item's number, "1)", is none); a line that opens after
+// its item's marker says so (TextLine::opens).  The exact rules (which text
+// a line continues, how wide its room is at which size) stand with the
+// code that applies them, in kit/text_page.cpp.
 //
 // What a printed page leaves selected.  Fonts are never nested: every
 // routine here selects the fonts it needs and releases them.  A printed
@@ -152,10 +149,15 @@ struct PageFont {
 // A page line that is a single text, written short: its design place
 // (x, y) and its text, in the font and colour of the block it belongs to (a
 // page's body, heading or PageBlock); it is the set line of that one run,
-// standing where the rule of "Where a line stands" above puts it.
+// standing where the rule of "Where a line stands" above puts it.  An
+// item's first line whose opening blanks hold the item's marker ("1)",
+// written at the same place by a line of the page's heading or of a block)
+// says so: {470, 160, "    По  параллели", LineOpens::AfterMarker}.
+enum class LineOpens : unsigned char { WithWords, AfterMarker };
 struct TextLine {
     double x, y;
     const char* text;
+    LineOpens opens = LineOpens::WithWords;
 };
 
 // ------------------------------------------------ the parts of a description

@@ -1010,6 +1010,61 @@ TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// An item's first line that opens after its marker ("1)" a line of the
+// page's heading at the line's place, written into its opening blanks)
+// keeps its words a blank to two blanks clear of the marker's ink below
+// 800x600, where its blanks alone shrink faster than the marker's ink (at
+// scale 0.8 they leave a blank and no more); from 800x600 up it stands
+// where its blanks put it, as a line that does not say so does.
+TEST_F(KitSurface, ItemWordsStandClearOfTheirMarker) {
+    static const TextLine marker[] = {{20, 100, "1)"}};
+    static const TextLine item[] = {{20, 100, "    Находят", LineOpens::AfterMarker}};
+    static const TextLine placed[] = {{20, 100, "    Находят"}};
+    const auto page = [&](PageItems<TextLine> lines) {
+        return PageDescription{
+            .height = FixedHeight(21), .colour = 0, .lines = lines, .heading = marker, .headingColour = 0};
+    };
+    const PageDescription alone = page({}), itemPage = page(item), placedPage = page(placed);
+    for (float scale : {0.8f, 1.0f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const PageFont body = {PageBodyFont(alone).height, Times, Regular};
+        const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
+        const auto inkColumns = [&] {
+            std::vector<int> columns;
+            for (int x = 0; x < 800; ++x)
+                if (Count(x, static_cast<int>(95 * scale), x + 1, static_cast<int>(135 * scale), Pixel(0, 0)) <
+                    static_cast<int>(40 * scale))
+                    columns.push_back(x);
+            return columns;
+        };
+        const auto firstAfter = [&](const PageDescription& p, int markerEnd) {
+            ClearScreen();
+            EXPECT_TRUE(PrintPage(p));
+            const std::vector<int> all = inkColumns();
+            const auto after = std::upper_bound(all.begin(), all.end(), markerEnd);
+            return after == all.end() ? -1 : *after;
+        };
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(alone));
+        const std::vector<int> markerInk = inkColumns();
+        ASSERT_FALSE(markerInk.empty());
+        const int markerEnd = markerInk.back();
+        const int words = firstAfter(itemPage, markerEnd), wordsAtPlace = firstAfter(placedPage, markerEnd);
+        ASSERT_GT(words, 0);
+        ASSERT_GT(wordsAtPlace, 0);
+        if (scale < 1) {
+            // The marker's ink ends at markerEnd + 1; the words' ink a blank
+            // to two blanks after it.
+            ASSERT_TRUE(BelowDesignSize());
+            EXPECT_GE(words - (markerEnd + 1), blank) << "scale " << scale;
+            EXPECT_LE(words - (markerEnd + 1), 2 * blank) << "scale " << scale;
+        } else {
+            EXPECT_EQ(words, wordsAtPlace) << "scale " << scale;
+        }
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A filled degree ring set as a run: its left edge a unit after the ink of
 // the number, the words after it a unit after its right edge; a bar over
 // the runs before ends at their ink, or `beyond` units after it.
