@@ -291,10 +291,11 @@ bool InAnswerKey(std::span<const int> key, int entry) {
     return false;
 }
 
-double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong) {
+double ScoreTicks(const TickQuestion& question, bool (*isRight)(int), int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    for (int entry = firstEntry; entry < firstEntry + count; ++entry) {
+    for (int k = 1; k <= question.count; ++k) {
+        const int entry = question.Entry(k);
         if (AnswerFlags[entry] == 0) continue;
         if (isRight(entry)) {
             *right += AnswerFlags[entry];
@@ -302,7 +303,7 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
             *wrong += AnswerFlags[entry];
         }
     }
-    return (double)(*right - *wrong) / divisor;
+    return (double)(*right - *wrong) / question.divisor;
 }
 
 namespace {

@@ -64,15 +64,19 @@ int QuestionOnScreen();
 // that lays and deals its statement rows itself writes rowTop8 again
 // (LayStatementRows, DealStatementRows).
 
-// N places of a board, numbered 1 to N: place k is entry k - 1 of its
-// storage, and a number outside 1..N is caught as CheckedArray catches an
-// index past its end.
-template <int N>
-struct Places {
-    CheckedArray<double, N> items;
-    double& operator[](int k) { return items[k - 1]; }
-    const double& operator[](int k) const { return items[k - 1]; }
+// N things numbered 1 to N, as the exercises number their questions, rows,
+// boxes and frames: thing k is entry k - 1 of its storage, and a number
+// outside 1..N is caught as CheckedArray catches an index past its end.
+template <class T, int N>
+struct Numbered {
+    static constexpr int count = N;
+    CheckedArray<T, N> items;
+    T& operator[](int k) { return items[k - 1]; }
+    const T& operator[](int k) const { return items[k - 1]; }
 };
+// N places of a board (design units), numbered 1 to N.
+template <int N>
+using Places = Numbered<double, N>;
 // A view of a board's places of any count, numbered as they are: what a
 // word keeps that reads a column of rows it does not own.
 class PlacesSpan {
@@ -185,10 +189,9 @@ enum class PiecePlace : unsigned char {
                     // just clear of it; a piece that opens with a stop,
                     // comma or bracket follows that ink (after an index, its
                     // letter's too) a unit clear wherever its own x stands
-    AtLetter,       // an index at its own x, drawn 3 device pixels
-                    // nearer its letter (on its left) on every client
-                    // larger than 800x600, where the letters' fonts grow
-                    // by whole pixels of height
+    AtLetter,       // an index at its own x, drawn nearer its letter (on
+                    // its left) on every client larger than 800x600, where
+                    // the letter's font grows faster than the index's
     AfterPi,        // the index of the Π ending the nearest Sign piece
                     // before it: at its own x where that clears the Π's
                     // ink by a design unit, otherwise moved right just
@@ -331,10 +334,36 @@ Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);
 
-// Counts the ticked entries firstEntry .. firstEntry + count - 1: a ticked
-// entry adds its AnswerFlags word to *right when isRight(entry), else to
-// *wrong.  Returns (*right - *wrong) / divisor.
-double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong);
+// A question answered by ticks: its rows or boxes k = 1..count answer in
+// the AnswerFlags entries first + k - 1 (Entry(k)), and its points are the
+// right ticks less the wrong ones, over divisor.
+struct TickQuestion {
+    int first, count, divisor;
+    constexpr int Entry(int k) const { return first + k - 1; }
+};
+// An exercise's questions, numbered from 1 as its pages are.
+template <int N>
+using TickQuestions = Numbered<TickQuestion, N>;
+// The number of entries of a question and its divisor.
+struct QuestionSize {
+    int count, divisor;
+};
+// Questions of the sizes given, in order, their entries following one
+// another from the entry `first`.
+template <int N>
+constexpr TickQuestions<N> LayTickQuestions(int first, const QuestionSize (&sizes)[N]) {
+    TickQuestions<N> laid{};
+    for (int i = 0; i < N; ++i) {
+        laid.items.items[i] = {first, sizes[i].count, sizes[i].divisor};
+        first += sizes[i].count;
+    }
+    return laid;
+}
+
+// Counts the ticked entries of `question`: a ticked entry adds its
+// AnswerFlags word to *right when isRight(entry), else to *wrong.  Returns
+// (*right - *wrong) / question.divisor.
+double ScoreTicks(const TickQuestion& question, bool (*isRight)(int), int* right, int* wrong);
 
 // The totals of questions 1..count: the sum of their points(q, &right,
 // &wrong), in order, with the right and wrong answers summed into *right

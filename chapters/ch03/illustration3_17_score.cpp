@@ -26,8 +26,8 @@ void positional_quiz::Score() {
     int right = 0, wrong = 0;
     const double points = positional_quiz::Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
-        for (int k = 1; k <= positional_quiz::Count[question]; ++k) {
-            const int entry = positional_quiz::First[question] + k - 1;
+        for (int k = 1; k <= positional_quiz::Questions[question].count; ++k) {
+            const int entry = positional_quiz::Questions[question].Entry(k);
             if (AnswerFlags[entry] != 0 && !positional_quiz::IsRight(entry)) {
                 const Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);

@@ -59,10 +59,14 @@ void Quiz10_24Click(LPARAM lParam) {
     switch (q) {
     case 1: ClickStrikeRows({x, y}, Strikes, 1, surfaces_meet_quiz::DrawStatement); break;
     case 2: ClickQuestion2(x, y); break;
-    case 5: ClickToggleRows(x, y, 6, 415, surfaces_meet_quiz::First[5]); break;
-    case 6: ClickToggleRows(x, y, 7, 60, surfaces_meet_quiz::First[6]); break;
-    case 7: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, surfaces_meet_quiz::First[7]); break;
-    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_meet_quiz::First[q]); break;
+    case 5:
+        ClickToggleRows(x, y, surfaces_meet_quiz::Questions[5].count, 415, surfaces_meet_quiz::Questions[5].first);
+        break;
+    case 6:
+        ClickToggleRows(x, y, surfaces_meet_quiz::Questions[6].count, 60, surfaces_meet_quiz::Questions[6].first);
+        break;
+    case 7: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, surfaces_meet_quiz::Questions[7].first); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_meet_quiz::Questions[q].first); break;
     }
 }
 
@@ -79,8 +83,8 @@ void surfaces_meet_quiz::Score() {
     const double points = surfaces_meet_quiz::Points(q, &right, &wrong);
     // The column of the marks on the row pages.
     static const double RowMarkX[9] = {0, 35, 395, 0, 0, 395, 40, 0, 0};
-    for (int k = 1; k <= surfaces_meet_quiz::Count[q]; ++k) {
-        const int slot = surfaces_meet_quiz::First[q] + k - 1;
+    for (int k = 1; k <= surfaces_meet_quiz::Questions[q].count; ++k) {
+        const int slot = surfaces_meet_quiz::Questions[q].Entry(k);
         if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
         if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], AnswerLayout().rowTop8[k] - 2});
         else if (q == 7) WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Six, k));
