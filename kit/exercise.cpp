@@ -274,6 +274,16 @@ void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pe
 
 void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 
+void MarkWrongTicks(int question, const TickQuestion& ticks, bool (*isRight)(int), Pt (*place)(int question, int k)) {
+    SelectTextColour(RedText);
+    LabelFont(28, Times, Bold);
+    for (int k = 1; k <= ticks.count; ++k) {
+        const int entry = ticks.Entry(k);
+        if (AnswerFlags[entry] != 0 && !isRight(entry)) WrongMarkAt(place(question, k));
+    }
+    ReleaseFont();
+}
+
 Pt WrongMarkPlaceAtRow(double rowTop) { return {35, rowTop - 2}; }
 
 Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k) {

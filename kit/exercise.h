@@ -3,7 +3,8 @@
 // question shown; the layout
 // of the answer boxes and rows (AnswerLayout) and the boards drawn on it; the
 // statement rows' texts; the pointer and the hit tests; the "готово"
-// button; ticking answers (the tick squares and their ticks); the wrong answers; scoring; the score lines and
+// button; ticking answers (the tick squares and their ticks); scoring (the
+// questions' entries, TickQuestion); the wrong answers; the score lines and
 // the summary; the marks; last, what the tests read.  The layout and the
 // score last shown are read through words (AnswerLayout, ShownScore), the
 // layout written only by PrepareAnswerSlots and the words that set a part
@@ -318,18 +319,6 @@ void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry);
 // is drawn): a tick drawn, or erased in the white pen.
 void CheckMarkAt(Pt at, Pen pen);
 
-// ------------------------------------------------------- the wrong answers
-// Draws the "?" of a wrong answer at the design point `at`, in the font and
-// text colour in force.
-void WrongMarkAt(Pt at);
-
-// The place, in design units, where the red "?" of a wrong answer stands
-// (they draw nothing): beside statement row `rowTop`; beside box k (from 1)
-// of the board of four, under it on the board of six (as DrawAnswerSlots
-// draws them).
-Pt WrongMarkPlaceAtRow(double rowTop);
-Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
-
 // ----------------------------------------------------------------- scoring
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);
@@ -369,6 +358,23 @@ double ScoreTicks(const TickQuestion& question, bool (*isRight)(int), int* right
 // &wrong), in order, with the right and wrong answers summed into *right
 // and *wrong.
 double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong);
+
+// ------------------------------------------------------- the wrong answers
+// Draws the "?" of a wrong answer at the design point `at`, in the font and
+// text colour in force.
+void WrongMarkAt(Pt at);
+
+// The red "?" (Times 28 bold) of each wrongly ticked answer of question
+// `question`, whose answers `ticks` are: answer k whose entry is ticked and
+// not isRight, at place(question, k).  The text colour stays red.
+void MarkWrongTicks(int question, const TickQuestion& ticks, bool (*isRight)(int), Pt (*place)(int question, int k));
+
+// The place, in design units, where the red "?" of a wrong answer stands
+// (they draw nothing): beside statement row `rowTop`; beside box k (from 1)
+// of the board of four, under it on the board of six (as DrawAnswerSlots
+// draws them).
+Pt WrongMarkPlaceAtRow(double rowTop);
+Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
 
 // ------------------------------------------------- score lines and summary
 // The numbers a score line or a summary prints, as it prints them: right

@@ -49,7 +49,7 @@ Pt WrongMark(int question, int k) {
 void Quiz8_18Click(LPARAM lParam) {
     if (ExerciseMode8_18 == ExerciseOff) return;
     const int question = QuestionOnScreen();
-    if (question < 1 || question > 6) return;
+    if (question < 1 || question > surfaces_quiz::Questions.count) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (ClickDoneButton({x, y}, ExerciseMode8_18, surfaces_quiz::Score, Illustration8_18)) return;
@@ -68,17 +68,10 @@ void Quiz8_18Click(LPARAM lParam) {
 // moves on.  Nothing is erased first.
 void surfaces_quiz::Score() {
     const int question = QuestionOnScreen();
-    if (question < 1 || question > 6) return;
-    SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
+    if (question < 1 || question > surfaces_quiz::Questions.count) return;
     int right = 0, wrong = 0;
     const double points = surfaces_quiz::Points(question, &right, &wrong);
-    for (int k = 1; k <= surfaces_quiz::Questions[question].count; ++k) {
-        const int entry = surfaces_quiz::Questions[question].Entry(k);
-        if (AnswerFlags[entry] == 0 || surfaces_quiz::IsRight(entry)) continue;
-        WrongMarkAt(WrongMark(question, k));
-    }
-    ReleaseFont();
+    MarkWrongTicks(question, surfaces_quiz::Questions[question], surfaces_quiz::IsRight, WrongMark);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode8_18 = ExerciseScoreShown;
 }
