@@ -274,6 +274,16 @@ void CheckMarkAt(Pt at, Pen pen) { DrawCheckMark(DevX(at.x), DevY(at.y), 1.0, pe
 
 void WrongMarkAt(Pt at) { TextAt(DevX(at.x), DevY(at.y), "?"); }
 
+void MarkWrongTicks(int question, const TickQuestion& ticks, bool (*isRight)(int), Pt (*place)(int question, int k)) {
+    SelectTextColour(RedText);
+    LabelFont(28, Times, Bold);
+    for (int k = 1; k <= ticks.count; ++k) {
+        const int entry = ticks.Entry(k);
+        if (AnswerFlags[entry] != 0 && !isRight(entry)) WrongMarkAt(place(question, k));
+    }
+    ReleaseFont();
+}
+
 Pt WrongMarkPlaceAtRow(double rowTop) { return {35, rowTop - 2}; }
 
 Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k) {
@@ -291,10 +301,11 @@ bool InAnswerKey(std::span<const int> key, int entry) {
     return false;
 }
 
-double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong) {
+double ScoreTicks(const TickQuestion& question, bool (*isRight)(int), int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    for (int entry = firstEntry; entry < firstEntry + count; ++entry) {
+    for (int k = 1; k <= question.count; ++k) {
+        const int entry = question.Entry(k);
         if (AnswerFlags[entry] == 0) continue;
         if (isRight(entry)) {
             *right += AnswerFlags[entry];
@@ -302,7 +313,7 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
             *wrong += AnswerFlags[entry];
         }
     }
-    return (double)(*right - *wrong) / divisor;
+    return (double)(*right - *wrong) / question.divisor;
 }
 
 namespace {

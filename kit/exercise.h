@@ -3,7 +3,8 @@
 // question shown; the layout
 // of the answer boxes and rows (AnswerLayout) and the boards drawn on it; the
 // statement rows' texts; the pointer and the hit tests; the "готово"
-// button; ticking answers (the tick squares and their ticks); the wrong answers; scoring; the score lines and
+// button; ticking answers (the tick squares and their ticks); scoring (the
+// questions' entries, TickQuestion); the wrong answers; the score lines and
 // the summary; the marks; last, what the tests read.  The layout and the
 // score last shown are read through words (AnswerLayout, ShownScore), the
 // layout written only by PrepareAnswerSlots and the words that set a part
@@ -64,15 +65,19 @@ int QuestionOnScreen();
 // that lays and deals its statement rows itself writes rowTop8 again
 // (LayStatementRows, DealStatementRows).
 
-// N places of a board, numbered 1 to N: place k is entry k - 1 of its
-// storage, and a number outside 1..N is caught as CheckedArray catches an
-// index past its end.
-template <int N>
-struct Places {
-    CheckedArray<double, N> items;
-    double& operator[](int k) { return items[k - 1]; }
-    const double& operator[](int k) const { return items[k - 1]; }
+// N things numbered 1 to N, as the exercises number their questions, rows,
+// boxes and frames: thing k is entry k - 1 of its storage, and a number
+// outside 1..N is caught as CheckedArray catches an index past its end.
+template <class T, int N>
+struct Numbered {
+    static constexpr int count = N;
+    CheckedArray<T, N> items;
+    T& operator[](int k) { return items[k - 1]; }
+    const T& operator[](int k) const { return items[k - 1]; }
 };
+// N places of a board (design units), numbered 1 to N.
+template <int N>
+using Places = Numbered<double, N>;
 // A view of a board's places of any count, numbered as they are: what a
 // word keeps that reads a column of rows it does not own.
 class PlacesSpan {
@@ -185,10 +190,9 @@ enum class PiecePlace : unsigned char {
                     // just clear of it; a piece that opens with a stop,
                     // comma or bracket follows that ink (after an index, its
                     // letter's too) a unit clear wherever its own x stands
-    AtLetter,       // an index at its own x, drawn 3 device pixels
-                    // nearer its letter (on its left) on every client
-                    // larger than 800x600, where the letters' fonts grow
-                    // by whole pixels of height
+    AtLetter,       // an index at its own x, drawn nearer its letter (on
+                    // its left) on every client larger than 800x600, where
+                    // the letter's font grows faster than the index's
     AfterPi,        // the index of the Π ending the nearest Sign piece
                     // before it: at its own x where that clears the Π's
                     // ink by a design unit, otherwise moved right just
@@ -315,10 +319,55 @@ void ClickAnswerSlots(SlotBoardOf board, Pt at, int firstEntry);
 // is drawn): a tick drawn, or erased in the white pen.
 void CheckMarkAt(Pt at, Pen pen);
 
+// ----------------------------------------------------------------- scoring
+// Whether `entry` is one of the right entries of an answer key.
+bool InAnswerKey(std::span<const int> key, int entry);
+
+// A question answered by ticks: its rows or boxes k = 1..count answer in
+// the AnswerFlags entries first + k - 1 (Entry(k)), and its points are the
+// right ticks less the wrong ones, over divisor.
+struct TickQuestion {
+    int first, count, divisor;
+    constexpr int Entry(int k) const { return first + k - 1; }
+};
+// An exercise's questions, numbered from 1 as its pages are.
+template <int N>
+using TickQuestions = Numbered<TickQuestion, N>;
+// The number of entries of a question and its divisor.
+struct QuestionSize {
+    int count, divisor;
+};
+// Questions of the sizes given, in order, their entries following one
+// another from the entry `first`.
+template <int N>
+constexpr TickQuestions<N> LayTickQuestions(int first, const QuestionSize (&sizes)[N]) {
+    TickQuestions<N> laid{};
+    for (int i = 0; i < N; ++i) {
+        laid.items.items[i] = {first, sizes[i].count, sizes[i].divisor};
+        first += sizes[i].count;
+    }
+    return laid;
+}
+
+// Counts the ticked entries of `question`: a ticked entry adds its
+// AnswerFlags word to *right when isRight(entry), else to *wrong.  Returns
+// (*right - *wrong) / question.divisor.
+double ScoreTicks(const TickQuestion& question, bool (*isRight)(int), int* right, int* wrong);
+
+// The totals of questions 1..count: the sum of their points(q, &right,
+// &wrong), in order, with the right and wrong answers summed into *right
+// and *wrong.
+double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong);
+
 // ------------------------------------------------------- the wrong answers
 // Draws the "?" of a wrong answer at the design point `at`, in the font and
 // text colour in force.
 void WrongMarkAt(Pt at);
+
+// The red "?" (Times 28 bold) of each wrongly ticked answer of question
+// `question`, whose answers `ticks` are: answer k whose entry is ticked and
+// not isRight, at place(question, k).  The text colour stays red.
+void MarkWrongTicks(int question, const TickQuestion& ticks, bool (*isRight)(int), Pt (*place)(int question, int k));
 
 // The place, in design units, where the red "?" of a wrong answer stands
 // (they draw nothing): beside statement row `rowTop`; beside box k (from 1)
@@ -326,20 +375,6 @@ void WrongMarkAt(Pt at);
 // draws them).
 Pt WrongMarkPlaceAtRow(double rowTop);
 Pt WrongMarkPlaceAtSlot(SlotBoardOf board, int k);
-
-// ----------------------------------------------------------------- scoring
-// Whether `entry` is one of the right entries of an answer key.
-bool InAnswerKey(std::span<const int> key, int entry);
-
-// Counts the ticked entries firstEntry .. firstEntry + count - 1: a ticked
-// entry adds its AnswerFlags word to *right when isRight(entry), else to
-// *wrong.  Returns (*right - *wrong) / divisor.
-double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong);
-
-// The totals of questions 1..count: the sum of their points(q, &right,
-// &wrong), in order, with the right and wrong answers summed into *right
-// and *wrong.
-double SumQuizPoints(int count, double (*points)(int, int*, int*), int* right, int* wrong);
 
 // ------------------------------------------------- score lines and summary
 // The numbers a score line or a summary prints, as it prints them: right

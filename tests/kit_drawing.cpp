@@ -715,10 +715,16 @@ TEST_F(KitSurface, ExerciseMechanics) {
     AnswerFlags[20] = AnswerFlags[21] = AnswerFlags[24] = 1;
     int right = -1, wrong = -1;
     const double points = ScoreTicks(
-        20, 6, 2, [](int e) { return e % 2 == 0; }, &right, &wrong);
+        {20, 6, 2}, [](int e) { return e % 2 == 0; }, &right, &wrong);
     EXPECT_EQ(right, 2);
     EXPECT_EQ(wrong, 1);
     EXPECT_DOUBLE_EQ(points, 0.5);
+    // Laid questions take their entries one after another, numbered from 1.
+    constexpr TickQuestions<3> laid = LayTickQuestions(20, {{6, 2}, {4, 1}, {5, 3}});
+    EXPECT_EQ(laid[1].first, 20);
+    EXPECT_EQ(laid[2].first, 26);
+    EXPECT_EQ(laid[3].Entry(5), 34);
+    EXPECT_EQ(laid[3].divisor, 3);
 }
 
 TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {

@@ -2,6 +2,7 @@
 // and the exercise 1.14 with its click handler, score panel and picture cells.
 #pragma once
 
+#include "kit/exercise.h"
 #include "kit/point.h"
 #include "platform/win.h"
 
@@ -40,15 +41,9 @@ void Score();
 void DrawDrawings(int question);
 // The answer key: entry e of AnswerFlags is a right answer (questions 1..9).
 bool IsRight(int entry);
-// First entry in AnswerFlags, number of entries and divisor (the number
-// of right options) of a question.
-struct Question {
-    int firstEntry;
-    int count;
-    int divisor;
-};
-// Question q's (q from 1 to 10).
-const Question& QuestionOf(int question);
+// Question q's entries in AnswerFlags and its divisor (the number of its
+// right options), q from 1 to 10.
+const TickQuestion& QuestionOf(int question);
 // Points of question q from the answer words as they stand; right and
 // wrong receive the counts.
 double Points(int question, int* right, int* wrong);

@@ -8,8 +8,6 @@
 // after question 10 draws the summary (DrawQuizSummary).  After the page
 // of question q is drawn QuestionOnScreen() is q, which is how the click handler
 // and the score panel know the question on the screen.
-#include <array>
-#include <iterator>
 #include <string>
 
 #include "chapters/ch01/ch01_part2.h"
@@ -25,27 +23,11 @@ namespace {
 
 // Each question's number of entries of AnswerFlags (its statements or
 // boxes) and its divisor (the number of its right options), question 1
-// first.  The questions' entries follow one another from entry 0.
-struct QuestionSize {
-    int count, divisor;
-};
-constexpr QuestionSize QuestionSizes[] = {{8, 5}, {4, 2}, {4, 3}, {6, 3}, {6, 3},
-                                          {6, 3}, {6, 3}, {6, 4}, {6, 3}, {4, 4}};
+// first, their entries following one another from entry 0.
+constexpr TickQuestions<10> Questions = LayTickQuestions(
+    0, {{8, 5}, {4, 2}, {4, 3}, {6, 3}, {6, 3}, {6, 3}, {6, 3}, {6, 4}, {6, 3}, {4, 4}});
 // The last question, the one of places.
-constexpr int LastQuestion = static_cast<int>(std::size(QuestionSizes));
-
-// The questions laid out one after another in AnswerFlags: statement or
-// box k of question q uses entry firstEntry + k - 1.
-constexpr std::array<projection_quiz::Question, LastQuestion> LaidOut() {
-    std::array<projection_quiz::Question, LastQuestion> laid{};
-    int first = 0;
-    for (std::size_t i = 0; i < laid.size(); ++i) {
-        laid[i] = {first, QuestionSizes[i].count, QuestionSizes[i].divisor};
-        first += QuestionSizes[i].count;
-    }
-    return laid;
-}
-constexpr std::array<projection_quiz::Question, LastQuestion> Questions = LaidOut();
+constexpr int LastQuestion = Questions.count;
 
 // The answer key of questions 1 to 9: the right entries.
 // clang-format off
@@ -196,25 +178,23 @@ void DrawQuizSummary() {
 
 bool projection_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-const projection_quiz::Question& projection_quiz::QuestionOf(int question) {
-    return Questions[static_cast<std::size_t>(question - 1)];
-}
+const TickQuestion& projection_quiz::QuestionOf(int question) { return Questions[question]; }
 
 double projection_quiz::Points(int question, int* right, int* wrong) {
     int r = 0, w = 0;
-    const projection_quiz::Question& q = QuestionOf(question);
+    const TickQuestion& q = Questions[question];
     if (question == LastQuestion) {
         // Question 10's places: entry k of the question holds the picture
         // put in place k, right where it is k.
         for (int k = 1; k <= q.count; ++k) {
-            if (AnswerFlags[q.firstEntry + k - 1] != k) ++w;
+            if (AnswerFlags[q.Entry(k)] != k) ++w;
         }
         r = q.count - w;
         *right = r;
         *wrong = w;
         return static_cast<double>(r) / q.count;
     }
-    return ScoreTicks(q.firstEntry, q.count, q.divisor, projection_quiz::IsRight, right, wrong);
+    return ScoreTicks(q, projection_quiz::IsRight, right, wrong);
 }
 
 // An exercise keeps its own steps: each question page puts the exercise

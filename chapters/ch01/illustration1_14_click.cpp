@@ -18,9 +18,9 @@ void ClickBoxes(double x, double y) {
     if (q == 1) {
         ClickStatementRows({x, y}, AnswerLayout().rowTop8, 8, 0);
     } else if (q == 2 || q == 3) {
-        ClickAnswerSlots(SlotBoardOf::Four, {x, y}, projection_quiz::QuestionOf(q).firstEntry);
+        ClickAnswerSlots(SlotBoardOf::Four, {x, y}, projection_quiz::QuestionOf(q).first);
     } else if (q >= 4 && q <= 9) {
-        ClickAnswerSlots(SlotBoardOf::Six, {x, y}, projection_quiz::QuestionOf(q).firstEntry);
+        ClickAnswerSlots(SlotBoardOf::Six, {x, y}, projection_quiz::QuestionOf(q).first);
     }
 }
 

@@ -32,9 +32,9 @@ void projection_quiz::Score() {
     if (question >= 1 && question <= 9) {
         LabelFont(28, Times, Bold);
         points = projection_quiz::Points(question, &right, &wrong);
-        const projection_quiz::Question& q = projection_quiz::QuestionOf(question);
+        const TickQuestion& q = projection_quiz::QuestionOf(question);
         for (int k = 1; k <= q.count; ++k) {
-            int entry = q.firstEntry + k - 1;
+            int entry = q.Entry(k);
             if (AnswerFlags[entry] != 0 && !projection_quiz::IsRight(entry)) {
                 Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);

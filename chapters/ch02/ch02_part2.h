@@ -92,11 +92,8 @@ void Score();
 // The points the exercise showed last: those of the question just scored,
 // and in the summary those of the whole exercise.
 extern double ShownPoints;
-// The answer key: the entries of AnswerFlags of question q (1 to 5) are
-// First[q] .. First[q] + Count[q] - 1.
-extern const int First[6];
-extern const int Count[6];
-extern const int Divisor[6];
+// Questions 1 to 5: their entries of AnswerFlags and their divisors.
+extern const TickQuestions<5> Questions;
 bool IsRight(int entry);
 // Ticked right and wrong entries of question q; returns the points
 // (right - wrong) / divisor.

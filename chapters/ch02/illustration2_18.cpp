@@ -15,10 +15,9 @@
 short ExerciseMode2_18 = ExerciseOff;
 double incidence_quiz::ShownPoints = 0;
 
-// Question q uses the entries First[q] .. First[q] + Count[q] - 1.
-const int incidence_quiz::First[6] = {0, 0, 8, 15, 19, 25};
-const int incidence_quiz::Count[6] = {0, 8, 7, 4, 6, 6};
-const int incidence_quiz::Divisor[6] = {1, 5, 4, 2, 3, 3};
+// Each question's number of entries and its divisor, question 1 first, their
+// entries following one another from entry 0.
+const TickQuestions<5> incidence_quiz::Questions = LayTickQuestions(0, {{8, 5}, {7, 4}, {4, 2}, {6, 3}, {6, 3}});
 
 namespace {
 
@@ -141,7 +140,7 @@ void DrawSecondQuestion() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, incidence_quiz::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(incidence_quiz::Questions.count, incidence_quiz::Points, &totalRight, &totalWrong);
     incidence_quiz::ShownPoints = points;
     const short mark = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
@@ -157,9 +156,8 @@ bool incidence_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry
 double incidence_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    if (question < 1 || question > 5) return 0;
-    return ScoreTicks(incidence_quiz::First[question], incidence_quiz::Count[question],
-                      incidence_quiz::Divisor[question], incidence_quiz::IsRight, right, wrong);
+    if (question < 1 || question > Questions.count) return 0;
+    return ScoreTicks(incidence_quiz::Questions[question], incidence_quiz::IsRight, right, wrong);
 }
 
 // The card: the questions' numbered form; its digits in the title's font

@@ -19,11 +19,17 @@ void Quiz2_18Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows({x, y}, AnswerLayout().rowTop8, 8, incidence_quiz::First[1]); break;
-    case 2: ClickStatementRows({x, y}, AnswerLayout().rowTop7, 7, incidence_quiz::First[2]); break;
-    case 3: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, incidence_quiz::First[3]); break;
+    case 1:
+        ClickStatementRows({x, y}, AnswerLayout().rowTop8, incidence_quiz::Questions[1].count,
+                           incidence_quiz::Questions[1].first);
+        break;
+    case 2:
+        ClickStatementRows({x, y}, AnswerLayout().rowTop7, incidence_quiz::Questions[2].count,
+                           incidence_quiz::Questions[2].first);
+        break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, incidence_quiz::Questions[3].first); break;
     case 4:
-    case 5: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, incidence_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, incidence_quiz::Questions[q].first); break;
     default: break;
     }
 }

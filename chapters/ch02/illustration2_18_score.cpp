@@ -5,30 +5,24 @@
 // points in one score line over the page, and switches the exercise to its
 // score mode, in which the next "готово" moves on to the next question.
 // Nothing is erased first.
-#include <iterator>
-
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
 
-// The questions the answer key holds: 1 to the last entry of Count.
-constexpr int QuestionCount = int(std::size(incidence_quiz::Count)) - 1;
-// The red "?" of a wrong answer: bold Times of this height.
-constexpr double WrongMarkHeight = 28;
-
-// Where the "?" of answer k (from 1) stands, in design units, by the layout
-// of its question: questions 1 and 2 are statement rows (1 on the eight rows
-// of rowTop, 2 on the seven of rowTop7), 3 a four-box board, 4 and 5 six-box
-// boards.  The table is by question number, from 1 as the key's Count is.
-Pt OnQuestion1Row(int k) { return WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]); }
-Pt OnQuestion2Row(int k) { return WrongMarkPlaceAtRow(AnswerLayout().rowTop7[k]); }
-Pt OnFourSlots(int k) { return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k); }
-Pt OnSixSlots(int k) { return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k); }
-using MarkPlace = Pt (*)(int k);
-constexpr MarkPlace MarkPlaceOf[] = {nullptr, OnQuestion1Row, OnQuestion2Row, OnFourSlots, OnSixSlots, OnSixSlots};
-static_assert(std::size(MarkPlaceOf) == QuestionCount + 1, "a mark place for every question");
+// Where the "?" of answer k (from 1) of a question stands, in design
+// units, by the layout of its question: questions 1 and 2 are statement
+// rows (1 on the eight rows of rowTop8, 2 on the seven of rowTop7), 3 a
+// four-box board, 4 and 5 six-box boards.
+Pt MarkPlace(int question, int k) {
+    switch (question) {
+    case 1: return WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]);
+    case 2: return WrongMarkPlaceAtRow(AnswerLayout().rowTop7[k]);
+    case 3: return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
+    default: return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k);
+    }
+}
 
 }  // namespace
 
@@ -36,18 +30,10 @@ namespace incidence_quiz {
 
 void Score() {
     const int question = QuestionOnScreen();
-    SelectTextColour(RedText);
-    LabelFont(WrongMarkHeight, Times, Bold);
     int right = 0, wrong = 0;
     ShownPoints = Points(question, &right, &wrong);
-    if (question >= 1 && question <= QuestionCount) {
-        // Answer k of the question is AnswerFlags[First[question] + k - 1].
-        for (int k = 1; k <= Count[question]; ++k) {
-            const int entry = First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !IsRight(entry)) WrongMarkAt(MarkPlaceOf[question](k));
-        }
-    }
-    ReleaseFont();
+    SelectTextColour(RedText);
+    if (question >= 1 && question <= Questions.count) MarkWrongTicks(question, Questions[question], IsRight, MarkPlace);
     DrawExerciseScoreLine(right, wrong, ShownPoints);
     ExerciseMode2_18 = ExerciseScoreShown;
 }

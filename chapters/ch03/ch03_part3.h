@@ -25,12 +25,9 @@ void Quiz3_17Click(LPARAM lParam);
 namespace positional_quiz {
 // The score panel of the question on the screen (1 to 5); sets the mode to 2.
 void Score();
-// The answer key: question q (1 to 5) uses the entries of AnswerFlags
-// First[q] .. First[q] + Count[q] - 1, answer k of
-// the question (statement row or drawing k) being entry First[q] + k - 1.
-extern const int First[6];
-extern const int Count[6];
-extern const int Divisor[6];
+// Questions 1 to 5: their entries of AnswerFlags, answer k of question q
+// (statement row or drawing k) being Questions[q].Entry(k), and divisors.
+extern const TickQuestions<5> Questions;
 bool IsRight(int entry);
 // Ticked right and wrong entries of question q; returns the points
 // (right - wrong) / divisor.

@@ -15,10 +15,9 @@
 
 short ExerciseMode3_17 = ExerciseOff;
 
-// Question q uses the entries First[q] .. First[q] + Count[q] - 1.
-const int positional_quiz::First[6] = {0, 0, 6, 12, 18, 22};
-const int positional_quiz::Count[6] = {0, 6, 6, 6, 4, 4};
-const int positional_quiz::Divisor[6] = {1, 3, 3, 3, 2, 2};
+// Each question's number of entries and its divisor, question 1 first, their
+// entries following one another from entry 0.
+const TickQuestions<5> positional_quiz::Questions = LayTickQuestions(0, {{6, 3}, {6, 3}, {6, 3}, {4, 2}, {4, 2}});
 
 namespace {
 
@@ -87,7 +86,8 @@ void DrawQuestion1() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    const double points = SumQuizPoints(5, positional_quiz::Points, &totalRight, &totalWrong);
+    const double points = SumQuizPoints(positional_quiz::Questions.count, positional_quiz::Points, &totalRight,
+                                        &totalWrong);
     const short mark = (short)positional_quiz::Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
@@ -102,9 +102,8 @@ bool positional_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entr
 double positional_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    if (question < 1 || question > 5) return 0;
-    return ScoreTicks(positional_quiz::First[question], positional_quiz::Count[question],
-                      positional_quiz::Divisor[question], positional_quiz::IsRight, right, wrong);
+    if (question < 1 || question > Questions.count) return 0;
+    return ScoreTicks(positional_quiz::Questions[question], positional_quiz::IsRight, right, wrong);
 }
 
 int positional_quiz::Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }

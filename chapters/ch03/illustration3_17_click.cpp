@@ -17,11 +17,14 @@ void Quiz3_17Click(LPARAM lParam) {
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     const int q = QuestionOnScreen();
     switch (q) {
-    case 1: ClickStatementRows({x, y}, AnswerLayout().rowTop6, 6, positional_quiz::First[1]); break;
+    case 1:
+        ClickStatementRows({x, y}, AnswerLayout().rowTop6, positional_quiz::Questions[1].count,
+                           positional_quiz::Questions[1].first);
+        break;
     case 2:
-    case 3: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, positional_quiz::First[q]); break;
+    case 3: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, positional_quiz::Questions[q].first); break;
     case 4:
-    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, positional_quiz::First[q]); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, positional_quiz::Questions[q].first); break;
     default: break;
     }
 }

@@ -21,20 +21,11 @@ Pt QuestionMarkPosition(int question, int k) {
 
 void positional_quiz::Score() {
     const int question = QuestionOnScreen();
-    SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = positional_quiz::Points(question, &right, &wrong);
-    if (question >= 1 && question <= 5) {
-        for (int k = 1; k <= positional_quiz::Count[question]; ++k) {
-            const int entry = positional_quiz::First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !positional_quiz::IsRight(entry)) {
-                const Pt at = QuestionMarkPosition(question, k);
-                WrongMarkAt(at);
-            }
-        }
-    }
-    ReleaseFont();
+    SelectTextColour(RedText);
+    if (question >= 1 && question <= positional_quiz::Questions.count)
+        MarkWrongTicks(question, positional_quiz::Questions[question], positional_quiz::IsRight, QuestionMarkPosition);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode3_17 = ExerciseScoreShown;
 }

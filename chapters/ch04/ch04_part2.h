@@ -78,11 +78,8 @@ extern short ExerciseMode4_30;
 void Quiz4_30Click(LPARAM position);
 namespace metric_quiz {
 void Score();
-// The entries of question q (1-8) in AnswerFlags: First[q] .. First[q] +
-// Count[q] - 1; points are (right - wrong) / Divisor[q].
-extern const int First[9];
-extern const int Count[9];
-extern const int Divisor[9];
+// Questions 1 to 8: their entries in AnswerFlags and their divisors.
+extern const TickQuestions<8> Questions;
 bool IsRight(int entry);
 // The points of question q; the right and wrong ticks counted.
 double Points(int question, int* right, int* wrong);

@@ -13,16 +13,19 @@
 
 short ExerciseMode4_30 = ExerciseOff;
 
-const int metric_quiz::First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
-const int metric_quiz::Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
-const int metric_quiz::Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
+// Each question's number of entries and its divisor, question 1 first,
+// their entries following one another from entry 0.
+const TickQuestions<8> metric_quiz::Questions = LayTickQuestions(
+    0, {{7, 4}, {4, 2}, {4, 2}, {4, 3}, {4, 2}, {4, 2}, {4, 2}, {4, 2}});
 
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
 
-constexpr int StepCount = 10;
+// The page after the last question's: the summary; the press after it
+// draws nothing.
+constexpr int SummaryPage = metric_quiz::Questions.count + 1;
 
 // The right entries of the eight questions.
 // clang-format off
@@ -95,25 +98,20 @@ constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic,
                                    {340, 0, Plain, ",  то", ClearOfBefore}, {395, -3, Sign, "W  ^  S", ClearOfBefore}};
 // clang-format on
 
-const StatementRow Question1[8] = {{},
-                                   MakeStatementRow(Row1),
-                                   MakeStatementRow(Row2),
-                                   MakeStatementRow(Row3),
-                                   MakeStatementRow(Row4),
-                                   MakeStatementRow(Row5),
-                                   MakeStatementRow(Row6),
-                                   MakeStatementRow(Row7)};
+const Numbered<StatementRow, 7> Statements = {
+    {{MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3), MakeStatementRow(Row4),
+      MakeStatementRow(Row5), MakeStatementRow(Row6), MakeStatementRow(Row7)}}};
 
-// The two lines of the titles of questions 2 to 8: the first at (40, 10),
-// the second at (x, 35).
+// The questions of drawings, from question 2 to the last, four each.
+constexpr int FirstDrawingQuestion = 2;
+// The two lines of their titles, Titles[k] question FirstDrawingQuestion +
+// k - 1's: the first at (40, 10), the second at (x, 35).
 struct Title {
     const char* first;
     const char* second;
     double secondX;
 };
-const Title Titles[9] = {
-    {nullptr, nullptr, 0},
-    {nullptr, nullptr, 0},
+const Numbered<Title, 7> Titles = {{{
     {"2. Покажите чертежи, где длина представленного отрезка", "видна без искажения", 420},
     {"3. Покажите чертежи,  где расстояние между прямыми", "видно без искажения.", 450},
     {"4. Отметьте чертежи,  где изображённые прямые", "взаимно  перпендикулярны", 350},
@@ -121,35 +119,37 @@ const Title Titles[9] = {
     {"6. На каком чертеже угол между представленными прямыми", "виден  без  искажения?", 430},
     {"7. Покажите чертежи,  где определена натуральная величина", "расстояния между точкой и прямой", 320},
     {"8. Покажите чертежи,  где представленные плоскости", "взаимно  перпендикулярны.", 400},
-};
+}}};
+static_assert(Titles.count == metric_quiz::Questions.count - FirstDrawingQuestion + 1, "a title for every question");
 
 void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = ExerciseAnswering;
-    // The statements over the seven rows in a random order.
-    LayStatementRows(7, AnswerLayout().top, 60);
-    DealStatementRows(7);
+    // The statements over their rows in a random order.
+    LayStatementRows(Statements.count, AnswerLayout().top, 60);
+    DealStatementRows(Statements.count);
     ClearScreen();
-    DrawStatementBand(AnswerLayout().rowTop8, 7);
+    DrawStatementBand(AnswerLayout().rowTop8, Statements.count);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные"}});
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], AnswerLayout().rowTop8[k]);
+    for (int k = 1; k <= Statements.count; ++k) DrawStatementRow(Statements[k], AnswerLayout().rowTop8[k]);
 }
 
 void DrawQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots(SlotBoardOf::Four);
-    for (int k = 1; k <= 4; ++k) metric_quiz::DrawDrawing(q, k);
+    for (int k = 1; k <= metric_quiz::Questions[q].count; ++k) metric_quiz::DrawDrawing(q, k);
     SelectTextColour(BlackText);
-    Page.Labels(25, Times, Regular,
-                {{{40, 10}, 0, 0, Titles[q].first}, {{Titles[q].secondX, 35}, 0, 0, Titles[q].second}});
+    const Title& title = Titles[q - FirstDrawingQuestion + 1];
+    Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, title.first}, {{title.secondX, 35}, 0, 0, title.second}});
 }
 
 void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(8, metric_quiz::Points, &totalRight, &totalWrong);
-    const double score = points * 0.125 * 5;
+    double points = SumQuizPoints(metric_quiz::Questions.count, metric_quiz::Points, &totalRight, &totalWrong);
+    // The points out of five: a point a question at most.
+    const double score = points / metric_quiz::Questions.count * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, score, metric_quiz::Grade(score));
@@ -163,26 +163,23 @@ bool metric_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); 
 double metric_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    if (question < 1 || question > 8) return 0;
-    return ScoreTicks(metric_quiz::First[question], metric_quiz::Count[question], metric_quiz::Divisor[question],
-                      metric_quiz::IsRight, right, wrong);
+    if (question < 1 || question > Questions.count) return 0;
+    return ScoreTicks(metric_quiz::Questions[question], metric_quiz::IsRight, right, wrong);
 }
 
 int metric_quiz::Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration4_30() {
     const int q = QuestionDue();
-    if (q > StepCount) return;
+    if (q > SummaryPage + 1) return;
     // A question drawn while a score panel is shown (a key press with its score shown)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (q >= 2 && q <= 8 && ExerciseMode4_30 != ExerciseOff) ExerciseMode4_30 = ExerciseAnswering;
+    const bool drawings = q >= FirstDrawingQuestion && q <= metric_quiz::Questions.count;
+    if (drawings && ExerciseMode4_30 != ExerciseOff) ExerciseMode4_30 = ExerciseAnswering;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (q) {
-    case 1: DrawStatementsQuestion(); break;
-    case 9: DrawQuizSummary(); break;
-    case 10: break;
-    default: DrawQuestion(q); break;
-    }
+    if (q == 1) DrawStatementsQuestion();
+    else if (drawings) DrawQuestion(q);
+    else if (q == SummaryPage) DrawQuizSummary();
     AdvanceStep();
 }

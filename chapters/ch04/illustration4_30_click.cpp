@@ -8,6 +8,14 @@
 // a point on a border is outside.
 #include "chapters/ch04/ch04_part2.h"
 
+namespace {
+// The "?" of answer k: beside statement row k on question 1, by box k on
+// the drawings' questions.
+Pt WrongMarkPlace(int question, int k) {
+    return question == 1 ? WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]) : WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
+}
+}  // namespace
+
 void Quiz4_30Click(LPARAM lParam) {
     if (ExerciseMode4_30 == ExerciseOff) return;
     const Pt pointer = PointerInDesign(lParam);
@@ -15,8 +23,11 @@ void Quiz4_30Click(LPARAM lParam) {
     if (ClickDoneButton({x, y}, ExerciseMode4_30, metric_quiz::Score, Illustration4_30)) return;
     if (ExerciseMode4_30 != ExerciseAnswering) return;
     const int q = QuestionOnScreen();
-    if (q == 1) ClickStatementRows({x, y}, AnswerLayout().rowTop8, 7, metric_quiz::First[1]);
-    else if (q >= 2 && q <= 8) ClickAnswerSlots(SlotBoardOf::Four, {x, y}, metric_quiz::First[q]);
+    if (q == 1)
+        ClickStatementRows({x, y}, AnswerLayout().rowTop8, metric_quiz::Questions[1].count,
+                           metric_quiz::Questions[1].first);
+    else if (q >= 2 && q <= metric_quiz::Questions.count)
+        ClickAnswerSlots(SlotBoardOf::Four, {x, y}, metric_quiz::Questions[q].first);
 }
 
 // The score panel of the question on the screen: a red "?" beside every
@@ -25,21 +36,11 @@ void Quiz4_30Click(LPARAM lParam) {
 // "готово" moves on.  Nothing is erased first.
 void metric_quiz::Score() {
     const int question = QuestionOnScreen();
-    SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = metric_quiz::Points(question, &right, &wrong);
-    if (question >= 1 && question <= 8) {
-        for (int k = 1; k <= metric_quiz::Count[question]; ++k) {
-            const int entry = metric_quiz::First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !metric_quiz::IsRight(entry)) {
-                const Pt at = question == 1 ? WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k])
-                                            : WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
-                WrongMarkAt(at);
-            }
-        }
-    }
-    ReleaseFont();
+    SelectTextColour(RedText);
+    if (question >= 1 && question <= metric_quiz::Questions.count)
+        MarkWrongTicks(question, metric_quiz::Questions[question], metric_quiz::IsRight, WrongMarkPlace);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode4_30 = ExerciseScoreShown;
 }

@@ -24,13 +24,11 @@ constexpr Pt QuestionTitleAt = {40, 10};
 
 // The exercise's questions, a page each, and the summary's page after
 // the last.
-constexpr int QuestionCount = 4;
+// Each question's number of entries and its divisor, question 1 first,
+// their entries following one another from entry 0.
+constexpr TickQuestions<4> Questions = LayTickQuestions(0, {{6, 3}, {9, 3}, {4, 2}, {4, 2}});
+constexpr int QuestionCount = Questions.count;
 constexpr int SummaryPage = QuestionCount + 1;
-
-// The first entry, the number of entries and the divisor of each question.
-constexpr int First[5] = {0, 0, 6, 15, 19};
-constexpr int Count[5] = {0, 6, 9, 4, 4};
-constexpr int Divisor[5] = {1, 3, 3, 2, 2};
 
 // The right entries: statements 2, 3 and 6 struck; frame 1 "эллипс",
 // frame 2 "парабола", frame 3 "гипербола"; pictures 3 and 4 of question 3;
@@ -199,7 +197,7 @@ double curves_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > QuestionCount) return 0;
-    return ScoreTicks(First[question], Count[question], Divisor[question], IsRight, right, wrong);
+    return ScoreTicks(Questions[question], IsRight, right, wrong);
 }
 
 bool curves_quiz::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }

@@ -12,11 +12,9 @@ extern short ExerciseMode8_18;
 
 void Quiz8_18Click(LPARAM lParam);
 namespace surfaces_quiz {
-// Per question 1..6: the first entry, the number of options, the divisor of
-// the points.
-extern const int First[7];
-extern const int Count[7];
-extern const int Divisor[7];
+// Questions 1 to 6: their entries in AnswerFlags (one an option) and their
+// divisors.
+extern const TickQuestions<6> Questions;
 
 void Score();
 

@@ -14,9 +14,9 @@
 
 short ExerciseMode8_18 = ExerciseOff;
 
-const int surfaces_quiz::First[7] = {0, 0, 6, 10, 16, 20, 24};
-const int surfaces_quiz::Count[7] = {0, 6, 4, 6, 4, 4, 7};
-const int surfaces_quiz::Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
+// Each question's number of options and its divisor, question 1 first,
+// their entries following one another from entry 0.
+const TickQuestions<6> surfaces_quiz::Questions = LayTickQuestions(0, {{6, 3}, {4, 2}, {6, 3}, {4, 2}, {4, 2}, {7, 4}});
 
 namespace {
 
@@ -188,8 +188,7 @@ double surfaces_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > QuestionCount) return 0;
-    return ScoreTicks(surfaces_quiz::First[question], surfaces_quiz::Count[question], surfaces_quiz::Divisor[question],
-                      surfaces_quiz::IsRight, right, wrong);
+    return ScoreTicks(surfaces_quiz::Questions[question], surfaces_quiz::IsRight, right, wrong);
 }
 
 int surfaces_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }

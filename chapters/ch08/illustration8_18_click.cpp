@@ -27,9 +27,9 @@ bool InRowTick(double x, double y, double tickX, int k) {
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
 void ClickNames(double x, double y, int question, double tickX) {
-    for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
+    for (int k = 1; k <= surfaces_quiz::Questions[question].count; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(surfaces_quiz::First[question] + k - 1, {tickX + 5, AnswerLayout().rowTop8[k] + 9});
+        ToggleAnswer(surfaces_quiz::Questions[question].Entry(k), {tickX + 5, AnswerLayout().rowTop8[k] + 9});
         return;
     }
 }
@@ -49,16 +49,16 @@ Pt WrongMark(int question, int k) {
 void Quiz8_18Click(LPARAM lParam) {
     if (ExerciseMode8_18 == ExerciseOff) return;
     const int question = QuestionOnScreen();
-    if (question < 1 || question > 6) return;
+    if (question < 1 || question > surfaces_quiz::Questions.count) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (ClickDoneButton({x, y}, ExerciseMode8_18, surfaces_quiz::Score, Illustration8_18)) return;
     if (ExerciseMode8_18 != ExerciseAnswering) return;
     switch (question) {
-    case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::First[1], surfaces_quiz::DrawStatement); break;
+    case 1: ClickStrikeRows({x, y}, Strikes, surfaces_quiz::Questions[1].first, surfaces_quiz::DrawStatement); break;
     case 3: ClickNames(x, y, 3, 460); break;
     case 6: ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_quiz::First[question]); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_quiz::Questions[question].first); break;
     }
 }
 
@@ -68,17 +68,10 @@ void Quiz8_18Click(LPARAM lParam) {
 // moves on.  Nothing is erased first.
 void surfaces_quiz::Score() {
     const int question = QuestionOnScreen();
-    if (question < 1 || question > 6) return;
-    SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
+    if (question < 1 || question > surfaces_quiz::Questions.count) return;
     int right = 0, wrong = 0;
     const double points = surfaces_quiz::Points(question, &right, &wrong);
-    for (int k = 1; k <= surfaces_quiz::Count[question]; ++k) {
-        const int entry = surfaces_quiz::First[question] + k - 1;
-        if (AnswerFlags[entry] == 0 || surfaces_quiz::IsRight(entry)) continue;
-        WrongMarkAt(WrongMark(question, k));
-    }
-    ReleaseFont();
+    MarkWrongTicks(question, surfaces_quiz::Questions[question], surfaces_quiz::IsRight, WrongMark);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode8_18 = ExerciseScoreShown;
 }

@@ -20,12 +20,9 @@ void Score();
 // colour, which covers the statement's strike lines.
 void DrawStatement(int k);
 
-// The answer key: question q (1-8) has the AnswerFlags words
-// First[q] .. First[q] + Count[q] - 1, box k
-// in word first + k - 1, and its points are (right - wrong) / divisor.
-extern const int First[9];
-extern const int Count[9];
-extern const int Divisor[9];
+// Questions 1 to 8: their AnswerFlags words, box k of question q in word
+// Questions[q].Entry(k) (words 1-42), and their divisors.
+extern const TickQuestions<8> Questions;
 bool IsRight(int slot);
 double Points(int question, int* right, int* wrong);
 // The mark of the final points: above 1.9 gives 2, above 2.9 3, above 3.9

@@ -6,7 +6,7 @@
 // page; the press after it draws nothing.  While
 // question q is on the screen QuestionOnScreen() is q, which is how the click
 // handler and the score panel know the question shown.  Box k of question
-// q is the AnswerFlags word surfaces_meet_quiz::First[q] + k - 1 (words 1-42); the
+// q is the AnswerFlags word surfaces_meet_quiz::Questions[q].Entry(k) (words 1-42); the
 // mouse side is in illustration10_24_click.cpp, the pages of questions 2
 // and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
 // 7 and 8 in the other illustration10_24_*.cpp files.
@@ -17,11 +17,10 @@
 short ExerciseMode10_24 = ExerciseOff;
 
 // Words 1-6, 7-11, 12-15, 16-19, 20-25, 26-32, 33-38, 39-42.
-const int surfaces_meet_quiz::First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
-const int surfaces_meet_quiz::Count[9] = {0, 6, 5, 4, 4, 6, 7, 6, 4};
 // Each question divides by its number of right boxes, so that it is worth
 // one point; question 2 has one right option among five.
-const int surfaces_meet_quiz::Divisor[9] = {1, 3, 1, 2, 2, 3, 4, 3, 2};
+const TickQuestions<8> surfaces_meet_quiz::Questions = LayTickQuestions(
+    1, {{6, 3}, {5, 1}, {4, 2}, {4, 2}, {6, 3}, {7, 4}, {6, 3}, {4, 2}});
 
 using namespace surfaces_meet_quiz;
 
@@ -185,9 +184,8 @@ bool surfaces_meet_quiz::IsRight(int slot) { return InAnswerKey(RightSlots, slot
 double surfaces_meet_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
-    if (question < 1 || question > 8) return 0;
-    return ScoreTicks(surfaces_meet_quiz::First[question], surfaces_meet_quiz::Count[question],
-                      surfaces_meet_quiz::Divisor[question], surfaces_meet_quiz::IsRight, right, wrong);
+    if (question < 1 || question > Questions.count) return 0;
+    return ScoreTicks(surfaces_meet_quiz::Questions[question], surfaces_meet_quiz::IsRight, right, wrong);
 }
 
 int surfaces_meet_quiz::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }

@@ -46,12 +46,27 @@ void ClickToggleRows(double x, double y, int n, double left, int first) {
 }
 
 
+// Where the "?" of answer k of question q stands: beside row k on the row
+// pages (questions 1, 2, 5 and 6, each at its column), by box k on the
+// boards (question 7's of six, the others' of four).
+Pt WrongMarkPlace(int q, int k) {
+    const double rowY = AnswerLayout().rowTop8[k] - 2;
+    switch (q) {
+    case 1: return {35, rowY};
+    case 2:
+    case 5: return {395, rowY};
+    case 6: return {40, rowY};
+    case 7: return WrongMarkPlaceAtSlot(SlotBoardOf::Six, k);
+    default: return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
+    }
+}
+
 }  // namespace
 
 void Quiz10_24Click(LPARAM lParam) {
     if (ExerciseMode10_24 == ExerciseOff) return;
     const int q = QuestionOnScreen();
-    if (q < 1 || q > 8) return;
+    if (q < 1 || q > surfaces_meet_quiz::Questions.count) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
     if (ClickDoneButton({x, y}, ExerciseMode10_24, surfaces_meet_quiz::Score, Illustration10_24)) return;
@@ -59,10 +74,14 @@ void Quiz10_24Click(LPARAM lParam) {
     switch (q) {
     case 1: ClickStrikeRows({x, y}, Strikes, 1, surfaces_meet_quiz::DrawStatement); break;
     case 2: ClickQuestion2(x, y); break;
-    case 5: ClickToggleRows(x, y, 6, 415, surfaces_meet_quiz::First[5]); break;
-    case 6: ClickToggleRows(x, y, 7, 60, surfaces_meet_quiz::First[6]); break;
-    case 7: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, surfaces_meet_quiz::First[7]); break;
-    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_meet_quiz::First[q]); break;
+    case 5:
+        ClickToggleRows(x, y, surfaces_meet_quiz::Questions[5].count, 415, surfaces_meet_quiz::Questions[5].first);
+        break;
+    case 6:
+        ClickToggleRows(x, y, surfaces_meet_quiz::Questions[6].count, 60, surfaces_meet_quiz::Questions[6].first);
+        break;
+    case 7: ClickAnswerSlots(SlotBoardOf::Six, {x, y}, surfaces_meet_quiz::Questions[7].first); break;
+    default: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, surfaces_meet_quiz::Questions[q].first); break;
     }
 }
 
@@ -72,21 +91,10 @@ void Quiz10_24Click(LPARAM lParam) {
 // ExerciseScoreShown, in which the next "готово" moves on.
 void surfaces_meet_quiz::Score() {
     const int q = QuestionOnScreen();
-    if (q < 1 || q > 8) return;
-    SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
+    if (q < 1 || q > surfaces_meet_quiz::Questions.count) return;
     int right = 0, wrong = 0;
     const double points = surfaces_meet_quiz::Points(q, &right, &wrong);
-    // The column of the marks on the row pages.
-    static const double RowMarkX[9] = {0, 35, 395, 0, 0, 395, 40, 0, 0};
-    for (int k = 1; k <= surfaces_meet_quiz::Count[q]; ++k) {
-        const int slot = surfaces_meet_quiz::First[q] + k - 1;
-        if (AnswerFlags[slot] == 0 || surfaces_meet_quiz::IsRight(slot)) continue;
-        if (RowMarkX[q] > 0) WrongMarkAt({RowMarkX[q], AnswerLayout().rowTop8[k] - 2});
-        else if (q == 7) WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Six, k));
-        else WrongMarkAt(WrongMarkPlaceAtSlot(SlotBoardOf::Four, k));
-    }
-    ReleaseFont();
+    MarkWrongTicks(q, surfaces_meet_quiz::Questions[q], surfaces_meet_quiz::IsRight, WrongMarkPlace);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode10_24 = ExerciseScoreShown;
 }

@@ -18,11 +18,11 @@ namespace {
 constexpr int RightEntries[] = {1, 2, 3, 4, 9, 19, 21, 26, 27, 28};
 bool IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-// The ticked groups: first entry, count and divisor of the points.
-struct TickGroup {
-    int first, count, divisor;
-};
-const TickGroup Groups[6] = {{}, {1, 8, 4}, {9, 4, 1}, {}, {18, 9, 3}, {27, 4, 2}};
+// Each question's number of entries and its divisor, question 1 first,
+// their entries following one another from entry 1.  Question 3's five
+// entries hold the stage shown at each position and are scored by position
+// (Points), over its five positions.
+constexpr TickQuestions<5> Questions = LayTickQuestions(1, {{8, 4}, {4, 1}, {5, 5}, {9, 3}, {4, 2}});
 
 // The name boxes of question 4 lie d units below the frames' bottom.
 const double NameBoxDy[3] = {30, 95, 160};
@@ -117,15 +117,15 @@ double developments_quiz::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question == 3) {
-        for (int p = 1; p <= 5; ++p) {
-            if (AnswerFlags[12 + p] == p) ++*right;
+        const TickQuestion& stages = Questions[3];
+        for (int p = 1; p <= stages.count; ++p) {
+            if (AnswerFlags[stages.Entry(p)] == p) ++*right;
             else ++*wrong;
         }
-        return (double)(*right - *wrong) / 5;
+        return (double)(*right - *wrong) / stages.divisor;
     }
-    if (question < 1 || question > 5) return 0;
-    const TickGroup& g = Groups[question];
-    return ScoreTicks(g.first, g.count, g.divisor, IsRight, right, wrong);
+    if (question < 1 || question > Questions.count) return 0;
+    return ScoreTicks(Questions[question], IsRight, right, wrong);
 }
 
 int developments_quiz::Grade(int right, int wrong) {
@@ -147,11 +147,11 @@ void Quiz11_18Click(LPARAM position) {
     if (ClickDoneButton({x, y}, ExerciseMode11_18, developments_quiz::Score, Illustration11_18, DoneCorner(q))) return;
     if (ExerciseMode11_18 != ExerciseAnswering) return;
     switch (q) {
-    case 1: ClickRows(x, y, 60, 8, 1); break;
-    case 2: ClickRows(x, y, 470, 4, 9); break;
+    case 1: ClickRows(x, y, 60, Questions[1].count, Questions[1].first); break;
+    case 2: ClickRows(x, y, 470, Questions[2].count, Questions[2].first); break;
     case 3: ClickStages(x, y); break;
     case 4: ClickNameBox(x, y); break;
-    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, 27); break;
+    case 5: ClickAnswerSlots(SlotBoardOf::Four, {x, y}, Questions[5].first); break;
     default: break;
     }
 }
@@ -204,7 +204,7 @@ void developments_quiz::Score() {
 
 void developments_quiz::FinalPage() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, developments_quiz::Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(Questions.count, developments_quiz::Points, &totalRight, &totalWrong);
     points = points * 0.2 * 5;
     // The whole screen in the colour of the answer band, outlined in the
     // pen of that colour, so that no line of the last page frames it.
