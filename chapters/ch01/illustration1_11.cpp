@@ -10,6 +10,7 @@
 // Each scene keeps its points in a table of its own in design units.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <numbers>
 
 #include "chapters/ch01/ch01_part2.h"
@@ -362,35 +363,19 @@ void ReducedCoefficients() {
     Text1_11Page5();
 }
 
-void IsometricCube() {
-    DrawCubeView(0);
-    Text1_11Page6();
+// The cube in the four standard axonometries, one a press (StepRepeat
+// tells which: isometric, dimetric, oblique dimetric, oblique isometric),
+// each with its page.
+void (*const CubePages[])() = {Text1_11Page6, Text1_11Page7, Text1_11Page8, Text1_11Page9};
+static_assert(std::size(CubePages) == std::size(Views));
+void CubeInAxonometry() {
+    DrawCubeView(StepRepeat());
+    CubePages[StepRepeat()]();
 }
 
-void DimetricCube() {
-    DrawCubeView(1);
-    Text1_11Page7();
-}
-
-void ObliqueDimetricCube() {
-    DrawCubeView(2);
-    Text1_11Page8();
-}
-
-void ObliqueIsometricCube() {
-    DrawCubeView(3);
-    Text1_11Page9();
-}
-
-const StepRoutine Steps[] = {FigureProjectedOntoPlane,
-                             PointByCoordinatePolylines,
-                             DistortionCoefficients,
-                             RelationOfCoefficients,
-                             ReducedCoefficients,
-                             IsometricCube,
-                             DimetricCube,
-                             ObliqueDimetricCube,
-                             ObliqueIsometricCube};
+const StepRoutine Steps[] = {FigureProjectedOntoPlane, PointByCoordinatePolylines, DistortionCoefficients,
+                             RelationOfCoefficients,   ReducedCoefficients,        CubeInAxonometry,
+                             CubeInAxonometry,         CubeInAxonometry,           CubeInAxonometry};
 
 }  // namespace
 

@@ -140,7 +140,7 @@ void AxisA() { FigureA::plan.ProjectionAxis(FigureA::AxisY, 380); }
 void MarksA() {
     using namespace FigureA;
     Select(ColorBrush(DarkBlue));
-    for (int k = 0; k < 3; ++k) {
+    for (int k : {A, B, C}) {
         plan.Dot(k);
         front.Dot(k);
     }

@@ -143,7 +143,10 @@ std::span<const Section> SectionsThrough(int last) {
     }
     return {Sections, n};
 }
-OffsetPoint MarkPlaceOf(int i) { return OffsetPoint(i, 1, 0); }  // a mark one unit right of its point
+// Where the figure draws the marks of some of the sections' points (plans,
+// poles and centres): SectionMarkShift to the right of them.
+constexpr double SectionMarkShift = 1;
+OffsetPoint MarkPlaceOf(int i) { return OffsetPoint(i, SectionMarkShift, 0); }
 
 void SphereHK() {
     Select(ThickPen(Black));
@@ -665,7 +668,7 @@ void SectionScene::Compute() {
     d.Set(SectionCentreOnTrace, traceX, centreRayY);
     d.Set(SectionLeftOnTrace, traceX, leftRayY);
     d.Set(SectionRightOnTrace, traceX, rightRayY);
-    d.Set(SectionMiddleOnTrace, traceX, (leftRayY + rightRayY) / 2);
+    d.Midpoint(SectionMiddleOnTrace, SectionLeftOnTrace, SectionRightOnTrace);
     cut.onAxisY = Enlarged.Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + levelDrop;
     cut.centreY = Enlarged.Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) +
                   levelDrop;

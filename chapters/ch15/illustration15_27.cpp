@@ -530,7 +530,7 @@ void ComputeConeScene() {
     const double sideSlope = d.Slope(ConeA, ConeC);
     d.Meet(BaseCentre, ConeE, diagonalSlope, ConeA, sideSlope);
     const double slopeToD = d.Slope(OneAndHeight, D);
-    Table[ApexLevel].y = Table[OneAndHeight].y + slopeToD * (Table[BaseCentre].x - Table[OneAndHeight].x);
+    Table[ApexLevel].y = PointAtX(d.Stored(OneAndHeight), slopeToD, Table[BaseCentre].x).y;
     d.Set(RadiusBarStart, RadiusBarPlace);
     d.Set(RadiusBarEnd, RadiusBarPlace.x + 2 * radius, RadiusBarPlace.y);
     d.Set(HeightBarStart, HeightBarPlace);
@@ -545,7 +545,7 @@ void ComputeConeScene() {
     d.PointAt(PlanE1, PlanS, PlanE, BeyondShare);
     d.PointAt(PlanC1, PlanS, PlanC, BeyondShare);
     d.Set(PlanO, (Table[PlanE1].x + Table[PlanC1].x) / 2, Table[PlanE1].y - (Table[PlanC1].x - Table[PlanE1].x) / 2);
-    const Pt plan1 = Meet({Table[PlanO].x, Table[PlanO].y}, d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
+    const Pt plan1 = Meet(d.Stored(PlanO), d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
     Table[Plan1].x = plan1.x;
 }
 
