@@ -69,7 +69,7 @@ void Construct() {
     plan.Set(A, PlanGiven(AGiven));
     plan.Midpoint(B, SigmaStart, SigmaEnd);
     P[B].z = GroundY - BHeight * Unit;
-    const double kSigma = PlanSlopeSigma(), k45 = (1 + kSigma) / (1 - kSigma);  // k45: at 45° to Σ'
+    const double kSigma = PlanSlopeSigma(), k45 = SlopeTurnedBy(kSigma, 1);  // k45: at 45° to Σ'
     plan.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
     plan.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
     plan.Meet(ConeBaseRim2, A, kSigma, B, k45);
