@@ -158,7 +158,6 @@ const LabelInView CentreOnNewViewIndices[] = {{&plan, {CNew, -32, -27, "C' = O'"
 const LabelInView CutCircleNames[] = {{&plan, {CutCircleLeft, -16, -18, "r"}}};
 const LabelInView TangencyOnNewViewNames[] = {{&plan, {OneNew, -11, 10, "1'"}}};
 const LabelInView SpherePlanNames[] = {{&plan, {O, 6, 3, "O'"}}};
-const LabelInView ResultNames[] = {{&plan, {O, 6, 3, "O'"}}};
 
 void LabelsOfLineAAndO() { LabelsInViews(20, Times, Italic, LineAAndONames); }
 
@@ -373,7 +372,7 @@ void Result() {
     front.Dot(One, Red);
     plan.Dot(One, Red);
     LabelsOfLineAAndO();
-    LabelsInViews(20, Times, Italic, ResultNames);
+    LabelsInViews(20, Times, Italic, SpherePlanNames);
     NamesOfOne();
     Text14_13Page1();
     Text14_13Page2();

@@ -254,7 +254,7 @@ void HorizontalThroughM() {
     LabelsInViews(20, Times, Italic, HorizontalThroughMNames);
 }
 
-const TableLabel PointsOneTwoPlanPlanLabels[] = {{Two, -5, 4, "2'"}};
+const TableLabel PointsOneTwoPlanLabels[] = {{Two, -5, 4, "2'"}};
 void PointsOneTwoPlan() {
     plan.Line(OliveLevelPen, M, One);
     plan.Line(TealFrontalPen, plan.Stored(M), plan.Stored(Two));
@@ -263,17 +263,17 @@ void PointsOneTwoPlan() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, M, Two});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
-    plan.Labels(16, Times, Regular, PointsOneTwoPlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanLabels);
     Text14_21Page5();
 }
 
-const TableLabel PointOneFrontFrontLabels[] = {{One, 7, 3, "1''"}};
+const TableLabel PointOneFrontLabels[] = {{One, 7, 3, "1''"}};
 void PointOneFront() {
     plan.Line(ThickLinkPen, plan.Stored(One), front.Stored(One));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, PointOneFrontFrontLabels);
+    front.Labels(16, Times, Regular, PointOneFrontLabels);
 }
 
 void PointTwoFront() {

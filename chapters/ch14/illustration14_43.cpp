@@ -261,14 +261,14 @@ void LineB() {
     Text14_43Page3();
 }
 
-const TableLabel PointsTwoThreeFrontFrontLabels[] = {{Two, 0, -20, "2''"}, {Three, -18, -19, "3''"}};
+const TableLabel PointsTwoThreeFrontLabels[] = {{Two, 0, -20, "2''"}, {Three, -18, -19, "3''"}};
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, PointsTwoThreeFrontFrontLabels);  // 3'' on the axis X
+    front.Labels(16, Times, Regular, PointsTwoThreeFrontLabels);  // 3'' on the axis X
 }
 
-const TableLabel PointsTwoThreePlanPlanLabels[] = {{Two, -1, 3, "2'"}, {Three, -1, 3, "3'"}};
+const TableLabel PointsTwoThreePlanLabels[] = {{Two, -1, 3, "2'"}, {Three, -1, 3, "3'"}};
 void PointsTwoThreePlan() {
     TwoViewLink(ThinPen(Green), front, plan, Two);
     plan.Line(ThinPen(Green), FStart, Three);
@@ -277,7 +277,7 @@ void PointsTwoThreePlan() {
     Select(ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
-    plan.Labels(16, Times, Regular, PointsTwoThreePlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointsTwoThreePlanLabels);
 }
 
 void GeneratorsFourFive() {

@@ -436,12 +436,12 @@ void LevelPlaneThroughLineM() {
     front.Labels(16, Times, Regular, LevelPlaneThroughLineMFrontLabels);
 }
 
-const TableLabel PointThreePlanPlanLabels[] = {{Three, 9, -18, "3'"}};
+const TableLabel PointThreePlanLabels[] = {{Three, 9, -18, "3'"}};
 void PointThreePlan() {
     front.Line(EmeraldPen, front.Stored(Three), plan.Stored(Three));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
-    plan.Labels(16, Times, Regular, PointThreePlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointThreePlanLabels);
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
