@@ -259,7 +259,7 @@ void Given() {
     plan.Line(ThickPen(DarkBlue), H2Start, H2End);
     for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(ThinPen(DarkGreen), front, plan, i);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
-    plan.Dots({FStart, H1Start, H2Start});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
     SelectTextColour(BlackText);
     // The names front and plan in turn, the indices after them.
     LabelsInViews(20, Times, Italic, GivenNames);

@@ -234,7 +234,7 @@ void Given() {
     plan.Line(FigurePen, A, B);                  // A'B'
     TwoViewLink(ThickLinkPen, plan, front, B);
     plan.Dots(PointPen, ColorBrush(White), {A, B});
-    front.Dots({B});
+    front.Dots(PointPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(22, Symbol, Regular, GivenNames2);
@@ -362,7 +362,7 @@ void Result() {
     plan.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
     plan.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
     hCorners.Dots(PointPen, ColorBrush(White), {BBarred, ABarred, CBarred, A, B, C});
-    fCorners.Dots({A, B, C});
+    fCorners.Dots(PointPen, ColorBrush(White), {A, B, C});
     LabelsInViews(20, Times, Italic, ResultNames);
 }
 

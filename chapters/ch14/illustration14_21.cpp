@@ -212,7 +212,7 @@ void Given() {
     plan.Line(GivenPen, A, S1PlanEnd);    // s1'
     front.Line(GivenPen, B, S2FrontEnd);  // s2''
     plan.Dots(PointPen, ColorBrush(White), {A, B});
-    front.Dots({A, B});
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     PathName(plan.Stored(A), 90, -75, "s'", "1");
@@ -224,7 +224,7 @@ void Idea() {
     plan.Line(GivenPen, A, B);
     front.Line(GivenPen, A, B);
     plan.Dots(PointPen, ColorBrush(White), {A, B});
-    front.Dots({A, B});
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     Text14_21Page2();
 }
 

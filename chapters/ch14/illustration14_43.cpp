@@ -203,10 +203,8 @@ void Given() {
     GivenLinesAB(front, plan, FStart, FEnd, AStart, Three);
     TwoViewLink(ThinPen(Green), front, plan, FStart);
     TwoViewLink(ThinPen(Green), front, plan, AStart);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
-    plan.Dots({FStart}, 2);
-    front.Dots({AStart}, 2);
-    plan.Dots({AStart}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart, AStart}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart, AStart}, 2);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_43Page1();
@@ -306,7 +304,7 @@ void PointsAA1() {
     ClearScreen();
     GivenLinesAB(front, plan, FStart, FEnd, AStart, Three);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
-    front.Dots({A1, A});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, PointsAA1Names);
     LabelsInViews(19, Times, Italic, PointsAA1NamesOfA);
