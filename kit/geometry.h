@@ -45,6 +45,12 @@ Pt Meet(Pt a, double ka, Pt b, double kb);
 // The foot of the perpendicular from p on the line through `through` of
 // slope k: where that line meets the normal through p (Meet).
 Pt PerpendicularFoot(Pt p, Pt through, double k);
+// The slope of the line turned from a line of slope k by the angle whose
+// tangent is t (toward larger slopes for t > 0, smaller for t < 0):
+// (k + t) / (1 - k t), infinite where the turned line is upright.  The
+// generators of a cone at a given angle to its axis, the lines at 45° to
+// a trace.
+inline double SlopeTurnedBy(double k, double t) { return Quotient(k + t, 1 - k * t); }
 
 // -------------------------------------------------------- points along a line
 // The point of the line through `through` of slope k whose x is x.

@@ -346,11 +346,11 @@ extern PointTable<PointCount> P;
 // a by its start and its ends in the two views, A; V where q meets the axis
 // (its Y is the axis's), points 1 and 2 of the line 12, B and the ends of
 // b; the ends of the arcs that mark the equal angles of q' and q'' with the
-// axis (ArcOnQ keeps the point of q' in Y, that of q'' in Z).
+// axis (ArcOnQ on q', ArcOnQFront on q'', its mirror image in the axis).
 namespace equally_inclined {
 // clang-format off
-enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V, One, Two, B, BEnd, BStart, ArcOnQ, ArcOnAxis,
-             PointCount };
+enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V, One, Two, B, BEnd, BStart, ArcOnQ, ArcOnQFront,
+             ArcOnAxis, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equally_inclined

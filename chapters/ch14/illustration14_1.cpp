@@ -203,24 +203,16 @@ void TrianglesAtC1C2() {
     front.Path({A, C2, B});
 }
 void TriangleMarks() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
-    front.Dots({C1});
-    plan.Dots({C2});
-    front.Dots({C2});
-    plan.Dots({A});
-    front.Dots({A});
-    plan.Dots({B});
-    front.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2, A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2, A, B});
 }
 void LabelsOfC1C2() {
     LabelsInViews(20, Times, Italic, C1C2Names);
     LabelsInViews(14, Times, Regular, C1C2Indices);
 }
 void MarksAB() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Dots({A});
-    plan.Dots({B});
-    front.Dots({B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
 void Given() {
@@ -239,7 +231,7 @@ void Given() {
 
 void MidpointO() {
     front.Dots(ThinPen(Red), ColorBrush(White), {O});
-    plan.Dots({O});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {O});
     LabelsInViews(20, Times, Italic, MidpointONames);
     Text14_1Page2();
 }
@@ -355,7 +347,7 @@ void LineAOnNewView() {
     plan.Line(ThinPen(Red), foot0, plan.Stored(LineAStartNew));
     plan.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
-    plan.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
     LabelsInViews(21, Times, Italic, LineAOnNewViewNames);
     plan.LabelBar(LineAStartNew, -8, 9, 17);
 }
@@ -388,10 +380,8 @@ void VerticesBack() {
     front.PathTo(C1);
     plan.Line(EmeraldPen, C2New, C2);
     front.PathTo(C2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
-    front.Dots({C1});
-    plan.Dots({C2});
-    front.Dots({C2});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2});
     LabelsOfC1C2();
 }
 

@@ -151,7 +151,7 @@ void Construct() {
 
 void MarksS() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
-    front.Dots({S});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
 }
 
 // The labels of the points, in the order the steps set them.

@@ -259,7 +259,7 @@ void Given() {
     plan.Line(ThickPen(DarkBlue), H2Start, H2End);
     for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(ThinPen(DarkGreen), front, plan, i);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
-    plan.Dots({FStart, H1Start, H2Start});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
     SelectTextColour(BlackText);
     // The names front and plan in turn, the indices after them.
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -326,13 +326,13 @@ void LineBFront() {
     front.Labels(20, Times, Italic, {{Pt{P[AStart].x + 15, P[BStart].z + 4}, 0, 0, "b''"}});
 }
 
-const TableLabel LineAFrontFrontNames[] = {{AStart, 30, -20, "a''"}};
+const TableLabel LineAFrontNames[] = {{AStart, 30, -20, "a''"}};
 void LineAFront() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, AStart);
     TwoViewLink(ThinPen(DarkGreen), plan, front, AEnd);
     front.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({plan.Stored(AStart), plan.Stored(AEnd), front.Stored(AStart), front.Stored(AEnd)});
-    front.Labels(20, Times, Italic, LineAFrontFrontNames);
+    front.Labels(20, Times, Italic, LineAFrontNames);
 }
 
 // X2 perpendicular to f'', beyond its end.

@@ -158,7 +158,6 @@ const LabelInView CentreOnNewViewIndices[] = {{&plan, {CNew, -32, -27, "C' = O'"
 const LabelInView CutCircleNames[] = {{&plan, {CutCircleLeft, -16, -18, "r"}}};
 const LabelInView TangencyOnNewViewNames[] = {{&plan, {OneNew, -11, 10, "1'"}}};
 const LabelInView SpherePlanNames[] = {{&plan, {O, 6, 3, "O'"}}};
-const LabelInView ResultNames[] = {{&plan, {O, 6, 3, "O'"}}};
 
 void LabelsOfLineAAndO() { LabelsInViews(20, Times, Italic, LineAAndONames); }
 
@@ -223,7 +222,7 @@ void Given() {
     TwoViewLink(ThinPen(DarkGreen), front, plan, LineAEnd);
     CentreLinesAbout(front.Stored(O));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd, O});
-    plan.Dots({LineAEnd});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd});
     SelectTextColour(BlackText);
     LabelsOfLineAAndO();
     Text14_13Page1();
@@ -241,7 +240,7 @@ void NewAxisX1() {
     LineBetweenViews(ThinPen(DarkGreen), front, LineAEnd, plan, LineAEndNew);
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
-    front.Dots({LineAEnd});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd});
     plan.TurnedLabel(20, Times, Regular, 50.0, X1Start, -20, -18, "X");
     plan.TurnedLabel(14, Times, Regular, 50.0, X1Start, -1, -21, "1");
     Text14_13Page3();
@@ -257,7 +256,7 @@ void LineAOnNewView() {
     plan.Line(ThinPen(DarkGreen), LineAStartOnX1, LineAStartNew);
     plan.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew, LineAStart, LineAStartNew});
-    front.Dots({LineAStart});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart});
     plan.LabelBar(LineAEndNew, -70, -57, 10);
     LabelsInViews(20, Times, Italic, LineAOnNewViewNames);
 }
@@ -324,7 +323,7 @@ void SpherePlan() {
     plan.Line(ThinPen(DarkGreen), onAxis, plan.Stored(O));
     plan.Circle(ThickPen(DarkBlue), plan.Stored(O), SphereRadius);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
-    plan.Dots({O, CNew});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O, CNew});
     LabelsInViews(20, Times, Italic, SpherePlanNames);
 }
 
@@ -347,7 +346,7 @@ void TangencyBack() {
     // From the new view up to 1'' and down to 1': links across the views.
     plan.Path(EmeraldPen, {plan.Stored(OneNew), front.Stored(One), plan.Stored(One)});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OneNew, One});
-    front.Dots({One});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One});
     NamesOfOne();
 }
 
@@ -355,7 +354,7 @@ void RadiusToTangency() {
     front.Line(ThinPen(Red), O, One);
     plan.Line(ThinPen(Red), O, One);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
-    plan.Dots({O});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
 }
 
 // The solved drawing alone.
@@ -373,7 +372,7 @@ void Result() {
     front.Dot(One, Red);
     plan.Dot(One, Red);
     LabelsOfLineAAndO();
-    LabelsInViews(20, Times, Italic, ResultNames);
+    LabelsInViews(20, Times, Italic, SpherePlanNames);
     NamesOfOne();
     Text14_13Page1();
     Text14_13Page2();

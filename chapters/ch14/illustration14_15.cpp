@@ -265,10 +265,10 @@ const LabelInView NMNames[] = {{&plan, {One, 3, -38, "n'"}},
                                {&front, {One, 26, -45, "n''"}},
                                {&front, {Seven, 165, -85, "m''"}},
                                {&plan, {Four, -50, -30, "m'"}}};
-const LabelInView ViewOneLabelsNames[] = {{&plan, {AView1, -25, -10, "A''"}},
-                                          {&plan, {BView1, 8, 3, "B''"}},
-                                          {&plan, {CView1, 8, -8, "C''"}}};
-const LabelInView ViewOneLabelsNames2[] = {{&plan, {FourView1, -50, 3, "a''"}}, {&plan, {FourView1, -40, -46, "m''"}}};
+const LabelInView ViewOneNames[] = {{&plan, {AView1, -25, -10, "A''"}},
+                                    {&plan, {BView1, 8, 3, "B''"}},
+                                    {&plan, {CView1, 8, -8, "C''"}}};
+const LabelInView ViewOneLineNames[] = {{&plan, {FourView1, -50, 3, "a''"}}, {&plan, {FourView1, -40, -46, "m''"}}};
 const LabelInView X1Names[] = {{&plan, {X1End, -10, -20, "X"}}};
 const LabelInView X1Indices[] = {{&plan, {X1End, 3, -12, "1"}}};
 const LabelInView SlopeLineNInPlanNames[] = {{&plan, {One, 3, -38, "n'"}}};
@@ -287,11 +287,6 @@ const LabelInView PlanOfMNames2[] = {{&plan, {Four, -50, -30, "m'"}}};
 const LabelInView GivenWithNAndMNames[] = {{&front, {One, -10, -18, "1''"}}, {&plan, {One, -20, -6, "1'"}},
                                            {&plan, {Seven, -15, 3, "7'"}},   {&plan, {Four, 2, 3, "4'"}},
                                            {&front, {Seven, -16, 3, "7''"}}, {&front, {Four, -5, -20, "4''"}}};
-const LabelInView TriangleOnFirstViewNames[] = {{&plan, {AView1, -25, -10, "A''"}},
-                                                {&plan, {BView1, 8, 3, "B''"}},
-                                                {&plan, {CView1, 8, -8, "C''"}}};
-const LabelInView MAndAOnFirstViewNames[] = {{&plan, {FourView1, -50, 3, "a''"}},
-                                             {&plan, {FourView1, -40, -46, "m''"}}};
 const LabelInView MAndAOnFirstViewIndices[] = {{&plan, {SevenView1, -10, 6, "7''"}},
                                                {&plan, {FourView1, 8, -10, "4''"}}};
 const LabelInView NOnFirstViewNames[] = {{&plan, {OneView1, -20, 5, "1''"}}};
@@ -332,9 +327,9 @@ void ViewOneBars() {
     plan.LabelBar(FourView1, -40, -20, -46);
 }
 void ViewOneLabels() {
-    LabelsInViews(19, Times, Italic, ViewOneLabelsNames);
+    LabelsInViews(19, Times, Italic, ViewOneNames);
     plan.Labels(19, Times, Italic, {FreeLabel{BNameView1, 0, 0, "b''"}});
-    LabelsInViews(19, Times, Italic, ViewOneLabelsNames2);
+    LabelsInViews(19, Times, Italic, ViewOneLineNames);
 }
 void NameAxisX() { plan.Labels(19, Times, Regular, {{AxisXName, 0, 0, "X"}}); }
 void NameX1() {
@@ -502,7 +497,7 @@ void TriangleOnFirstView() {
     plan.LabelBar(AView1, -25, -5, -10);
     plan.LabelBar(BView1, 8, 28, 3);
     plan.LabelBar(CView1, 8, 28, -8);
-    LabelsInViews(19, Times, Italic, TriangleOnFirstViewNames);
+    LabelsInViews(19, Times, Italic, ViewOneNames);
 }
 
 void MAndAOnFirstView() {
@@ -521,7 +516,7 @@ void MAndAOnFirstView() {
     plan.LabelBar(SevenView1, -10, 3, 6);
     plan.LabelBar(FourView1, 8, 21, -10);
     plan.Labels(19, Times, Italic, {FreeLabel{BNameView1, 0, 0, "b''"}});
-    LabelsInViews(19, Times, Italic, MAndAOnFirstViewNames);
+    LabelsInViews(19, Times, Italic, ViewOneLineNames);
     LabelsInViews(16, Times, Regular, MAndAOnFirstViewIndices);
 }
 

@@ -166,7 +166,7 @@ void FrontNameOf3() { front.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}})
 void PlanNameOf3() { plan.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
     front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    plan.Dots({One, Two});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
 }
 
 void Given() {
@@ -176,11 +176,8 @@ void Given() {
     plan.Line(FigurePen, A, C);
     TwoViewLink(DarkGreenLinkPen, front, plan, A);
     TwoViewLink(DarkGreenLinkPen, front, plan, C);
-    front.Dots(PointPen, ColorBrush(White), {A});
-    plan.Dots({A});
-    front.Dots({C});
-    plan.Dots({C});
-    front.Dots({B});
+    front.Dots(PointPen, ColorBrush(White), {A, C, B});
+    plan.Dots(PointPen, ColorBrush(White), {A, C});
     SelectTextColour(BlackText);
     LabelsOfABC();
     Text14_19Page1();
@@ -262,7 +259,7 @@ void MedianPlan() {
 void PlanOfB() {
     TwoViewLink(DarkGreenLinkPen, front, plan, B);
     front.Dots(PointPen, ColorBrush(White), {B});
-    plan.Dots({B});
+    plan.Dots(PointPen, ColorBrush(White), {B});
     LabelsInViews(20, Times, Italic, PlanOfBNames);
 }
 
@@ -298,7 +295,7 @@ void Construction() {
     plan.Dots({Three});
     RedRings();
     front.Dots(PointPen, ColorBrush(White), {A, C, B});
-    plan.Dots({A, C, B});
+    plan.Dots(PointPen, ColorBrush(White), {A, C, B});
     SignAsPath(front, FrontSignAtN());
     SignAsPath(plan, PlanSignAtN());
     SelectTextColour(BlackText);
@@ -326,10 +323,8 @@ void Result() {
     }
     front.Line(MedianPen, B, N);
     plan.Line(MedianPen, B, N);
-    front.Dots(PointPen, ColorBrush(White), {A, C, B});
-    plan.Dots({A, C, B});
-    front.Dots({N});
-    plan.Dots({N});
+    front.Dots(PointPen, ColorBrush(White), {A, C, B, N});
+    plan.Dots(PointPen, ColorBrush(White), {A, C, B, N});
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();

@@ -69,7 +69,7 @@ void Construct() {
     plan.Set(A, PlanGiven(AGiven));
     plan.Midpoint(B, SigmaStart, SigmaEnd);
     P[B].z = GroundY - BHeight * Unit;
-    const double kSigma = PlanSlopeSigma(), k45 = (1 + kSigma) / (1 - kSigma);  // k45: at 45° to Σ'
+    const double kSigma = PlanSlopeSigma(), k45 = SlopeTurnedBy(kSigma, 1);  // k45: at 45° to Σ'
     plan.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
     plan.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
     plan.Meet(ConeBaseRim2, A, kSigma, B, k45);
@@ -234,7 +234,7 @@ void Given() {
     plan.Line(FigurePen, A, B);                  // A'B'
     TwoViewLink(ThickLinkPen, plan, front, B);
     plan.Dots(PointPen, ColorBrush(White), {A, B});
-    front.Dots({B});
+    front.Dots(PointPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     LabelsInViews(22, Symbol, Regular, GivenNames2);
@@ -362,7 +362,7 @@ void Result() {
     plan.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
     plan.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
     hCorners.Dots(PointPen, ColorBrush(White), {BBarred, ABarred, CBarred, A, B, C});
-    fCorners.Dots({A, B, C});
+    fCorners.Dots(PointPen, ColorBrush(White), {A, B, C});
     LabelsInViews(20, Times, Italic, ResultNames);
 }
 

@@ -212,7 +212,7 @@ void Given() {
     plan.Line(GivenPen, A, S1PlanEnd);    // s1'
     front.Line(GivenPen, B, S2FrontEnd);  // s2''
     plan.Dots(PointPen, ColorBrush(White), {A, B});
-    front.Dots({A, B});
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     PathName(plan.Stored(A), 90, -75, "s'", "1");
@@ -224,7 +224,7 @@ void Idea() {
     plan.Line(GivenPen, A, B);
     front.Line(GivenPen, A, B);
     plan.Dots(PointPen, ColorBrush(White), {A, B});
-    front.Dots({A, B});
+    front.Dots(PointPen, ColorBrush(White), {A, B});
     Text14_21Page2();
 }
 
@@ -254,7 +254,7 @@ void HorizontalThroughM() {
     LabelsInViews(20, Times, Italic, HorizontalThroughMNames);
 }
 
-const TableLabel PointsOneTwoPlanPlanLabels[] = {{Two, -5, 4, "2'"}};
+const TableLabel PointsOneTwoPlanLabels[] = {{Two, -5, 4, "2'"}};
 void PointsOneTwoPlan() {
     plan.Line(OliveLevelPen, M, One);
     plan.Line(TealFrontalPen, plan.Stored(M), plan.Stored(Two));
@@ -263,17 +263,17 @@ void PointsOneTwoPlan() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, M, Two});
     SelectTextColour(BlackText);
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
-    plan.Labels(16, Times, Regular, PointsOneTwoPlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanLabels);
     Text14_21Page5();
 }
 
-const TableLabel PointOneFrontFrontLabels[] = {{One, 7, 3, "1''"}};
+const TableLabel PointOneFrontLabels[] = {{One, 7, 3, "1''"}};
 void PointOneFront() {
     plan.Line(ThickLinkPen, plan.Stored(One), front.Stored(One));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One});
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, PointOneFrontFrontLabels);
+    front.Labels(16, Times, Regular, PointOneFrontLabels);
 }
 
 void PointTwoFront() {

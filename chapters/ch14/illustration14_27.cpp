@@ -191,13 +191,13 @@ void Given() {
     Text14_27Page1();
 }
 
-const TableLabel PointOnePlanPlanLabels[] = {{One, -20, -8, "1'"}};
+const TableLabel PointOnePlanLabels[] = {{One, -20, -8, "1'"}};
 void PointOnePlan() {
     plan.Line(ThickPen(Teal), plan.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
     front.Line(ThickPen(Teal), LineAStart, LineAFrontEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(16, Times, Regular, PointOnePlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointOnePlanLabels);
     Text14_27Page2();
 }
 

@@ -53,7 +53,7 @@ void Construct() {
     plan.Set(V, P[A].x + VRightOfA, (P[A].z + P[A].y) / 2);
     const double kQ = PlanSlopeQ(), kA = FrontSlopeA();
     plan.Set(ArcOnQ, PointAlong(plan.Stored(V), kQ, ArcRadius, SmallerX));
-    P[ArcOnQ].z = 2 * P[V].y - P[ArcOnQ].y;
+    plan.Set(ArcOnQFront, MirrorInLevel(plan.Stored(ArcOnQ), P[V].y));
     plan.Set(ArcOnAxis, P[V].x - ArcRadius, P[V].y);
     front.Set(One, Meet(front.Stored(LineAStart), kA, {0, P[A].z}, 0));
     P[One].y = P[A].y;
@@ -147,15 +147,15 @@ void AuxiliaryLineQ() {
     Text14_37Page2();
 }
 
-const TableLabel AnglePlanPlanLabels[] = {{V, -36, 7, "a"}};
-const TableLabel AnglePlanPlanNames[] = {{V, -22, 80, "q'"}};
+const TableLabel AnglePlanLabels[] = {{V, -36, 7, "a"}};
+const TableLabel AnglePlanNames[] = {{V, -22, 80, "q'"}};
 void AnglePlan() {
     plan.Line(ThickPen(Teal), V, A);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
     plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, plan.Stored(ArcOnAxis), plan.Stored(ArcOnQ), BoxCut::AtDesignSums);
-    plan.Labels(22, Symbol, Regular, AnglePlanPlanLabels);
-    plan.Labels(20, Times, Italic, AnglePlanPlanNames);
+    plan.Labels(22, Symbol, Regular, AnglePlanLabels);
+    plan.Labels(20, Times, Italic, AnglePlanNames);
 }
 
 const TableLabel AngleFrontPlanLabels[] = {{V, -36, -33, "a"}};
@@ -165,7 +165,8 @@ void AngleFront() {
     front.Dots(ThinPen(DarkBlue), NoBrush, {A});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {V});
     Select(ThinPen(Black));
-    plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, front.Stored(ArcOnQ), plan.Stored(ArcOnAxis), BoxCut::AtDesignSums);
+    plan.Arc(plan.Stored(V), ArcRadius, ArcRadius, plan.Stored(ArcOnQFront), plan.Stored(ArcOnAxis),
+             BoxCut::AtDesignSums);
     plan.Labels(22, Symbol, Regular, AngleFrontPlanLabels);
     plan.Labels(20, Times, Italic, AngleFrontPlanNames);
 }

@@ -136,7 +136,7 @@ void Given() {
     TwoViewLink(ThickPen(Green), front, plan, A);  // the link line of A
     plan.Line(ThinPen(Red), A, B);                 // A'B'
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Dots({A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_38Page1();

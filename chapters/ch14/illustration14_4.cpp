@@ -261,35 +261,35 @@ void ConeOfEqualDistance() {
     Text14_4Page2();
 }
 
-const TableLabel PointOneFrontFrontLabels[] = {{One, 0, -18, "1''"}};
+const TableLabel PointOneFrontLabels[] = {{One, 0, -18, "1''"}};
 // Point 1: where a meets Γ.
 void PointOneFront() {
     front.Dots(TraceMarkPen, MarkFill, {One});
-    front.Labels(NumberHeight, Times, Regular, PointOneFrontFrontLabels);
+    front.Labels(NumberHeight, Times, Regular, PointOneFrontLabels);
 }
 
-const TableLabel PointOnePlanPlanLabels[] = {{One, 0, 6, "1'"}};
+const TableLabel PointOnePlanLabels[] = {{One, 0, 6, "1'"}};
 void PointOnePlan() {
     TwoViewLink(ViewLinkPen, front, plan, One);
     plan.Dots(TraceMarkPen, MarkFill, {One});
     front.Dots(TraceMarkPen, MarkFill, {One});
-    plan.Labels(NumberHeight, Times, Regular, PointOnePlanPlanLabels);
+    plan.Labels(NumberHeight, Times, Regular, PointOnePlanLabels);
 }
 
-const TableLabel PointTwoFrontFrontLabels[] = {{Two, 0, -18, "2''"}};
+const TableLabel PointTwoFrontLabels[] = {{Two, 0, -18, "2''"}};
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
     front.Line(GeneratorPen, K, Two);
     front.Dots(ApexMarkPen, MarkFill, {Two, K});
-    front.Labels(NumberHeight, Times, Regular, PointTwoFrontFrontLabels);
+    front.Labels(NumberHeight, Times, Regular, PointTwoFrontLabels);
 }
 
-const TableLabel PointTwoPlanPlanLabels[] = {{Two, -4, 4, "2'"}};
+const TableLabel PointTwoPlanLabels[] = {{Two, -4, 4, "2'"}};
 void PointTwoPlan() {
     TwoViewLink(ViewLinkPen, front, plan, Two);
     plan.Dots(ApexMarkPen, MarkFill, {Two});
     front.Dots(ApexMarkPen, MarkFill, {Two});
-    plan.Labels(NumberHeight, Times, Regular, PointTwoPlanPlanLabels);
+    plan.Labels(NumberHeight, Times, Regular, PointTwoPlanLabels);
 }
 
 void GeneratorK2() {
@@ -306,13 +306,13 @@ void PointThreeFront() {
                    ThreeFrontLeader[1].y + ThreeNameBeyondLeader.y, "3''"}});
 }
 
-const TableLabel PointThreePlanPlanLabels[] = {{Three, -50, 7, "3'"}};
+const TableLabel PointThreePlanLabels[] = {{Three, -50, 7, "3'"}};
 void PointThreePlan() {
     TwoViewLink(ViewLinkPen, front, plan, Three);
     Leader(plan, Three, ThreePlanLeader);
     plan.Dots(TraceMarkPen, MarkFill, {Three});
     front.Dots(TraceMarkPen, MarkFill, {Three});
-    plan.Labels(NumberHeight, Times, Regular, PointThreePlanPlanLabels);
+    plan.Labels(NumberHeight, Times, Regular, PointThreePlanLabels);
 }
 
 // The trace on Γ of the plane through K and a, from 1' to the left edge.

@@ -390,7 +390,7 @@ void PointsAtDepthDifference() {
     TwoViewLink(ThinPen(Green), plan, front, OnA1);
     RedK();
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnB1, OnA1}, 3);
-    front.Dots({OnC1, OnA1, OnB1}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(White), {OnC1, OnA1, OnB1}, 3);
     SelectTextColour(BlackText);
     KLetters();
     KIndices();
@@ -456,7 +456,7 @@ void PlanOfTriangleABC() {
     for (int i : {A, C, B}) TwoViewLink(ThickPen(Green), front, plan, i);
     plan.Path(ThickPen(Teal), {C, A, B});
     front.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
-    plan.Dots({A, C, B});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     LabelsInViews(20, Times, Italic, PlanOfTriangleABCNames);
 }
 

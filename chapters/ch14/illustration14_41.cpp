@@ -56,7 +56,7 @@ struct Outline {
 };
 Outline GeneratorSlopes(double m) {
     const double t = 1 / std::sqrt(3.0);
-    return {(m + t) / (1 - m * t), (m - t) / (1 + m * t)};
+    return {SlopeTurnedBy(m, t), SlopeTurnedBy(m, -t)};
 }
 
 Pt3 FromGround(Pt3 units) { return {LeftX + units.x * Unit, GroundY + units.y * Unit, GroundY + units.z * Unit}; }

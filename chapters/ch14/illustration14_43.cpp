@@ -203,10 +203,8 @@ void Given() {
     GivenLinesAB(front, plan, FStart, FEnd, AStart, Three);
     TwoViewLink(ThinPen(Green), front, plan, FStart);
     TwoViewLink(ThinPen(Green), front, plan, AStart);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
-    plan.Dots({FStart}, 2);
-    front.Dots({AStart}, 2);
-    plan.Dots({AStart}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart, AStart}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart, AStart}, 2);
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
     Text14_43Page1();
@@ -261,14 +259,14 @@ void LineB() {
     Text14_43Page3();
 }
 
-const TableLabel PointsTwoThreeFrontFrontLabels[] = {{Two, 0, -20, "2''"}, {Three, -18, -19, "3''"}};
+const TableLabel PointsTwoThreeFrontLabels[] = {{Two, 0, -20, "2''"}, {Three, -18, -19, "3''"}};
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, PointsTwoThreeFrontFrontLabels);  // 3'' on the axis X
+    front.Labels(16, Times, Regular, PointsTwoThreeFrontLabels);  // 3'' on the axis X
 }
 
-const TableLabel PointsTwoThreePlanPlanLabels[] = {{Two, -1, 3, "2'"}, {Three, -1, 3, "3'"}};
+const TableLabel PointsTwoThreePlanLabels[] = {{Two, -1, 3, "2'"}, {Three, -1, 3, "3'"}};
 void PointsTwoThreePlan() {
     TwoViewLink(ThinPen(Green), front, plan, Two);
     plan.Line(ThinPen(Green), FStart, Three);
@@ -277,7 +275,7 @@ void PointsTwoThreePlan() {
     Select(ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
-    plan.Labels(16, Times, Regular, PointsTwoThreePlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointsTwoThreePlanLabels);
 }
 
 void GeneratorsFourFive() {
@@ -306,7 +304,7 @@ void PointsAA1() {
     ClearScreen();
     GivenLinesAB(front, plan, FStart, FEnd, AStart, Three);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
-    front.Dots({A1, A});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, PointsAA1Names);
     LabelsInViews(19, Times, Italic, PointsAA1NamesOfA);

@@ -31,6 +31,7 @@ constexpr Pt3 BStartFromGamma = {15, 5, -5}, BStartToEnd = {30, -10, 12};  // b:
 // and its ends; in design units, Г4 from A4, the feet of the bisectors' ends
 // from their corners, n' past m''s end and n's length.
 constexpr double MLength = 90, X1Along = 100, X1Back = 20, X1Ahead = 90;
+constexpr double AxisBeforeA = 40, AxisPastGamma = 20;  // the axis X drawn before A and past Г''
 constexpr double Gamma4Length = 260, BisectorFoot = 50, NPastM = 60, NLength = 215;
 // b4 drawn past the planes' corners on it, Γ4 and Σ4 past A4, as shares of
 // the way from the first point named.
@@ -111,7 +112,7 @@ MORLIN_PAGE("14.45", Page4Text);
 void GivenTriangleAndLineB() {
     front.Path(ThickPen(DarkBlue), {A, B, C, A});
     plan.Path(ThickPen(DarkBlue), {A, B, C, A});
-    front.Line(ThickPen(DarkBlue), front.Stored(GammaFrontStart), Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z});
+    front.Line(ThickPen(DarkBlue), GammaFrontStart, GammaFrontEnd);
     front.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
     plan.Line(ThickPen(DarkBlue), LineBStart, LineBEnd);
     for (int i : {A, B, C, LineBStart}) TwoViewLink(ThinPen(Green), front, plan, i);
@@ -135,15 +136,14 @@ const LabelInView SigmaOnPi4Indices[] = {{&plan, {B4, -29, 10, "''"}}};
 const LabelInView LineBOnPi4Names[] = {{&plan, {LineBEnd4, 3, 35, "b''"}}};
 const LabelInView CentreOnPi4Names[] = {{&plan, {N4, -12, 8, "n''"}}};
 const LabelInView LineNPlanNames[] = {{&plan, {LineNEnd, -40, -15, "n'"}}};
-const LabelInView ResultNames[] = {{&plan, {LineNEnd, -40, -15, "n'"}}};
 
 void LabelsOfABCAndB() {
     LabelsInViews(20, Times, Italic, ABCAndBNames);
-    front.Labels(20, Times, Regular, {{Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z}, -20, 3, "Г''"}});
+    front.Labels(20, Times, Regular, {{GammaFrontEnd, -20, 3, "Г''"}});
 }
 
 void Solution() {
-    front.Line(ThickPen(Red), front.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
+    front.Line(ThickPen(Red), LineNStart, LineNEnd);
     plan.Line(ThickPen(Red), LineNEnd, LineNStart);
 }
 
@@ -165,6 +165,7 @@ void Construct() {
     P[GammaFrontStart].x = P[C].x + GammaPastC * Unit;
     P[GammaFrontStart].z = P[A].z;
     P[GammaFrontEnd].x = P[GammaFrontStart].x + GammaLength * Unit;
+    P[GammaFrontEnd].z = P[GammaFrontStart].z;  // Г'' level
     P[LineBStart] = {P[GammaFrontStart].x + BStartFromGamma.x * Unit, P[A].y + BStartFromGamma.y * Unit,
                      P[C].z + BStartFromGamma.z * Unit};
     P[LineBEnd] = {P[LineBStart].x + BStartToEnd.x * Unit, P[LineBStart].y + BStartToEnd.y * Unit,
@@ -217,6 +218,7 @@ void Construct() {
     plan.PointAlong(LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
     const double heightOfN = RadiusOnPi4() + AxisXLevel - P[A].z;
     P[LineNStart].z = AxisXLevel - heightOfN;
+    P[LineNEnd].z = P[LineNStart].z;  // n'' level, n being a horizontal
 }
 
 void Given() {
@@ -229,7 +231,7 @@ void Given() {
 }
 
 void AxisX() {
-    plan.Line(ThinPen(Black), Pt{P[A].x - 40, AxisXLevel}, Pt{P[GammaFrontEnd].x + 20, AxisXLevel});
+    plan.Line(ThinPen(Black), Pt{P[A].x - AxisBeforeA, AxisXLevel}, Pt{P[GammaFrontEnd].x + AxisPastGamma, AxisXLevel});
     plan.Labels(20, Times, Regular, {{Pt{P[A].x, AxisXLevel}, -35, 3, "X"}});
     Text14_45Page2();
 }
@@ -322,16 +324,16 @@ void LineNPlan() {
 
 void LineNFront() {
     TwoViewLink(ThinPen(Green), plan, front, LineNStart);
-    front.Line(ThickPen(Red), front.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
-    front.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
+    front.Line(ThickPen(Red), LineNStart, LineNEnd);
+    front.Labels(20, Times, Italic, {{LineNEnd, -80, 3, "n''"}});
 }
 
 void Result() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
-    LabelsInViews(20, Times, Italic, ResultNames);
-    front.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
+    LabelsInViews(20, Times, Italic, LineNPlanNames);
+    front.Labels(20, Times, Italic, {{LineNEnd, -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();

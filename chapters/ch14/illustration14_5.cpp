@@ -327,7 +327,7 @@ void PlaneTheta() {
 // the mark of 3'' a unit off its point.
 void PointsThreeFourFront() {
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {front.Stored(Three) + Pt{1, 1}});
-    front.Dots({Four});
+    front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Four});
     SelectTextColour(MagentaText);
     LabelsInViews(16, Times, Regular, PointsThreeFourFrontNames);
 }

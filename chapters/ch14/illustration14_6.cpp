@@ -351,7 +351,7 @@ void PointN() {
     plan.Line(ThickPen(DarkBlue), BEnd, N);
     front.Line(ThickPen(DarkBlue), BEnd, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots({N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     LabelsInViews(18, Times, Italic, PointNNames);
     Text14_6Page3();
 }
@@ -359,7 +359,7 @@ void PointN() {
 // The dots of N in both views.
 void DotsOfN() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Dots({N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
 }
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
@@ -407,7 +407,7 @@ void LevelPlaneThroughM() {
 void PointOnePlan() {
     TwoViewLink(EmeraldPen, front, plan, One);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    front.Dots({One});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     LabelsInViews(16, Times, Regular, PointOnePlanNames);
 }
 
@@ -423,7 +423,7 @@ void HorizontalsOfSigmaOmega() {
 void PointTwoFront() {
     TwoViewLink(EmeraldPen, plan, front, Two);
     front.Dots(ThinPen(Red), ColorBrush(White), {Two});
-    plan.Dots({Two});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two});
     LabelsInViews(16, Times, Regular, PointTwoFrontNames);
 }
 
@@ -436,12 +436,12 @@ void LevelPlaneThroughLineM() {
     front.Labels(16, Times, Regular, LevelPlaneThroughLineMFrontLabels);
 }
 
-const TableLabel PointThreePlanPlanLabels[] = {{Three, 9, -18, "3'"}};
+const TableLabel PointThreePlanLabels[] = {{Three, 9, -18, "3'"}};
 void PointThreePlan() {
     front.Line(EmeraldPen, front.Stored(Three), plan.Stored(Three));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
-    plan.Labels(16, Times, Regular, PointThreePlanPlanLabels);
+    plan.Labels(16, Times, Regular, PointThreePlanLabels);
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
@@ -458,7 +458,7 @@ void PointFourPlan() {
 void PointFourFront() {
     TwoViewLink(EmeraldPen, plan, front, Four);
     front.Dots(ThinPen(Red), ColorBrush(White), {Four});
-    plan.Dots({Four});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Four});
     LabelsInViews(16, Times, Regular, PointFourFrontNames);
 }
 
@@ -466,9 +466,8 @@ void PointFourFront() {
 void LineKThroughTwoFour() {
     front.Line(ThickPen(Red), Four, KEnd);
     plan.Line(ThickPen(Red), Four, KEnd);
-    front.Dots(ThinPen(Red), ColorBrush(White), {Four});
-    plan.Dots({Four, Two});
-    front.Dots({Two});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Four, Two});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Four, Two});
     LabelsK();
 }
 

@@ -262,14 +262,14 @@ void FrontalFFront() {
     TwoViewLink(EmeraldPen, plan, front, H2Start);
     front.Line(ThickPen(Teal), H2Start, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
-    front.Dots({H2Start, FEnd});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     LabelsInViews(20, Times, Italic, FrontalFFrontNames);
 }
 
 // L, the midpoint of f.
 void MidpointL() {
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
-    plan.Dots({L});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {L});
     LabelsInViews(19, Times, Italic, MidpointLNames);
 }
 
@@ -279,7 +279,7 @@ void HorizontalH3() {
     plan.Line(ThickPen(Red), L, H3End);
     front.Line(ThickPen(Red), L, H3End);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
-    plan.Dots({L});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {L});
     LabelsInViews(21, Times, Italic, HorizontalH3Names);
     LabelsInViews(14, Times, Italic, HorizontalH3Indices);
     Text14_7Page4();
@@ -325,7 +325,7 @@ void PointsOneTwoPlan() {
     TwoViewLink(ThinPen(Green), front, plan, One);
     TwoViewLink(ThinPen(Green), front, plan, Two);
     plan.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
-    front.Dots({One, Two});
+    front.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     LabelsInViews(16, Times, Regular, PointsOneTwoPlanNames);
 }
 
@@ -340,7 +340,7 @@ void PointMPlan() {
 void PointMFront() {
     TwoViewLink(EmeraldPen, plan, front, M);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    front.Dots({M});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     LabelsInViews(20, Times, Italic, PointMFrontNames);
 }
 
@@ -350,7 +350,7 @@ void Result() {
     plan.ProjectionAxis(AxisY, AxisEnd);
     GivenThreeLines();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    front.Dots({M});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     LabelsH(2);
     LabelsInViews(21, Times, Italic, ResultNames);
     SubscriptsH(12);
