@@ -129,9 +129,9 @@ constexpr TableLabel PointAOnPi4Names[] = {{A4, -20, -12, "A'"}};
 constexpr TableLabel SectionMFrontNames[] = {{MFrontLo, -12, 23, "m''"}};
 constexpr TableLabel SectionMOnPi4Names[] = {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}};
 constexpr TableLabel TangentOnPi4Names[] = {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}};
-constexpr TableLabel TangentOnPi4Names2[] = {{One4, 8, -12, "1'"}};
-constexpr TableLabel PointOneVNames[] = {{One, 9, -5, "1''"}};
-constexpr TableLabel PointOneHNames[] = {{One, 6, -18, "1'"}};
+constexpr TableLabel TangentOnPi4Numbers[] = {{One4, 8, -12, "1'"}};
+constexpr TableLabel PointOneVNumbers[] = {{One, 9, -5, "1''"}};
+constexpr TableLabel PointOneHNumbers[] = {{One, 6, -18, "1'"}};
 constexpr TableLabel LineKPlanNames[] = {{KPlanEnd, 10, -12, "k'"}};
 constexpr TableLabel PointKVNames[] = {{K, -25, -1, "K''"}};
 constexpr TableLabel PointKHNames[] = {{K, 7, -14, "K'"}};
@@ -247,7 +247,7 @@ void TangentOnPi4() {
     h.LabelBar(One4, 8, 19, -12);
     h.Dots(DotPen, NoBrush, {A4, K4, One4}, 3);
     h.Labels(19, Times, Italic, TangentOnPi4Names);
-    h.Labels(16, Times, Regular, TangentOnPi4Names2);
+    h.Labels(16, Times, Regular, TangentOnPi4Numbers);
 }
 
 void PointOne() {
@@ -256,8 +256,8 @@ void PointOne() {
     h.Dots(DotPen, NoBrush, {One4}, 3);
     v.Dots(DotPen, NoBrush, {One}, 3);
     h.Dots(DotPen, NoBrush, {One}, 3);
-    v.Labels(16, Times, Regular, PointOneVNames);
-    h.Labels(16, Times, Regular, PointOneHNames);
+    v.Labels(16, Times, Regular, PointOneVNumbers);
+    h.Labels(16, Times, Regular, PointOneHNumbers);
 }
 
 void LineKPlan() {
