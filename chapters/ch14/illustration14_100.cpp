@@ -14,6 +14,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include <span>
 #include "kit/drawing.h"
 #include "kit/space.h"
 
@@ -250,15 +251,21 @@ void TangentOnPi4() {
     h.Labels(16, Times, Regular, TangentOnPi4Numbers);
 }
 
-void PointOne() {
-    LineBetweenViews(LinkPen, h, h.Stored(One4), v, v.Stored(One));
-    h.PathTo(One);
-    h.Dots(DotPen, NoBrush, {One4}, 3);
-    v.Dots(DotPen, NoBrush, {One}, 3);
-    h.Dots(DotPen, NoBrush, {One}, 3);
-    v.Labels(16, Times, Regular, PointOneVNumbers);
-    h.Labels(16, Times, Regular, PointOneHNumbers);
+// A point of the new view carried back: the link from its image on Π4 to
+// its front and on to its plan, the three marked, its names in the font of
+// the size and style given.
+void CarriedBack(int onPi4, int point, double height, FontStyle style, std::span<const TableLabel> frontNames,
+                 std::span<const TableLabel> planNames) {
+    LineBetweenViews(LinkPen, h, h.Stored(onPi4), v, v.Stored(point));
+    h.PathTo(point);
+    h.Dots(DotPen, NoBrush, {onPi4}, 3);
+    v.Dots(DotPen, NoBrush, {point}, 3);
+    h.Dots(DotPen, NoBrush, {point}, 3);
+    v.Labels(height, Times, style, frontNames);
+    h.Labels(height, Times, style, planNames);
 }
+
+void PointOne() { CarriedBack(One4, One, 16, Regular, PointOneVNumbers, PointOneHNumbers); }
 
 void LineKPlan() {
     h.Line(ThickPen(DarkBlue), A, KPlanEnd);
@@ -266,15 +273,7 @@ void LineKPlan() {
     h.Labels(19, Times, Italic, LineKPlanNames);
 }
 
-void PointK() {
-    LineBetweenViews(LinkPen, h, h.Stored(K4), v, v.Stored(K));
-    h.PathTo(K);
-    h.Dots(DotPen, NoBrush, {K4}, 3);
-    v.Dots(DotPen, NoBrush, {K}, 3);
-    h.Dots(DotPen, NoBrush, {K}, 3);
-    v.Labels(19, Times, Italic, PointKVNames);
-    h.Labels(19, Times, Italic, PointKHNames);
-}
+void PointK() { CarriedBack(K4, K, 19, Italic, PointKVNames, PointKHNames); }
 
 // The answer on a cleared screen: the given data, k and K, both pages.
 void Answer() {
