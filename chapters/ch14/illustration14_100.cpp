@@ -14,6 +14,7 @@
 #include "kit/solvers.h"
 
 #include <cmath>
+#include <span>
 #include "kit/drawing.h"
 #include "kit/space.h"
 
@@ -129,9 +130,9 @@ constexpr TableLabel PointAOnPi4Names[] = {{A4, -20, -12, "A'"}};
 constexpr TableLabel SectionMFrontNames[] = {{MFrontLo, -12, 23, "m''"}};
 constexpr TableLabel SectionMOnPi4Names[] = {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}};
 constexpr TableLabel TangentOnPi4Names[] = {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}};
-constexpr TableLabel TangentOnPi4Names2[] = {{One4, 8, -12, "1'"}};
-constexpr TableLabel PointOneVNames[] = {{One, 9, -5, "1''"}};
-constexpr TableLabel PointOneHNames[] = {{One, 6, -18, "1'"}};
+constexpr TableLabel TangentOnPi4Numbers[] = {{One4, 8, -12, "1'"}};
+constexpr TableLabel PointOneVNumbers[] = {{One, 9, -5, "1''"}};
+constexpr TableLabel PointOneHNumbers[] = {{One, 6, -18, "1'"}};
 constexpr TableLabel LineKPlanNames[] = {{KPlanEnd, 10, -12, "k'"}};
 constexpr TableLabel PointKVNames[] = {{K, -25, -1, "K''"}};
 constexpr TableLabel PointKHNames[] = {{K, 7, -14, "K'"}};
@@ -247,18 +248,24 @@ void TangentOnPi4() {
     h.LabelBar(One4, 8, 19, -12);
     h.Dots(DotPen, NoBrush, {A4, K4, One4}, 3);
     h.Labels(19, Times, Italic, TangentOnPi4Names);
-    h.Labels(16, Times, Regular, TangentOnPi4Names2);
+    h.Labels(16, Times, Regular, TangentOnPi4Numbers);
 }
 
-void PointOne() {
-    LineBetweenViews(LinkPen, h, h.Stored(One4), v, v.Stored(One));
-    h.PathTo(One);
-    h.Dots(DotPen, NoBrush, {One4}, 3);
-    v.Dots(DotPen, NoBrush, {One}, 3);
-    h.Dots(DotPen, NoBrush, {One}, 3);
-    v.Labels(16, Times, Regular, PointOneVNames);
-    h.Labels(16, Times, Regular, PointOneHNames);
+// A point of the new view carried back: the link from its image on Π4 to
+// its front and on to its plan, the three marked, its names in the font of
+// the size and style given.
+void CarriedBack(int onPi4, int point, double height, FontStyle style, std::span<const TableLabel> frontNames,
+                 std::span<const TableLabel> planNames) {
+    LineBetweenViews(LinkPen, h, h.Stored(onPi4), v, v.Stored(point));
+    h.PathTo(point);
+    h.Dots(DotPen, NoBrush, {onPi4}, 3);
+    v.Dots(DotPen, NoBrush, {point}, 3);
+    h.Dots(DotPen, NoBrush, {point}, 3);
+    v.Labels(height, Times, style, frontNames);
+    h.Labels(height, Times, style, planNames);
 }
+
+void PointOne() { CarriedBack(One4, One, 16, Regular, PointOneVNumbers, PointOneHNumbers); }
 
 void LineKPlan() {
     h.Line(ThickPen(DarkBlue), A, KPlanEnd);
@@ -266,15 +273,7 @@ void LineKPlan() {
     h.Labels(19, Times, Italic, LineKPlanNames);
 }
 
-void PointK() {
-    LineBetweenViews(LinkPen, h, h.Stored(K4), v, v.Stored(K));
-    h.PathTo(K);
-    h.Dots(DotPen, NoBrush, {K4}, 3);
-    v.Dots(DotPen, NoBrush, {K}, 3);
-    h.Dots(DotPen, NoBrush, {K}, 3);
-    v.Labels(19, Times, Italic, PointKVNames);
-    h.Labels(19, Times, Italic, PointKHNames);
-}
+void PointK() { CarriedBack(K4, K, 19, Italic, PointKVNames, PointKHNames); }
 
 // The answer on a cleared screen: the given data, k and K, both pages.
 void Answer() {

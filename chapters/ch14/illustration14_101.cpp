@@ -136,12 +136,12 @@ constexpr TableLabel FrontalAt30VIndices[] = {{F, -52, 47, "0"}};
 constexpr TableLabel FrontalAt30HIndices[] = {{F, -53, 13, "0"}};
 constexpr TableLabel FrontalAt30VIndices2[] = {{P2, 28, 40, "30"}};
 constexpr TableLabel HorizontalOfFaceFrontNames[] = {{H, -10, -20, "h''"}};
-constexpr TableLabel HorizontalOfFaceFrontNames2[] = {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}};
-constexpr TableLabel PointsOneTwoPlanNames[] = {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}};
+constexpr TableLabel HorizontalOfFaceFrontNumbers[] = {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNumbers[] = {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}};
 constexpr TableLabel HorizontalOfFacePlanNames[] = {{H, 8, -12, "h'"}};
-constexpr TableLabel PointThreeFrontNames[] = {{P3, -5, -19, "3''"}};
-constexpr TableLabel PointThreePlanNames[] = {{P3, 6, -19, "3'"}};
-constexpr TableLabel PointThreeTurnedNames[] = {{P3bar, 13, -11, "3'"}};
+constexpr TableLabel PointThreeFrontNumbers[] = {{P3, -5, -19, "3''"}};
+constexpr TableLabel PointThreePlanNumbers[] = {{P3, 6, -19, "3'"}};
+constexpr TableLabel PointThreeTurnedNumbers[] = {{P3bar, 13, -11, "3'"}};
 constexpr TableLabel PointLPlanNames[] = {{L, 25, -44, "L'"}};
 constexpr TableLabel PointLFrontNames[] = {{L, -21, -10, "L''"}};
 constexpr TableLabel RestageVNames[] = {{S, -23, -11, "S''"}, {A, -22, -15, "A''"},  {B, -24, 3, "B''"},
@@ -153,14 +153,14 @@ constexpr TableLabel RestageHNames[] = {{S, 10, -10, "S'"},
                                         {L, 8, -10, "L'"}};
 constexpr TableLabel RestageVNames2[] = {{E, -10, -21, "E''"}};
 constexpr TableLabel RestageHNames2[] = {{E, -10, 4, "E'"}};
-constexpr TableLabel MidpointFourVNames[] = {{M4, 8, -6, "4''"}};
-constexpr TableLabel MidpointFourHNames[] = {{M4, 8, -11, "4'"}};
+constexpr TableLabel MidpointFourVNumbers[] = {{M4, 8, -6, "4''"}};
+constexpr TableLabel MidpointFourHNumbers[] = {{M4, 8, -11, "4'"}};
 constexpr TableLabel PlaneThroughFourVNames[] = {{F1e, -20, -12, "f''"}};
 constexpr TableLabel PlaneThroughFourHNames[] = {{H1e, -23, -10, "h'"}};
 constexpr TableLabel PlaneThroughFourVIndices[] = {{F1e, -13, -2, "1"}};
 constexpr TableLabel PlaneThroughFourHIndices[] = {{H1e, -13, 0, "1"}};
-constexpr TableLabel PointsFiveSixFrontNames[] = {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}};
-constexpr TableLabel PointsFiveSixPlanNames[] = {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}};
+constexpr TableLabel PointsFiveSixFrontNumbers[] = {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}};
+constexpr TableLabel PointsFiveSixPlanNumbers[] = {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}};
 constexpr TableLabel PointEPlanNames[] = {{E, 20, 23, "E'"}};
 constexpr TableLabel PointEFrontNames[] = {{E, -10, -22, "E''"}};
 constexpr TableLabel PointA1Names[] = {{A1, -10, 4, "A'"}};
@@ -206,7 +206,7 @@ void HorizontalOfFaceFront() {
     v.Line(HorizontalPen, K1, H);
     v.Dots(DotPen, ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, HorizontalOfFaceFrontNames);
-    v.Labels(16, Times, Regular, HorizontalOfFaceFrontNames2);
+    v.Labels(16, Times, Regular, HorizontalOfFaceFrontNumbers);
 }
 
 void PointsOneTwoPlan() {
@@ -215,7 +215,7 @@ void PointsOneTwoPlan() {
     h.Path(SignPen, h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
+    h.Labels(16, Times, Regular, PointsOneTwoPlanNumbers);
 }
 
 void HorizontalOfFacePlan() {
@@ -228,14 +228,14 @@ void HorizontalOfFacePlan() {
 void PointThreeFront() {
     v.Line(HorizontalPen, H, P3);
     v.Dots(DotPen, NoBrush, {P3}, 3);
-    v.Labels(16, Times, Regular, PointThreeFrontNames);
+    v.Labels(16, Times, Regular, PointThreeFrontNumbers);
 }
 
 void PointThreePlan() {
     TwoViewLink(LinkPen, v, h, P3);
     v.Dots(DotPen, NoBrush, {P3}, 3);
     h.Dots(DotPen, NoBrush, {P3}, 3);
-    h.Labels(16, Times, Regular, PointThreePlanNames);
+    h.Labels(16, Times, Regular, PointThreePlanNumbers);
 }
 
 // 3 turned about B's vertical onto h' at 3̄.
@@ -245,7 +245,7 @@ void PointThreeTurned() {
     h.Arc(h.Stored(B), r, r, h.Stored(P3bar), h.Stored(P3));
     h.Dots(DotPen, NoBrush, {P3bar, P3}, 3);
     h.LabelBar(P3bar, 13, 24, -11);
-    h.Labels(16, Times, Regular, PointThreeTurnedNames);
+    h.Labels(16, Times, Regular, PointThreeTurnedNumbers);
 }
 
 // B3̄ meets C'S' at L': BL rises at 30 degrees.
@@ -313,8 +313,8 @@ void MidpointFour() {
     TwoViewLink(LinkPen, h, v, M4);
     v.Dots(ThinPen(Red), NoBrush, {M4}, 3);
     h.Dots(ThinPen(Red), NoBrush, {M4}, 3);
-    v.Labels(16, Times, Regular, MidpointFourVNames);
-    h.Labels(16, Times, Regular, MidpointFourHNames);
+    v.Labels(16, Times, Regular, MidpointFourVNumbers);
+    h.Labels(16, Times, Regular, MidpointFourHNumbers);
 }
 
 // The plane (h1, f1) through 4 square to BL.
@@ -343,7 +343,7 @@ void PlaneThroughFour() {
 // 5 where f1 meets SA's frontal view, 6 where h1 does.
 void PointsFiveSixFront() {
     v.Dots(DotPen, NoBrush, {K5, K6}, 3);
-    v.Labels(16, Times, Regular, PointsFiveSixFrontNames);
+    v.Labels(16, Times, Regular, PointsFiveSixFrontNumbers);
 }
 
 void PointsFiveSixPlan() {
@@ -353,7 +353,7 @@ void PointsFiveSixPlan() {
     h.Dots(DotPen, NoBrush, {K5}, 3);
     v.Dots(DotPen, NoBrush, {K6}, 3);
     h.Dots(DotPen, NoBrush, {K6}, 3);
-    h.Labels(16, Times, Regular, PointsFiveSixPlanNames);
+    h.Labels(16, Times, Regular, PointsFiveSixPlanNumbers);
 }
 
 // 5'6' meets S'A' at E': EB = EL.

@@ -112,11 +112,11 @@ constexpr TableLabel NormalNVNames[] = {{NFrontEnd, -10, -20, "n''"}};
 constexpr TableLabel NormalNHNames[] = {{NPlanEnd, -30, -6, "n'"}};
 constexpr TableLabel FrontalAndHorizontalOfSigmaVNames[] = {{FStart, 60, 50, "f''"}};
 constexpr TableLabel FrontalAndHorizontalOfSigmaHNames[] = {{HStart, 34, -40, "h'"}};
-constexpr TableLabel PlaneGammaThroughMNames[] = {{One, 4, -19, "1''"}};
-constexpr TableLabel PlanOfPoint1Names[] = {{One, 6, -19, "1'"}};
+constexpr TableLabel PlaneGammaThroughMNumbers[] = {{One, 4, -19, "1''"}};
+constexpr TableLabel PlanOfPoint1Numbers[] = {{One, 6, -19, "1'"}};
 constexpr TableLabel NewAxisAcrossHNames[] = {{X1End, 6, -19, "X"}};
 constexpr TableLabel NewAxisAcrossHIndices[] = {{X1End, 19, -9, "1"}};
-constexpr TableLabel Point1OnNewPlaneNames[] = {{One4, -20, -12, "1''"}};
+constexpr TableLabel Point1OnNewPlaneNumbers[] = {{One4, -20, -12, "1''"}};
 constexpr TableLabel GammaAndMOnNewPlaneHNames[] = {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}};
 constexpr TableLabel GammaAndMOnNewPlaneVNames[] = {{M, -25, 40, "m''"}};
 constexpr TableLabel BisectorLambdaNames[] = {{O4, 0, 8, "O''"}};
@@ -200,7 +200,7 @@ void FrontalAndHorizontalOfSigma() {
 void PlaneGammaThroughM() {
     v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[FStart].x, P[M].z});
     v.Dots(DotPen, NoBrush, {One, M}, 3);
-    v.Labels(16, Times, Regular, PlaneGammaThroughMNames);
+    v.Labels(16, Times, Regular, PlaneGammaThroughMNumbers);
     PlaneName(v, M, -80, -21, "G");
     Text14_104Page3();
 }
@@ -209,7 +209,7 @@ void PlanOfPoint1() {
     TwoViewLink(LinkPen, v, h, One);
     v.Dots(DotPen, NoBrush, {One}, 3);
     h.Dots(DotPen, NoBrush, {One}, 3);
-    h.Labels(16, Times, Regular, PlanOfPoint1Names);
+    h.Labels(16, Times, Regular, PlanOfPoint1Numbers);
 }
 
 void NewAxisAcrossH() {
@@ -226,7 +226,7 @@ void Point1OnNewPlane() {
     h.Dots(DotPen, NoBrush, {One, One4}, 3);
     v.Dots(DotPen, NoBrush, {One}, 3);
     h.LabelBar(One4, -20, -6, -12);
-    h.Labels(16, Times, Regular, Point1OnNewPlaneNames);
+    h.Labels(16, Times, Regular, Point1OnNewPlaneNumbers);
 }
 
 void SigmaOnNewPlane() {

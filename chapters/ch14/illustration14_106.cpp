@@ -126,19 +126,19 @@ constexpr TableLabel GivenHNames2[] = {{B1s, 30, -33, "b'"}};
 constexpr TableLabel CircleOfRadiusDHNames[] = {{Q2, 5, -20, "d"}};
 constexpr TableLabel CircleOfRadiusDVNames[] = {{C, 8, 3, "C''"}};
 constexpr TableLabel CircleOfRadiusDHNames2[] = {{C, 8, -12, "C'"}};
-constexpr TableLabel PointOneVNames[] = {{K1, -8, -22, "1''"}};
-constexpr TableLabel PointOneHNames[] = {{K1, -5, 4, "1'"}};
-constexpr TableLabel PointTwoVNames[] = {{K2, -8, -20, "2''"}};
-constexpr TableLabel PointTwoHNames[] = {{K2, 6, -20, "2'"}};
+constexpr TableLabel PointOneVNumbers[] = {{K1, -8, -22, "1''"}};
+constexpr TableLabel PointOneHNumbers[] = {{K1, -5, 4, "1'"}};
+constexpr TableLabel PointTwoVNumbers[] = {{K2, -8, -20, "2''"}};
+constexpr TableLabel PointTwoHNumbers[] = {{K2, 6, -20, "2'"}};
 constexpr TableLabel LineKVNames[] = {{K2, 100, 45, "k''"}};
 constexpr TableLabel LineKHNames[] = {{K2, 100, 55, "k'"}};
-constexpr TableLabel PointThreeVNames[] = {{K3, -15, 3, "3''"}};
-constexpr TableLabel PointThreeHNames[] = {{K3, -9, 4, "3'"}};
-constexpr TableLabel PointsFourFiveNames[] = {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}};
-constexpr TableLabel PointsSixSevenPlanNames[] = {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}};
-constexpr TableLabel PointsSixSevenFrontNames[] = {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}};
-constexpr TableLabel PointsNineTenFrontNames[] = {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}};
-constexpr TableLabel PointsNineTenPlanNames[] = {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}};
+constexpr TableLabel PointThreeVNumbers[] = {{K3, -15, 3, "3''"}};
+constexpr TableLabel PointThreeHNumbers[] = {{K3, -9, 4, "3'"}};
+constexpr TableLabel PointsFourFiveNumbers[] = {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}};
+constexpr TableLabel PointsSixSevenPlanNumbers[] = {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}};
+constexpr TableLabel PointsSixSevenFrontNumbers[] = {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}};
+constexpr TableLabel PointsNineTenFrontNumbers[] = {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}};
+constexpr TableLabel PointsNineTenPlanNumbers[] = {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}};
 
 // ------------------------------------------------------------- steps
 // The pens beside the chapter's: the cylinder and the lines in its planes
@@ -207,8 +207,8 @@ void PointOne() {
     h.Dots(DotPen, NoBrush, {K1}, 3);
     v.Dots(DotPen, ColorBrush(White), {C}, 3);
     h.Dots(DotPen, ColorBrush(White), {C}, 3);
-    v.Labels(16, Times, Regular, PointOneVNames);
-    h.Labels(16, Times, Regular, PointOneHNames);
+    v.Labels(16, Times, Regular, PointOneVNumbers);
+    h.Labels(16, Times, Regular, PointOneHNumbers);
 }
 
 // A point of both views carried from the front to the plan, with its names.
@@ -220,7 +220,7 @@ void PointInBothViews(int k, std::span<const TableLabel> frontNames, std::span<c
     h.Labels(16, Times, Regular, planNames);
 }
 
-void PointTwo() { PointInBothViews(K2, PointTwoVNames, PointTwoHNames); }
+void PointTwo() { PointInBothViews(K2, PointTwoVNumbers, PointTwoHNumbers); }
 
 void LineK() {
     v.Line(CylinderPen, K2, K3);
@@ -231,12 +231,12 @@ void LineK() {
     h.Labels(19, Times, Italic, LineKHNames);
 }
 
-void PointThree() { PointInBothViews(K3, PointThreeVNames, PointThreeHNames); }
+void PointThree() { PointInBothViews(K3, PointThreeVNumbers, PointThreeHNumbers); }
 
 void PointsFourFive() {
     h.Line(CylinderPen, K1, K3);
     h.Dots(DotPen, NoBrush, {K1, K3, P4, P5}, 3);
-    h.Labels(16, Times, Regular, PointsFourFiveNames);
+    h.Labels(16, Times, Regular, PointsFourFiveNumbers);
 }
 
 void PointsSixSevenPlan() {
@@ -244,7 +244,7 @@ void PointsSixSevenPlan() {
     h.Line(CylinderPen, P5, P7);
     h.Dots(DotPen, NoBrush, {P4, P5}, 3);
     h.Dots(SegmentEndPen, NoBrush, {P6, P7}, 3);
-    h.Labels(16, Times, Regular, PointsSixSevenPlanNames);
+    h.Labels(16, Times, Regular, PointsSixSevenPlanNumbers);
 }
 
 void PointsSixSevenFront() {
@@ -252,14 +252,14 @@ void PointsSixSevenFront() {
     TwoViewLink(LinkPen, h, v, P7);
     h.Dots(SegmentEndPen, NoBrush, {P6, P7}, 3);
     v.Dots(SegmentEndPen, NoBrush, {P6, P7}, 3);
-    v.Labels(16, Times, Regular, PointsSixSevenFrontNames);
+    v.Labels(16, Times, Regular, PointsSixSevenFrontNumbers);
 }
 
 void PointsNineTenFront() {
     v.Line(SegmentPen, P6, P9);
     v.Line(SegmentPen, P7, P10);
     v.Dots(SegmentEndPen, NoBrush, {P6, P7, P9, P10}, 3);
-    v.Labels(16, Times, Regular, PointsNineTenFrontNames);
+    v.Labels(16, Times, Regular, PointsNineTenFrontNumbers);
 }
 
 void PointsNineTenPlan() {
@@ -269,7 +269,7 @@ void PointsNineTenPlan() {
     h.Line(SegmentPen, P7, P10);
     h.Dots(SegmentEndPen, NoBrush, {P6, P7, P9, P10}, 3);
     v.Dots(SegmentEndPen, NoBrush, {P9, P10}, 3);
-    h.Labels(16, Times, Regular, PointsNineTenPlanNames);
+    h.Labels(16, Times, Regular, PointsNineTenPlanNumbers);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -96,8 +96,8 @@ void Construct() {
 constexpr TableLabel GivenPlanNames[] = {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}};
 constexpr TableLabel GivenFrontNames[] = {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}};
 constexpr TableLabel AxisXName[] = {{AxisStart, 5, 3, "X"}};
-constexpr TableLabel OneTwoPlanNames[] = {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}};
-constexpr TableLabel OneTwoFrontNames[] = {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}};
+constexpr TableLabel OneTwoPlanNumbers[] = {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}};
+constexpr TableLabel OneTwoFrontNumbers[] = {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}};
 constexpr TableLabel OFrontName[] = {{O, 9, -16, "O''"}};
 constexpr TableLabel OPlanName[] = {{O, 8, -10, "O'"}};
 constexpr TableLabel DeltaName[] = {{O, 4, 15, "D"}};
@@ -167,7 +167,7 @@ void PlaneOfRotation() {
 
 void PointsOneTwoPlan() {
     h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, 3);
-    h.Labels(16, Times, Regular, OneTwoPlanNames);
+    h.Labels(16, Times, Regular, OneTwoPlanNumbers);
 }
 
 void PointsOneTwoFront() {
@@ -175,7 +175,7 @@ void PointsOneTwoFront() {
     TwoViewLink(LinkPen, h, v, K2);
     h.Dots(ThinPen(Red), NoBrush, {K1, K2}, 3);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2}, 3);
-    v.Labels(16, Times, Regular, OneTwoFrontNames);
+    v.Labels(16, Times, Regular, OneTwoFrontNumbers);
 }
 
 void CentreFront() {

@@ -106,34 +106,34 @@ void Construct() {
 constexpr TableLabel GivenVNames[] = {{M, 8, -8, "m''"}};
 constexpr TableLabel GivenHNames[] = {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}};
 constexpr TableLabel GivenHSigns[] = {{PhiMark, 10, -22, "j"}};
-constexpr TableLabel PointOneVNames[] = {{K1, 10, -12, "1''"}};
-constexpr TableLabel PointOneHNames[] = {{K1, -4, 2, "1'"}};
+constexpr TableLabel PointOneVNumbers[] = {{K1, 10, -12, "1''"}};
+constexpr TableLabel PointOneHNumbers[] = {{K1, -4, 2, "1'"}};
 constexpr TableLabel FrontalTraceOfGammaNames[] = {{F2, -15, -25, "f''"}};
 constexpr TableLabel FrontalTraceOfGammaIndices[] = {{F2, -7, -15, "0"}};
 constexpr TableLabel FrontalTraceOfGammaSigns[] = {{F2, 3, -26, "(G)"}};
 constexpr TableLabel ConeBaseSigns[] = {{L0, 30, -52, "j"}};
-constexpr TableLabel ConeBaseNames[] = {{K2, 2, 2, "2''"}};
+constexpr TableLabel ConeBaseNumbers[] = {{K2, 2, 2, "2''"}};
 constexpr TableLabel NewAxisX1Names[] = {{N1, 7, -5, "X"}};
 constexpr TableLabel NewAxisX1Indices[] = {{N1, 20, 5, "1"}};
-constexpr TableLabel PointOneOnNewViewNames[] = {{K1b, -18, -8, "1'"}};
-constexpr TableLabel PointTwoOnNewViewNames[] = {{C2, 11, -10, "2'"}};
+constexpr TableLabel PointOneOnNewViewNumbers[] = {{K1b, -18, -8, "1'"}};
+constexpr TableLabel PointTwoOnNewViewNumbers[] = {{C2, 11, -10, "2'"}};
 constexpr TableLabel PlaneLambdaPlanNames[] = {{N, 26, -8, "= h'"}};
 constexpr TableLabel PlaneLambdaPlanIndices[] = {{N, 51, 2, "0"}};
 constexpr TableLabel PlaneLambdaPlanSigns[] = {{N, 60, -11, "(L)"}};
-constexpr TableLabel PlaneLambdaPlanNames2[] = {{K3, 7, -18, "3'"}};
+constexpr TableLabel PlaneLambdaPlanNumbers[] = {{K3, 7, -18, "3'"}};
 constexpr TableLabel PointFourHNames[] = {{K4, -8, 63, "h'"}};
 constexpr TableLabel PointFourHIndices[] = {{K4, 1, 73, "0"}};
 constexpr TableLabel PointFourHSigns[] = {{K4, 9, 62, "(G)"}};
-constexpr TableLabel PointFourVNames[] = {{K4, 7, 3, "4''"}};
-constexpr TableLabel PointFourHNames2[] = {{K4, -17, -4, "4'"}};
+constexpr TableLabel PointFourVNumbers[] = {{K4, 7, 3, "4''"}};
+constexpr TableLabel PointFourHNumbers[] = {{K4, -17, -4, "4'"}};
 constexpr TableLabel PointThreeNames[] = {{K3, -8, 63, "f'"}};
 constexpr TableLabel PointThreeIndices[] = {{K3, 1, 73, "0"}};
 constexpr TableLabel PointThreeSigns[] = {{K3, 9, 62, "(L)"}};
-constexpr TableLabel PointThreeNames2[] = {{K3, 7, -6, "3''"}};
-constexpr TableLabel PointThreeOnNewViewNames[] = {{K3b, -17, -6, "3'"}};
-constexpr TableLabel PointFourOnNewViewNames[] = {{K4b, -17, -6, "4'"}};
-constexpr TableLabel PointsFiveSixOnNewViewNames[] = {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}};
-constexpr TableLabel PointsFiveSixFrontNames[] = {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}};
+constexpr TableLabel PointThreeNumbers[] = {{K3, 7, -6, "3''"}};
+constexpr TableLabel PointThreeOnNewViewNumbers[] = {{K3b, -17, -6, "3'"}};
+constexpr TableLabel PointFourOnNewViewNumbers[] = {{K4b, -17, -6, "4'"}};
+constexpr TableLabel PointsFiveSixOnNewViewNumbers[] = {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}};
+constexpr TableLabel PointsFiveSixFrontNumbers[] = {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}};
 constexpr TableLabel SolutionsNames[] = {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}};
 constexpr TableLabel SolutionsIndices[] = {{End6, 19, 0, "1"}};
 
@@ -161,8 +161,8 @@ void PointOne() {
     TwoViewLink(LinkPen, v, h, K1);
     v.Dots(DotPen, NoBrush, {K1}, 3);
     h.Dots(DotPen, NoBrush, {K1}, 3);
-    v.Labels(16, Times, Regular, PointOneVNames);
-    h.Labels(16, Times, Regular, PointOneHNames);
+    v.Labels(16, Times, Regular, PointOneVNumbers);
+    h.Labels(16, Times, Regular, PointOneHNumbers);
     Text14_108Page2();
 }
 
@@ -186,7 +186,7 @@ void ConeBase() {
     LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
     h.Dots(DotPen, NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, ConeBaseSigns);
-    h.Labels(16, Times, Regular, ConeBaseNames);
+    h.Labels(16, Times, Regular, ConeBaseNumbers);
 }
 
 void NewAxisX1() {
@@ -202,7 +202,7 @@ void PointOneOnNewView() {
     v.Dots(DotPen, NoBrush, {S}, 3);
     h.Dots(DotPen, NoBrush, {K1, K1b}, 3);
     h.LabelBar(K1b, -18, -8, -8);
-    h.Labels(16, Times, Regular, PointOneOnNewViewNames);
+    h.Labels(16, Times, Regular, PointOneOnNewViewNumbers);
 }
 
 void PointTwoOnNewView() {
@@ -214,7 +214,7 @@ void PointTwoOnNewView() {
     h.Arc(h.Stored(K1b), r, r, h.Stored(C2), h.Stored(C1));
     h.Dots(DotPen, NoBrush, {K2, C2}, 3);
     h.LabelBar(C2, 11, 21, -10);
-    h.Labels(16, Times, Regular, PointTwoOnNewViewNames);
+    h.Labels(16, Times, Regular, PointTwoOnNewViewNumbers);
 }
 
 void PlaneLambdaPlan() {
@@ -223,7 +223,7 @@ void PlaneLambdaPlan() {
     h.Labels(19, Times, Italic, PlaneLambdaPlanNames);
     h.Labels(14, Times, Regular, PlaneLambdaPlanIndices);
     h.Labels(21, Symbol, Regular, PlaneLambdaPlanSigns);
-    h.Labels(16, Times, Regular, PlaneLambdaPlanNames2);
+    h.Labels(16, Times, Regular, PlaneLambdaPlanNumbers);
 }
 
 void PointFour() {
@@ -239,8 +239,8 @@ void PointFour() {
     h.Labels(19, Times, Italic, PointFourHNames);
     h.Labels(14, Times, Regular, PointFourHIndices);
     h.Labels(21, Symbol, Regular, PointFourHSigns);
-    v.Labels(16, Times, Regular, PointFourVNames);
-    h.Labels(16, Times, Regular, PointFourHNames2);
+    v.Labels(16, Times, Regular, PointFourVNumbers);
+    h.Labels(16, Times, Regular, PointFourHNumbers);
 }
 
 void PointThree() {
@@ -250,7 +250,7 @@ void PointThree() {
     v.Labels(19, Times, Italic, PointThreeNames);
     v.Labels(14, Times, Regular, PointThreeIndices);
     v.Labels(21, Symbol, Regular, PointThreeSigns);
-    v.Labels(16, Times, Regular, PointThreeNames2);
+    v.Labels(16, Times, Regular, PointThreeNumbers);
 }
 
 void PointThreeOnNewView() {
@@ -258,7 +258,7 @@ void PointThreeOnNewView() {
     h.Dots(DotPen, NoBrush, {K3b}, 3);
     v.Dots(DotPen, NoBrush, {K3}, 3);
     h.LabelBar(K3b, -17, -7, -6);
-    h.Labels(16, Times, Regular, PointThreeOnNewViewNames);
+    h.Labels(16, Times, Regular, PointThreeOnNewViewNumbers);
 }
 
 void PointFourOnNewView() {
@@ -269,7 +269,7 @@ void PointFourOnNewView() {
     v.Dots(DotPen, NoBrush, {K4}, 3);
     h.Dots(DotPen, NoBrush, {K4b}, 3);
     h.LabelBar(K4b, -17, -7, -6);
-    h.Labels(16, Times, Regular, PointFourOnNewViewNames);
+    h.Labels(16, Times, Regular, PointFourOnNewViewNumbers);
 }
 
 void PointsFiveSixOnNewView() {
@@ -277,7 +277,7 @@ void PointsFiveSixOnNewView() {
     h.Dots(DotPen, NoBrush, {K3b, K4b, P5b, P6b}, 3);
     h.LabelBar(P5b, -17, -7, -6);
     h.LabelBar(P6b, -17, -7, -6);
-    h.Labels(16, Times, Regular, PointsFiveSixOnNewViewNames);
+    h.Labels(16, Times, Regular, PointsFiveSixOnNewViewNumbers);
 }
 
 void PointsFiveSixFront() {
@@ -285,7 +285,7 @@ void PointsFiveSixFront() {
     LineBetweenViews(LinkPen, h, P6b, v, P6);
     h.Dots(DotPen, NoBrush, {P5b, P6b}, 3);
     v.Dots(DotPen, NoBrush, {P5, P6}, 3);
-    v.Labels(16, Times, Regular, PointsFiveSixFrontNames);
+    v.Labels(16, Times, Regular, PointsFiveSixFrontNumbers);
 }
 
 void Solutions() {

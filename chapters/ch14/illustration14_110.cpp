@@ -127,13 +127,13 @@ constexpr TableLabel CentreO1FrontIndices[] = {{O1, 37, -63, "1"}};
 constexpr TableLabel CentreO1PlanNames[] = {{O1, -20, 2, "O'"}};
 constexpr TableLabel CentreO1PlanIndices[] = {{O1, -9, 11, "1"}};
 constexpr TableLabel MeridianKPlanNames[] = {{S, 25, 42, "k'"}};
-constexpr TableLabel MeridianKPlanNames2[] = {{One, -5, 5, "1'"}};
-constexpr TableLabel MeridianKFrontNames[] = {{One, -5, -19, "1''"}};
+constexpr TableLabel MeridianKPlanNumbers[] = {{One, -5, 5, "1'"}};
+constexpr TableLabel MeridianKFrontNumbers[] = {{One, -5, -19, "1''"}};
 constexpr TableLabel CentreO2PlanNames[] = {{O2, -22, 2, "O'"}};
 constexpr TableLabel CentreO2PlanIndices[] = {{O2, -11, 11, "2"}};
 constexpr TableLabel CentreO2FrontNames[] = {{O2, 10, -12, "O''"}};
 constexpr TableLabel CentreO2FrontIndices[] = {{O2, 21, -3, "2"}};
-constexpr TableLabel PointTwoNames[] = {{Two, -55, -48, "2''"}};
+constexpr TableLabel PointTwoNumbers[] = {{Two, -55, -48, "2''"}};
 constexpr TableLabel ContactFrontNames[] = {{K, -25, -10, "K''"}};
 constexpr TableLabel ContactPlanNames[] = {{K, -18, 3, "K'"}};
 
@@ -244,7 +244,7 @@ void MeridianKPlan() {
     h.Dots(DotPen, ColorBrush(White), {S, O1}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
     h.Labels(19, Times, Italic, MeridianKPlanNames);
-    h.Labels(16, Times, Regular, MeridianKPlanNames2);
+    h.Labels(16, Times, Regular, MeridianKPlanNumbers);
 }
 
 void MeridianKFront() {
@@ -254,7 +254,7 @@ void MeridianKFront() {
     v.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
     v.Dots(DotPen, ColorBrush(White), {S}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x + 20, P[C].z - 40}, 0, 0, "k''"}});
-    v.Labels(16, Times, Regular, MeridianKFrontNames);
+    v.Labels(16, Times, Regular, MeridianKFrontNumbers);
 }
 
 void CentreO2Plan() {
@@ -283,7 +283,7 @@ void PointTwo() {
     v.Path(ThinPen(Black), v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
     v.Dots(DotPen, ColorBrush(White), {O2}, 3);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
-    v.Labels(16, Times, Regular, PointTwoNames);
+    v.Labels(16, Times, Regular, PointTwoNumbers);
 }
 
 void ContactFront() {

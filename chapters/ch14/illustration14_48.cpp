@@ -255,13 +255,13 @@ void PointsThreeFourPlan() {
 }
 
 // The points' names, a table for each view of a step that names them.
-constexpr TableLabel PointFivePlanNames[] = {{Five, -33, 13, "5'"}};
+constexpr TableLabel PointFivePlanNumbers[] = {{Five, -33, 13, "5'"}};
 
 void PointFivePlan() {
     plan.Line(ThreeFourPen, Three, Five);
     plan.Path(SignPen, plan.Stored(Five), {{0, 0}, {-20, 30}, {-40, 30}});
     plan.Dots(FoundPointPen, NoBrush, {Three, Four, Five});
-    plan.Labels(16, Times, Regular, PointFivePlanNames);
+    plan.Labels(16, Times, Regular, PointFivePlanNumbers);
 }
 
 void LineBPlan() {

@@ -174,14 +174,14 @@ constexpr TableLabel FrontalF1FrontIndices[] = {{A, 68, 13, "1"}};
 constexpr TableLabel FrontOfFNames[] = {{FFrontEnd, -65, -63, "f''"}};
 constexpr TableLabel FrontalF2FrontNames[] = {{F2FrontEnd, -60, -60, "f''"}};
 constexpr TableLabel FrontalF2FrontIndices[] = {{F2FrontEnd, -52, -50, "2"}};
-constexpr TableLabel FrontalF2FrontNames2[] = {{F2OnB, -5, -21, "1''"}};
-constexpr TableLabel PointOnePlanNames[] = {{F2OnB, 5, -18, "1'"}};
+constexpr TableLabel FrontalF2FrontNumbers[] = {{F2OnB, -5, -21, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{F2OnB, 5, -18, "1'"}};
 constexpr TableLabel FrontalF2PlanNames[] = {{F2OnB, -60, -25, "f'"}};
 constexpr TableLabel FrontalF2PlanIndices[] = {{F2OnB, -52, -15, "2"}};
 constexpr TableLabel PlanOfBNames[] = {{B, 6, -22, "B'"}};
 constexpr TableLabel HorizontalFrontNames[] = {{B, 80, -22, "h''"}};
-constexpr TableLabel HorizontalFrontNames2[] = {{HOnB, -6, -19, "2''"}};
-constexpr TableLabel PointTwoPlanNames[] = {{HOnB, 6, -18, "2'"}};
+constexpr TableLabel HorizontalFrontNumbers[] = {{HOnB, -6, -19, "2''"}};
+constexpr TableLabel PointTwoPlanNumbers[] = {{HOnB, 6, -18, "2'"}};
 constexpr TableLabel HorizontalPlanNames[] = {{HOnB, -90, -70, "h'"}};
 constexpr TableLabel PerpendicularNFrontNames[] = {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}};
 constexpr TableLabel PerpendicularNPlanNames[] = {{B, -40, 30, "n'"}};
@@ -228,14 +228,14 @@ void FrontalF2Front() {
     front.Dots(DotPen, NoBrush, {B, F2OnB});
     front.Labels(20, Times, Italic, FrontalF2FrontNames);
     front.Labels(15, Times, Regular, FrontalF2FrontIndices);
-    front.Labels(16, Times, Regular, FrontalF2FrontNames2);
+    front.Labels(16, Times, Regular, FrontalF2FrontNumbers);
 }
 
 void PointOnePlan() {
     TwoViewLink(EmeraldPen, front, plan, F2OnB);
     plan.Dots(DotPen, NoBrush, {F2OnB});
     front.Dots(DotPen, NoBrush, {F2OnB});
-    plan.Labels(16, Times, Regular, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void FrontalF2Plan() {
@@ -256,7 +256,7 @@ void HorizontalFront() {
     front.Line(ThickPen(Red), front.Stored(B), Pt{P[HOnB].x + HFrontBeyondTwo, P[B].z});
     front.Dots(DotPen, NoBrush, {HOnB, B});
     front.Labels(20, Times, Italic, HorizontalFrontNames);
-    front.Labels(16, Times, Regular, HorizontalFrontNames2);
+    front.Labels(16, Times, Regular, HorizontalFrontNumbers);
     Text14_55Page3();
 }
 
@@ -264,7 +264,7 @@ void PointTwoPlan() {
     TwoViewLink(EmeraldPen, front, plan, HOnB);
     front.Dots(DotPen, NoBrush, {HOnB});
     plan.Dots(DotPen, NoBrush, {HOnB});
-    plan.Labels(16, Times, Regular, PointTwoPlanNames);
+    plan.Labels(16, Times, Regular, PointTwoPlanNumbers);
 }
 
 void HorizontalPlan() {

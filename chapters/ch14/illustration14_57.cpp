@@ -170,8 +170,8 @@ constexpr TableLabel HorizontalsOnPi4Names[] = {{LineM4Start, -43, 2, "m''"}, {L
 constexpr TableLabel PlanOfNNames[] = {{NPlanStart, -17, 30, "n'"}};
 constexpr TableLabel PlanOfMNames[] = {{MPlan, -24, -4, "m'"}};
 constexpr TableLabel FrontsOfMNNames[] = {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}};
-constexpr TableLabel PointsOneTwoFrontNames[] = {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}};
-constexpr TableLabel PointsOneTwoPlanNames[] = {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}};
+constexpr TableLabel PointsOneTwoFrontNumbers[] = {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNumbers[] = {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}};
 constexpr TableLabel PlanOfANames[] = {{LineAPlanEnd, 5, -40, "a'"}};
 
 void Given() {
@@ -267,7 +267,7 @@ void FrontsOfMN() {
 
 void PointsOneTwoFront() {
     F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN});
-    F.Labels(16, Times, Regular, PointsOneTwoFrontNames);
+    F.Labels(16, Times, Regular, PointsOneTwoFrontNumbers);
 }
 
 void PointsOneTwoPlan() {
@@ -276,7 +276,7 @@ void PointsOneTwoPlan() {
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
     F.Dots(DotPen, NoBrush, {OneOnM, TwoOnN}, 3);
     H.Dots(DotPen, NoBrush, {OneOnM, TwoOnN, NPlanStart}, 3);
-    H.Labels(16, Times, Regular, PointsOneTwoPlanNames);
+    H.Labels(16, Times, Regular, PointsOneTwoPlanNumbers);
 }
 
 void PlanOfA() {

@@ -102,15 +102,15 @@ constexpr TableLabel PointEFrontNames[] = {{E, 10, -5, "E''"}};
 constexpr TableLabel PointEPlanNames[] = {{E, -6, 5, "E'"}};
 constexpr TableLabel PlaneThroughEFrontNames[] = {{FEnd, 30, 24, "f''"}};
 constexpr TableLabel PlaneThroughEPlanNames[] = {{HEnd, -7, 15, "h'"}};
-constexpr TableLabel PointsOneTwoPlanNames[] = {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}};
-constexpr TableLabel PointsOneTwoFrontNames[] = {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNumbers[] = {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}};
+constexpr TableLabel PointsOneTwoFrontNumbers[] = {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}};
 constexpr TableLabel TrueLengthALPlanSigns[] = {{A, -65, -55, "D"}};
 constexpr TableLabel TrueLengthALPlanNames[] = {{A, -50, -55, "y"}};
 constexpr TableLabel TrueLengthALFrontNames[] = {{A, -40, -70, "R"}};
 constexpr TableLabel PointThreeFrontSigns[] = {{D, -50, -22, "G"}};
 constexpr TableLabel PointThreeFrontNames[] = {{D, -40, -22, "''"}};
-constexpr TableLabel PointThreeFrontNames2[] = {{P3, 5, -17, "3''"}};
-constexpr TableLabel PointThreePlanNames[] = {{P3, 5, -17, "3'"}};
+constexpr TableLabel PointThreeFrontNumbers[] = {{P3, 5, -17, "3''"}};
+constexpr TableLabel PointThreePlanNumbers[] = {{P3, 5, -17, "3'"}};
 constexpr TableLabel HorizontalH1Names[] = {{H1Hi, 8, -12, "h'"}};
 constexpr TableLabel HorizontalH1Indices[] = {{H1Hi, 18, -2, "1"}};
 constexpr TableLabel PointNNames[] = {{A, 60, 3, "R"}, {N, 4, -24, "N'"}};
@@ -159,7 +159,7 @@ void PlaneThroughE() {
 // 1 and 2: where f' and h' cross A'B'.
 void PointsOneTwoPlan() {
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
-    plan.Labels(16, Times, Regular, PointsOneTwoPlanNames);
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanNumbers);
 }
 
 void PointsOneTwoFront() {
@@ -167,7 +167,7 @@ void PointsOneTwoFront() {
     TwoViewLink(LinkPen, plan, front, P2);
     plan.Dots(DotPen, NoBrush, {P1, P2});
     front.Dots(DotPen, NoBrush, {P1, P2});
-    front.Labels(16, Times, Regular, PointsOneTwoFrontNames);
+    front.Labels(16, Times, Regular, PointsOneTwoFrontNumbers);
 }
 
 // L'' where 1''2'' meets A''B''.
@@ -220,7 +220,7 @@ void PointThreeFront() {
     front.Dots(DotPen, ColorBrush(White), {P3});
     front.Labels(20, Symbol, Regular, PointThreeFrontSigns);
     front.Labels(20, Times, Italic, PointThreeFrontNames);
-    front.Labels(16, Times, Regular, PointThreeFrontNames2);
+    front.Labels(16, Times, Regular, PointThreeFrontNumbers);
 }
 
 void PointThreePlan() {
@@ -229,7 +229,7 @@ void PointThreePlan() {
     plan.Dot(E, Red);
     front.Dots(DotPen, ColorBrush(White), {P3});
     plan.Dots(DotPen, ColorBrush(White), {P3});
-    plan.Labels(16, Times, Regular, PointThreePlanNames);
+    plan.Labels(16, Times, Regular, PointThreePlanNumbers);
 }
 
 // h1' through 3' parallel to h'.

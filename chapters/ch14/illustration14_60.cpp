@@ -153,10 +153,10 @@ constexpr TableLabel NewAxisX2Names[] = {{X2Hi, -10, 4, "X"}};
 constexpr TableLabel NewAxisX2Indices[] = {{X2Hi, 4, 14, "2"}};
 constexpr TableLabel ImagesOnPi5Names[] = {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}};
 constexpr TableLabel LineBOnPi5Names[] = {{A5, -3, 28, "b'"}};
-constexpr TableLabel ParallelCircleNames[] = {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}};
-constexpr TableLabel BackToPi4Names[] = {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}};
-constexpr TableLabel BackToPlanNames[] = {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}};
-constexpr TableLabel FrontViewNames[] = {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}};
+constexpr TableLabel ParallelCircleNumbers[] = {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}};
+constexpr TableLabel BackToPi4Numbers[] = {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}};
+constexpr TableLabel BackToPlanNumbers[] = {{One, -7, 3, "1'"}, {Two, -7, 3, "2'"}};
+constexpr TableLabel FrontViewNumbers[] = {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}};
 
 void Given() {
     Construct();
@@ -281,7 +281,7 @@ void ParallelCircle() {
     plan.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
     plan.LabelBar(One5, -17, -6, 2);
     plan.LabelBar(Two5, -16, -5, 5);
-    plan.Labels(16, Times, Regular, ParallelCircleNames);
+    plan.Labels(16, Times, Regular, ParallelCircleNumbers);
 }
 
 // Back to Π4.
@@ -291,7 +291,7 @@ void BackToPi4() {
     plan.Dots(ThinPen(Red), NoBrush, {One5, Two5, One4b, Two4b});
     plan.LabelBar(One4b, 7, 19, 5);
     plan.LabelBar(Two4b, 7, 19, 5);
-    plan.Labels(16, Times, Regular, BackToPi4Names);
+    plan.Labels(16, Times, Regular, BackToPi4Numbers);
 }
 
 // Back to the plan: 1' and 2' at their distances from X1.
@@ -301,7 +301,7 @@ void BackToPlan() {
     plan.Line(GivenPen, One, Two);
     plan.Dots(ThinPen(Red), NoBrush, {One, Two, One4b, Two4b});
     plan.Dots(DotPen, NoBrush, {A});
-    plan.Labels(16, Times, Regular, BackToPlanNames);
+    plan.Labels(16, Times, Regular, BackToPlanNumbers);
 }
 
 // The frontal view: the heights read on Π4.
@@ -313,7 +313,7 @@ void FrontView() {
     plan.Dots(ThinPen(Red), NoBrush, {One, Two});
     front.Dots(DotPen, NoBrush, {A});
     // 2'' lies just over the label "f'' = a''": its name stands above it.
-    front.Labels(16, Times, Regular, FrontViewNames);
+    front.Labels(16, Times, Regular, FrontViewNumbers);
 }
 
 const StepRoutine Steps[] = {Given,       NewAxisX1,  ImagesOnPi4,    LineBOnPi4, ParabolaOnPi4, NewAxisX2,

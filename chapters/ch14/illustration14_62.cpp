@@ -120,8 +120,8 @@ constexpr TableLabel GivenFrontNames[] = {{A, -16, -21, "A''"}, {B, -7, -23, "B'
 constexpr TableLabel GivenPlanNames[] = {{A, -22, -12, "A'"}, {B, 9, -7, "B'"}, {C, 3, 3, "C'"}};
 constexpr TableLabel GivenFrontSigns[] = {{S0, 17, 10, "S"}};
 constexpr TableLabel FrontalThroughAFrontNames[] = {{A, 30, -35, "f''"}};
-constexpr TableLabel FrontalThroughAPlanNames[] = {{One, 3, 3, "1'"}};
-constexpr TableLabel PointOneFrontNames[] = {{One, -18, 6, "1''"}};
+constexpr TableLabel FrontalThroughAPlanNumbers[] = {{One, 3, 3, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{One, -18, 6, "1''"}};
 constexpr TableLabel FrontOfCNames[] = {{C, 7, 0, "C''"}};
 constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, 9, -12, "1"}};
 constexpr TableLabel ViewOnPi4Names[] = {{C4, 10, -12, "C'"},
@@ -131,14 +131,14 @@ constexpr TableLabel ViewOnPi4Names[] = {{C4, 10, -12, "C'"},
 constexpr TableLabel ViewOnPi4Signs[] = {{C4, 30, -67, "G"}};
 constexpr TableLabel ViewOnPi5PlanNames[] = {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}};
 constexpr TableLabel CircumcentreO5Names[] = {{O5, 10, -10, "a''"}};
-constexpr TableLabel PointTwoOnPi4Names[] = {{Two4, 10, -15, "2'"}};
-constexpr TableLabel LineAOnPi4Names[] = {{Three4, 5, -18, "3'"}};
-constexpr TableLabel LineAOnPi4Names2[] = {{A4End, -15, -25, "a'"}};
-constexpr TableLabel LineAFrontNames[] = {{Two, 5, -20, "2''"}};
-constexpr TableLabel LineAFrontNames2[] = {{A2Hi, -2, -45, "a''"}};
-constexpr TableLabel PointTwoPlanNames[] = {{Two, 7, -12, "2'"}};
-constexpr TableLabel PointThreeFrontNames[] = {{Three, 5, -19, "3''"}};
-constexpr TableLabel PointThreePlanNames[] = {{Three, -15, -17, "3'"}};
+constexpr TableLabel PointTwoOnPi4Numbers[] = {{Two4, 10, -15, "2'"}};
+constexpr TableLabel LineAOnPi4Numbers[] = {{Three4, 5, -18, "3'"}};
+constexpr TableLabel LineAOnPi4Names[] = {{A4End, -15, -25, "a'"}};
+constexpr TableLabel LineAFrontNumbers[] = {{Two, 5, -20, "2''"}};
+constexpr TableLabel LineAFrontNames[] = {{A2Hi, -2, -45, "a''"}};
+constexpr TableLabel PointTwoPlanNumbers[] = {{Two, 7, -12, "2'"}};
+constexpr TableLabel PointThreeFrontNumbers[] = {{Three, 5, -19, "3''"}};
+constexpr TableLabel PointThreePlanNumbers[] = {{Three, -15, -17, "3'"}};
 constexpr TableLabel LineAPlanNames[] = {{A1End, -5, 3, "a'"}};
 
 void Given() {
@@ -173,14 +173,14 @@ void FrontalThroughA() {
     plan.Dots(DotPen, ColorBrush(White), {A, One});
     front.Labels(20, Times, Italic, FrontalThroughAFrontNames);
     plan.Labels(20, Times, Italic, {{{P[C].x, P[A].y}, 20, -25, "f'"}});
-    plan.Labels(16, Times, Regular, FrontalThroughAPlanNames);
+    plan.Labels(16, Times, Regular, FrontalThroughAPlanNumbers);
 }
 
 void PointOneFront() {
     TwoViewLink(LinkPen, plan, front, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots(DotPen, NoBrush, {One});
-    front.Labels(16, Times, Regular, PointOneFrontNames);
+    front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 // C'' on B''1''.
@@ -284,7 +284,7 @@ void PointTwoOnPi4() {
     plan.LabelBar(onX2, -16, -5, 5);
     plan.LabelBar(Two4, 9, 20, -15);
     plan.Labels(16, Times, Regular, {{onX2, -15, 5, "2'"}});
-    plan.Labels(16, Times, Regular, PointTwoOnPi4Names);
+    plan.Labels(16, Times, Regular, PointTwoOnPi4Numbers);
 }
 
 // a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
@@ -295,8 +295,8 @@ void LineAOnPi4() {
     plan.LabelBar(A4End, -15, 1, -24);
     plan.Line(SoughtPen, A4End, Three4);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
-    plan.Labels(16, Times, Regular, LineAOnPi4Names);
-    plan.Labels(20, Times, Italic, LineAOnPi4Names2);
+    plan.Labels(16, Times, Regular, LineAOnPi4Numbers);
+    plan.Labels(20, Times, Italic, LineAOnPi4Names);
 }
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
@@ -305,8 +305,8 @@ void LineAFront() {
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots(ThinPen(Red), NoBrush, {Two4});
-    front.Labels(16, Times, Regular, LineAFrontNames);
-    front.Labels(20, Times, Italic, LineAFrontNames2);
+    front.Labels(16, Times, Regular, LineAFrontNumbers);
+    front.Labels(20, Times, Italic, LineAFrontNames);
 }
 
 // 2' at the depth read on Π4.
@@ -314,7 +314,7 @@ void PointTwoPlan() {
     TwoViewLink(LinkPen, front, plan, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     plan.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Labels(16, Times, Regular, PointTwoPlanNames);
+    plan.Labels(16, Times, Regular, PointTwoPlanNumbers);
 }
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
@@ -322,8 +322,8 @@ void PointThree() {
     plan.Path(LinkPen, {plan.Stored(Three4), front.Stored(Three), plan.Stored(Three)});
     plan.Dots(ThinPen(Red), NoBrush, {Three4, Three});
     front.Dots(ThinPen(Red), NoBrush, {Three});
-    front.Labels(16, Times, Regular, PointThreeFrontNames);
-    plan.Labels(16, Times, Regular, PointThreePlanNames);
+    front.Labels(16, Times, Regular, PointThreeFrontNumbers);
+    plan.Labels(16, Times, Regular, PointThreePlanNumbers);
 }
 
 // a' through 3' and 2'.

@@ -111,9 +111,9 @@ constexpr TableLabel NewAxisX1Indices[] = {{X1Lo, -6, 14, "1"}};
 constexpr TableLabel ViewOnPi4Names[] = {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}};
 constexpr TableLabel CylinderNames[] = {{Leader2, -18, -20, "R"}};
 constexpr TableLabel TangentANames[] = {{AEnd, -8, -26, "a''"}};
-constexpr TableLabel PointOneOnNewViewNames[] = {{One, -10, 7, "1''"}};
-constexpr TableLabel PointOnePlanNames[] = {{P1, -2, 4, "1'"}};
-constexpr TableLabel PointOneFrontNames[] = {{P1, -3, -20, "1''"}};
+constexpr TableLabel PointOneOnNewViewNumbers[] = {{One, -10, 7, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{P1, -2, 4, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{P1, -3, -20, "1''"}};
 constexpr TableLabel FrontOfANames[] = {{P1, -90, -44, "a''"}};
 
 void Given() {
@@ -199,14 +199,14 @@ void TangentA() {
 void PointOneOnNewView() {
     plan.Dots(DotPen, NoBrush, {One});
     plan.LabelBar(One, -10, 4, 7);
-    plan.Labels(16, Times, Regular, PointOneOnNewViewNames);
+    plan.Labels(16, Times, Regular, PointOneOnNewViewNumbers);
 }
 
 // 1' on a'.
 void PointOnePlan() {
     plan.Line(LinkPen, One, P1);
     plan.Dots(DotPen, NoBrush, {One, P1});
-    plan.Labels(16, Times, Regular, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 // 1'' at the height read on the new plan.
@@ -217,7 +217,7 @@ void PointOneFront() {
     plan.Line(HeightPen, One, FootOne);
     plan.Dots(DotPen, NoBrush, {One, P1});
     front.Dots(DotPen, NoBrush, {P1});
-    front.Labels(16, Times, Regular, PointOneFrontNames);
+    front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 // a'' through A'' and 1''.

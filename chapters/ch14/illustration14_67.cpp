@@ -88,14 +88,14 @@ constexpr TableLabel GivenFrontNames[] = {{PA, -5, -25, "A''"},
                                           {H4, -20, -22, "h''"}};
 constexpr TableLabel GivenPlanNames[] = {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f'"}};
 constexpr TableLabel TrueLengthABNames[] = {{PA, 17, 45, "R"}};
-constexpr TableLabel NewAxisX1Names[] = {{X1Lo, 19, -10, "1"}};
+constexpr TableLabel NewAxisX1Numbers[] = {{X1Lo, 19, -10, "1"}};
 constexpr TableLabel NewViewOfAFNames[] = {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}};
 constexpr TableLabel SphereOnPi4PlanNames[] = {{NewA, -60, -21, "R"}};
 constexpr TableLabel TangentPlaneNames[] = {{LabelFoot, 0, -61, "S"}};
 constexpr TableLabel TangentPlaneNames2[] = {{LabelFoot, 11, -61, "' = h'"}};
-constexpr TableLabel PointOneOnNewViewNames[] = {{One, -5, -20, "1'"}};
-constexpr TableLabel PointOneFrontNames[] = {{P1, 7, 3, "1''"}};
-constexpr TableLabel PointOnePlanNames[] = {{P1, 8, -12, "1'"}};
+constexpr TableLabel PointOneOnNewViewNumbers[] = {{One, -5, -20, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{P1, 7, 3, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{P1, 8, -12, "1'"}};
 constexpr TableLabel PlanOfHNames[] = {{HEnd, 4, -20, "h'"}};
 
 void Given() {
@@ -150,7 +150,7 @@ void NewAxisX1() {
     plan.Dots(DotPen, NoBrush, {PA, Common});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     plan.Labels(20, Times, Regular, {{plan.Stored(X1Lo), 5, -20, "X"}});
-    plan.Labels(15, Times, Regular, NewAxisX1Names);
+    plan.Labels(15, Times, Regular, NewAxisX1Numbers);
 }
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
@@ -199,7 +199,7 @@ void TangentPlane() {
 void PointOneOnNewView() {
     plan.Dot(One, Red);
     plan.LabelBar(One, -6, 7, -20);
-    plan.Labels(16, Times, Regular, PointOneOnNewViewNames);
+    plan.Labels(16, Times, Regular, PointOneOnNewViewNumbers);
 }
 
 // 1'' on h''.
@@ -207,7 +207,7 @@ void PointOneFront() {
     LineBetweenViews(LinkPen, plan, One, front, P1);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(ThinPen(Red), NoBrush, {P1});
-    front.Labels(16, Times, Regular, PointOneFrontNames);
+    front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 // 1' at the depth read on the new plan.
@@ -219,7 +219,7 @@ void PointOnePlan() {
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(ThinPen(Red), NoBrush, {P1});
     plan.Dots(ThinPen(Red), NoBrush, {P1});
-    plan.Labels(16, Times, Regular, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 // h' through 2' and 1'.

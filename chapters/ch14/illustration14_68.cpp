@@ -128,12 +128,12 @@ constexpr TableLabel GivenFrontNames[] = {{B0, 2, -30, "b''"},
                                           {PA, -3, -25, "A''"},
                                           {PB, -23, 2, "B''"}};
 constexpr TableLabel GivenViewNames[] = {{B0, 5, -24, "b'"}, {A3, 15, -5, "a'"}, {PA, 5, -22, "A'"}};
-constexpr TableLabel GivenFrontNames2[] = {{Common, -3, -22, "1''"}};
-constexpr TableLabel GivenViewNames2[] = {{Common, 6, -20, "1'"}};
-constexpr TableLabel LineKFrontNames[] = {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}};
-constexpr TableLabel LineKFrontNames2[] = {{Three, -40, -10, "k''"}};
-constexpr TableLabel LineKPlanNames[] = {{Two, -15, -16, "2'"}, {Three, -20, -5, "3'"}};
-constexpr TableLabel LineKPlanNames2[] = {{Three, -60, -32, "k'"}};
+constexpr TableLabel GivenFrontNumbers[] = {{Common, -3, -22, "1''"}};
+constexpr TableLabel GivenViewNumbers[] = {{Common, 6, -20, "1'"}};
+constexpr TableLabel LineKFrontNumbers[] = {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}};
+constexpr TableLabel LineKFrontNames[] = {{Three, -40, -10, "k''"}};
+constexpr TableLabel LineKPlanNumbers[] = {{Two, -15, -16, "2'"}, {Three, -20, -5, "3'"}};
+constexpr TableLabel LineKPlanNames[] = {{Three, -60, -32, "k'"}};
 constexpr TableLabel PlanOfBNames[] = {{PB, -20, 3, "B'"}};
 constexpr TableLabel MidpointOFrontNames[] = {{O, -5, -22, "O''"}};
 constexpr TableLabel MidpointOViewNames[] = {{O, 6, -21, "O'"}};
@@ -144,8 +144,8 @@ constexpr TableLabel NewAxisX1Indices[] = {{X1Hi, 19, -2, "1"}};
 constexpr TableLabel NewAxisX1Signs[] = {{Three, -33, -60, "G"}};
 constexpr TableLabel NewAxisX1Names2[] = {{Three, -24, -60, "'"}};
 constexpr TableLabel CutCircleNames[] = {{Axis1, -20, 5, "O''"}};
-constexpr TableLabel NewImageOfANames[] = {{New4, -2, 5, "1''"}, {NewThree, -10, -19, "3''"}};
-constexpr TableLabel NewImageOfANames2[] = {{New4, 50, -10, "a''"}};
+constexpr TableLabel NewImageOfANumbers[] = {{New4, -2, 5, "1''"}, {NewThree, -10, -19, "3''"}};
+constexpr TableLabel NewImageOfANames[] = {{New4, 50, -10, "a''"}};
 constexpr TableLabel VerticesOnPi4Names[] = {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}};
 constexpr TableLabel VerticesOnPi4Indices[] = {{NewC1, -43, 36, "1"}};
 constexpr TableLabel VertexCViewNames[] = {{PC, 7, -22, "C'"}};
@@ -169,8 +169,8 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, GivenFrontNames);
     plan.Labels(20, Times, Italic, GivenViewNames);
-    front.Labels(16, Times, Regular, GivenFrontNames2);
-    plan.Labels(16, Times, Regular, GivenViewNames2);
+    front.Labels(16, Times, Regular, GivenFrontNumbers);
+    plan.Labels(16, Times, Regular, GivenViewNumbers);
     Text14_68Page1();
 }
 
@@ -178,8 +178,8 @@ void Given() {
 void LineKFront() {
     front.Line(PurpleLinePen, Two, Three);
     front.Dots(DotPen, NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, LineKFrontNames);
-    front.Labels(20, Times, Italic, LineKFrontNames2);
+    front.Labels(16, Times, Regular, LineKFrontNumbers);
+    front.Labels(20, Times, Italic, LineKFrontNames);
     Text14_68Page2();
 }
 
@@ -192,8 +192,8 @@ void LineKPlan() {
         front.Dot(p);
         plan.Dot(p);
     }
-    plan.Labels(16, Times, Regular, LineKPlanNames);
-    plan.Labels(20, Times, Italic, LineKPlanNames2);
+    plan.Labels(16, Times, Regular, LineKPlanNumbers);
+    plan.Labels(20, Times, Italic, LineKPlanNames);
 }
 
 // B' from A'B' ∥ k'.
@@ -289,8 +289,8 @@ void NewImageOfA() {
     plan.LabelBar(New4, -2, 10, 6);
     plan.LabelBar(NewThree, -10, 2, -19);
     plan.LabelBar(New4, 50, 68, -10);
-    plan.Labels(16, Times, Regular, NewImageOfANames);
-    plan.Labels(20, Times, Italic, NewImageOfANames2);
+    plan.Labels(16, Times, Regular, NewImageOfANumbers);
+    plan.Labels(20, Times, Italic, NewImageOfANames);
 }
 
 // C and C1 where the new image of a meets the circle.

@@ -131,8 +131,8 @@ constexpr TableLabel LineNFrontNames[] = {{HMeetsN, -12, -45, "n''"}};
 constexpr TableLabel PlaneThroughAFrontNames[] = {{F1End, 10, -12, "f''"}, {H1End, 10, -12, "h''"}};
 constexpr TableLabel PlaneThroughAPlanNames[] = {{F1End, 10, -12, "f'"}, {H1End, 10, -12, "h'"}};
 constexpr TableLabel PlaneThroughAFrontIndices[] = {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}};
-constexpr TableLabel CutAlongOneTwoFrontNames[] = {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}};
-constexpr TableLabel CutAlongOneTwoPlanNames[] = {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}};
+constexpr TableLabel CutAlongOneTwoFrontNumbers[] = {{One, -20, 8, "1''"}, {Two, -14, -19, "2''"}};
+constexpr TableLabel CutAlongOneTwoPlanNumbers[] = {{One, -18, -18, "1'"}, {Two, -17, -14, "2'"}};
 constexpr TableLabel PlanOfCNames[] = {{C, 9, -6, "C'"}};
 constexpr TableLabel FrontOfCNames[] = {{C, -25, -15, "C''"}};
 
@@ -231,8 +231,8 @@ void CutAlongOneTwo() {
         front.Dot(p);
         plan.Dot(p);
     }
-    front.Labels(16, Times, Regular, CutAlongOneTwoFrontNames);
-    plan.Labels(16, Times, Regular, CutAlongOneTwoPlanNames);
+    front.Labels(16, Times, Regular, CutAlongOneTwoFrontNumbers);
+    plan.Labels(16, Times, Regular, CutAlongOneTwoPlanNumbers);
 }
 
 // C' where 1'2' meets m'.

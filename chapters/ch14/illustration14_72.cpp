@@ -242,8 +242,8 @@ constexpr TableLabel HorizontalKNames[] = {{B1, -100, -22, "k''"}};
 constexpr TableLabel HorizontalKNames2[] = {{B1, -100, 28, "k'"}};
 constexpr TableLabel PlaneThroughANames[] = {{FEnd, -5, -24, "f''"}};
 constexpr TableLabel PlaneThroughANames2[] = {{HEnd, -5, 3, "h'"}};
-constexpr TableLabel PointOneNames[] = {{One, 5, -18, "1''"}};
-constexpr TableLabel PointOneNames2[] = {{One, -14, -18, "1'"}};
+constexpr TableLabel PointOneNumbers[] = {{One, 5, -18, "1''"}};
+constexpr TableLabel PointOneNumbers2[] = {{One, -14, -18, "1'"}};
 constexpr TableLabel PointBNames[] = {{B, -5, 3, "B''"}};
 constexpr TableLabel PointBNames2[] = {{B, -5, -22, "B'"}};
 
@@ -276,8 +276,8 @@ void PointOne() {
     MarksInBothViews(DotPen, {One});
     front.Labels(LambdaHeight, Symbol, Regular, {LabelAt(B1, LambdaFromB1, "L")});
     front.Labels(LetterHeight, Times, Italic, {LabelAt(B1, LambdaFromB1 + PrimesFromLambda, "'' =")});
-    front.Labels(NumberHeight, Times, Regular, PointOneNames);
-    plan.Labels(NumberHeight, Times, Regular, PointOneNames2);
+    front.Labels(NumberHeight, Times, Regular, PointOneNumbers);
+    plan.Labels(NumberHeight, Times, Regular, PointOneNumbers2);
 }
 
 // 1'C1', the horizontal of Σ through 1 in the plan, and the mark of 1' over

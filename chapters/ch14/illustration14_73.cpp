@@ -71,14 +71,14 @@ constexpr TableLabel GivenFrontNames[] = {{Q, 10, -12, "f''"}};
 constexpr TableLabel GivenPlanNames[] = {{Q, 10, -12, "f'"}};
 constexpr TableLabel HorizontalHNames[] = {{H, -8, 10, "h'"}};
 constexpr TableLabel FrontFaceSectionFrontNames[] = {{F1End, 10, -12, "f''"}};
-constexpr TableLabel FrontFaceSectionPlanNames[] = {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}};
-constexpr TableLabel FrontFaceSectionFrontNames2[] = {{One, 9, 3, "1''"}};
+constexpr TableLabel FrontFaceSectionPlanNumbers[] = {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}};
+constexpr TableLabel FrontFaceSectionFrontNumbers[] = {{One, 9, 3, "1''"}};
 constexpr TableLabel FrontFaceSectionFrontIndices[] = {{F1End, 20, -2, "1"}};
-constexpr TableLabel PointsTwoThreeNames[] = {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}};
-constexpr TableLabel CentreAndAxisFrontNames[] = {{Five, 7, 2, "5''"}};
-constexpr TableLabel CentreAndAxisPlanNames[] = {{Five, 9, -10, "5'"}};
-constexpr TableLabel SecondDiagonalFrontNames[] = {{Six, -20, -10, "6''"}};
-constexpr TableLabel SecondDiagonalPlanNames[] = {{Six, -17, -10, "6'"}};
+constexpr TableLabel PointsTwoThreeNumbers[] = {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}};
+constexpr TableLabel CentreAndAxisFrontNumbers[] = {{Five, 7, 2, "5''"}};
+constexpr TableLabel CentreAndAxisPlanNumbers[] = {{Five, 9, -10, "5'"}};
+constexpr TableLabel SecondDiagonalFrontNumbers[] = {{Six, -20, -10, "6''"}};
+constexpr TableLabel SecondDiagonalPlanNumbers[] = {{Six, -17, -10, "6'"}};
 
 void Given() {
     Construct();
@@ -128,14 +128,14 @@ void FrontFaceSection() {
     plan.Labels(20, Times, Italic, {{gamma, 82, -12, "'"}});
     front.Labels(20, Times, Italic, FrontFaceSectionFrontNames);
     plan.Labels(22, Symbol, Regular, {{gamma, 70, -12, "G"}});
-    plan.Labels(16, Times, Regular, FrontFaceSectionPlanNames);
-    front.Labels(16, Times, Regular, FrontFaceSectionFrontNames2);
+    plan.Labels(16, Times, Regular, FrontFaceSectionPlanNumbers);
+    front.Labels(16, Times, Regular, FrontFaceSectionFrontNumbers);
     front.Labels(15, Times, Regular, FrontFaceSectionFrontIndices);
 }
 
 void PointsTwoThree() {
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    front.Labels(16, Times, Regular, PointsTwoThreeNames);
+    front.Labels(16, Times, Regular, PointsTwoThreeNumbers);
 }
 
 // The horizontal diagonal 2-4.
@@ -155,8 +155,8 @@ void CentreAndAxis() {
     TwoViewLink(LinkPen, plan, front, Five);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots(ThinPen(Red), NoBrush, {Five});
-    front.Labels(16, Times, Regular, CentreAndAxisFrontNames);
-    plan.Labels(16, Times, Regular, CentreAndAxisPlanNames);
+    front.Labels(16, Times, Regular, CentreAndAxisFrontNumbers);
+    plan.Labels(16, Times, Regular, CentreAndAxisPlanNumbers);
     front.Labels(20, Times, Regular, {{{XNameX, P[BackLeft].z}, 0, -20, "X"}});
 }
 
@@ -167,8 +167,8 @@ void SecondDiagonal() {
     front.Dots(DotPen, NoBrush, {F});
     front.Dots(ThinPen(Red), NoBrush, {Five, Three, Six});
     plan.Dots(ThinPen(Red), NoBrush, {Six});
-    front.Labels(16, Times, Regular, SecondDiagonalFrontNames);
-    plan.Labels(16, Times, Regular, SecondDiagonalPlanNames);
+    front.Labels(16, Times, Regular, SecondDiagonalFrontNumbers);
+    plan.Labels(16, Times, Regular, SecondDiagonalPlanNumbers);
 }
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.

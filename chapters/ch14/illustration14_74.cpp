@@ -75,8 +75,8 @@ constexpr TableLabel MidpointNFrontNames[] = {{N, -28, 2, "N''"}};
 constexpr TableLabel MidpointNPlanNames[] = {{N, 10, -18, "N'"}};
 constexpr TableLabel PlaneThroughNFrontNames[] = {{FHi, -15, 3, "f''"}};
 constexpr TableLabel PlaneThroughNPlanNames[] = {{HLo, -5, 6, "h'"}};
-constexpr TableLabel PointOnePlanNames[] = {{One, 8, -10, "1'"}};
-constexpr TableLabel PointOneFrontNames[] = {{One, 8, -10, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{One, 8, -10, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{One, 8, -10, "1''"}};
 constexpr TableLabel VertexCNames[] = {{C, -27, -12, "C''"}};
 
 void Given() {
@@ -137,7 +137,7 @@ void PointOnePlan() {
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
-    plan.Labels(16, Times, Regular, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void PointOneFront() {
@@ -145,7 +145,7 @@ void PointOneFront() {
     front.Line(LevelPen, Pt{P[HHi].x, P[N].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots(DotPen, NoBrush, {One});
-    front.Labels(16, Times, Regular, PointOneFrontNames);
+    front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.

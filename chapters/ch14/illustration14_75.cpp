@@ -68,8 +68,8 @@ constexpr TableLabel GivenFrontNames[] = {{A, -25, -12, "A''"}, {B, 8, -22, "B''
 constexpr TableLabel GivenPlanNames[] = {{A, -20, -12, "A'"}, {B, 6, 2, "B'"}, {EC, 8, -22, "C'"}};
 constexpr TableLabel PlaneThroughBFrontNames[] = {{FHi, 10, -12, "f''"}};
 constexpr TableLabel PlaneThroughBPlanNames[] = {{HHi, 10, -10, "h'"}};
-constexpr TableLabel PointOnePlanNames[] = {{One, 9, -12, "1'"}};
-constexpr TableLabel PointOneFrontNames[] = {{One, -1, -20, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{One, 9, -12, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{One, -1, -20, "1''"}};
 constexpr TableLabel VertexCNames[] = {{C, 4, -19, "C''"}};
 
 void Given() {
@@ -114,7 +114,7 @@ void PointOnePlan() {
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
-    plan.Labels(16, Times, Regular, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void PointOneFront() {
@@ -122,7 +122,7 @@ void PointOneFront() {
     front.Line(LevelPen, Pt{P[HHi].x, P[B].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots(DotPen, NoBrush, {One});
-    front.Labels(16, Times, Regular, PointOneFrontNames);
+    front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.

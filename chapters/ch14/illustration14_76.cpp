@@ -122,16 +122,16 @@ void LinkOfA(Pen pen) { LineBetweenViews(pen, front, front.Stored(A), plan, Pt{P
 constexpr TableLabel GivenNames[] = {{A, -20, -20, "A''"}};
 constexpr TableLabel PlanOfANames[] = {{A, -7, -26, "A'"}};
 constexpr TableLabel PointOnePlanNames[] = {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}};
-constexpr TableLabel PointOnePlanNames2[] = {{One, -18, -10, "1'"}};
-constexpr TableLabel PointOneFrontNames[] = {{One, -15, -18, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{One, -18, -10, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{One, -15, -18, "1''"}};
 constexpr TableLabel LineMFrontNames[] = {{One, 37, -70, "m''"}};
 constexpr TableLabel LineMPlanNames[] = {{One, 63, -40, "m'"}};
 constexpr TableLabel VertexBFrontNames[] = {{B, 7, -18, "B''"}};
 constexpr TableLabel VertexBPlanNames[] = {{B, -3, 4, "B'"}};
-constexpr TableLabel PointsTwoThreePlanNames[] = {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}};
-constexpr TableLabel PointsTwoThreeFrontNames[] = {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}};
-constexpr TableLabel PointsFourFivePlanNames[] = {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}};
-constexpr TableLabel PointsFourFiveFrontNames[] = {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}};
+constexpr TableLabel PointsTwoThreePlanNumbers[] = {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}};
+constexpr TableLabel PointsTwoThreeFrontNumbers[] = {{Two, -16, 3, "2''"}, {Three, 7, -8, "3''"}};
+constexpr TableLabel PointsFourFivePlanNumbers[] = {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}};
+constexpr TableLabel PointsFourFiveFrontNumbers[] = {{Four, 4, -16, "4''"}, {Five, 7, 3, "5''"}};
 constexpr TableLabel PointNNames[] = {{N, 7, -19, "N''"}};
 constexpr TableLabel LineNFrontNames[] = {{NEnd, 7, -12, "n''"}};
 constexpr TableLabel LineNPlanNames[] = {{N, -24, -1, "N'"}};
@@ -185,7 +185,7 @@ void PointOnePlan() {
     GreekLabel(plan, plan.Stored(C2), 105, 1, "W", 13);
     GreekLabel(plan, plan.Stored(C0), 25, -89, "S", 11);
     plan.Labels(20, Times, Italic, PointOnePlanNames);
-    plan.Labels(16, Times, Regular, PointOnePlanNames2);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void PointOneFront() {
@@ -193,7 +193,7 @@ void PointOneFront() {
     TwoViewLink(ThickLinkPen, plan, front, One);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(ThinPen(Red), NoBrush, {One});
-    front.Labels(16, Times, Regular, PointOneFrontNames);
+    front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 // m = Σ ∩ Ω, through the apex and 1.
@@ -232,7 +232,7 @@ void PointsTwoThreePlan() {
     PlanLeader(C1, LambdaLeader);
     PlanLeader(C0, ThetaLeader);
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
-    plan.Labels(16, Times, Regular, PointsTwoThreePlanNames);
+    plan.Labels(16, Times, Regular, PointsTwoThreePlanNumbers);
     GreekLabel(plan, plan.Stored(C1), -55, -80, "Q", 11);
     GreekLabel(plan, plan.Stored(C0), -20, -70, "L", 10);
 }
@@ -246,7 +246,7 @@ void PointsTwoThreeFront() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(16, Times, Regular, PointsTwoThreeFrontNames);
+    front.Labels(16, Times, Regular, PointsTwoThreeFrontNumbers);
 }
 
 // Γ ∩ Λ in the frontal view.
@@ -259,7 +259,7 @@ void GammaCutsLambda() {
 void PointsFourFivePlan() {
     PlanLeader(Four, FourLeader);
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
-    plan.Labels(16, Times, Regular, PointsFourFivePlanNames);
+    plan.Labels(16, Times, Regular, PointsFourFivePlanNumbers);
 }
 
 void PointsFourFiveFront() {
@@ -270,7 +270,7 @@ void PointsFourFiveFront() {
         plan.Dot(p);
         front.Dot(p);
     }
-    front.Labels(16, Times, Regular, PointsFourFiveFrontNames);
+    front.Labels(16, Times, Regular, PointsFourFiveFrontNumbers);
 }
 
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.

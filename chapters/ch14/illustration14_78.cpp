@@ -146,10 +146,10 @@ constexpr TableLabel LineNFrontNames[] = {{NFront, 10, -12, "n''"}};
 constexpr TableLabel VertexCFrontNames[] = {{N, -55, -30, "|AB|"}};
 constexpr TableLabel VertexCFrontNames2[] = {{C, 8, -10, "C''"}};
 constexpr TableLabel EdgeBCNames[] = {{C, 5, -24, "C'"}};
-constexpr TableLabel PointOnePlanNames[] = {{One, 0, 3, "1'"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{One, 0, 3, "1'"}};
 constexpr TableLabel HorizontalPlanNames[] = {{HEnd, -20, -12, "h'"}};
-constexpr TableLabel FrontalThroughCNames[] = {{Two, 2, -20, "2'"}};
-constexpr TableLabel PointTwoFrontNames[] = {{Two, 5, 2, "2''"}};
+constexpr TableLabel FrontalThroughCNumbers[] = {{Two, 2, -20, "2'"}};
+constexpr TableLabel PointTwoFrontNumbers[] = {{Two, 5, 2, "2''"}};
 constexpr TableLabel FrontalFrontNames[] = {{FMid, -75, -73, "f''"}};
 constexpr TableLabel NormalMFrontNames[] = {{MFrontEnd, 10, -12, "m''"}};
 constexpr TableLabel NormalMPlanNames[] = {{MPlanEnd, -15, 1, "m'"}};
@@ -319,7 +319,7 @@ void PointOnePlan() {
     plan.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots(DotPen, NoBrush, {One, B});
-    plan.Labels(16, Times, Regular, PointOnePlanNames);
+    plan.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void HorizontalPlan() {
@@ -334,14 +334,14 @@ void FrontalThroughC() {
     plan.Line(OliveFrontalPen, Pt{fStartX, P[C].y}, Pt{P[C].x + 70, P[C].y});
     plan.Dots(DotPen, NoBrush, {C, Two});
     plan.Labels(20, Times, Italic, {{{fStartX, P[C].y}, -20, -12, "f'"}});
-    plan.Labels(16, Times, Regular, FrontalThroughCNames);
+    plan.Labels(16, Times, Regular, FrontalThroughCNumbers);
 }
 
 void PointTwoFront() {
     TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(DotPen, NoBrush, {Two});
     plan.Dots(DotPen, NoBrush, {Two});
-    front.Labels(16, Times, Regular, PointTwoFrontNames);
+    front.Labels(16, Times, Regular, PointTwoFrontNumbers);
 }
 
 void FrontalFront() {

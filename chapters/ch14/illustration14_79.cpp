@@ -140,12 +140,12 @@ constexpr TableLabel GivenFrontNames[] = {{O, -28, -12, "O''"}, {LineAEnd, -23, 
 constexpr TableLabel GivenPlanNames[] = {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}};
 constexpr TableLabel PlaneThroughOPlanNames[] = {{HEnd, 10, -12, "h'"}};
 constexpr TableLabel PlaneThroughOFrontNames[] = {{FEnd, -7, -25, "f''"}};
-constexpr TableLabel ProjectingPlaneGammaFrontNames[] = {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}};
-constexpr TableLabel ProjectingPlaneGammaPlanNames[] = {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}};
+constexpr TableLabel ProjectingPlaneGammaFrontNumbers[] = {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}};
+constexpr TableLabel ProjectingPlaneGammaPlanNumbers[] = {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}};
 constexpr TableLabel ProjectingPlaneGammaPlanSigns[] = {{LineAEnd, -55, -11, "G"}};
-constexpr TableLabel ProjectingPlaneGammaPlanNames2[] = {{LineAEnd, -44, -11, "' ="}};
-constexpr TableLabel FootMPlanNames[] = {{M, 10, -13, "M''"}};
-constexpr TableLabel FootMFrontNames[] = {{M, 10, -16, "M'"}};
+constexpr TableLabel ProjectingPlaneGammaPlanNames[] = {{LineAEnd, -44, -11, "' ="}};
+constexpr TableLabel FootMFrontNames[] = {{M, 10, -13, "M''"}};
+constexpr TableLabel FootMPlanNames[] = {{M, 10, -16, "M'"}};
 constexpr TableLabel SecondStageFrontNames[] = {{O, -28, -12, "O''"},
                                                 {LineAEnd, -23, -11, "a''"},
                                                 {M, 9, -20, "M''"},
@@ -164,15 +164,15 @@ constexpr TableLabel SidesADBCFrontNames[] = {{C, -23, -12, "C''"}, {D, -12, 3, 
 constexpr TableLabel ThirdStageNames[] = {{O, -12, 3, "O''"}, {A, 2, -23, "A''"}};
 constexpr TableLabel FrontalF1PlanNames[] = {{F1One, -38, -27, "f'"}};
 constexpr TableLabel FrontalF1PlanIndices[] = {{F1One, -29, -16, "1"}};
-constexpr TableLabel FrontalF1PlanNames2[] = {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}};
+constexpr TableLabel FrontalF1PlanNumbers[] = {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}};
 constexpr TableLabel FrontalF1FrontNames[] = {{F1End, 5, -26, "f''"}};
 constexpr TableLabel FrontalF1FrontIndices[] = {{F1End, 14, -14, "1"}};
-constexpr TableLabel FrontalF1FrontNames2[] = {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}};
-constexpr TableLabel HorizontalH1FrontNames[] = {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}};
-constexpr TableLabel HorizontalH1FrontNames2[] = {{H1Three, -55, 4, "h''"}};
+constexpr TableLabel FrontalF1FrontNumbers[] = {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}};
+constexpr TableLabel HorizontalH1FrontNumbers[] = {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}};
+constexpr TableLabel HorizontalH1FrontNames[] = {{H1Three, -55, 4, "h''"}};
 constexpr TableLabel HorizontalH1FrontIndices[] = {{H1Three, -45, 14, "1"}};
-constexpr TableLabel HorizontalH1PlanNames[] = {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}};
-constexpr TableLabel HorizontalH1PlanNames2[] = {{H1End, -5, 3, "h'"}};
+constexpr TableLabel HorizontalH1PlanNumbers[] = {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}};
+constexpr TableLabel HorizontalH1PlanNames[] = {{H1End, -5, 3, "h'"}};
 constexpr TableLabel HorizontalH1PlanIndices[] = {{H1End, 5, 13, "1"}};
 constexpr TableLabel NormalNFrontNames[] = {{N, -21, -19, "N''"}};
 constexpr TableLabel NormalNPlanNames[] = {{N, -24, -6, "N'"}};
@@ -304,24 +304,24 @@ void ProjectingPlaneGamma() {
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two});
-    front.Labels(16, Times, Regular, ProjectingPlaneGammaFrontNames);
-    plan.Labels(16, Times, Regular, ProjectingPlaneGammaPlanNames);
+    front.Labels(16, Times, Regular, ProjectingPlaneGammaFrontNumbers);
+    plan.Labels(16, Times, Regular, ProjectingPlaneGammaPlanNumbers);
     plan.Labels(20, Symbol, Regular, ProjectingPlaneGammaPlanSigns);
-    plan.Labels(20, Times, Italic, ProjectingPlaneGammaPlanNames2);
+    plan.Labels(20, Times, Italic, ProjectingPlaneGammaPlanNames);
 }
 
 // The line 1-2 of both planes meets a in M.
-void FootMPlan() {
+void FootMFront() {
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
-    front.Labels(20, Times, Italic, FootMPlanNames);
+    front.Labels(20, Times, Italic, FootMFrontNames);
 }
 
-void FootMFront() {
+void FootMPlan() {
     TwoViewLink(LinkPen, plan, front, M);
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
-    plan.Labels(20, Times, Italic, FootMFrontNames);
+    plan.Labels(20, Times, Italic, FootMPlanNames);
 }
 
 void SegmentOM() {
@@ -476,7 +476,7 @@ void FrontalF1Plan() {
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, Times, Italic, FrontalF1PlanNames);
     plan.Labels(15, Times, Regular, FrontalF1PlanIndices);
-    plan.Labels(16, Times, Regular, FrontalF1PlanNames2);
+    plan.Labels(16, Times, Regular, FrontalF1PlanNumbers);
 }
 
 void FrontalF1Front() {
@@ -487,15 +487,15 @@ void FrontalF1Front() {
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     front.Labels(20, Times, Italic, FrontalF1FrontNames);
     front.Labels(15, Times, Regular, FrontalF1FrontIndices);
-    front.Labels(16, Times, Regular, FrontalF1FrontNames2);
+    front.Labels(16, Times, Regular, FrontalF1FrontNumbers);
 }
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void HorizontalH1Front() {
     front.Line(ThickPen(Purple), Pt{P[H1Three].x - 60, P[O].z}, Pt{P[H1Four].x + 25, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
-    front.Labels(16, Times, Regular, HorizontalH1FrontNames);
-    front.Labels(20, Times, Italic, HorizontalH1FrontNames2);
+    front.Labels(16, Times, Regular, HorizontalH1FrontNumbers);
+    front.Labels(20, Times, Italic, HorizontalH1FrontNames);
     front.Labels(15, Times, Regular, HorizontalH1FrontIndices);
 }
 
@@ -505,8 +505,8 @@ void HorizontalH1Plan() {
     plan.Line(ThickPen(Purple), H1Three, H1End);
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three});
     plan.Dots(MarkPen, ColorBrush(White), {O, H1Four, H1Three});
-    plan.Labels(16, Times, Regular, HorizontalH1PlanNames);
-    plan.Labels(20, Times, Italic, HorizontalH1PlanNames2);
+    plan.Labels(16, Times, Regular, HorizontalH1PlanNumbers);
+    plan.Labels(20, Times, Italic, HorizontalH1PlanNames);
     plan.Labels(15, Times, Regular, HorizontalH1PlanIndices);
 }
 
@@ -611,7 +611,7 @@ void HiddenEdgePlan() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given,  PlaneThroughO,  ProjectingPlaneGamma,  FootMPlan,  FootMFront,  SegmentOM,  SecondStage,  HeightDifferenceOM,
+const StepRoutine Steps[] = {Given,  PlaneThroughO,  ProjectingPlaneGamma,  FootMFront,  FootMPlan,  SegmentOM,  SecondStage,  HeightDifferenceOM,
                              TrueLengthOM,  HeightDifferenceLM,  TrueLengthLM, LengthOMOnA, VertexAPlan, VertexBPlan, VerticesABFront, SidesADBC,
                              SideDC, ThirdStage, FrontalF1Plan, FrontalF1Front, HorizontalH1Front, HorizontalH1Plan, NormalN, TrueLengthON,
                              HeightOnHypotenuse, ApexPlan, ApexFront, FourthStage, LateralEdges, HiddenEdgesFront, HiddenEdgePlan};

@@ -121,15 +121,15 @@ Pt FrontFoot() { return {P[Apex].x, AxisY}; }
 // The points' names, a table for each view of a step that names them.
 constexpr TableLabel GivenFrontNames[] = {{LineAPoint, -25, -2, "a''"}};
 constexpr TableLabel GivenPlanNames[] = {{LineAPoint, -20, -12, "a'"}};
-constexpr TableLabel GivenFrontNames2[] = {{One, -22, 2, "1''"}};
-constexpr TableLabel GivenPlanNames2[] = {{One, -11, -22, "1'"}};
+constexpr TableLabel GivenFrontNumbers[] = {{One, -22, 2, "1''"}};
+constexpr TableLabel GivenPlanNumbers[] = {{One, -11, -22, "1'"}};
 constexpr TableLabel LineBNames[] = {{BPlanEnd, 5, -18, "b'"}};
-constexpr TableLabel PointTwoFrontNames[] = {{Two, 6, -18, "2''"}};
-constexpr TableLabel PointTwoPlanNames[] = {{Two, -17, -5, "2'"}};
-constexpr TableLabel PointsThreeFourPlanNames[] = {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}};
-constexpr TableLabel PointsThreeFourFrontNames[] = {{Three, -4, -20, "3''"}, {Four, -7, -20, "4''"}};
-constexpr TableLabel PointFiveFrontNames[] = {{Five, 7, -10, "5''"}};
-constexpr TableLabel PointFivePlanNames[] = {{Five, 9, -2, "5'"}};
+constexpr TableLabel PointTwoFrontNumbers[] = {{Two, 6, -18, "2''"}};
+constexpr TableLabel PointTwoPlanNumbers[] = {{Two, -17, -5, "2'"}};
+constexpr TableLabel PointsThreeFourPlanNumbers[] = {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}};
+constexpr TableLabel PointsThreeFourFrontNumbers[] = {{Three, -4, -20, "3''"}, {Four, -7, -20, "4''"}};
+constexpr TableLabel PointFiveFrontNumbers[] = {{Five, 7, -10, "5''"}};
+constexpr TableLabel PointFivePlanNumbers[] = {{Five, 9, -2, "5'"}};
 
 void Given() {
     Construct();
@@ -146,8 +146,8 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, GivenFrontNames);
     plan.Labels(20, Times, Italic, GivenPlanNames);
-    front.Labels(16, Times, Regular, GivenFrontNames2);
-    plan.Labels(16, Times, Regular, GivenPlanNames2);
+    front.Labels(16, Times, Regular, GivenFrontNumbers);
+    plan.Labels(16, Times, Regular, GivenPlanNumbers);
     Text14_80Page1();
 }
 
@@ -166,8 +166,8 @@ void LineB() {
 void PointTwo() {
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
-    front.Labels(16, Times, Regular, PointTwoFrontNames);
-    plan.Labels(16, Times, Regular, PointTwoPlanNames);
+    front.Labels(16, Times, Regular, PointTwoFrontNumbers);
+    plan.Labels(16, Times, Regular, PointTwoPlanNumbers);
 }
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
@@ -175,7 +175,7 @@ void PointsThreeFourPlan() {
     plan.Line(EdgePen, Apex, Four);
     plan.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
-    plan.Labels(16, Times, Regular, PointsThreeFourPlanNames);
+    plan.Labels(16, Times, Regular, PointsThreeFourPlanNumbers);
 }
 
 void PointsThreeFourFront() {
@@ -184,7 +184,7 @@ void PointsThreeFourFront() {
     front.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
-    front.Labels(16, Times, Regular, PointsThreeFourFrontNames);
+    front.Labels(16, Times, Regular, PointsThreeFourFrontNumbers);
 }
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
@@ -192,14 +192,14 @@ void PointFiveFront() {
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(MarkPen, NoBrush, {Five});
-    front.Labels(16, Times, Regular, PointFiveFrontNames);
+    front.Labels(16, Times, Regular, PointFiveFrontNumbers);
 }
 
 void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, Five);
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});
-    plan.Labels(16, Times, Regular, PointFivePlanNames);
+    plan.Labels(16, Times, Regular, PointFivePlanNumbers);
 }
 
 void SectionMarks() {

@@ -87,7 +87,7 @@ constexpr TableLabel GivenPlanNames[] = {{S, -20, -2, "S'"}};
 constexpr TableLabel ABPlanNames[] = {{A, 6, -18, "A'"}, {B, 6, -4, "B'"}};
 constexpr TableLabel X1Name[] = {{X1Start, 0, -26, "X"}};
 constexpr TableLabel X1Index[] = {{X1Start, 13, -17, "1"}};
-constexpr TableLabel FeetNames[] = {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}};
+constexpr TableLabel FeetNumbers[] = {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}};
 constexpr TableLabel FiveName[] = {{Five, -3, 4, "5"}};
 constexpr TableLabel CPlanName[] = {{C, 7, 1, "C'"}};
 constexpr TableLabel CFrontName[] = {{C, 6, -11, "C''"}};
@@ -265,7 +265,7 @@ void FeetOnX1() {
     plan.Line(LinkPen, S, Two);
     plan.Line(LinkPen, SphereOnEdge, Three);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Four, Two, Three}, 2);
-    plan.Labels(16, Times, Regular, FeetNames);
+    plan.Labels(16, Times, Regular, FeetNumbers);
 }
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.

@@ -143,7 +143,7 @@ constexpr TableLabel DevelopmentIndices2[] = {{TurnedSAB, 40, -45, "40"},
                                               {TurnedSAB, 56, 53, "60"},
                                               {TurnedSAC, -2, 45, "45"}};
 constexpr TableLabel ApexOnSecondViewNames[] = {{SNew2, -20, 5, "S'"}};
-constexpr TableLabel FootOfHeightNames[] = {{FootOne, -17, -20, "1''"}};
+constexpr TableLabel FootOfHeightNumbers[] = {{FootOne, -17, -20, "1''"}};
 constexpr TableLabel ApexOnFirstViewNames[] = {{SNew1, -10, -23, "S''"}};
 constexpr TableLabel PlanOfApexNames[] = {{S, -20, -20, "S'"}};
 constexpr TableLabel FrontOfApexNames[] = {{S, -15, -20, "S''"}};
@@ -263,7 +263,7 @@ void FootOfHeight() {
     plan.LabelBar(foot, -6, 8, 5);
     plan.LabelBar(FootOne, -17, -3, -20);
     plan.Labels(16, Times, Regular, {{foot, -6, 5, "1''"}});
-    plan.Labels(16, Times, Regular, FootOfHeightNames);
+    plan.Labels(16, Times, Regular, FootOfHeightNumbers);
 }
 
 // S1: its distance from A1B1 is the true distance of S from AB.

@@ -192,10 +192,10 @@ void SectionMFront() {
 }
 
 // The points' names, a table for each view of a step that names them.
-constexpr TableLabel SectionMPlanFrontNames[] = {{One, -16, -16, "1''"}};
-constexpr TableLabel SectionMPlanNames[] = {{One, -16, -18, "1'"}};
+constexpr TableLabel SectionMPlanFrontNumbers[] = {{One, -16, -16, "1''"}};
+constexpr TableLabel SectionMPlanNumbers[] = {{One, -16, -18, "1'"}};
 constexpr TableLabel CentreONames[] = {{O, -10, -21, "O''"}};
-constexpr TableLabel PointTwoNames[] = {{Two, 3, 3, "2''"}};
+constexpr TableLabel PointTwoNumbers[] = {{Two, 3, 3, "2''"}};
 constexpr TableLabel VertexCNames[] = {{C, 3, -19, "C''"}};
 constexpr TableLabel VertexCNames2[] = {{S, -50, 45, "k''"}, {C, -20, 45, "l''"}};
 constexpr TableLabel MajorAxisNames[] = {{D, -20, -18, "D''"}};
@@ -208,8 +208,8 @@ void SectionMPlan() {
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{S, 35, SectionRadius() - 13, "m'"}});
-    front.Labels(16, Times, Regular, SectionMPlanFrontNames);
-    plan.Labels(16, Times, Regular, SectionMPlanNames);
+    front.Labels(16, Times, Regular, SectionMPlanFrontNumbers);
+    plan.Labels(16, Times, Regular, SectionMPlanNumbers);
 }
 
 // The minor axis A'B': the chord of m' of length R.
@@ -243,7 +243,7 @@ void PointTwo() {
     Select(ColorBrush(White));
     front.Rectangle(two + TwoNameBoxFrom, two + TwoNameBoxTo);
     for (int i : {TickLeft, TickRight}) front.Line(SignPen, front.Stored(i) + TickFrom, front.Stored(i) + TickTo);
-    front.Labels(16, Times, Regular, PointTwoNames);
+    front.Labels(16, Times, Regular, PointTwoNumbers);
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.

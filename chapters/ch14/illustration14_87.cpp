@@ -325,15 +325,15 @@ constexpr TableLabel LabelsOfLinesIKANames[] = {{S, -17, -22, "i'"}, {K, -2, 7, 
 constexpr TableLabel AuxiliaryConeIndices[] = {{DimStart, -10, -35, "10"}};
 constexpr TableLabel AuxiliaryConeNames[] = {{InnerLeft, -18, -30, "Ф''"}};
 constexpr TableLabel AuxiliaryConeIndices2[] = {{InnerLeft, -4, -20, "1"}};
-constexpr TableLabel PointThreeNames[] = {{Three, -7, 3, "3'"}};
+constexpr TableLabel PointThreeNumbers[] = {{Three, -7, 3, "3'"}};
 constexpr TableLabel PointAPlanNames[] = {{A, -14, 1, "A'"}};
 constexpr TableLabel PlaneSigmaNames[] = {{HEnd, -5, -30, "h'"}};
 constexpr TableLabel HorizontalH1AndAxisJNames[] = {{H1End, -10, 1, "h'"}};
 constexpr TableLabel HorizontalH1AndAxisJIndices[] = {{H1End, 0, 12, "1"}};
-constexpr TableLabel HorizontalH1AndAxisJNames2[] = {{Four, -5, -19, "4''"}};
-constexpr TableLabel HorizontalH1AndAxisJNames3[] = {{Four, 5, -19, "4'"}};
-constexpr TableLabel PointFiveTurnedNames[] = {{Five, 6, -15, "5'"}};
-constexpr TableLabel PointFiveOnH1Names[] = {{Five, -13, -17, "5''"}};
+constexpr TableLabel HorizontalH1AndAxisJNumbers[] = {{Four, -5, -19, "4''"}};
+constexpr TableLabel HorizontalH1AndAxisJNumbers2[] = {{Four, 5, -19, "4'"}};
+constexpr TableLabel PointFiveTurnedNumbers[] = {{Five, 6, -15, "5'"}};
+constexpr TableLabel PointFiveOnH1Numbers[] = {{Five, -13, -17, "5''"}};
 
 void LabelsOfLinesIKA(Pt aName) {
     front.Labels(NameHeight, Times, Italic,
@@ -427,7 +427,7 @@ void PointThree() {
     plan.Line(TracePen, One, Three);
     plan.Dots(MarkPen, MarkFill, {One});
     plan.Dots(InnerMarkPen, MarkFill, {Three});
-    plan.Labels(NumberHeight, Times, Regular, PointThreeNames);
+    plan.Labels(NumberHeight, Times, Regular, PointThreeNumbers);
 }
 
 // A: the generator S1-3 meets a.
@@ -521,8 +521,8 @@ void HorizontalH1AndAxisJ() {
     front.Labels(NameHeight, Times, Italic, {{Pt{P[A].x, P[S].z}, JNameFront.x, JNameFront.y, "j''"}});
     front.Labels(IndexHeight, Times, Regular, {{H1End, H1IndexFront.x, H1IndexFront.y, "1"}});
     plan.Labels(IndexHeight, Times, Regular, HorizontalH1AndAxisJIndices);
-    front.Labels(NumberHeight, Times, Regular, HorizontalH1AndAxisJNames2);
-    plan.Labels(NumberHeight, Times, Regular, HorizontalH1AndAxisJNames3);
+    front.Labels(NumberHeight, Times, Regular, HorizontalH1AndAxisJNumbers);
+    plan.Labels(NumberHeight, Times, Regular, HorizontalH1AndAxisJNumbers2);
 }
 
 // The names of 5̄ off their point, each under a bar from its left, as long
@@ -552,14 +552,14 @@ void PointFiveTurned() {
     Select(FindingPen);
     plan.Arc(plan.Stored(A), TurnRadius(), TurnRadius(), plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, MarkFill, {Five, FiveBar});
-    plan.Labels(NumberHeight, Times, Regular, PointFiveTurnedNames);
+    plan.Labels(NumberHeight, Times, Regular, PointFiveTurnedNumbers);
 }
 
 // 5'' on h1'' by its link.
 void PointFiveOnH1() {
     TwoViewLink(LinkPen, plan, front, Five);
     MarkInBothViews(Five);
-    front.Labels(NumberHeight, Times, Regular, PointFiveOnH1Names);
+    front.Labels(NumberHeight, Times, Regular, PointFiveOnH1Numbers);
 }
 
 // b = A5.

@@ -111,13 +111,13 @@ constexpr TableLabel GivenFrontNames[] = {{N, 13, -8, "N''"}, {S, -7, -22, "S''"
 constexpr TableLabel GivenPlanNames[] = {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}};
 constexpr TableLabel GivenFrontNames2[] = {{BaseLeft, 30, -97, "Ф''"}};
 constexpr TableLabel GeneratorKNames[] = {{S, 20, 48, "k'"}};
-constexpr TableLabel GeneratorKNames2[] = {{One, -7, 6, "1'"}};
+constexpr TableLabel GeneratorKNumbers[] = {{One, -7, 6, "1'"}};
 constexpr TableLabel TangentHorizontalNames[] = {{HEnd, -60, 50, "h'"}};
 constexpr TableLabel FrontOfGeneratorNames[] = {{HEnd, -5, 3, "h''"}, {S, 25, 113, "k''"}};
-constexpr TableLabel FrontOfGeneratorNames2[] = {{One, 7, 3, "1''"}};
-constexpr TableLabel FrontalThroughSNames[] = {{Two, -3, 3, "2'"}};
+constexpr TableLabel FrontOfGeneratorNumbers[] = {{One, 7, 3, "1''"}};
+constexpr TableLabel FrontalThroughSNumbers[] = {{Two, -3, 3, "2'"}};
 constexpr TableLabel FrontOfFrontalNames[] = {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}};
-constexpr TableLabel FrontOfFrontalNames2[] = {{Two, -2, -20, "2''"}};
+constexpr TableLabel FrontOfFrontalNumbers[] = {{Two, -2, -20, "2''"}};
 constexpr TableLabel FootANames[] = {{A, 10, -12, "A''"}};
 
 // ------------------------------------------------------------- steps
@@ -148,7 +148,7 @@ void GeneratorK() {
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
     plan.Labels(20, Times, Italic, GeneratorKNames);
-    plan.Labels(16, Times, Regular, GeneratorKNames2);
+    plan.Labels(16, Times, Regular, GeneratorKNumbers);
     Text14_88Page2();
 }
 
@@ -168,7 +168,7 @@ void FrontOfGenerator() {
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(20, Times, Italic, FrontOfGeneratorNames);
-    front.Labels(16, Times, Regular, FrontOfGeneratorNames2);
+    front.Labels(16, Times, Regular, FrontOfGeneratorNumbers);
 }
 
 // The frontal f through S, meeting h' in 2'.
@@ -176,7 +176,7 @@ void FrontalThroughS() {
     plan.Line(AuxPen, plan.Stored(S), Pt{P[HEnd].x, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
     plan.Labels(20, Times, Italic, {{Pt{P[One].x, PlanAxisY}, 10, 3, "f'"}});
-    plan.Labels(16, Times, Regular, FrontalThroughSNames);
+    plan.Labels(16, Times, Regular, FrontalThroughSNumbers);
 }
 
 // f'': the label of N'' moves above the new stroke from N''.
@@ -188,7 +188,7 @@ void FrontOfFrontal() {
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, Times, Italic, FrontOfFrontalNames);
-    front.Labels(16, Times, Regular, FrontOfFrontalNames2);
+    front.Labels(16, Times, Regular, FrontOfFrontalNumbers);
 }
 
 // A'' on the perpendicular from N'' to f''.

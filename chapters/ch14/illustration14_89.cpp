@@ -113,11 +113,11 @@ void ConeFrontAndBase() {
 }
 // The points' names, a table for each view of a step that names them.
 constexpr TableLabel ConeFrontName[] = {{BaseLeft, 0, -50, "Ф''"}};
-constexpr TableLabel NewAxisX1Names[] = {{X1End, 9, -10, "1"}};
+constexpr TableLabel NewAxisX1Numbers[] = {{X1End, 9, -10, "1"}};
 constexpr TableLabel BaseOnNewViewNames[] = {{ANew, 1, 6, "A''"}};
 constexpr TableLabel OutlineOnNewViewNames[] = {{SNew, 11, -8, "S''"}};
 constexpr TableLabel PointKOnNewViewNames[] = {{KNew, 60, 25, "K''"}};
-constexpr TableLabel EqualSegmentsNames[] = {{One, -10, -18, "1"}};
+constexpr TableLabel EqualSegmentsNumbers[] = {{One, -10, -18, "1"}};
 constexpr TableLabel VertexCOnNewViewNames[] = {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}};
 constexpr TableLabel RhombusOnNewViewNames[] = {{BDNew, 55, 20, "B'' = D''"}};
 constexpr TableLabel SectionMOnNewViewNames[] = {{MNewStart, -38, 10, "m''"}};
@@ -217,7 +217,7 @@ void NewAxisX1() {
     LineBetweenViews(SignPen, front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
     plan.Line(SignPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -5, -22, "X"}});
-    plan.Labels(15, Times, Regular, NewAxisX1Names);
+    plan.Labels(15, Times, Regular, NewAxisX1Numbers);
 }
 
 // The base in the new view: a segment on X1.
@@ -259,7 +259,7 @@ void EqualSegments() {
     plan.Dots(MarkPen, ColorBrush(White), {One});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) plan.Tick(i, -6, 0, 6, 0);
-    plan.Labels(16, Times, Regular, EqualSegmentsNames);
+    plan.Labels(16, Times, Regular, EqualSegmentsNumbers);
 }
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.

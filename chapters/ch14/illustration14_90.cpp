@@ -180,14 +180,14 @@ constexpr TableLabel RadiiOfGivenSpheresNames2[] = {{A, -13, 40, "A"}, {B, 20, 2
 constexpr TableLabel NewAxisX1Names[] = {{X1Start, -26, -10, "X"}};
 constexpr TableLabel NewAxisX1Indices[] = {{X1Start, -12, 0, "1"}};
 constexpr TableLabel ImagesOfABNames[] = {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}};
-constexpr TableLabel PlaneGammaEdgeOnFrontNames[] = {{One, -5, -20, "1''"}, {Two, -8, -20, "2''"}};
+constexpr TableLabel PlaneGammaEdgeOnFrontNumbers[] = {{One, -5, -20, "1''"}, {Two, -8, -20, "2''"}};
 constexpr TableLabel PlaneGammaEdgeOnPlanSigns[] = {{OneNew, 60, -36, "G"}};
 constexpr TableLabel PlaneGammaEdgeOnPlanNames[] = {{OneNew, 70, -36, "''"}};
 constexpr TableLabel ParallelPlanesSigns[] = {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}};
 constexpr TableLabel ParallelPlanesNames[] = {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}};
 constexpr TableLabel ParallelPlanesNames2[] = {{DimStart, 15, 14, "R"}};
 constexpr TableLabel ParallelPlanesIndices[] = {{Gamma1End, -41, -5, "1"}, {Gamma2End, -41, 28, "2"}};
-constexpr TableLabel PointsThreeFourNames[] = {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}};
+constexpr TableLabel PointsThreeFourNumbers[] = {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}};
 constexpr TableLabel CommonCircleInTrueSizeNames[] = {{X2Start, 5, 3, "X"}};
 constexpr TableLabel CommonCircleInTrueSizeIndices[] = {{X2Start, 19, 13, "2"}};
 constexpr TableLabel CentresOnX2Indices[] = {{C1True, 19, 5, "1"},
@@ -309,7 +309,7 @@ void PlaneGammaEdgeOn() {
     plan.Dots(MarkPen, ColorBrush(White), {two, plan.Stored(OneNew), plan.Stored(TwoNew)});
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(16, Times, Regular, PlaneGammaEdgeOnFrontNames);
+    front.Labels(16, Times, Regular, PlaneGammaEdgeOnFrontNumbers);
     plan.Labels(16, Times, Regular,
                 {{plan.Stored(One), 7, -17, "1'"},
                  {two, 7, -17, "2'"},
@@ -346,7 +346,7 @@ void PointsThreeFour() {
     plan.Dots(MarkPen, ColorBrush(White), {CircleCentre}, 2);
     plan.LabelBar(ThreeNew, -8, 4, 7);
     plan.LabelBar(FourNew, -8, 4, 7);
-    plan.Labels(16, Times, Regular, PointsThreeFourNames);
+    plan.Labels(16, Times, Regular, PointsThreeFourNumbers);
 }
 
 // The common circle in true size on X2.

@@ -128,10 +128,10 @@ constexpr TableLabel ParallelMFrontNames[] = {{MCentre, 30, -21, "m''"}};
 constexpr TableLabel ParallelMPlanNames[] = {{MBack, -50, -12, "m'"}};
 constexpr TableLabel PlanOfANames[] = {{A, -22, -8, "A'"}};
 constexpr TableLabel AxisPlanNames[] = {{IPlanEnd, -5, 6, "i'"}};
-constexpr TableLabel FrontalPlanNames[] = {{One, -15, 3, "1'"}};
-constexpr TableLabel FrontalPlanNames2[] = {{FPlanEnd, -5, 3, "f'"}};
-constexpr TableLabel FrontalFrontNames[] = {{One, 7, 2, "1''"}};
-constexpr TableLabel FrontalFrontNames2[] = {{FLeader, 35, -55, "f''"}};
+constexpr TableLabel FrontalPlanNumbers[] = {{One, -15, 3, "1'"}};
+constexpr TableLabel FrontalPlanNames[] = {{FPlanEnd, -5, 3, "f'"}};
+constexpr TableLabel FrontalFrontNumbers[] = {{One, 7, 2, "1''"}};
+constexpr TableLabel FrontalFrontNames[] = {{FLeader, 35, -55, "f''"}};
 constexpr TableLabel AxisFrontNames[] = {{IFrontEnd, -5, 6, "i''"}};
 
 // ------------------------------------------------------------- steps
@@ -210,8 +210,8 @@ void AxisPlan() {
 void FrontalPlan() {
     plan.Line(EdgePen, A, FPlanEnd);
     plan.Dots(MarkPen, ColorBrush(White), {A, One});
-    plan.Labels(16, Times, Regular, FrontalPlanNames);
-    plan.Labels(20, Times, Italic, FrontalPlanNames2);
+    plan.Labels(16, Times, Regular, FrontalPlanNumbers);
+    plan.Labels(20, Times, Italic, FrontalPlanNames);
 }
 
 void FrontalFront() {
@@ -221,8 +221,8 @@ void FrontalFront() {
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    front.Labels(16, Times, Regular, FrontalFrontNames);
-    front.Labels(20, Times, Italic, FrontalFrontNames2);
+    front.Labels(16, Times, Regular, FrontalFrontNumbers);
+    front.Labels(20, Times, Italic, FrontalFrontNames);
 }
 
 // i'' perpendicular to f''.

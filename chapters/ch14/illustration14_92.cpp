@@ -109,9 +109,9 @@ void Construct() {
 // The points' names, a table for each view of a step that names them.
 constexpr TableLabel GivenFrontNames[] = {{AStart, -20, -12, "a''"}};
 constexpr TableLabel GivenPlanNames[] = {{AStart, -20, -12, "a'"}};
-constexpr TableLabel PointOneAndBFrontNames[] = {{One, -5, 4, "1''"}};
-constexpr TableLabel PointOneAndBPlanNames[] = {{One, -6, 4, "1'"}};
-constexpr TableLabel PointOneAndBPlanNames2[] = {{AStart, -53, -11, "b' ="}};
+constexpr TableLabel PointOneAndBFrontNumbers[] = {{One, -5, 4, "1''"}};
+constexpr TableLabel PointOneAndBPlanNumbers[] = {{One, -6, 4, "1'"}};
+constexpr TableLabel PointOneAndBPlanNames[] = {{AStart, -53, -11, "b' ="}};
 constexpr TableLabel CentreFrontNames[] = {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}};
 constexpr TableLabel CentrePlanNames[] = {{O, -9, 5, "O'"}};
 
@@ -150,9 +150,9 @@ void ProjectingPlanes() {
 void PointOneAndB() {
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
-    front.Labels(16, Times, Regular, PointOneAndBFrontNames);
-    plan.Labels(16, Times, Regular, PointOneAndBPlanNames);
-    plan.Labels(20, Times, Italic, PointOneAndBPlanNames2);
+    front.Labels(16, Times, Regular, PointOneAndBFrontNumbers);
+    plan.Labels(16, Times, Regular, PointOneAndBPlanNumbers);
+    plan.Labels(20, Times, Italic, PointOneAndBPlanNames);
 }
 
 // The angle α between a' and l'.

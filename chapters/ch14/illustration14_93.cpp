@@ -207,9 +207,9 @@ constexpr TableLabel LineMFrontNames[] = {{MFrontEnd, -5, -24, "m''"}};
 constexpr TableLabel LineMPlanNames[] = {{MPlanStart, -5, 2, "m'"}};
 constexpr TableLabel NewAxisX1Indices[] = {{X1End, 8, -13, "1"}};
 constexpr TableLabel NewAxisX1Names[] = {{ONew, -3, 11, "O''"}};
-constexpr TableLabel LineMOnNewViewFrontNames[] = {{One, -20, -2, "1''"}};
-constexpr TableLabel LineMOnNewViewPlanNames[] = {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}};
-constexpr TableLabel LineMOnNewViewPlanNames2[] = {{MNewEnd, -5, -22, "m''"}};
+constexpr TableLabel LineMOnNewViewFrontNumbers[] = {{One, -20, -2, "1''"}};
+constexpr TableLabel LineMOnNewViewPlanNumbers[] = {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}};
+constexpr TableLabel LineMOnNewViewPlanNames[] = {{MNewEnd, -5, -22, "m''"}};
 constexpr TableLabel PointAOnNewViewNames[] = {{ANew, 14, -6, "A''"}};
 constexpr TableLabel PlanOfANames[] = {{A, 35, -49, "A'"}};
 constexpr TableLabel PlanOfA1Names[] = {{A1, -45, 8, "A'"}};
@@ -314,9 +314,9 @@ void LineMOnNewView() {
     plan.Dots(MarkPen, ColorBrush(White), {One, OneNew});
     plan.LabelBar(OneNew, -2, 10, 7);
     plan.LabelBar(MNewEnd, -4, 17, -22);
-    front.Labels(16, Times, Regular, LineMOnNewViewFrontNames);
-    plan.Labels(16, Times, Regular, LineMOnNewViewPlanNames);
-    plan.Labels(20, Times, Italic, LineMOnNewViewPlanNames2);
+    front.Labels(16, Times, Regular, LineMOnNewViewFrontNumbers);
+    plan.Labels(16, Times, Regular, LineMOnNewViewPlanNumbers);
+    plan.Labels(20, Times, Italic, LineMOnNewViewPlanNames);
 }
 
 // Ā where m̄ meets the outline of Φ̄.

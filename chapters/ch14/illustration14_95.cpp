@@ -135,8 +135,8 @@ constexpr TableLabel PlaneThroughOFrontNames[] = {{HPlanEnd, 50, -21, "h''"}};
 constexpr TableLabel PlaneThroughOPlanNames[] = {{HPlanEnd, -30, -10, "h'"}};
 constexpr TableLabel PlaneThroughOFrontNames2[] = {{O, 8, 60, "f''"}};
 constexpr TableLabel PlaneThroughOPlanNames2[] = {{FFrontEnd, 130, 3, "f'"}};
-constexpr TableLabel PointsOneTwoFrontNames[] = {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}};
-constexpr TableLabel PointsOneTwoPlanNames[] = {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}};
+constexpr TableLabel PointsOneTwoFrontNumbers[] = {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}};
+constexpr TableLabel PointsOneTwoPlanNumbers[] = {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}};
 constexpr TableLabel PointBFrontNames[] = {{B, -26, -4, "B''"}};
 constexpr TableLabel PointBPlanNames[] = {{B, -45, 18, "B'"}};
 
@@ -178,7 +178,7 @@ void PlaneThroughO() {
 void PointsOneTwoFront() {
     front.Line(EdgePen, LineAEnd, TwoOnH);
     front.Dots(MarkPen, ColorBrush(White), {TwoOnH, OneOnF});
-    front.Labels(16, Times, Regular, PointsOneTwoFrontNames);
+    front.Labels(16, Times, Regular, PointsOneTwoFrontNumbers);
 }
 
 void PointsOneTwoPlan() {
@@ -187,7 +187,7 @@ void PointsOneTwoPlan() {
     plan.Line(HorizontalPen, HPlanEnd, TwoOnH);
     front.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
     plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
-    plan.Labels(16, Times, Regular, PointsOneTwoPlanNames);
+    plan.Labels(16, Times, Regular, PointsOneTwoPlanNumbers);
 }
 
 // A' where 1'2' meets a'.

@@ -127,8 +127,8 @@ constexpr TableLabel GivenFrontNames2[] = {{ROut, -15, -19, "R"}};
 constexpr TableLabel ConcentricSphereNames[] = {{SumOut, 5, -20, "R + d"}};
 constexpr TableLabel FrontOfANames[] = {{A, -25, -19, "A''"}};
 constexpr TableLabel TangentFNames[] = {{FEnd, 10, -33, "f''"}};
-constexpr TableLabel TangentFNames2[] = {{Contact, 7, 1, "1''"}};
-constexpr TableLabel ContactPlanNames[] = {{Contact, -4, 3, "1'"}};
+constexpr TableLabel TangentFNumbers[] = {{Contact, 7, 1, "1''"}};
+constexpr TableLabel ContactPlanNumbers[] = {{Contact, -4, 3, "1'"}};
 
 void Given() {
     Construct();
@@ -195,14 +195,14 @@ void TangentF() {
     front.Dots(ThinPen(Red), NoBrush, {A});
     front.Dots(MarkPen, ColorBrush(White), {Contact});
     front.Labels(20, Times, Italic, TangentFNames);
-    front.Labels(16, Times, Regular, TangentFNames2);
+    front.Labels(16, Times, Regular, TangentFNumbers);
 }
 
 void ContactPlan() {
     TwoViewLink(ThickLinkPen, front, plan, Contact);
     plan.Dots(MarkPen, NoBrush, {Contact});
     front.Dots(MarkPen, NoBrush, {Contact});
-    plan.Labels(16, Times, Regular, ContactPlanNames);
+    plan.Labels(16, Times, Regular, ContactPlanNumbers);
 }
 
 const StepRoutine Steps[] = {Given,         ConcentricSphere, ParallelM, FrontOfA,

@@ -313,8 +313,8 @@ void Given() {
 // The points' names, a table for each view of a step that names them.
 constexpr TableLabel PointDPlanNames[] = {{D, 6, -19, "D'"}};
 constexpr TableLabel PointDFrontNames[] = {{D, 7, -20, "D''"}};
-constexpr TableLabel PointOneFrontNames[] = {{One, 8, -2, "1''"}};
-constexpr TableLabel PointOnePlanNames[] = {{One, 4, -18, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{One, 8, -2, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{One, 4, -18, "1'"}};
 constexpr TableLabel BisectorBNames[] = {{One, 40, -43, "b''"}};
 constexpr TableLabel BisectorBNames2[] = {{BPlanEnd, -20, 0, "b'"}};
 constexpr TableLabel ContactPlanByItsLinksNames[] = {{L, -21, -8, "L'"}};
@@ -350,14 +350,14 @@ void PointOneFront() {
     for (int t : {TickOnB1, TickOn1D})
         for (const TickStroke& stroke : DoubleTickAcrossBD) front.Tick(t, stroke);
     front.Dots(FoundMarkPen, RingFill, {One}, DotRadius);
-    front.Labels(NumberHeight, Times, Regular, PointOneFrontNames);
+    front.Labels(NumberHeight, Times, Regular, PointOneFrontNumbers);
 }
 
 // 1' on its link from 1''.
 void PointOnePlan() {
     TwoViewLink(LinkPen, front, plan, One);
     RingsInBothViews(FoundMarkPen, {One});
-    plan.Labels(NumberHeight, Times, Regular, PointOnePlanNames);
+    plan.Labels(NumberHeight, Times, Regular, PointOnePlanNumbers);
 }
 
 // The bisector b = A1 in both views.

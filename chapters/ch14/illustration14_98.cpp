@@ -101,22 +101,22 @@ constexpr TableLabel DepthDifferenceSigns[] = {{A, -38, -82, "D"}};
 constexpr TableLabel TrueLengthABNames[] = {{A, -35, -120, "|AB|"}};
 constexpr TableLabel PointDFrontNames[] = {{D, 5, -20, "D''"}};
 constexpr TableLabel PointDPlanNames[] = {{D, 7, -21, "D'"}};
-constexpr TableLabel PointOneFrontNames[] = {{One, 5, -20, "1''"}};
-constexpr TableLabel PointOnePlanNames[] = {{One, 5, -20, "1'"}};
+constexpr TableLabel PointOneFrontNumbers[] = {{One, 5, -20, "1''"}};
+constexpr TableLabel PointOnePlanNumbers[] = {{One, 5, -20, "1'"}};
 constexpr TableLabel BisectorBVNames[] = {{BisectorEnd, -33, -12, "b''"}};
 constexpr TableLabel BisectorBHNames[] = {{BisectorEnd, -20, 10, "b'"}};
-constexpr TableLabel HorizontalFrontNames[] = {{Two, 2, -20, "2''"}};
-constexpr TableLabel HorizontalFrontNames2[] = {{HEnd, -15, 3, "h''"}};
-constexpr TableLabel HorizontalPlanNames[] = {{Two, 6, -20, "2'"}};
-constexpr TableLabel HorizontalPlanNames2[] = {{HEnd, -15, 6, "h'"}};
+constexpr TableLabel HorizontalFrontNumbers[] = {{Two, 2, -20, "2''"}};
+constexpr TableLabel HorizontalFrontNames[] = {{HEnd, -15, 3, "h''"}};
+constexpr TableLabel HorizontalPlanNumbers[] = {{Two, 6, -20, "2'"}};
+constexpr TableLabel HorizontalPlanNames[] = {{HEnd, -15, 6, "h'"}};
 constexpr TableLabel NormalPlanNames[] = {{NPlanHi, -22, -20, "n'"}};
 constexpr TableLabel NormalFrontNames[] = {{NFrontLo, -17, -25, "n''"}};
 constexpr TableLabel LineMPlanNames[] = {{MPlanHi, 8, -15, "m'"}};
-constexpr TableLabel LineMPlanNames2[] = {{Three, -15, -12, "3'"}};
-constexpr TableLabel PointThreeFrontNames[] = {{Three, -15, -13, "3''"}};
+constexpr TableLabel LineMPlanNumbers[] = {{Three, -15, -12, "3'"}};
+constexpr TableLabel PointThreeFrontNumbers[] = {{Three, -15, -13, "3''"}};
 constexpr TableLabel LineMFrontNames[] = {{MFrontLo, -15, 3, "m''"}};
 constexpr TableLabel CentreFrontNames[] = {{O, -22, -15, "O''"}};
-constexpr TableLabel SphereFrontNames[] = {{Four, -18, 0, "4''"}};
+constexpr TableLabel SphereFrontNumbers[] = {{Four, -18, 0, "4''"}};
 
 // ------------------------------------------------------------- steps
 void Given() {
@@ -189,14 +189,14 @@ void PointOneFront() {
         v.Tick(t, -3, 5, 9, 5);
     }
     v.Dots(ThinPen(Red), NoBrush, {One}, 3);
-    v.Labels(16, Times, Regular, PointOneFrontNames);
+    v.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 void PointOnePlan() {
     TwoViewLink(LinkPen, v, h, One);
     v.Dots(ThinPen(Red), NoBrush, {One}, 3);
     h.Dots(ThinPen(Red), NoBrush, {One}, 3);
-    h.Labels(16, Times, Regular, PointOnePlanNames);
+    h.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void BisectorB() {
@@ -214,8 +214,8 @@ void BisectorB() {
 void HorizontalFront() {
     v.Line(ThickPen(DarkBlue), A, HEnd);
     v.Dots(DotPen, NoBrush, {Two, A}, 3);
-    v.Labels(16, Times, Regular, HorizontalFrontNames);
-    v.Labels(19, Times, Italic, HorizontalFrontNames2);
+    v.Labels(16, Times, Regular, HorizontalFrontNumbers);
+    v.Labels(19, Times, Italic, HorizontalFrontNames);
 }
 
 void HorizontalPlan() {
@@ -223,8 +223,8 @@ void HorizontalPlan() {
     h.Line(ThickPen(DarkBlue), A, HEnd);
     v.Dots(DotPen, NoBrush, {Two}, 3);
     h.Dots(DotPen, NoBrush, {Two, A}, 3);
-    h.Labels(16, Times, Regular, HorizontalPlanNames);
-    h.Labels(19, Times, Italic, HorizontalPlanNames2);
+    h.Labels(16, Times, Regular, HorizontalPlanNumbers);
+    h.Labels(19, Times, Italic, HorizontalPlanNames);
 }
 
 void NormalPlan() {
@@ -250,7 +250,7 @@ void LineMPlan() {
     h.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
     h.Labels(19, Times, Italic, LineMPlanNames);
-    h.Labels(16, Times, Regular, LineMPlanNames2);
+    h.Labels(16, Times, Regular, LineMPlanNumbers);
     Text14_98Page3();
 }
 
@@ -258,7 +258,7 @@ void PointThreeFront() {
     TwoViewLink(LinkPen, h, v, Three);
     h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
     v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
-    v.Labels(16, Times, Regular, PointThreeFrontNames);
+    v.Labels(16, Times, Regular, PointThreeFrontNumbers);
 }
 
 void LineMFront() {
@@ -279,7 +279,7 @@ void SphereFront() {
     Select(ThickPen(DarkBlue));
     v.Circle(O, r);
     v.Dots(DotPen, NoBrush, {Four}, 2);
-    v.Labels(16, Times, Regular, SphereFrontNames);
+    v.Labels(16, Times, Regular, SphereFrontNumbers);
     v.Labels(20, Times, Regular, {{{P[O].x - r + 5, P[O].z - 70}, 0, 0, "Ф''"}});
 }
 

@@ -126,9 +126,9 @@ constexpr TableLabel DepthOfCentreNames[] = {{O, -17, -50, "y"}};
 constexpr TableLabel RadiusRNames[] = {{M1, -8, 20, "R"}};
 constexpr TableLabel CentreOnPi4Names[] = {{Obar, 0, -21, "O'"}};
 constexpr TableLabel CentreFrontNames[] = {{O, 5, 3, "O''"}};
-constexpr TableLabel PointsOneTwoFrontNames[] = {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}};
-constexpr TableLabel PointsOneTwoPlanNames[] = {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}};
-constexpr TableLabel PointsOneTwoPlanNames2[] = {{N, 10, -12, "N'"}};
+constexpr TableLabel PointsOneTwoFrontNumbers[] = {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}};
+constexpr TableLabel PointsOneTwoPlanNumbers[] = {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}};
+constexpr TableLabel PointsOneTwoPlanNames[] = {{N, 10, -12, "N'"}};
 constexpr TableLabel FootNFrontNames[] = {{N, 10, -12, "N''"}};
 constexpr TableLabel PerpendicularNVNames[] = {{N, -63, 33, "n''"}};
 constexpr TableLabel PerpendicularNHNames[] = {{N, -55, 24, "n'"}};
@@ -267,7 +267,7 @@ void PointsOneTwoFront() {
     v.Line(ThickPen(DarkBlue), Q, K2);
     v.Line(ThickPen(Olive), Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    v.Labels(16, Times, Regular, PointsOneTwoFrontNames);
+    v.Labels(16, Times, Regular, PointsOneTwoFrontNumbers);
 }
 
 // 1 and 2 in the plan; 1'2' gives N' on a'.
@@ -277,11 +277,11 @@ void PointsOneTwoPlan() {
     h.Line(ThickPen(Olive), E2, K2);
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    h.Labels(16, Times, Regular, PointsOneTwoPlanNames);
+    h.Labels(16, Times, Regular, PointsOneTwoPlanNumbers);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    h.Labels(19, Times, Italic, PointsOneTwoPlanNames2);
+    h.Labels(19, Times, Italic, PointsOneTwoPlanNames);
 }
 
 void FootNFront() {
