@@ -129,6 +129,15 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::span<const T
     ReleaseFont();
 }
 
+void Drawing::Labels(double h, FontFace face, FontStyle style, std::span<const TableLabel> table,
+                     std::initializer_list<int> points) const {
+    LabelFont(h, face, style);
+    for (int point : points)
+        for (const TableLabel& l : table)
+            if (l.point == point) ::Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
+    ReleaseFont();
+}
+
 void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {

@@ -169,6 +169,11 @@ public:
     // named once where the file declares its points).
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
     void Labels(double h, FontFace face, FontStyle style, std::span<const TableLabel> labels) const;
+    // The rows of a figure's table of labels whose points are given, point by
+    // point in the order given: the names of the points a step finds, from
+    // the one table of the figure's names.
+    void Labels(double h, FontFace face, FontStyle style, std::span<const TableLabel> table,
+                std::initializer_list<int> points) const;
     // The same at free points.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // One label at a free point plus a design offset, in the font in force

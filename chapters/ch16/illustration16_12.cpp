@@ -245,9 +245,7 @@ const BoxSides ConeAngleTo5Box = {-30, 3, -20, 19};
 // The numbers of the points given, from the table of numbers, in black.
 void Number(std::initializer_list<int> points) {
     SelectTextColour(BlackText);
-    for (int point : points)
-        for (const TableLabel& number : PointNumbers)
-            if (number.point == point) d.Labels(NumberHeight, Times, Regular, {number});
+    d.Labels(NumberHeight, Times, Regular, PointNumbers, points);
 }
 void Names(std::span<const TableLabel> names) {
     SelectTextColour(BlackText);

@@ -103,10 +103,7 @@ const TableLabel A1Name[] = {{A1, -4, 4, "A"}}, A1Index[] = {{A1, 6, 12, "1"}};
 // A label at design place `at` on the level of entry i.
 FreeLabel Level(Pt at, int i, const char* text) { return {{0, P[i].y}, at.x, at.y, text}; }
 void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
-void ShadowName(int shadow) {
-    for (const TableLabel& name : ShadowNames)
-        if (name.point == shadow) d.Labels(LetterHeight, Times, Italic, {name});
-}
+void ShadowName(int shadow) { d.Labels(LetterHeight, Times, Italic, ShadowNames, {shadow}); }
 
 // The ray from L to entry `to`, with its arrowhead, pointing away from L,
 // about entry `arrow` on it.

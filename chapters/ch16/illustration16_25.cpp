@@ -101,11 +101,7 @@ const TableLabel CornerNames[] = {{A, 7, -22, "A"}, {B, -15, -18, "B"}};
 const TableLabel RayNames[] = {{RayArrow, -30, -60, "из  L"}, {AStar, -7, 4, "A*"}};
 
 // The numbers of the points given, from the table of numbers.
-void Numbers(std::initializer_list<int> points) {
-    for (int point : points)
-        for (const TableLabel& number : PointNumbers)
-            if (number.point == point) d.Labels(NumberHeight, Times, Regular, {number});
-}
+void Numbers(std::initializer_list<int> points) { d.Labels(NumberHeight, Times, Regular, PointNumbers, points); }
 void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
 
 // The frame both the first drawing and the redrawn one label: h, F off the

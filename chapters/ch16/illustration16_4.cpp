@@ -61,25 +61,40 @@ void BuildAxonometry() {
 
 const char* const Title = "    16.4   Тень  в  аксонометрии";
 
+// The marks of the points are outlined in the construction pen and filled
+// white, or grey where they lie on the triangle's shadow; the shadow is
+// outlined in the pen of cast shadows' outlines (frame.h).
+constexpr Brush MarkBrush = ColorBrush(White), ShadowBrush = ColorBrush(LightGrey);
+constexpr double MarkRadius = 2.5;
+void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
+void MarksOnShadow(std::initializer_list<int> points) { d.Dots(BuildPen, ShadowBrush, points, MarkRadius); }
+// E-E1 leaves a gap for the label of A: it stops EGapTop below E and
+// goes on EGapBottom below it.
+constexpr double EGapTop = 200, EGapBottom = 235;
+// The white box that takes back A's first label (its text and its index),
+// about A.
+const BoxSides ALabelBox = {-45, 4, 6, 27};
+// The names of the shadows and the numbers of the reverse rays' points,
+// each where it stands from its point.
+constexpr double LetterHeight = 18, IndexHeight = 13, NumberHeight = 16;
+const TableLabel ShadowNames[] = {{Cs, -7, 6, "C*"}, {D, 25, 5, "= D*"}, {Ei, 1, -1, "(E*)"}, {Es, -22, 3, "E*"}};
+const TableLabel PointNumbers[] = {{P1, 0, 7, "1"}, {S2, -4, -21, "2*"}, {P2, -3, -21, "2"}};
+
 void Given() {
     SetCaption(Title);
     BuildAxonometry();
-    Select(ThickPen(DarkBlue));
-    d.Path(ThickPen(DarkBlue), {A, B, C, A});
-    d.Path({Under, C1, B});
-    d.Line(E, D);
-    d.Line(D, E1);
-    Select(ThinPen(DarkGreen));
-    d.Line(C, C1);
-    // E-E1 leaves a gap for the label of A.
-    d.Line({E, 0, 0}, {E, 0, 200});
-    d.Line({E, 0, 235}, {E1, 0, 0});
+    d.Path(OutlinePen, {A, B, C, A});
+    d.Path(OutlinePen, {Under, C1, B});
+    d.Line(OutlinePen, E, D);
+    d.Line(OutlinePen, D, E1);
+    d.Line(LinkPen, C, C1);
+    d.Line(LinkPen, {E, 0, 0}, {E, 0, EGapTop});
+    d.Line(LinkPen, {E, 0, EGapBottom}, {E1, 0, 0});
     d.Line(HiddenPen, A, Under);
-    d.Path(ThickPen(Red), {SignStart, SignS, SignS1});
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, C1, E, D, E1}, 2.5);
+    d.Path(SignPen, {SignStart, SignS, SignS1});
+    Marks({A, B, C, C1, E, D, E1});
     SelectTextColour(BlackText);
-    d.IndexedNames(18, 13,
+    d.IndexedNames(LetterHeight, IndexHeight,
                    {{d.Stored(A), -40, 5, "A = A", "1", -1, 15},
                     {d.Stored(B), -6, 5, "B = B", "1", 34, 15},
                     {d.Stored(C), -3, -22, "C", "", 0, 0},
@@ -93,59 +108,56 @@ void Given() {
 }
 
 void ShadowOfC() {
-    d.Path(ThinPen(Red), {C, Cs, C1});
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {C, C1, Cs}, 2.5);
-    d.Labels(18, Times, Italic, {{Cs, -7, 6, "C*"}});
+    d.Path(RayPen, {C, Cs, C1});
+    Marks({C, C1, Cs});
+    d.Labels(LetterHeight, Times, Italic, ShadowNames, {Cs});
     Text16_4Page2();
 }
 
 // The visible shadow of the triangle; its part between A and the edge
 // under side BC lies under the triangle and stays unfilled.
 void TriangleShadow() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(LightGrey));
+    Select(AxisPen);
+    Select(ShadowBrush);
     d.Polygon({Cs, EdgeUnder, B});
-    d.Line(ThinPen(DarkGreen), C, C1);
-    d.Line(ThinPen(Red), C1, Cs);
-    d.Path(ThickPen(DarkBlue), {Under, C1, B});
-    d.Line(ThinPen(DarkBlue), A, EdgeUnder);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {C1, Cs, B, A}, 2.5);
+    d.Line(LinkPen, C, C1);
+    d.Line(RayPen, C1, Cs);
+    d.Path(OutlinePen, {Under, C1, B});
+    d.Line(BuildPen, A, EdgeUnder);
+    MarksOnShadow({C1, Cs, B, A});
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
-    d.WhiteBox(A, {-45, 4, 6, 27});
-    d.Line(ThickPen(DarkBlue), A, B);
-    Select(ColorBrush(LightGrey));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 2.5);
-    d.IndexedNames(18, 13,
+    d.WhiteBox(A, ALabelBox);
+    d.Line(OutlinePen, A, B);
+    MarksOnShadow({A, B});
+    d.IndexedNames(LetterHeight, IndexHeight,
                    {{d.Stored(A), -73, 5, "A = A = A*", "1", -34, 15},
                     {d.Stored(C1), -2, 5, "C", "1", 8, 15},
                     {d.Stored(B), 40, 5, "= B*", "", 0, 0}});
 }
 
 void ShadowOfE() {
-    d.Path(ThinPen(Red), {E, Ei, E1});
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {E, E1, Ei}, 2.5);
-    d.Labels(18, Times, Italic, {{D, 25, 5, "= D*"}, {Ei, 1, -1, "(E*)"}});
+    d.Path(RayPen, {E, Ei, E1});
+    Marks({E, E1, Ei});
+    d.Labels(LetterHeight, Times, Italic, ShadowNames, {D, Ei});
 }
 
 void ShadowOfDE() {
-    d.Line(ThinPen(DarkBlue), D, Ei);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {D, Ei}, 2.5);
+    d.Line(BuildPen, D, Ei);
+    Marks({D, Ei});
 }
 
 void DEShadowMeetsEdgeAt1() {
     d.Line(ShadowLinePen, D, P1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {D, P1}, 2.5);
-    d.Labels(16, Times, Regular, {{P1, 0, 7, "1"}});
+    Marks({D, P1});
+    d.Labels(NumberHeight, Times, Regular, PointNumbers, {P1});
 }
 
 void ReverseRayPoint2() {
-    d.Line(ThinPen(DarkBlue), Ei, S2);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {S2, Ei}, 2.5);
-    d.Labels(16, Times, Regular, {{S2, -4, -21, "2*"}});
+    d.Line(BuildPen, Ei, S2);
+    Marks({S2, Ei});
+    d.Labels(NumberHeight, Times, Regular, PointNumbers, {S2});
     // The room of the next page: right of x 420 to the window's edge, down
     // to y 180.
     WhiteToRightEdge(420, 0, 180);
@@ -153,16 +165,15 @@ void ReverseRayPoint2() {
 }
 
 void ReverseRayTo2() {
-    d.Line(ThinPen(Red), P2, S2);
-    Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {S2, P2}, 2.5);
-    d.Labels(16, Times, Regular, {{P2, -3, -21, "2"}});
+    d.Line(RayPen, P2, S2);
+    Marks({S2, P2});
+    d.Labels(NumberHeight, Times, Regular, PointNumbers, {P2});
 }
 
 void ShadowOfEOnTriangle() {
-    d.Line(ThinPen(DarkBlue), P2, P1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {P2, Es, P1}, 2.5);
-    d.Labels(18, Times, Italic, {{Es, -22, 3, "E*"}});
+    d.Line(BuildPen, P2, P1);
+    Marks({P2, Es, P1});
+    d.Labels(LetterHeight, Times, Italic, ShadowNames, {Es});
 }
 
 // The last step also shows, in the window's title after the name of the
@@ -170,7 +181,7 @@ void ShadowOfEOnTriangle() {
 // secondary projection E1.
 void ShadowOfDEOnTriangle() {
     d.Line(ShadowLinePen, Es, P1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Es, P1}, 2.5);
+    Marks({Es, P1});
     const std::string numbers = ShadowCoordinatesText(P[Es].x, P[Es].y, P[E1].x, P[E1].y);
     SetCaption(FormatString("%s   %s", Title, numbers.c_str()).c_str());
 }
