@@ -46,16 +46,16 @@ void HighlightPair() {
     developments_quiz::DrawStageCard(1, StagePickSecond);
 }
 void ExchangePair() {
-    std::swap(AnswerFlags[12 + StagePickFirst], AnswerFlags[12 + StagePickSecond]);
+    std::swap(AnswerFlags[Questions[3].Entry(StagePickFirst)], AnswerFlags[Questions[3].Entry(StagePickSecond)]);
     HighlightPair();
 }
 void AllCardsPlain() {
-    for (int p = 1; p <= 5; ++p) developments_quiz::DrawStageCard(0, p);
+    for (int p = 1; p <= Questions[3].count; ++p) developments_quiz::DrawStageCard(0, p);
 }
 
 void ClickStages(double x, double y) {
     int hit = 0;
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= Questions[3].count; ++p)
         if (InsideStrict({x, y}, {380, 40.0 + 80 * p, 770, 98.0 + 80 * p})) hit = p;
     short& first = StagePickFirst;
     short& second = StagePickSecond;
@@ -156,48 +156,43 @@ void Quiz11_18Click(LPARAM position) {
     }
 }
 
+namespace {
+// Where the "?" of answer k of question q stands: beside statement row k
+// (question 1) or option row k (question 2), beside name box k of the
+// naming board (question 4, the boxes frame by frame), by box k of the
+// board of four (question 5).
+Pt WrongMarkPlace(int q, int k) {
+    switch (q) {
+    case 1: return WrongMarkPlaceAtRow(AnswerLayout().rowTop8[k]);
+    case 2: return {453, AnswerLayout().rowTop8[k] - 2};
+    case 4: {
+        const int frame = (k - 1) / 3 + 1, name = (k - 1) % 3;
+        return {AnswerLayout().naming.left[frame] - 15, AnswerLayout().naming.bottom + NameBoxDy[name] - 2};
+    }
+    default: return WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
+    }
+}
+}  // namespace
+
 // The score panel of the question on the screen: a red "?" beside every
-// wrong answer given, then right answers, errors and points in one line at
-// design y 65; the exercise goes to ExerciseScoreShown.
+// wrong answer given (on question 3, by every card out of its place), then
+// right answers, errors and points in one line at design y 65; the exercise
+// goes to ExerciseScoreShown.
 void developments_quiz::Score() {
     const int q = QuestionOnScreen();
-    if (q < 1 || q > 5) return;
+    if (q < 1 || q > Questions.count) return;
     int right = 0, wrong = 0;
     SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
     const double points = developments_quiz::Points(q, &right, &wrong);
-    switch (q) {
-    case 1:
-        for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMarkAt({35, AnswerLayout().rowTop8[k] - 2});
-        break;
-    case 2:
-        for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMarkAt({453, AnswerLayout().rowTop8[k] - 2});
-        break;
-    case 3:
-        for (int p = 1; p <= 5; ++p)
-            if (AnswerFlags[12 + p] != p) WrongMarkAt({753, 70.0 + 80 * p});
-        break;
-    case 4:
-        for (int f = 0; f < 3; ++f)
-            for (int o = 0; o < 3; ++o) {
-                const int entry = 18 + 3 * f + o;
-                if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMarkAt(
-                        {AnswerLayout().naming.left[f + 1] - 15, AnswerLayout().naming.bottom + NameBoxDy[o] - 2});
-            }
-        break;
-    case 5:
-        for (int k = 3; k <= 4; ++k)
-            if (AnswerFlags[26 + k] != 0) {
-                const Pt at = WrongMarkPlaceAtSlot(SlotBoardOf::Four, k);
-                WrongMarkAt(at);
-            }
-        break;
-    default: break;
+    if (q == 3) {
+        const TickQuestion& stages = Questions[3];
+        LabelFont(28, Times, Bold);
+        for (int p = 1; p <= stages.count; ++p)
+            if (AnswerFlags[stages.Entry(p)] != p) WrongMarkAt({753, 70.0 + 80 * p});
+        ReleaseFont();
+    } else {
+        MarkWrongTicks(q, Questions[q], IsRight, WrongMarkPlace);
     }
-    ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points, DoneCorner(q));
     ExerciseMode11_18 = ExerciseScoreShown;
 }
