@@ -317,7 +317,7 @@ void HorizontalOfABC() {
     front.Line(HorizontalPen, A, HEnd);
     plan.Line(HorizontalPen, A, HEnd);
     Select(EmeraldPen);
-    TwoViewLink(plan, front, One);
+    TwoViewLink(EmeraldPen, plan, front, One);
     PointMarks({A, One});
     SelectTextColour(BlackText);
     front.Labels(VertexName, Times, Italic, HInFront);
@@ -391,7 +391,7 @@ void FrontalOfABC() {
     plan.Line(FrontalPen, A, FEnd);
     front.Line(FrontalPen, A, FEnd);
     Select(EmeraldPen);
-    TwoViewLink(plan, front, Two);
+    TwoViewLink(EmeraldPen, plan, front, Two);
     front.Dots(PointPen, PointBrush, {A});
     plan.Dots({A, Two});
     front.Dots({Two});

@@ -216,8 +216,8 @@ void Given() {
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
-    front.Line(M1, M2);
-    plan.Line(M1, M2);
+    front.Line(PlanePen, M1, M2);
+    plan.Line(PlanePen, M1, M2);
     for (int i : {A, B, C}) MarksOf(i);
     SelectTextColour(BlackText);
     plan.Labels(NameHeight, Times, Italic, TriangleInPlan);

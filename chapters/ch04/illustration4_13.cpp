@@ -131,8 +131,8 @@ void RemoveLink(int p, int onAC, bool frontalDrawn) {
     plan.Line(HorizontalPen, A, HEnd);
     Select(FrontalPen);
     if (frontalDrawn) {
-        plan.Line(C, FEnd);
-        front.Line(C, FEnd);
+        plan.Line(FrontalPen, C, FEnd);
+        front.Line(FrontalPen, C, FEnd);
     }
     HollowMarks({A, C});
 }

@@ -75,7 +75,7 @@ constexpr Pen GivenPen = ThickPen(DarkBlue), PlanePen = ThickPen(Red), PointPen 
 // The link line of point i between its views.
 void LinkOf(int i) {
     Select(LinkPen);
-    TwoViewLink(front, plan, i);
+    TwoViewLink(LinkPen, front, plan, i);
 }
 
 const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность."}};

@@ -163,7 +163,7 @@ void HypotenuseAt40() {
     front.Line(HypotenusePen, A, HypotenuseEnd);
     front.Dots(PointPen, PointBrush, {A});
     Select(ThinPen(Black));
-    front.Arc(front.Stored(A), AngleArcRadius, FrontSlopeOfAB(), HypotenuseSlope(), FirstToFirst);
+    front.Arc(ThinPen(Black), front.Stored(A), AngleArcRadius, FrontSlopeOfAB(), HypotenuseSlope(), FirstToFirst);
     // The degree ring after the 40, in the white brush of the dots.
     front.Dots({front.Stored(A) + DegreeRingFromA}, 3);
     front.Labels(DegreesHeight, Times, Regular, AngleInFront);

@@ -119,10 +119,10 @@ void PlaneOutline(PointFamily corners) { picture.Polygon({corners(0), corners(1)
 void LinesOfDrawing(const View& front, const View& plan) {
     using namespace TwoView;
     Select(ThickPen(DarkBlue));
-    front.Line(FStart, FEnd);
-    plan.Line(FStart, FEnd);
-    front.Line(Vertex, LineAEnd);
-    plan.Line(Vertex, LineAEnd);
+    front.Line(ThickPen(DarkBlue), FStart, FEnd);
+    plan.Line(ThickPen(DarkBlue), FStart, FEnd);
+    front.Line(ThickPen(DarkBlue), Vertex, LineAEnd);
+    plan.Line(ThickPen(DarkBlue), Vertex, LineAEnd);
     front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f''"}, {plan.Stored(FStart), -10, -22, "f'"}});
     front.Labels(22, Times, Italic, {{front.Stored(LineAEnd), -17, -20, "a''"}, {plan.Stored(LineAEnd), -10, 3, "a'"}});
 }

@@ -121,11 +121,11 @@ void RedrawCrossed(bool withSection) {
     plan.Line(ThickPen(Olive), Pt{0, P[F1].y}, Pt{400, P[F1].y});
     front.Line(DashDotPen(Black), Pt{0, P[A].z}, Pt{405, P[A].z});
     Select(ThickPen(Red));
-    front.Arc(front.Stored(A), SphereRadius(), 0, 0, SecondToFirst);
-    plan.Arc(plan.Stored(A), SphereRadius() + 1, 0, 0, SecondToFirst);
+    front.Arc(ThickPen(Red), front.Stored(A), SphereRadius(), 0, 0, SecondToFirst);
+    plan.Arc(ThickPen(Red), plan.Stored(A), SphereRadius() + 1, 0, 0, SecondToFirst);
     if (withSection) {
         Select(ThickPen(Olive));
-        front.Arc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
+        front.Arc(ThickPen(Olive), front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
     }
 }
 
@@ -278,9 +278,9 @@ void DepthLeg() {
     front.Line(ThickPen(Magenta), B, W);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     Select(ThinPen(Magenta));
-    plan.Line(Pt{P[B].x + 24, P[F1].y - 33}, Pt{P[B].x + 36, P[F1].y - 37});
+    plan.Line(ThinPen(Magenta), Pt{P[B].x + 24, P[F1].y - 33}, Pt{P[B].x + 36, P[F1].y - 37});
     const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(W));
-    front.Line(legMiddle + Pt{-6, -3}, legMiddle + Pt{6, 3});
+    front.Line(ThinPen(Magenta), legMiddle + Pt{-6, -3}, legMiddle + Pt{6, 3});
 }
 
 void DistanceToTheFrontal() {
@@ -297,13 +297,13 @@ void DistanceToTheFrontal() {
 void SphereOfRadiusR() {
     const double r = SphereRadius();
     Select(ThickPen(Red));
-    front.Arc(front.Stored(A), r, 0.1, -0.1, SecondToFirst);
-    plan.Arc(plan.Stored(A), r + 1, 0.1, -0.1, SecondToFirst);
+    front.Arc(ThickPen(Red), front.Stored(A), r, 0.1, -0.1, SecondToFirst);
+    plan.Arc(ThickPen(Red), plan.Stored(A), r + 1, 0.1, -0.1, SecondToFirst);
     const Pt offset = {std::cos(Radians(50)) * r, std::sin(Radians(50)) * r};
     for (double y : {P[A].z, P[A].y}) {
         const Pt p = Pt{P[A].x, y} + offset;
         Select(ThinPen(Black));
-        front.Path({p, p + Pt{20, 30}, p + Pt{40, 30}});
+        front.Path(ThinPen(Black), {p, p + Pt{20, 30}, p + Pt{40, 30}});
         front.Labels(21, Times, Italic, {{p, 25, 8, "R"}});
     }
 }
@@ -328,7 +328,7 @@ void CentreOfTheSection() {
 
 void SectionCircle() {
     Select(ThickPen(Olive));
-    front.Arc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
+    front.Arc(ThickPen(Olive), front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 

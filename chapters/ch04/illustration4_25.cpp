@@ -495,8 +495,8 @@ void ImageOfLOnPlan() {
     Select(ThinPen(Black));
     for (int t : {T1, T2}) {
         const Pt tick = plan.Stored(t);
-        plan.Line(tick + Pt{-8, -2}, tick + Pt{8, 2});
-        plan.Line(tick + Pt{-3, -7}, tick + Pt{13, -3});
+        plan.Line(ThinPen(Black), tick + Pt{-8, -2}, tick + Pt{8, 2});
+        plan.Line(ThinPen(Black), tick + Pt{-3, -7}, tick + Pt{13, -3});
     }
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});

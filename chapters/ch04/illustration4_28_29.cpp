@@ -106,13 +106,13 @@ void EqualHalves(const View& front, int p, int f, int m, bool doubled) {
     const Pt farHalf = Midpoint(front.Stored(f), front.Stored(m));
     Select(MarkPen);
     if (!doubled) {
-        for (const Pt g : {nearHalf, farHalf}) front.Line(g + Pt{-3, -6}, g + Pt{3, 6});
+        for (const Pt g : {nearHalf, farHalf}) front.Line(MarkPen, g + Pt{-3, -6}, g + Pt{3, 6});
         return;
     }
-    front.Line(nearHalf + Pt{3, -6}, nearHalf + Pt{-3, 6});
-    front.Line(nearHalf + Pt{8, -3}, nearHalf + Pt{2, 9});
-    front.Line(farHalf + Pt{3, -6}, farHalf + Pt{-3, 6});
-    front.Line(farHalf + Pt{-2, -9}, farHalf + Pt{-8, 3});
+    front.Line(MarkPen, nearHalf + Pt{3, -6}, nearHalf + Pt{-3, 6});
+    front.Line(MarkPen, nearHalf + Pt{8, -3}, nearHalf + Pt{2, 9});
+    front.Line(MarkPen, farHalf + Pt{3, -6}, farHalf + Pt{-3, 6});
+    front.Line(MarkPen, farHalf + Pt{-2, -9}, farHalf + Pt{-8, 3});
 }
 
 // The overbar of a mirror point's name: a thin black line from the name's
@@ -426,7 +426,7 @@ void Given() {
     Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(MarkPen);
-    front.Arc(front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
+    front.Arc(MarkPen, front.Stored(E), 25, SlopeW(), SlopeS(), FirstToSecond);
     TracesAtEdge(front, AxisY, S, E, W);
     front.Line(RayPen, A, B);
     plan.Line(RayPen, A, B);

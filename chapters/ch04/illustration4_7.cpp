@@ -227,8 +227,8 @@ void PlaneStep(int n, int k) {
         if (Plane->ax < 0) {
             d.Line(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
         } else {
-            front.Line(A, FrontTraceEnd);
-            plan.Line(A, PlanTraceEnd);
+            front.Line(ThickPen(DarkBlue), A, FrontTraceEnd);
+            plan.Line(ThickPen(DarkBlue), A, PlanTraceEnd);
         }
         NamesOfTraces(plan, front, Plane->hName, Plane->hZero, Plane->hSigma);
         if (n == 0) Text4_7Page1(0);
@@ -247,8 +247,8 @@ void PlaneStep(int n, int k) {
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        TwoViewLink(front, plan, B);
-        TwoViewLink(plan, front, C);
+        TwoViewLink(ThinPen(DarkGreen), front, plan, B);
+        TwoViewLink(ThinPen(DarkGreen), plan, front, C);
         plan.Dot(B, Red);
         front.Dots({C});
         PointLabels(plan, {{B, Plane->bPrime.dx, Plane->bPrime.dy, "B'"}});

@@ -305,8 +305,8 @@ void LineOfSlopeOnPlan() {
 
 void LinksOfAAndB() {
     Select(ThinPen(Green));
-    TwoViewLink(plan, front, A);
-    TwoViewLink(plan, front, B);
+    TwoViewLink(ThinPen(Green), plan, front, A);
+    TwoViewLink(ThinPen(Green), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     PointNames(NamesOnFront);
@@ -405,8 +405,8 @@ void LineOfSlopeOnPlan() {
 
 void Links() {
     Select(ThinPen(DarkGreen));
-    TwoViewLink(plan, front, A);
-    TwoViewLink(plan, front, B);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     PointNames(NamesOnFront);

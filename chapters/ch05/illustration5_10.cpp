@@ -87,7 +87,7 @@ void Strokes(Pt at, int n, bool vertical, double sy = -3) {
     Select(CarryPen);
     for (int k = 0; k < n; ++k) {
         const Pt c = at + (vertical ? Pt{0, stack[n - 1][k]} : Pt{7.0 * k, sy * k});
-        plan.Line(c - Pt{7, 3}, c + Pt{7, 3});
+        plan.Line(CarryPen, c - Pt{7, 3}, c + Pt{7, 3});
     }
 }
 // An arrowhead: strokes from tip + a to the tip and on to tip + b.
@@ -95,12 +95,12 @@ void Arrow(Pt tip, Pt a, Pt b) { plan.Path(ThinLinkPen, {tip + a, tip, tip + b})
 
 void Edges() {
     Select(EdgePen);
-    for (int i : {A, B, C}) front.Line(S, i);
-    front.Line(A, B);
-    front.Line(B, C);
-    for (int i : {A, B, C}) plan.Line(S, i);
-    plan.Line(A, B);
-    plan.Line(A, C);
+    for (int i : {A, B, C}) front.Line(EdgePen, S, i);
+    front.Line(EdgePen, A, B);
+    front.Line(EdgePen, B, C);
+    for (int i : {A, B, C}) plan.Line(EdgePen, S, i);
+    plan.Line(EdgePen, A, B);
+    plan.Line(EdgePen, A, C);
     plan.Line(HiddenPen, C, B);
     front.Line(HiddenPen, A, C);
 }
@@ -323,7 +323,7 @@ void NewAxisTurnedOntoX() {
     for (const Carried& v : Vertices) {
         const double radius = Distance(plan.Stored(v.onX1), plan.Stored(P));
         Select(ThinLinkPen);
-        plan.Arc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
+        plan.Arc(ThinLinkPen, plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
         plan.Dots(MarkPen, MarkFill, {v.turned, v.onX1}, 2);
     }
     for (const Carried& v : {Vertices[1], Vertices[2], Vertices[3], Apex}) {
@@ -384,10 +384,10 @@ Pt OnSecondLink(int i, double u) { return PointAt(front.Stored(i), Pt{Points[i].
 
 void TrueShapeOfBase() {
     Select(CarryPen);
-    for (int i : {A2, C2, B2}) TwoViewLink(plan, front, i);
-    plan.Line(A, AOnX1);
-    plan.Line(B, BOnX1);
-    plan.Line(C, COnX1);
+    for (int i : {A2, C2, B2}) TwoViewLink(CarryPen, plan, front, i);
+    plan.Line(CarryPen, A, AOnX1);
+    plan.Line(CarryPen, B, BOnX1);
+    plan.Line(CarryPen, C, COnX1);
     Strokes(OnLinkToX1(Vertices[3], 0.5), 1, false);
     Strokes(OnLinkToX1(Vertices[2], 0.7), 2, false);
     Strokes(OnLinkToX1(Vertices[1], 0.6), 3, false);
@@ -402,8 +402,8 @@ void TrueShapeOfBase() {
 
 void ApexInSecondView() {
     Select(CarryPen);
-    TwoViewLink(plan, front, S2);
-    plan.Line(S, SOnX1);
+    TwoViewLink(CarryPen, plan, front, S2);
+    plan.Line(CarryPen, S, SOnX1);
     Strokes(OnSecondLink(S2, 0.55), 4, true);
     Strokes(OnLinkToX1(Apex, 0.5), 4, false, -4);
     front.Dot(S2, DarkBlue);
@@ -412,7 +412,7 @@ void ApexInSecondView() {
 
 void EdgesInSecondView() {
     Select(EdgePen);
-    for (int i : {A2, C2, B2}) front.Line(S2, i);
+    for (int i : {A2, C2, B2}) front.Line(EdgePen, S2, i);
 }
 
 // Where the arrows and strokes of L's carrying back stand, each a share of
@@ -435,8 +435,8 @@ void FootCarriedBack() {
     const Pt onLinkOfL = PointAt(plan.Stored(L), plan.Stored(Five), StrokesOnLinkOfL);
     const Pt onArc = PointAt(plan.Stored(Five), plan.Stored(L1), ArcArrowOnChord) + ArcArrowOffChord;
     Select(ThinLinkPen);
-    TwoViewLink(front, plan, L1);
-    plan.Arc(plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
+    TwoViewLink(ThinLinkPen, front, plan, L1);
+    plan.Arc(ThinLinkPen, plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
     Arrow(PointAt(plan.Stored(L1), front.Stored(L1), ArrowUpLinkOfL1), Pt{-4, -15}, Pt{4, -16});
     Arrow(onArc, Pt{4, -14}, Pt{4, -14});
     plan.Line(ThinLinkPen, onArc + Pt{2, 0}, onArc + Pt{12, -11});
@@ -457,7 +457,7 @@ const LabelInView FrontOfFootNames[] = {{&front, {L, -24, -6, "L''"}}};
 
 void FrontOfFoot() {
     front.Line(ThinLinkPen, L1, L);
-    TwoViewLink(plan, front, L);
+    TwoViewLink(ThinLinkPen, plan, front, L);
     Arrow(PointAt(plan.Stored(L), front.Stored(L), ArrowUpLinkOfL), Pt{-4, 15}, Pt{4, 16});
     Arrow(PointAt(front.Stored(L), front.Stored(L1), ArrowAlongHeightOfL), Pt{14, -4}, Pt{14, 4});
     front.Dots(FoundPen, FoundFill, {L}, 2);
@@ -485,14 +485,14 @@ void Answer() {
     front.Line(HiddenPen, A, C);
     front.Line(HiddenPen, C1, S1);
     Select(CarryPen);
-    TwoViewLink(plan, front, S2);
-    plan.Line(L, Five);
+    TwoViewLink(CarryPen, plan, front, S2);
+    plan.Line(CarryPen, L, Five);
     Select(ThinLinkPen);
-    TwoViewLink(plan, front, L);
-    front.Line(L, L1);
-    plan.Line(B, BOnX1);
-    front.Line(A, A1);
-    TwoViewLink(plan, front, K);
+    TwoViewLink(ThinLinkPen, plan, front, L);
+    front.Line(ThinLinkPen, L, L1);
+    plan.Line(ThinLinkPen, B, BOnX1);
+    front.Line(ThinLinkPen, A, A1);
+    TwoViewLink(ThinLinkPen, plan, front, K);
     front.Line(HorizontalPen, front.Stored(C), FrontEndOfH());
     plan.Line(HorizontalPen, plan.Stored(C), PlanEndOfH());
     front.Dots(FoundPen, FoundFill, {S2}, 2);

@@ -189,7 +189,7 @@ void NewFrontalView() {
     Select(ThickLinkPen);
     const int feet[3][2] = {{P1, NewP1}, {P2, NewP2}, {A, NewA}};
     for (const auto& f : feet) {
-        TwoViewLink(front, plan, f[0]);
+        TwoViewLink(ThickLinkPen, front, plan, f[0]);
         plan.PathTo(f[1]);
     }
     plan.Line(LinePen, NewLineStart, NewLineEnd);
@@ -243,8 +243,8 @@ void PointViewOfA() {
     Select(AxisPen);
     plan.Circle(plan.Stored(MarkA), CircleMark);
     plan.Circle(plan.Stored(MarkA2), CircleMark);
-    plan.Arc(plan.Stored(MarkP1), HalfCircleMark, 0, 0, SecondToFirst);
-    plan.Arc(plan.Stored(MarkNewP1), HalfCircleMark, -SteepSlope, SteepSlope, FirstToFirst);
+    plan.Arc(AxisPen, plan.Stored(MarkP1), HalfCircleMark, 0, 0, SecondToFirst);
+    plan.Arc(AxisPen, plan.Stored(MarkNewP1), HalfCircleMark, -SteepSlope, SteepSlope, FirstToFirst);
     LabelsInViews(21, Times, Italic, PointViewOfANames);
     LabelsInViews(15, Times, Regular, PointViewOfAIndices);
 }

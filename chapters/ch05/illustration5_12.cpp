@@ -141,15 +141,15 @@ void FirstNewAxis() {
 void NewFrontalView() {
     Select(LinkPen);
     for (const auto& point : Shown) {
-        TwoViewLink(front, plan, point[0]);
+        TwoViewLink(LinkPen, front, plan, point[0]);
         plan.PathTo(point[1]);
     }
     plan.Line(LinePen, NewA1, NewA2);
     plan.Line(LinePen, NewB1, NewB2);
     Select(ThickPen(DarkGreen));
     for (const auto& point : Shown) {
-        plan.Line(point[1], point[2]);
-        front.Line(front.Stored(point[0]), Pt{P[point[0]].x, AxisY});
+        plan.Line(ThickPen(DarkGreen), point[1], point[2]);
+        front.Line(ThickPen(DarkGreen), front.Stored(point[0]), Pt{P[point[0]].x, AxisY});
     }
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[2]}, 2);
     for (const auto& point : Shown) front.Dots(ThinPen(Red), ColorBrush(Red), {point[0]}, 2);
@@ -173,9 +173,9 @@ void PointViews() {
     plan.Line(ThinPen(Green), NewA2, X2Mid);
     plan.Line(ThinPen(Green), NewB2, FootX2);
     Select(ThickPen(Teal));
-    for (const auto& point : Shown) plan.Line(point[0], point[1]);
-    plan.Line(X2Mid, PointA);
-    plan.Line(FootX2, PointB);
+    for (const auto& point : Shown) plan.Line(ThickPen(Teal), point[0], point[1]);
+    plan.Line(ThickPen(Teal), X2Mid, PointA);
+    plan.Line(ThickPen(Teal), FootX2, PointB);
     MarkPoint(plan, PointA, ColorBrush(DarkBlue));
     MarkPoint(plan, PointB, ColorBrush(DarkBlue));
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[2]}, 2);

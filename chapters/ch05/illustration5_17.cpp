@@ -29,8 +29,7 @@ struct GivenPoint {
 };
 const GivenPoint Triangle[] = {{A, 70, 60, 310}, {B, 200, 210, 510}, {C, 270, 100, 410}};
 // D, E, F: the points of the sides ab of ABC a weight of the way from b to
-// a (PointAt), scaled by
-// 1.9 in space and shifted, so that DEF is parallel to ABC.
+// a (PointAt), scaled in space and shifted, so that DEF is parallel to ABC.
 struct SidePoint {
     int point, a, b;
     double weight;

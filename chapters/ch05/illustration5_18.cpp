@@ -167,7 +167,7 @@ void TurnedFrontalInPlan() {
     plan.Line(ThickPen(DarkBlue), A, BTurned);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    plan.Arc(plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
+    plan.Arc(ThinPen(Red), plan.Stored(A), PlanLengthAB(), slopeABPlan, 0, FirstToFirst);
     plan.Dot(A, Red);
     front.Dots({A});
     plan.Line(DashDotPen(Red), Pt{P[A].x, AxisOfTurnTop}, Pt{P[A].x, AxisY});
@@ -190,7 +190,8 @@ void TrueLengthInFront() {
     const double slopeArcStart = front.Slope(A, ArcStartMark);
     front.Line(ThickPen(Teal), A, BTurned);
     Select(ThinPen(DarkBlue));
-    front.Arc(front.Stored(A), GivenLengthAB + ArcOutsideB, slopeArcStart, slopeArcEnd, FirstToFirst);
+    front.Arc(ThinPen(DarkBlue), front.Stored(A), GivenLengthAB + ArcOutsideB, slopeArcStart, slopeArcEnd,
+              FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     front.Dot(A, Red);
     BarOver(front, TurnedBInFront, FrontBarLength);

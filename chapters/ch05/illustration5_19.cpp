@@ -168,7 +168,7 @@ void AxisOfTurn() {
 
 void TurnedPlan() {
     Select(ThinPen(Red));
-    for (int i : {A, B}) plan.Arc(plan.Stored(P), TurnRadius(i), SlopeAB(), SlopeTrace(), SecondToFirst);
+    for (int i : {A, B}) plan.Arc(ThinPen(Red), plan.Stored(P), TurnRadius(i), SlopeAB(), SlopeTrace(), SecondToFirst);
     plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, ATurned, BTurned});
     TurnedLabels(plan, TurnedInPlan, PlanBarLength);

@@ -383,8 +383,8 @@ void FrontOfFrontal() {
     using namespace plane_parallel_displacement;
     front.Line(SegmentPen, A1, B1);
     Select(LinkPen);
-    TwoViewLink(plan, front, A1);
-    TwoViewLink(plan, front, B1);
+    TwoViewLink(LinkPen, plan, front, A1);
+    TwoViewLink(LinkPen, plan, front, B1);
     front.Line(DotPen, A, A1);
     front.Line(DotPen, B, B1);
     MarkPoint(front, A, ColorBrush(White));

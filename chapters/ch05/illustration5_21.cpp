@@ -71,14 +71,14 @@ void TraceLabelsS() {
     plan.Labels(15, Times, Regular, {{f, -32, -17, "0"}, {h, 11, -15, "0"}});
     plan.Labels(24, Symbol, Regular, {{f, -22, -30, "(S)"}, {h, 20, -29, "(S)"}});
 }
+const LabelInView NamesOfAB[] = {{&plan, {A, -20, -22, "A'"}},
+                                 {&front, {A, -28, -11, "A''"}},
+                                 {&plan, {B, -20, 4, "B'"}},
+                                 {&front, {B, 7, 4, "B''"}}};
 void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
     TraceLabelsS();
-    plan.Labels(21, Times, Italic,
-                {{plan.Stored(A), -20, -22, "A'"},
-                 {front.Stored(A), -28, -11, "A''"},
-                 {plan.Stored(B), -20, 4, "B'"},
-                 {front.Stored(B), 7, 4, "B''"}});
+    LabelsInViews(21, Times, Italic, NamesOfAB);
 }
 // The rotation arc of B about X from B' to B̄ (and that of 1 back from
 // its rabatted position).

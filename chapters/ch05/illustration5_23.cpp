@@ -20,11 +20,13 @@ namespace {
 // views of A, B, C (on X1, in the plan and in the new view alike); a point
 // K of f0 (K' on X), its foot on X1 and its new view; the section points
 // 1, 2, 3 in the new view and in both given views; where f0'' crosses
-// S''A'' and S''C''.
+// S''A'' and S''C''; the right-angle sign at the end of h0: the ends of
+// its sides on h0 and on X1 and its corner.
 // clang-format off
 enum : int {
     S, A, B, C, FTraceTop, TracesMeet, HTraceEnd, X1Start, X1End, SOnX1, SNew, ANew, BNew, CNew, K, KOnX1, KNew,
-    Section1New, Section2New, Section3New, Section1, Section2, Section3, FTraceOnSA, FTraceOnSC, PointCount
+    Section1New, Section2New, Section3New, Section1, Section2, Section3, FTraceOnSA, FTraceOnSC, SignOnH0, SignOnX1,
+    SignCorner, PointCount
 };
 // clang-format on
 PointTable<PointCount> P;
@@ -140,6 +142,9 @@ void Construct() {
         plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), slopeH0));
     P[Section2].x += Section2DrawnRight;
     for (const Edge& e : Edges) front.PointAtX(e.section, S, front.Slope(S, e.corner), P[e.section].x);
+    plan.Set(SignOnH0, PointsAlong(hEnd, slopeH0, SignSide).b);
+    plan.Set(SignOnX1, PointsAlong(hEnd, -1 / slopeH0, SignSide).b);
+    plan.Set(SignCorner, PointsAlong(plan.Stored(SignOnX1), slopeH0, SignSide).b);
 }
 
 // The traces from the top of f0'' down to X and on to the end of h0', in
@@ -209,18 +214,10 @@ void Given() {
 }
 
 void NewAxis() {
-    const double slopeH0 = SlopeH0();
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    plan.Line(X1Start, X1End);
-    // The right-angle sign at the end of h0: its ends on h0 and on X1, its
-    // corner and its dot.
-    const Pt hEnd = plan.Stored(HTraceEnd);
-    const Pt onH = PointsAlong(hEnd, slopeH0, SignSide).b;
-    const Pt onX1 = PointsAlong(hEnd, -1 / slopeH0, SignSide).b;
-    const Pt corner = PointsAlong(onX1, slopeH0, SignSide).b;
-    plan.Path({onH, corner, onX1});
-    plan.Dots({Midpoint(hEnd, corner)}, 2);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    // The right-angle sign at the end of h0 and its dot.
+    plan.Path(ThinPen(Black), {SignOnH0, SignCorner, SignOnX1});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {Midpoint(plan.Stored(HTraceEnd), plan.Stored(SignCorner))}, 2);
     plan.TurnedLabel(20, Times, Regular, X1NameTurn, plan.Stored(X1Start), 0, 3, "X");
     plan.TurnedLabel(15, Times, Regular, X1NameTurn, plan.Stored(X1Start), 8, 19, "1");
     Text5_23Page2();

@@ -119,18 +119,23 @@ void Construct() {
     plan.Set(D2, plan.Stored(DOnX2) + SlopeVector(slopeAB1, Distance(plan, D, DOnX1)));
 }
 
+// The pens by role: the faces and their edge views; the hidden edge; the
+// link lines to X1 and to X2; the heights carried to X1 and to X2, with
+// their equal-length strokes; the dots.
+constexpr Pen FacePen = ThickPen(DarkBlue), HiddenEdgePen = DashedPen(Blue), FirstLinkPen = ThinPen(DarkGreen);
+constexpr Pen SecondLinkPen = ThinPen(Green), FirstHeightPen = ThickPen(Red), StrokePen = ThinPen(Red);
+constexpr Pen SecondHeightPen = ThickPen(DarkGreen), PointPen = ThinPen(DarkBlue);
+
 void FrontStrokes(const CornerOnX1& c) {
     const Pt middle = Midpoint(front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
-    Select(ThinPen(Red));
     for (int i = 0; i < c.strokes.frontCount; ++i)
-        front.Line(middle + Pt{-8, c.strokes.front[i].startDy}, middle + Pt{8, c.strokes.front[i].endDy});
+        front.Line(StrokePen, middle + Pt{-8, c.strokes.front[i].startDy}, middle + Pt{8, c.strokes.front[i].endDy});
 }
 void NewStrokes(const CornerOnX1& c) {
     const Pt middle = Midpoint(plan.Stored(c.newView), plan.Stored(c.onX1));
-    Select(ThinPen(Red));
     for (int i = 0; i < c.strokes.newCount; ++i) {
         const NewStroke& n = c.strokes.fresh[i];
-        plan.Line(middle + Pt{n.startDx, n.startDy}, middle + Pt{n.endDx, n.endDy});
+        plan.Line(StrokePen, middle + Pt{n.startDx, n.startDy}, middle + Pt{n.endDx, n.endDy});
     }
 }
 
@@ -185,17 +190,17 @@ void Given() {
     SetCaption("   5.24  Угол  между  плоскостями");
     Construct();
     plan.Line(ThinPen(Black), Pt{AxisLeft, AxisY}, Pt{AxisRight, AxisY});
-    Select(ThickPen(DarkBlue));
+    Select(FacePen);
     Select(PlaneQuadBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, B, C});
     Select(CreamBrush);
     plan.Polygon({A, C, B, D});
     front.Polygon({A, B, D});
-    front.Line(DashedPen(Blue), CrossBCAD, B);
+    front.Line(HiddenEdgePen, CrossBCAD, B);
     for (const int corner : {A, B, C, D}) {
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {corner}, 2);
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {corner}, 2);
+        plan.Dots(PointPen, ColorBrush(White), {corner}, 2);
+        front.Dots(PointPen, ColorBrush(White), {corner}, 2);
     }
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -214,10 +219,9 @@ void FirstNewAxis() {
 
 void LinksToFirstAxis() {
     const double slopeABPlan = plan.Slope(A, B);
-    Select(ThinPen(DarkGreen));
-    for (const CornerOnX1& c : Corners) plan.Line(c.corner, c.onX1);
+    for (const CornerOnX1& c : Corners) plan.Line(FirstLinkPen, c.corner, c.onX1);
     RightSign(AOnX1, slopeABPlan, {LargerX, SmallerX, SmallerX});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
+    plan.Dots(PointPen, ColorBrush(White), {A, B, C, D}, 2);
 }
 
 const LabelInView NewFrontalViewNames[] = {{&plan, {A1, 10, -5, "A''"}},
@@ -230,31 +234,30 @@ const LabelInView NewFrontalViewIndices[] = {{&plan, {A1, 22, 5, "1"}},
                                              {&plan, {D1, 21, 3, "1"}}};
 
 void NewFrontalView() {
-    Select(ThickPen(Red));
     for (const CornerOnX1& c : Corners) {
-        front.Line(front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
-        plan.Line(c.newView, c.onX1);
+        front.Line(FirstHeightPen, front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
+        plan.Line(FirstHeightPen, c.newView, c.onX1);
     }
     for (const CornerOnX1& c : Corners) {
         FrontStrokes(c);
         NewStrokes(c);
     }
     for (const CornerOnX1& c : Corners) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.corner}, 2);
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.newView}, 2);
+        front.Dots(PointPen, ColorBrush(White), {c.corner}, 2);
+        plan.Dots(PointPen, ColorBrush(White), {c.newView}, 2);
     }
     LabelsInViews(20, Times, Italic, NewFrontalViewNames);
     LabelsInViews(15, Times, Regular, NewFrontalViewIndices);
 }
 
 void NewFrontalFaces() {
-    Select(ThickPen(DarkBlue));
+    Select(FacePen);
     Select(PlaneQuadBrush);
     plan.Polygon({A1, B1, C1});
     Select(CreamBrush);
     plan.Polygon({B1, D1, CrossB1C1A1D1});
-    plan.Line(DashedPen(Blue), A1, CrossB1C1A1D1);
-    plan.Line(ThickPen(Red), C1, COnX1);
+    plan.Line(HiddenEdgePen, A1, CrossB1C1A1D1);
+    plan.Line(FirstHeightPen, C1, COnX1);
     NewStrokes(CornerC);
 }
 
@@ -269,11 +272,11 @@ void SecondNewAxis() {
 
 void LinksToSecondAxis() {
     const double slopeAB1 = plan.Slope(A1, B1);
-    plan.Line(ThinPen(Green), C1, COnX2);
-    plan.Line(ThinPen(Green), D1, DOnX2);
-    plan.Line(ThinPen(Green), B1, X2OnAB);
+    plan.Line(SecondLinkPen, C1, COnX2);
+    plan.Line(SecondLinkPen, D1, DOnX2);
+    plan.Line(SecondLinkPen, B1, X2OnAB);
     RightSign(X2OnAB, slopeAB1, {SmallerX, SmallerX, SmallerX});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
+    plan.Dots(PointPen, ColorBrush(White), {B1, C1, D1}, 2);
 }
 
 const LabelInView EdgeViewsOfFacesNames[] = {{&plan, {A2, -12, -25, "A'  = B'"}},
@@ -285,16 +288,16 @@ const LabelInView EdgeViewsOfFacesIndices[] = {{&plan, {A2, -1, -16, "2"}},
                                                {&plan, {C2, 21, 3, "2"}}};
 
 void EdgeViewsOfFaces() {
-    plan.Line(ThickPen(DarkGreen), C2, COnX2);
-    plan.Line(ThickPen(DarkGreen), D2, DOnX2);
-    plan.Line(ThickPen(DarkGreen), A2, X2OnAB);
-    plan.Line(ThickPen(DarkGreen), A, AOnX1);
-    plan.Line(ThickPen(DarkGreen), C, COnX1);
-    plan.Line(ThickPen(DarkGreen), D, DOnX1);
-    plan.Line(ThickPen(DarkBlue), C2, A2);
-    plan.Line(ThickPen(DarkBlue), D2, A2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, D2}, 2);
+    plan.Line(SecondHeightPen, C2, COnX2);
+    plan.Line(SecondHeightPen, D2, DOnX2);
+    plan.Line(SecondHeightPen, A2, X2OnAB);
+    plan.Line(SecondHeightPen, A, AOnX1);
+    plan.Line(SecondHeightPen, C, COnX1);
+    plan.Line(SecondHeightPen, D, DOnX1);
+    plan.Line(FacePen, C2, A2);
+    plan.Line(FacePen, D2, A2);
+    plan.Dots(PointPen, ColorBrush(White), {A, B, C, D}, 2);
+    plan.Dots(PointPen, ColorBrush(White), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.
     Tildes(D2, DOnX2, 0.0, {{0, 0, -7, -17}});
     Tildes(C2, COnX2, 0.0, {{0, 0, -7, -17}, {-4, 7, -7, -17}});
@@ -312,8 +315,7 @@ const LabelInView DihedralAngleSigns[] = {{&plan, {A2, 3, 17, "a"}}};
 void DihedralAngle() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
-    Select(ThinPen(Black));
-    plan.Arc(plan.Stored(A2), AngleArc, slopeFaceD, slopeFaceC, SecondToFirst);
+    plan.Arc(ThinPen(Black), plan.Stored(A2), AngleArc, slopeFaceD, slopeFaceC, SecondToFirst);
     LabelsInViews(22, Symbol, Regular, DihedralAngleSigns);
 }
 

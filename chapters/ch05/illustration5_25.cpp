@@ -247,6 +247,16 @@ constexpr double NameHeight = 21;
 constexpr LabelInView NamesOfA[] = {{&front, {A, -5, -27, "A''"}}, {&plan, {A, -24, -10, "A'"}}};
 constexpr LabelInView NamesOfAnswerB[] = {{&front, {EndOne, -5, -27, "B''"}}, {&plan, {EndOne, -24, -10, "B'"}}};
 
+// The arcs that mark the angles: of the given alpha and beta (AlphaArc,
+// BetaArcs), and of alpha and beta at A (AngleArcAtA; beta's second arc
+// SecondBetaArcAtA).
+constexpr double AlphaArc = 30, BetaArcs[] = {37, 42}, AngleArcAtA = 25, SecondBetaArcAtA = 20;
+// The pens by role: the given segment AB, the segment at alpha and the path
+// of B1; the segment at beta and the path of B2; the given angles' sides;
+// the link lines.
+constexpr Pen SegmentPen = ThickPen(DarkBlue), SecondSegmentPen = ThickPen(Red), SidePen = ThinPen(DarkBlue);
+constexpr Pen PathOfB1Pen = ThinPen(DarkBlue), PathOfB2Pen = ThinPen(Red), LinkLinePen = EmeraldPen;
+
 const LabelInView GivenSigns[] = {{&front, {GivenA, 37, -25, "a"}}, {&front, {GivenA, 45, 8, "b"}}};
 const LabelInView GivenNames[] = {{&front, {GivenA, -18, -10, "A"}}, {&front, {GivenB, 8, -10, "B"}}};
 
@@ -256,14 +266,13 @@ void Given() {
     const double slopeBeta = SlopeBeta();
     plan.Dot(A, Red);
     front.Dots({A});
-    front.Line(ThickPen(DarkBlue), GivenA, GivenB);
-    front.Line(ThinPen(DarkBlue), GivenA, GivenAlphaEnd);
-    front.Line(ThinPen(DarkBlue), GivenA, GivenBetaEnd);
+    front.Line(SegmentPen, GivenA, GivenB);
+    front.Line(SidePen, GivenA, GivenAlphaEnd);
+    front.Line(SidePen, GivenA, GivenBetaEnd);
     plan.ProjectionAxis(AxisY, AxisRight);
     const Pt givenA = front.Stored(GivenA);
-    front.Arc(givenA, 30, 0, SlopeAlpha(), FirstToFirst);
-    front.Arc(givenA, 37, slopeBeta, 0, FirstToFirst);
-    front.Arc(givenA, 42, slopeBeta, 0, FirstToFirst);
+    front.Arc(ThinPen(Black), givenA, AlphaArc, 0, SlopeAlpha(), FirstToFirst);
+    for (double r : BetaArcs) front.Arc(ThinPen(Black), givenA, r, slopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
     LabelsInViews(22, Symbol, Regular, GivenSigns);
     LabelsInViews(NameHeight, Times, Italic, GivenNames);
@@ -284,17 +293,16 @@ const LabelInView SegmentsAtAlphaAndBetaSigns[] = {{&front, {A, 28, -6, "a"}}, {
 void SegmentsAtAlphaAndBeta() {
     const double slopeBeta = SlopeBeta();
     const double slopeAlpha = SlopeAlpha();
-    plan.Line(ThickPen(DarkBlue), A, B1);
-    front.Line(ThickPen(DarkBlue), A, B1);
-    front.Line(ThickPen(Red), A, B2);
-    plan.Line(ThickPen(Red), A, B2);
+    plan.Line(SegmentPen, A, B1);
+    front.Line(SegmentPen, A, B1);
+    front.Line(SecondSegmentPen, A, B2);
+    plan.Line(SecondSegmentPen, A, B2);
     // The brush in force: white after the first page's degree sign,
     // the red one of Given while the text is hidden.
     MarkInBoth(ThinPen(Red), A);
-    Select(ThinPen(Black));
-    front.Arc(front.Stored(A), 25, -slopeAlpha, 0, FirstToFirst);
-    plan.Arc(plan.Stored(A), 25, 0, -slopeBeta, FirstToFirst);
-    plan.Arc(plan.Stored(A), 20, 0, -slopeBeta, FirstToFirst);
+    front.Arc(ThinPen(Black), front.Stored(A), AngleArcAtA, -slopeAlpha, 0, FirstToFirst);
+    plan.Arc(ThinPen(Black), plan.Stored(A), AngleArcAtA, 0, -slopeBeta, FirstToFirst);
+    plan.Arc(ThinPen(Black), plan.Stored(A), SecondBetaArcAtA, 0, -slopeBeta, FirstToFirst);
     // The length along AB1 stands ten further up and right than its design
     // place, an offset fixed on the screen.
     SelectTextColour(BlueText);
@@ -310,17 +318,15 @@ void SegmentsAtAlphaAndBeta() {
 
 void PathOfB1() {
     const double radiusB1 = P[A].x - P[B1].x;
-    Select(ThinPen(DarkBlue));
-    front.Circle(front.Stored(A), std::fabs(radiusB1));
-    plan.Line(plan.Stored(B1), plan.Stored(B1) + Pt{2 * radiusB1, 0});
+    front.Circle(PathOfB1Pen, front.Stored(A), std::fabs(radiusB1));
+    plan.Line(PathOfB1Pen, plan.Stored(B1), plan.Stored(B1) + Pt{2 * radiusB1, 0});
     Text5_25Page3();
 }
 
 void PathOfB2() {
     const double radiusB2 = RadiusB2();
-    Select(ThinPen(Red));
-    plan.Circle(plan.Stored(A), std::fabs(radiusB2));
-    front.Line(front.Stored(B2), Pt{P[A].x + radiusB2, P[B2].z});
+    plan.Circle(PathOfB2Pen, plan.Stored(A), std::fabs(radiusB2));
+    front.Line(PathOfB2Pen, front.Stored(B2), Pt{P[A].x + radiusB2, P[B2].z});
 }
 
 const LabelInView EndsWherePathsMeetNumbers[] = {{&plan, {EndTwo, -20, -18, "2'"}},
@@ -329,9 +335,8 @@ const LabelInView EndsWherePathsMeetNumbers[] = {{&plan, {EndTwo, -20, -18, "2'"
                                                  {&front, {EndOne, 6, 3, "1''"}}};
 
 void EndsWherePathsMeet() {
-    Select(EmeraldPen);
-    TwoViewLink(plan, front, EndTwo);
-    TwoViewLink(plan, front, EndOne);
+    TwoViewLink(LinkLinePen, plan, front, EndTwo);
+    TwoViewLink(LinkLinePen, plan, front, EndOne);
     Select(ColorBrush(White));
     MarkInBoth(ThinPen(Red), EndTwo);
     MarkInBoth(ThinPen(Red), EndOne);

@@ -168,9 +168,9 @@ void EdgeViewAndInclination() {
     front.Line(ThinPen(Red), C, C1);
     front.Line(ThinPen(Red), HEnd, A1);
     Select(EmeraldPen);
-    TwoViewLink(plan, front, B1);
-    TwoViewLink(plan, front, C1);
-    TwoViewLink(plan, front, HorizontalEnd1);
+    TwoViewLink(EmeraldPen, plan, front, B1);
+    TwoViewLink(EmeraldPen, plan, front, C1);
+    TwoViewLink(EmeraldPen, plan, front, HorizontalEnd1);
     front.Line(ThickPen(DarkBlue), B1, C1);
     VertexDots(plan, {B1, C1});
     VertexDots(front, {B1, C1, One1});
@@ -208,7 +208,7 @@ void TrueSize() {
     plan.Line(ThinPen(Red), C1, C2);
     plan.Line(ThinPen(Red), A1, A2);
     Select(EmeraldPen);
-    for (int i : {B2, C2, A2}) TwoViewLink(plan, front, i);
+    for (int i : {B2, C2, A2}) TwoViewLink(EmeraldPen, plan, front, i);
     Select(TanBrush);
     VertexDots(front, {B2, C2, A2});
     VertexDots(plan, {A1, B1, C1, B2, C2, A2});

@@ -166,7 +166,7 @@ void SegmentAt30Degrees() {
     front.Line(ThickPen(Teal), A, One);
     plan.Line(ThickPen(Teal), A, One);
     Select(ThinPen(Black));
-    front.Arc(front.Stored(One), AngleMarkRadius, 0, SlopeOfSegment(), FirstToFirst);
+    front.Arc(ThinPen(Black), front.Stored(One), AngleMarkRadius, 0, SlopeOfSegment(), FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     TwoViewLink(EmeraldPen, plan, front, One);

@@ -176,6 +176,12 @@ void Given() {
     Text5_31Page1();
 }
 
+// The pens by role: the segments at alpha1 and beta1 and their turned
+// ends; the normal n, the frontal f and the horizontal h of the plane; the
+// link lines; the circle of n's front length; the thin marks and leaders.
+constexpr Pen SegmentPen = ThickPen(Red), TurnedEndPen = ThinPen(Red), PlanePen = ThickPen(DarkBlue);
+constexpr Pen LinkLinePen = EmeraldPen, LengthCirclePen = ThinPen(Red), MarkPen = ThinPen(Black);
+
 const LabelInView SegmentsAtAlpha1AndBeta1Names[] = {{&front, {A, -45, 12, "d"}}, {&plan, {A, -53, -20, "d"}}};
 const LabelInView SegmentsAtAlpha1AndBeta1Signs[] = {{&front, {FrontalEnd, 58, -40, "a"}},
                                                      {&plan, {HorizontalEnd, 68, 3, "b"}}};
@@ -183,13 +189,12 @@ const LabelInView SegmentsAtAlpha1AndBeta1Indices[] = {{&front, {FrontalEnd, 69,
                                                        {&plan, {HorizontalEnd, 78, 13, "1"}}};
 
 void SegmentsAtAlpha1AndBeta1() {
-    front.Line(ThickPen(Red), A, FrontalEnd);
-    plan.Line(ThickPen(Red), A, HorizontalEnd);
-    front.Line(ThinPen(Red), FrontalEnd, FrontalTurned);
-    plan.Line(ThinPen(Red), HorizontalEnd, HorizontalTurned);
-    Select(ThinPen(Black));
-    front.Arc(front.Stored(FrontalEnd), Alpha1Arc, 0, SlopeAlpha1(), FirstToFirst);
-    plan.Arc(plan.Stored(HorizontalEnd), Beta1Arc, SlopeBeta1(), 0, FirstToFirst);
+    front.Line(SegmentPen, A, FrontalEnd);
+    plan.Line(SegmentPen, A, HorizontalEnd);
+    front.Line(TurnedEndPen, FrontalEnd, FrontalTurned);
+    plan.Line(TurnedEndPen, HorizontalEnd, HorizontalTurned);
+    front.Arc(MarkPen, front.Stored(FrontalEnd), Alpha1Arc, 0, SlopeAlpha1(), FirstToFirst);
+    plan.Arc(MarkPen, plan.Stored(HorizontalEnd), Beta1Arc, SlopeBeta1(), 0, FirstToFirst);
     front.Dot(A, DarkBlue);
     plan.Dots({A});
     LabelsInViews(21, Times, Italic, SegmentsAtAlpha1AndBeta1Names);
@@ -199,9 +204,8 @@ void SegmentsAtAlpha1AndBeta1() {
 }
 
 void FrontLengthOfNormal() {
-    TwoViewLink(EmeraldPen, plan, front, HorizontalEnd);
-    Select(ThinPen(Red));
-    front.Circle(front.Stored(A), FrontLength());
+    TwoViewLink(LinkLinePen, plan, front, HorizontalEnd);
+    front.Circle(LengthCirclePen, front.Stored(A), FrontLength());
 }
 
 const LabelInView FrontOfNormalEndNumbers[] = {{&front, {One, -17, 3, "1''"}}};
@@ -214,7 +218,7 @@ void FrontOfNormalEnd() {
 const LabelInView PlanOfNormalEndNumbers[] = {{&plan, {One, -15, -17, "1'"}}};
 
 void PlanOfNormalEnd() {
-    TwoViewLink(EmeraldPen, plan, front, One);
+    TwoViewLink(LinkLinePen, plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     LabelsInViews(16, Times, Regular, PlanOfNormalEndNumbers);
@@ -224,22 +228,21 @@ const LabelInView NormalNNames[] = {{&front, {FrontLeaderFoot, -45, -70, "n''"}}
                                     {&plan, {PlanLeaderFoot, -68, 30, "n'"}}};
 
 void NormalN() {
-    front.Line(ThickPen(DarkBlue), A, One);
-    plan.Line(ThickPen(DarkBlue), A, One);
+    front.Line(PlanePen, A, One);
+    plan.Line(PlanePen, A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
-    Select(ThinPen(Black));
     const Pt f = front.Stored(FrontLeaderFoot), p = plan.Stored(PlanLeaderFoot);
-    front.Path({f, f + FrontLeaderBend, f + FrontLeaderEnd});
-    plan.Path({p, p + PlanLeaderBend, p + PlanLeaderEnd});
+    front.Path(MarkPen, {f, f + FrontLeaderBend, f + FrontLeaderEnd});
+    plan.Path(MarkPen, {p, p + PlanLeaderBend, p + PlanLeaderEnd});
     LabelsInViews(20, Times, Italic, NormalNNames);
 }
 
 const LabelInView FrontalFNames[] = {{&front, {B, -40, -57, "f''"}}, {&plan, {B, -50, 3, "f'"}}};
 
 void FrontalF() {
-    front.Line(ThickPen(DarkBlue), A, B);
-    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Line(PlanePen, A, B);
+    plan.Line(PlanePen, A, B);
     front.RightAngleSign(RightAngleCornersAt(front.Stored(A), SlopeNFront(), SignSide), 2);
     LabelsInViews(20, Times, Italic, FrontalFNames);
 }
@@ -248,8 +251,8 @@ const LabelInView HorizontalHNames[] = {{&plan, {C, -70, 35, "h'"}}, {&front, {C
 
 void HorizontalH() {
     plan.RightAngleSign(RightAngleCornersAt(plan.Stored(A), SlopeNPlan(), SignSide), 2);
-    plan.Line(ThickPen(DarkBlue), A, C);
-    front.Line(ThickPen(DarkBlue), A, C);
+    plan.Line(PlanePen, A, C);
+    front.Line(PlanePen, A, C);
     LabelsInViews(20, Times, Italic, HorizontalHNames);
 }
 
@@ -262,7 +265,7 @@ const LabelInView AnswerNames2[] = {{&front, {A, -45, 20, "n''"}}, {&plan, {A, -
 void Answer() {
     // The plane's triangle A, B, C in the front view, then in the plan.
     ClearScreen();
-    Select(ThickPen(DarkBlue));
+    Select(PlanePen);
     Select(TanBrush);
     front.Polygon({A, B, C});
     plan.Polygon({A, C, B});

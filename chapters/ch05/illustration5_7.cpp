@@ -164,8 +164,8 @@ void FrontOfTriangle() {
     FaceTriangle(front, A, B, C);
     Select(LevelPen);
     for (const VertexLevel& v : Levels) {
-        plan.Line(v.vertex, v.level);
-        front.Line(v.vertex, v.level);
+        plan.Line(LevelPen, v.vertex, v.level);
+        front.Line(LevelPen, v.vertex, v.level);
     }
     for (const VertexLevel& v : Levels) TwoViewLink(LinkPen, front, plan, v.level);
     RedDots({One, Two, Three});
@@ -180,7 +180,7 @@ void FrontOfTriangle() {
 void TurnedPointThree() {
     plan.Line(LinkPen, Three, ThreeTurned);
     Select(ThinPen(Magenta));
-    plan.Arc(plan.Stored(TracesMeet), RadiusOfThree(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
+    plan.Arc(ThinPen(Magenta), plan.Stored(TracesMeet), RadiusOfThree(), SlopeF0Turned(), SlopeF0(), FirstToSecond);
     RedDots({ThreeTurned, Three});
     BarLabel(ThreeTurnedName);
 }
@@ -240,8 +240,8 @@ void TurnedA() {
 void TrueShape() {
     FaceTriangle(plan, CTurned, BTurned, ATurned);
     Select(LinkPen);
-    for (const auto& p : Perpendiculars) plan.Line(p[0], p[1]);
-    plan.Line(One, OneTurned);
+    for (const auto& p : Perpendiculars) plan.Line(LinkPen, p[0], p[1]);
+    plan.Line(LinkPen, One, OneTurned);
     plan.Line(LevelPen, ThreeTurned, LevelThreeEnd);
     plan.Line(LevelPen, TwoTurned, LevelTwoEnd);
     plan.Line(LevelPen, OneTurned, LevelOneEnd);

@@ -394,11 +394,11 @@ void TurnedAInNewView() {
     const double radius = Distance(plan, FNew, ANew);
     const double slopeTurned = plan.Slope(FNew, A1New);
     Select(ThickPen(Teal));
-    plan.Arc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
+    plan.Arc(ThickPen(Teal), plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(Red));
-    plan.Arc(plan.Stored(FNew), 20, slopeToA, slopeTurned, SecondToFirst);
-    plan.Line(FNew, ANew);
-    plan.Line(FNew, A1New);
+    plan.Arc(ThinPen(Red), plan.Stored(FNew), 20, slopeToA, slopeTurned, SecondToFirst);
+    plan.Line(ThinPen(Red), FNew, ANew);
+    plan.Line(ThinPen(Red), FNew, A1New);
     RedDots(plan, {A1New, ANew});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     plan.LabelBar(A1New, 11, 26, -10);
@@ -565,9 +565,9 @@ void TurnedSegmentInSecondView() {
     const Pt midA1B1 = Midpoint(plan.Stored(A1View2), plan.Stored(B1View2));
     plan.Line(ThickPen(Teal), A1View2, B1View2);
     Select(ThinPen(Red));
-    plan.Arc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
-    plan.Arc(plan.Stored(NView2), 26, slopeBTurned, slopeB, FirstToSecond);
-    for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
+    plan.Arc(ThinPen(Red), plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
+    plan.Arc(ThinPen(Red), plan.Stored(NView2), 26, slopeBTurned, slopeB, FirstToSecond);
+    for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(ThinPen(Red), NView2, i);
     plan.Tick(NView2, -5, -26, -5, -110);
     plan.PathTo(plan.Stored(NView2) - Pt{25, 110});
     OpenDots(plan, {A1View2, B1View2}, ThinPen(Teal));
