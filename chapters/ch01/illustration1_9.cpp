@@ -219,6 +219,11 @@ void IndexedNames(TextColour colour, std::span<const IndexedPointName> names) {
 // ------------------------------------------------------------------ names
 // The names of the lines and points, by step: each at a view of one of
 // its points (a line's name at the end it stands nearest).
+// b's name in the sketch of step 2 stands where the figure sets it, 44
+// above the far end of b's image less a hundredth: that end's height is
+// 0.55 of 180 below the sketch's origin, which the arithmetic takes a
+// hair past 99, and the name keeps the figure's place.
+constexpr double FrontalBNameAbove = 43.99;
 // The lines a and b of step 1 in the three views and the sketch.
 constexpr PointName HorizontallyProjectingNames[] = {
     {Seen::Top, FirstStart, -26, -15, "a'"},     {Seen::Top, SecondStart, -26, -15, "b'"},
@@ -230,7 +235,7 @@ constexpr PointName FrontallyProjectingNames[] = {
     {Seen::Top, FirstStart, -26, -105, "a'"},    {Seen::Top, SecondStart, -26, -105, "b'"},
     {Seen::Front, FirstStart, -8, -27, "a''"},   {Seen::Front, SecondStart, -17, -25, "b''"},
     {Seen::Side, FirstStart, -105, -25, "a'''"}, {Seen::Side, SecondStart, -105, -25, "b'''"},
-    {Seen::Sketch, FirstEnd, -26, -11, "a"},     {Seen::Sketch, SecondEnd, -13.5, -44, "b"}};
+    {Seen::Sketch, FirstEnd, -26, -11, "a"},     {Seen::Sketch, SecondEnd, -13.5, -FrontalBNameAbove, "b"}};
 // The blue pair of frontals, each f in the three views and the sketch.
 constexpr PointName FrontalBlueNames[] = {
     {Seen::Top, ThirdEnd, 10, -30, "f'"},         {Seen::Top, ThirdStart, 22, 20, "f'"},
