@@ -20,6 +20,8 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // A point's mark: a white dot ringed in BuildPen, of radius MarkRadius.
 constexpr double MarkRadius = 2.5;
 constexpr Brush MarkBrush = ColorBrush(White);
+// The red dot of a point found on a ray.
+constexpr Brush RayDotBrush = ColorBrush(Red);
 
 // The givens (design units; the figure's measures at the scale
 // FigureScale): the axis X at the height AxisY from its start; the light's
@@ -164,7 +166,7 @@ void ConeBaseCircle() { plan.Circle(K, R); }
 void OwnShadowPie() { plan.Pie(plan.Stored(K), R, plan.Stored(Touch1), plan.Stored(Touch2), BoxCut::AtDesignSums); }
 
 void LightRaySign() {
-    front.Line(ThickPen(Red), SignTip, SignEnd);
+    front.Line(SignPen, SignTip, SignEnd);
     plan.Line(SignTip, SignEnd);
 }
 // The vertical and horizontal centre lines through K' (the third is the
@@ -449,7 +451,7 @@ void EdgeShadowsFromP() {
 // The points 1 and 2 where the cone's shadow crosses the edge PA.
 void Points1And2() {
     plan.Line(AxisPen, {Two1, 0, 0}, {Two1, -65, 0});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {{One1, 1, 0}, {Two1, 1, 0}}, 2.5);
+    plan.Dots(RayPen, RayDotBrush, {{One1, 1, 0}, {Two1, 1, 0}}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{plan.Stored(One1), 8, -12, "1'"}, {plan.Stored(Two1), -60, -17, "2'"}});
     Text16_11Page2();
@@ -477,7 +479,7 @@ void ReverseRaysToPC() {
 // the face PCD; CarriedOntoCD draws in the pen and brush of ShadowMeetsCD.
 void ShadowMeetsCD() {
     plan.Line(EdgeShadowPen, PApex, OnCD);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {KStar, OnCD}, 2);
+    plan.Dots(RayPen, RayDotBrush, {KStar, OnCD}, 2);
 }
 
 void CarriedOntoCD() {
@@ -511,7 +513,7 @@ void LinksToFrontView() {
     front.Line({EdgePC1, 0, 0}, {EdgePC1, 0, 30});
     front.Line({EdgePC2, 0, 0}, {EdgePC2, 0, 25});
     front.Line({EdgePB2, 0, 0}, {EdgePB2, 0, 25});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
+    front.Dots(RayPen, RayDotBrush, {One1, Two1}, MarkRadius);
     front.Dots(BuildPen, MarkBrush, {{EdgePB1, 1, 0}, {EdgePC1, 0, 0}, {EdgePC2, 0, 0}, {EdgePB2, 1, 0}}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{front.Stored(One1), -15, 3, "1''"}, {front.Stored(Two1), -15, 3, "2''"}});
@@ -523,7 +525,7 @@ void ShadowInFrontView() {
     front.Path({One1, EdgePB1, EdgePC1});
     front.Line(EdgePC2, OutlineHid);
     front.Path(DottedPen(Blue), {OutlineHid, EdgePB2, Two1});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
+    front.Dots(RayPen, RayDotBrush, {One1, Two1}, MarkRadius);
     front.Dots(BuildPen, MarkBrush, {{EdgePB1, 1, 0}, {EdgePC1, 0, 0}, {EdgePC2, 0, 0}, {EdgePB2, 1, 0}}, MarkRadius);
 }
 
@@ -543,7 +545,7 @@ void CastShadows() {
 // and OwnHexagonsFilled, in
 // the thin red pen and the red brush.
 void FoundPoints() {
-    plan.Dots(RayPen, ColorBrush(Red), {{front.Stored(One1), 0, 0}, {KStar, 0, 0}, {OnCD, 0, 0}, {EdgeCD, 1, 0}}, 2);
+    plan.Dots(RayPen, RayDotBrush, {{front.Stored(One1), 0, 0}, {KStar, 0, 0}, {OnCD, 0, 0}, {EdgeCD, 1, 0}}, 2);
     plan.Dots({One1, Two1}, MarkRadius);
     plan.Dots(RayPen, NoBrush, {{OnPC1, 1, 0}, {OnPC2, 1, 0}, {OnPB1, 1, 0}, {OnPB2, 1, 0}}, 2);
     front.Dots({One1, Two1}, MarkRadius);
