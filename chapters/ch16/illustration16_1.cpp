@@ -21,6 +21,15 @@ constexpr double BreakNumberHeight = 16;
 // RightBandFoot.
 constexpr double UpperBandFoot = 155, RightBandLeft = 380, RightBandFoot = 300;
 
+// The pens and brushes of this file's own roles (the chapter's in frame.h):
+// white, the paper's colour, for marks and unshaded planes; the light grey
+// of a cast shadow and the grey of a ball's own and cast shadow cores; the
+// red dots of points on a ray.
+constexpr Brush PaperBrush = ColorBrush(White), CastBrush = ColorBrush(LightGrey), CoreShadowBrush = ColorBrush(Grey);
+constexpr Brush RayDotBrush = ColorBrush(Red);
+// A point's mark: a white dot ringed in the construction pen.
+void Marks(const View& view, std::initializer_list<int> points) { view.Dots(BuildPen, PaperBrush, points); }
+
 // A point's ray to its shadow in both views (RayToShadow: the ray from
 // `from` to `to`, the shadow `shadow` marked) and the shadow's names and
 // indices, the index in a font of height indexHeight.
@@ -38,7 +47,7 @@ void ShadowBrokenAtAxis(const View& plan, const View& front, int onP1, int brk, 
     Select(ShadowLinePen);
     plan.Line(onP1, brk);
     front.PathTo(onP2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {onP1});
+    Marks(plan, {onP1});
     front.Dots({onP2});
     plan.Dots({brk});
 }
@@ -201,15 +210,15 @@ constexpr TableLabel SourceName[] = {{S, -5, -10, "C"}};
 void LightConeAndShadows() {
     SetCaption("    16.1   Геометрические  тени");
     Construct();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(PaperBrush);
     d.Polygon({PlaneFarLeftCorner, PlaneFarRightCorner, PlaneNearRightCorner, PlaneNearLeftCorner});
-    Select(ColorBrush(LightGrey));
+    Select(CastBrush);
     d.Polygon({T1, T2, Q2, Q1});
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Circle(O, BallRadius);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(Grey));
+    Select(BuildPen);
+    Select(CoreShadowBrush);
     d.Chord(d.Stored(O), BallRadius, BallRadius, d.Stored(T2), d.Stored(T1));
     d.FilledEllipse(d.Stored(E), CastSemiAxisX(), CastSemiAxisY());
     d.Line(PlaneFarLeftCorner, PlaneFarRightCorner);
@@ -217,8 +226,8 @@ void LightConeAndShadows() {
     d.Line(C, Q1);
     d.Line(T1, T2);
     d.Line(ACast, C);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {ACast, A});
+    Marks(d, {C});
+    d.Dots(RayPen, RayDotBrush, {ACast, A});
     SelectTextColour(BlackText);
     d.Labels(NameHeight, Times, Italic, ConeNames);
     d.Labels(20, Symbol, Regular, PlaneName);
@@ -226,8 +235,8 @@ void LightConeAndShadows() {
 }
 
 void UmbraAndPenumbra() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(PaperBrush);
     d.Circle(S, SourceRadius);
     Select(PenumbraBrush);
     d.Polygon({M2, M1, W2, W1});
@@ -235,10 +244,10 @@ void UmbraAndPenumbra() {
     Select(UmbraBrush);
     d.Polygon({K1, K2, UmbraEnd2, UmbraRayEnd1});
     d.Circle(O2, ExtendedBallRadius);
-    Select(ColorBrush(Grey));
+    Select(CoreShadowBrush);
     d.Chord(d.Stored(O2), ExtendedBallRadius, ExtendedBallRadius, d.Stored(K1), d.Stored(K2));
     d.FilledEllipse(d.Stored(UmbraCentre), UmbraSemiAxis(), UmbraSemiAxis() / 2);
-    Select(ColorBrush(White));
+    Select(PaperBrush);
     d.Line(UmbraRayEnd1, L1);
     d.Line(UmbraRayEnd2, L2);
     d.Line(W2, N2);
@@ -355,31 +364,31 @@ constexpr TableLabel BreakNumber[] = {{Break, -3, -20, "1"}};
 // point's plan (red), and the dots of the shadow and of the point and its
 // plan.
 void RayTo(int shadow, int point, int plan) {
-    Select(ThinPen(Red));
+    Select(RayPen);
     d.Line(plan, shadow);
     d.Line(point, shadow);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {shadow, plan, point});
+    Marks(d, {shadow, plan, point});
 }
 
 void ProjectionPlanesPictorial() {
     ClearScreen();
     Construct();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Select(HorizontalPlaneBrush);
     d.Polygon({P0, P1, P2, P3});
     Select(FrontalPlaneBrush);
     d.Polygon({X1, X2, F1, F2});
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(A1, B1);
     d.Line(A2, B2);
     d.Line(A, B);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(PaperBrush);
     d.Line(A1, A);
     d.Line(B1, B);
     d.Line(A2, A);
     d.Line(B2, B);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A, B, A2, B2});
+    Marks(d, {A1, B1, A, B, A2, B2});
     d.Labels(22, Symbol, Regular, PlaneNames);
     d.Labels(14, Times, Regular, PlaneIndices);
     d.Labels(NameHeight, Times, Italic, SegmentNames);
@@ -387,14 +396,14 @@ void ProjectionPlanesPictorial() {
 }
 
 void StandardDirectionCube() {
-    d.Path(ThinPen(DarkBlue), {F2, G1, G2, G4, G5, G6});
-    Select(ThinPen(Red));
+    d.Path(BuildPen, {F2, G1, G2, G4, G5, G6});
+    Select(RayPen);
     d.Line(F2, G5);
     d.Line(G2, G5);
     d.Line(G1, G5);
     d.Labels(NameHeight, Times, Italic, LightNames);
     WhiteToRightEdge(0, 0, UpperBandFoot);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     Text16_1Page4();
 }
 
@@ -409,25 +418,25 @@ void RayOfBToP1() {
 }
 
 void RayOfBToP2() {
-    d.Line(ThinPen(Red), B2, BStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStar});
+    d.Line(RayPen, B2, BStar);
+    Marks(d, {BStar});
     d.Labels(NameHeight, Times, Italic, BStarName);
 }
 
 void ShadowOnP1() {
-    d.Line(ThinPen(DarkBlue), AStar, BImaginary);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, BImaginary, Break});
+    d.Line(BuildPen, AStar, BImaginary);
+    Marks(d, {AStar, BImaginary, Break});
     d.Labels(BreakNumberHeight, Times, Regular, BreakNumber);
 }
 
 void ShadowBrokenOnAxis() {
     d.Path(ShadowLinePen, {AStar, Break, BStar});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, BStarFoot, BStar, Break});
+    Marks(d, {AStar, BStarFoot, BStar, Break});
 }
 
 void ShadowOnP2() {
-    d.Line(ThinPen(DarkBlue), BStarFoot, BStar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStarFoot});
+    d.Line(BuildPen, BStarFoot, BStar);
+    Marks(d, {BStarFoot});
 }
 
 }  // namespace pictorial
@@ -501,19 +510,19 @@ constexpr TableLabel BreakNumber[] = {{Break, -5, -20, "1"}};
 // ------------------------------------------------------------------- steps
 void TwoViews() {
     Construct();
-    front.Line(ThinPen(Black), X0, AxisEnd);
-    Select(ThickPen(DarkBlue));
+    front.Line(AxisPen, X0, AxisEnd);
+    Select(OutlinePen);
     plan.Line(A, B);
     front.Line(A, B);
-    Select(ThinPen(Red));
+    Select(RayPen);
     plan.Line(SignLow, SignTip);
     plan.Line(SignHigh, SignTip);
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     plan.Line({A, 0, 0}, {A, 0, -LinkStub});
     front.Line({A, 0, 0}, {A, 0, LinkStub});
     plan.Line({B, 0, 0}, {B, 0, -BPlanLinkStub});
     front.Line({B, 0, 0}, {B, 0, LinkStub});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Marks(plan, {A});
     front.Dots({A});
     plan.Dots({B});
     front.Dots({B});
@@ -533,8 +542,8 @@ void ImaginaryShadowOfB() {
 }
 
 void TwoViewShadowOnP1() {
-    plan.Line(ThinPen(DarkBlue), AStar, BImaginary);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImaginary, AStar, Break});
+    plan.Line(BuildPen, AStar, BImaginary);
+    Marks(plan, {BImaginary, AStar, Break});
     plan.Labels(BreakNumberHeight, Times, Regular, BreakNumber);
 }
 
@@ -658,13 +667,13 @@ constexpr LabelInView FStarIndices[] = {{&plan, {FStar, 8, 15, "1"}}, {&front, {
 constexpr TableLabel BreakNumber[] = {{Break, -4, -20, "1"}};
 
 // ------------------------------------------------------------------- steps
-// A dot of a point whose two projections coincide (ColorBrush(DarkBlue)),
+// A dot of a point whose two projections coincide (FilledBrush),
 // then the white brush again for the dots after it.
 void CoincidentDot(const View& v, int i) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledBrush);
     v.Dot(i);
-    Select(ColorBrush(White));
+    Select(PaperBrush);
 }
 
 // The marks of A*'s two ends, in the pen and brush in force.
@@ -676,12 +685,12 @@ void AStarMarks() {
 void SpecialSegments() {
     ClearScreen();
     Construct();
-    front.Line(ThinPen(Black), Y0, YEnd);
-    Select(ThickPen(Red));
+    front.Line(AxisPen, Y0, YEnd);
+    Select(SignPen);
     plan.Line(SignTip, SignHigh);
     plan.Line(SignTip, SignLow);
-    front.Line(ThickPen(DarkBlue), A, B);
-    LineBetweenViews(ThinPen(DarkGreen), front, B, plan, B);
+    front.Line(OutlinePen, A, B);
+    LineBetweenViews(LinkPen, front, B, plan, B);
     CoincidentDot(plan, B);
     front.Dots({A, B});
     LabelsInViews(NameHeight, Times, Italic, ABNames);
@@ -690,7 +699,7 @@ void SpecialSegments() {
 
 void SegmentABRay() {
     RayToShadow(plan, front, A, AImaginary, AImaginary);
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     LineBetweenViews(plan, AStar, front, AStar);
     CoincidentDot(plan, B);
     AStarMarks();
@@ -708,8 +717,8 @@ void ShadowOfAB() {
 }
 
 void SegmentCD() {
-    plan.Line(ThickPen(DarkBlue), C, D);
-    LineBetweenViews(ThinPen(DarkGreen), front, D, plan, D);
+    plan.Line(OutlinePen, C, D);
+    LineBetweenViews(LinkPen, front, D, plan, D);
     CoincidentDot(front, C);
     plan.Dots({C, D});
     LabelsInViews(NameHeight, Times, Italic, CDNames);
@@ -738,7 +747,7 @@ void ShadowOfCD() {
 // The horizontal projection of the ray plane of CD between the segment and
 // its shadow, hatched by red lines of slope -1 clipped to it.
 void HatchedShadowOfCD() {
-    Select(ThinPen(Red));
+    Select(RayPen);
     BeginClipPath();
     plan.Line(C, D);
     front.PathTo(CStar);
@@ -750,15 +759,15 @@ void HatchedShadowOfCD() {
 }
 
 void SegmentEF() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     front.Line(E, F);
     plan.Line(E, F);
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     front.Line({E, 0, 0}, {E, 0, LinkStub});
     plan.Line({E, 0, 0}, {E, 0, -LinkStub});
     front.Line({F, 0, 0}, {F, 0, LinkStub});
     plan.Line({F, 0, 0}, {F, 0, -FPlanLinkStub});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, F});
+    Marks(front, {E, F});
     plan.Dots({E, F});
     LabelsInViews(NameHeight, Times, Italic, EFNames);
     Text16_1Page9();

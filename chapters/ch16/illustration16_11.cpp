@@ -17,6 +17,11 @@ namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+// A point's mark: a white dot ringed in BuildPen, of radius MarkRadius.
+constexpr double MarkRadius = 2.5;
+constexpr Brush MarkBrush = ColorBrush(White);
+// The red dot of a point found on a ray.
+constexpr Brush RayDotBrush = ColorBrush(Red);
 
 // The givens (design units; the figure's measures at the scale
 // FigureScale): the axis X at the height AxisY from its start; the light's
@@ -161,7 +166,7 @@ void ConeBaseCircle() { plan.Circle(K, R); }
 void OwnShadowPie() { plan.Pie(plan.Stored(K), R, plan.Stored(Touch1), plan.Stored(Touch2), BoxCut::AtDesignSums); }
 
 void LightRaySign() {
-    front.Line(ThickPen(Red), SignTip, SignEnd);
+    front.Line(SignPen, SignTip, SignEnd);
     plan.Line(SignTip, SignEnd);
 }
 // The vertical and horizontal centre lines through K' (the third is the
@@ -250,11 +255,11 @@ void GivenSolids() {
     Select(OutlinePen);
     ConeAndPyramid();
     ConeCentreLines();
-    plan.Dots(BuildPen, ColorBrush(White),
+    plan.Dots(BuildPen, MarkBrush,
               {plan.Stored(F), plan.Stored(A), plan.Stored(C), plan.Stored(D), plan.Stored(E), plan.Stored(B),
                plan.Stored(PApex), plan.Stored(K), front.Stored(K), front.Stored(PApex), front.Stored(F),
                front.Stored(A), front.Stored(B), front.Stored(C), front.Stored(D), front.Stored(E)},
-              2.5);
+              MarkRadius);
     DrawingLabels(GivenPAndF);
     Text16_11Page1();
 }
@@ -264,8 +269,8 @@ void ShadowOfApex() {
     front.Line(RayPen, K, KStar);
     plan.Line(K, KStar);
     plan.Line(LinkPen, plan.Stored(KStar), front.Stored(KStar));
-    plan.Dots(BuildPen, ColorBrush(White), {plan.Stored(K), front.Stored(K), front.Stored(KStar), plan.Stored(KStar)},
-              2.5);
+    plan.Dots(BuildPen, MarkBrush, {plan.Stored(K), front.Stored(K), front.Stored(KStar), plan.Stored(KStar)},
+              MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, {{plan.Stored(KStar), -2, 4, "(K*)"}});
     SelectTextColour(BlackText);
@@ -276,14 +281,14 @@ void ShadowOfApex() {
 void TangentsToBase() {
     plan.Line(BuildPen, KStar, Touch1);
     plan.Line(KStar, Touch2);
-    plan.Dots(BuildPen, ColorBrush(White), {KStar, Touch1, Touch2}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {KStar, Touch1, Touch2}, MarkRadius);
 }
 
 // The generators that bound the own shadow, in the plan.
 void ShadowContourOfCone() {
     plan.Line(BuildPen, Touch1, K);
     plan.Line(Touch2, K);
-    plan.Dots(BuildPen, ColorBrush(White), {Touch1, Touch2, K}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {Touch1, Touch2, K}, MarkRadius);
 }
 
 // The same generators in the frontal view.
@@ -291,7 +296,7 @@ void OwnShadowGenerators() {
     plan.Line(LinkPen, plan.Stored(Touch1), front.Stored(Touch1));
     front.Line(HiddenPen, K, Touch2);
     front.Line(BuildPen, Touch1, K);
-    plan.Dots(BuildPen, ColorBrush(White), {plan.Stored(Touch1), front.Stored(Touch1), front.Stored(K)}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {plan.Stored(Touch1), front.Stored(Touch1), front.Stored(K)}, MarkRadius);
 }
 
 // The cone's own shadow; the rays and links of ShadowOfApex and
@@ -302,7 +307,7 @@ void ApexLabelCleared() {
     front.Line(K, KStar);
     plan.Line(K, KStar);
     plan.Line(plan.Stored(KStar), front.Stored(KStar));
-    plan.Dots({plan.Stored(Touch1), front.Stored(Touch1), plan.Stored(Touch2), front.Stored(KStar)}, 2.5);
+    plan.Dots({plan.Stored(Touch1), front.Stored(Touch1), plan.Stored(Touch2), front.Stored(KStar)}, MarkRadius);
     front.Polygon(AxisPen, OwnBrush, {front.Stored(K), front.Stored(BaseRight), front.Stored(Touch1)});
     OwnShadowPie();
     Select(OutlinePen);
@@ -314,7 +319,7 @@ void ApexLabelCleared() {
     CentreLinesThroughK();
     plan.Line(OutlinePen, PApex, D);  // crossed by the wiped ray, and under the ray K'K*
     plan.Line(RayPen, K, KStar);
-    plan.Dots(BuildPen, ColorBrush(White), {plan.Stored(KStar), front.Stored(K), plan.Stored(K)}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {plan.Stored(KStar), front.Stored(K), plan.Stored(K)}, MarkRadius);
     // What the wiped ray and link crossed: the pyramid's frontal view and
     // the label of B'', the edges from P' and the tangents in the plan.
     FrontalPyramid();
@@ -325,11 +330,11 @@ void ApexLabelCleared() {
     plan.Line(PApex, A);
     plan.Line(BuildPen, KStar, Touch2);
     plan.Line(KStar, Touch1);
-    plan.Dots(BuildPen, ColorBrush(White),
+    plan.Dots(BuildPen, MarkBrush,
               {plan.Stored(PApex), plan.Stored(E), plan.Stored(B), plan.Stored(C), plan.Stored(D), plan.Stored(F),
                plan.Stored(A), front.Stored(F), front.Stored(A), front.Stored(B), front.Stored(C), front.Stored(D),
                front.Stored(E), front.Stored(PApex), plan.Stored(KStar)},
-              2.5);
+              MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, {{front.Stored(B), -21, -11, "B''"}});
 }
@@ -341,8 +346,8 @@ void ImaginaryShadowOfD() {
     plan.Line(D, DImag);
     plan.Line(LinkPen, plan.Stored(DImag), front.Stored(DImag));
     plan.Line(plan.Stored(DImag), front.Stored(DStar));
-    plan.Dots(BuildPen, ColorBrush(White),
-              {plan.Stored(DImag), front.Stored(DImag), front.Stored(D), front.Stored(DStar)}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {plan.Stored(DImag), front.Stored(DImag), front.Stored(D), front.Stored(DStar)},
+              MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, {{plan.Stored(DImag), -2, -23, "(D*)"}, {front.Stored(DStar), -3, -22, "D*"}});
     SelectTextColour(BlackText);
@@ -355,8 +360,8 @@ void ShadowOfC() {
     front.Line(RayPen, C, CStar);
     plan.Line(C, CStar);
     plan.Line(LinkPen, plan.Stored(CStar), front.Stored(CStar));
-    plan.Dots(BuildPen, ColorBrush(White), {CStar, C}, 2.5);
-    front.Dots({C}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {CStar, C}, MarkRadius);
+    front.Dots({C}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, {{plan.Stored(CStar), 8, -7, "C*"}});
     SelectTextColour(BlackText);
@@ -367,8 +372,8 @@ void ShadowOfB() {
     front.Line(RayPen, B, BStar);
     plan.Line(B, BStar);
     plan.Line(LinkPen, plan.Stored(BStar), front.Stored(BStar));
-    plan.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
-    front.Dots({B}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {BStar}, MarkRadius);
+    front.Dots({B}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, {{plan.Stored(BStar), 8, -7, "B*"}});
     SelectTextColour(BlackText);
@@ -379,22 +384,22 @@ void ShadowOfB() {
 // pyramid's edges on both planes.
 void PyramidShadowOnP1() {
     plan.Path(EdgeShadowPen, {{A, 0, 0}, {BStar, -1, 0}, {CStar, -1, 0}, {DImag, 0, 0}});
-    plan.Dots(BuildPen, ColorBrush(White), {A, BStar, CStar, DImag}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {A, BStar, CStar, DImag}, MarkRadius);
 }
 
 void BreakOfCD() {
     front.Line(EdgeShadowPen, BreakCD, DStar);
-    front.Dots(BuildPen, ColorBrush(White), {DStar, BreakCD}, 2.5);
+    front.Dots(BuildPen, MarkBrush, {DStar, BreakCD}, MarkRadius);
 }
 
 void ShadowOfPD() {
     plan.Line(EdgeShadowPen, PApex, DImag);
-    plan.Dots(BuildPen, ColorBrush(White), {PApex, DImag}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {PApex, DImag}, MarkRadius);
 }
 
 void BreakOfPD() {
     front.Line(EdgeShadowPen, BreakPD, DStar);
-    front.Dots(BuildPen, ColorBrush(White), {BreakPD, DStar}, 2.5);
+    front.Dots(BuildPen, MarkBrush, {BreakPD, DStar}, MarkRadius);
 }
 
 // The drawing again with the shadows on the planes.
@@ -405,7 +410,7 @@ void ShadowsRedrawn() {
     AxisX(AxisEndX);
     LightRaySign();
     Select(OutlinePen);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     ConeAndPyramid();
     front.Line(K, Touch2);
     ConeCentreLines();
@@ -419,7 +424,7 @@ void ShadowsRedrawn() {
     plan.Line(front.Stored(BreakPD), plan.Stored(PApex));
     plan.Line(BuildPen, KStar, Touch1);
     plan.Line(KStar, Touch2);
-    plan.Dots(BuildPen, ColorBrush(White), {BStar, CStar, PApex}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {BStar, CStar, PApex}, MarkRadius);
     DrawingLabels(RedrawnPAndF);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic,
@@ -440,13 +445,13 @@ void ShadowsRedrawn() {
 void EdgeShadowsFromP() {
     plan.Line(EdgeShadowPen, PApex, CStar);
     plan.Line(PApex, BStar);
-    plan.Dots(BuildPen, ColorBrush(White), {BStar, CStar, PApex}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {BStar, CStar, PApex}, MarkRadius);
 }
 
 // The points 1 and 2 where the cone's shadow crosses the edge PA.
 void Points1And2() {
     plan.Line(AxisPen, {Two1, 0, 0}, {Two1, -65, 0});
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {{One1, 1, 0}, {Two1, 1, 0}}, 2.5);
+    plan.Dots(RayPen, RayDotBrush, {{One1, 1, 0}, {Two1, 1, 0}}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{plan.Stored(One1), 8, -12, "1'"}, {plan.Stored(Two1), -60, -17, "2'"}});
     Text16_11Page2();
@@ -461,20 +466,20 @@ void ReverseRayPoints() { plan.Dots(RayPen, NoBrush, {{OnPC1, 1, 0}, {OnPC2, 1, 
 void ReverseRaysToPB() {
     plan.Line(OnPB1, EdgePB1);
     plan.Line(OnPB2, EdgePB2);
-    plan.Dots(BuildPen, ColorBrush(White), {EdgePB1, EdgePB2}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {EdgePB1, EdgePB2}, MarkRadius);
 }
 
 void ReverseRaysToPC() {
     plan.Line(RayPen, OnPC1, EdgePC1);
     plan.Line(OnPC2, EdgePC2);
-    plan.Dots(BuildPen, ColorBrush(White), {EdgePC1, EdgePC2}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {EdgePC1, EdgePC2}, MarkRadius);
 }
 
 // The steps from ShadowMeetsCD to ShadowOnFace: the shadow of the apex on
 // the face PCD; CarriedOntoCD draws in the pen and brush of ShadowMeetsCD.
 void ShadowMeetsCD() {
     plan.Line(EdgeShadowPen, PApex, OnCD);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {KStar, OnCD}, 2);
+    plan.Dots(RayPen, RayDotBrush, {KStar, OnCD}, 2);
 }
 
 void CarriedOntoCD() {
@@ -484,7 +489,7 @@ void CarriedOntoCD() {
 
 void ShadowOnFace() {
     plan.Line(BuildPen, EdgeCD, PApex);
-    plan.Dots(BuildPen, ColorBrush(White), {{KOnFace, 1, 0}}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {{KOnFace, 1, 0}}, MarkRadius);
 }
 
 // The contour of the cone's shadow on the pyramid in the plan;
@@ -508,8 +513,8 @@ void LinksToFrontView() {
     front.Line({EdgePC1, 0, 0}, {EdgePC1, 0, 30});
     front.Line({EdgePC2, 0, 0}, {EdgePC2, 0, 25});
     front.Line({EdgePB2, 0, 0}, {EdgePB2, 0, 25});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
-    front.Dots(BuildPen, ColorBrush(White), {{EdgePB1, 1, 0}, {EdgePC1, 0, 0}, {EdgePC2, 0, 0}, {EdgePB2, 1, 0}}, 2.5);
+    front.Dots(RayPen, RayDotBrush, {One1, Two1}, MarkRadius);
+    front.Dots(BuildPen, MarkBrush, {{EdgePB1, 1, 0}, {EdgePC1, 0, 0}, {EdgePC2, 0, 0}, {EdgePB2, 1, 0}}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(16, Times, Regular, {{front.Stored(One1), -15, 3, "1''"}, {front.Stored(Two1), -15, 3, "2''"}});
 }
@@ -520,8 +525,8 @@ void ShadowInFrontView() {
     front.Path({One1, EdgePB1, EdgePC1});
     front.Line(EdgePC2, OutlineHid);
     front.Path(DottedPen(Blue), {OutlineHid, EdgePB2, Two1});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
-    front.Dots(BuildPen, ColorBrush(White), {{EdgePB1, 1, 0}, {EdgePC1, 0, 0}, {EdgePC2, 0, 0}, {EdgePB2, 1, 0}}, 2.5);
+    front.Dots(RayPen, RayDotBrush, {One1, Two1}, MarkRadius);
+    front.Dots(BuildPen, MarkBrush, {{EdgePB1, 1, 0}, {EdgePC1, 0, 0}, {EdgePC2, 0, 0}, {EdgePB2, 1, 0}}, MarkRadius);
 }
 
 // The three cast shadows: the cone's on the pyramid (frontal view), the
@@ -540,10 +545,10 @@ void CastShadows() {
 // and OwnHexagonsFilled, in
 // the thin red pen and the red brush.
 void FoundPoints() {
-    plan.Dots(RayPen, ColorBrush(Red), {{front.Stored(One1), 0, 0}, {KStar, 0, 0}, {OnCD, 0, 0}, {EdgeCD, 1, 0}}, 2);
-    plan.Dots({One1, Two1}, 2.5);
+    plan.Dots(RayPen, RayDotBrush, {{front.Stored(One1), 0, 0}, {KStar, 0, 0}, {OnCD, 0, 0}, {EdgeCD, 1, 0}}, 2);
+    plan.Dots({One1, Two1}, MarkRadius);
     plan.Dots(RayPen, NoBrush, {{OnPC1, 1, 0}, {OnPC2, 1, 0}, {OnPB1, 1, 0}, {OnPB2, 1, 0}}, 2);
-    front.Dots({One1, Two1}, 2.5);
+    front.Dots({One1, Two1}, MarkRadius);
 }
 
 // The cast shadows filled over the construction.
@@ -577,7 +582,7 @@ void CastAndOwnFilled() {
     plan.Line(OnPC2, EdgePC2);
     FoundPoints();
     CentreLinesThroughK();
-    plan.Dots(BuildPen, ColorBrush(White),
+    plan.Dots(BuildPen, MarkBrush,
               {{front.Stored(EdgePB1), 1, 0},
                {front.Stored(EdgePC1), 0, 0},
                {front.Stored(EdgePC2), 0, 0},
@@ -589,7 +594,7 @@ void CastAndOwnFilled() {
                {EdgePC2, 0, 0},
                {KOnFace, 1, 0},
                {front.Stored(DStar), 0, 0}},
-              2.5);
+              MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic,
                 {{plan.Stored(E), 2, -17, "E'"}, {front.Stored(F), -8, 4, "F''"}, {plan.Stored(KStar), 4, -4, "(K*)"}});
@@ -616,7 +621,7 @@ void OwnHexagonsFilled() {
     plan.Line(RayPen, OnCD, EdgeCD);
     plan.Line(EdgePB1, OnPB1);
     FoundPoints();
-    plan.Dots(BuildPen, ColorBrush(White), {BStar, PApex, EdgePB1}, 2.5);
+    plan.Dots(BuildPen, MarkBrush, {BStar, PApex, EdgePB1}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Italic, {{plan.Stored(F), -20, 2, "F'"}, {plan.Stored(C), 7, -1, "C'"}});
 }

@@ -28,9 +28,11 @@ using namespace stairs;
 namespace {
 
 constexpr Brush OwnBrush = MidGreyBrush;
+// A point's mark: a white dot ringed in BuildPen.
+constexpr Brush MarkBrush = ColorBrush(White);
 
 // Pens and brushes of the palette.
-// (RayPen, OutlinePen, SignPen, OwnBrush and ColorBrush(White) are the chapter's;
+// (RayPen, OutlinePen, SignPen and OwnBrush are the chapter's, MarkBrush above this file's;
 // the stairs' own shadow line and cast shadows take other slots than the
 // chapter's pens and brushes of those names.)
 constexpr Brush CastBrush = ColorBrush(Grey);
@@ -280,7 +282,7 @@ void StairsAndLightCube() {
     ComputeStairs();
     StairsOutline();
     LightCube();
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(Afoot), StairA()});
+    d.Dots(BuildPen, MarkBrush, {d.Stored(Afoot), StairA()});
     d.Labels(18, Times, Italic,
              {{StairD(), -60, 25, "a"},
               {StoredXY(LandingBack, CheekBackTop), -80, 3, "b"},
@@ -291,64 +293,64 @@ void StairsAndLightCube() {
 }
 void ShadowOfAFootOnGround() {
     d.Line(RayPen, Afoot, P1);
-    d.Dots(BuildPen, ColorBrush(White), {P1, Afoot});
+    d.Dots(BuildPen, MarkBrush, {P1, Afoot});
     d.Labels(16, Times, Regular, {{P1, -5, 4, "1"}});
 }
 void UpTheFirstRiser() {
     d.Line(BuildPen, d.Stored(P1), StoredXY(P1, P2));
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(P1), StoredXY(P1, P2)});
+    d.Dots(BuildPen, MarkBrush, {d.Stored(P1), StoredXY(P1, P2)});
     d.Labels(16, Times, Regular, {{StoredXY(P1, P2), 6, 6, "2"}});
 }
 void CheekEdgeAB() {
     d.Path({StairA(), d.Stored(B), StoredXY(Riser1, Riser1Top)});
-    d.Dots(BuildPen, ColorBrush(White), {StairA(), d.Stored(B)});
+    d.Dots(BuildPen, MarkBrush, {StairA(), d.Stored(B)});
     d.Labels(18, Times, Italic, {{B, -10, 5, "B = (B*)"}});
 }
 void ShadowOfA() {
     Select(RayPen);
     d.Line(StairA(), d.Stored(Astar));
     d.Line(StoredXY(P1, P2), d.Stored(Astar));
-    d.Dots(BuildPen, ColorBrush(White), {StairA(), StoredXY(P1, P2)});
-    d.Dots(BuildPen, ColorBrush(White), {Astar}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {StairA(), StoredXY(P1, P2)});
+    d.Dots(BuildPen, MarkBrush, {Astar}, 2.5);
     d.Labels(18, Times, Italic, {{Astar, 7, -1, "A*"}});
 }
 void AcrossTheFirstTread() {
     d.Line(B, P3);
-    d.Dots(BuildPen, ColorBrush(White), {B});
-    d.Dots(BuildPen, ColorBrush(White), {Astar}, 2.5);
-    d.Dots(BuildPen, ColorBrush(White), {P3});
+    d.Dots(BuildPen, MarkBrush, {B});
+    d.Dots(BuildPen, MarkBrush, {Astar}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {P3});
     d.Labels(16, Times, Regular, {{P3, 5, -17, "3"}});
 }
 void CheekEdgeToC() {
     d.Line(d.Stored(Riser2), StairC());
-    d.Dots(BuildPen, ColorBrush(White), {StairC()});
+    d.Dots(BuildPen, MarkBrush, {StairC()});
     d.Labels(18, Times, Italic, {{StairC(), -70, -10, "C = (C*)"}});
 }
 void ShadowOfC() {
     d.Line(RayPen, StairC(), d.Stored(P4));
     d.Line(BuildPen, P4, P3);
-    d.Dots(BuildPen, ColorBrush(White), {StairC(), d.Stored(P3), d.Stored(P4), StoredXY(Riser2, Riser2Top)});
+    d.Dots(BuildPen, MarkBrush, {StairC(), d.Stored(P3), d.Stored(P4), StoredXY(Riser2, Riser2Top)});
     d.Labels(16, Times, Regular, {{P4, -8, 4, "4"}});
 }
 void OntoTheThirdTread() {
     d.Line(P4, Tread3);
-    d.Dots(BuildPen, ColorBrush(White), {P4, Tread3});
+    d.Dots(BuildPen, MarkBrush, {P4, Tread3});
 }
 void AcrossTheThirdTread() {
     d.Line(Tread3, P5);
-    d.Dots(BuildPen, ColorBrush(White), {P5, Tread3});
+    d.Dots(BuildPen, MarkBrush, {P5, Tread3});
     d.Labels(16, Times, Regular, {{P5, -8, 4, "5"}});
 }
 void ShadowOfD() {
     d.Line(RayPen, StairD(), d.Stored(Dstar));
     d.Line(BuildPen, P5, Dstar);
-    d.Dots(BuildPen, ColorBrush(White), {StairD(), d.Stored(P5), d.Stored(Dstar)});
+    d.Dots(BuildPen, MarkBrush, {StairD(), d.Stored(P5), d.Stored(Dstar)});
     d.Labels(18, Times, Italic, {{StairD(), -7, -21, "D"}, {d.Stored(Dstar), -4, 4, "D*"}});
 }
 void ShadowUpTheBackWall() {
     d.Line(RayPen, StoredXY(LandingBack, CheekBackTop), d.Stored(P6));
     d.Line(BuildPen, Dstar, P6);
-    d.Dots(BuildPen, ColorBrush(White), {StoredXY(LandingBack, CheekBackTop), d.Stored(P6)});
+    d.Dots(BuildPen, MarkBrush, {StoredXY(LandingBack, CheekBackTop), d.Stored(P6)});
     d.Labels(16, Times, Regular, {{P6, -6, 4, "6"}});
     ParallelSign(StoredXY(LandingBack, CheekBackTop), 25, 20);
 }
@@ -368,7 +370,7 @@ void TopCornerRays(const TopCornerShadow& e) {
     const Pt corner = StoredXY(e.foot, e.top);
     d.Line(RayPen, e.from, e.to);
     d.Line(RayPen, corner, d.Stored(e.to));
-    d.Dots(BuildPen, ColorBrush(White), {{e.from, 0, 0}, {e.to, 0, 0}, {corner, 0, e.markBelow}});
+    d.Dots(BuildPen, MarkBrush, {{e.from, 0, 0}, {e.to, 0, 0}, {corner, 0, e.markBelow}});
     d.Labels(16, Times, Regular, {e.number});
 }
 void FlightShadowRight1() { TopCornerRays(FirstTopCorner); }
@@ -384,7 +386,7 @@ constexpr RiserEdgeShadow ThirdRiserEdge = {Right3, P9, P10, {P10, -6, 4, "10"}}
 void RiserEdgeShadowOnGround(const RiserEdgeShadow& e) {
     d.Line(RayPen, e.foot, e.to);
     d.Line(BuildPen, e.from, e.to);
-    d.Dots(BuildPen, ColorBrush(White), {e.foot, e.from, e.to});
+    d.Dots(BuildPen, MarkBrush, {e.foot, e.from, e.to});
     d.Labels(16, Times, Regular, {e.number});
 }
 void FlightShadowRight2() { RiserEdgeShadowOnGround(SecondRiserEdge); }
@@ -396,8 +398,7 @@ void FlightShadowBack() {
     Select(BuildPen);
     d.Line(P11, P12);
     d.Line(StoredXY(RightBack, RightGround), d.Stored(P12));
-    d.Dots(BuildPen, ColorBrush(White),
-           {d.Stored(RightBack), d.Stored(P11), d.Stored(P12), StoredXY(RightBack, RightGround)});
+    d.Dots(BuildPen, MarkBrush, {d.Stored(RightBack), d.Stored(P11), d.Stored(P12), StoredXY(RightBack, RightGround)});
     d.Labels(16, Times, Regular, {{P12, -6, 5, "12"}});
     ParallelSign(d.Stored(RightBack), 40, 50);
 }
@@ -405,7 +406,7 @@ void FlightShadowBack() {
 // again over them.
 void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
     Select(RayPen);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     for (const auto& l : lines) d.Line(l.first, l.second);
 }
 void OwnShadowsFilled() {
@@ -422,7 +423,7 @@ void OwnShadowsFilled() {
     Select(BuildPen);
     d.Line(B, P3);
     d.Line(d.Stored(B), StoredXY(Riser1, Riser1Top));
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {d.Stored(B),
             d.Stored(Afoot),
             StairA(),
@@ -468,7 +469,7 @@ void CastShadowsFilled() {
                    {d.Stored(P8), d.Stored(P9)},
                    {d.Stored(P10), d.Stored(P11)}});
     d.Line(BuildPen, B, P3);
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {d.Stored(Afoot),
             StairA(),
             d.Stored(P1),

@@ -43,6 +43,15 @@ const View sheet(CentredMarks);
 Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
 Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
+// The pens of this figure's own lines (the chapter's roles in frame.h):
+// the traces of Ω and Σ and the lines they cut from the patch, the part of
+// a shadow that falls past the patch onto П1's imaginary plane, and the
+// leaders to names set off their points.
+constexpr Pen CutPen = ThickPen(Red), ImaginaryShadowPen = ThinPen(Black), LeaderPen = ThinPen(Black);
+// A point's mark: a white dot ringed in the construction pen.
+constexpr Brush MarkBrush = ColorBrush(White);
+void Marks(const View& view, std::initializer_list<int> points) { view.Dots(BuildPen, MarkBrush, points); }
+
 // ------------------------------------------------------------ construction
 void Construct() {
     BuildPatchGiven(plan, front, ELift);
@@ -123,7 +132,7 @@ constexpr double AxisShortened = 60;
 // ------------------------------------------------------------------- steps
 // The shadow of the patch on the planes: grey with a black outline.
 void PatchShadow() {
-    Select(ThinPen(Black));
+    Select(AxisPen);
     Select(UmbraBrush);
     sheet.Polygon({InPlan(K1), InFront(BStar), InPlan(K2), InPlan(CStar), InPlan(AStar)});
 }
@@ -138,7 +147,7 @@ void RayAndShadow(int point, int shadow) {
 void PatchAndSegmentGiven() {
     SetCaption("    16.2   Способ  лучевых  сечений");
     Construct();
-    front.Line(ThinPen(Black), AxisStart, AxisEnd);
+    front.Line(AxisPen, AxisStart, AxisEnd);
     DrawPatchGiven(plan, front, true);
     PatchGivenLabels(plan, front, CPlanName, CFrontName, SignPlanNameDown);
     Text16_2Page1();
@@ -154,8 +163,8 @@ void RayOfA() {
 // B's ray to its imaginary shadow on П1, past its real one on П2.
 void RayOfB() {
     RayToShadow(plan, front, B, BImaginary, BImaginary);
-    LineBetweenViews(ThinPen(DarkGreen), front, BStar, plan, BStar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    LineBetweenViews(LinkPen, front, BStar, plan, BStar);
+    Marks(plan, {B});
     front.Dots({B});
     plan.Dots({BStar});
     front.Dots({BStar});
@@ -165,8 +174,8 @@ void RayOfB() {
 
 void RayOfC() {
     RayToShadow(plan, front, C, CStar, CStar);
-    front.Path(ThinPen(Black), InFront(CStar), {CStarLeader[0], CStarLeader[1], CStarLeader[2]});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar});
+    front.Path(LeaderPen, InFront(CStar), {CStarLeader[0], CStarLeader[1], CStarLeader[2]});
+    Marks(front, {CStar});
     plan.Dots({CStar, C});
     front.Dots({C});
     LabelsInViews(NameHeight, Times, Italic, CStarNames);
@@ -174,24 +183,24 @@ void RayOfC() {
 }
 
 void ShadowOnP1() {
-    plan.Path(ThinPen(DarkBlue), {AStar, BImaginary, CStar, AStar});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
+    plan.Path(BuildPen, {AStar, BImaginary, CStar, AStar});
+    Marks(plan, {K1, K2});
 }
 
 void BrokenOnTheAxis() {
-    LineBetweenViews(ThinPen(DarkBlue), plan, K1, front, BStar);
-    LineBetweenViews(ThinPen(DarkBlue), plan, K2, front, BStar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
+    LineBetweenViews(BuildPen, plan, K1, front, BStar);
+    LineBetweenViews(BuildPen, plan, K2, front, BStar);
+    Marks(plan, {K1, K2});
     front.Dots({BStar});
 }
 
 void PatchShadowAndAxis() {
     PatchShadow();
-    front.Line(ThinPen(Black), AxisStart, AxisEnd);
-    LineBetweenViews(ThinPen(DarkGreen), plan, CStar, front, CStar);
-    Select(ColorBrush(White));
-    plan.Line(ThinPen(DarkBlue), K1, BImaginary);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2, AStar, CStar});
+    front.Line(AxisPen, AxisStart, AxisEnd);
+    LineBetweenViews(LinkPen, plan, CStar, front, CStar);
+    Select(MarkBrush);
+    plan.Line(BuildPen, K1, BImaginary);
+    Marks(plan, {K1, K2, AStar, CStar});
     front.Dots({BStar});
     plan.Dots({BImaginary});
 }
@@ -201,20 +210,20 @@ void PatchShadowAndAxis() {
 void PatchShadowAlone() {
     WhiteToBottomRight(0, 70);
     PatchShadow();
-    Select(ColorBrush(White));
-    front.Line(ThinPen(Black), {AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
+    Select(MarkBrush);
+    front.Line(AxisPen, {AxisStart, 0, 0}, {AxisEnd, -AxisShortened, 0});
     DrawPatchGiven(plan, front, true);
     PatchGivenLabels(plan, front, CPlanName, CFrontNameDrawnAgain, SignPlanNameDown);
     Text16_2Page2();
 }
 
 void RayOfE() {
-    front.Line(ThinPen(Red), E, EImaginary);
-    LineBetweenViews(ThinPen(Red), front, EImaginary, plan, EImaginary);
-    plan.Line(ThinPen(Red), E, EImaginary);
-    front.Path(ThinPen(Black), InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
-    plan.Path(ThinPen(Black), InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImaginary});
+    front.Line(RayPen, E, EImaginary);
+    LineBetweenViews(RayPen, front, EImaginary, plan, EImaginary);
+    plan.Line(RayPen, E, EImaginary);
+    front.Path(LeaderPen, InFront(EImaginary), {EFrontLeader[0], EFrontLeader[1], EFrontLeader[2]});
+    plan.Path(LeaderPen, InPlan(EImaginary), {EPlanLeader[0], EPlanLeader[1], EPlanLeader[2]});
+    Marks(front, {EImaginary});
     plan.Dots({EImaginary});
     front.Dots({E});
     plan.Dots({E});
@@ -230,86 +239,86 @@ void RayOfD() {
 
 void ShadowOfDEOnP1() {
     plan.Line(ShadowLinePen, DStar, M);
-    plan.Line(ThinPen(Black), M, EImaginary);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DStar, EImaginary, M});
+    plan.Line(ImaginaryShadowPen, M, EImaginary);
+    Marks(plan, {DStar, EImaginary, M});
 }
 
 void PlaneOmegaThroughE() {
-    front.Line(ThickPen(Red), OmegaEnd1, OmegaEnd2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, E});
+    front.Line(CutPen, OmegaEnd1, OmegaEnd2);
+    Marks(front, {P1, P2, E});
     front.Labels(SmallNameHeight, Times, Regular, OmegaPoints);
     front.Labels(PlaneNameHeight, Symbol, Regular, OmegaName);
     Text16_2Page3();
 }
 
 void OmegaCutsPatch() {
-    LineBetweenViews(ThinPen(DarkGreen), front, P1, plan, P1);
-    LineBetweenViews(ThinPen(DarkGreen), front, P2, plan, P2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2});
+    LineBetweenViews(LinkPen, front, P1, plan, P1);
+    LineBetweenViews(LinkPen, front, P2, plan, P2);
+    Marks(front, {P1, P2});
     plan.Dots({P1, P2});
     plan.Labels(SmallNameHeight, Times, Regular, OmegaPlanPoints);
 }
 
 void SectionLine12() {
-    plan.Line(ThickPen(Red), P1, P2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar});
+    plan.Line(CutPen, P1, P2);
+    Marks(plan, {EStar});
     plan.Labels(SmallNameHeight, Times, Italic, EStarPlanName);
     plan.Labels(IndexHeight, Times, Regular, EStarPlanIndex);
 }
 
 void ShadowEOnPatch() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, EStar, front, EStar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar});
+    LineBetweenViews(LinkPen, plan, EStar, front, EStar);
+    Marks(plan, {EStar});
     front.Dots({EStar});
     front.Labels(SmallNameHeight, Times, Italic, EStarFrontName);
     front.Labels(IndexHeight, Times, Regular, EStarFrontIndex);
 }
 
 void PlaneSigmaThroughD() {
-    front.Line(ThickPen(Red), DStar, SigmaEnd);
-    front.Line(ThinPen(DarkBlue), A, P3);
-    front.Line(ThinPen(DarkBlue), A, P4);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, P3, P4, DStar, D});
+    front.Line(CutPen, DStar, SigmaEnd);
+    front.Line(BuildPen, A, P3);
+    front.Line(BuildPen, A, P4);
+    Marks(front, {A, P3, P4, DStar, D});
     front.Labels(PlaneNameHeight, Symbol, Regular, SigmaName);
     front.Labels(SmallNameHeight, Times, Regular, SigmaPoints);
     Text16_2Page4();
 }
 
 void SigmaCutsPatch() {
-    LineBetweenViews(ThinPen(DarkGreen), front, P3, plan, P3);
-    LineBetweenViews(ThinPen(DarkGreen), front, P4, plan, P4);
-    plan.Line(ThinPen(DarkBlue), A, P3);
-    plan.Line(ThinPen(DarkBlue), A, P4);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
+    LineBetweenViews(LinkPen, front, P3, plan, P3);
+    LineBetweenViews(LinkPen, front, P4, plan, P4);
+    plan.Line(BuildPen, A, P3);
+    plan.Line(BuildPen, A, P4);
+    Marks(front, {P3, P4});
     plan.Dots({P3, P4, A});
     plan.Labels(SmallNameHeight, Times, Regular, SigmaPlanPoints);
 }
 
 void ImaginaryShadowOfD() {
-    plan.Line(ThickPen(Red), P4, DImaginary);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4, DImaginary});
+    plan.Line(CutPen, P4, DImaginary);
+    Marks(plan, {P3, P4, DImaginary});
     plan.Labels(SmallNameHeight, Times, Italic, DImaginaryPlanName);
     plan.Labels(IndexHeight, Times, Regular, DImaginaryPlanIndex);
 }
 
 void ImaginaryDOnPatch() {
-    LineBetweenViews(ThinPen(DarkGreen), plan, DImaginary, front, DImaginary);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DImaginary});
+    LineBetweenViews(LinkPen, plan, DImaginary, front, DImaginary);
+    Marks(front, {DImaginary});
     plan.Dots({DImaginary});
     front.Labels(SmallNameHeight, Times, Italic, DImaginaryFrontName);
     front.Labels(IndexHeight, Times, Regular, DImaginaryFrontIndex);
 }
 
 void ShadowLineToF() {
-    front.Line(ThinPen(DarkBlue), DImaginary, EStar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStar, DImaginary, EStar});
+    front.Line(BuildPen, DImaginary, EStar);
+    Marks(front, {FStar, DImaginary, EStar});
     front.Labels(SmallNameHeight, Times, Italic, FStarName);
     front.Labels(IndexHeight, Times, Regular, FStarIndex);
 }
 
 void ShadowOfDEOnPatch() {
     front.Line(ShadowLinePen, EStar, FStar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {EStar, FStar});
+    Marks(front, {EStar, FStar});
 }
 
 const StepRoutine Steps[] = {

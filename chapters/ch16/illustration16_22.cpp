@@ -37,14 +37,19 @@ constexpr Pen GreyEdge = ThickPen(Grey);
 constexpr Pen RedEdge = ThickPen(Red);
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
+// This file's own roles (the chapter's in frame.h): the horizon; the edge
+// of a filled shadow, black for a cast one, grey along an own one; white to
+// erase and the white of a mark; the red of the light sources' dots; the
+// lines to the principal point P.
+constexpr Pen HorizonPen = ThinPen(Black), ShadowEdgePen = ThinPen(Black), ShadeEdgePen = ThinPen(Grey);
+constexpr Pen ToPrincipalPointPen = ThinPen(Teal);
+constexpr Brush EraseBrush = ColorBrush(White), MarkBrush = ColorBrush(White), SourceBrush = ColorBrush(Red);
 // The radius of a point's mark: the sources, the vanishing points and the
 // parallelepiped's points; the cylinder's points.
 constexpr double MarkRadius = 3, CylinderMarkRadius = 2.5;
 
 void Indices(const View& d, std::initializer_list<TableLabel> labels) { d.Labels(13, Times, Regular, labels); }
-void Marks(const View& d, std::initializer_list<int> points, double r) {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), points, r);
-}
+void Marks(const View& d, std::initializer_list<int> points, double r) { d.Dots(BuildPen, MarkBrush, points, r); }
 void SourceTicks(const View& d) {
     LinkTick(d, L, -1);
     LinkTick(d, L1, 1);
@@ -112,7 +117,7 @@ void Compute() {
 }
 
 // The horizon from the window's left edge to design x 370.
-void Horizon() { d.Line(ThinPen(Black), Pt{0, Points[H].y}, Pt{370, Points[H].y}); }
+void Horizon() { d.Line(HorizonPen, Pt{0, Points[H].y}, Pt{370, Points[H].y}); }
 
 void Solid() { SolidEdges(d, SunSolid); }
 
@@ -127,43 +132,43 @@ void ParallelepipedInSun() {
     SelectTextColour(BlackText);
     Horizon();
     SourceTicks(d);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, MarkRadius);
-    Select(ColorBrush(White));
+    d.Dots(RayPen, SourceBrush, {L1, L}, MarkRadius);
+    Select(MarkBrush);
     Solid();
-    SceneLines(d, ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
+    SceneLines(d, BuildPen, {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
     Marks(d, {F}, MarkRadius);
     Names(5, 15);
     Text16_22Page1();
 }
 
 void ShadowOfNearTop() {
-    SceneLines(d, ThinPen(Red), {{L, NearTop}, {L1, Near}});
+    SceneLines(d, RayPen, {{L, NearTop}, {L1, Near}});
     Marks(d, {NearShadow}, 2);
 }
 void ShadowOfRightTop() {
-    SceneLines(d, ThinPen(Red), {{L, RightTop}, {L1, RightBase}});
+    SceneLines(d, RayPen, {{L, RightTop}, {L1, RightBase}});
     Marks(d, {RightShadow}, 2);
 }
 void ShadowOfBackTop() {
-    SceneLines(d, ThinPen(Red), {{L, BackTop}, {L1, BackBase}});
+    SceneLines(d, RayPen, {{L, BackTop}, {L1, BackBase}});
     Marks(d, {BackShadow}, 2);
 }
-void CastShadowOutline() { ScenePath(d, ThinPen(DarkBlue), {BackBase, BackShadow, RightShadow, NearShadow, Near}); }
+void CastShadowOutline() { ScenePath(d, BuildPen, {BackBase, BackShadow, RightShadow, NearShadow, Near}); }
 
 void ShadowsFilled() {
     ClearScreen();
-    Select(ThinPen(Grey));
+    Select(ShadeEdgePen);
     Select(OwnBrush);
     d.Polygon({RightTop, RightBase, Near, NearTop});
-    Select(ThinPen(Black));
+    Select(ShadowEdgePen);
     Select(CastBrush);
     d.Polygon({Near, RightBase, ShadowBehindEdge, RightShadow, NearShadow});
     Solid();
     Horizon();
     SourceTicks(d);
-    SceneLines(d, ThinPen(Red), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, MarkRadius);
-    SceneLines(d, ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
+    SceneLines(d, RayPen, {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
+    d.Dots(RayPen, SourceBrush, {L1, L}, MarkRadius);
+    SceneLines(d, BuildPen, {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
     Marks(d, {F}, MarkRadius);
     Marks(d, {NearShadow, RightShadow}, 2);
     Names(2, 12);
@@ -221,12 +226,12 @@ void ParallelepipedLitFromLeft() {
     Compute();
     SceneLines(d, RedEdge, {{SignHigh, SignLow}});
     d.Line(SignFoot, SignLow);
-    Select(ThinPen(Red));
+    Select(RayPen);
     DrawCircleNeedle(Points[SignArrow1].x, Points[SignArrow1].y, 12, 0, 0);
     DrawCircleNeedle(Points[SignArrow].x, Points[SignArrow].y, 12, RaySlope(), 0);
     // The horizon from design x 440 to the window's right edge.
-    d.Line(ThinPen(Black), Pt{440, Points[H].y}, WindowEdge::Right);
-    Select(ColorBrush(White));
+    d.Line(HorizonPen, Pt{440, Points[H].y}, WindowEdge::Right);
+    Select(MarkBrush);
     Solid();
     d.Labels(18, Times, Italic,
              {FreeLabel{{450, Points[H].y}, 0, 3, "h"},
@@ -237,34 +242,34 @@ void ParallelepipedLitFromLeft() {
 }
 
 void SideLitNearShadow() {
-    SceneLines(d, ThinPen(Red), {{Near, NearShadow}, {NearTop, NearShadow}});
+    SceneLines(d, RayPen, {{Near, NearShadow}, {NearTop, NearShadow}});
     Marks(d, {NearShadow}, 2);
 }
 void SideLitRightShadow() {
-    SceneLines(d, ThinPen(Red), {{RightBase, RightShadow}, {RightTop, RightShadow}});
+    SceneLines(d, RayPen, {{RightBase, RightShadow}, {RightTop, RightShadow}});
     Marks(d, {RightShadow}, 2);
 }
 void SideLitBackShadow() {
-    SceneLines(d, ThinPen(Red), {{BackBase, BackShadow}, {BackTop, BackShadow}});
+    SceneLines(d, RayPen, {{BackBase, BackShadow}, {BackTop, BackShadow}});
     Marks(d, {BackShadow}, 2);
 }
 void SideLitShadowOutline() {
-    ScenePath(d, ThinPen(DarkBlue), {Near, NearShadow, RightShadow, BackShadow, BackBase});
+    ScenePath(d, BuildPen, {Near, NearShadow, RightShadow, BackShadow, BackBase});
     Marks(d, {NearShadow, RightShadow, BackShadow}, 2);
 }
 
 void SideLitShadowsFilled() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     d.Polygon({Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
-    Select(ThinPen(Black));
+    Select(ShadowEdgePen);
     Select(CastBrush);
     d.Polygon({Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
-    Select(ThinPen(Grey));
+    Select(ShadeEdgePen);
     Select(OwnBrush);
     d.Polygon({RightTop, RightBase, Near, NearTop});
     Solid();
-    SceneLines(d, ThinPen(Red),
+    SceneLines(d, RayPen,
                {{Near, NearShadow},
                 {NearTop, NearShadow},
                 {RightBase, RightShadow},
@@ -390,19 +395,19 @@ void CylinderContour() {
 // Ticks of 5 units either side of the axis at the levels of the tangent
 // points.
 void AxisTicks() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     for (int i : {TopTangent1, BaseTangent1}) d.Tick(Plumb(O, i), -5, 0, 5, 0);
 }
 
 // White marks on the axis at the levels of the entries given.
 void CentreMarks(std::initializer_list<int> levels, double r) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     for (int i : levels) d.Dots({Plumb(O, i)}, r);
 }
 
 void NumberIndices(std::initializer_list<TableLabel> labels) { d.Labels(12, Times, Regular, labels); }
-void Horizon() { d.LineAcross(ThinPen(Black), Points[H].y); }
+void Horizon() { d.LineAcross(HorizonPen, Points[H].y); }
 
 void CylinderAboutP() {
     Compute();
@@ -410,8 +415,8 @@ void CylinderAboutP() {
     Horizon();
     Select(OutlinePen);
     BaseEllipse();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, MarkRadius);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, CylinderMarkRadius);
+    d.Dots(BuildPen, FilledBrush, {P}, MarkRadius);
+    Marks(d, {O}, CylinderMarkRadius);
     d.Labels(18, Times, Italic, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
@@ -420,7 +425,7 @@ void CircumscribedSquare() {
     ScenePath(d, TealEdge, {SquareBack1, SquareFront1, SquareFront2, SquareBack2, SquareBack1});
     Select(OutlinePen);
     BaseEllipse();
-    SceneLines(d, ThinPen(Teal), {{P, BaseTangent1}, {P, BaseTangent2}});
+    SceneLines(d, ToPrincipalPointPen, {{P, BaseTangent1}, {P, BaseTangent2}});
     Marks(d, {BaseTangent1, BaseTangent2}, CylinderMarkRadius);
     CentreMarks({SquareFront1, SquareBack1}, CylinderMarkRadius);
     Marks(d, {O}, MarkRadius);
@@ -431,7 +436,7 @@ void PrismEdges() {
     ScenePath(d, TealEdge, {PrismFront1, PrismBack1, SquareBack1});
     ScenePath(d, TealEdge, {PrismFront2, PrismBack2, SquareBack2});
     SceneLines(d, TealEdge, {{PrismFront1, PrismFront2}, {PrismBack1, PrismBack2}});
-    SceneLines(d, ThinPen(Teal), {{PrismBack1, P}, {PrismBack2, P}});
+    SceneLines(d, ToPrincipalPointPen, {{PrismBack1, P}, {PrismBack2, P}});
 }
 
 void CylinderOutline() {
@@ -443,8 +448,8 @@ void CylinderOutline() {
 }
 
 void PrismWiped() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
     d.Dot(TopCentre, CylinderMarkRadius);
     d.Dot(O, MarkRadius);
@@ -460,7 +465,7 @@ void CylinderInSun() {
     ClearScreen();
     Horizon();
     SourceTicks(d);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L, L1}, MarkRadius);
+    d.Dots(RayPen, SourceBrush, {L, L1}, MarkRadius);
     CylinderContour();
     Select(CentrePen);
     d.Line(O, TopCentre);
@@ -471,40 +476,40 @@ void CylinderInSun() {
 }
 
 void TangentRaysFromL1() {
-    SceneLines(d, ThinPen(Red), {{L1, T1}, {L1, T2}});
+    SceneLines(d, RayPen, {{L1, T1}, {L1, T2}});
     Marks(d, {T1, T2}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
 void ShadowGeneratorT1() {
-    SceneLines(d, ThinPen(DarkBlue), {{T1, Top1}});
+    SceneLines(d, BuildPen, {{T1, Top1}});
     SceneLines(d, HiddenPen, {{T2, Top2}});
     Marks(d, {T1, T2, Top1, Top2}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void RaysToTopTangents() {
-    SceneLines(d, ThinPen(Red), {{L, Top1}, {L, Top2}});
+    SceneLines(d, RayPen, {{L, Top1}, {L, Top2}});
     Marks(d, {Top1, Top2, Shadow1, Shadow2}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void RayFromL1To3() {
-    SceneLines(d, ThinPen(Red), {{L1, Base3}});
+    SceneLines(d, RayPen, {{L1, Base3}});
     Marks(d, {Base3}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
 void Generator3() {
-    SceneLines(d, ThinPen(DarkBlue), {{Base3, Top3}});
+    SceneLines(d, BuildPen, {{Base3, Top3}});
     Marks(d, {Top3, Base3}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Top3, -4, -20, "3"}});
 }
 
 void RayFromLTo3() {
-    SceneLines(d, ThinPen(Red), {{L, Top3}});
+    SceneLines(d, RayPen, {{L, Top3}});
     Marks(d, {Top3, Shadow3}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Shadow3, -7, 5, "3*"}});
 }
@@ -538,7 +543,7 @@ std::array<Pt, ShadowContourPoints> ShadowOfTopCircle() {
 
 void TopCircleShadowTraced() {
     const std::array<Pt, ShadowContourPoints> contour = ShadowOfTopCircle();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Path(contour.data(), TopCircleShadowEnd + 1);
     d.Line(Shadow2, RightContour);
     d.Line(T1, Shadow1);
@@ -546,13 +551,13 @@ void TopCircleShadowTraced() {
 }
 
 void CylinderShadowsFilled() {
-    Select(ThinPen(Black));
+    Select(ShadowEdgePen);
     Select(OwnBrush);
     d.Polygon(ShadowOfTopCircle(), PolygonOutline::NotDrawn);
     Select(GreyEdge);
     d.Line({T1, 0, 0}, {Shadow1, -1, 0});
     d.Line(T1, Top1);
-    Select(ThinPen(Grey));
+    Select(ShadeEdgePen);
     Select(CastBrush);
     d.Chord(d.Stored(O), BaseA, BaseB, d.Stored(BaseFrontAtT1), d.Stored(BaseBackAtT1));
     d.Chord(d.Stored(TopCentre), BaseA, std::fabs(TopMinorAxis()), d.Stored(TopBackAtT1), d.Stored(TopFrontAtT1));
@@ -560,7 +565,7 @@ void CylinderShadowsFilled() {
     // the right contour generator.
     d.Rectangle(Plumb(T1, O), Plumb(RightContour, TopCentre));
     CylinderContour();
-    SceneLines(d, ThinPen(Red), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
+    SceneLines(d, RayPen, {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     Horizon();
     Marks(d, {Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, CylinderMarkRadius);
     d.Labels(16, Times, Regular, {{Shadow3, -7, 5, "3*"}});

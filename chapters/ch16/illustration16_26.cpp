@@ -59,6 +59,22 @@ const View scaled(DesignUnits, Points, Projection::Plan);
 
 constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Brush CastBrush = ColorBrush(Grey);
+// This file's own roles (the chapter's in frame.h): the red dots of the
+// points found one by one (of the arch and of its shadow); the lines to the
+// measuring points and their dots, and the lengths they lay off on the base
+// line; the verticals that carry true heights into the picture; a wider
+// white to erase a thick line; the white of a mark and of erasing; the
+// dark blue fill of a filled dot.
+constexpr Pen FoundPointPen = ThinPen(Red);
+constexpr Brush FoundPointBrush = ColorBrush(Red);
+constexpr Pen MeasurePen = ThinPen(Purple), MeasuredLengthPen = ThickPen(Purple);
+constexpr Brush MeasureBrush = ColorBrush(Purple);
+constexpr Pen HeightLinePen = ThickPen(Teal), WideErasePen = ThickPen(White);
+constexpr Brush MarkBrush = ColorBrush(White), EraseBrush = ColorBrush(White), FilledDotBrush = ColorBrush(DarkBlue);
+// A point's mark: a white dot of radius MarkRadius ringed in the
+// construction pen.
+constexpr double MarkRadius = 2.5;
+void Marks(std::initializer_list<int> points) { d.Dots(BuildPen, MarkBrush, points, MarkRadius); }
 
 // The point with the x of point i on the base line, on the horizon, and on
 // the vertical through the true-size circle's centre (the trace of C3-F2)
@@ -420,9 +436,9 @@ void Given() {
     SetCaption("    16.26   Тень  в  круглой  арке");
     ComputeBlock();
     HorizonAndBaseLines();
-    d.Path(ThickPen(DarkBlue), {C3, C4, C6, C5, C3});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    d.Path(OutlinePen, {C3, C4, C6, C5, C3});
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Line(C5, F2);
     d.Line(C4, F1);
     d.Line(d.Stored(C3), OnBase(TraceC3F1));
@@ -443,9 +459,9 @@ void ArcOverVanishingPoints() {
 }
 
 void StationPoint() {
-    d.Line(ThinPen(DarkGreen), S, P);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    d.Line(LinkPen, S, P);
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Dot(S, 2.5);
     Select(ThinPen(Black));
     d.Tick(S, 8, -10, 19, -10);
@@ -457,8 +473,8 @@ void DistancePoint() {
     Select(ThickPen(Black));
     d.Tick(P, -142, 5, -138, -5);
     d.Tick(S, -5, 142, 5, 138);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Dot(D, 2.5);
     d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
 }
@@ -469,11 +485,11 @@ void DistancePoint() {
 void MeasuringPoint(int f, int n, int from, int to, double dx, double dy, const char* index) {
     Select(ThinPen(Red));
     d.Arc(d.Stored(f), SwingRadius(f), SwingRadius(f), d.Stored(from), d.Stored(to), BoxCut::AtDesignSums);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Dot(S, 2.5);
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
+    Select(MeasurePen);
+    Select(MeasureBrush);
     d.Dot(n, 3);
     d.IndexedNames(17, 14, d.Stored(n), dx, dy, {{"N", index}}, 8);
 }
@@ -481,19 +497,19 @@ void MeasuringPointN1() { MeasuringPoint(F1, N1, S, N1, -10, 6, "1"); }
 void MeasuringPointN2() { MeasuringPoint(F2, N2, N2, S, 5, -18, "2"); }
 
 void MeasuresOfFrontByN1() {
-    d.Line(ThinPen(White), d.Stored(C3), OnBase(TraceC3F2));
-    d.Line(ThickPen(Purple), OnBase(MeasureC3ByN1), OnBase(MeasureC4));
-    Select(ThinPen(Purple));
+    d.Line(ErasePen, d.Stored(C3), OnBase(TraceC3F2));
+    d.Line(MeasuredLengthPen, OnBase(MeasureC3ByN1), OnBase(MeasureC4));
+    Select(MeasurePen);
     d.Line(N1, MeasureC4);
     d.Line(d.Stored(N1), OnBase(MeasureC3ByN1));
     d.Dot(N1, 3);
 }
 
 void DepthMeasure() {
-    d.Line(ThinPen(Purple), N1, MeasureDepth);
+    d.Line(MeasurePen, N1, MeasureDepth);
     d.Dot(N1, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     d.Dot(MeasureDepth, 2.5);
 }
 
@@ -506,37 +522,37 @@ void DepthOnLeftEdge() {
 }
 
 void DepthCarriedDown() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(N1, MeasureDepth);
     d.Line(d.Stored(N1), OnBase(MeasureC4));
     d.Line(d.Stored(N1), OnBase(MeasureC3ByN1));
-    Select(ThinPen(Purple));
+    Select(MeasurePen);
     d.Line(DepthRight, MeasureDepth);
     d.Line(d.Stored(C3), OnBase(MeasureC3ByN1));
     d.Line(d.Stored(C4), OnBase(MeasureC4));
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Dot({DepthLeft, 1, 0}, 2.5);
     d.Dot({DepthRight, 0.5, 0.5}, 2.5);
     d.Dot(MeasureDepth, 2.5);
 }
 
 void MeasuresOfSideByN2() {
-    d.Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
+    d.Line(MeasuredLengthPen, OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    Select(MeasurePen);
+    Select(MeasureBrush);
     d.Line(N2, MeasureC5);
     d.Line(N2, MeasureC3ByN2);
     d.Dot(N2, 3);
 }
 
 void NicheOnFront() {
-    Select(ThinPen(Purple));
+    Select(MeasurePen);
     d.Line(MeasureCentre, N2);
     d.Line(MeasureRightJamb, N2);
     d.Line(MeasureLeftJamb, N2);
     d.Dot(N2, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) d.Dot(OnBase(i), 2.5);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2.5);
 }
@@ -552,22 +568,22 @@ void NicheOnBackWall() {
 }
 
 void NicheMeasuresCarriedDown() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(MeasureCentre, N2);
     d.Line(MeasureRightJamb, N2);
     d.Line(MeasureLeftJamb, N2);
     d.Line(N2, MeasureC5);
     d.Line(N2, MeasureC3ByN2);
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
+    Select(MeasurePen);
+    Select(MeasureBrush);
     d.Dot(N2, 3);
     d.Line(MeasureC5, C5);
     d.Line(MeasureLeftJamb, LeftJamb);
     d.Line(MeasureRightJamb, RightJamb);
     d.Line(MeasureCentre, NicheCentre);
-    d.Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    d.Line(MeasuredLengthPen, OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    Select(BuildPen);
+    Select(MarkBrush);
     for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) d.Dot(OnBase(i), 2.5);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2);
 }
@@ -575,12 +591,12 @@ void NicheMeasuresCarriedDown() {
 void NichePlan() {
     ClearScreen();
     HorizonAndBaseLines();
-    d.Path(ThickPen(DarkBlue), {RightJamb, C3, C4, C6, C5, LeftJamb, BackLeftJamb, BackRightJamb, RightJamb});
-    Select(ThickPen(Purple));
+    d.Path(OutlinePen, {RightJamb, C3, C4, C6, C5, LeftJamb, BackLeftJamb, BackRightJamb, RightJamb});
+    Select(MeasuredLengthPen);
     d.Line(OnBase(MeasureC5), OnBase(MeasureC3ByN2));
     d.Line(OnBase(MeasureC4), OnBase(MeasureC3ByN1));
-    Select(ThinPen(Purple));
-    Select(ColorBrush(Purple));
+    Select(MeasurePen);
+    Select(MeasureBrush);
     d.Line(DepthRight, MeasureDepth);
     d.Line(d.Stored(C3), OnBase(MeasureC3ByN1));
     d.Line(d.Stored(C4), OnBase(MeasureC4));
@@ -590,8 +606,8 @@ void NichePlan() {
     d.Line(MeasureCentre, NicheCentre);
     d.Dot(N1, 3);
     d.Dot(N2, 3);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Line(C3, F2);
     d.Line(C4, F1);
     d.Line(C3, TraceC3F1);
@@ -602,7 +618,7 @@ void NichePlan() {
     d.Dot(P, 2.5);
     d.Dot(D, 2.5);
     d.Dot(F1, 2.5);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.Dot(NicheCentre, 2.5);
     d.Dot({BackCentre, 0.8, 0.8}, 2.5);
     d.Dot({BackRightJamb, 0.8, 0.8}, 2.5);
@@ -619,27 +635,27 @@ void NichePlan() {
 }
 
 void TrueHeight() {
-    d.Line(ThickPen(Teal), TraceC3F1, HeightTop);
-    Select(ThinPen(DarkBlue));
+    d.Line(HeightLinePen, TraceC3F1, HeightTop);
+    Select(BuildPen);
     d.Dot(TraceC3F1, 2.5);
     Text16_26Page2();
 }
 
 void FrontEdges() {
-    d.Line(ThinPen(DarkBlue), HeightTop, F1);
-    Select(ThickPen(DarkBlue));
+    d.Line(BuildPen, HeightTop, F1);
+    Select(OutlinePen);
     d.Line(C3, C3Top);
     d.Line(C4, C4Top);
 }
 
 void LeftEdge() {
-    d.Line(ThinPen(DarkBlue), C3Top, F2);
-    d.Line(ThickPen(DarkBlue), C5, C5Top);
+    d.Line(BuildPen, C3Top, F2);
+    d.Line(OutlinePen, C5, C5Top);
 }
 
 void BackEdge() {
-    d.Line(ThinPen(DarkBlue), C4Top, F2);
-    d.Line(ThickPen(DarkBlue), C6, C6Top);
+    d.Line(BuildPen, C4Top, F2);
+    d.Line(OutlinePen, C6, C6Top);
 }
 
 void TopFace() {
@@ -648,14 +664,14 @@ void TopFace() {
 }
 
 void NicheHeightTrace() {
-    d.Line(ThickPen(White), OnBase(HeightTop), d.Stored(HeightTop));
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    d.Line(WideErasePen, OnBase(HeightTop), d.Stored(HeightTop));
+    Select(ErasePen);
+    Select(EraseBrush);
     d.Line(HeightTop, F1);
     d.Dot(TraceC3F1, 2.5);
-    d.Line(ThickPen(Teal), OnBase(TraceC5F1), d.Stored(TraceC5F1));
-    d.Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
-    Select(ThinPen(DarkBlue));
+    d.Line(HeightLinePen, OnBase(TraceC5F1), d.Stored(TraceC5F1));
+    d.Line(MeasuredLengthPen, OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    Select(BuildPen);
     d.Line(d.Stored(F1), OnBase(TraceC5F1));
     d.Line(C3, TraceC3F1);
     d.Dot(OnBase(TraceC5F1), 2.5);
@@ -671,8 +687,8 @@ void NicheHeightMeasured() {
     d.Tick(TraceC5F1, 0, 0, -30, 0);
     d.Line({NicheHeight, -25, 0}, {TraceC5F1, -25, 0});
     d.Tick(TraceC5F1, -25, 40, -45, 40);
-    d.Line(ThickPen(Purple), NicheHeight, TraceC5F1);
-    Select(ThinPen(DarkBlue));
+    d.Line(MeasuredLengthPen, NicheHeight, TraceC5F1);
+    Select(BuildPen);
     d.Dot(OnBase(TraceC5F1), 2.5);
     d.Dot(NicheHeight, 2.5);
     d.Dot(MeasureLeftJamb, 2.5);
@@ -680,39 +696,39 @@ void NicheHeightMeasured() {
 }
 
 void NicheHeightOnLeftEdge() {
-    d.Line(ThinPen(DarkBlue), NicheHeight, F1);
+    d.Line(BuildPen, NicheHeight, F1);
     d.Dot(OnBase(TraceC5F1), 2.5);
     d.Dot(NicheHeightOnC5, 2.5);
 }
 
 void NicheHeightAcrossFront() {
-    d.Line(ThinPen(DarkBlue), NicheHeightOnC3, F2);
+    d.Line(BuildPen, NicheHeightOnC3, F2);
     d.Dot(NicheHeightOnC5, 2.5);
 }
 
 void NicheOpening() {
-    d.Path(ThickPen(DarkBlue), {LeftJamb, LeftJambTop, RightJambTop, RightJamb});
+    d.Path(OutlinePen, {LeftJamb, LeftJambTop, RightJambTop, RightJamb});
     d.Line(LeftJamb, BackLeftJamb);
 }
 
 void NicheCeiling() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(LeftJambTop, F1);
     d.Line(RightJambTop, F1);
-    d.Path(ThickPen(DarkBlue), {BackLeftJamb, BackLeftJambTop, LeftJambTop});
-    Select(ThinPen(DarkBlue));
+    d.Path(OutlinePen, {BackLeftJamb, BackLeftJambTop, LeftJambTop});
+    Select(BuildPen);
     d.Dot(F1, 2);
 }
 
 void NicheBackWall() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(BackLeftJambTop, BackTopAtRightJamb);
     d.Line(BackLeftJamb, BackFootAtRightJamb);
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(RightJamb, F1);
     d.Line(BackRightJamb, AboveBackRightJamb);
     d.Line(RightJambTop, F1);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(BackRightJamb, F1);
     d.Line(BackRightJambTop, F1);
     Select(HiddenPen);
@@ -723,12 +739,12 @@ void NicheBackWall() {
 }
 
 void HiddenEdgesDashed() {
-    Select(ThickPen(White));
+    Select(WideErasePen);
     d.Line(C3, C5);
     d.Path({C5, C6, C4});
     d.Path({C6, C6Top, C5Top});
     d.Line(C4Top, C6Top);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(C3, RightJamb);
     d.Line(C5, LeftJamb);
     Select(HiddenPen);
@@ -740,7 +756,7 @@ void HiddenEdgesDashed() {
 // ---------------------------------------------------- the rounded top
 // The block with the niche's opening, the hidden edges dashed.
 void BlockEdges() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Path({C5, LeftJamb, BackLeftJamb, BackFootAtRightJamb});
     d.Line(C3, RightJamb);
     d.Path({C3, C3Top, C4Top, C4, C3});
@@ -776,17 +792,17 @@ void ArchGiven() {
     HiddenBlockEdges();
     d.Line(BackRightJambTop, RightJambTop);
     d.Path({BackFootAtRightJamb, BackRightJamb, BackRightJambTop});
-    d.Line(ThickPen(Purple), MeasureRightJamb, MeasureLeftJamb);
-    Select(ThinPen(Purple));
+    d.Line(MeasuredLengthPen, MeasureRightJamb, MeasureLeftJamb);
+    Select(MeasurePen);
     d.Line(MeasureRightJamb, RightJamb);
     d.Line(MeasureLeftJamb, LeftJamb);
     d.Line(MeasureCentre, NicheCentre);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Line(RightJamb, LeftJamb);
     d.Dot(P, 2.5);
     d.Dot(F1, 2.5);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.Dots({MeasureCentre, NicheCentre}, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}, {MeasureCentre, 30, 3, "R"}});
@@ -795,13 +811,13 @@ void ArchGiven() {
 }
 
 void TrueSizeCircle() {
-    d.Line(ThickPen(Teal), OnBase(TraceC3F2), d.Stored(CircleCentre));
-    Select(ThickPen(Purple));
+    d.Line(HeightLinePen, OnBase(TraceC3F2), d.Stored(CircleCentre));
+    Select(MeasuredLengthPen);
     d.Line(OnCircleAxis(NicheHeight), d.Stored(CircleCentre));
     d.Line(CircleCentre, CircleRight);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     QuarterCircle();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(NicheCentre, FrontKey);
     d.Line(d.Stored(C3), OnBase(TraceC3F2));
     d.Path({d.Stored(RightJambTop), OnCircleAxis(NicheHeight), d.Stored(SquareTopRight), d.Stored(CircleRight)});
@@ -810,13 +826,13 @@ void TrueSizeCircle() {
 }
 
 void ArchCentreAndSpringings() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     d.Line(NicheCentre, FrontKey);
     d.Line(CircleCentre, F2);
     d.Dot(CircleCentre, 2.5);
     d.Dot(NicheCentre, 2.5);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {FrontArchCentre, RightSpringing, LeftSpringing, FrontKey}, 2.5);
+    d.Dots(FoundPointPen, FoundPointBrush, {FrontArchCentre, RightSpringing, LeftSpringing, FrontKey}, 2.5);
     d.IndexedNames(18, 14, d.Stored(F2Name), 0, -45, {{"к  F", "2"}}, 8);
 }
 
@@ -828,7 +844,7 @@ void DiagonalLines() {
 }
 
 void DiagonalPoints() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     DiagonalLines();
     d.Dot(CircleCentre, 2.5);
     Select(ThinPen(Red));
@@ -836,20 +852,20 @@ void DiagonalPoints() {
 }
 
 void LowCirclePoint() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     DiagonalLines();
     d.Dot(CircleDiagonal, 2.5);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     QuarterCircle();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Line(CircleCentre, SquareLow);
     d.Dot(CircleCentre, 2.5);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {FrontArchCentre, DiagonalLeft, DiagonalRight, CircleLow}, 2.5);
+    d.Dots(FoundPointPen, FoundPointBrush, {FrontArchCentre, DiagonalLeft, DiagonalRight, CircleLow}, 2.5);
 }
 
 void LowPointOnJambs() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Path({d.Stored(SquareLow), OnCircleAxis(SquareLow), d.Stored(F2)});
     d.Path({LowOnRightJamb, FrontArchCentre, LowOnLeftJamb});
     Select(ThinPen(Red));
@@ -859,7 +875,7 @@ void LowPointOnJambs() {
 // The line from a point of the quarter circle over the circle's axis to F2,
 // and the two points it gives on the jambs, marked.
 void PointsFromCircle(int onCircle, int left, int right) {
-    d.Path(ThinPen(DarkBlue), {d.Stored(onCircle), OnCircleAxis(onCircle), d.Stored(F2)});
+    d.Path(BuildPen, {d.Stored(onCircle), OnCircleAxis(onCircle), d.Stored(F2)});
     Select(ThinPen(Red));
     d.Dots({left, right}, 2.5);
 }
@@ -867,19 +883,19 @@ void PointsFromCircle(int onCircle, int left, int right) {
 void LowPoints() { PointsFromCircle(CircleLow, LowLeft, LowRight); }
 
 void HighCirclePoint() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     d.Path({d.Stored(SquareLow), OnCircleAxis(SquareLow), d.Stored(F2)});
     d.Path({LowOnRightJamb, FrontArchCentre, LowOnLeftJamb});
     d.Path({d.Stored(CircleLow), OnCircleAxis(CircleLow), d.Stored(F2)});
     d.Line(CircleCentre, SquareLow);
     d.Dot(CircleLow, 2.5);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     QuarterCircle();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Path({CircleCentre, SquareHigh, SquareTopRight});
     d.Dot(CircleCentre, 2.5);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {FrontArchCentre, LowLeft, LowRight, CircleHigh}, 2.5);
+    d.Dots(FoundPointPen, FoundPointBrush, {FrontArchCentre, LowLeft, LowRight, CircleHigh}, 2.5);
 }
 
 void HighPointLines() {
@@ -891,7 +907,7 @@ void HighPointLines() {
 }
 
 void HighPointOnJambs() {
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     HighPointLines();
     Select(ThinPen(Red));
     d.Dot(FrontArchCentre, 2.5);
@@ -900,16 +916,16 @@ void HighPointOnJambs() {
 void HighPoints() { PointsFromCircle(CircleHigh, HighLeft, HighRight); }
 
 void FrontArch() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     d.Path({CircleCentre, SquareHigh, SquareTopRight});
     d.Path({d.Stored(CircleHigh), OnCircleAxis(CircleHigh), d.Stored(F2)});
     HighPointLines();
     d.Dot(CircleHigh, 2.5);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     FrontArches(TracedArch());
     d.Dots(
-        ThinPen(Red), ColorBrush(Red),
+        FoundPointPen, FoundPointBrush,
         {LeftSpringing, LowLeft, DiagonalLeft, HighLeft, FrontKey, HighRight, DiagonalRight, LowRight, RightSpringing},
         2.5);
 }
@@ -926,13 +942,13 @@ void BlockWithFrontArch() {
     HiddenBlockEdges();
     d.Line(BackRightJamb, BackRightJambTop);
     d.Line(BackFootAtRightJamb, BackRightJamb);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Line(RightJamb, LeftJamb);
     d.Dot(P, 2.5);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.Dot(F1, 2.5);
-    d.Dots(ThinPen(Red), ColorBrush(Red),
+    d.Dots(FoundPointPen, FoundPointBrush,
            {FrontArchCentre, HighLeft, HighRight, LowLeft, LowRight, DiagonalLeft, DiagonalRight, RightSpringing,
             LeftSpringing, FrontKey},
            2.5);
@@ -951,11 +967,11 @@ void BackArchLines() {
 }
 
 void BackArchCentreAndSpringings() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     BackArchLines();
     d.Dot(F1, 2.5);
-    d.Dots(ThinPen(Red), ColorBrush(Red),
+    d.Dots(FoundPointPen, FoundPointBrush,
            {FrontKey, LeftSpringing, RightSpringing, FrontArchCentre, BackKey, BackLeftSpringing, BackArchCentre,
             BackRightSpringing},
            2.5);
@@ -973,28 +989,30 @@ void PairLines(int n) {
     SampleLines(Samples[2 * n]);
     SampleLines(Samples[2 * n + 1]);
 }
-void PairBackDots(int n) { d.Dots(ThinPen(Red), ColorBrush(Red), {Samples[2 * n].back, Samples[2 * n + 1].back}, 2.5); }
+void PairBackDots(int n) {
+    d.Dots(FoundPointPen, FoundPointBrush, {Samples[2 * n].back, Samples[2 * n + 1].back}, 2.5);
+}
 
 void ShowPair(int n) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     PairLines(n);
     d.Dot(F1, 2.5);
     PairBackDots(n);
 }
 
 void PutOutPair(int n) {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     PairLines(n);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Dot(F1, 2.5);
     PairBackDots(n);
 }
 
 void DiagonalBackPoints() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     BackArchLines();
     ShowPair(0);
 }
@@ -1004,26 +1022,26 @@ void LowBackLinesPutOut() { PutOutPair(1); }
 void HighBackPoints() { ShowPair(2); }
 
 void HighBackLinesPutOut() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
+    Select(ErasePen);
+    Select(EraseBrush);
     PairLines(2);
     d.Line(LeftJamb, RightJamb);
     d.Dots({FrontArchCentre, BackArchCentre}, 2.5);
-    d.Line(ThickPen(DarkBlue), RightJamb, RightSpringing);
-    Select(ThinPen(DarkBlue));
+    d.Line(OutlinePen, RightJamb, RightSpringing);
+    Select(BuildPen);
     d.Dot(F1, 2.5);
     d.Dots({FrontArchCentre, BackArchCentre}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {HighLeftBack, HighRightBack}, 2.5);
+    d.Dots(FoundPointPen, FoundPointBrush, {HighLeftBack, HighRightBack}, 2.5);
 }
 
 void BackArch() {
-    Select(ThickPen(White));
+    Select(WideErasePen);
     d.Line(BackLeftJamb, BackLeftJambTop);
     d.Line(BackLeftJambTop, BackTopAtRightJamb);
-    Select(ThinPen(White));
+    Select(ErasePen);
     d.Line(BackRightJamb, BackRightJambTop);
     d.Line(BackTopAtRightJamb, BackRightJambTop);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Line(BackLeftJamb, BackLeftSpringing);
     const Arch arch = TracedArch();
     scaled.Path(arch.backLeft.data(), ArchPoints);
@@ -1031,7 +1049,7 @@ void BackArch() {
     Select(HiddenPen);
     d.Line(BackRightJamb, BackRightSpringing);
     scaled.Path(arch.backRight.data(), ArchPoints - 1);
-    d.Dots(ThinPen(Red), ColorBrush(Red),
+    d.Dots(FoundPointPen, FoundPointBrush,
            {BackKey, BackLeftSpringing, BackRightSpringing, DiagonalLeftBack, DiagonalRightBack, LowLeftBack,
             LowRightBack, HighLeftBack, HighRightBack},
            2.5);
@@ -1066,7 +1084,7 @@ void OwnShadowsAgain() {
     Select(ThinPen(LightGrey));
     Select(OwnBrush);
     JambFace();
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     SoffitAndArches(TracedArch());
     d.Path({LeftSpringing, LeftJamb, BackLeftJamb, BackLeftSpringing});
 }
@@ -1080,7 +1098,7 @@ void ShadowsGiven() {
     Select(ThinPen(Black));
     d.Line(HorizonLeft, HorizonCut);
     d.Line(BaseLeft, BaseCut);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     d.Path({C5, LeftJamb, BackLeftJamb, BackFootAtRightJamb});
     d.Line(C3, RightJamb);
     d.Path({C3, C3Top, C4Top, C4, C3});
@@ -1089,8 +1107,8 @@ void ShadowsGiven() {
     d.Line(RightSpringing, RightJamb);
     d.Line(BackLeftJamb, BackLeftSpringing);
     Arches(TracedArch());
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Dot(P, 2.5);
     d.Dot(F1, 2.5);
     HorizonLabels();
@@ -1099,19 +1117,19 @@ void ShadowsGiven() {
 }
 
 void LightAndOwnShadow() {
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(OwnBrush);
     SideFace();
     Select(ThinPen(Black));
     d.LineAcross(Points[Right].y);
     d.LineAcross(Points[Base].y);
-    Select(ThinPen(DarkGreen));
+    Select(LinkPen);
     d.PathFrom(L1);
     d.PathTo(AtWindowEdge(d.Stored(L1), WindowEdge::Bottom));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dot(L1, 2.5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, LeftSpringing, C3, C3Top, C4, C4Top}, 2.5);
+    Marks({LeftJamb, LeftSpringing, C3, C3Top, C4, C4Top});
     d.Labels(18, Times, Italic,
              {{d.Stored(LeftJamb), -20, -25, "A"},
               {d.Stored(LeftSpringing), -18, -8, "A"},
@@ -1131,8 +1149,8 @@ void RayThroughFootOfB() {
     Select(ThickPen(Red));
     const Pt needle = 0.75 * d.Stored(L1) + 0.25 * d.Stored(C3);
     DrawCircleNeedle(needle.x, needle.y, 13, d.Slope(C3, L1), 0);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     d.Dot(C3, 2.5);
 }
 
@@ -1143,7 +1161,7 @@ void ShadowOfB() {
     Select(ThickPen(Red));
     const Pt needle = 0.6 * d.Stored(L) + 0.4 * d.Stored(C3Top);
     DrawCircleNeedle(needle.x, needle.y, 13, d.Slope(C3Top, L), 0);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Dots({Shadow1, C3Top}, 2.5);
     d.Labels(16, Times, Regular, {{Shadow1, 9, -4, "1*"}});
 }
@@ -1152,14 +1170,14 @@ void ShadowOfC() {
     Select(ThinPen(Red));
     d.Line(C4Top, Shadow2);
     d.Path({C4, Shadow2, Shadow1});
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Dots({Shadow1, Shadow2, C4Top, C4}, 2.5);
     d.Labels(16, Times, Regular, {{Shadow2, 5, -15, "2*"}});
 }
 
 void ShadowOfTopEdge() {
     d.Line(ThinPen(Red), Shadow2, Shadow2OnC4);
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Dot(Shadow2, 2.5);
 }
 
@@ -1167,14 +1185,14 @@ void ShadowOnGround() {
     Select(ThinPen(Grey));
     Select(CastBrush);
     GroundShadow();
-    d.Path(ThickPen(DarkBlue), {C3, C4, C4Top});
+    d.Path(OutlinePen, {C3, C4, C4Top});
     d.Line(ThinPen(Red), C4, Shadow2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C3, C4, C4Top, Shadow2, Shadow1}, 2.5);
+    Marks({C3, C4, C4Top, Shadow2, Shadow1});
 }
 
 void OwnShadowsOfNiche() {
     OwnShadowsAgain();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, LeftSpringing}, 2.5);
+    Marks({LeftJamb, LeftSpringing});
     HorizonOverNiche();
 }
 
@@ -1190,7 +1208,7 @@ void RayFigureOfA() {
 void ShadowOfA() {
     Select(ThinPen(Red));
     RayFigureOfA();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Shadow3, LeftJamb, LeftSpringing}, 2.5);
+    Marks({Shadow3, LeftJamb, LeftSpringing});
     Label3Star();
 }
 
@@ -1208,31 +1226,31 @@ constexpr RayFigure Figures[] = {
 };
 
 void ShadowOfLowPoint() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     RayFigureOfA();
     OwnShadowsAgain();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     d.Line(LeftJamb, RightJamb);
     Select(ThinPen(Red));
     Figures[0].Draw();
     HorizonOverNiche();
-    Select(ThinPen(DarkBlue));
+    Select(BuildPen);
     d.Dots({LeftJamb, LeftSpringing, LowShadow}, 2.5);
 }
 
 // The shadow of the next arch point: the figure before put out, the own
 // shadows painted again, the next figure.
 void NextFigure(int n, std::initializer_list<int> marks) {
-    Select(ThinPen(White));
+    Select(ErasePen);
     Figures[n - 1].Draw();
     Label3Star();
     OwnShadowsAgain();
     Select(ThinPen(Red));
     Figures[n].Draw();
     HorizonOverNiche();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     for (int i : marks) d.Dot(i, 2.5);
 }
 
@@ -1241,14 +1259,14 @@ void ShadowOfHighPoint() { NextFigure(2, {LeftJamb, LeftSpringing, DiagonalShado
 void ShadowOfKey() { NextFigure(3, {LeftJamb, LeftSpringing, HighShadow, KeyShadow}); }
 
 void ShadowCurveOnBackWall() {
-    Select(ThinPen(White));
+    Select(ErasePen);
     Figures[3].Draw();
     d.Line(LeftJamb, RightJamb);
     Label3Star();
     OwnShadowsAgain();
     HorizonOverNiche();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
+    Select(BuildPen);
+    Select(MarkBrush);
     scaled.Path(ShadowCurve(TracedArch()));
     d.Path({LeftJamb, ShadowFoot3, Shadow3});
     d.Path({C3, Shadow1, Shadow2, Shadow2OnC4});
@@ -1263,7 +1281,7 @@ void CastShadows() {
     FloorShadow();
     const Arch arch = TracedArch();
     scaled.Polygon(CastOutline(arch), PolygonOutline::NotDrawn);
-    Select(ThickPen(DarkBlue));
+    Select(OutlinePen);
     Select(OwnBrush);
     SideFace();
     JambFace();
@@ -1271,8 +1289,8 @@ void CastShadows() {
     d.Path({RightSpringing, RightJamb, C3});
     d.Line(BackLeftJamb, BackFootAtRightJamb);
     d.Path({C3Top, C5Top, C5, LeftJamb});
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
+    Select(BuildPen);
+    Select(FilledDotBrush);
     d.Dot(P, 2.5);
     Select(ThinPen(Black));
     d.Line(d.Stored(HorizonLeft), OnHorizon(C5));

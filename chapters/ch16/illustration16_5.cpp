@@ -43,6 +43,18 @@ const View scaled(DesignUnits, P, Projection::Plan);
 Pt InPlan(int i) { return ProjectionOf(P[i], Projection::Plan); }
 Pt InFront(int i) { return ProjectionOf(P[i], Projection::Front); }
 
+// The pens and brushes of this figure's own lines (the chapter's roles in
+// frame.h): the red dots of a ray pass and the shadow curve traced through
+// them, white to erase a pass, the grey of a cast shadow, the arc of m's
+// shadow on П2, and the axis where it runs under a filled shadow.
+constexpr Brush PassDotBrush = ColorBrush(Red), EraseBrush = ColorBrush(White), CastBrush = ColorBrush(LightGrey);
+constexpr Brush MarkBrush = ColorBrush(White);
+constexpr Pen TracePen = ThinPen(Red), ShadowArcPen = ThickPen(DarkBlue), AxisUnderShadowPen = ThickPen(LightGrey);
+// A point's mark: a white dot of radius MarkRadius ringed in the
+// construction pen.
+constexpr double MarkRadius = 2.5;
+void Marks(const View& view, std::initializer_list<int> points) { view.Dots(BuildPen, MarkBrush, points, MarkRadius); }
+
 // ------------------------------------------------------------------ labels
 // The centres' names, and where the names of the light sign's strokes and
 // of the circles' views stand (free places on the sheet), all of height
@@ -125,11 +137,11 @@ int PassOf(PassCircle circle) { return circle == PassCircle::B ? StepRepeat() : 
 // P' and P*1.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    plan.Line(ThinPen(DarkGreen), p.front, p.plan);
-    plan.Line(ThinPen(DarkGreen), p.foot, p.shadow);
-    plan.Line(ThinPen(Red), p.front, p.foot);
-    plan.Line(ThinPen(Red), p.plan, p.shadow);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {p.front, p.plan, p.shadow}, 2);
+    plan.Line(LinkPen, p.front, p.plan);
+    plan.Line(LinkPen, p.foot, p.shadow);
+    plan.Line(RayPen, p.front, p.foot);
+    plan.Line(RayPen, p.plan, p.shadow);
+    scaled.Dots(RayPen, PassDotBrush, {p.front, p.plan, p.shadow}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
@@ -139,13 +151,13 @@ void ErasePass(Pt centre, double planY, double theta) {
     plan.WhiteLine(p.plan, p.shadow);
     plan.WhiteLine(p.front, p.plan);
     plan.WhiteLine(p.foot, p.shadow);
-    scaled.Dots(ThinPen(White), ColorBrush(White), {p.front, p.plan}, 2);
+    scaled.Dots(ErasePen, EraseBrush, {p.front, p.plan}, 2);
 }
 
 // The light sign: its two strokes back from the tip.
 void LightSign() {
-    plan.Line(ThickPen(Red), SignTip, SignUpper);
-    plan.Line(ThickPen(Red), SignTip, SignLower);
+    plan.Line(SignPen, SignTip, SignUpper);
+    plan.Line(SignPen, SignTip, SignLower);
 }
 
 // The front name of C's shadow on П2 and its index.
@@ -155,24 +167,24 @@ IndexedNameAt CStarFrontName() { return {InFront(CStar), -4, -24, "C*", "2", 6, 
 // light sign and the marks on it, and the red dots of the shadow points of
 // the circle's passes so far.
 void MendAfterErase(PassCircle circle) {
-    plan.Line(ThinPen(Black), AxisLeft, AxisRight);
+    plan.Line(AxisPen, AxisLeft, AxisRight);
     LightSign();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar}, 2.5);
-    front.Dots({OStar}, 2.5);
+    Marks(plan, {CStar});
+    Marks(front, {OStar});
     const int first = circle == PassCircle::B ? 0 : 1;
     for (int i = first; i <= PassOf(circle); ++i)
-        scaled.Dots(ThinPen(Red), ColorBrush(Red), {plane_figure_shadow::PassShadowDot(circle, i)}, 2);
+        scaled.Dots(RayPen, PassDotBrush, {plane_figure_shadow::PassShadowDot(circle, i)}, 2);
 }
 
 void FirstCircleAndItsShadow() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     ConstructFigures12();
-    plan.Line(ThinPen(Black), AxisLeft, AxisRight);
-    front.Circle(ThickPen(DarkBlue), InFront(C), CircleRadius);
-    plan.Line(ThickPen(DarkBlue), ALeft, ARight);
+    plan.Line(AxisPen, AxisLeft, AxisRight);
+    front.Circle(OutlinePen, InFront(C), CircleRadius);
+    plan.Line(OutlinePen, ALeft, ARight);
     LightSign();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2.5);
-    plan.Dots({C}, 2.5);
+    Marks(front, {C});
+    Marks(plan, {C});
     SelectTextColour(BlackText);
     plan.Labels(NameHeight, Times, Italic, {{SignFrontNameAt, 0, 0, "s''"}, {SignPlanNameAt, 0, 0, "s'"}});
     LabelsInViews(NameHeight, Times, Italic, CNames);
@@ -181,36 +193,36 @@ void FirstCircleAndItsShadow() {
 }
 
 void RaysOfFirstCentre() {
-    plan.Line(ThinPen(Red), C, CStar);
-    front.Line(ThinPen(Red), C, CStar);
-    LineBetweenViews(ThinPen(DarkGreen), front, CStar, plan, CStar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2.5);
-    plan.Dots({C, CStar}, 2.5);
-    front.Dots({CStar}, 2.5);
+    plan.Line(RayPen, C, CStar);
+    front.Line(RayPen, C, CStar);
+    LineBetweenViews(LinkPen, front, CStar, plan, CStar);
+    Marks(front, {C});
+    Marks(plan, {C, CStar});
+    Marks(front, {CStar});
     plan.IndexedNames(18, 13, {{InPlan(CStar), -4, 4, "C*", "1", 6, 14}, CStarFrontName()});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void EqualCircleOnP2() {
-    Select(ThinPen(Black));
-    Select(ColorBrush(LightGrey));
+    Select(AxisPen);
+    Select(CastBrush);
     front.FilledEllipse(InFront(CStar), CircleRadius, CircleRadius);
-    front.Line(ThinPen(Red), C, CStar);
-    LineBetweenViews(ThinPen(DarkGreen), front, CStar, plan, CStar);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CStar}, 2.5);
-    front.Dots({CStar, C}, 2.5);
+    front.Line(RayPen, C, CStar);
+    LineBetweenViews(LinkPen, front, CStar, plan, CStar);
+    Marks(plan, {CStar});
+    Marks(front, {CStar, C});
     front.IndexedNames(18, 13, {CStarFrontName()});
 }
 
 void CircleB() {
-    front.Circle(ThickPen(DarkBlue), InFront(O), CircleRadius);
-    plan.Line(ThickPen(DarkBlue), BLeft, BRight);
+    front.Circle(OutlinePen, InFront(O), CircleRadius);
+    plan.Line(OutlinePen, BLeft, BRight);
 }
 
 void SecondCircle() {
     CircleB();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
-    plan.Dots({O}, 2.5);
+    Marks(front, {O});
+    Marks(plan, {O});
     LabelsInViews(NameHeight, Times, Italic, ONames);
     plan.Labels(NameHeight, Times, Italic, {{BFrontNameAt, 0, 0, "b''"}, {BPlanNameAt, 0, 0, "b'"}});
     Text16_5Page2();
@@ -218,13 +230,13 @@ void SecondCircle() {
 
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
-    front.Line(ThinPen(Red), O, OStar);
-    plan.Line(ThinPen(Red), O, OStar);
-    LineBetweenViews(ThinPen(DarkGreen), plan, OStar, front, OStar);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
-    plan.Dots({O}, 2.5);
-    front.Dots({OStar}, 2.5);
-    plan.Dots({OStar}, 2.5);
+    front.Line(RayPen, O, OStar);
+    plan.Line(RayPen, O, OStar);
+    LineBetweenViews(LinkPen, plan, OStar, front, OStar);
+    Marks(front, {O});
+    Marks(plan, {O});
+    Marks(front, {OStar});
+    Marks(plan, {OStar});
     plan.IndexedNames(18, 13, {{InFront(OStar), -4, -24, "O*", "2", 7, -14}, {InPlan(OStar), -5, 4, "O*", "1", 6, 14}});
 }
 
@@ -238,7 +250,7 @@ void RayPassOfSecondCircle() { DrawPass(InFront(O), P[O].y, SecondCircleAngle(Pa
 void RayPassErased() {
     ErasePass(InFront(O), P[O].y, SecondCircleAngle(PassOf(PassCircle::B)));
     CircleB();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
+    Marks(plan, {O});
     MendAfterErase(PassCircle::B);
     CentreRaysO();
 }
@@ -271,26 +283,26 @@ std::array<Pt, ArcPoints + 1> CurveShadow() {
 }
 
 void EllipseOnP1() {
-    Select(ThinPen(Red));
+    Select(TracePen);
     plan.Path(EllipseShadow());
 }
 
 void EllipseFilled() {
     WhiteRect(385, 355, 535, 485);
-    Select(ThinPen(Black));
-    Select(ColorBrush(LightGrey));
+    Select(AxisPen);
+    Select(CastBrush);
     const std::array<Pt, EllipsePoints> shadow = EllipseShadow();
     plan.Polygon(shadow, PolygonOutline::NotDrawn);
     plan.Path(shadow);
     CentreRaysO();
 }
 
-void CircleM() { front.Circle(ThickPen(DarkBlue), InFront(S), CircleRadius); }
+void CircleM() { front.Circle(OutlinePen, InFront(S), CircleRadius); }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
-// counterclockwise over the top to 1*, in ThickPen(DarkBlue).
+// counterclockwise over the top to 1*, in ShadowArcPen.
 void ShadowArc() {
-    Select(ThickPen(DarkBlue));
+    Select(ShadowArcPen);
     front.Arc(InFront(SStar), CircleRadius, CircleRadius, InFront(Star2), InFront(Star1));
 }
 
@@ -299,18 +311,18 @@ void BreakNumbers() { plan.Labels(NumberHeight, Times, Regular, BreakNames); }
 void ThirdCircle() {
     ConstructFigure3();
     CircleM();
-    plan.Line(ThickPen(DarkBlue), MLeft, MRight);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
-    plan.Dots({S}, 2.5);
+    plan.Line(OutlinePen, MLeft, MRight);
+    Marks(front, {S});
+    Marks(plan, {S});
     LabelsInViews(NameHeight, Times, Italic, SNames);
     plan.Labels(NameHeight, Times, Italic, {{MFrontNameAt, 0, 0, "m''"}, {MPlanNameAt, 0, 0, "m'"}});
     Text16_5Page3();
 }
 
 void CentreRaysS() {
-    plan.Line(ThinPen(Red), S, SStar);
-    front.Line(ThinPen(Red), S, SStar);
-    LineBetweenViews(ThinPen(DarkGreen), front, SStar, plan, SStar);
+    plan.Line(RayPen, S, SStar);
+    front.Line(RayPen, S, SStar);
+    LineBetweenViews(LinkPen, front, SStar, plan, SStar);
 }
 
 void CentreNamesS() {
@@ -319,26 +331,26 @@ void CentreNamesS() {
 
 void RaysOfThirdCentre() {
     CentreRaysS();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
-    plan.Dots({S, SStar}, 2.5);
-    front.Dots({SStar}, 2.5);
+    Marks(front, {S});
+    Marks(plan, {S, SStar});
+    Marks(front, {SStar});
     CentreNamesS();
 }
 
 void ShadowArcOnP2() {
     ShadowArc();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2}, 2.5);
+    Marks(plan, {Star1, Star2});
     BreakNumbers();
 }
 
-// The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen(DarkBlue).
-void Chord12() { front.Line(ThinPen(DarkBlue), P1f, P2f); }
+// The chord 1''-2'' whose ends cast their shadows on the axis, in the construction pen.
+void Chord12() { front.Line(BuildPen, P1f, P2f); }
 
 void ChordOfBreakPoints() {
     Chord12();
-    front.Line(ThinPen(Red), Star1, P1f);
-    front.Line(ThinPen(Red), Star2, P2f);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
+    front.Line(RayPen, Star1, P1f);
+    front.Line(RayPen, Star2, P2f);
+    Marks(front, {P1f, P2f, Star1, Star2});
     front.Labels(NumberHeight, Times, Regular, ChordEndNames);
 }
 
@@ -350,10 +362,10 @@ void ChordRaysWiped() {
     CircleM();
     ShadowArc();
     Chord12();
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
+    Marks(front, {P1f, P2f, Star1, Star2});
     BreakNumbers();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
+    Select(RayPen);
+    Select(PassDotBrush);
 }
 
 void RayPassOfThirdCircle() { DrawPass(InFront(S), P[S].y, ThirdCircleAngle(PassOf(PassCircle::M))); }
@@ -368,12 +380,12 @@ void ThirdPassErased() {
     CentreNamesS();
     CircleM();
     ShadowArc();
-    plan.Line(ThickPen(DarkBlue), MLeft, MRight);
+    plan.Line(OutlinePen, MLeft, MRight);
     Chord12();
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
-    front.Dots({P2f, P1f, Star1, Star2, S}, 2.5);
-    plan.Dots({SStar}, 2.5);
-    front.Dots({SStar}, 2.5);
+    Marks(plan, {S});
+    Marks(front, {P2f, P1f, Star1, Star2, S});
+    Marks(plan, {SStar});
+    Marks(front, {SStar});
     BreakNumbers();
 }
 
@@ -382,18 +394,17 @@ void ThirdPassErased() {
 void CurveOnP1() {
     ShadowArc();
     plan.Path(CurveShadow());
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
+    Marks(front, {Star1, Star2, P1f, P2f});
     BreakNumbers();
 }
 
 void BrokenShadowFilled() {
     WhiteRect(P[Star1].x - 12, P[SStar].z - CircleRadius - 2, P[Star2].x + 5, Axis + CircleRadius - 5);
-    front.Line(P1f, P2f);
-    front.Dot(P1f, 2.5);
-    front.Dot(P2f, 2.5);
+    front.Line(ErasePen, P1f, P2f);
+    front.Dots(ErasePen, EraseBrush, {P1f, P2f}, MarkRadius);
     CircleM();
-    Select(ThinPen(Black));
-    Select(ColorBrush(LightGrey));
+    Select(AxisPen);
+    Select(CastBrush);
     front.Chord(InFront(SStar), CircleRadius, CircleRadius, InFront(Star2), InFront(Star1));
     const std::array<Pt, ArcPoints + 1> shadow = CurveShadow();
     plan.Polygon(shadow, PolygonOutline::NotDrawn);
@@ -401,15 +412,15 @@ void BrokenShadowFilled() {
     plan.Line(AxisLeft, Star1);
     plan.Line(AxisRight, Star2);
     CentreRaysS();
-    plan.Line(ThickPen(LightGrey), Star1, Star2);
-    plan.Line(ThinPen(Black), AxisLeft, AxisRight);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2.5);
-    plan.Dots({S}, 2.5);
-    front.Dots({SStar}, 2.5);
-    plan.Dots({SStar, Star1, Star2}, 2.5);
-    front.Dots({P1f, P2f}, 2.5);
-    plan.Dots({CStar}, 2.5);
-    front.Dots({OStar}, 2.5);
+    plan.Line(AxisUnderShadowPen, Star1, Star2);
+    plan.Line(AxisPen, AxisLeft, AxisRight);
+    Marks(front, {S});
+    Marks(plan, {S});
+    Marks(front, {SStar});
+    Marks(plan, {SStar, Star1, Star2});
+    Marks(front, {P1f, P2f});
+    Marks(plan, {CStar});
+    Marks(front, {OStar});
     CentreNamesS();
     BreakNumbers();
 }

@@ -19,6 +19,9 @@ namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
+// A point's mark: a white dot ringed in BuildPen, of radius MarkRadius.
+constexpr double MarkRadius = 2.5;
+constexpr Brush MarkBrush = ColorBrush(White);
 
 // The axis X and the light sign, set by each scene that clears the screen
 // (the cylinder stands beside the right cone, on its axis): AxisLeft the
@@ -151,7 +154,7 @@ void GivenObliqueCone() {
     BaseArc(false, KRimSecond, KRimFirst);
     d.Line(LinkPen, {K2(), 0, 0}, {K2(), 0, 20});
     d.Line({KApex, 0, 0}, {KApex, 0, -20});
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(KApex), K2()}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {d.Stored(KApex), K2()}, MarkRadius);
     SignLabels();
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K2(), -30, -8, "K''"}, {d.Stored(KApex), -6, 4, "K'"}});
@@ -161,7 +164,7 @@ void ImaginaryShadowOfK() {
     d.Line(RayPen, K2(), AxisBelow(KShadowImaginary));
     d.Line(KApex, KShadowImaginary);
     d.Line(LinkPen, d.Stored(KShadowImaginary), AxisBelow(KShadowImaginary));
-    d.Dots(BuildPen, ColorBrush(White), {AxisBelow(KShadowImaginary), d.Stored(KShadowImaginary)}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {AxisBelow(KShadowImaginary), d.Stored(KShadowImaginary)}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
              {{d.Stored(KShadowImaginary), -10, -24, "(K*)"}, {AxisBelow(KShadowImaginary), -6, 4, "(K*)"}});
@@ -176,13 +179,13 @@ void TangentNumbers() {
 void TangentsFromShadowOfK() {
     d.Line(BuildPen, KShadowImaginary, KTangent1);
     d.Line(KShadowImaginary, KTangent2);
-    d.Dots(BuildPen, ColorBrush(White), {{KShadowImaginary, 0, 0}, {KTangent1, 0, 0}, Tangent2Mark}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {{KShadowImaginary, 0, 0}, {KTangent1, 0, 0}, Tangent2Mark}, MarkRadius);
     TangentNumbers();
 }
 void ShadowOfKOnFrontalPlane() {
     d.Path(LinkPen, {d.Stored(KShadowImaginary), d.Stored(KShadowFront), AxisBelow(KShadowFront)});
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(KShadowImaginary), d.Stored(KShadowFront), AxisBelow(KShadowFront)},
-           2.5);
+    d.Dots(BuildPen, MarkBrush, {d.Stored(KShadowImaginary), d.Stored(KShadowFront), AxisBelow(KShadowFront)},
+           MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{d.Stored(KShadowFront), -6, -24, "K*"}, {AxisBelow(KShadowFront), -6, 4, "K*"}});
     SelectTextColour(BlackText);
@@ -191,7 +194,7 @@ void ShadowOfKOnFrontalPlane() {
 void ObliqueConeShadowBreaks() {
     d.Line(BuildPen, KBreak4, KShadowFront);
     d.Line(KBreak3, KShadowFront);
-    d.Dots(BuildPen, ColorBrush(White), {KBreak4, KBreak3, KShadowFront}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {KBreak4, KBreak3, KShadowFront}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{AxisBelow(KBreak4), -4, -19, "4"}, {AxisBelow(KBreak3), -2, 4, "3"}});
 }
@@ -201,7 +204,7 @@ void ObliqueConeCastShadow() {
     d.Polygon({KTangent1, KBreak3, KShadowFront, KBreak4, KTangent2});
     d.Line(given.Stored(AxisLeft), Pt{600, Given[AxisLeft].y});
     Select(ErasePen);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.FilledEllipse(d.Stored(KBaseCentre), Radius, Radius, BoxCut::AtDesignSums);
     d.Polygon({KRimFirst, KRimSecond, KApex});
     Cone1Outline();
@@ -209,7 +212,7 @@ void ObliqueConeCastShadow() {
     BaseArc(false, KRimSecond, KRimFirst);
     d.Line(KTangent1, KHiddenEnd);
     d.Line(BuildPen, KTangent2, KShadowImaginary);
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {{KTangent1, 0, 0},
             Tangent2Mark,
             {KBreak4, 0, 0},
@@ -219,13 +222,13 @@ void ObliqueConeCastShadow() {
             {KShadowImaginary, 0, 0},
             {AxisBelow(KShadowFront), 0, 0},
             {KApex, 0, 0}},
-           2.5);
+           MarkRadius);
     TangentNumbers();
 }
 void ObliqueConeContourGenerators() {
     d.Line(BuildPen, KTangent2, KApex);
     d.Line(HiddenPen, KTangent1, KApex);
-    d.Dots(BuildPen, ColorBrush(White), {{KApex, 0, 0}, {KTangent1, 0, 0}, Tangent2Mark}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {{KApex, 0, 0}, {KTangent1, 0, 0}, Tangent2Mark}, MarkRadius);
 }
 void ObliqueConeOwnShadowInPlan() {
     Select(OwnEdgePen);
@@ -238,23 +241,23 @@ void ObliqueConeOwnShadowInPlan() {
     Select(OutlinePen);
     BaseArc(false, KRimFirst, KRimSecond);
     d.Line(KRimFirst, KApex);
-    d.Dots(BuildPen, ColorBrush(White), {{KApex, 0, 0}, {KTangent1, 0, 0}, Tangent2Mark}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {{KApex, 0, 0}, {KTangent1, 0, 0}, Tangent2Mark}, MarkRadius);
 }
 void ObliqueConeContoursInFront() {
     d.Line(LinkPen, d.Stored(KTangent2), AxisBelow(KTangent2));
     d.Line(d.Stored(KTangent1), AxisBelow(KTangent1));
     d.Line(BuildPen, AxisBelow(KTangent1), K2());
     d.Line(HiddenPen, AxisBelow(KTangent2), K2());
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {{KTangent1, 0, 0}, Tangent2Mark, {K2(), 0, 0}, {AxisBelow(KTangent2), 0, 0}, {AxisBelow(KTangent1), 0, 0}},
-           2.5);
+           MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{AxisBelow(KTangent1), -16, 3, "1''"}, {AxisBelow(KTangent2), -16, 3, "2''"}});
 }
 void ObliqueConeOwnShadowInFront() {
     d.Polygon(OwnEdgePen, OwnBrush, {AxisBelow(KTangent1), K2(), AxisBelow(KBaseRight)});
     d.Path(OutlinePen, {K2(), AxisBelow(KBaseRight), AxisBelow(KTangent1)});
-    d.Dots(BuildPen, ColorBrush(White), {AxisBelow(KTangent1), K2()}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {AxisBelow(KTangent1), K2()}, MarkRadius);
 }
 
 
@@ -332,7 +335,7 @@ void GivenRightCone() {
     d.Path({AxisBelow(SBaseLeft), ConeApexFront(), AxisBelow(SBaseRight), AxisBelow(SBaseLeft)});
     d.Line(CentrePen, Pt{P[SCentre].x, Given[AxisLeft].y + 5}, Pt{P[SCentre].x, P[SBaseLeft].y - 10});
     PlanCentreLines2();
-    d.Dots(BuildPen, ColorBrush(White), {ConeApexFront(), d.Stored(SCentre)}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {ConeApexFront(), d.Stored(SCentre)}, MarkRadius);
     SignLabels();
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{d.Stored(SCentre), -16, 3, "S'"}, {ConeApexFront(), -24, -8, "S''"}});
@@ -342,8 +345,8 @@ void ImaginaryShadowOfS() {
     d.Line(RayPen, SCentre, SShadowImaginary);
     d.Line(ConeApexFront(), AxisBelow(SShadowImaginary));
     d.Line(LinkPen, AxisBelow(SShadowImaginary), d.Stored(SShadowImaginary));
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(SShadowImaginary), AxisBelow(SShadowImaginary), d.Stored(SCentre)},
-           2.5);
+    d.Dots(BuildPen, MarkBrush, {d.Stored(SShadowImaginary), AxisBelow(SShadowImaginary), d.Stored(SCentre)},
+           MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
              {{d.Stored(SShadowImaginary), -10, -24, "(S*)"}, {AxisBelow(SShadowImaginary), -6, 4, "(S*)"}});
@@ -354,13 +357,13 @@ void ImaginaryShadowOfS() {
 void TangentsFromShadowOfS() {
     d.Line(BuildPen, STangent2, SShadowImaginary);
     d.Line(STangent1, SShadowImaginary);
-    d.Dots(BuildPen, ColorBrush(White), {STangent2, STangent1}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {STangent2, STangent1}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{STangent2, 7, -4, "2'"}, {STangent1, -16, -11, "1'"}});
 }
 void ShadowOfSOnFrontalPlane() {
     d.Line(LinkPen, SShadowImaginary, SShadowFront);
-    d.Dots(BuildPen, ColorBrush(White), {SShadowImaginary, SShadowFront}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {SShadowImaginary, SShadowFront}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{SShadowFront, -5, -24, "S*"}});
     SelectTextColour(BlackText);
@@ -369,14 +372,14 @@ void ShadowOfSOnFrontalPlane() {
 // RightConeShadowBreaks and RightConeShadowEdges draw in the construction
 // pen and the white brush that ShadowOfSOnFrontalPlane's marks left.
 void RightConeShadowBreaks() {
-    d.Dots({SBreak4, SBreak3}, 2.5);
+    d.Dots({SBreak4, SBreak3}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{AxisBelow(SBreak4), 0, 3, "4"}, {AxisBelow(SBreak3), -7, -18, "3"}});
 }
 void RightConeShadowEdges() {
     d.Line(SBreak4, SShadowFront);
     d.Line(SBreak3, SShadowFront);
-    d.Dots({SBreak4, SBreak3, SShadowFront}, 2.5);
+    d.Dots({SBreak4, SBreak3, SShadowFront}, MarkRadius);
 }
 void RightConeCastShadow() {
     Select(AxisPen);
@@ -384,22 +387,22 @@ void RightConeCastShadow() {
     d.Polygon({STangent1, SBreak3, SShadowFront, SBreak4, STangent2});
     d.Line(given.Stored(AxisLeft), Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.FilledEllipse(d.Stored(SCentre), Radius, Radius, BoxCut::AtDesignSums);
     PlanCentreLines2();
     d.Line(RayPen, SCentre, SShadowImaginary);
     d.Line(BuildPen, SShadowImaginary, SBreak3);
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {d.Stored(SBreak4), d.Stored(SBreak3), d.Stored(SShadowFront), d.Stored(SShadowImaginary),
             AxisBelow(SShadowImaginary), d.Stored(STangent2), d.Stored(STangent1), d.Stored(SCentre)},
-           2.5);
+           MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{SCentre, -16, 3, "S'"}});
 }
 void RightConeContourGenerators() {
     d.Line(BuildPen, STangent2, SCentre);
     d.Line(STangent1, SCentre);
-    d.Dots(BuildPen, ColorBrush(White), {STangent2, STangent1, SCentre}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {STangent2, STangent1, SCentre}, MarkRadius);
 }
 void RightConeOwnShadowInPlan() {
     Select(OwnEdgePen);
@@ -407,25 +410,25 @@ void RightConeOwnShadowInPlan() {
     d.Pie(d.Stored(SCentre), Radius, d.Stored(STangent2), d.Stored(STangent1), BoxCut::AtDesignSums);
     d.Line(RayPen, SCentre, SShadowImaginary);
     PlanCentreLines2();
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     BaseOutline2();
-    d.Dots(BuildPen, ColorBrush(White), {STangent2, STangent1, SCentre, SShadowImaginary}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {STangent2, STangent1, SCentre, SShadowImaginary}, MarkRadius);
 }
 void RightConeContoursInFront() {
     d.Line(LinkPen, d.Stored(STangent2), AxisBelow(STangent2));
     d.Line(d.Stored(STangent1), AxisBelow(STangent1));
     d.Line(HiddenPen, AxisBelow(STangent1), ConeApexFront());
     d.Line(BuildPen, AxisBelow(STangent2), ConeApexFront());
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {d.Stored(STangent2), d.Stored(STangent1), AxisBelow(STangent2), AxisBelow(STangent1), ConeApexFront()},
-           2.5);
+           MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{AxisBelow(STangent2), -16, 3, "2''"}, {AxisBelow(STangent1), -16, 3, "1''"}});
 }
 void RightConeOwnShadowInFront() {
     d.Polygon(OwnEdgePen, OwnBrush, {AxisBelow(STangent2), ConeApexFront(), AxisBelow(SBaseRight)});
     d.Path(OutlinePen, {ConeApexFront(), AxisBelow(SBaseRight), AxisBelow(STangent2)});
-    d.Dots(BuildPen, ColorBrush(White), {ConeApexFront(), AxisBelow(STangent2)}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {ConeApexFront(), AxisBelow(STangent2)}, MarkRadius);
 }
 
 
@@ -514,10 +517,10 @@ void CylinderCentreLines() {
     d.Line(Pt{P[CCentre].x, P[CCentre].y + Radius + 5}, Pt{P[CCentre].x, P[CCentre].y - Radius - 5});
 }
 void GeneratorMarks() {
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {AxisBelow(CTangentE), AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB),
             d.Stored(CTangentE), d.Stored(CTangentB)},
-           2.5);
+           MarkRadius);
 }
 void CylinderLabels() {
     SelectTextColour(BlackText);
@@ -548,7 +551,7 @@ void GivenCylinder() {
     ComputeCylinder();
     CylinderViews();
     CylinderCentreLines();
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(CCentre), TopCentreFront()}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {d.Stored(CCentre), TopCentreFront()}, MarkRadius);
     CylinderLabels();
     WhiteToRightEdge(0, 0, 100);
     Text16_7Page3();
@@ -574,8 +577,8 @@ void TopCentreLabels() {
 }
 void ImaginaryTopCircleShadow() {
     TopCircleShadow();
-    d.Dots(BuildPen, ColorBrush(White),
-           {d.Stored(CCentre), TopCentreFront(), AxisBelow(CShadowImaginary), d.Stored(CShadowImaginary)}, 2.5);
+    d.Dots(BuildPen, MarkBrush,
+           {d.Stored(CCentre), TopCentreFront(), AxisBelow(CShadowImaginary), d.Stored(CShadowImaginary)}, MarkRadius);
     TopCentreLabels();
 }
 void ParallelTangents() {
@@ -584,7 +587,7 @@ void ParallelTangents() {
 }
 void RayTangentsToTopCircle() {
     ParallelTangents();
-    d.Dots(BuildPen, ColorBrush(White), {CTangentE, CTangentB}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {CTangentE, CTangentB}, MarkRadius);
     TangentLabels();
 }
 void CylinderGenerators() {
@@ -601,7 +604,7 @@ void CylinderContourGenerators() {
 void ShadowOfDOnFrontalPlane() {
     d.Line(RayPen, TopLevelAt(CTangentB), d.Stored(DStar));
     d.Line(LinkPen, AxisBelow(DStar), d.Stored(DStar));
-    d.Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), AxisBelow(DStar), d.Stored(DStar)}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {AxisBelow(CTangentB), AxisBelow(DStar), d.Stored(DStar)}, MarkRadius);
     DStarLabels();
 }
 
@@ -625,7 +628,7 @@ void PointConstruction(bool erase) {
     scaled.Line(front, Pt{plan.x, P[CLeft].y + 20});
     scaled.Line(foot, shadow);
     Select(erase ? ErasePen : RayPen);
-    Select(erase ? ColorBrush(White) : ColorBrush(Red));
+    Select(erase ? MarkBrush : ColorBrush(Red));
     scaled.Line(plan, foot);
     scaled.Line(front, shadow);
     scaled.Dots({plan, front}, 2);
@@ -648,10 +651,10 @@ void TopPointShadowKept() {
     for (int pass = 0; pass <= StepRepeat(); ++pass) scaled.Dots({FrontShadow(TopPoint(PassAngle(pass)))}, 2);
     CylinderViews();
     d.Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {AxisBelow(CTangentE), AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB),
             d.Stored(CTangentE), d.Stored(CTangentB), TopCentreFront(), AxisBelow(DStar), d.Stored(DStar)},
-           2.5);
+           MarkRadius);
     TopCentreLabels();
     DStarLabels();
     GeneratorLabels();
@@ -687,7 +690,7 @@ CastOutlinePoints CastOutline() {
 void TopCircleShadowOnFrontalPlane() {
     Select(BuildPen);
     scaled.Path(CastOutline().data(), ShadowArcPoints);
-    d.Dots(BuildPen, ColorBrush(White), {d.Stored(DStar), TopCentreFront()}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {d.Stored(DStar), TopCentreFront()}, MarkRadius);
 }
 void CylinderCastShadow() {
     scaled.WhiteBox({Pt{P[CLeft].x - 10, P[CLeft].y - 20}, 0, 0}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
@@ -698,7 +701,7 @@ void CylinderCastShadow() {
     scaled.Path(outline);
     d.Line(Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.FilledEllipse(d.Stored(CCentre), Radius, Radius, BoxCut::AtDesignSums);
     d.Path({AxisBelow(CLeft), TopLevelAt(CLeft), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CLeft)});
     CylinderCentreLines();
@@ -706,17 +709,17 @@ void CylinderCastShadow() {
     d.Line(RayPen, TopLevelAt(CTangentB), d.Stored(DStar));
     d.Line(LinkPen, d.Stored(CTangentE), AxisBelow(CTangentE));
     d.Line(d.Stored(CTangentB), AxisBelow(CTangentB));
-    Select(ColorBrush(White));
+    Select(MarkBrush);
     d.Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
     // The break of the outline under D*, scaled: its foot on the axis as
     // drawn.
     const Pt breakTop{P[DStar].x + BreakRightOfDStar, P[DStar].y};
-    d.Dots(BuildPen, ColorBrush(White),
+    d.Dots(BuildPen, MarkBrush,
            {d.Stored(CCentre), TopCentreFront(), d.Stored(CTangentE), d.Stored(CTangentB), AxisBelow(CTangentE),
             AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB)},
-           2.5);
-    scaled.Dots({Pt{breakTop.x, Given[AxisLeft].y}}, 2.5, MarkOnCurve::Level);
-    scaled.Dots({breakTop}, 2.5);
+           MarkRadius);
+    scaled.Dots({Pt{breakTop.x, Given[AxisLeft].y}}, MarkRadius, MarkOnCurve::Level);
+    scaled.Dots({breakTop}, MarkRadius);
     CylinderLabels();
     DStarLabels();
     GeneratorLabels();
@@ -727,7 +730,7 @@ void CylinderOwnShadow() {
               {AxisBelow(CTangentB), TopLevelAt(CTangentB), TopLevelAt(CRight), AxisBelow(CRight)});
     d.Path(OutlinePen, {TopLevelAt(CTangentB), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CTangentB)});
     d.Line(RayPen, TopLevelAt(CTangentB), d.Stored(DStar));
-    d.Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), TopLevelAt(CTangentB), d.Stored(DStar)}, 2.5);
+    d.Dots(BuildPen, MarkBrush, {AxisBelow(CTangentB), TopLevelAt(CTangentB), d.Stored(DStar)}, MarkRadius);
 }
 
 
