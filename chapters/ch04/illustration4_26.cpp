@@ -57,8 +57,8 @@ enum : int {
     PerpendicularEndA,
     PerpendicularEndB,
     PerpendicularEndC,
-    SignFootInPlan,
-    SignFootInFront,
+    SignFootOnHorizontal,
+    SignFootOnFrontal,
     PointCount
 };
 PointTable<PointCount> P;
@@ -146,8 +146,8 @@ void Construct() {
         plan.PointAt(TicksToImage[k], image, Feet[k], TickShareToFoot[k]);
         plan.Set(PerpendicularEnds[k], Meet(plan.Stored(LineBStart), parallelsPlan, plan.Stored(v), -1 / h));
     }
-    plan.Set(SignFootInPlan, Meet(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h));
-    front.Set(SignFootInFront, Meet(front.Stored(LineAEnd), f, front.Stored(C), -1 / f));
+    plan.Set(SignFootOnHorizontal, Meet(plan.Stored(LineBEnd), h, plan.Stored(A), -1 / h));
+    front.Set(SignFootOnFrontal, Meet(front.Stored(LineAEnd), f, front.Stored(C), -1 / f));
 }
 
 // ------------------------------------------------------------------- steps
@@ -340,15 +340,15 @@ void PerpendicularsOnPlan() {
     const double h = SlopeH();
     for (int k = 0; k < VertexCount; ++k) plan.Line(PerpendicularPen, Vertices[k], PerpendicularEnds[k]);
     // The small sign at the foot: size 9, its dot of radius 1.
-    plan.RightAngleSign(CornersAlong(plan.Stored(SignFootInPlan), {h, 1}, {-1 / h, -1}, 9, {.dotDx = 1, .dotDy = 1}),
-                        1);
+    plan.RightAngleSign(
+        CornersAlong(plan.Stored(SignFootOnHorizontal), {h, 1}, {-1 / h, -1}, 9, {.dotDx = 1, .dotDy = 1}), 1);
 }
 
 void PerpendicularsOnFrontal() {
     for (int k = 0; k < VertexCount; ++k) front.Line(PerpendicularPen, Vertices[k], CutsOnA[k]);
     const double f = SlopeF();
     // The small sign at the foot, its corner moved by (1, -1).
-    front.RightAngleSign(CornersAlong(front.Stored(SignFootInFront), {f, 1}, {-1 / f, -1}, 9,
+    front.RightAngleSign(CornersAlong(front.Stored(SignFootOnFrontal), {f, 1}, {-1 / f, -1}, 9,
                                       {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
                          1);
 }

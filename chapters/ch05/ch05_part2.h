@@ -62,7 +62,7 @@ namespace line_to_plane_inclination {
 // clang-format off
 enum : int {
     A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, HFrontEnd,
-    FPlanEnd, FootOnH, FootOnF, PointCount
+    FPlanEnd, FootOnHorizontal, FootOnFrontal, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;
@@ -101,7 +101,7 @@ namespace angle_between_traced_planes {
 // clang-format off
 enum : int {
     SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, NFrontTip, NPlanTip, MFrontTip, MPlanTip, N, M,
-    O, YLegEnd, LTurned, AngleSideEnd, NFootFront, NFootPlan, MFootFront, MFootPlan, PointCount
+    O, YLegEnd, LTurned, AngleSideEnd, NFootOnF0, NFootOnH0, MFootOnF0, MFootOnH0, PointCount
 };
 // clang-format on
 extern PointTable<PointCount> P;

@@ -99,8 +99,8 @@ void Construct() {
     plan.PointAlong(AngleSideEnd, MTurned, -1 / plan.Slope(MTurned, L), AngleSide, SmallerX);
     front.Set(HFrontEnd, Pt{P[One].x - HFrontBeforeOne, P[C].z});
     plan.Set(FPlanEnd, Pt{P[Two].x + FPlanPastTwo, P[A].y});
-    plan.Set(FootOnH, Meet(plan.Stored(C), slopeH, plan.Stored(M), -1 / slopeH));
-    front.Set(FootOnF, Meet(front.Stored(A), slopeF, front.Stored(M), -1 / slopeF));
+    plan.Set(FootOnHorizontal, Meet(plan.Stored(C), slopeH, plan.Stored(M), -1 / slopeH));
+    front.Set(FootOnFrontal, Meet(front.Stored(A), slopeF, front.Stored(M), -1 / slopeF));
 }
 
 void BoxTriangles() {
@@ -265,7 +265,8 @@ void PerpendicularInPlan() {
     plan.Line(PerpendicularPen, M, PerpPlanEnd);
     OpenPoint(plan, M);
     OpenPoint(front, M);
-    plan.RightAngleSign(SignAtFoot(plan.Stored(FootOnH), SlopeH(), {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
+    plan.RightAngleSign(SignAtFoot(plan.Stored(FootOnHorizontal), SlopeH(), {LargerX, SmallerX, SmallerX}, DotLower),
+                        SignDotR);
     plan.Labels(NameHeight, Times, Italic, NameOfPerpendicularInPlan);
     plan.Labels(NameHeight, Times, Italic, NameOfMInPlan);
     front.Labels(NameHeight, Times, Italic, NameOfMInFront);
@@ -289,7 +290,7 @@ void FrontalOfABC() {
 void PerpendicularInFront() {
     front.Line(PerpendicularPen, M, PerpFrontEnd);
     OpenPoint(front, M);
-    front.RightAngleSign(SignAtFoot(front.Stored(FootOnF), SlopeF(), {LargerX, LargerX, LargerX}, DotAtMiddle),
+    front.RightAngleSign(SignAtFoot(front.Stored(FootOnFrontal), SlopeF(), {LargerX, LargerX, LargerX}, DotAtMiddle),
                          SignDotR);
     front.Labels(NameHeight, Times, Italic, NameOfPerpendicularInFront);
 }

@@ -97,10 +97,10 @@ void Construct() {
     front.PointAlong(YLegEnd, L, slopeMN, P[N].y - P[L].y, LargerX);
     front.PointAlong(LTurned, O, -1 / slopeMN, RadiusL(), SmallerX);
     front.PointAlong(AngleSideEnd, LTurned, front.Slope(LTurned, N), AngleSide, SmallerX);
-    front.Set(NFootFront, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S));
-    plan.Set(NFootPlan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S));
-    front.Set(MFootFront, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W));
-    plan.Set(MFootPlan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W));
+    front.Set(NFootOnF0, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), slopeF0S));
+    plan.Set(NFootOnH0, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), slopeH0S));
+    front.Set(MFootOnF0, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), slopeF0W));
+    plan.Set(MFootOnH0, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), slopeH0W));
 }
 
 // The corners of the right-angle sign at the foot F (design units) on a
@@ -236,8 +236,8 @@ void PerpendicularN() {
     front.Line(PerpendicularPen, L, NFrontTip);
     plan.Line(PerpendicularPen, L, NPlanTip);
     MarkInBoth(L);
-    SignAt(front, NFootFront, SlopeF0S(), {false, true, true, 0, -1, 0, 0});
-    SignAt(plan, NFootPlan, SlopeH0S(), {false, true, true, 0, 0, 1, 1});
+    SignAt(front, NFootOnF0, SlopeF0S(), {false, true, true, 0, -1, 0, 0});
+    SignAt(plan, NFootOnH0, SlopeH0S(), {false, true, true, 0, 0, 1, 1});
     LabelsInViews(21, Times, Italic, PerpendicularNNames);
 }
 
@@ -247,8 +247,8 @@ void PerpendicularM() {
     front.Line(PerpendicularPen, L, MFrontTip);
     plan.Line(PerpendicularPen, L, MPlanTip);
     MarkInBoth(L);
-    SignAt(front, MFootFront, SlopeF0W(), {true, true, true, 1, 0, 0, 0});
-    SignAt(plan, MFootPlan, SlopeH0W(), {true, false, false, 0, 1, 1, 0});
+    SignAt(front, MFootOnF0, SlopeF0W(), {true, true, true, 1, 0, 0, 0});
+    SignAt(plan, MFootOnH0, SlopeH0W(), {true, false, false, 0, 1, 1, 0});
     LabelsInViews(21, Times, Italic, PerpendicularMNames);
 }
 
