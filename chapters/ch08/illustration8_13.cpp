@@ -298,7 +298,7 @@ void Construct() {
     newFront.Set(S, Meet(newFront.Stored(P5), SlopeOmegaNewFront(), newFront.Stored(K), -1 / kSigma));
     newFront.Set(O, Meet(newFront.Stored(P5), kSigma, newFront.Stored(K), -1 / kSigma));
     const Pt o = newFront.Stored(O), p = newFront.Stored(P5);
-    newFront.Set(FarRim, {2 * o.x - p.x, 2 * o.y - p.y});
+    newFront.Set(FarRim, MirrorInPoint(p, o));
     // S and O carried back: to the first new plan, then to the front and the
     // plan.
     for (int i : {S, O}) {

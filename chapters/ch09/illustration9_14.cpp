@@ -86,8 +86,8 @@ void ParallelPoints(PointTable<PointCount>& t, double rho, int upper, int lower)
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
     t[Point1] = {CylinderRightX, CylinderRadius, AxisY};
-    const Crossings tangents = EllipseTangentsFromPoint({SphereX, AxisY}, SphereRadius, SphereRadius,
-                                                        {CylinderRightX, CylinderBottomY});
+    const Crossings tangents = CircleTangentsFromPoint({SphereX, AxisY}, SphereRadius,
+                                                       {CylinderRightX, CylinderBottomY});
     t[ContactDown] = FromProjection(tangents.a, Projection::Front, 0);
     t[ContactUp] = FromProjection(MirrorInLevel(tangents.a, AxisY), Projection::Front, 0);
     const double junctionZ = AxisY - HalfChordAt(CutRadius, SphereX - t[ContactUp].x);
