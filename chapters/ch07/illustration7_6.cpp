@@ -335,8 +335,7 @@ void ParallelFromOutlineInProfile() {
 }
 
 void Point3InProfile() {
-    Select(ThinPen(White));
-    LineBetweenViews(Front, Point2, Profile, Point2Behind);
+    LineBetweenViews(ThinPen(White), Front, Point2, Profile, Point2Behind);
     LineBetweenViews(Front, Point1, Profile, Point1);
     ParallelToOutlineInProfile(DashedPen(Blue));
     Select(ThickPen(DarkBlue));
