@@ -148,10 +148,7 @@ void SetParallel(Table& t, int k, double r, double z) {
 
 // The height of a circle's upper half at x (its centre's height where x
 // misses the circle).
-double UpperArcY(Pt centre, double r, double x) {
-    const double off = x - centre.x;
-    return centre.y - ClampedRoot(r * r - off * off);
-}
+double UpperArcY(Pt centre, double r, double x) { return centre.y - HalfChordAt(r, x - centre.x); }
 // The point at distance r from O on the ray of slope k.
 Pt PointOnRay(double k, double r) { return PointsAlong({PlanCentreX, PlanCentreY}, k, r).b; }
 // A point mirrored in space about the level plane at height z.
