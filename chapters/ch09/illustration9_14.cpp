@@ -72,7 +72,7 @@ double ParallelRadius(int n) { return CylinderRadius + Fractions[n] * (CutRadius
 void ParallelPoints(PointTable<PointCount>& t, double rho, int upper, int lower) {
     const double coneOutlineSlope = (t[ContactUp].z - CylinderTopY) / (t[ContactUp].x - CylinderRightX);
     const Pt onUpperOutline = Meet({CylinderRightX, CylinderTopY}, coneOutlineSlope, {ProfileAxisX, AxisY - rho}, 0);
-    const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
+    const double eta = HalfChordAt(rho, CylinderRadius);
     t[upper] = {onUpperOutline.x, CylinderRadius, AxisY - eta};
     t[lower] = {onUpperOutline.x, CylinderRadius, AxisY + eta};
 }
