@@ -10,6 +10,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // ---------------------------------------------------------------- givens
 // The ends of the given lines in space: A, B on m, C, D on n, in design
 // units (x, y in the plan, z in the front view); the plane Σ by its traces,
@@ -340,12 +343,12 @@ void LinksWiped() {
     const Pt point1New = newPlan.Stored(Point1), point1Plan = plan.Stored(Point1);
     sheet.WhiteBox(point1New + Pt{-5, -24}, point1New + Pt{13, -6});
     sheet.WhiteBox(point1Plan + Pt{-20, -8}, point1Plan + Pt{-2, 10});
-    PairLinks(C, ThinPen(White), ThinPen(White));
-    PairLinks(A, ThinPen(White), ThinPen(White));
-    PointOneLinks(ThinPen(White), ThinPen(White));
-    Select(ThinPen(White));
+    PairLinks(C, ErasingPen, ErasingPen);
+    PairLinks(A, ErasingPen, ErasingPen);
+    PointOneLinks(ErasingPen, ErasingPen);
+    Select(ErasingPen);
     sheet.Dots({point1New, point1Plan}, 3);
-    sheet.Line(ThinPen(White), point1New + Pt{-5, -24}, point1New + Pt{8, -24});
+    sheet.Line(ErasingPen, point1New + Pt{-5, -24}, point1New + Pt{8, -24});
     HorizontalTrace();
     NewTraceLine();
     // The labels the white lines crossed are written again.

@@ -84,7 +84,7 @@ ChordEnds CommonChord(Pt a, double r1, Pt b, double r2) {
     if (cross.count == 2) return {cross.a, cross.b};
     const double d = std::max(Distance(a, b), 1e-9);
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
-    const double half = ClampedRoot(r1 * r1 - along * along);
+    const double half = HalfChordAt(r1, along);
     const double ux = (b.x - a.x) / d, uy = (b.y - a.y) / d;
     const Pt foot = {a.x + along * ux, a.y + along * uy};
     ChordEnds ends = {{foot.x - half * uy, foot.y + half * ux}, {foot.x + half * uy, foot.y - half * ux}};

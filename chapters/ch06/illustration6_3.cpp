@@ -9,6 +9,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 
@@ -330,7 +333,7 @@ void FirstNewAxis() {
 }
 
 void NewFrontalViews() {
-    sheet.Line(ThinPen(White), front.Stored(K), plan.Stored(K));
+    sheet.Line(ErasingPen, front.Stored(K), plan.Stored(K));
     for (int i : {Point1, Point3, Point4}) sheet.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
     Select(ThickPen(Magenta));
     for (int i : {Point1, Point2, Point3, Point4}) {
@@ -502,10 +505,10 @@ void LinksToFrontWiped() {
     sheet.Line(ThickPen(White), newFront.Stored(O), footOnX1.Stored(O));
     sheet.Line(ThickPen(White), plan.Stored(O), OnLevel(plan.Stored(O), AxisY));
     sheet.Line(ThickPen(White), plan.Stored(O), footOnX1.Stored(O));
-    sheet.Line(ThinPen(White), newPlan.Stored(ChordC1), newFront.Stored(ChordC1));
-    sheet.Line(ThinPen(White), newPlan.Stored(ChordC2), newFront.Stored(ChordC2));
-    sheet.Line(ThinPen(White), newPlan.Stored(ChordD1), newFront.Stored(ChordD1));
-    sheet.Line(ThinPen(White), newPlan.Stored(ChordD2), newFront.Stored(ChordD2));
+    sheet.Line(ErasingPen, newPlan.Stored(ChordC1), newFront.Stored(ChordC1));
+    sheet.Line(ErasingPen, newPlan.Stored(ChordC2), newFront.Stored(ChordC2));
+    sheet.Line(ErasingPen, newPlan.Stored(ChordD1), newFront.Stored(ChordD1));
+    sheet.Line(ErasingPen, newPlan.Stored(ChordD2), newFront.Stored(ChordD2));
     sheet.Dots(ThinPen(Red), NoBrush, {front.Stored(O), plan.Stored(O), newFront.Stored(O)}, 3);
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // ---------------------------------------------------------------- givens
 // The axis between the views, the point A and the given lines l, s, k
 // through two points each, in design units (x, plan y, front z).
@@ -440,7 +443,7 @@ void LinkToPlanNamed() {
 // A step: the link of a point wiped (drawn over in white), its marks drawn again.
 template <int Point>
 void LinkWiped() {
-    LinkOf(Point, ThinPen(White));
+    LinkOf(Point, ErasingPen);
 }
 
 void GivenLinesAndPoint() {
@@ -470,7 +473,7 @@ void LinksOfPoints123() {
 }
 
 void LinksOfPoints123Wiped() {
-    for (int i : {P1, P2, P3}) TwoViewLink(ThinPen(White), front, plan, i);
+    for (int i : {P1, P2, P3}) TwoViewLink(ErasingPen, front, plan, i);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3});
     front.Dots({P1, P2, P3});
 }
@@ -674,7 +677,7 @@ void CentreInFront() {
 }
 
 void LinkOfOWiped() {
-    TwoViewLink(ThinPen(White), plan, front, O);
+    TwoViewLink(ErasingPen, plan, front, O);
     BisectorLines();
 }
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 constexpr Pen DottedLinkPen = DottedPen(Red);
 constexpr Brush FaceBrush = MistBrush;
 
@@ -421,7 +424,7 @@ void NewFrontalViews() {
 }
 
 void FirstLinksWiped() {
-    View1Links(ThinPen(White), ThinPen(White));
+    View1Links(ErasingPen, ErasingPen);
     AxisX();
     AxisX1();
     FaceOfTriangle(plan);
@@ -464,7 +467,7 @@ void NewPlanViews() {
 }
 
 void SecondLinksWiped() {
-    View2Links(ThinPen(White), ThinPen(White));
+    View2Links(ErasingPen, ErasingPen);
     AxisX2();
     AxisX1();
     FaceOfTriangle(newPlan);
@@ -482,8 +485,8 @@ void ConeBaseInNewPlan() {
 }
 
 void ConeBaseLinksWiped() {
-    d.Line(ThinPen(White), newFront.Stored(BaseEnd1), newPlan.Stored(BaseEnd1));
-    d.Line(ThinPen(White), newFront.Stored(BaseEnd2), newPlan.Stored(BaseEnd2));
+    d.Line(ErasingPen, newFront.Stored(BaseEnd1), newPlan.Stored(BaseEnd1));
+    d.Line(ErasingPen, newFront.Stored(BaseEnd2), newPlan.Stored(BaseEnd2));
     AxisX2();
     BaseCircle();
     newFront.Line(ThickPen(Magenta), BaseEnd1, M);
@@ -523,7 +526,7 @@ void AnswersInNewPlan() {
 
 // The link from 1''1 to view 2 wiped, and 1 and 2 carried to the plan.
 void LinkWipedPointsInPlan() {
-    d.Line(ThinPen(White), newFront.Stored(Point1), newPlan.Stored(Point1));
+    d.Line(ErasingPen, newFront.Stored(Point1), newPlan.Stored(Point1));
     d.Line(DottedLinkPen, footOnX1.Stored(Point1), newFront.Stored(Point1));
     d.Line(DottedLinkPen, footOnX2.Stored(Point1), newFront.Stored(Point1));
     d.Line(ThinPen(DarkGreen), footOnX1.Stored(Point1), plan.Stored(Point1));

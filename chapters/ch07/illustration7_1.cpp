@@ -40,9 +40,8 @@ constexpr double FrontCentreShareOfB = 0.35, FrontCentreShareOfA = 0.65, FrontCe
 
 // The upper point of the frontal ellipse about `centre` above x.
 Pt FrontAbove(Pt centre, double x) {
-    return {x, centre.y -
-                   (SpatialMFrontSemiAxisY / SpatialMFrontSemiAxisX) *
-                       ClampedRoot(SpatialMFrontSemiAxisX * SpatialMFrontSemiAxisX - (x - centre.x) * (x - centre.x))};
+    return {x, centre.y - (SpatialMFrontSemiAxisY / SpatialMFrontSemiAxisX) *
+                              HalfChordAt(SpatialMFrontSemiAxisX, x - centre.x)};
 }
 // Where the line through p parallel to the y axis meets the x axis.
 double FootX(Pt p) { return Meet(p, SlopeAxisY, O, 0).x; }

@@ -62,7 +62,7 @@ Pt Focus(const FocusAndDirectrix& c) { return {c.focusX, c.axisY}; }
 [[gnu::noinline]] Pt ParabolaPoint(const FocusAndDirectrix& c, int i, double h) {
     const double x = c.vertexX + (i + 1) * h;
     const double rho = (c.vertexX - c.directrixX) + (i + 1) * h;
-    return {x, c.axisY - ClampedRoot(rho * rho - (x - c.focusX) * (x - c.focusX))};
+    return {x, c.axisY - HalfChordAt(rho, x - c.focusX)};
 }
 
 // The points of construction 2, in the plane of the drawing: M on the

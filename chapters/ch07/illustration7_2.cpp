@@ -269,7 +269,7 @@ LevelCircle LevelSection(double y, double x) {
     LevelCircle level;
     level.y = y;
     level.radius = ConeAxisX - onGenerator.x;
-    level.halfChord = ClampedRoot(level.radius * level.radius - (x - ConeAxisX) * (x - ConeAxisX));
+    level.halfChord = HalfChordAt(level.radius, x - ConeAxisX);
     return level;
 }
 HyperbolicFigure BuildHyperbolicSection() {
@@ -290,7 +290,7 @@ HyperbolicFigure BuildHyperbolicSection() {
         const double rho = ConeAxisX - onGenerator.x;
         const Pt onTrace = Meet({0, y}, 0, {c.base2Front.x, ProjectionAxisY}, c.slopeOfTrace);
         const double xs = onTrace.x;
-        const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
+        const double w = HalfChordAt(rho, xs - ConeAxisX);
         h.topTo2[i] = Pt{xs, TopCentreLineY + w};
         h.topTo3[i] = Pt{xs, TopCentreLineY - w};
         h.profileTo3[i] = Pt{ProfileX - w, y};

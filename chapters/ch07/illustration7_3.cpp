@@ -181,7 +181,7 @@ void FourArcEllipse() {
     const Pt half = (Touch1 - Touch2) / (2 * N);
     for (int i = 1; i < N; ++i) {
         const double h = i * HalfSide / N;
-        const double w = ClampedRoot(HalfSide * HalfSide - h * h);
+        const double w = HalfChordAt(HalfSide, h);
         const Crossings levelCrossings = PointsAlong(M, SlopeCP, w);
         const Pt qa = Meet(levelCrossings.a, SlopePD, CImage, SlopeAB);
         const Pt qb = Meet(levelCrossings.b, SlopePD, CImage, SlopeAB);

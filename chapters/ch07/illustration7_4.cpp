@@ -50,25 +50,29 @@ Pt SecondCurvePoint(bool curtate, int j) {
 
 void BaseLine() { d.LineAcross(ThinPen(Black), AxisY); }
 
-void ComputeDivisions() {
+// The division points of the circle of radius r about the centre into a
+// family, from the lowest point on, each angle stepped on from the last.
+void DivideCircle(PointFamily into, double r) {
     double phi = 0;
     for (int i = 0; i <= Divisions; ++i) {
-        d.Set(A(i), CentreX + R * std::sin(phi), CentreY + R * std::cos(phi));
+        d.Set(into(i), CentreX + r * std::sin(phi), CentreY + r * std::cos(phi));
+        phi += Pi / (Divisions / 2);
+    }
+}
+
+// The circle's divisions and their places on the base line (each an arc's
+// length laid off, the angle stepped on as DivideCircle steps it).
+void ComputeDivisions() {
+    DivideCircle(A, R);
+    double phi = 0;
+    for (int i = 0; i <= Divisions; ++i) {
         d.Set(B(i), CentreX + LaidOffShare * R * phi, AxisY);
         phi += Pi / (Divisions / 2);
     }
     d.Set(LeaderAnchor, CentreX - R * std::sin(Radians(LeaderDegrees)), CentreY + R * std::cos(Radians(LeaderDegrees)));
 }
 
-void ComputeSecondCircle(bool curtate) {
-    const PointFamily second = SecondA(curtate);
-    const double r = SecondRadius(curtate);
-    double phi = 0;
-    for (int i = 0; i <= Divisions; ++i) {
-        d.Set(second(i), CentreX + r * std::sin(phi), CentreY + r * std::cos(phi));
-        phi += Pi / (Divisions / 2);
-    }
-}
+void ComputeSecondCircle(bool curtate) { DivideCircle(SecondA(curtate), SecondRadius(curtate)); }
 
 // The circles' divisions, their places on the base line and the second
 // circles' divisions of both figures.

@@ -28,8 +28,7 @@ constexpr double Point1Share = 0.5, LevelShare = 0.6, Point2X = 232.5, Point3Sha
 // The level of 2'' and 3'' in the front and the profile: the parallel
 // through point 2, and its radius.
 constexpr double LevelOf2Y = EquatorY - LevelShare * RadiusOfSphere;
-const double RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere -
-                                           (EquatorY - LevelOf2Y) * (EquatorY - LevelOf2Y));
+const double RadiusOfParallel2 = HalfChordAt(RadiusOfSphere, EquatorY - LevelOf2Y);
 // A step takes back the red construction lines of the step before by
 // drawing them again in this pen.
 constexpr Pen ErasePen = ThickPen(White);
@@ -335,8 +334,7 @@ void ParallelFromOutlineInProfile() {
 }
 
 void Point3InProfile() {
-    Select(ThinPen(White));
-    LineBetweenViews(Front, Point2, Profile, Point2Behind);
+    LineBetweenViews(ThinPen(White), Front, Point2, Profile, Point2Behind);
     LineBetweenViews(Front, Point1, Profile, Point1);
     ParallelToOutlineInProfile(DashedPen(Blue));
     Select(ThickPen(DarkBlue));

@@ -15,6 +15,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // The construction's points and lengths are design values, drawn through
 // this drawing; the torus routines below draw through it too.
 const View d(DesignUnits);
@@ -77,7 +80,7 @@ void RayPiece(const ContourPoint& p, double u1, double u2) {
 void ContourAndOutline() {
     const double kx = MapX(ContourCentre.x), ky = MapY(ContourCentre.y);
     const double ka = MapA(ContourNearA), kb = MapA(ContourNearB) + ContourNearTaller;
-    Select(ThinPen(White));
+    Select(ErasingPen);
     Select(TanBrush);
     d.Polygon({PlaneCorners[0], PlaneCorners[1], PlaneCorners[2], PlaneCorners[3]});
     Select(DashedEmeraldPen);
@@ -167,7 +170,7 @@ void PointABLabels(int a, int b) {
 // The plan's upper half, shaded, and the points given by their plans.
 void PointsFromTop() {
     const double R = SphereR;
-    Select(ThinPen(White));
+    Select(ErasingPen);
     Select(LavenderGreyBrush);
     d.Chord(SpherePlan, R, R, SpherePlan + Pt{R, 0}, SpherePlan - Pt{R, 0});
     Select(ThinPen(DarkBlue));
@@ -186,7 +189,7 @@ void PointsFromTop() {
 // The front's front half, shaded, and the points given by their fronts.
 void PointsFromFront() {
     const double R = SphereR;
-    Select(ThinPen(White));
+    Select(ErasingPen);
     Select(LavenderGreyBrush);
     d.Chord(SphereFront, R, R, SphereFront - Pt{R, 0}, SphereFront + Pt{R, 0});
     d.Line(ThickPen(Red), SphereFront - Pt{R, 0}, SphereFront + Pt{R, 0});

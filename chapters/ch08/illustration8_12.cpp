@@ -49,7 +49,7 @@ constexpr double PathA = AcrossFactor * ProfileRadius, PathB = DepthFactor * Pro
 const double ThetaX = [] {
     const Crossings axisXOnEllipse = LineMeetsEllipse({O.x, O.y}, PathA, PathB, {O.x, O.y}, SlopeX);
     const double along = O.x - axisXOnEllipse.b.x;
-    return std::atan(ClampedRoot(PathA * PathA - along * along) / -along);
+    return std::atan(HalfChordAt(PathA, along) / -along);
 }();
 const double Theta1 = ThetaX - Radians(75);
 const double Delta = (-ThetaX - ThetaX) / 10;

@@ -298,7 +298,7 @@ void Construct() {
     newFront.Set(S, Meet(newFront.Stored(P5), SlopeOmegaNewFront(), newFront.Stored(K), -1 / kSigma));
     newFront.Set(O, Meet(newFront.Stored(P5), kSigma, newFront.Stored(K), -1 / kSigma));
     const Pt o = newFront.Stored(O), p = newFront.Stored(P5);
-    newFront.Set(FarRim, {2 * o.x - p.x, 2 * o.y - p.y});
+    newFront.Set(FarRim, MirrorInPoint(p, o));
     // S and O carried back: to the first new plan, then to the front and the
     // plan.
     for (int i : {S, O}) {
@@ -578,8 +578,7 @@ void FirstAuxiliaryPlanePoints() {
 
 const TableLabel FirstAuxiliaryPlaneFrontLabels[] = {{P1, -10, -18, "1''"}, {P2, -20, -6, "2''"}};
 void FirstAuxiliaryPlaneFront() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(plan, front, P1);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, P1);
     TwoViewLink(plan, front, P2);
     front.Line(ThickPen(Teal), P2, P1);
     front.Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1, P2});
@@ -596,8 +595,7 @@ void Point3Front() {
 
 const TableLabel Point3PlanLabels[] = {{P3, 9, -12, "3'"}};
 void Point3Plan() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(front, plan, P3);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, P3);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P3});
     plan.Labels(16, Times, Regular, Point3PlanLabels);
 }
@@ -611,8 +609,7 @@ void SecondAuxiliaryPlanePoints() {
 
 const TableLabel SecondAuxiliaryPlaneFrontLabels[] = {{P4, -18, 0, "4''"}};
 void SecondAuxiliaryPlaneFront() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(plan, front, P4);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, P4);
     front.Dot(P4, Magenta);
     plan.Dot(P4, Magenta);
     front.Labels(16, Times, Regular, SecondAuxiliaryPlaneFrontLabels);
@@ -629,8 +626,7 @@ void Point5Front() {
 
 const TableLabel Point5PlanLabels[] = {{P5, 8, -13, "5'"}};
 void Point5Plan() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(front, plan, P5);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, P5);
     DotsInBothViews(ThinPen(Red), ColorBrush(White), {P5});
     plan.Labels(16, Times, Regular, Point5PlanLabels);
 }
@@ -659,12 +655,10 @@ void LineOfPlanesClean() {
 // The link lines of a point to its first new plan: from its front to X1
 // and to x in green, from x to its plan and from X1 to the new plan in red.
 void LinksToNewPlan(int i) {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(front, footOnX1, i);
+    TwoViewLink(ThinPen(DarkGreen), front, footOnX1, i);
     LinkToX(ThinPen(DarkGreen), front, i);
     d.Line(ThinPen(Red), FootOnX(PlanOf(i)), PlanOf(i));
-    Select(ThinPen(Red));
-    TwoViewLink(footOnX1, newPlan, i);
+    TwoViewLink(ThinPen(Red), footOnX1, newPlan, i);
 }
 
 void Points3And5NewPlan() {
@@ -718,8 +712,7 @@ void PointANewPlan() {
 
 void OmegaNewPlan() {
     OmegaBar1();
-    Select(ThinPen(Red));
-    TwoViewLink(footOnX1, newPlan, A);
+    TwoViewLink(ThinPen(Red), footOnX1, newPlan, A);
     newPlan.Line(ThickPen(Red), P3, P5);
     newPlan.Line(ThickPen(DarkBlue), A, P5);
     newPlan.Line(ThickPen(DarkBlue), A, P3);
@@ -876,8 +869,7 @@ void ApexAndCentrePlan() {
     Select(EmeraldPen);
     TwoViewLink(front, footOnX1, O);
     LinkToX(ThinPen(Red), plan, O);
-    Select(ThinPen(Red));
-    TwoViewLink(newPlan, footOnX1, O);
+    TwoViewLink(ThinPen(Red), newPlan, footOnX1, O);
     plan.Line(DashDotPen(Black), S, O);
     DotsInBothViews(ThinPen(Red), ColorBrush(Red), {S, O});
     SelectTextColour(BlackText);

@@ -217,8 +217,7 @@ void LineParallelToNewPlane() {
 void NewAxisX2() { footOnX2.Line(ThinPen(Black), X2Start, X2End); }
 
 void LineProjecting() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(newFront, newPlan, O);
+    TwoViewLink(ThinPen(DarkGreen), newFront, newPlan, O);
     LineBetweenViews(newFront, N, newPlan, A);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
     newPlan.Dots({O}, 2);
@@ -253,16 +252,14 @@ void PerpendicularFromCentre() {
 }
 
 void PointB1() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(newPlan, newFront, B);
+    TwoViewLink(ThinPen(DarkGreen), newPlan, newFront, B);
     newPlan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newFront.Dots({B}, 3);
     Names(newFront, NewFrontNameOfB);
 }
 
 void PointAPlan() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(newFront, plan, A);
+    TwoViewLink(ThinPen(DarkGreen), newFront, plan, A);
     newFront.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     Names(plan, PlanNameOfA);
@@ -275,16 +272,14 @@ void PerpendicularPlan() {
 }
 
 void PointBPlan() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(newFront, plan, B);
+    TwoViewLink(ThinPen(DarkGreen), newFront, plan, B);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     newFront.Dots({B}, 3);
     Names(plan, PlanNameOfB);
 }
 
 void PointAFront() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(plan, front, A);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     Names(front, FrontNameOfA);
@@ -297,8 +292,7 @@ void PerpendicularFront() {
 }
 
 void PointBFront() {
-    Select(ThinPen(DarkGreen));
-    TwoViewLink(plan, front, B);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, B);
     front.Dots(ThinPen(Red), ColorBrush(Red), {B}, 3);
     plan.Dots({B}, 3);
     Names(front, FrontNameOfB);

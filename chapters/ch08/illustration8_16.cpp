@@ -14,10 +14,10 @@ namespace {
 
 // The givens: the funnel's axis, its rim's height and ends, its apex K;
 // the joint's ends 1 and 2 on its generators, shares of the way from the
-// rim's ends to K and back from K; the pipe cut off at PipeEndX; the point P where the
+// rim's ends to K; the pipe cut off at PipeEndX; the point P where the
 // sphere is named, at PDegrees on it.
 constexpr double AxisX = 310, RimY = 50, ApexY = 500, RimLeftX = 90, RimRightX = 530;
-constexpr double ShareOf1FromRim = 0.25, ShareOf1FromK = 0.75, ShareOf2FromRim = 0.78, ShareOf2FromK = 0.22;
+constexpr double ShareOf1FromRim = 0.25, ShareOf2FromRim = 0.78;
 constexpr double PipeEndX = 40, PDegrees = 40;
 // The dimensions: the rim's extension lines run RimExtension above it, its
 // dimension line RimDimensionAbove; the pipe's dimension line crosses it
@@ -39,10 +39,7 @@ const View d(DesignUnits, Points, Projection::Plan);
 // The parallel through C, the sphere's radius R1 (the minor semi-axis) and
 // the pipe's slope.
 double RadiusOfParallelThroughC() { return Points[D1].x - AxisX; }
-double R1() {
-    const double r = RadiusOfParallelThroughC(), c = Points[C].x - AxisX;
-    return ClampedRoot(r * r - c * c);
-}
+double R1() { return HalfChordAt(RadiusOfParallelThroughC(), Points[C].x - AxisX); }
 double SlopeOfPipe() { return d.Slope(P1, T1); }
 
 void Construct() {
@@ -50,27 +47,27 @@ void Construct() {
     Points[RimL] = {RimLeftX, RimY};
     Points[RimR] = {RimRightX, RimY};
     const Pt k = d.Stored(K);
-    d.Set(P1, {ShareOf1FromRim * k.x + ShareOf1FromK * RimLeftX, ShareOf1FromRim * k.y + ShareOf1FromK * RimY});
-    d.Set(P2, {ShareOf2FromRim * k.x + ShareOf2FromK * RimRightX, ShareOf2FromRim * k.y + ShareOf2FromK * RimY});
+    d.PointAt(P1, RimL, K, ShareOf1FromRim);
+    d.PointAt(P2, RimR, K, ShareOf2FromRim);
     d.Midpoint(C, P1, P2);
     const Pt c = d.Stored(C);
     const Pt onRimLine = Meet(k, d.Slope(K, RimR), c, 0);
     Points[D1] = {onRimLine.x, c.y};
-    Points[D2] = {2 * AxisX - onRimLine.x, c.y};
+    d.Set(D2, MirrorInUpright(d.Stored(D1), AxisX));
     const double r1 = R1(), a = Radians(PDegrees);
     Points[N] = {c.x, RimY + r1};
     Points[P] = {c.x - r1 * std::cos(a), c.y + r1 * std::sin(a)};
     const Pt p1 = d.Stored(P1), p2 = d.Stored(P2);
-    d.Set(T1, EllipseTangentsFromPoint({c.x, c.y}, r1, r1, {p1.x, p1.y}).a);
-    d.Set(T2, EllipseTangentsFromPoint({c.x, c.y}, r1, r1, {p2.x, p2.y}).b);
+    d.Set(T1, CircleTangentsFromPoint(c, r1, p1).a);
+    d.Set(T2, CircleTangentsFromPoint(c, r1, p2).b);
     const double k1 = SlopeOfPipe();
-    Points[E1] = {PipeEndX, p1.y + k1 * (PipeEndX - p1.x)};
-    Points[E2] = {PipeEndX, p2.y + k1 * (PipeEndX - p2.x)};
+    d.Set(E1, PointAtX(p1, k1, PipeEndX));
+    d.Set(E2, PointAtX(p2, k1, PipeEndX));
     Points[W1] = {PipeEndX + PipeDimensionAlong, Points[E2].y + PipeDimensionAlong * k1};
     d.Set(W2, Meet(d.Stored(E1), k1, d.Stored(W1), -1 / k1));
     const double z1 = PipeEndX - AxisOverhang, z2 = AxisX + AxisOverhang;
-    Points[Z1] = {z1, c.y + k1 * (z1 - c.x)};
-    Points[Z2] = {z2, c.y + k1 * (z2 - c.x)};
+    d.Set(Z1, PointAtX(c, k1, z1));
+    d.Set(Z2, PointAtX(c, k1, z2));
 }
 
 

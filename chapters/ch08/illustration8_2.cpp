@@ -14,6 +14,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // The construction's points are seen in the plan (x, y) and the front
 // (x, z) views of the table below.  The givens: the body's base, its belly
 // arcs' radius and centres, its neck arcs' radius and height, the axis and
@@ -148,10 +151,7 @@ void SetParallel(Table& t, int k, double r, double z) {
 
 // The height of a circle's upper half at x (its centre's height where x
 // misses the circle).
-double UpperArcY(Pt centre, double r, double x) {
-    const double off = x - centre.x;
-    return centre.y - ClampedRoot(r * r - off * off);
-}
+double UpperArcY(Pt centre, double r, double x) { return centre.y - HalfChordAt(r, x - centre.x); }
 // The point at distance r from O on the ray of slope k.
 Pt PointOnRay(double k, double r) { return PointsAlong({PlanCentreX, PlanCentreY}, k, r).b; }
 // A point mirrored in space about the level plane at height z.
@@ -504,8 +504,8 @@ void PointFrontStep(int k) {
 // The links of the carried points [first, end) drawn white, last first.
 void LinksErased(int first, int end) {
     for (int k = end - 1; k >= first; --k) {
-        PointLink(ThinPen(White), Carried[k]);
-        ParallelLink(ThinPen(White), Carried[k]);
+        PointLink(ErasingPen, Carried[k]);
+        ParallelLink(ErasingPen, Carried[k]);
     }
 }
 
@@ -580,8 +580,8 @@ void PointAPlan() {
 }
 
 void ParallelLinksErased() {
-    TwoViewLink(ThinPen(White), front, plan, LeftEnd(ParallelThroughA));
-    TwoViewLink(ThinPen(White), front, plan, A);
+    TwoViewLink(ErasingPen, front, plan, LeftEnd(ParallelThroughA));
+    TwoViewLink(ErasingPen, front, plan, A);
     RedrawStanding(0);
 }
 

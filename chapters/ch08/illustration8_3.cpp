@@ -158,7 +158,7 @@ void CircularCone() {
     Select(ThinPen(DarkBlue));
     for (int k = 9; k >= 1; --k) {
         p = Position(centre, R, k * 0.1 * Pi);
-        const Pt q = 2 * centre - p;
+        const Pt q = MirrorInPoint(p, centre);
         d.Line(p, q);
         d.Line(Pt{p.x, Bottom}, Pt{q.x, Top});
         Text8_3Page2();

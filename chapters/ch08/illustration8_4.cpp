@@ -153,7 +153,7 @@ void DrawMeridian(bool mirrored) {
     std::array<Pt, MeridianSteps + 1> corners;
     for (std::size_t k = 0; k < corners.size(); ++k) {
         const Pt m = Meridian[k];
-        corners[k] = mirrored ? Pt{2 * SPlanX - m.x, m.y} : m;
+        corners[k] = mirrored ? MirrorInUpright(m, SPlanX) : m;
     }
     d.Path(corners);
 }
@@ -216,17 +216,12 @@ void MirroredMeridianAndParallels() {
     for (int i : Turned) {
         const Pt turned = front.Stored(i);
         d.Arc(plan.Stored(S), turned.x - SPlanX, 0, 0, SecondToFirst);
-        d.Line(turned, Pt{2 * SPlanX - turned.x, turned.y});
+        d.Line(turned, MirrorInUpright(turned, SPlanX));
     }
     const Pt first = front.Stored(Turned(0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {plan.Stored(A),
-            plan.Stored(S),
-            front.Stored(S),
-            front.Stored(A),
-            plan.Stored(Turned(0)),
-            first,
-            {2 * SPlanX - first.x, first.y}});
+           {plan.Stored(A), plan.Stored(S), front.Stored(S), front.Stored(A), plan.Stored(Turned(0)), first,
+            MirrorInUpright(first, SPlanX)});
     SALabels(0);
     Text8_4Page1();
     Text8_4Page2();

@@ -97,14 +97,11 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 
 // The directrix's plan above and its front below its centres, at x.
 double UpperY(const MongeDirectrix& m, double x) {
-    return m.planCentre.y -
-           (m.planHalfHeight / m.planHalfWidth) *
-               ClampedRoot(m.planHalfWidth * m.planHalfWidth - (m.planCentre.x - x) * (m.planCentre.x - x));
+    return m.planCentre.y - (m.planHalfHeight / m.planHalfWidth) * HalfChordAt(m.planHalfWidth, m.planCentre.x - x);
 }
 double LowerY(const MongeDirectrix& m, double x) {
     return m.frontCentre.y +
-           (m.frontHalfHeight / m.frontHalfWidth) *
-               ClampedRoot(m.frontHalfWidth * m.frontHalfWidth - (m.frontCentre.x - x) * (m.frontCentre.x - x));
+           (m.frontHalfHeight / m.frontHalfWidth) * HalfChordAt(m.frontHalfWidth, m.frontCentre.x - x);
 }
 // The point of the directrix at x, in both views.
 Pt3 OnDirectrix(const MongeDirectrix& m, double x) { return {x, UpperY(m, x), LowerY(m, x)}; }

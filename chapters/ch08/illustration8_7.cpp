@@ -83,7 +83,7 @@ Pt MeetEllipse(const Ellipse& e, Pt p, double k, bool lower) {
     return lower ? Pt{crossings.b.x, crossings.b.y} : Pt{crossings.a.x, crossings.a.y};
 }
 // The ellipse's point at x on its upper or its lower half.
-double HalfRoot(const Ellipse& e, double x) { return (e.b / e.a) * ClampedRoot(e.a * e.a - (x - e.cx) * (x - e.cx)); }
+double HalfRoot(const Ellipse& e, double x) { return (e.b / e.a) * HalfChordAt(e.a, x - e.cx); }
 double UpperY(const Ellipse& e, double x) { return e.cy - HalfRoot(e, x); }
 double LowerY(const Ellipse& e, double x) { return e.cy + HalfRoot(e, x); }
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // The dimetric axes x and y fall at these angles below the level.
 const double AngleOfAxisX = Radians(7), AngleOfAxisY = Radians(42);
 // m1 is a quarter of the circle of this radius about O in the picture; m2
@@ -281,7 +284,7 @@ void GeneratorSet(Surface s, int index) {
 void EighthsConstructionErased(Surface s) {
     for (int k = 1; k <= 7; ++k) {
         const Generator g = Make(s, k / 8.0);
-        PartA(g, ThinPen(White));
+        PartA(g, ErasingPen);
         PartC(g);
     }
 }
@@ -331,20 +334,20 @@ void CylindroidEighthGenerators() {
 void CylindroidConstructionErased() {
     EighthsConstructionErased(Surface::Cylindroid);
     const Generator g = Make(Surface::Cylindroid, CylindroidNearEnd[0]);
-    PartA(g, ThinPen(White));
+    PartA(g, ErasingPen);
     PartC(g);
     PictureStanding(Surface::Cylindroid, 2, CylindroidNearEnd[0]);
 }
 
 void CylindroidSixteenthGenerators() {
     GeneratorSet(Surface::Cylindroid, 2);
-    PartC(Make(Surface::Cylindroid, CylindroidNearEnd[0]), ThinPen(White));
+    PartC(Make(Surface::Cylindroid, CylindroidNearEnd[0]), ErasingPen);
     PictureStanding(Surface::Cylindroid, 3, CylindroidNearEnd[1]);
 }
 
 void CylindroidDensestGenerators() {
     GeneratorSet(Surface::Cylindroid, 3);
-    PartC(Make(Surface::Cylindroid, CylindroidNearEnd[1]), ThinPen(White));
+    PartC(Make(Surface::Cylindroid, CylindroidNearEnd[1]), ErasingPen);
     PictureStanding(Surface::Cylindroid, 4, CylindroidNearEnd[2]);
 }
 

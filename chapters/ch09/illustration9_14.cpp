@@ -72,7 +72,7 @@ double ParallelRadius(int n) { return CylinderRadius + Fractions[n] * (CutRadius
 void ParallelPoints(PointTable<PointCount>& t, double rho, int upper, int lower) {
     const double coneOutlineSlope = (t[ContactUp].z - CylinderTopY) / (t[ContactUp].x - CylinderRightX);
     const Pt onUpperOutline = Meet({CylinderRightX, CylinderTopY}, coneOutlineSlope, {ProfileAxisX, AxisY - rho}, 0);
-    const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
+    const double eta = HalfChordAt(rho, CylinderRadius);
     t[upper] = {onUpperOutline.x, CylinderRadius, AxisY - eta};
     t[lower] = {onUpperOutline.x, CylinderRadius, AxisY + eta};
 }
@@ -86,8 +86,8 @@ void ParallelPoints(PointTable<PointCount>& t, double rho, int upper, int lower)
 [[gnu::cold]] PointTable<PointCount> Construct() {
     PointTable<PointCount> t;
     t[Point1] = {CylinderRightX, CylinderRadius, AxisY};
-    const Crossings tangents = EllipseTangentsFromPoint({SphereX, AxisY}, SphereRadius, SphereRadius,
-                                                        {CylinderRightX, CylinderBottomY});
+    const Crossings tangents = CircleTangentsFromPoint({SphereX, AxisY}, SphereRadius,
+                                                       {CylinderRightX, CylinderBottomY});
     t[ContactDown] = FromProjection(tangents.a, Projection::Front, 0);
     t[ContactUp] = FromProjection(MirrorInLevel(tangents.a, AxisY), Projection::Front, 0);
     const double junctionZ = AxisY - HalfChordAt(CutRadius, SphereX - t[ContactUp].x);

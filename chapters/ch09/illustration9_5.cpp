@@ -11,6 +11,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // ---------------------------------------------------------------- givens
 // The projection axis's height and its right end.
 constexpr double AxisY = 275, AxisRight = 480;
@@ -359,7 +362,7 @@ void GivenCylindroidAndCurve() {
 }
 
 void GeneratorLinksErased() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     for (PointFamily ends : GeneratorEnds)
         for (int i : ends) d.Line(front.Stored(i), d.Stored(i));
     for (PointFamily ends : GeneratorEnds)
@@ -428,7 +431,7 @@ void RedrawAfterWipe() {
 }
 
 void CutLinksErased() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     for (int j : Cut) d.Line(front.Stored(j), d.Stored(j));
     RedrawAfterWipe();
     Text9_5Page3();
@@ -452,7 +455,7 @@ void PointsAAndBFront() {
 }
 
 void MeetingPointsShown() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     d.Line(front.Stored(A), d.Stored(A));
     d.Line(front.Stored(B), d.Stored(B));
     RedrawAfterWipe();
@@ -510,7 +513,7 @@ void AxisAndDirectingCurves() {
 }
 
 void FrontRedrawn() {
-    d.Dots(ThinPen(White), ColorBrush(White), {front.Stored(Cut(0))}, 3);
+    d.Dots(ErasingPen, ColorBrush(White), {front.Stored(Cut(0))}, 3);
     d.Dots({d.Stored(Cut(0))}, 3);
     d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
     d.Line(front.Stored(Cut(0)), d.Stored(Cut(0)));
@@ -549,7 +552,7 @@ void VisibilityPlan() {
 }
 
 void Result() {
-    d.Dots(ThinPen(White), ColorBrush(White), {front.Stored(KOnGenerator4)}, 3);
+    d.Dots(ErasingPen, ColorBrush(White), {front.Stored(KOnGenerator4)}, 3);
     d.Dots({d.Stored(KOnGenerator4)}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
     d.Line(front.Stored(KOnGenerator4), d.Stored(KOnGenerator4));

@@ -17,6 +17,9 @@
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // ---------------------------------------------------------------- givens
 // The projection axis's height and its right end.
 constexpr double AxisY = 195, AxisRight = 380;
@@ -282,7 +285,7 @@ constexpr Pen RingPen = ThinPen(Red), ConeAxisPen = ThinPen(Red);
 // How a step's lines, marks and names are drawn: in their own pens and
 // colours, or erased in white over themselves.
 enum class Look { Inked, Erased };
-constexpr Pen In(Look look, Pen pen) { return look == Look::Inked ? pen : ThinPen(White); }
+constexpr Pen In(Look look, Pen pen) { return look == Look::Inked ? pen : ErasingPen; }
 constexpr Colour In(Look look, Colour colour) { return look == Look::Inked ? colour : White; }
 constexpr TextColour TextIn(Look look) { return look == Look::Inked ? BlackText : WhiteText; }
 
@@ -543,7 +546,7 @@ void NewTraceClean() {
 // The dash-dot axis in the frontal view gives way to the cone's axis drawn
 // whole.
 void ConeInNewView() {
-    FrontalAxisLine(ThinPen(White));
+    FrontalAxisLine(ErasingPen);
     ConeCarried(Look::Inked);
     ConeInNewViewOutline();
 }
@@ -552,7 +555,7 @@ void ConeInNewView() {
 // and the cone's axis in the new view to a dash-dot one.
 void ConeLinksErased() {
     ConeCarried(Look::Erased);
-    GivenCentreLines(ThinPen(White));
+    GivenCentreLines(ErasingPen);
     FigureWithNewView();
     ConeInNewViewOutline();
     FrontalAxisLine(CentreLinePen);
@@ -618,7 +621,7 @@ void SectionPlanClean() {
 }
 
 void TurnedCentreLinesErased() {
-    TurnedCentreLines(ThinPen(White));
+    TurnedCentreLines(ErasingPen);
     FigureWithSectionPlan();
     BaseCentreMark();
 }

@@ -21,6 +21,9 @@ constexpr PlanEllipse ConoidDirectrix = {245, 260, 135, 85};
 
 namespace {
 
+// A line is taken back by drawing it again in white.
+constexpr Pen ErasingPen = ThinPen(White);
+
 // ---------------------------------------------------------------- givens
 // The axis X at AxisY, drawn to AxisEndX; the segment directrix at
 // DirectrixFrontY in the frontal view, over the ellipse's major axis.
@@ -570,7 +573,7 @@ void ContourNewView(const ContourSide& s) {
 }
 // Its links wiped.
 void ContourLinksErased(const ContourSide& s) {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     plan.Line(s.generator.near, s.newView.nearFoot);
     plan.Line(OnMajorAxis(s.generator.far.x), s.newView.onDirectrix);
     plan.Line(s.generator.far, s.newView.farFoot);
@@ -585,13 +588,13 @@ void EndGeneratorNewView(const ContourSide& s) {
 }
 // The contour generator's hidden piece, dashed beyond the end generator.
 void ContourCrossing(const ContourSide& s) {
-    plan.Line(ThinPen(White), s.newView.onDirectrix, s.HiddenFoot());
+    plan.Line(ErasingPen, s.newView.onDirectrix, s.HiddenFoot());
     plan.Line(ThinPen(DarkBlue), s.HiddenFoot(), s.crossing);
     plan.Line(DashedPen(Blue), s.crossing, s.newView.onDirectrix);
 }
 // The end generator's link wiped.
 void EndLinkErased(const ContourSide& s) {
-    plan.Line(ThinPen(White), OnMajorAxis(s.endX), s.endOnX1);
+    plan.Line(ErasingPen, OnMajorAxis(s.endX), s.endOnX1);
     RestoreFigure();
 }
 
@@ -623,7 +626,7 @@ void InnerGeneratorNewView() {
 void InnerGeneratorLinksErased() {
     const ConoidGenerator& g = Generators[static_cast<std::size_t>(CycleIndex())];
     const NewViewGenerator& n = InnerNew(CycleIndex());
-    Select(ThinPen(White));
+    Select(ErasingPen);
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
     plan.Line(g.near, n.nearFoot);
@@ -658,7 +661,7 @@ void NewPlaneTrace() {
 }
 
 void NewTraceClean() {
-    plan.Dots(ThinPen(White), ColorBrush(White), {Point1, At(NewPoint1)});
+    plan.Dots(ErasingPen, ColorBrush(White), {Point1, At(NewPoint1)});
     plan.Line(Point1, OnAxisX(Point1.x));
     plan.Line(OnAxisX(Point1.x), At(NewPoint1));
     Point1NewViewStroke();
@@ -710,7 +713,7 @@ void LeftEndPointCarriedBack() {
 }
 
 void LeftLinksErased() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     LeftContourBackLinks();
     LeftEndBackLinks();
     RestoreFigure();
@@ -731,7 +734,7 @@ void BackPointCarriedBack() {
 }
 
 void BackLinksErased() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     InnerBackLinks();
     RestoreFigure();
 }
@@ -751,7 +754,7 @@ void RightContourPointCarriedBack() {
 }
 
 void RightLinksErased() {
-    Select(ThinPen(White));
+    Select(ErasingPen);
     RightContourBackLinks();
     RestoreFigure();
 }
