@@ -69,7 +69,10 @@ enum : int {
 // arcs of seven points, the seventh shared).
 constexpr double CurveControls[][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370}, {20, 340}, {30, 320},
                                        {35, 300},  {50, 220},  {20, 250},  {20, 270},  {-45, 300}, {-40, 300}};
-constexpr int ColumnCount = 6;
+constexpr int ColumnCount = 6, LastColumn = ColumnCount - 1;
+// The transversals: 1 to LastColumn found on diagonal 1, the rest on
+// diagonal 2 (from transversal 2's left end).
+constexpr int TransversalCount = 7;
 constexpr int CurvePointCount = 23;  // the curve's points carried into perspective
 // The curve's control points; the columns A..H at rows 1..6; their base
 // points in the picture; the curve's plan points and picture points, each
@@ -86,8 +89,8 @@ const View scaled(DesignUnits, Points, Projection::Plan);
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
 // The ends of transversals 1 to 7, on the lines P-A0' and P-H0'.
-const int LeftEnd[8] = {0, T1Left, T2Left, T3Left, T4Left, T5Left, T6Left, T7Left};
-const int RightEnd[8] = {0, T1Right, T2Right, T3Right, T4Right, T5Right, T6Right, T7Right};
+const int LeftEnd[TransversalCount + 1] = {0, T1Left, T2Left, T3Left, T4Left, T5Left, T6Left, T7Left};
+const int RightEnd[TransversalCount + 1] = {0, T1Right, T2Right, T3Right, T4Right, T5Right, T6Right, T7Right};
 
 double ColumnX(int i) { return PlanMiddleX + FirstColumnFromMiddle + CellSide * i; }
 double RowY(int j) { return Base - CellSide * j; }
@@ -118,16 +121,16 @@ void ComputeGrid() {
     // Depth points: diagonal 1 (A0'-D) on the rays to B0'..H0'; the ends of
     // each transversal on P-A0' and P-H0'.
     const double diagonal1 = d.Slope(BasePoint(0), D);
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= LastColumn; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoint(j)), d.Stored(D), diagonal1);
         d.Set(LeftEnd[j], RayAt(Points[BasePoint(0)].x, depth.y));
-        d.Set(RightEnd[j], j == 5 ? depth : RayAt(Points[BasePoint(5)].x, depth.y));
+        d.Set(RightEnd[j], j == LastColumn ? depth : RayAt(Points[BasePoint(LastColumn)].x, depth.y));
     }
     const double diagonal2 = d.Slope(LeftEnd[2], D);
-    for (int j = 6; j <= 7; ++j) {
+    for (int j = LastColumn + 1; j <= TransversalCount; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoint(j - 2)), d.Stored(D), diagonal2);
         d.Set(LeftEnd[j], RayAt(Points[BasePoint(0)].x, depth.y));
-        d.Set(RightEnd[j], j == 7 ? depth : RayAt(Points[BasePoint(5)].x, depth.y));
+        d.Set(RightEnd[j], j == TransversalCount ? depth : RayAt(Points[BasePoint(LastColumn)].x, depth.y));
     }
 }
 
