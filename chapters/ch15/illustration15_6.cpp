@@ -231,12 +231,10 @@ void TwoLinesGiven() {
     ComputeGivenLengths();
     ClearScreen();
     BaseLineAndHorizon(d);
-    Select(SegmentPen);
-    d.Line(A, P);
-    d.Line(BLineStart, BLineEnd);
-    Select(EmeraldPen);
-    d.Line(P, BelowP);
-    d.Line(P1, AboveP1);
+    d.Line(SegmentPen, A, P);
+    d.Line(SegmentPen, BLineStart, BLineEnd);
+    d.Line(EmeraldPen, P, BelowP);
+    d.Line(EmeraldPen, P1, AboveP1);
     d.Dots(ConstructionPen, MarkFill, {P, D, P1});
     d.Dots(ConstructionPen, OpenFill, {A, E});
     SelectTextColour(BlackText);
