@@ -486,7 +486,7 @@ constexpr double PlanDepth = 45 * PlanScale;
 // one; its viewpoints see the plan's corners under some 24° and 46°, and its
 // arcs span 26° and 46°.  The perspective of a stage: the letters of its
 // vanishing points, barred (K̄, L̄) in (б), L's letter lDx right of its
-// point; the pen of the marks on its base line.
+// point; the pen of the marks on its base line; the angle it writes.
 struct AngleStage {
     int s1, k, l, baseLine, horizon, leftTrace, rightTrace, frontTop, leftTop, rightTop, leftBottom, rightBottom, arc1,
         arc2;
@@ -494,14 +494,16 @@ struct AngleStage {
     bool barredLetters;
     double lDx;
     Pen baseMarkPen;
+    const char* writtenDegrees;  // the angle of view the figure writes
 };
-constexpr AngleStage StageA = {
-    AS1,       AK,       AL,        ABaseLine,   AHorizon,     ALeftTrace, ARightTrace,
-    AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom, AArc1,      AArc2,
-    105,       180,      60,        -77,         false,        -3,         ThinPen(DarkBlue)};
+constexpr AngleStage StageA = {AS1,       AK,       AL,        ABaseLine,   AHorizon,     ALeftTrace, ARightTrace,
+                               AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom, AArc1,      AArc2,
+                               105,       180,      60,        -77,         false,        -3,         ThinPen(DarkBlue),
+                               "30"};
 constexpr AngleStage StageB = {BS1,       BK,       BL,        BBaseLine,   BHorizon,     BLeftTrace, BRightTrace,
                                BFrontTop, BLeftTop, BRightTop, BLeftBottom, BRightBottom, BArc1,      BArc2,
-                               125,       400,      25,        -67,         true,         3,          ThinPen(Black)};
+                               125,       400,      25,        -67,         true,         3,          ThinPen(Black),
+                               "45"};
 
 // A stage's construction, its viewpoint at x s1x.
 void ComputeAngle(const AngleStage& st, double s1x) {
@@ -575,7 +577,7 @@ void PrincipalRayA() {
 
 void AngleLabelsA() {
     DegreeRingMark(d, OffsetPoint{AS1, 9, -74});
-    SymbolAt(d, {d.Stored(AS1), -7, -79, "30"});
+    SymbolAt(d, {d.Stored(AS1), -7, -79, StageA.writtenDegrees});
     d.Labels(16, Times, Italic,
              {{d.Stored(AS1), -5, 4, "S"},
               {AtLevelOf(d, AK, PlanBaseLineRightEnd), -5, -19, "K"},
@@ -667,7 +669,7 @@ void AngleOfView45() {
     d.Line(OffsetPoint{BS1, 0, 0}, OffsetPoint{BS1, 50, 0});
     d.LabelBar(d.Stored(BS1), 35, 45, -20);
     DegreeRingMark(d, OffsetPoint{BS1, 10, -37});
-    SymbolAt(d, {d.Stored(BS1), -6, -42, "45"});
+    SymbolAt(d, {d.Stored(BS1), -6, -42, StageB.writtenDegrees});
     d.Labels(16, Times, Italic,
              {{d.Stored(BS1), 35, -20, "S"},
               {AtLevelOf(d, BK, PlanBaseLineRightEnd), -5, -19, "K"},
