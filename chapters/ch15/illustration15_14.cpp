@@ -33,6 +33,9 @@ constexpr double Row7 = 205;     // the plan's last row line
 constexpr double CellSide = 45, FirstColumnFromMiddle = -120, PlanMiddleX = 155.5, PlanRightX = 315;
 constexpr double BaseLeftX = 10, HorizonGap = 100, HorizonAboveK = 260, HorizonLength = 370, P1Along = 150;
 constexpr double PrincipalDistance = 160, CurveScale = 2, CurveLift = 240;
+// The base line k runs from the window's left edge to PlanBaseEndX under
+// the plan and from PictureBaseStartX to PictureBaseEndX under the picture.
+constexpr double PlanBaseEndX = 345, PictureBaseStartX = 415, PictureBaseEndX = 785;
 
 // Pens and brushes by role: the grid's thin lines and marks (its nodes on
 // the base lines open, P, D, D2 filled), the base lines and horizon, the
@@ -140,10 +143,15 @@ Pt PlanBase(int i) { return {Points[Column(i)].x, Points[BaseLevel].y}; }
 // Entry i's column on row 7.
 Pt OnRow7(int i) { return {Points[i].x, Row7}; }
 
-void BrokenBaseAndHorizon() {
-    d.Line(LinePen, Pt{0, Points[BaseLevel].y}, Pt{345, Base});
-    d.Line(LinePen, Pt{415, Base}, Pt{785, Base});
+// The picture's part of k, and h.
+void PictureBaseAndHorizon() {
+    d.Line(LinePen, Pt{PictureBaseStartX, Base}, Pt{PictureBaseEndX, Base});
     d.Line(LinePen, HorizonLeft, HorizonRight);
+}
+
+void BrokenBaseAndHorizon() {
+    d.Line(LinePen, Pt{0, Points[BaseLevel].y}, Pt{PlanBaseEndX, Base});
+    PictureBaseAndHorizon();
 }
 
 void Marks() { d.Dots(GridPen, MarkFill, {P1, P1Image, P, D}); }
@@ -333,8 +341,7 @@ void TriangleCorners(Pen pen, Brush brush) {
 
 void PictureCleared() {
     d.WhiteBox({Pt{Points[D2].x, Points[P].y}, -20, -20}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
-    d.Line(LinePen, Pt{415, Base}, Pt{785, Base});
-    d.Line(LinePen, HorizonLeft, HorizonRight);
+    PictureBaseAndHorizon();
     d.Dots(GridPen, MarkFill, {P1Image, P, D});
     Rays();
     Rows(7);
