@@ -128,23 +128,23 @@ void SpatialSketchOfA() {
     d.Polygon({PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd});
     d.Polygon({BaseStart, BaseEnd, PictureTopEnd, PictureTopStart});
     d.Line(ThickPen(Red), S, Sigma2Corner);
-    d.Line(S, Sigma1Corner);
+    d.Line(ThickPen(Red), S, Sigma1Corner);
     d.Line(ThinPen(Red), S, A);
     d.Line(EmeraldPen, S, S1);
     d.Tick(P, 0, 0, 0, 40);
     d.Tick(P1, 0, 0, 0, -40);
     d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
-    d.Line(HorizonStart, HorizonEnd);
-    d.Line(L, Point1);
-    d.Line(S1, A);
-    d.Line(A, AOnS1Line);
-    d.Line(Point2, P);
+    d.Line(ThickPen(DarkBlue), HorizonStart, HorizonEnd);
+    d.Line(ThickPen(DarkBlue), L, Point1);
+    d.Line(ThickPen(DarkBlue), S1, A);
+    d.Line(ThickPen(DarkBlue), A, AOnS1Line);
+    d.Line(ThickPen(DarkBlue), Point2, P);
     d.Path(ThinPen(DarkBlue), {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
     d.Path(ThinPen(DarkBlue), {BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
-    d.Line(S1, P1);
-    d.Line(Sigma1Corner, A);
-    d.Line(S, AOnS1Line);
-    d.Line(A, Sigma2Corner);
+    d.Line(ThinPen(DarkBlue), S1, P1);
+    d.Line(ThinPen(DarkBlue), Sigma1Corner, A);
+    d.Line(ThinPen(DarkBlue), S, AOnS1Line);
+    d.Line(ThinPen(DarkBlue), A, Sigma2Corner);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, A, Point2, AImage}, 2);
     SelectTextColour(BlackText);
@@ -212,8 +212,8 @@ void PlanAndPictureFrame() {
     ClearScreen();
     ComputePlanOfAB();
     d.Line(ThickPen(Black), PlanBaseLeft, PlanBaseRight);
-    d.Line(PictureBaseLeft, PictureBaseRight);
-    d.Line(Pt{Points[PictureBaseLeft].x, Points[P].y}, Pt{Points[PictureBaseRight].x, Points[P].y});
+    d.Line(ThickPen(Black), PictureBaseLeft, PictureBaseRight);
+    d.Line(ThickPen(Black), Pt{Points[PictureBaseLeft].x, Points[P].y}, Pt{Points[PictureBaseRight].x, Points[P].y});
     d.Line(ThinPen(DarkBlue), S1, PlanP1);
     Select(ColorBrush(DarkBlue));
     d.Tick(PictureP1, 0, 0, 0, -25);
@@ -238,7 +238,7 @@ void PlanAndPictureFrame() {
 void RayFromAToS1() {
     using namespace PlanOfAB;
     d.Line(ThickPen(DarkBlue), A, S1);
-    d.Line(A, Plan2);
+    d.Line(ThickPen(DarkBlue), A, Plan2);
     d.Dot(A, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan1, Plan2});
     d.Labels(PointLabelHeight, Times, Italic, {{A, -35, 60, "a"}, {A, 8, 60, "b"}});
@@ -253,9 +253,8 @@ void Points1And2() {
 
 void PerspectiveOfA() {
     using namespace PlanOfAB;
-    Select(ThickPen(DarkBlue));
-    d.Line(d.Stored(Picture1), Pt{Points[Picture1].x, Points[P].y});
-    d.Line(Picture2, P);
+    d.Line(ThickPen(DarkBlue), d.Stored(Picture1), Pt{Points[Picture1].x, Points[P].y});
+    d.Line(ThickPen(DarkBlue), Picture2, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
     d.Dot(AImage, Red);
     d.Labels(PointLabelHeight, Times, Italic,
@@ -273,9 +272,8 @@ void PointB1() {
 void RayFromB1() {
     using namespace PlanOfAB;
     const Pt four{Points[B1].x, Points[PlanBaseLeft].y};
-    Select(ThickPen(DarkBlue));
-    d.Line(d.Stored(B1), four);
-    d.Line(S1, B1);
+    d.Line(ThickPen(DarkBlue), d.Stored(B1), four);
+    d.Line(ThickPen(DarkBlue), S1, B1);
     d.Dot(B1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan3});
     d.Dot(four);
@@ -286,8 +284,7 @@ void RayFromB1() {
 void RaisedBaseLine() {
     using namespace PlanOfAB;
     const Pt kbar{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y};
-    Select(ThinPen(Black));
-    d.Line(kbar, d.Stored(RaisedBaseEnd));
+    d.Line(ThinPen(Black), kbar, d.Stored(RaisedBaseEnd));
     d.Tick(RaisedBaseEnd, -40, 6, -30, 6);
     d.Line({Pt{Points[PictureBaseLeft].x, Points[PlanBaseLeft].y}, 5, 0},
            {Pt{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y}, 5, 0});
@@ -307,7 +304,7 @@ void RaisedBaseLine() {
 void PerspectiveOfB() {
     using namespace PlanOfAB;
     d.Line(ThickPen(DarkBlue), Picture4, P);
-    d.Line(d.Stored(Picture3), Pt{Points[Picture3].x, Points[P].y});
+    d.Line(ThickPen(DarkBlue), d.Stored(Picture3), Pt{Points[Picture3].x, Points[P].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     d.Dot(BImage, Red);
     d.Labels(PointLabelHeight, Times, Italic,
@@ -409,7 +406,7 @@ void FarHorizonFrame() {
     ClearScreen();
     ComputeFarHorizon();
     d.Line(ThickPen(Black), PlanBaseLeft, PlanBaseRight);
-    d.Line(PictureBaseLeft, PictureBaseRight);
+    d.Line(ThickPen(Black), PictureBaseLeft, PictureBaseRight);
     d.Line(ThinPen(DarkBlue), S1, PlanP1);
     Select(ColorBrush(DarkBlue));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1});
@@ -435,8 +432,7 @@ void FarHorizonFrame() {
 
 void PlanLineP() {
     using namespace FarHorizon;
-    Select(ThickPen(DarkBlue));
-    d.Line(Pt{Points[PlanBaseLeft].x, Points[S1].y}, Pt{Points[PlanBaseRight].x, Points[S1].y});
+    d.Line(ThickPen(DarkBlue), Pt{Points[PlanBaseLeft].x, Points[S1].y}, Pt{Points[PlanBaseRight].x, Points[S1].y});
     const Pt p{Points[PlanBaseLeft].x, Points[S1].y};
     d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{p, 8, 0, "p"}});
     Text15_10Page5();
@@ -462,7 +458,7 @@ void AnglesAtNAndM() {
     d.Arc(n, 12, 12, 0, SidelineSlope(), SecondToSecond);
     d.Arc(m, 12, 12, -SidelineSlope(), 0, SecondToFirst);
     d.Line(ThinPen(DarkBlue), STurned, N);
-    d.Line(STurned, M);
+    d.Line(ThinPen(DarkBlue), STurned, M);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
     d.Labels(PointLabelHeight, Times, Italic, {{M, -17, 2, "M"}, {N, 1, 2, "N"}});
 }
@@ -470,7 +466,7 @@ void AnglesAtNAndM() {
 void LineA1ToN() {
     using namespace FarHorizon;
     d.Line(ThickPen(DarkBlue), A1, N);
-    d.Line(A1, M);
+    d.Line(ThickPen(DarkBlue), A1, M);
     d.Dot(A1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan2, Plan1});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan2, -7, -17, "2"}, {Plan1, -7, -17, "1"}});
@@ -494,7 +490,7 @@ void CompassArcs12() {
 void LineB1ToN() {
     using namespace FarHorizon;
     d.Line(ThickPen(DarkBlue), B1, N);
-    d.Line(B1, M);
+    d.Line(ThickPen(DarkBlue), B1, M);
     d.Dot(B1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan4, Plan3});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan4, -2, -18, "4"}, {Plan3, 5, -17, "3"}});
@@ -532,7 +528,7 @@ void BarredM() {
     d.LabelBar(MBar, 16, 32, 4);
     d.LabelBar(NBar, -22, -8, 4);
     d.Line(ThinPen(DarkBlue), DeltaMark, NBar);
-    d.Line(DeltaMark, MBar);
+    d.Line(ThinPen(DarkBlue), DeltaMark, MBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark, NBar, MBar});
     d.Labels(NewPlaneLetterHeight, Times, Italic, {{MBar, 16, 4, "M"}, {NBar, -22, 4, "N"}});
 }
@@ -540,7 +536,7 @@ void BarredM() {
 void LineC1ToNBar() {
     using namespace FarHorizon;
     d.Line(ThickPen(DarkBlue), C1, NBar);
-    d.Line(C1, MBar);
+    d.Line(ThickPen(DarkBlue), C1, MBar);
     d.Dot(C1, Red);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NBar, MBar, Plan6, Plan5});
     d.Labels(PointNumberHeight, Times, Regular, {{Plan6, -9, 3, "6"}, {Plan5, 2, 3, "5"}});
@@ -548,8 +544,8 @@ void LineC1ToNBar() {
 
 void DeltaOnPicture() {
     using namespace FarHorizon;
-    Select(ThinPen(Black));
-    d.Line(Pt{Points[PictureDelta].x, Points[PictureBaseLeft].y}, Pt{Points[PictureDelta].x, Points[Picture5].y});
+    d.Line(ThinPen(Black), Pt{Points[PictureDelta].x, Points[PictureBaseLeft].y},
+           Pt{Points[PictureDelta].x, Points[Picture5].y});
     d.Tick(PictureDelta, 0, 0, -30, 0);
     d.Line(ThickPen(Black), Pt{Points[PictureBaseLeft].x, Points[Picture5].y},
            Pt{Points[PictureBaseRight].x, Points[Picture5].y});

@@ -89,7 +89,7 @@ void GivenFrame() {
     SetCaption("    15.11    Перспектива  точки.  Вынесение  на  картинную  плоскость.");
     ComputeFrame();
     d.Line(ThickPen(Black), BaseLeft, BaseRight);
-    d.Line(HorizonLeft, HorizonRight);
+    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     d.Dots(PointPen, FilledMark, {AImage1, BImage1});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
@@ -104,7 +104,7 @@ void GivenFrame() {
 void LinesToVanishingPoints() {
     using namespace BareFrame;
     d.Line(LinePen, Point1, L);
-    d.Line(Point2, L);
+    d.Line(LinePen, Point2, L);
     d.Dots(PointPen, OpenMark, {L, Point1, Point2});
     d.Labels(PointLabelHeight, Times, Italic, {{L, -3, -22, "L"}});
     d.Labels(FrameNumberHeight, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
@@ -114,7 +114,7 @@ void LinesToVanishingPoints() {
 void TrueHeightsOnPicture() {
     using namespace BareFrame;
     d.Line(ThickPen(Red), Point1, Point3);
-    d.Line(Point2, Point4);
+    d.Line(ThickPen(Red), Point2, Point4);
     d.Dots(PointPen, OpenMark, {Point1, Point2, Point3, Point4});
     d.Labels(GreekLetterHeight, Symbol, Regular, {{Point1, -22, -90, "D"}, {Point2, 7, 30, "D"}});
     d.Labels(IndexHeight, Times, Regular, {{Point1, -11, -80, "1"}, {Point2, 19, 40, "2"}});
@@ -124,14 +124,14 @@ void TrueHeightsOnPicture() {
 void HeightsBackToL() {
     using namespace BareFrame;
     d.Line(LinePen, Point3, L);
-    d.Line(Point4, L);
+    d.Line(LinePen, Point4, L);
     d.Dots(PointPen, OpenMark, {L, Point3, Point4});
 }
 
 void PerspectivesAAndB() {
     using namespace BareFrame;
     d.Line(LinkPen, AImage1, AImage);
-    d.Line(BImage1, BImage);
+    d.Line(LinkPen, BImage1, BImage);
     d.Dots(PointPen, FilledMark, {AImage, BImage});
     d.Labels(PointLabelHeight, Times, Italic, {{AImage, -5, -25, "A'"}, {BImage, -18, 2, "B'"}});
 }
@@ -304,11 +304,11 @@ void GivenViews() {
     ComputeProblem();
     ClearScreen();
     d.Line(ThickPen(Black), AxisLeft, AxisRight);
-    d.Line(PlanBaseLeft, PlanBaseRight);
-    d.Line(PictureBaseLeft, PictureBaseRight);
-    d.Line(PictureHorizonLeft, PictureHorizonRight);
+    d.Line(ThickPen(Black), PlanBaseLeft, PlanBaseRight);
+    d.Line(ThickPen(Black), PictureBaseLeft, PictureBaseRight);
+    d.Line(ThickPen(Black), PictureHorizonLeft, PictureHorizonRight);
     d.Line(LinePen, A, AOnLine);
-    d.Line(B, BOnLine);
+    d.Line(LinePen, B, BOnLine);
     front.Line(A, ALineEnd);
     front.Line(B, BLineEnd);
     LinkStubs(A, FrontHeightOfA);
@@ -349,7 +349,7 @@ void GivenViews() {
 void SecondaryProjectionOfA() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(Red), PictureP1, AImage1);
-    d.Line(PlanP1, A);
+    d.Line(ThickPen(Red), PlanP1, A);
     d.Dots(PointPen, FilledMark, {PlanP1, PictureP1});
     d.Dots(PointPen, OpenMark, {A, B, BImage1, AImage1});
     d.Labels(PointLabelHeight, Times, Italic,
@@ -362,7 +362,7 @@ void SecondaryProjectionOfA() {
 void PerspectivesOverSecondary() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(DarkGreen), BImage1, BImage);
-    d.Line(AImage1, AImage);
+    d.Line(ThickPen(DarkGreen), AImage1, AImage);
     front.Line(A, AOnAxis);
     front.Line(B, BOnAxis);
     d.Dots(PointPen, OpenMark, {BImage1, AImage1, BImage, AImage});
@@ -375,8 +375,8 @@ void HorizonPlane() {
     // The sign of the picture plane: its edge and the leader off it, from
     // the leader's start (offsets from the axis's right end).
     const Pt leaderStart = {-PictureSignInset, -PictureSignLeaderHeight};
-    Select(ThinPen(Black));
-    front.Line({front.Stored(AxisRight), -PictureSignInset, 0}, {front.Stored(TraceRight), -PictureSignInset, 0});
+    front.Line(ThinPen(Black), {front.Stored(AxisRight), -PictureSignInset, 0},
+               {front.Stored(TraceRight), -PictureSignInset, 0});
     front.Tick(AxisRight, leaderStart.x, leaderStart.y, leaderStart.x + PictureSignLeaderLength, leaderStart.y);
     front.Line(ThickPen(Black), TraceLeft, TraceRight);
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
@@ -392,7 +392,7 @@ void HorizonPlane() {
 void MarksLinked() {
     using namespace TwoViewProblem;
     d.Line(LinkPen, front.Stored(Mark2), d.Stored(Mark2));
-    d.Line(front.Stored(Mark1), d.Stored(Mark1));
+    d.Line(LinkPen, front.Stored(Mark1), d.Stored(Mark1));
     front.Dots(PointPen, OpenMark, {Mark2, Mark1});
     d.Dots(PointPen, OpenMark, {Mark2, Mark1});
     d.Labels(PlanNumberHeight, Times, Regular, {{Mark2, 5, 0, "2"}, {Mark1, 7, -5, "1"}});
@@ -402,7 +402,7 @@ void MarksLinked() {
 void RaysFromS1() {
     using namespace TwoViewProblem;
     d.Line(RayPen, S1, Mark2);
-    d.Line(S1, Mark1);
+    d.Line(RayPen, S1, Mark1);
     d.Dots(PointPen, OpenMark, {Mark2, Mark1, Mark2OnBase, Mark1OnBase});
     d.Labels(PictureNumberHeight, Times, Regular, {{Mark2OnBase, 4, 3, "2"}, {Mark1OnBase, -8, 3, "1"}});
 }
@@ -416,7 +416,7 @@ void MarksOnPicture() {
 void MarksCarriedUp() {
     using namespace TwoViewProblem;
     d.Line(RayPen, PictureMark2, Mark2Image);
-    d.Line(PictureMark1, Mark1Image);
+    d.Line(RayPen, PictureMark1, Mark1Image);
     d.Dots(PointPen, OpenMark, {PictureMark2, PictureMark1, Mark2Image, Mark1Image});
     d.Labels(PictureNumberHeight, Times, Regular, {{Mark2Image, 4, 2, "2'"}, {Mark1Image, -8, -17, "1'"}});
 }
@@ -432,7 +432,7 @@ constexpr Pt NameOfB1 = {-9, -60};
 void LinesToL() {
     using namespace TwoViewProblem;
     d.Line(LinePen, BImage, LImage);
-    d.Line(AImage, LImage);
+    d.Line(LinePen, AImage, LImage);
     d.Dots(PointPen, OpenMark, {BImage, AImage, Mark2Image, Mark1Image, LImage});
     d.Labels(PointLabelHeight, Times, Italic,
              {LabelAt(AImage, NameOfA, "a'"), LabelAt(LImage, NameOfB, "b'"), {LImage, 9, -12, "L'"}});
@@ -442,7 +442,7 @@ void SecondaryLineToL1() {
     using namespace TwoViewProblem;
     d.Line(LinkPen, LImage, LImage1);
     d.Line(LinePen, BImage1, LImage1);
-    d.Line(AImage1, LImage1);
+    d.Line(LinePen, AImage1, LImage1);
     d.Dots(PointPen, OpenMark, {BImage1, AImage1, LImage1});
     d.Labels(PointLabelHeight, Times, Italic,
              {LabelAt(AImage1, NameOfA1, "a'"), LabelAt(PictureP1, NameOfB1, "b'"), {LImage1, 5, 3, "L'"}});

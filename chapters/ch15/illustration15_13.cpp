@@ -171,23 +171,23 @@ void ConeOfVisualRays() {
     sketch.Path(ThinPen(White), {S, CircleOnBase1, T, S});
     ShadePath(ShadeBrush);
     sketch.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
-    sketch.Line(HorizonStart, HorizonEnd);
-    sketch.Line(StripStart, StripEnd);
+    sketch.Line(ThickPen(DarkBlue), HorizonStart, HorizonEnd);
+    sketch.Line(ThickPen(DarkBlue), StripStart, StripEnd);
     CircleArc(CircleOnBase2, CircleOnBase1, SecondToFirst);
     sketch.Path(SectionCurve());
     sketch.Line(ThickPen(Red), S1, CircleRight);
-    sketch.Line(S, CircleRight);
-    sketch.Line(RightRayOnBase, RightImage);
+    sketch.Line(ThickPen(Red), S, CircleRight);
+    sketch.Line(ThickPen(Red), RightRayOnBase, RightImage);
     Select(BuildPen);
     Select(ColorBrush(DarkBlue));
     CircleArc(CircleOnBase1, CircleOnBase2, FirstToSecond);
     sketch.Path(BuildPen, {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
     sketch.Path(BuildPen, {BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
-    sketch.Line(S1, S);
-    sketch.Line(S, T);
-    sketch.Line(S, CircleOnBase1);
-    sketch.Line(S, CircleOnBase2);
-    sketch.Line(S, P);
+    sketch.Line(BuildPen, S1, S);
+    sketch.Line(BuildPen, S, T);
+    sketch.Line(BuildPen, S, CircleOnBase1);
+    sketch.Line(BuildPen, S, CircleOnBase2);
+    sketch.Line(BuildPen, S, P);
     sketch.Tick(StripStart, 0, 0, 0, -StripHeight);
     sketch.Tick(StripEnd, 0, -StripHeight, 0, 0);
     sketch.Dots({S1, S, P});
@@ -378,14 +378,13 @@ void PlanAndPicture() {
     using namespace SquarePoints;
     ComputeSquare();
     ClearScreen();
-    Select(ThickPen(Black));
-    square.Line({Pt{0, Square[BaseLevel].y}, 0, 0}, {BaseOf(B), 30, 0});
-    square.Line(BaseOf(HorizonLeft), BaseOf(HorizonRight));
-    square.Line(HorizonLeft, HorizonRight);
+    square.Line(ThickPen(Black), {Pt{0, Square[BaseLevel].y}, 0, 0}, {BaseOf(B), 30, 0});
+    square.Line(ThickPen(Black), BaseOf(HorizonLeft), BaseOf(HorizonRight));
+    square.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
     square.Ellipse(square.Stored(O), Radius, Radius);
     square.Line(BuildPen, Touch1, Touch3);
-    square.Line(Touch2, Touch4);
+    square.Line(BuildPen, Touch2, Touch4);
     square.Dots(BuildPen, ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
     square.Dot(Touch4Image, Red);
     square.Labels(
@@ -444,8 +443,8 @@ void SquareLinkedToBase() {
 void DepthLinesToP() {
     using namespace SquarePoints;
     square.Line(BuildPen, Touch1OnBase, P);
-    square.Line(Touch3OnBase, P);
-    square.Line(Touch4OnBase, P);
+    square.Line(BuildPen, Touch3OnBase, P);
+    square.Line(BuildPen, Touch4OnBase, P);
     square.Dots(BuildPen, MarkBrush, {Touch1OnBase, Touch3OnBase, Touch4OnBase});
     Text15_13Page4();
 }
@@ -466,7 +465,7 @@ void Trapezoid() {
 void TrapezoidOfSquare() {
     using namespace SquarePoints;
     square.Line(ThickPen(Red), Five1, D);
-    square.Line(B, Five1Plan);
+    square.Line(ThickPen(Red), B, Five1Plan);
     Trapezoid();
     square.Path(ThickPen(DarkGreen), {A, B, C, E, A});
     square.Dots(BuildPen, MarkBrush, {Five1Plan, Five1, Touch1, Touch2, Touch3, Touch4});
@@ -502,15 +501,14 @@ void HalfCircleOnNearSide() {
 void HalfSquare() {
     using namespace SquarePoints;
     square.Line(BuildPen, HalfCentre, HalfSquareLeft);
-    square.Line(HalfDiagonal1, HalfDiagonal2);
+    square.Line(BuildPen, HalfDiagonal1, HalfDiagonal2);
     square.Dots(BuildPen, MarkBrush, {HalfDiagonal1, HalfDiagonal2, HalfCentre}, 2.5);
 }
 
 void HalfPointsLinked() {
     using namespace SquarePoints;
-    Select(LinkPen);
-    square.Line(square.Stored(HalfDiagonal1), FootOnNearSide(HalfDiagonal1));
-    square.Line(square.Stored(HalfDiagonal2), FootOnNearSide(HalfDiagonal2));
+    square.Line(LinkPen, square.Stored(HalfDiagonal1), FootOnNearSide(HalfDiagonal1));
+    square.Line(LinkPen, square.Stored(HalfDiagonal2), FootOnNearSide(HalfDiagonal2));
     square.Dots(BuildPen, MarkBrush, {HalfDiagonal1, HalfDiagonal2}, 2.5);
 }
 
@@ -520,9 +518,8 @@ void MarkOnDiagonal(int i) { square.Dots(BuildPen, MarkBrush, {OffsetPoint(i, 0,
 
 void HalfPointsOnBase() {
     using namespace SquarePoints;
-    Select(BuildPen);
-    square.Line(FootOnNearSide(HalfDiagonal1), square.Stored(P));
-    square.Line(FootOnNearSide(HalfDiagonal2), square.Stored(P));
+    square.Line(BuildPen, FootOnNearSide(HalfDiagonal1), square.Stored(P));
+    square.Line(BuildPen, FootOnNearSide(HalfDiagonal2), square.Stored(P));
     MarkOnDiagonal(Half1OnDiagonal);
     MarkOnDiagonal(Half2OnDiagonal);
 }
@@ -530,7 +527,7 @@ void HalfPointsOnBase() {
 void HalfPointsOnDiagonals() {
     using namespace SquarePoints;
     square.Line(BuildPen, Half1OnDiagonal, Half2OnAC);
-    square.Line(Half2OnDiagonal, Half1OnAC);
+    square.Line(BuildPen, Half2OnDiagonal, Half1OnAC);
     MarkOnDiagonal(Half1OnDiagonal);
     square.Dots({Half1OnAC}, 2.5);
     MarkOnDiagonal(Half2OnDiagonal);
@@ -540,9 +537,8 @@ void HalfPointsOnDiagonals() {
 void BaseCleared() {
     using namespace SquarePoints;
     square.WhiteBox({BaseOf(HorizonLeft), 0, -3}, {Pt{Square[HorizonRight].x, Square[P].y}, 0, 2});
-    Select(ThickPen(Red));
-    square.Line(square.Stored(Five1), DiagonalEnd1());
-    square.Line(square.Stored(D), DiagonalEnd2());
+    square.Line(ThickPen(Red), square.Stored(Five1), DiagonalEnd1());
+    square.Line(ThickPen(Red), square.Stored(D), DiagonalEnd2());
     Trapezoid();
     HalfCircleAxis();
     Select(BuildPen);
@@ -570,7 +566,7 @@ void BaseCleared() {
 void ArbitraryLine() {
     using namespace SquarePoints;
     square.Line(BuildPen, HalfSquareLeft, ArbitraryFoot);
-    square.Line(HalfCentre, ArbitraryFoot);
+    square.Line(BuildPen, HalfCentre, ArbitraryFoot);
     square.Dots(BuildPen, MarkBrush, {ArbitraryOnCircle, HalfCentre}, 2.5);
     Text15_13Page6();
 }
@@ -584,15 +580,14 @@ void ArbitraryLinked() {
 
 void ArbitraryOnBase() {
     using namespace SquarePoints;
-    Select(BuildPen);
-    square.Line(FootOnNearSide(ArbitraryFoot), square.Stored(P));
-    square.Line(AImage, ArbitraryFar);
+    square.Line(BuildPen, FootOnNearSide(ArbitraryFoot), square.Stored(P));
+    square.Line(BuildPen, AImage, ArbitraryFar);
 }
 
 void LineThroughCentre() {
     using namespace SquarePoints;
     square.Line(BuildPen, OImage, ArbitraryFar);
-    square.Line(square.Stored(OImage), FootOnNearSide(ArbitraryFoot));
+    square.Line(BuildPen, square.Stored(OImage), FootOnNearSide(ArbitraryFoot));
 }
 
 void MirrorLinked() {
@@ -603,16 +598,14 @@ void MirrorLinked() {
 
 void MirrorOnBase() {
     using namespace SquarePoints;
-    Select(BuildPen);
-    square.Line(FootOnNearSide(ArbitraryOnCircle), square.Stored(P));
+    square.Line(BuildPen, FootOnNearSide(ArbitraryOnCircle), square.Stored(P));
     square.Dots(BuildPen, MarkBrush, {ArbitraryPoint1, ArbitraryPoint2}, 2.5);
 }
 
 void MirrorOfArbitraryPoint() {
     using namespace SquarePoints;
     const Pt mirror = Pt{Square[MirrorFoot].x, Square[ArbitraryOnCircle].y};
-    Select(BuildPen);
-    square.Line(square.Stored(ArbitraryOnCircle), mirror);
+    square.Line(BuildPen, square.Stored(ArbitraryOnCircle), mirror);
     square.Dots(BuildPen, MarkBrush, {ArbitraryOnCircle}, 2.5);
     square.Dots({mirror}, 2.5);
 }

@@ -33,6 +33,9 @@ constexpr double Row7 = 205;     // the plan's last row line
 constexpr double CellSide = 45, FirstColumnFromMiddle = -120, PlanMiddleX = 155.5, PlanRightX = 315;
 constexpr double BaseLeftX = 10, HorizonGap = 100, HorizonAboveK = 260, HorizonLength = 370, P1Along = 150;
 constexpr double PrincipalDistance = 160, CurveScale = 2, CurveLift = 240;
+// The base line k runs from the window's left edge to PlanBaseEndX under
+// the plan and from PictureBaseStartX to PictureBaseEndX under the picture.
+constexpr double PlanBaseEndX = 345, PictureBaseStartX = 415, PictureBaseEndX = 785;
 
 // Pens and brushes by role: the grid's thin lines and marks (its nodes on
 // the base lines open, P, D, D2 filled), the base lines and horizon, the
@@ -69,7 +72,10 @@ enum : int {
 // arcs of seven points, the seventh shared).
 constexpr double CurveControls[][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370}, {20, 340}, {30, 320},
                                        {35, 300},  {50, 220},  {20, 250},  {20, 270},  {-45, 300}, {-40, 300}};
-constexpr int ColumnCount = 6;
+constexpr int ColumnCount = 6, LastColumn = ColumnCount - 1;
+// The transversals: 1 to LastColumn found on diagonal 1, the rest on
+// diagonal 2 (from transversal 2's left end).
+constexpr int TransversalCount = 7;
 constexpr int CurvePointCount = 23;  // the curve's points carried into perspective
 // The curve's control points; the columns A..H at rows 1..6; their base
 // points in the picture; the curve's plan points and picture points, each
@@ -86,8 +92,8 @@ const View scaled(DesignUnits, Points, Projection::Plan);
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
 // The ends of transversals 1 to 7, on the lines P-A0' and P-H0'.
-const int LeftEnd[8] = {0, T1Left, T2Left, T3Left, T4Left, T5Left, T6Left, T7Left};
-const int RightEnd[8] = {0, T1Right, T2Right, T3Right, T4Right, T5Right, T6Right, T7Right};
+const int LeftEnd[TransversalCount + 1] = {0, T1Left, T2Left, T3Left, T4Left, T5Left, T6Left, T7Left};
+const int RightEnd[TransversalCount + 1] = {0, T1Right, T2Right, T3Right, T4Right, T5Right, T6Right, T7Right};
 
 double ColumnX(int i) { return PlanMiddleX + FirstColumnFromMiddle + CellSide * i; }
 double RowY(int j) { return Base - CellSide * j; }
@@ -118,16 +124,16 @@ void ComputeGrid() {
     // Depth points: diagonal 1 (A0'-D) on the rays to B0'..H0'; the ends of
     // each transversal on P-A0' and P-H0'.
     const double diagonal1 = d.Slope(BasePoint(0), D);
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= LastColumn; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoint(j)), d.Stored(D), diagonal1);
         d.Set(LeftEnd[j], RayAt(Points[BasePoint(0)].x, depth.y));
-        d.Set(RightEnd[j], j == 5 ? depth : RayAt(Points[BasePoint(5)].x, depth.y));
+        d.Set(RightEnd[j], j == LastColumn ? depth : RayAt(Points[BasePoint(LastColumn)].x, depth.y));
     }
     const double diagonal2 = d.Slope(LeftEnd[2], D);
-    for (int j = 6; j <= 7; ++j) {
+    for (int j = LastColumn + 1; j <= TransversalCount; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoint(j - 2)), d.Stored(D), diagonal2);
         d.Set(LeftEnd[j], RayAt(Points[BasePoint(0)].x, depth.y));
-        d.Set(RightEnd[j], j == 7 ? depth : RayAt(Points[BasePoint(5)].x, depth.y));
+        d.Set(RightEnd[j], j == TransversalCount ? depth : RayAt(Points[BasePoint(LastColumn)].x, depth.y));
     }
 }
 
@@ -137,10 +143,15 @@ Pt PlanBase(int i) { return {Points[Column(i)].x, Points[BaseLevel].y}; }
 // Entry i's column on row 7.
 Pt OnRow7(int i) { return {Points[i].x, Row7}; }
 
-void BrokenBaseAndHorizon() {
-    d.Line(LinePen, Pt{0, Points[BaseLevel].y}, Pt{345, Base});
-    d.Line(LinePen, Pt{415, Base}, Pt{785, Base});
+// The picture's part of k, and h.
+void PictureBaseAndHorizon() {
+    d.Line(LinePen, Pt{PictureBaseStartX, Base}, Pt{PictureBaseEndX, Base});
     d.Line(LinePen, HorizonLeft, HorizonRight);
+}
+
+void BrokenBaseAndHorizon() {
+    d.Line(LinePen, Pt{0, Points[BaseLevel].y}, Pt{PlanBaseEndX, Base});
+    PictureBaseAndHorizon();
 }
 
 void Marks() { d.Dots(GridPen, MarkFill, {P1, P1Image, P, D}); }
@@ -330,8 +341,7 @@ void TriangleCorners(Pen pen, Brush brush) {
 
 void PictureCleared() {
     d.WhiteBox({Pt{Points[D2].x, Points[P].y}, -20, -20}, AtWindowEdge(WindowEdge::Right, WindowEdge::Bottom));
-    d.Line(LinePen, Pt{415, Base}, Pt{785, Base});
-    d.Line(LinePen, HorizonLeft, HorizonRight);
+    PictureBaseAndHorizon();
     d.Dots(GridPen, MarkFill, {P1Image, P, D});
     Rays();
     Rows(7);

@@ -222,7 +222,7 @@ void WallPerspective() {
 void HorizonAndL() {
     d.Line(HorizonPen, HorizonLeft, HorizonRight);
     d.Line(LinePen, L, AImage);
-    d.Line(L, BImage);
+    d.Line(LinePen, L, BImage);
     d.Dots(LinePen, MarkFill, {L}, MarkRadius);
 }
 

@@ -174,19 +174,17 @@ void ComputePyramid() {
 void PlanAndFrontView() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
-    Select(ThickPen(DarkBlue));
-    front.Line(A, C);
-    front.Line(T, A);
-    front.Line(T, B);
-    front.Line(T, C);
-    plan.Line(B, A);
-    plan.Line(T, B);
-    plan.Line(T, A);
-    plan.Path({T, C, B});
-    Select(HiddenPen);
-    front.Line(T, E);
-    plan.Path({A, E, C});
-    plan.Line(T, E);
+    front.Line(ThickPen(DarkBlue), A, C);
+    front.Line(ThickPen(DarkBlue), T, A);
+    front.Line(ThickPen(DarkBlue), T, B);
+    front.Line(ThickPen(DarkBlue), T, C);
+    plan.Line(ThickPen(DarkBlue), B, A);
+    plan.Line(ThickPen(DarkBlue), T, B);
+    plan.Line(ThickPen(DarkBlue), T, A);
+    plan.Path(ThickPen(DarkBlue), {T, C, B});
+    front.Line(HiddenPen, T, E);
+    plan.Path(HiddenPen, {A, E, C});
+    plan.Line(HiddenPen, T, E);
     Select(ThinPen(Black));
     // The apex's height Δ, dimensioned right of C's front view.
     front.Tick(DimensionBase, 0, 0, ExtensionLength, 0);
@@ -217,7 +215,7 @@ void BaseLineAndStation() {
 
 void RaysToVanishingPoints() {
     plan.Line(ThinPen(DarkBlue), S1, F1);
-    plan.Line(S1, L1);
+    plan.Line(ThinPen(DarkBlue), S1, L1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, L1});
     plan.Labels(LetterHeight, Times, Italic, {{F1, 7, -1, "F"}, {L1, 8, -10, "L"}});
     plan.Labels(IndexHeight, Times, Regular, {{L1, 18, -2, "1"}, {F1, 16, 7, "1"}});
@@ -258,9 +256,8 @@ constexpr TableLabel OnHorizonName(int point, const char* name) {
 }
 
 void PerspectiveFrame() {
-    Select(ThickPen(Black));
-    picture.Line(BaseLeft, BaseRight);
-    picture.Line(HorizonLeft, HorizonRight);
+    picture.Line(ThickPen(Black), BaseLeft, BaseRight);
+    picture.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     LinkTicks(PrincipalOnBase, PrincipalOnHorizon);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PrincipalOnBase, PrincipalOnHorizon}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic,
@@ -346,7 +343,7 @@ void HeightOnPicture() {
 
 void HeightToHorizonPoint7() {
     picture.Line(ThinPen(DarkBlue), Six, Seven);
-    picture.Line(Top, Seven);
+    picture.Line(ThinPen(DarkBlue), Top, Seven);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {Six, Seven});
     picture.Labels(DigitHeight, Times, Regular, {OnHorizonName(Seven, "7")});
 }
@@ -372,15 +369,14 @@ void Apex() {
 // dashed.
 void RaysWipedPyramidDrawn() {
     picture.Line(ThinPen(White), FOnHorizon, EImage);
-    picture.Line(LOnHorizon, Five);
+    picture.Line(ThinPen(White), LOnHorizon, Five);
     picture.Dots(ThinPen(White), ColorBrush(White), {TImage, CImage, BImage, EImage, AImage}, VertexDotRadius);
     Select(ThickPen(DarkBlue));
     for (int i : {CImage, BImage, EImage}) picture.Line(TImage, i);
     picture.Line(CImage, BImage);
     picture.Line(CImage, EImage);
-    Select(HiddenPen);
-    picture.Line(TImage, AImage);
-    picture.Path({BImage, AImage, EImage});
+    picture.Line(HiddenPen, TImage, AImage);
+    picture.Path(HiddenPen, {BImage, AImage, EImage});
 }
 
 const StepRoutine Steps[] = {PlanAndFrontView,

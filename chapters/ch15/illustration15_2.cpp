@@ -351,23 +351,21 @@ void RayPlaneThroughAB() {
     d.Line(S1, B1);
     Select(RayPen);
     for (int i : {A, B, A1, B1}) d.Line(S, i);
-    Select(LinkPen);
-    d.Line(A, A1);
-    d.Line(B, B1);
-    d.Line(A1OnBase, AImage);
-    d.Line(B1OnBase, BImage);
-    d.Path({S, S1, P1, P, S});
+    d.Line(LinkPen, A, A1);
+    d.Line(LinkPen, B, B1);
+    d.Line(LinkPen, A1OnBase, AImage);
+    d.Line(LinkPen, B1OnBase, BImage);
+    d.Path(LinkPen, {S, S1, P1, P, S});
     d.Dots(LinePen, VanishingDot, {S, S1, A, B, A1, B1, P1, P});
-    Select(OutlinePen);
-    d.Line(HorizonStart, HorizonEnd);
-    d.Line(A, B);
-    d.Line(A1, B1);
-    d.Line(BaseStart, BaseEnd);
-    d.Line(AImage1, BImage1);
-    d.Line(AImage, BImage);
+    d.Line(OutlinePen, HorizonStart, HorizonEnd);
+    d.Line(OutlinePen, A, B);
+    d.Line(OutlinePen, A1, B1);
+    d.Line(OutlinePen, BaseStart, BaseEnd);
+    d.Line(OutlinePen, AImage1, BImage1);
+    d.Line(OutlinePen, AImage, BImage);
     d.Dots(LinePen, OpenDot, {AImage1, BImage1, AImage, BImage}, 2);
     d.Path(LeaderPen, d.Stored(BImage), {{0, 0}, {10, -20}, {27, -20}});
-    d.Path(d.Stored(AImage1), {{0, 0}, {-15, 45}, {-35, 45}});
+    d.Path(LeaderPen, d.Stored(AImage1), {{0, 0}, {-15, 45}, {-35, 45}});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
     d.Labels(19, Times, Italic,
@@ -397,12 +395,10 @@ void RayPlaneThroughAB() {
 
 void PerspectiveAndSecondaryProjection() {
     using namespace LineInSpace;
-    Select(PictureLinePen);
-    d.Line(ViewHorizonLeft, ViewHorizonRight);
-    d.Line(ViewBaseLeft, ViewBaseRight);
-    Select(OutlinePen);
-    d.Line(ViewAImage, ViewBImage);
-    d.Line(ViewAImage1, ViewBImage1);
+    d.Line(PictureLinePen, ViewHorizonLeft, ViewHorizonRight);
+    d.Line(PictureLinePen, ViewBaseLeft, ViewBaseRight);
+    d.Line(OutlinePen, ViewAImage, ViewBImage);
+    d.Line(OutlinePen, ViewAImage1, ViewBImage1);
     d.Dots(LinePen, OpenDot, {ViewAImage, ViewBImage, ViewAImage1, ViewBImage1});
     d.Dots(LinePen, VanishingDot, {ViewP, ViewD, D});
     Select(PictureLinePen);
@@ -426,9 +422,8 @@ void PerspectiveAndSecondaryProjection() {
 void VanishingPoint() {
     using namespace LineInSpace;
     d.Line(LinkPen, ViewLImage1, ViewLImage);
-    Select(LinePen);
-    d.Line(ViewAImage1, ViewLImage1);
-    d.Line(ViewAImage, ViewLImage);
+    d.Line(LinePen, ViewAImage1, ViewLImage1);
+    d.Line(LinePen, ViewAImage, ViewLImage);
     d.Dots(LinePen, OpenDot, {ViewLImage1, ViewLImage}, 2);
     d.Dots(LinePen, OpenDot, {ViewAImage, ViewBImage, ViewAImage1});
     d.Labels(19, Times, Italic, {{ViewLImage1, -10, 4, "L'"}, {ViewLImage, -20, -10, "L'"}});
@@ -439,9 +434,8 @@ void VanishingPoint() {
 void OriginPoint() {
     using namespace LineInSpace;
     d.Line(LinkPen, ViewNImage1, ViewNImage);
-    Select(LinePen);
-    d.Line(ViewBImage1, ViewNImage1);
-    d.Line(ViewBImage, ViewNImage);
+    d.Line(LinePen, ViewBImage1, ViewNImage1);
+    d.Line(LinePen, ViewBImage, ViewNImage);
     d.Dots(LinePen, OpenDot, {ViewNImage1, ViewNImage}, 2);
     d.Dots(LinePen, OpenDot, {ViewBImage, ViewBImage1});
     d.Labels(19, Times, Italic, {{ViewNImage1, -8, 4, "N'"}, {ViewNImage, -5, -25, "N'"}});
@@ -453,9 +447,8 @@ void OriginPoint() {
 void PictureLines(const View& d, double labelDx) {
     using namespace Picture;
     BaseLineAndHorizon(d);
-    Select(OutlinePen);
-    d.Line(AImage, BImage);
-    d.Line(AImage1, BImage1);
+    d.Line(OutlinePen, AImage, BImage);
+    d.Line(OutlinePen, AImage1, BImage1);
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic, {{BaseLeft, labelDx, 3, "k"}, {HorizonLeft, labelDx, 3, "h"}});
 }
@@ -472,16 +465,14 @@ void LineInGeneralPosition() {
     BuildScene2();
     ClearScreen();
     PictureLines(d, 10);
-    Select(LinkPen);
-    d.Line(AImage, AImage1);
-    d.Line(BImage, BImage1);
-    d.Line(NImage1, NImage);
-    d.Line(LImage1, LImage);
-    Select(LinePen);
-    d.Line(BImage, LImage);
-    d.Line(AImage, NImage);
-    d.Line(AImage1, NImage1);
-    d.Line(BImage1, LImage1);
+    d.Line(LinkPen, AImage, AImage1);
+    d.Line(LinkPen, BImage, BImage1);
+    d.Line(LinkPen, NImage1, NImage);
+    d.Line(LinkPen, LImage1, LImage);
+    d.Line(LinePen, BImage, LImage);
+    d.Line(LinePen, AImage, NImage);
+    d.Line(LinePen, AImage1, NImage1);
+    d.Line(LinePen, BImage1, LImage1);
     d.Dots(LinePen, OpenDot, {AImage, BImage, AImage1, BImage1, MImage, NImage1, LImage1, NImage, LImage}, 2);
     d.Labels(19, Times, Italic, Scene2LineNames);
     d.Labels(19, Times, Italic,
@@ -500,12 +491,10 @@ void HorizontalLineInPicture() {
     BuildHorizontalLine();
     WhiteToBottomEdge(0, 0, Points[BaseRight].x);
     PictureLines(d, 5);
-    Select(LinkPen);
-    d.Line(AImage, AImage1);
-    d.Line(BImage, BImage1);
-    Select(LinePen);
-    d.Line(BImage, LImage);
-    d.Line(BImage1, LImage);
+    d.Line(LinkPen, AImage, AImage1);
+    d.Line(LinkPen, BImage, BImage1);
+    d.Line(LinePen, BImage, LImage);
+    d.Line(LinePen, BImage1, LImage);
     d.Dots(LinePen, OpenDot, {AImage, BImage, AImage1, BImage1, LImage}, 2);
     d.Labels(19, Times, Italic, Scene2LineNames);
     d.Labels(19, Times, Italic, {{LImage, -2, 3, "L' = L'"}});
@@ -517,9 +506,8 @@ void HorizontalLineInPicture() {
 void PerpendicularToPicture() {
     using namespace HorizontalLine;
     d.Line(LinkPen, NImage1, NImage);
-    Select(OutlinePen);
-    d.Line(NImage1, P);
-    d.Line(NImage, P);
+    d.Line(OutlinePen, NImage1, P);
+    d.Line(OutlinePen, NImage, P);
     d.Dots(LinePen, OpenDot, {NImage1, NImage}, 2);
     d.Dots(LinePen, OpenDot, {P});
     d.Labels(
@@ -535,16 +523,14 @@ void LinesInParticularPositions() {
     ClearScreen();
     const Pt f = d.Stored(FImage), e1 = d.Stored(EImage1);
     PictureLines(d, 5);
-    Select(OutlinePen);
-    d.Line(CImage, DImage);
-    d.Line(CImage1, DImage1);
-    d.Line(d.Stored(EImage), f);
-    Select(LinkPen);
-    d.Line(AImage, AImage1);
-    d.Line(BImage, BImage1);
-    d.Line(CImage, CImage1);
-    d.Line(DImage, DImage1);
-    d.Line(e1, f);
+    d.Line(OutlinePen, CImage, DImage);
+    d.Line(OutlinePen, CImage1, DImage1);
+    d.Line(OutlinePen, d.Stored(EImage), f);
+    d.Line(LinkPen, AImage, AImage1);
+    d.Line(LinkPen, BImage, BImage1);
+    d.Line(LinkPen, CImage, CImage1);
+    d.Line(LinkPen, DImage, DImage1);
+    d.Line(LinkPen, e1, f);
     d.Dots(LinePen, OpenDot,
            {d.Stored(AImage), d.Stored(BImage), d.Stored(AImage1), d.Stored(BImage1), d.Stored(CImage),
             d.Stored(DImage), d.Stored(CImage1), d.Stored(DImage1), d.Stored(EImage), f},
@@ -597,26 +583,22 @@ void SegmentParallelToPicture() {
     Select(PlaneBrush);
     d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
     d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
-    Select(LinkPen);
-    d.Line(S, S1);
-    d.Line(A1, A);
-    d.Line(B1, B);
-    d.Line(A1OnBase, AImage);
-    d.Line(B1OnBase, BImage);
-    d.Line(d.Stored(TImageOnScene3), t1);
-    Select(RayPen);
-    d.Line(S, A);
-    d.Line(S, B);
-    d.Line(S, T);
-    Select(OutlinePen);
-    d.Line(BaseStart, BaseEnd);
-    d.Line(A1, B1);
-    d.Line(A, B);
-    d.Line(AImage, BImage);
-    Select(LinePen);
-    d.Line(PlaneOrigin, PlaneDepthEnd);
-    d.Line(S1, A1);
-    d.Line(S1, B1);
+    d.Line(LinkPen, S, S1);
+    d.Line(LinkPen, A1, A);
+    d.Line(LinkPen, B1, B);
+    d.Line(LinkPen, A1OnBase, AImage);
+    d.Line(LinkPen, B1OnBase, BImage);
+    d.Line(LinkPen, d.Stored(TImageOnScene3), t1);
+    d.Line(RayPen, S, A);
+    d.Line(RayPen, S, B);
+    d.Line(RayPen, S, T);
+    d.Line(OutlinePen, BaseStart, BaseEnd);
+    d.Line(OutlinePen, A1, B1);
+    d.Line(OutlinePen, A, B);
+    d.Line(OutlinePen, AImage, BImage);
+    d.Line(LinePen, PlaneOrigin, PlaneDepthEnd);
+    d.Line(LinePen, S1, A1);
+    d.Line(LinePen, S1, B1);
     d.Dots(LinePen, OpenDot,
            {d.Stored(S), d.Stored(S1), d.Stored(A1), d.Stored(B1), d.Stored(A), d.Stored(B), d.Stored(AImage),
             d.Stored(BImage), d.Stored(TImage), d.Stored(T), d.Stored(TImageOnScene3), t1},

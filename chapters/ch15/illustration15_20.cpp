@@ -24,6 +24,8 @@ enum : int {
     T1, M1, Q1, U1, V1, C1, A1, B1, E1, N1, H1, K1, WingLeft, WingBack,
     // the picture plane in the plan
     G, K1Low, K1High, Point1, P1, S1, L1, F1, Point2, Point3, Point4, Point5, Point6, Point7, Point8,
+    // the points 1 to 8 carried onto k
+    OnK1, OnK2, OnK3, OnK4, OnK5, OnK6, OnK7, OnK8,
     // the picture
     KLeft, KRight, HLeft, HRight, P1Image, P, L, F,
     A1Image, C1Image, B1Image, D1Image, MidCD, MidAB, E1Image, H1Image, M1Image, T1Image, U1Image, Q1Image,
@@ -39,11 +41,9 @@ enum : int {
     SingleCount
 };
 // clang-format on
-// The points 1 to 8 carried onto k (PointOnK(n - 1) is the point n), and the
-// corners of the right-angle signs at the points 3, 7 and 8 (see
+// The corners of the right-angle signs at the points 3, 7 and 8 (see
 // SetRightAngleCorners).
-constexpr PointFamily PointOnK{SingleCount, 8}, SignAt3{PointOnK.End(), 4}, SignAt7{SignAt3.End(), 4},
-    SignAt8{SignAt7.End(), 4};
+constexpr PointFamily SignAt3{SingleCount, 4}, SignAt7{SignAt3.End(), 4}, SignAt8{SignAt7.End(), 4};
 constexpr int PointCount = SignAt8.End();
 PointTable<PointCount> Points;
 const View d(CentredMarks, Points, Projection::Plan);
@@ -147,12 +147,13 @@ void ComputeBuilding() {
     d.PointAlong(G, A1, 1, GFromA1 * m, LargerX);
     d.PointAlong(K1Low, G, -1, TraceTowardsSmallerX, SmallerX);
     d.PointAlong(K1High, G, -1, TraceTowardsLargerX, LargerX);
+    const double k1 = d.Slope(K1Low, K1High);
     MeetLevel(d, Point1, G, -1, Points[A1].y);
-    d.PointAtX(P1, K1Low, d.Slope(K1Low, K1High), Points[A1].x);
+    d.PointAtX(P1, K1Low, k1, Points[A1].x);
     d.PointAlong(S1, P1, 1, ViewingDistance * m, LargerX);
     MeetLevel(d, L1, G, -1, Points[S1].y);
-    d.PointAtX(F1, K1Low, d.Slope(K1Low, K1High), Points[S1].x);
-    d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
+    d.PointAtX(F1, K1Low, k1, Points[S1].x);
+    d.Meet(Point2, K1Low, k1, C1, d.Slope(C1, S1));
     d.Meet(Point3, G, -1, B1, 1);
     SetRightAngleCorners(SignAt3, Point3, false);
     // the picture's layout
@@ -164,40 +165,41 @@ void ComputeBuilding() {
     d.Set(P, Points[P1Image].x, Points[HLeft].y);
     d.Set(L, Points[P].x - Distance(d, P1, L1), Points[P].y);
     d.Set(F, Points[P].x + Distance(d, P1, F1), Points[P].y);
-    auto carry = [](int n, int planPoint, double side) {
-        d.Set(PointOnK(n - 1), Points[P1Image].x + side * Distance(d, P1, planPoint), PictureBaseY);
+    // a point of k1 carried onto k: its distance from P1, to the side given
+    auto carry = [](int onK, int planPoint, double side) {
+        d.Set(onK, Points[P1Image].x + side * Distance(d, P1, planPoint), PictureBaseY);
     };
-    carry(1, Point1, 1);
-    carry(2, Point2, -1);
-    carry(3, Point3, 1);
+    carry(OnK1, Point1, 1);
+    carry(OnK2, Point2, -1);
+    carry(OnK3, Point3, 1);
     // the wing's base
-    d.Meet(A1Image, PointOnK(0), d.Slope(PointOnK(0), L), P1Image, d.Slope(P1Image, F));
-    d.PointAtX(C1Image, PointOnK(0), d.Slope(PointOnK(0), L), Points[PointOnK(1)].x);
-    d.Meet(B1Image, P1Image, d.Slope(P1Image, F), PointOnK(2), d.Slope(PointOnK(2), P));
+    d.Meet(A1Image, OnK1, d.Slope(OnK1, L), P1Image, d.Slope(P1Image, F));
+    d.PointAtX(C1Image, OnK1, d.Slope(OnK1, L), Points[OnK2].x);
+    d.Meet(B1Image, P1Image, d.Slope(P1Image, F), OnK3, d.Slope(OnK3, P));
     d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
     d.PointAt(MidCD, C1Image, D1Image, 0.5);
     d.PointAt(MidAB, A1Image, B1Image, 0.5);
-    d.PointAtX(Point4, K1Low, d.Slope(K1Low, K1High), Points[E1].x);
-    d.PointAtX(Point5, K1Low, d.Slope(K1Low, K1High), Points[H1].x);
-    carry(4, Point4, -1);
-    carry(5, Point5, -1);
-    d.Meet(E1Image, PointOnK(3), d.Slope(PointOnK(3), F), MidCD, d.Slope(MidCD, MidAB));
-    d.Meet(H1Image, PointOnK(4), d.Slope(PointOnK(4), F), MidCD, d.Slope(MidCD, MidAB));
+    d.PointAtX(Point4, K1Low, k1, Points[E1].x);
+    d.PointAtX(Point5, K1Low, k1, Points[H1].x);
+    carry(OnK4, Point4, -1);
+    carry(OnK5, Point5, -1);
+    d.Meet(E1Image, OnK4, d.Slope(OnK4, F), MidCD, d.Slope(MidCD, MidAB));
+    d.Meet(H1Image, OnK5, d.Slope(OnK5, F), MidCD, d.Slope(MidCD, MidAB));
     d.Set(E1Image, d.Stored(E1Image) + RidgeFootShift);
     d.Set(H1Image, d.Stored(H1Image) + RidgeFootShift);
     // the tower's base
-    d.PointAtX(Point6, K1Low, d.Slope(K1Low, K1High), Points[M1].x);
+    d.PointAtX(Point6, K1Low, k1, Points[M1].x);
     d.Meet(Point7, G, -1, T1, 1);
     SetRightAngleCorners(SignAt7, Point7, true);
     d.Meet(Point8, G, -1, U1, 1);
     SetRightAngleCorners(SignAt8, Point8, false);
-    carry(6, Point6, -1);
-    carry(7, Point7, -1);
-    carry(8, Point8, -1);
-    d.Meet(M1Image, PointOnK(5), d.Slope(PointOnK(5), F), PointOnK(7), d.Slope(PointOnK(7), P));
-    d.Meet(T1Image, PointOnK(6), d.Slope(PointOnK(6), P), M1Image, d.Slope(M1Image, L));
-    d.Meet(U1Image, T1Image, d.Slope(T1Image, F), PointOnK(7), d.Slope(PointOnK(7), P));
-    d.Meet(Q1Image, PointOnK(5), d.Slope(PointOnK(5), F), U1Image, d.Slope(U1Image, L));
+    carry(OnK6, Point6, -1);
+    carry(OnK7, Point7, -1);
+    carry(OnK8, Point8, -1);
+    d.Meet(M1Image, OnK6, d.Slope(OnK6, F), OnK8, d.Slope(OnK8, P));
+    d.Meet(T1Image, OnK7, d.Slope(OnK7, P), M1Image, d.Slope(M1Image, L));
+    d.Meet(U1Image, T1Image, d.Slope(T1Image, F), OnK8, d.Slope(OnK8, P));
+    d.Meet(Q1Image, OnK6, d.Slope(OnK6, F), U1Image, d.Slope(U1Image, L));
     d.Meet(O1Image, M1Image, d.Slope(M1Image, U1Image), T1Image, d.Slope(T1Image, Q1Image));
     // the gauges
     d.Set(Gauge1Foot, Points[F].x + RightGaugeBeyondF, PictureBaseY);
@@ -335,14 +337,11 @@ const Named PictureLabels8[] = {
 const Numbered PlanNumbers[] = {{Point1, "1", 5, -2}, {Point2, "2", -2, -18}, {Point3, "3", 5, -2}};
 // clang-format off
 const Numbered BaseNumbers[] = {
-    {PointOnK(0), "1", -2, 4}, {PointOnK(1), "2", -3, 4}, {PointOnK(2), "3", -3, 4}, {L1, "45", 25, -18}};
+    {OnK1, "1", -2, 4}, {OnK2, "2", -3, 4}, {OnK3, "3", -3, 4}, {L1, "45", 25, -18}};
 // clang-format on
-const Numbered Numbers45[] = {{Point4, "4", -2, 4},
-                              {Point5, "5", 6, -5},
-                              {PointOnK(3), "4", -4, 4},
-                              {PointOnK(4), "5", -3, 4}};
-const Numbered Numbers678[] = {{Point6, "6", 5, -2},      {Point7, "7", 6, -4},      {Point8, "8", 5, -2},
-                               {PointOnK(5), "6", -2, 4}, {PointOnK(6), "7", -3, 4}, {PointOnK(7), "8", -3, 4}};
+const Numbered Numbers45[] = {{Point4, "4", -2, 4}, {Point5, "5", 6, -5}, {OnK4, "4", -4, 4}, {OnK5, "5", -3, 4}};
+const Numbered Numbers678[] = {{Point6, "6", 5, -2}, {Point7, "7", 6, -4}, {Point8, "8", 5, -2},
+                               {OnK6, "6", -2, 4},   {OnK7, "7", -3, 4},   {OnK8, "8", -3, 4}};
 const Numbered LineLetterK1[] = {{K1High, "k", -18, -6}};
 const Numbered LineLettersKH[] = {{KLeft, "k", 3, 3}, {HLeft, "h", 3, -19}};
 // clang-format off
@@ -359,16 +358,16 @@ void DrawViews() {
     d.Path(ThickPen(DarkBlue), {A2, E2, N2});
     d.Path(ThinPen(DarkBlue), {N2, H2, K2});
     d.Line(ThickPen(DarkBlue), K2, C2);
-    d.Line(K2, M2);
+    d.Line(ThickPen(DarkBlue), K2, M2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, E2, H2, N2, M2, K2, V2}, 2);
     d.Path(ThickPen(DarkBlue), {T1, M1, Q1, U1, T1});
     d.Line(ThickPen(DarkBlue), T1, Q1);
-    d.Line(U1, M1);
+    d.Line(ThickPen(DarkBlue), U1, M1);
     d.Path(ThickPen(DarkBlue), {WingLeft, C1, A1, B1, WingBack});
     d.Line(ThickPen(DarkBlue), A1, E1);
-    d.Line(E1, B1);
-    d.Line(C1, K1);
-    d.Line(N1, E1);
+    d.Line(ThickPen(DarkBlue), E1, B1);
+    d.Line(ThickPen(DarkBlue), C1, K1);
+    d.Line(ThickPen(DarkBlue), N1, E1);
     d.Path(ThinPen(DarkBlue), {K1, H1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V1, C1, A1, B1, E1, K1, H1, N1, M1}, 2);
 }
@@ -378,7 +377,7 @@ void DrawRightAngleSign(PointFamily sign, Pen pen = ThinPen(Black), Brush brush 
 }
 void DrawKH() {
     d.Line(ThickPen(Black), KLeft, KRight);
-    d.Line(HLeft, HRight);
+    d.Line(ThickPen(Black), HLeft, HRight);
 }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
@@ -390,9 +389,9 @@ void DrawWing() {
     d.Line(ThickPen(DarkBlue), A1Image, C1Image);
     d.Path(DottedPen(Blue), {C1Image, D1Image, B1Image});
     d.Line(ThickPen(DarkBlue), B1Image, A1Image);
-    d.Line(A1Image, A);
-    d.Line(C1Image, C);
-    d.Line(B1Image, B);
+    d.Line(ThickPen(DarkBlue), A1Image, A);
+    d.Line(ThickPen(DarkBlue), C1Image, C);
+    d.Line(ThickPen(DarkBlue), B1Image, B);
     d.Line(DottedPen(Blue), D1Image, D);
     d.Line(ThickPen(DarkBlue), A, C);
     d.Path(DottedPen(Blue), {C, D, B});
@@ -417,8 +416,8 @@ void DrawOutline(const View& v = d) {
     v.Path(ThickPen(DarkBlue), {A1Image, C1Image, C, K, M, N, E, A, A1Image, B1Image, B, E});
     v.Path(ThickPen(DarkBlue), {C, A, B});
     v.Line(ThickPen(DarkBlue), TOnCH, TTop);
-    v.Line(M, MTop);
-    v.Line(QOnEH, QTop);
+    v.Line(ThickPen(DarkBlue), M, MTop);
+    v.Line(ThickPen(DarkBlue), QOnEH, QTop);
     v.Path(ThickPen(DarkBlue), {TTop, MTop, QTop, V, TTop});
     v.Line(ThickPen(DarkBlue), V, MTop);
 }
@@ -437,9 +436,9 @@ void PicturePlaneInPlan() {
     d.Line(ThickPen(Black), K1Low, K1High);
     d.Line(ThinPen(DarkBlue), A1, Point1);
     d.Path(ThinPen(DarkBlue), {A1, P1, S1, L1});
-    d.Line(S1, F1);
-    d.Line(C1, S1);
-    d.Line(B1, Point3);
+    d.Line(ThinPen(DarkBlue), S1, F1);
+    d.Line(ThinPen(DarkBlue), C1, S1);
+    d.Line(ThinPen(DarkBlue), B1, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, A1}, 2);
     d.Dot(OffsetPoint(Point1, 1, 0), 2);
     d.Dots({L1, F1, Point2, Point3}, 2);
@@ -456,7 +455,7 @@ void PictureAndVanishingPoints() {
     d.Tick(P1Image, 0, 0, 0, -10);
     for (int i : {P, L, F}) d.Tick(i, 0, 0, 0, 10);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, PointOnK(0), PointOnK(1), PointOnK(2)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, OnK1, OnK2, OnK3}, 2);
     Select(ThinPen(Black));
     d.Arc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
@@ -470,17 +469,16 @@ void PictureAndVanishingPoints() {
 }
 
 void WingCornersACB() {
-    d.Line(ThinPen(Black), PointOnK(1), C1Image);
-    d.Line(PointOnK(0), L);
-    d.Line(P1Image, F);
-    d.Line(PointOnK(2), P);
-    d.Dots(ThinPen(Black), ColorBrush(White), {L, F, PointOnK(2), A1Image, C1Image, B1Image, PointOnK(1), PointOnK(0)},
-           2);
+    d.Line(ThinPen(Black), OnK2, C1Image);
+    d.Line(ThinPen(Black), OnK1, L);
+    d.Line(ThinPen(Black), P1Image, F);
+    d.Line(ThinPen(Black), OnK3, P);
+    d.Dots(ThinPen(Black), ColorBrush(White), {L, F, OnK3, A1Image, C1Image, B1Image, OnK2, OnK1}, 2);
 }
 
 void WingCornerD() {
     d.Line(ThinPen(Black), C1Image, F);
-    d.Line(B1Image, L);
+    d.Line(ThinPen(Black), B1Image, L);
     d.Dots(ThinPen(Black), ColorBrush(White), {B1Image, L, C1Image, F, D1Image}, 2);
 }
 
@@ -491,15 +489,15 @@ void WingMidline() {
 
 void RidgeRaysToK() {
     d.Line(ThinPen(DarkBlue), E1, Point4);
-    d.Line(H1, Point5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H1, E1, N1, Point4, Point5, PointOnK(3), PointOnK(4)}, 2);
+    d.Line(ThinPen(DarkBlue), H1, Point5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H1, E1, N1, Point4, Point5, OnK4, OnK5}, 2);
     DrawNumbered(14, Regular, Numbers45);
 }
 
 void RidgeFeetEH() {
-    d.Line(ThinPen(DarkBlue), PointOnK(3), F);
-    d.Line(PointOnK(4), F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, PointOnK(3), PointOnK(4), E1Image, H1Image}, 2);
+    d.Line(ThinPen(DarkBlue), OnK4, F);
+    d.Line(ThinPen(DarkBlue), OnK5, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, OnK4, OnK5, E1Image, H1Image}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -513,17 +511,16 @@ void TowerGiven() {
     d.Line(ThickPen(Black), K1Low, K1High);
     DrawKH();
     d.Path(ThinPen(DarkBlue), {K1, H1, N1});
-    d.Line(M1, Point6);
-    d.Line(T1, Point7);
+    d.Line(ThinPen(DarkBlue), M1, Point6);
+    d.Line(ThinPen(DarkBlue), T1, Point7);
     d.Path(ThinPen(DarkBlue), {P1, S1, L1});
-    d.Line(S1, F1);
-    d.Line(U1, Point8);
+    d.Line(ThinPen(DarkBlue), S1, F1);
+    d.Line(ThinPen(DarkBlue), U1, Point8);
     DrawRidgeFeet();
-    d.Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {A2, C2, E2,     H2,     N2, M2,     K2, V2, V1, C1, A1,      B1,      E1,          K1,          H1,
-         N1, M1, Point6, Point7, U1, Point8, L1, F1, L,  F,  E1Image, H1Image, PointOnK(5), PointOnK(6), PointOnK(7)},
-        2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {A2, C2, E2,     H2,     N2, M2,     K2, V2, V1, C1, A1,      B1,      E1,   K1,   H1,
+            N1, M1, Point6, Point7, U1, Point8, L1, F1, L,  F,  E1Image, H1Image, OnK6, OnK7, OnK8},
+           2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1, P1Image, P}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
@@ -536,15 +533,15 @@ void TowerGiven() {
 }
 
 void TowerCornerM() {
-    d.Line(ThinPen(DarkBlue), PointOnK(7), P);
-    d.Line(PointOnK(5), F);
+    d.Line(ThinPen(DarkBlue), OnK8, P);
+    d.Line(ThinPen(DarkBlue), OnK6, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M1Image}, 2);
 }
 
 void TowerCornerT() {
-    d.Line(ThinPen(DarkBlue), PointOnK(6), P);
-    d.Line(M1Image, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T1Image, M1Image, L, PointOnK(6)}, 2);
+    d.Line(ThinPen(DarkBlue), OnK7, P);
+    d.Line(ThinPen(DarkBlue), M1Image, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T1Image, M1Image, L, OnK7}, 2);
 }
 
 void TowerCornerU() {
@@ -559,34 +556,33 @@ void TowerCornerQ() {
 
 void TowerBase() {
     d.Line(ThinPen(White), Q1Image, L);
-    d.Line(T1Image, F);
-    d.Line(PointOnK(6), P);
-    d.Line(M1Image, L);
-    d.Line(PointOnK(7), P);
-    d.Line(PointOnK(5), F);
-    d.Dots(ThinPen(White), ColorBrush(White),
-           {Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
-    d.WhiteBox(OffsetPoint(PointOnK(5), -3, -3), OffsetPoint(PointOnK(7), 5, 30));
+    d.Line(ThinPen(White), T1Image, F);
+    d.Line(ThinPen(White), OnK7, P);
+    d.Line(ThinPen(White), M1Image, L);
+    d.Line(ThinPen(White), OnK8, P);
+    d.Line(ThinPen(White), OnK6, F);
+    d.Dots(ThinPen(White), ColorBrush(White), {Q1Image, U1Image, T1Image, M1Image, OnK8, OnK7, OnK6}, 2);
+    d.WhiteBox(OffsetPoint(OnK6, -3, -3), OffsetPoint(OnK8, 5, 30));
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
 }
 
 void TowerCentre() {
     d.Line(ThinPen(DarkBlue), M1Image, U1Image);
-    d.Line(T1Image, Q1Image);
+    d.Line(ThinPen(DarkBlue), T1Image, Q1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image}, 2);
 }
 
 void FirstGauge() {
     d.Line(ThinPen(White), M1Image, U1Image);
-    d.Line(T1Image, Q1Image);
+    d.Line(ThinPen(White), T1Image, Q1Image);
     d.Line(ThinPen(Black), A2, True1Top);
-    d.Line(A2Foot, True1Foot);
+    d.Line(ThinPen(Black), A2Foot, True1Foot);
     d.Line(ThinPen(DarkBlue), Gauge1Top, F);
-    d.Line(Gauge1Foot, F);
+    d.Line(ThinPen(DarkBlue), Gauge1Foot, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image, F, A2}, 2);
     d.Line(ThickPen(Purple), True1Foot, True1Top);
-    d.Line(Gauge1Foot, Gauge1Top);
+    d.Line(ThickPen(Purple), Gauge1Foot, Gauge1Top);
 }
 
 void EaveHeightCarried() {
@@ -601,30 +597,30 @@ void HeightOfA() {
 
 void HeightsOfCAndB() {
     d.Line(ThinPen(DarkBlue), A, F);
-    d.Line(A, L);
+    d.Line(ThinPen(DarkBlue), A, L);
     d.Line(ThickPen(Purple), C1Image, C);
-    d.Line(B1Image, B);
+    d.Line(ThickPen(Purple), B1Image, B);
 }
 
 void HeightOfD() {
     d.Line(ThinPen(DarkBlue), C, F);
-    d.Line(B, L);
+    d.Line(ThinPen(DarkBlue), B, L);
     d.Line(ThickPen(Purple), D1Image, D);
 }
 
 void SecondGauge() {
     d.Line(ThinPen(Black), E2, True2Top);
-    d.Line(True1Foot, True2Foot);
+    d.Line(ThinPen(Black), True1Foot, True2Foot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E2}, 2);
     d.Line(ThickPen(Purple), True2Foot, True2Top);
-    d.Line(Gauge2Foot, Gauge2Top);
+    d.Line(ThickPen(Purple), Gauge2Foot, Gauge2Top);
 }
 
 void RidgeHeightCarried() {
     d.Line(ThickPen(Purple), RidgeFoot, RidgeTop);
     d.Line(ThinPen(DarkBlue), Gauge2Foot, L);
-    d.Line(Gauge2Top, L);
-    d.Line(E1Image, RidgeFoot);
+    d.Line(ThinPen(DarkBlue), Gauge2Top, L);
+    d.Line(ThinPen(DarkBlue), E1Image, RidgeFoot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1Image}, 2);
 }
 
@@ -647,12 +643,12 @@ void ThirdGauge() {
     d.Path(DottedPen(Blue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
     DrawRidgeFeet();
     d.Line(ThinPen(DarkBlue), Gauge1Foot, F);
-    d.Line(Gauge3Top, F);
+    d.Line(ThinPen(DarkBlue), Gauge3Top, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image, F}, 2);
     d.Line(ThinPen(Black), True2Foot, True3Foot);
-    d.Line(TowerTR, True3Top);
+    d.Line(ThinPen(Black), TowerTR, True3Top);
     d.Line(ThickPen(Purple), True3Foot, True3Top);
-    d.Line(Gauge1Foot, Gauge3Top);
+    d.Line(ThickPen(Purple), Gauge1Foot, Gauge3Top);
 }
 
 void TowerHeightCarried() {
@@ -667,26 +663,26 @@ void HeightOfM() {
 
 void HeightsOfTAndQ() {
     d.Line(ThinPen(DarkBlue), MTop, L);
-    d.Line(MTop, F);
+    d.Line(ThinPen(DarkBlue), MTop, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F}, 2);
     d.Line(ThickPen(Purple), T1Image, TTop);
-    d.Line(Q1Image, QTop);
+    d.Line(ThickPen(Purple), Q1Image, QTop);
 }
 
 void HeightOfU() {
     d.Line(ThickPen(Purple), U1Image, UTop);
     d.Line(ThinPen(DarkBlue), TTop, F);
-    d.Line(QTop, L);
+    d.Line(ThinPen(DarkBlue), QTop, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F}, 2);
 }
 
 void FourthGauge() {
     d.Line(ThinPen(Black), True3Foot, True4Foot);
-    d.Line(V2, True4Top);
+    d.Line(ThinPen(Black), V2, True4Top);
     d.Line(ThickPen(Purple), True4Foot, True4Top);
-    d.Line(Gauge2Foot, Gauge4Top);
+    d.Line(ThickPen(Purple), Gauge2Foot, Gauge4Top);
     d.Line(ThinPen(DarkBlue), Gauge2Foot, L);
-    d.Line(Gauge4Top, L);
+    d.Line(ThinPen(DarkBlue), Gauge4Top, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, V2}, 2);
 }
 
@@ -708,14 +704,14 @@ void TowerAndWingInPerspective() {
     DrawWing();
     d.Path(DottedPen(Blue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
     d.Line(ThinPen(DarkBlue), M1Image, MTop);
-    d.Line(T1Image, TTop);
-    d.Line(Q1Image, QTop);
+    d.Line(ThinPen(DarkBlue), T1Image, TTop);
+    d.Line(ThinPen(DarkBlue), Q1Image, QTop);
     d.Line(DottedPen(Blue), U1Image, UTop);
     d.Line(ThickPen(DarkBlue), MTop, TTop);
     d.Path(DottedPen(Blue), {TTop, UTop, QTop});
     d.Line(ThickPen(DarkBlue), QTop, MTop);
     d.Path(ThickPen(DarkBlue), {MTop, V, QTop});
-    d.Line(TTop, V);
+    d.Line(ThickPen(DarkBlue), TTop, V);
     d.Line(DottedPen(Blue), V, UTop);
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
@@ -723,8 +719,8 @@ void TowerAndWingInPerspective() {
 
 void AuxiliaryLinesWiped() {
     d.Line(ThinPen(White), M1, Point6);
-    d.Line(T1, Point7);
-    d.Line(U1, Point8);
+    d.Line(ThinPen(White), T1, Point7);
+    d.Line(ThinPen(White), U1, Point8);
     DrawRightAngleSign(SignAt7, ThinPen(White), ColorBrush(White));
     DrawRightAngleSign(SignAt8, ThinPen(White), ColorBrush(White));
     d.Dots(ThinPen(White), ColorBrush(White), {Point6, Point7, Point8}, 2);
@@ -732,49 +728,49 @@ void AuxiliaryLinesWiped() {
     d.WhiteBox(Point7, {6, -6, 16, 8});
     d.WhiteBox(Point8, {5, -3, 16, 11});
     d.Line(ThinPen(White), A2Foot, True4Foot);
-    d.Line(A2, True1Top);
-    d.Line(E2, True2Top);
-    d.Line(TowerTR, True3Top);
-    d.Line(V2, True4Top);
+    d.Line(ThinPen(White), A2, True1Top);
+    d.Line(ThinPen(White), E2, True2Top);
+    d.Line(ThinPen(White), TowerTR, True3Top);
+    d.Line(ThinPen(White), V2, True4Top);
     d.Line(ThickPen(White), True1Foot, True1Top);
-    d.Line(True2Foot, True2Top);
-    d.Line(True3Foot, True3Top);
-    d.Line(True4Foot, True4Top);
+    d.Line(ThickPen(White), True2Foot, True2Top);
+    d.Line(ThickPen(White), True3Foot, True3Top);
+    d.Line(ThickPen(White), True4Foot, True4Top);
     d.Line(ThickPen(Black), K1Low, K1High);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, F1}, 2);
 }
 
 void RoofSecondaryProjections() {
     d.Line(ThickPen(Red), M1Image, R1Image);
-    d.Line(R1Image, R);
-    d.Line(N1Image, N);
+    d.Line(ThickPen(Red), R1Image, R);
+    d.Line(ThickPen(Red), N1Image, N);
     Text15_20Page3();
 }
 
 void RoofMeetsWalls() {
     d.Line(ThickPen(Red), R, N);
-    d.Line(M, L);
+    d.Line(ThickPen(Red), M, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L}, 2);
 }
 
 void RoofMeetingLines() {
     d.Line(ThickPen(DarkBlue), M, K);
-    d.Line(M, N);
+    d.Line(ThickPen(DarkBlue), M, N);
 }
 
 void VisibleEdges() {
     d.Line(ThickPen(White), C, H);
-    d.Line(E, H);
+    d.Line(ThickPen(White), E, H);
     d.Line(ThinPen(White), M1Image, MTop);
-    d.Line(T1Image, TTop);
-    d.Line(Q1Image, QTop);
+    d.Line(ThinPen(White), T1Image, TTop);
+    d.Line(ThinPen(White), Q1Image, QTop);
     d.Line(ThickPen(DarkBlue), C, K);
-    d.Line(E, N);
-    d.Line(M, MTop);
-    d.Line(QOnEH, QTop);
-    d.Line(TOnCH, TTop);
+    d.Line(ThickPen(DarkBlue), E, N);
+    d.Line(ThickPen(DarkBlue), M, MTop);
+    d.Line(ThickPen(DarkBlue), QOnEH, QTop);
+    d.Line(ThickPen(DarkBlue), TOnCH, TTop);
     d.Line(DottedPen(Blue), TOnCH, T1Image);
-    d.Line(QOnEH, Q1Image);
+    d.Line(DottedPen(Blue), QOnEH, Q1Image);
 }
 
 void VisibleOutline() {

@@ -277,20 +277,20 @@ void BasePointsA1B1() {
 
 void CylinderMeetsLineAtAB() {
     cylinder.Line(LinkPen, A1, Acyl);
-    cylinder.Line(B1, Bcyl);
+    cylinder.Line(LinkPen, B1, Bcyl);
     cylinder.Dots(FoundPen, FoundBrush, {Acyl, Bcyl, B1, A1}, CylinderMarkRadius);
     cylinder.Labels(16, Times, Italic, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
 }
 
 void VisibilityAtCylinder() {
     cylinder.Line(ThickErasePen, Trace, A1End);
-    cylinder.Line(Trace, AEnd);
+    cylinder.Line(ThickErasePen, Trace, AEnd);
     cylinder.Line(OutlinePen, Trace, BehindA1);
-    cylinder.Line(B1, A1End);
-    cylinder.Line(Trace, BehindA);
-    cylinder.Line(Bcyl, AEnd);
+    cylinder.Line(OutlinePen, B1, A1End);
+    cylinder.Line(OutlinePen, Trace, BehindA);
+    cylinder.Line(OutlinePen, Bcyl, AEnd);
     cylinder.Line(HiddenPen, BehindA, Bcyl);
-    cylinder.Line(BehindA1, B1);
+    cylinder.Line(HiddenPen, BehindA1, B1);
     cylinder.Dots(LinePen, OpenDot, {Acyl, Bcyl, B1, A1}, CylinderMarkRadius);
 }
 
@@ -321,7 +321,7 @@ void ConePointA() {
 
 void TraceOfTA() {
     cone.Line(FoundPen, T, Bcone);
-    cone.Line(T1, Bcone);
+    cone.Line(FoundPen, T1, Bcone);
     cone.Dots(FoundPen, FoundBrush, {Bcone}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{Bcone, -45, -5, "B = B"}});
     cone.Labels(13, Times, Regular, {{Bcone, -11, 3, "1"}});
@@ -341,7 +341,7 @@ void TraceCBCutsBase() {
 
 void GeneratorsMeetLineAtKL() {
     cone.Line(LinePen, Cut1, T);
-    cone.Line(Cut2, T);
+    cone.Line(LinePen, Cut2, T);
     cone.Dots(LinePen, OpenDot, {K, L}, ConeMarkRadius);
     cone.Dots(FoundPen, FoundBrush, {Cut1, Cut2}, ConeMarkRadius);
     cone.Labels(16, Times, Italic, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
@@ -349,20 +349,20 @@ void GeneratorsMeetLineAtKL() {
 
 void VisibilityAtCone() {
     cone.Line(ThickErasePen, C, ConeA1End);
-    cone.Line(C, ConeAEnd);
+    cone.Line(ThickErasePen, C, ConeAEnd);
     cone.Line(OutlinePen, C, A1R);
-    cone.Line(ConeA1End, A1L);
-    cone.Line(C, AR);
-    cone.Line(ConeAEnd, AL);
+    cone.Line(OutlinePen, ConeA1End, A1L);
+    cone.Line(OutlinePen, C, AR);
+    cone.Line(OutlinePen, ConeAEnd, AL);
     cone.Line(HiddenPen, A1R, A1L);
-    cone.Line(AR, AL);
+    cone.Line(HiddenPen, AR, AL);
     cone.Dots(FoundPen, FoundBrush, {C, Acone, A1cone}, ConeMarkRadius);
     cone.Dots(LinePen, OpenDot, {L, K}, ConeMarkRadius);
 }
 
 void SecondaryProjectionsOfKL() {
     cone.Line(LinkPen, K, K1);
-    cone.Line(L, L1);
+    cone.Line(LinkPen, L, L1);
     cone.Dots(LinePen, OpenDot, {L, K, K1, L1}, ConeMarkRadius);
 }
 

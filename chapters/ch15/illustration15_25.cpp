@@ -186,8 +186,8 @@ void BlockGiven() {
 void PictureTraceAndViewpoint() {
     d.Line(ThickPen(Black), K1LeftEnd, K1RightEnd);
     d.Line(ThinPen(Black), d.Stored(Ground), AtLevelOf(d, Top, Ground));
-    d.Line(AtLevelOf(d, Ground, H2), AtLevelOf(d, Top, H2));
-    d.Path({OffsetPoint{P1, 0, 0}, OffsetPoint{P1, 20, 40}, OffsetPoint{P1, 40, 40}});
+    d.Line(ThinPen(Black), AtLevelOf(d, Ground, H2), AtLevelOf(d, Top, H2));
+    d.Path(ThinPen(Black), {OffsetPoint{P1, 0, 0}, OffsetPoint{P1, 20, 40}, OffsetPoint{P1, 40, 40}});
     d.Line(ThinPen(DarkBlue), P1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P1), d.Stored(S1), AtLevelOf(d, P1, H2)}, MarkR);
     d.Labels(16, Times, Italic,
@@ -207,13 +207,12 @@ void PictureTraceAndViewpoint() {
 }
 
 void VanishingPointsKL() {
-    Select(EmeraldPen);
-    d.Line(OffsetPoint{L1, 0, 0}, OffsetPoint{L1, 0, -15});
-    d.Line(OffsetPoint{K1, 0, 0}, OffsetPoint{K1, 0, -15});
-    d.Line(OffsetPoint{AtLevelOf(d, L1, H2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, H2), 0, 13});
-    d.Line(OffsetPoint{AtLevelOf(d, K1, H2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, H2), 0, 13});
+    d.Line(EmeraldPen, OffsetPoint{L1, 0, 0}, OffsetPoint{L1, 0, -15});
+    d.Line(EmeraldPen, OffsetPoint{K1, 0, 0}, OffsetPoint{K1, 0, -15});
+    d.Line(EmeraldPen, OffsetPoint{AtLevelOf(d, L1, H2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, H2), 0, 13});
+    d.Line(EmeraldPen, OffsetPoint{AtLevelOf(d, K1, H2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, H2), 0, 13});
     d.Line(ThinPen(DarkBlue), S1, L1);
-    d.Line(S1, K1);
+    d.Line(ThinPen(DarkBlue), S1, K1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {d.Stored(L1), d.Stored(K1), AtLevelOf(d, L1, H2), AtLevelOf(d, K1, H2)}, MarkR);
     d.Line(d.Stored(LeftC), AtLevelOf(d, LeftC, Front));
@@ -262,7 +261,7 @@ constexpr FrameLetters NormalLetters = {{2, -17}, {-7, -18}, {-3, -18}};
 constexpr FrameLetters LowLetters = {{-2, -18}, {-8, -20}, {-2, -20}};
 void PerspectiveFrame(const Perspective& f, const FrameLetters& letters) {
     d.Line(ThickPen(Black), d.Stored(f.baseLine), AtLevelOf(d, f.horizon, f.baseLine));
-    d.Line(AtLevelOf(d, f.baseLine, f.horizon), d.Stored(f.horizon));
+    d.Line(ThickPen(Black), AtLevelOf(d, f.baseLine, f.horizon), d.Stored(f.horizon));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.principal, f.vanishingK, f.vanishingL}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.point1, f.point2, f.point3}, MarkR);
     d.Labels(16, Times, Italic,
@@ -307,12 +306,12 @@ void NormalFrontEdge() {
 
 void NormalFrontTopToKL() {
     d.Line(ThinPen(DarkBlue), AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(LNormalPerspective));
-    d.Line(AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(KNormalPerspective));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(KNormalPerspective));
 }
 
 void NormalSideEdges() {
     d.Line(ThickPen(DarkBlue), NormalLeftFoot, NormalLeftTop);
-    d.Line(NormalRightFoot, NormalRightTop);
+    d.Line(ThickPen(DarkBlue), NormalRightFoot, NormalRightTop);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NormalLeftFoot, NormalRightFoot}, MarkR);
 }
 
@@ -328,17 +327,17 @@ void NormalLeftTopToBack() { d.Line(DashedPen(Blue), NormalLeftTop, NormalBackTo
 void NormalBlock() {
     // The construction lines that would cross the block's faces go.
     d.Line(ThinPen(White), NormalRightTop, KNormalPerspective);
-    d.Line(KNormalPerspective, NormalRightFoot);
-    d.Line(LNormalPerspective, NormalLeftFoot);
+    d.Line(ThinPen(White), KNormalPerspective, NormalRightFoot);
+    d.Line(ThinPen(White), LNormalPerspective, NormalLeftFoot);
     d.Line(DashedPen(Blue), NormalRightTop, NormalBackTop);
-    d.Line(NormalLeftFoot, NormalBackFoot);
-    d.Line(NormalRightFoot, NormalBackFoot);
+    d.Line(DashedPen(Blue), NormalLeftFoot, NormalBackFoot);
+    d.Line(DashedPen(Blue), NormalRightFoot, NormalBackFoot);
     d.Path(ThickPen(DarkBlue),
            {d.Stored(NormalLeftTop), AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(NormalRightTop)});
     d.Path(ThickPen(DarkBlue), {NormalLeftFoot, Point2NormalPerspective, NormalRightFoot});
     d.Line(ThinPen(DarkBlue), NormalBackTop, KNormalPerspective);
-    d.Line(KNormalPerspective, NormalBackFoot);
-    d.Line(LNormalPerspective, NormalBackFoot);
+    d.Line(ThinPen(DarkBlue), KNormalPerspective, NormalBackFoot);
+    d.Line(ThinPen(DarkBlue), LNormalPerspective, NormalBackFoot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1NormalPerspective, Point2NormalPerspective, Point3NormalPerspective, NormalLeftFoot, NormalBackFoot,
             NormalRightFoot},
@@ -353,14 +352,13 @@ void Delta(Pt at, COLORREF colour) {
 
 void LowFrame() {
     WhiteRect(0, FirstElevationTop, FirstElevationRight, FirstElevationBottom);
-    Select(EmeraldPen);
-    d.Line(OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 13});
-    d.Line(OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 13});
+    d.Line(EmeraldPen, OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, L1, LowH2), 0, 13});
+    d.Line(EmeraldPen, OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 0}, OffsetPoint{AtLevelOf(d, K1, LowH2), 0, 13});
     d.Line(ThickPen(Red), AtLevelOf(d, Front, RaisedGround), AtLevelOf(d, Front, LowGround));
     Elevation(LowGround, LowTop);
     d.Line(ThinPen(Black), d.Stored(LowGround), AtLevelOf(d, Top, LowGround));
     d.Line(ThickPen(Black), AtLevelOf(d, Ground, RaisedGround), AtLevelOf(d, Top, RaisedGround));
-    d.Line(AtLevelOf(d, Ground, LowH2), AtLevelOf(d, Top, LowH2));
+    d.Line(ThickPen(Black), AtLevelOf(d, Ground, LowH2), AtLevelOf(d, Top, LowH2));
     PerspectiveFrame(LowPerspective, LowLetters);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {AtLevelOf(d, P1, LowH2), AtLevelOf(d, L1, LowH2), AtLevelOf(d, K1, LowH2)}, MarkR);
@@ -400,16 +398,16 @@ void LowFrontEdge() {
 
 void LowFrontToKL() {
     d.Line(ThinPen(Red), AtLevelOf(d, Point2LowPerspective, LowFrontBottom), d.Stored(KLowPerspective));
-    d.Line(AtLevelOf(d, Point2LowPerspective, LowFrontBottom), d.Stored(LLowPerspective));
+    d.Line(ThinPen(Red), AtLevelOf(d, Point2LowPerspective, LowFrontBottom), d.Stored(LLowPerspective));
     d.Line(ThinPen(DarkBlue), AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(KLowPerspective));
-    d.Line(AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(LLowPerspective));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(LLowPerspective));
 }
 
 void LowSideEdges() {
     d.Line(ThickPen(Red), LowLeftGround, LowLeftBottom);
-    d.Line(LowRightGround, LowRightBottom);
+    d.Line(ThickPen(Red), LowRightGround, LowRightBottom);
     d.Line(ThickPen(DarkBlue), LowLeftBottom, LowLeftTop);
-    d.Line(LowRightBottom, LowRightTop);
+    d.Line(ThickPen(DarkBlue), LowRightBottom, LowRightTop);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LowLeftGround, LowRightGround}, MarkR);
 }
 
@@ -430,7 +428,7 @@ void LowBlock() {
     d.Line(ThinPen(White), LowRightTop, KLowPerspective);
     d.Line(ThinPen(DarkBlue), LowBackTop, KLowPerspective);
     d.Line(DashedPen(Blue), LowBackTop, LowLeftTop);
-    d.Line(LowRightTop, LowBackTop);
+    d.Line(DashedPen(Blue), LowRightTop, LowBackTop);
     d.Path(ThickPen(DarkBlue),
            {d.Stored(LowBackBottom), d.Stored(LowLeftBottom), AtLevelOf(d, Point2LowPerspective, LowFrontBottom),
             d.Stored(LowRightBottom), d.Stored(LowBackBottom)});
@@ -488,7 +486,7 @@ constexpr double PlanDepth = 45 * PlanScale;
 // one; its viewpoints see the plan's corners under some 24° and 46°, and its
 // arcs span 26° and 46°.  The perspective of a stage: the letters of its
 // vanishing points, barred (K̄, L̄) in (б), L's letter lDx right of its
-// point; the pen of the marks on its base line.
+// point; the pen of the marks on its base line; the angle it writes.
 struct AngleStage {
     int s1, k, l, baseLine, horizon, leftTrace, rightTrace, frontTop, leftTop, rightTop, leftBottom, rightBottom, arc1,
         arc2;
@@ -496,14 +494,16 @@ struct AngleStage {
     bool barredLetters;
     double lDx;
     Pen baseMarkPen;
+    const char* writtenDegrees;  // the angle of view the figure writes
 };
-constexpr AngleStage StageA = {
-    AS1,       AK,       AL,        ABaseLine,   AHorizon,     ALeftTrace, ARightTrace,
-    AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom, AArc1,      AArc2,
-    105,       180,      60,        -77,         false,        -3,         ThinPen(DarkBlue)};
+constexpr AngleStage StageA = {AS1,       AK,       AL,        ABaseLine,   AHorizon,     ALeftTrace, ARightTrace,
+                               AFrontTop, ALeftTop, ARightTop, ALeftBottom, ARightBottom, AArc1,      AArc2,
+                               105,       180,      60,        -77,         false,        -3,         ThinPen(DarkBlue),
+                               "30"};
 constexpr AngleStage StageB = {BS1,       BK,       BL,        BBaseLine,   BHorizon,     BLeftTrace, BRightTrace,
                                BFrontTop, BLeftTop, BRightTop, BLeftBottom, BRightBottom, BArc1,      BArc2,
-                               125,       400,      25,        -67,         true,         3,          ThinPen(Black)};
+                               125,       400,      25,        -67,         true,         3,          ThinPen(Black),
+                               "45"};
 
 // A stage's construction, its viewpoint at x s1x.
 void ComputeAngle(const AngleStage& st, double s1x) {
@@ -559,26 +559,25 @@ Pt ATop() { return FrontTop(StageA); }
 void AnglePlan(double left) {
     d.Line(ThickPen(Black), Pt{left, PlanBaseLineY}, d.Stored(PlanBaseLineRightEnd));
     d.Line(ThinPen(Black), Pt{left, P[ABaseLine].y}, Pt{LinesRight, P[ABaseLine].y});
-    d.Line(Pt{left, P[AHorizon].y}, Pt{LinesRight, P[AHorizon].y});
+    d.Line(ThinPen(Black), Pt{left, P[AHorizon].y}, Pt{LinesRight, P[AHorizon].y});
     d.Arc(d.Stored(AS1), StageA.arcRadius, StageA.arcRadius, {AArc1, 0, 0}, {AArc2, 0, 0});
     d.Path(ThickPen(DarkBlue), {PlanFront, PlanLeft, PlanBack, PlanRight, PlanFront});
     d.Line(ThinPen(Red), AS1, PlanLeft);
-    d.Line(AS1, PlanRight);
+    d.Line(ThinPen(Red), AS1, PlanRight);
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
-    Select(ThinPen(DarkBlue));
-    d.Line(OffsetPoint{AS1, 0, 0}, OffsetPoint{AS1, 0, -55});
-    d.Line(OffsetPoint{AS1, 0, -80}, OffsetPoint{AtLevelOf(d, AS1, PlanBaseLineRightEnd), 0, 0});
-    d.Line(d.Stored(AS1), AtLevelOf(d, AK, PlanBaseLineRightEnd));
-    d.Line(d.Stored(AS1), AtLevelOf(d, AL, PlanBaseLineRightEnd));
+    d.Line(ThinPen(DarkBlue), OffsetPoint{AS1, 0, 0}, OffsetPoint{AS1, 0, -55});
+    d.Line(ThinPen(DarkBlue), OffsetPoint{AS1, 0, -80}, OffsetPoint{AtLevelOf(d, AS1, PlanBaseLineRightEnd), 0, 0});
+    d.Line(ThinPen(DarkBlue), d.Stored(AS1), AtLevelOf(d, AK, PlanBaseLineRightEnd));
+    d.Line(ThinPen(DarkBlue), d.Stored(AS1), AtLevelOf(d, AL, PlanBaseLineRightEnd));
 }
 
 void AngleLabelsA() {
     DegreeRingMark(d, OffsetPoint{AS1, 9, -74});
-    SymbolAt(d, {d.Stored(AS1), -7, -79, "30"});
+    SymbolAt(d, {d.Stored(AS1), -7, -79, StageA.writtenDegrees});
     d.Labels(16, Times, Italic,
              {{d.Stored(AS1), -5, 4, "S"},
               {AtLevelOf(d, AK, PlanBaseLineRightEnd), -5, -19, "K"},
@@ -621,7 +620,7 @@ void FrontEdge(const AngleStage& st) {
         d.Line(AtLevelOf(d, trace, st.baseLine), AtLevelOf(d, trace, st.horizon));
     d.Line(ThickPen(DarkBlue), FrontFoot(st), FrontTop(st));
     d.Line(ThinPen(DarkBlue), FrontFoot(st), d.Stored(st.k));
-    d.Line(FrontFoot(st), d.Stored(st.l));
+    d.Line(ThinPen(DarkBlue), FrontFoot(st), d.Stored(st.l));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p, d.Stored(st.k), d.Stored(st.l)}, MarkR);
     if (st.barredLetters) BarsKL(st.horizon, -19);
     d.Dots(st.baseMarkPen, ColorBrush(White),
@@ -632,7 +631,7 @@ void FrontEdge(const AngleStage& st) {
 // The lines from a stage's front top to K and L.
 void TopToKL(const AngleStage& st) {
     d.Line(ThinPen(DarkBlue), FrontTop(st), d.Stored(st.k));
-    d.Line(FrontTop(st), d.Stored(st.l));
+    d.Line(ThinPen(DarkBlue), FrontTop(st), d.Stored(st.l));
 }
 
 void AngleAFrontEdge() {
@@ -659,9 +658,9 @@ void AngleOfView45() {
     Select(ThinPen(Black));
     d.Arc(d.Stored(BS1), StageB.arcRadius, StageB.arcRadius, {BArc1, 0, 0}, {BArc2, 0, 0});
     d.Line(ThinPen(Red), BS1, PlanLeft);
-    d.Line(BS1, PlanRight);
+    d.Line(ThinPen(Red), BS1, PlanRight);
     d.Line(ThinPen(DarkBlue), d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd));
-    d.Line(d.Stored(BS1), AtLevelOf(d, BL, PlanBaseLineRightEnd));
+    d.Line(ThinPen(DarkBlue), d.Stored(BS1), AtLevelOf(d, BL, PlanBaseLineRightEnd));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd), AtLevelOf(d, BL, PlanBaseLineRightEnd)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -670,7 +669,7 @@ void AngleOfView45() {
     d.Line(OffsetPoint{BS1, 0, 0}, OffsetPoint{BS1, 50, 0});
     d.LabelBar(d.Stored(BS1), 35, 45, -20);
     DegreeRingMark(d, OffsetPoint{BS1, 10, -37});
-    SymbolAt(d, {d.Stored(BS1), -6, -42, "45"});
+    SymbolAt(d, {d.Stored(BS1), -6, -42, StageB.writtenDegrees});
     d.Labels(16, Times, Italic,
              {{d.Stored(BS1), 35, -20, "S"},
               {AtLevelOf(d, BK, PlanBaseLineRightEnd), -5, -19, "K"},
@@ -681,7 +680,7 @@ void AngleOfView45() {
 
 void AngleBFrontEdge() {
     d.Line(ThinPen(Black), Pt{BLinesLeft, P[BBaseLine].y}, Pt{LinesRight, P[BBaseLine].y});
-    d.Line(Pt{BLinesLeft, P[BHorizon].y}, Pt{LinesRight, P[BHorizon].y});
+    d.Line(ThinPen(Black), Pt{BLinesLeft, P[BHorizon].y}, Pt{LinesRight, P[BHorizon].y});
     FrontEdge(StageB);
     d.Labels(16, Times, Italic,
              {{Pt{BLinesLeft + LineLetterDx, P[BBaseLine].y + LetterBelowLine}, 0, 0, "k"},
@@ -743,11 +742,10 @@ void PlacementGiven() {
     AnglePlan(5);
     Select(ThinPen(Black));
     d.Arc(d.Stored(CS1), StageA.arcRadius, StageA.arcRadius, {CArcR, 0, 0}, {CArcL, 0, 0});
-    Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
-    d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
-    d.Line(CS1, CLeft);
-    d.Line(CS1, CRight);
+    d.Line(ThinPen(Red), AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
+    d.Line(ThinPen(Red), AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
+    d.Line(ThinPen(Red), CS1, CLeft);
+    d.Line(ThinPen(Red), CS1, CRight);
     Select(ThickPen(DarkBlue));
     d.Path({AFoot(), ATop(), d.Stored(ARightTop), d.Stored(ARightBottom), AFoot(), d.Stored(ALeftBottom),
             d.Stored(ALeftTop), ATop()});
@@ -763,10 +761,9 @@ void PlacementGiven() {
            {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
             AtLevelOf(d, AL, PlanBaseLineRightEnd), d.Stored(AK), d.Stored(AL), AtLevelOf(d, AS1, AHorizon)},
            MarkR);
-    Select(ThinPen(DarkBlue));
-    d.Line(CS1, CK);
-    d.Line(CS1, CL);
-    d.Line(d.Stored(CS1), AtLevelOf(d, CS1, PlanBaseLineRightEnd));
+    d.Line(ThinPen(DarkBlue), CS1, CK);
+    d.Line(ThinPen(DarkBlue), CS1, CL);
+    d.Line(ThinPen(DarkBlue), d.Stored(CS1), AtLevelOf(d, CS1, PlanBaseLineRightEnd));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
            {AtLevelOf(d, CS1, PlanBaseLineRightEnd), d.Stored(CK), d.Stored(CL), d.Stored(CS1),
             AtLevelOf(d, CK, AHorizon), AtLevelOf(d, CL, AHorizon), AtLevelOf(d, CS1, AHorizon)},
@@ -797,9 +794,8 @@ void PlacementFrontEdge() {
 }
 
 void PlacementEdgesToKL() {
-    Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CLeftTrace, AHorizon));
-    d.Line(AtLevelOf(d, CRightTrace, ABaseLine), AtLevelOf(d, CRightTrace, AHorizon));
+    d.Line(ThinPen(Red), AtLevelOf(d, CLeftTrace, ABaseLine), AtLevelOf(d, CLeftTrace, AHorizon));
+    d.Line(ThinPen(Red), AtLevelOf(d, CRightTrace, ABaseLine), AtLevelOf(d, CRightTrace, AHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
         d.Line(from, AtLevelOf(d, CK, AHorizon));
@@ -811,12 +807,12 @@ void PlacementEdgesToKL() {
 
 void PlacementSideEdges() {
     d.Line(ThickPen(DarkBlue), CLeftTop, CLeftBottom);
-    d.Line(CRightTop, CRightBottom);
+    d.Line(ThickPen(DarkBlue), CRightTop, CRightBottom);
 }
 
 void PlacementBlock() {
     d.Path(ThickPen(DarkBlue), {d.Stored(CLeftTop), CTop(), d.Stored(CRightTop)});
-    d.Path({d.Stored(CLeftBottom), CFoot(), d.Stored(CRightBottom)});
+    d.Path(ThickPen(DarkBlue), {d.Stored(CLeftBottom), CFoot(), d.Stored(CRightBottom)});
     d.Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
@@ -850,7 +846,7 @@ void HighHorizonFrame() {
     WhiteRect(0, 0, LinesLeft, 600);
     WhiteRect(0, 0, 800, 200);
     d.Line(ThinPen(Black), Pt{LinesLeft, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
-    d.Line(Pt{LinesLeft, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
+    d.Line(ThinPen(Black), Pt{LinesLeft, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
     for (int i : {ARightTrace, ALeftTrace, PlanFront})
         d.Line(OffsetPoint{AtLevelOf(d, i, HFoot), 0, 0}, OffsetPoint{AtLevelOf(d, i, HFoot), 0, 10});
@@ -880,21 +876,20 @@ void HighFrontToKL() {
 }
 
 void HighTraces() {
-    Select(ThinPen(Red));
-    d.Line(AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ARightTrace, HHorizon));
-    d.Line(AtLevelOf(d, ALeftTrace, HFoot), AtLevelOf(d, ALeftTrace, HHorizon));
+    d.Line(ThinPen(Red), AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ARightTrace, HHorizon));
+    d.Line(ThinPen(Red), AtLevelOf(d, ALeftTrace, HFoot), AtLevelOf(d, ALeftTrace, HHorizon));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, ARightTrace, HFoot), AtLevelOf(d, ALeftTrace, HFoot)},
            MarkR);
 }
 
 void HighSideEdges() {
     d.Line(ThickPen(DarkBlue), HLeftBottom, HLeftTop);
-    d.Line(HRightBottom, HRightTop);
+    d.Line(ThickPen(DarkBlue), HRightBottom, HRightTop);
 }
 
 void HighTopsToKL() {
     d.Line(ThinPen(DarkBlue), d.Stored(HLeftTop), HL());
-    d.Line(d.Stored(HRightTop), HK());
+    d.Line(ThinPen(DarkBlue), d.Stored(HRightTop), HK());
 }
 
 void HighBlock() {
@@ -1036,7 +1031,7 @@ void BuildingPlan() {
     d.Path(ThickPen(DarkBlue), {E4, E7, E6});
     d.Path(ThickPen(DarkBlue), {E1, E8, E2});
     d.Path(ThickPen(DarkBlue), {E3, E9, E5});
-    d.Line(E7, E8);
+    d.Line(ThickPen(DarkBlue), E7, E8);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(VS1, Point7);
@@ -1047,11 +1042,10 @@ void BuildingPlan() {
 void PicturePlanePositions() {
     ComputeBuilding();
     ClearScreen();
-    Select(ThickPen(Black));
-    d.Line(KTriplePrimeLeft, KTriplePrimeRight);
-    d.Line(KDoublePrimeLeft, KDoublePrimeRight);
-    d.Line(KPrimeLeft, KPrimeRight);
-    d.Line(KLeft, KRight);
+    d.Line(ThickPen(Black), KTriplePrimeLeft, KTriplePrimeRight);
+    d.Line(ThickPen(Black), KDoublePrimeLeft, KDoublePrimeRight);
+    d.Line(ThickPen(Black), KPrimeLeft, KPrimeRight);
+    d.Line(ThickPen(Black), KLeft, KRight);
     BuildingPlan();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point1, Point4, Point3, Point6, Point5, Point7, Point8},
            MarkR);
@@ -1115,14 +1109,14 @@ void OuterCornerRays() {
 
 void GroundEdgesAt9() {
     d.Line(ThickPen(DarkBlue), B9, OuterLeft);
-    d.Line(B9, OuterRight);
+    d.Line(ThickPen(DarkBlue), B9, OuterRight);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight, B9}, MarkR);
 }
 
 void OuterCornersToKL() {
     Select(ColorBrush(DarkBlue));
     d.Line(ThinPen(DarkBlue), OuterRight, VK);
-    d.Line(OuterLeft, VL);
+    d.Line(ThinPen(DarkBlue), OuterLeft, VL);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VK, VL}, MarkR);
     d.Labels(16, Times, Italic, {{VK, -3, -19, "K"}, {VL, -3, -19, "L"}});
 }
@@ -1150,7 +1144,7 @@ void InnerRightCorner() {
 
 void InnerGroundEdges() {
     d.Line(ThickPen(DarkBlue), InnerRight, InnerV);
-    d.Line(InnerLeft, InnerV);
+    d.Line(ThickPen(DarkBlue), InnerLeft, InnerV);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerRight, InnerLeft, InnerV}, MarkR);
 }
 
@@ -1161,23 +1155,23 @@ void VerticalEdgeAt9() {
 
 void OuterVerticalEdges() {
     d.Line(ThickPen(DarkBlue), OuterLeft, EaveOuterLeft);
-    d.Line(OuterRight, EaveOuterRight);
+    d.Line(ThickPen(DarkBlue), OuterRight, EaveOuterRight);
     d.Line(ThinPen(DarkBlue), EaveOuterLeft, VL);
-    d.Line(EaveOuterRight, VK);
+    d.Line(ThinPen(DarkBlue), EaveOuterRight, VK);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight}, MarkR);
 }
 
 void InnerVerticalEdges() {
     d.Line(ThickPen(DarkBlue), InnerLeft, EaveInnerLeft);
-    d.Line(InnerRight, EaveInnerRight);
+    d.Line(ThickPen(DarkBlue), InnerRight, EaveInnerRight);
     d.Line(ThinPen(DarkBlue), EaveInnerRight, VL);
-    d.Line(EaveInnerLeft, VK);
+    d.Line(ThinPen(DarkBlue), EaveInnerLeft, VK);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerLeft, InnerRight}, MarkR);
 }
 
 void InnerEavesToKL() {
     d.Line(ThinPen(DarkBlue), EaveInnerLeft, VL);
-    d.Line(EaveInnerRight, VK);
+    d.Line(ThinPen(DarkBlue), EaveInnerRight, VK);
 }
 
 void VerticalEdgeAtV() {
@@ -1192,7 +1186,7 @@ void Eaves() {
 
 void RidgeFeet() {
     d.Line(ThickPen(DarkGreen), OuterLeft, RidgeFootLeft);
-    d.Line(OuterRight, RidgeFootRight);
+    d.Line(ThickPen(DarkGreen), OuterRight, RidgeFootRight);
     d.Dots(ThinPen(DarkGreen), ColorBrush(White), {RidgeFootLeft, RidgeFootRight}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight}, MarkR);
 }
@@ -1209,11 +1203,11 @@ Pt RidgeR() { return AtLevelOf(d, RidgeFootRight, RightRidgeHeight); }
 void HeightScale(int top, int point) {
     d.Line(ThickPen(DarkBlue), AtLevelOf(d, top, VBase), d.Stored(top));
     d.Line(ThinPen(DarkBlue), AtLevelOf(d, top, VBase), d.Stored(point));
-    d.Line(top, point);
+    d.Line(ThinPen(DarkBlue), top, point);
 }
 void CarriedHeight(int top, int found, int c) {
     d.Line(ThinPen(DarkBlue), AtLevelOf(d, top, VBase), AtLevelOf(d, found, c));
-    d.Line(top, found);
+    d.Line(ThinPen(DarkBlue), top, found);
     d.Line(ThinPen(Red), d.Stored(c), AtLevelOf(d, found, c));
     d.Line(ThickPen(DarkBlue), AtLevelOf(d, found, c), d.Stored(found));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {c}, MarkR);
@@ -1242,7 +1236,7 @@ void RightGable() { d.Path(ThickPen(DarkBlue), {d.Stored(EaveOuterRight), RidgeR
 
 void RidgesToKL() {
     d.Line(ThinPen(DarkBlue), d.Stored(VK), RidgeR());
-    d.Line(d.Stored(VL), RidgeL());
+    d.Line(ThinPen(DarkBlue), d.Stored(VL), RidgeL());
 }
 
 void Ridges() { d.Path(ThickPen(DarkBlue), {RidgeR(), d.Stored(RidgeApex), RidgeL()}); }
@@ -1327,7 +1321,8 @@ void FrontOpenings() {
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
     d.Path(ThickPen(DarkBlue), {LeftFrontJamb1, LeftBackJamb1, LeftBackJamb2, LeftFrontJamb2});
-    d.Path({d.Stored(RightFrontJamb2), d.Stored(RightBackJamb), AtLevelOf(d, RightFrontJamb1, RightBackJamb)});
+    d.Path(ThickPen(DarkBlue),
+           {d.Stored(RightFrontJamb2), d.Stored(RightBackJamb), AtLevelOf(d, RightFrontJamb1, RightBackJamb)});
 }
 
 void WallGiven() {

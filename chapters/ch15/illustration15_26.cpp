@@ -191,7 +191,7 @@ void PictureAndHorizon() {
     ComputeAxonometry();
     SelectTextColour(BlackText);
     d.Line(PictureLinePen, HLeft, HRight);
-    d.Line(KLeft, KRight);
+    d.Line(PictureLinePen, KLeft, KRight);
     d.Dots(LinePen, VanishingBrush, {P, D}, VanishingDotRadius);
     LettersPDhk();
     Text15_26Page1();
@@ -199,7 +199,7 @@ void PictureAndHorizon() {
 
 void AxisZAndDepthToP() {
     d.Line(AxisPen, O, ZTop);
-    d.Line(O, P);
+    d.Line(AxisPen, O, P);
     d.Line(LinePen, ZTop, P);
 }
 
@@ -278,9 +278,9 @@ void DiagonalToDPrime() {
 
 void CellDiagonals() {
     d.Line(MarkPen, NearL, FarR);
-    d.Line(NearR, FarL);
+    d.Line(MarkPen, NearR, FarL);
     d.Line(LinePen, NearMid, FarMid);
-    d.Line(MidL, MidR);
+    d.Line(LinePen, MidL, MidR);
     Text15_26Page3();
 }
 
@@ -288,9 +288,9 @@ void PointA() {
     ClearScreen();
     SelectTextColour(BlackText);
     d.Line(PictureLinePen, HLeft, HorizonO);
-    d.Line(HRight, HorizonFar);
-    d.Line(KLeft, O);
-    d.Line(KRight, XEnd2);
+    d.Line(PictureLinePen, HRight, HorizonFar);
+    d.Line(PictureLinePen, KLeft, O);
+    d.Line(PictureLinePen, KRight, XEnd2);
     d.Dots(LinePen, VanishingBrush, {P, D}, VanishingDotRadius);
     Select(LinePen);
     for (int k = 0; k < Units - 1; ++k) {
@@ -304,8 +304,8 @@ void PointA() {
     d.Line(P, Width(Units - 1));
     d.Line(P, HeightEntry(Units - 1));
     d.Line(AxisPen, YNear, P);
-    d.Line(O, ZTop);
-    d.Line(O, XEnd);
+    d.Line(AxisPen, O, ZTop);
+    d.Line(AxisPen, O, XEnd);
     d.Dots(MarkPen, MarkBrush, {A}, MarkRadius);
     LettersPDhk();
     d.Labels(LetterHeight, Times, Italic, AName);

@@ -243,8 +243,7 @@ void RectBetween(const View& v, Pen pen, Brush brush, int i, int j) {
 
 // Trace k, axis X, base line, horizon and the sign at P1, in ThinPen(Black).
 void TraceAxisAndLines() {
-    Select(ThinPen(Black));
-    sheet.Line(TraceStart, TraceEnd);
+    sheet.Line(ThinPen(Black), TraceStart, TraceEnd);
     // The axis X a unit above the front view's base, broken about the view.
     sheet.Line(OffsetPoint(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
                OffsetPoint(front.Stored(CornerG), 0, -AxisAbove));
@@ -341,7 +340,7 @@ void RectangleInTwoViews() {
 void ViewsLinked() {
     Connectors(ConnectorPen);
     sheet.Line(ConstructionPen, S1, L1);
-    sheet.Line(S1, F1);
+    sheet.Line(ConstructionPen, S1, F1);
     sheet.Dots(MarkPen, OpenMark, {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic,
                  {{L1, -4, 7, "L"},
@@ -357,7 +356,7 @@ void ViewsLinked() {
 
 void RaysFromS1() {
     sheet.Line(ConstructionPen, CornerE, Ref1Plan);
-    sheet.Line(CornerE, S1);
+    sheet.Line(ConstructionPen, CornerE, S1);
     sheet.Dots(MarkPen, OpenMark, {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
     sheet.Labels(NumberHeight, Times, Regular,
                  {LabelAt(Ref1Plan, NumberLabel, "1"), LabelAt(Ref1OnBase, NumberLabel, "1"),
@@ -396,7 +395,7 @@ void LAndFWipedFromBaseLine() {
 
 void LinesToFAndE() {
     sheet.Line(ConstructionPen, Ref1OnBase, FOnHorizon);
-    sheet.Line(Ref2OnBase, E);
+    sheet.Line(ConstructionPen, Ref2OnBase, E);
     sheet.Dots(MarkPen, OpenMark, {Ref1OnBase, Ref2OnBase, FOnHorizon, E}, MarkRadius);
 }
 
@@ -407,7 +406,7 @@ void LineFrom3ToL() {
 
 void LinesToPAndL() {
     sheet.Line(ConstructionPen, Ref4OnBase, POnHorizon);
-    sheet.Line(E, LOnHorizon);
+    sheet.Line(ConstructionPen, E, LOnHorizon);
     sheet.Dots(MarkPen, OpenMark, {Ref4OnBase, POnHorizon, LOnHorizon, E, G}, MarkRadius);
 }
 
@@ -418,7 +417,7 @@ void LineFromGToF() {
 
 void PlanOfRectangleInPicture() {
     sheet.Path(OutlinePen, {E, CPlanImage, BPlanImage, G});
-    sheet.Line(G, E);
+    sheet.Line(OutlinePen, G, E);
     sheet.Dots(MarkPen, OpenMark, {E, CPlanImage, BPlanImage, G}, MarkRadius);
 }
 
@@ -429,7 +428,7 @@ void TrueHeightAt3() {
 
 void HeightsOfCAndB() {
     sheet.Line(HeightPen, CPlanImage, C);
-    sheet.Line(BPlanImage, B);
+    sheet.Line(HeightPen, BPlanImage, B);
     sheet.Line(ConstructionPen, Ref3Raised, LOnHorizon);
     sheet.Dots(MarkPen, OpenMark, {Ref3Raised, LOnHorizon, CPlanImage, BPlanImage, C, B}, MarkRadius);
 }
@@ -460,8 +459,8 @@ void PointAGiven() {
     sheet.Path(OutlinePen, {E, C, B, G, E});
     ConnectorStubs(ConnectorPen, FOnHorizon, FBar);
     sheet.Line(ConstructionPen, S1, P1);
-    sheet.Line(G, LOnHorizon);
-    sheet.Line(B, FBar);
+    sheet.Line(ConstructionPen, G, LOnHorizon);
+    sheet.Line(ConstructionPen, B, FBar);
     sheet.Dots(MarkPen, OpenMark, {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon}, MarkRadius);
     GivenCorners();
     DataLabels(DataLabelsAgain);
@@ -521,7 +520,7 @@ void ReferencePoints6And7() {
 
 void PlanOfA() {
     sheet.Line(ConstructionPen, Ref6Plan, AFound);
-    sheet.Line(Ref7Plan, AFound);
+    sheet.Line(ConstructionPen, Ref7Plan, AFound);
     sheet.Dots(MarkPen, OpenMark, {Ref6Plan, Ref7Plan}, MarkRadius);
     sheet.Dots(MarkPen, FilledMark, {AFound}, MarkRadius);
     sheet.Labels(LetterHeight, Times, Italic, {{AFound, -20, -10, "A'"}});

@@ -90,9 +90,9 @@ void SegmentGiven() {
     d.LineAcross(PointP().y);
     d.LineAcross(P[Base].y);
     d.Line(ThickPen(DarkBlue), A1, B1);
-    d.Line(A, B);
+    d.Line(ThickPen(DarkBlue), A, B);
     d.Line(ThinPen(DarkGreen), A1, A);
-    d.Line(B1, B);
+    d.Line(ThinPen(DarkGreen), B1, B);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A, B}, MarkR);
     SelectTextColour(BlackText);
@@ -122,9 +122,9 @@ void VanishingPointFU() {
     Select(ColorBrush(DarkBlue));
     d.Line(PointP(), PointU());
     d.Dot(PointU(), MarkR);
-    Select(ThinPen(Black));
-    d.Line(OffsetPoint(PointD(), 98, -6), OffsetPoint(PointD(), 102, 6));
-    d.Line(OffsetPoint(Pt{PointP().x, PointU().y}, -6, 92), OffsetPoint(Pt{PointP().x, PointU().y}, 6, 88));
+    d.Line(ThinPen(Black), OffsetPoint(PointD(), 98, -6), OffsetPoint(PointD(), 102, 6));
+    d.Line(ThinPen(Black), OffsetPoint(Pt{PointP().x, PointU().y}, -6, 92),
+           OffsetPoint(Pt{PointP().x, PointU().y}, 6, 88));
     d.Labels(18, Times, Italic, {{PointU(), -20, -11, "U"}});
 }
 
@@ -145,9 +145,8 @@ void MeasuringArc() {
 
 void TrueLengthOnBase() {
     d.Line(ThickPen(DarkBlue), AtLevelOf(P, A0, Base), AtLevelOf(P, B0, Base));
-    Select(ThinPen(DarkBlue));
-    d.Line(PointMx(), AtLevelOf(P, A0, Base));
-    d.Line(PointMx(), AtLevelOf(P, B0, Base));
+    d.Line(ThinPen(DarkBlue), PointMx(), AtLevelOf(P, A0, Base));
+    d.Line(ThinPen(DarkBlue), PointMx(), AtLevelOf(P, B0, Base));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {PointMx(), AtLevelOf(P, A0, Base), AtLevelOf(P, B0, Base), d.Stored(A1), d.Stored(B1)}, MarkR);
     d.Labels(18, Times, Italic, {{AtLevelOf(P, A0, Base), -3, 5, "A"}, {AtLevelOf(P, B0, Base), -3, 5, "B"}});
@@ -160,12 +159,10 @@ void TrueLengthOnBase() {
 
 void TrueLengthA0B0() {
     d.Line(ThickPen(DarkBlue), A0, B0);
-    Select(ThinPen(DarkGreen));
-    d.Line(AtLevelOf(P, A0, Base), d.Stored(A0));
-    d.Line(AtLevelOf(P, B0, Base), d.Stored(B0));
-    Select(ThinPen(DarkBlue));
-    d.Line(PointMx(), d.Stored(A0));
-    d.Line(PointMx(), d.Stored(B0));
+    d.Line(ThinPen(DarkGreen), AtLevelOf(P, A0, Base), d.Stored(A0));
+    d.Line(ThinPen(DarkGreen), AtLevelOf(P, B0, Base), d.Stored(B0));
+    d.Line(ThinPen(DarkBlue), PointMx(), d.Stored(A0));
+    d.Line(ThinPen(DarkBlue), PointMx(), d.Stored(B0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {PointMx(), AtLevelOf(P, A0, Base), AtLevelOf(P, B0, Base), d.Stored(A0), d.Stored(B0), d.Stored(A),
             d.Stored(B)},
@@ -199,9 +196,8 @@ void LineFromB0ToAx() {
 }
 
 void ArrowsAtMx() {
-    Select(ThinPen(DarkBlue));
-    d.Line(AtLevelOf(P, Mx, Base), AtLevelOf(P, Mx, ArrowFootPlan));
-    d.Line(AtLevelOf(P, Mx, ArrowFootAB), AtLevelOf(P, Mx, ArrowFootA0B0));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(P, Mx, Base), AtLevelOf(P, Mx, ArrowFootPlan));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(P, Mx, ArrowFootAB), AtLevelOf(P, Mx, ArrowFootA0B0));
     DrawCircleNeedle(P[Mx].x, P[ArrowFootA0B0].y, 10, 1000, 1);
     DrawCircleNeedle(P[Mx].x, P[Base].y, 12, 1000, 0);
 }
@@ -357,15 +353,15 @@ void AnglePlane() {
     Select(PaleGreenBrush);
     d.Polygon({PicturePlane0, PicturePlane1, PicturePlane2, PicturePlane3});
     d.Path(ThinPen(DarkBlue), {PicturePlane0, ObjectPlane1, ObjectPlane2});
-    d.Line(SketchHorizonStart, SketchHorizonEnd);
+    d.Line(ThinPen(DarkBlue), SketchHorizonStart, SketchHorizonEnd);
     d.Path(ThickPen(DarkBlue), {SketchE, SketchS, SketchF});
     d.Path(ThickPen(DarkBlue), {SketchB, SketchA, SketchC});
     d.Line(ThickPen(Red), SketchS, SketchM);
     d.Line(ThickPen(Teal), SketchMStart, SketchMEnd);
     Select(ColorBrush(White));
     d.Path(ThinPen(DarkBlue), {SketchSFoot, SketchS, SketchP, SketchPFoot, SketchSFoot});
-    d.Line(SketchMStart, SketchMEnd);
-    d.Line(SketchP, SketchM);
+    d.Line(ThinPen(DarkBlue), SketchMStart, SketchMEnd);
+    d.Line(ThinPen(DarkBlue), SketchP, SketchM);
     d.Dots({SketchSFoot, SketchS, SketchP, SketchE, SketchF, SketchA}, MarkR);
     d.Labels(16, Times, Italic,
              {{SketchHorizonEnd, 6, -4, "h"},
@@ -384,9 +380,8 @@ void AnglePlane() {
 
 void VanishingLineOfPlane() {
     WhiteToRightEdge(0, 0, 170);
-    Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B12), E1());
-    d.Line(d.Stored(C12), F1());
+    d.Line(ThinPen(DarkBlue), d.Stored(B12), E1());
+    d.Line(ThinPen(DarkBlue), d.Stored(C12), F1());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B12), d.Stored(C12), E1(), F1()}, MarkR);
     d.Labels(18, Times, Italic, {{E1(), -10, 4, "E"}, {F1(), -18, -24, "F"}});
     d.Labels(14, Times, Regular, {{E1(), 0, 13, "1"}, {F1(), -9, -14, "1"}});
@@ -399,9 +394,8 @@ void VanishingLineOfPlane() {
 void LinesToVanishingLine() {
     d.Line(B2, E2);
     d.Line(C2, F2);
-    Select(ThinPen(DarkGreen));
-    d.Line(E1(), d.Stored(E2));
-    d.Line(F1(), d.Stored(F2));
+    d.Line(ThinPen(DarkGreen), E1(), d.Stored(E2));
+    d.Line(ThinPen(DarkGreen), F1(), d.Stored(F2));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.Stored(E2), d.Stored(F2), d.Stored(B2), d.Stored(C2)},
            MarkR);
     d.Labels(18, Times, Italic, {{E2, -18, -15, "E"}, {F2, -6, -22, "F"}});
@@ -442,9 +436,8 @@ void StationRotated() {
 void StationRotatedAgain() {
     d.Line(ThickPen(Red), M2, SBar2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, SBar, SBar2}, MarkR);
-    Select(ThinPen(Black));
-    d.Line(OffsetPoint(SBar2, -20, -10), OffsetPoint(SBar2, -7, -10));
-    d.Line(OffsetPoint(SBar2, -20, -13), OffsetPoint(SBar2, -7, -13));
+    d.Line(ThinPen(Black), OffsetPoint(SBar2, -20, -10), OffsetPoint(SBar2, -7, -10));
+    d.Line(ThinPen(Black), OffsetPoint(SBar2, -20, -13), OffsetPoint(SBar2, -7, -13));
     d.Labels(18, Times, Italic, {{SBar2, -20, -10, "S"}, {SBar2, 70, 100, "R"}});
 }
 
@@ -562,7 +555,7 @@ void SecondDiagonalFromU() {
 
 void SidesToF() {
     d.Line(ThinPen(DarkBlue), A3, F3);
-    d.Line(B3, F3);
+    d.Line(ThinPen(DarkBlue), B3, F3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F3, A3, B3}, MarkR);
 }
 

@@ -160,44 +160,36 @@ void LinesOf(Stage stage) {
     switch (stage) {
     case GivenStage:
         BaseLineAndHorizon(d);
-        Select(LinkPen);
-        d.Line(AImage1, AImage);
-        d.Line(EImage1, EImage);
-        d.Line(BImage1, LinkStubLow);
-        d.Line(BImage, LinkStubHigh);
+        d.Line(LinkPen, AImage1, AImage);
+        d.Line(LinkPen, EImage1, EImage);
+        d.Line(LinkPen, BImage1, LinkStubLow);
+        d.Line(LinkPen, BImage, LinkStubHigh);
         break;
     case HorizontalStage:
-        Select(OutlinePen);
-        d.Line(AImage, LImage);
-        d.Line(AImage1, LImage);
+        d.Line(OutlinePen, AImage, LImage);
+        d.Line(OutlinePen, AImage1, LImage);
         break;
     case ParallelToBaseStage:
-        Select(OutlinePen);
-        d.Line(AImage, FImageEnd);
-        d.Line(AImage1, FImage1End);
+        d.Line(OutlinePen, AImage, FImageEnd);
+        d.Line(OutlinePen, AImage1, FImage1End);
         break;
     case ParallelToFirstStage:
-        Select(OutlinePen);
-        d.Line(BImage, LImage);
-        d.Line(BImage1, LImage);
+        d.Line(OutlinePen, BImage, LImage);
+        d.Line(OutlinePen, BImage1, LImage);
         break;
     case VerticalStage: d.Line(OutlinePen, CImage, CImageTop); break;
     case AlphaStage:
-        Select(ArcPen);
-        d.Arc(d.Stored(CImage), AlphaArcRadius, AlphaSlope, 0, SecondToSecond);
-        Select(OutlinePen);
-        d.Line(CImage, DImageEnd);
-        d.Line(CImage, DImage1End);
+        d.Arc(ArcPen, d.Stored(CImage), AlphaArcRadius, AlphaSlope, 0, SecondToSecond);
+        d.Line(OutlinePen, CImage, DImageEnd);
+        d.Line(OutlinePen, CImage, DImage1End);
         break;
     case ParallelToAlphaStage:
-        Select(OutlinePen);
-        d.Line(EImage, EImageEnd);
-        d.Line(EImage1, EImage1End);
+        d.Line(OutlinePen, EImage, EImageEnd);
+        d.Line(OutlinePen, EImage1, EImage1End);
         break;
     case TraceStage:
-        Select(OutlinePen);
-        d.Line(EImage, NImage);
-        d.Line(EImage1, NImage);
+        d.Line(OutlinePen, EImage, NImage);
+        d.Line(OutlinePen, EImage1, NImage);
         break;
     default: break;
     }
@@ -346,12 +338,10 @@ void GivenAscendingLine() {
     Construct();
     ClearScreen();
     d.Line(HorizonPen, HorizonLeft, HorizonRight);
-    Select(OutlinePen);
-    d.Line(AImage1LineStart, LImage1);
-    d.Line(AImageLineStart, LImage);
-    Select(LinkPen);
-    d.Line(LImage, LImage1);
-    d.Line(AImage, AImage1);
+    d.Line(OutlinePen, AImage1LineStart, LImage1);
+    d.Line(OutlinePen, AImageLineStart, LImage);
+    d.Line(LinkPen, LImage, LImage1);
+    d.Line(LinkPen, AImage, AImage1);
     d.Dots(LinePen, GivenDot, {AImage, AImage1});
     d.Dots(LinePen, OpenDot, {LImage1, LImage});
     SelectTextColour(BlackText);
@@ -362,9 +352,8 @@ void GivenAscendingLine() {
 
 void ParallelToAscendingLine() {
     using namespace Problem2;
-    Select(OutlinePen);
-    d.Line(AImage, LImage);
-    d.Line(AImage1, LImage1);
+    d.Line(OutlinePen, AImage, LImage);
+    d.Line(OutlinePen, AImage1, LImage1);
     d.Dots(LinePen, OpenDot, {AImage, AImage1, LImage1, LImage});
     NamesAt(20, Italic, ParallelNames);
     NamesAt(13, Regular, ParallelSubscripts);

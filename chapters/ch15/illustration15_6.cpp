@@ -56,14 +56,15 @@ double LineASlope() { return d.Slope(A, P); }
 double LineDSlope() { return d.Slope(D, Point1); }
 }  // namespace GivenLengths
 
-// A length on problem 2's base line: the extension lines 60 down from both
-// ends and the dimension line 55 below the base line.
+// A length on problem 2's base line: the extension lines ExtensionLength
+// down from both ends and the dimension line DimensionBelowBase below it.
+constexpr double ExtensionLength = 60, DimensionBelowBase = 55;
 void Dimension(int i, int j) {
     using namespace GivenLengths;
     Select(DimensionPen);
-    d.Tick(i, 0, 0, 0, 60);
-    d.Tick(j, 0, 0, 0, 60);
-    d.Line({d.Stored(i), 0, 55}, {d.Stored(j), 0, 55});
+    d.Tick(i, 0, 0, 0, ExtensionLength);
+    d.Tick(j, 0, 0, 0, ExtensionLength);
+    d.Line({d.Stored(i), 0, DimensionBelowBase}, {d.Stored(j), 0, DimensionBelowBase});
 }
 
 // Problem 1's givens: h 440 long, k 300 below it; B 90 along k and 60
@@ -231,12 +232,10 @@ void TwoLinesGiven() {
     ComputeGivenLengths();
     ClearScreen();
     BaseLineAndHorizon(d);
-    Select(SegmentPen);
-    d.Line(A, P);
-    d.Line(BLineStart, BLineEnd);
-    Select(EmeraldPen);
-    d.Line(P, BelowP);
-    d.Line(P1, AboveP1);
+    d.Line(SegmentPen, A, P);
+    d.Line(SegmentPen, BLineStart, BLineEnd);
+    d.Line(EmeraldPen, P, BelowP);
+    d.Line(EmeraldPen, P1, AboveP1);
     d.Dots(ConstructionPen, MarkFill, {P, D, P1});
     d.Dots(ConstructionPen, OpenFill, {A, E});
     SelectTextColour(BlackText);

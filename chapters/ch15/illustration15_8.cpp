@@ -177,7 +177,7 @@ void MeasuringPointOnK() {
 
 void SecondaryTrueLength() {
     d.Line(ThinPen(DarkBlue), N, One);
-    d.Line(N, Two);
+    d.Line(ThinPen(DarkBlue), N, Two);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, One, Two, N});
     d.Labels(NumberHeight, Times, Regular, OneTwoNumbers);
     Text15_8Page5();
@@ -225,8 +225,8 @@ void LengthCarriedToC() {
 
 void PointCOnLine() {
     d.Line(DottedPen(Red), C, C1);
-    d.Line(Five, Foot);
-    d.Line(N, Foot);
+    d.Line(DottedPen(Red), Five, Foot);
+    d.Line(DottedPen(Red), N, Foot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, C, Five, C1});
     Text15_8Page8();
 }

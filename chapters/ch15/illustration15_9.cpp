@@ -84,10 +84,9 @@ void ComputeSegments() {
 void SegmentsParallelToPicture() {
     ComputeSegments();
     d.Line(HorizonPen, HorizonLeft, HorizonRight);
-    Select(SegmentPen);
-    d.Line(AImage, BImage);
-    d.Line(EImage, DImage);
-    d.Line(KImage, NImage);
+    d.Line(SegmentPen, AImage, BImage);
+    d.Line(SegmentPen, EImage, DImage);
+    d.Line(SegmentPen, KImage, NImage);
     d.Dots(LinePen, OpenFill, {AImage, BImage, EImage, DImage, KImage, NImage});
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic,
@@ -199,12 +198,10 @@ void SegmentOfObjectPlane() {
     ComputeDivision();
     ClearScreen();
     d.Line(HorizonPen, HorizonLeft, HorizonRight);
-    Select(SegmentPen);
-    d.Line(A1, B1);
-    d.Line(A2, B2);
-    Select(EmeraldPen);
-    d.Line(A1, A2);
-    d.Line(B1, B2);
+    d.Line(SegmentPen, A1, B1);
+    d.Line(SegmentPen, A2, B2);
+    d.Line(EmeraldPen, A1, A2);
+    d.Line(EmeraldPen, B1, B2);
     d.Dots(LinePen, OpenFill, {A1, B1, A2, B2});
     SelectTextColour(BlackText);
     d.Labels(
@@ -285,9 +282,8 @@ void SegmentOfAscendingLine() {
     ComputeHalvings();
     ClearScreen();
     d.Line(HorizonPen, HorizonLeft, HorizonRight);
-    Select(SegmentPen);
-    d.Line(B3, A3);
-    d.Line(B3, A13);
+    d.Line(SegmentPen, B3, A3);
+    d.Line(SegmentPen, B3, A13);
     d.Line(EmeraldPen, A3, A13);
     d.Dots(LinePen, OpenFill, {B3, A3, A13});
     SelectTextColour(BlackText);
@@ -334,16 +330,13 @@ void PerspectiveRectangle() {
     // The two quadrilaterals of the halving, shaded.
     d.Polygon({A3, Six3, Two3, Three3});
     d.Polygon({Two3, Four3, B3, Five3});
-    Select(SegmentPen);
-    d.Line(B3, A3);
-    d.Line(B3, A13);
-    Select(EmeraldPen);
-    d.Line(A3, A13);
-    d.Line(Six3, Five3);
-    d.Line(One3, B3);
-    Select(LinePen);
-    d.Line(L3, Four3);
-    d.Line(L3, One3);
+    d.Line(SegmentPen, B3, A3);
+    d.Line(SegmentPen, B3, A13);
+    d.Line(EmeraldPen, A3, A13);
+    d.Line(EmeraldPen, Six3, Five3);
+    d.Line(EmeraldPen, One3, B3);
+    d.Line(LinePen, L3, Four3);
+    d.Line(LinePen, L3, One3);
     d.Dots(LinePen, OpenFill, {B3, A3, A13, L3, One3, Two3, Four3, Three3, Five3, Six3});
 }
 
@@ -360,9 +353,8 @@ void DiagonalThreeSix() {
 }
 
 void HalvingPoints() {
-    Select(EmeraldPen);
-    d.Line(Seven3, Ten3);
-    d.Line(Eight3, Nine3);
+    d.Line(EmeraldPen, Seven3, Ten3);
+    d.Line(EmeraldPen, Eight3, Nine3);
     d.Dots(LinePen, OpenFill, {Seven3, Ten3, Eight3, Nine3});
     d.Labels(15, Times, Regular, {{Ten3, -9, 6, "10"}, {Nine3, -4, 5, "9"}});
 }
