@@ -116,7 +116,13 @@ void ShowIntro() {
     // time (the first wait shows the intro at once).
     Sleep(0);
     const DWORD start = GetTickCount();
-    PrepareTextFonts();
+    // With the pages' and the drawings' fonts, the larger ones the screens
+    // and the drawings write in, which no table names: the contents'
+    // heading, the grids' chapter titles, a card's large number, a game's
+    // level page.
+    static constexpr ScreenFont LargerFonts[] = {{45, Times, Bold},    {25, Arial, BoldItalic}, {80, Arial, Regular},
+                                                 {40, Times, Regular}, {50, Times, Regular},    {60, Times, Regular}};
+    PrepareTextFonts(LargerFonts);
     const DWORD spent = GetTickCount() - start;
     Sleep(spent < 5000 ? 5000 - spent : 0);
 }

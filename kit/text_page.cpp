@@ -792,31 +792,19 @@ std::vector<PageFont> RegisteredPageFonts() {
 namespace {
 
 // The fonts the drawings label and write in, which no page table names:
-// heights of 10 to 32 units of the 600-unit design height (and the few
-// larger texts of the browser and the drawings), scaled as the
-// drawings scale them (by ScaleY, in double or in float) and as the texts
-// do (FixedHeight); upright, italic and bold in the text face, upright
-// and italic in the sign face.  A size first met in a step would otherwise
+// heights of 10 to 32 units of the 600-unit design height, and the further
+// fonts of the caller's screens, scaled as the drawings scale them (by
+// ScaleY, in double or in float) and as the texts do (FixedHeight); the
+// usual sizes upright, italic and bold in the text face, upright and
+// italic in the sign face.  A size first met in a step would otherwise
 // wait there for the font's matching: a millisecond as a rule, ten and more
 // for some sizes.  With the page fonts they stay well inside the
 // platform's cache of font sets.
-std::vector<PageFont> DrawingFonts() {
+std::vector<PageFont> DrawingFonts(std::span<const ScreenFont> screens) {
     static const struct {
         FontFace face;
         FontStyle style;
     } kinds[] = {{Times, Regular}, {Times, Italic}, {Times, Bold}, {Symbol, Regular}, {Symbol, Italic}};
-    // The larger sizes the browser's screens and the drawings write in, in
-    // their own faces and styles (the contents' heading, the grids' chapter
-    // titles, a card's large number, a game's level page): no table names
-    // them, so they are listed here.
-    static const struct {
-        int units;
-        FontFace face;
-        FontStyle style;
-    } larger[] = {
-        {45, Times, Bold},    {25, Arial, BoldItalic}, {80, Arial, Regular},
-        {40, Times, Regular}, {50, Times, Regular},    {60, Times, Regular},
-    };
     std::vector<PageFont> fonts;
     auto scaled = [&fonts](int units, FontFace face, FontStyle style) {
         fonts.push_back({Trunc(units * Sy()), face, style});
@@ -825,15 +813,15 @@ std::vector<PageFont> DrawingFonts() {
     };
     for (int units = 10; units <= 32; ++units)
         for (const auto& k : kinds) scaled(units, k.face, k.style);
-    for (const auto& l : larger) scaled(l.units, l.face, l.style);
+    for (const ScreenFont& s : screens) scaled(s.units, s.face, s.style);
     return fonts;
 }
 
 }  // namespace
 
-void PrepareTextFonts() {
+void PrepareTextFonts(std::span<const ScreenFont> screens) {
     std::vector<PageFont> wanted = RegisteredPageFonts();
-    const std::vector<PageFont> drawing = DrawingFonts();
+    const std::vector<PageFont> drawing = DrawingFonts(screens);
     wanted.insert(wanted.end(), drawing.begin(), drawing.end());
     // Each in the height drawing will ask the platform for: on a tiny
     // client many scaled heights come to the same one pixel, and no height

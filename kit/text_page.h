@@ -109,6 +109,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "kit/banded.h"
@@ -120,14 +121,22 @@
 
 // ------------------------ fonts made ready at start-up and a page's font
 // Makes ready the fonts that the registered pages print in at the present
-// scale (their bodies, blocks, titles and runs) and the usual sizes of the
-// drawings' labels and texts, so that the first page or step that uses one
-// does not wait for it; other fonts are made at their first use.  Start-up
-// calls it while the intro is shown; it changes nothing a page sees.  The
-// platform decides whether the time is worth it (PrepareFonts): the window
-// makes them ready, the headless drivers and the tests leave each font to
-// its first use.
-void PrepareTextFonts();
+// scale (their bodies, blocks, titles and runs), the usual sizes of the
+// drawings' labels and texts, and the further fonts the caller names
+// (`screens`: the larger texts of its own screens, which no table names),
+// so that the first page or step that uses one does not wait for it; other
+// fonts are made at their first use.  Start-up calls it while the intro is
+// shown; it changes nothing a page sees.  The platform decides whether the
+// time is worth it (PrepareFonts): the window makes them ready, the
+// headless drivers and the tests leave each font to its first use.
+// A further font of a screen: its height in design units, scaled as the
+// drawings scale their texts, its face and style.
+struct ScreenFont {
+    int units;
+    FontFace face;
+    FontStyle style;
+};
+void PrepareTextFonts(std::span<const ScreenFont> screens);
 
 // The font a page prints a text in, as the kit makes it at the present
 // scale: each of the registered pages' fonts (RegisteredPageFonts below),
