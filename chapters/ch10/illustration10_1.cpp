@@ -98,19 +98,16 @@ double SphereParallelRadius(double h) { return HalfChordAt(SurfaceRadius, P[Surf
     return s;
 }
 
-// The three points of each shown plane (the plan point, its mirror image,
-// the front point), and the dense line's samples 1..DenseCount, design
-// units: plan of the first point, plan
-// of its mirror image, front projection.
-struct Construction {
-    std::array<Pt, 3 * ShownPlanes> shownPoints;
+// The dense line's samples 1..DenseCount, design units: plan of the first
+// point, plan of its mirror image, front projection.
+struct DenseLine {
     std::array<Pt, DenseCount + 1> firstPlan, secondPlan, frontProjection;
 };
 
 // The frame's cone and sphere with A and B; the planes shown; the dense
 // line, from A down towards B.
-Construction Construct() {
-    Construction f{};
+DenseLine Construct() {
+    DenseLine f{};
     PlaceConeAndContourPoints(Plan, Front, AxisY);
     const double spacing = (P[ContourB].z - P[ContourA].z) / PlaneDivisions;
     double h = 0;
@@ -126,9 +123,6 @@ Construction Construct() {
         P[ParallelRight(j)] = s.right;
         P[SectionPoint(j)] = s.point;
         P[SectionMirror(j)] = s.mirror;
-        f.shownPoints[3 * j] = Plan.Stored(SectionPoint(j));
-        f.shownPoints[3 * j + 1] = Plan.Stored(SectionMirror(j));
-        f.shownPoints[3 * j + 2] = Front.Stored(SectionMirror(j));
     }
     const double denseSpacing = std::fabs(P[ContourA].z - P[ContourB].z) / DenseDivisions;
     h = P[ContourA].z;
@@ -141,7 +135,7 @@ Construction Construct() {
     }
     return f;
 }
-const Construction Built = Construct();
+const DenseLine Dense = Construct();
 
 // ---------------------------------------------------------------- drawing
 const TableLabel ApexAndCentreFrontNames[] = {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}};
@@ -153,12 +147,21 @@ void ApexAndCentreLabels(double h) {
 void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
 void PlanEndLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 5, -20, "A'"}, {ContourB, 12, -20, "B'"}}); }
 
-// The dots of the points of the planes shown, the first `planes` of them.
-void ShownPointDots(int planes) { SectionPointDots(centred, std::span(Built.shownPoints).first(3 * planes)); }
+// The dots of the points of the planes shown, the first `planes` of them:
+// each plane's plan point, its mirror image and its front point.
+void ShownPointDots(int planes) {
+    std::array<Pt, 3 * ShownPlanes> shown;
+    for (int j = 0; j < planes; ++j) {
+        shown[3 * j] = Plan.Stored(SectionPoint(j));
+        shown[3 * j + 1] = Plan.Stored(SectionMirror(j));
+        shown[3 * j + 2] = Front.Stored(SectionMirror(j));
+    }
+    SectionPointDots(centred, std::span(shown).first(3 * planes));
+}
 
 void FrontLine() {
     Front.PathFrom(ContourA);
-    Front.Path(Built.frontProjection.data(), 1, DenseCount, RunStart::FromPen);
+    Front.Path(Dense.frontProjection.data(), 1, DenseCount, RunStart::FromPen);
     Front.PathTo(ContourB);
 }
 
@@ -183,9 +186,9 @@ void PlanBranch(bool mirror) {
     // The plan is mirrored as drawn about the axis of the plan.
     const auto run = [mirror](const PlanRun& r) {
         if (mirror)
-            Plan.Path(Built.firstPlan.data(), r.first, r.last, r.start,
+            Plan.Path(Dense.firstPlan.data(), r.first, r.last, r.start,
                       SymmetricHalf{SymmetricHalf::Level, P[Apex].y, r.mirrorLift});
-        else Plan.Path(Built.firstPlan.data(), r.first, r.last, r.start);
+        else Plan.Path(Dense.firstPlan.data(), r.first, r.last, r.start);
     };
     Select(ThickPen(DarkBlue));
     Plan.PathFrom(ContourA);
@@ -193,8 +196,8 @@ void PlanBranch(bool mirror) {
     Select(ThinPen(DarkBlue));
     for (const PlanRun& r : HiddenRuns) run(r);
     const double down = mirror ? 1 : -1;
-    const Pt runEnd = mirror ? Plan.WhereDrawn(Built.firstPlan[DenseCount], {SymmetricHalf::Level, P[Apex].y})
-                             : Plan.WhereDrawn(Built.firstPlan[DenseCount]);
+    const Pt runEnd = mirror ? Plan.WhereDrawn(Dense.firstPlan[DenseCount], {SymmetricHalf::Level, P[Apex].y})
+                             : Plan.WhereDrawn(Dense.firstPlan[DenseCount]);
     Plan.PathTo(Pt{P[ContourB].x - BranchEndShift.x, runEnd.y + BranchEndShift.y * down});
     Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, BStroke * down});
 }
@@ -265,7 +268,8 @@ void DrawFigure(int mode) {
     // the points where the plan outlines meet.
     const double frontSlopeA = Front.Slope(SurfaceCentre, ContourA);
     const double frontSlopeB = Front.Slope(SurfaceCentre, ContourB);
-    const Pt equatorC = Plan.WhereDrawn(Built.shownPoints[0]), equatorCMirror = Plan.WhereDrawn(Built.shownPoints[1]);
+    const Pt equatorC = Plan.WhereDrawn(Plan.Stored(SectionPoint(0))),
+             equatorCMirror = Plan.WhereDrawn(Plan.Stored(SectionMirror(0)));
     const double planSlopeC = Slope(centrePlan, equatorC);
     const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
     const Crossings baseCrossings = CircleMeetsCircle(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
@@ -382,9 +386,9 @@ void WholeLineAndVisibility() {
     DrawFigure(wholeLine ? 0 : 1);
     if (wholeLine) {
         Plan.PathFrom(ContourA);
-        Plan.Path(Built.firstPlan.data(), 1, DenseCount, RunStart::FromPen);
+        Plan.Path(Dense.firstPlan.data(), 1, DenseCount, RunStart::FromPen);
         Plan.PathTo(ContourB);
-        Plan.Path(Built.secondPlan.data(), DenseCount, 1, RunStart::FromPen);
+        Plan.Path(Dense.secondPlan.data(), DenseCount, 1, RunStart::FromPen);
         Plan.PathTo(ContourA);
         FrontLine();
     } else {
@@ -403,7 +407,7 @@ void WholeLineAndVisibility() {
         PlanEndLabels();
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
-        const Pt c = Built.firstPlan[EquatorSample];
+        const Pt c = Dense.firstPlan[EquatorSample];
         const SymmetricHalf mirrored = {SymmetricHalf::Level, P[Apex].y, 0, SymmetricHalf::AsReflected};
         centred.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
@@ -428,4 +432,4 @@ const StepRoutine Steps[] = {
 
 void Illustration10_1() { RunStep(Steps); }
 
-Pt cone_and_sphere::EquatorCrossing() { return Built.firstPlan[EquatorSample]; }
+Pt cone_and_sphere::EquatorCrossing() { return Dense.firstPlan[EquatorSample]; }

@@ -71,6 +71,23 @@ struct Stretch {
 const Stretch Stretches[StretchCount] = {{Pierce1, Touch12}, {Pierce2, Touch12}, {Pierce3, Touch13},
                                          {Pierce1, Touch13}, {Pierce3, Touch23}, {Pierce2, Touch23}};
 
+// The points' names in each view: the pyramid's corners and apex, and the
+// numbered points of the line (7' and 8' stand at the circle's ends, beside
+// their table).
+const TableLabel PyramidPlanNames[] = {{Corner3, -17, -10, "A'"},
+                                       {Corner1, -17, 0, "B'"},
+                                       {Corner2, 5, -10, "C'"},
+                                       {Apex, 8, -5, "S'"}};
+const TableLabel PyramidFrontNames[] = {{Corner3, -20, -10, "A''"},
+                                        {Corner1, -8, 2, "B''"},
+                                        {Corner2, 5, -10, "C''"},
+                                        {Apex, -18, -10, "S''"}};
+const TableLabel PlanNames[] = {{Pierce3, -12, -19, "1'"}, {Pierce1, 7, -2, "2'"}, {Pierce2, 10, -5, "3'"},
+                                {Touch13, -10, 3, "4'"},   {Touch12, 5, -2, "5'"}, {Touch23, -14, -16, "6'"}};
+const TableLabel FrontNames[] = {{Pierce3, -5, -22, "1''"},     {Pierce1, 5, -15, "2''"},   {Pierce2, -2, -20, "3''"},
+                                 {Touch13, -16, 3, "4''"},      {Touch12, -16, 3, "5''"},   {Touch23, -16, 3, "6''"},
+                                 {ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}};
+
 // ----------------------------------------------------------- construction
 double CylinderRadius() { return Distance(Plan, Touch12, CylinderCentre); }
 double CircleLeft() { return P[CylinderCentre].x - CylinderRadius(); }
@@ -217,26 +234,15 @@ void IncircleCentreLines() {
 }
 
 void PyramidLabels() {
-    Plan.Labels(20, Times, Italic,
-                {{Corner3, -17, -10, "A'"}, {Corner1, -17, 0, "B'"}, {Corner2, 5, -10, "C'"}, {Apex, 8, -5, "S'"}});
-    Front.Labels(
-        20, Times, Italic,
-        {{Corner3, -20, -10, "A''"}, {Corner1, -8, 2, "B''"}, {Corner2, 5, -10, "C''"}, {Apex, -18, -10, "S''"}});
+    Plan.Labels(20, Times, Italic, PyramidPlanNames);
+    Front.Labels(20, Times, Italic, PyramidFrontNames);
 }
 
 // The frontal points 1'' to 8'' with their labels.
 void FrontPoints() {
     Front.Dots(ThinPen(Red), ColorBrush(Red),
                {Pierce3, Pierce1, Pierce2, Touch13, Touch12, Touch23, ContourTop1, ContourTop2});
-    Front.Labels(16, Times, Regular,
-                 {{Pierce3, -5, -22, "1''"},
-                  {Pierce1, 5, -15, "2''"},
-                  {Pierce2, -2, -20, "3''"},
-                  {Touch13, -16, 3, "4''"},
-                  {Touch12, -16, 3, "5''"},
-                  {Touch23, -16, 3, "6''"},
-                  {ContourTop1, -18, -8, "7''"},
-                  {ContourTop2, 5, -8, "8''"}});
+    Front.Labels(16, Times, Regular, FrontNames);
 }
 
 void PiercingDots() {
@@ -298,23 +304,17 @@ void GivenPyramidAndCylinder() {
     Text10_4Page1();
 }
 
-const TableLabel PiercingPointsPlanNames[] = {{Pierce1, 7, -2, "2'"},
-                                              {Pierce2, 10, -5, "3'"},
-                                              {Pierce3, -12, -19, "1'"}};
 void PiercingPointsPlan() {
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Pierce1, Pierce2, Pierce3});
-    Plan.Labels(16, Times, Regular, PiercingPointsPlanNames);
+    Plan.Labels(16, Times, Regular, PlanNames, {Pierce1, Pierce2, Pierce3});
 }
 
-const TableLabel PiercingPointsFrontNames[] = {{Pierce1, 5, -15, "2''"},
-                                               {Pierce2, -2, -20, "3''"},
-                                               {Pierce3, -5, -22, "1''"}};
 void PiercingPointsFront() {
     Select(ThinPen(DarkGreen));
     for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
     PiercingDots();
-    Front.Labels(16, Times, Regular, PiercingPointsFrontNames);
+    Front.Labels(16, Times, Regular, FrontNames, {Pierce1, Pierce2, Pierce3});
 }
 
 void PiercingLinks() {
@@ -329,27 +329,20 @@ void PiercingLinks() {
     Front.Dots({Front.Stored(Pierce3) + Pt{0, RemarkDrop}});
 }
 
-const TableLabel TouchingPointsPlanNames[] = {{Touch12, 5, -2, "5'"},
-                                              {Touch13, -10, 3, "4'"},
-                                              {Touch23, -14, -16, "6'"}};
 void TouchingPointsPlan() {
     TouchingDots();
-    Plan.Labels(16, Times, Regular, TouchingPointsPlanNames);
+    Plan.Labels(16, Times, Regular, PlanNames, {Touch12, Touch13, Touch23});
 }
 
-const TableLabel TouchingPointsFrontNames[] = {{Touch12, -16, 3, "5''"},
-                                               {Touch13, -16, 3, "4''"},
-                                               {Touch23, -16, 3, "6''"}};
-// 3' written again where the links crossed it.
-const TableLabel ThreePlanNameAgain[] = {{Pierce2, 10, -5, "3'"}};
 void TouchingPointsFront() {
     Select(ThinPen(DarkGreen));
     TouchingLinks();
     Select(ThinPen(Red));
     TouchingDots();
     TouchingFrontDots();
-    Front.Labels(16, Times, Regular, TouchingPointsFrontNames);
-    Plan.Labels(16, Times, Regular, ThreePlanNameAgain);
+    Front.Labels(16, Times, Regular, FrontNames, {Touch12, Touch13, Touch23});
+    // 3' written again where the links crossed it.
+    Plan.Labels(16, Times, Regular, PlanNames, {Pierce2});
 }
 
 void TouchingLinksErased() {
@@ -385,11 +378,10 @@ void ContourLinks() {
     Front.Dots({Contour1, Contour2}, 2);
 }
 
-const TableLabel ContourPointsFrontNames[] = {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}};
 void ContourPointsFront() {
     Select(ColorBrush(Red));
     Front.Dots({ContourTop1, ContourTop2});
-    Front.Labels(16, Times, Regular, ContourPointsFrontNames);
+    Front.Labels(16, Times, Regular, FrontNames, {ContourTop1, ContourTop2});
 }
 
 void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }

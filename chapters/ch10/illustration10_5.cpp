@@ -20,41 +20,44 @@ namespace {
 // The projection axis (design y) and the right edge of the drawing's side.
 constexpr double AxisY = 240, DrawingRight = 460;
 // The two cones: the ends of their bases on the axis, the bases' centres
-// in the plan (their depths behind the axis), the apexes in the front view
-// and in the plan (one above the other).
+// in the plan (their depths behind the axis), the apexes in space (x, the
+// plan's y, the front's y), seen in the front view and in the plan.
 constexpr double Base1Left = 30, Base1Right = 310, Base2Left = 115, Base2Right = 355;
 constexpr Pt Centre1 = {(Base1Left + Base1Right) / 2, AxisY + 165},
              Centre2 = {(Base2Left + Base2Right) / 2, AxisY + 170};
 constexpr double Radius1 = Base1Right - Centre1.x, Radius2 = Base2Right - Centre2.x;
 // How far each arm of the small cross marking a base's centre reaches.
 constexpr double CentreCrossHalf = 10;
-constexpr Pt Apex1Front = {90, AxisY - 220}, Apex1Plan = {Apex1Front.x, AxisY + 140};
-constexpr Pt Apex2Front = {315, AxisY - 200}, Apex2Plan = {Apex2Front.x, AxisY + 110};
+constexpr Pt3 Apex1 = {90, AxisY + 140, AxisY - 220}, Apex2 = {315, AxisY + 110, AxisY - 200};
+constexpr Pt Apex1Front = ProjectionOf(Apex1, Projection::Front), Apex1Plan = ProjectionOf(Apex1, Projection::Plan);
+constexpr Pt Apex2Front = ProjectionOf(Apex2, Projection::Front), Apex2Plan = ProjectionOf(Apex2, Projection::Plan);
 // The level planes: the coarse ones shown 0.15 of the height of the inner
 // contours' crossing apart, the dense ones 0.05; the dense line closes at
 // this share between the last dense level's two points.
 constexpr double CoarseShare = 0.15, DenseShare = 0.05, ClosingShare = 0.35;
 
 // The slopes of the cones' contour generators and axes in the front view
-// and of the axes in the plan.
-constexpr double Left1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - Base1Left);
-constexpr double Right1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - Base1Right);
-constexpr double Left2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - Base2Left);
-constexpr double Right2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - Base2Right);
-constexpr double Axis1FrontSlope = (Apex1Front.y - AxisY) / (Apex1Front.x - Centre1.x);
-constexpr double Axis2FrontSlope = (Apex2Front.y - AxisY) / (Apex2Front.x - Centre2.x);
-constexpr double Axis1PlanSlope = (Apex1Plan.y - Centre1.y) / (Apex1Front.x - Centre1.x);
-constexpr double Axis2PlanSlope = (Apex2Plan.y - Centre2.y) / (Apex2Front.x - Centre2.x);
+// (from the bases' ends and centres on the axis to the apexes) and of the
+// axes in the plan.
+const double Left1Slope = Slope(Pt{Base1Left, AxisY}, Apex1Front);
+const double Right1Slope = Slope(Pt{Base1Right, AxisY}, Apex1Front);
+const double Left2Slope = Slope(Pt{Base2Left, AxisY}, Apex2Front);
+const double Right2Slope = Slope(Pt{Base2Right, AxisY}, Apex2Front);
+const double Axis1FrontSlope = Slope(Pt{Centre1.x, AxisY}, Apex1Front);
+const double Axis2FrontSlope = Slope(Pt{Centre2.x, AxisY}, Apex2Front);
+const double Axis1PlanSlope = Slope(Centre1, Apex1Plan);
+const double Axis2PlanSlope = Slope(Centre2, Apex2Plan);
 
 // ---------------------------------------------------------- construction
-// The drawing's points (x in X, plan y in Y): the points 1' and 2' where
-// the two bases cross; the coarse planes, two entries a plane (Z the level
-// of the first), room for CoarsePlanes of them.
+// The drawing's points in space (x; y in the plan; z the front view's
+// design y): the points 1' and 2' where the two bases cross; the coarse
+// planes, the two points of each at its level, room for CoarsePlanes of
+// them.
 constexpr int CoarsePlanes = 8;
 enum : int { Base1, Base2, SingleCount };
 constexpr PointFamily CoarsePoint{SingleCount, 2 * CoarsePlanes};
 PointTable<CoarsePoint.End()> P;
-const View d(DesignUnits, P, Projection::Plan);
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The line's marks stand centred on its points as drawn.
 const View centred(CentredMarks);
 
@@ -73,12 +76,10 @@ struct LevelSection {
 };
 LevelSection SectionAtLevel(double y) {
     LevelSection s{};
-    s.centre1.x = (y - AxisY) / Axis1FrontSlope + Centre1.x;
-    s.centre1.y = (s.centre1.x - Centre1.x) * Axis1PlanSlope + Centre1.y;
-    s.centre2.x = (y - AxisY) / Axis2FrontSlope + Centre2.x;
-    s.centre2.y = (s.centre2.x - Centre2.x) * Axis2PlanSlope + Centre2.y;
-    s.left1 = {(y - AxisY) / Left1Slope + Base1Left, s.centre1.y};
-    s.right2 = {(y - AxisY) / Right2Slope + Base2Right, s.centre2.y};
+    s.centre1 = PointAtX(Centre1, Axis1PlanSlope, PointAtY(Pt{Centre1.x, AxisY}, Axis1FrontSlope, y).x);
+    s.centre2 = PointAtX(Centre2, Axis2PlanSlope, PointAtY(Pt{Centre2.x, AxisY}, Axis2FrontSlope, y).x);
+    s.left1 = {PointAtY(Pt{Base1Left, AxisY}, Left1Slope, y).x, s.centre1.y};
+    s.right2 = {PointAtY(Pt{Base2Right, AxisY}, Right2Slope, y).x, s.centre2.y};
     s.radius1 = s.centre1.x - s.left1.x;
     s.radius2 = s.right2.x - s.centre2.x;
     return s;
@@ -100,11 +101,9 @@ void Construct() {
     double level = AxisY - spacing;
     for (int i = 0; i < CoarsePlanes; ++i) {
         const int k = PlanePoint(i);
-        P[k].z = level;
         const Crossings sections = MeetSections(SectionAtLevel(level));
-        d.Set(k, sections.a);
-        P[k + 1].x = sections.b.x;
-        P[k + 1].y = sections.b.y;
+        P[k] = FromProjection(sections.a, Projection::Plan, level);
+        P[k + 1] = FromProjection(sections.b, Projection::Plan, level);
         if (!PlaneBelow(level)) break;
         level -= spacing;
     }
@@ -137,11 +136,9 @@ DenseLine TraceDenseLine() {
         f.frontSecond[j] = {second.x, level};
         level -= spacing;
     }
-    const double cx = ClosingShare * a.x + (1 - ClosingShare) * b.x;
-    const double cy = ClosingShare * a.y + (1 - ClosingShare) * b.y;
-    const double fy = (cx - Apex1Front.x) * Right1Slope + Apex1Front.y;
-    f.planFirst[DenseSamples - 1] = f.planSecond[DenseSamples - 1] = {cx, cy};
-    f.frontFirst[DenseSamples - 1] = f.frontSecond[DenseSamples - 1] = {cx, fy};
+    const Pt closing = PointAt(b, a, ClosingShare);
+    f.planFirst[DenseSamples - 1] = f.planSecond[DenseSamples - 1] = closing;
+    f.frontFirst[DenseSamples - 1] = f.frontSecond[DenseSamples - 1] = PointAtX(Apex1Front, Right1Slope, closing.x);
     return f;
 }
 const DenseLine Dense = TraceDenseLine();
@@ -316,21 +313,17 @@ void SectionCircles() {
 
 void SectionsMeet() {
     const int k = PlanePoint(S.plane);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {{P[k].x, P[k].y}}, 2);
-    d.Dots({{P[k + 1].x, P[k + 1].y}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {k, k + 1}, 2);
 }
 
 void PointsFront() {
     const int k = PlanePoint(S.plane);
-    const double level = PlaneLevel();
     Select(EmeraldPen);
-    d.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, level});
-    d.Line(Pt{P[k + 1].x, P[k + 1].y}, Pt{P[k + 1].x, level});
+    d.Line(d.Stored(k), front.Stored(k));
+    d.Line(d.Stored(k + 1), front.Stored(k + 1));
     Select(ThinPen(Red));
-    d.Dots({{P[k].x, level}}, 2);
-    d.Dots({{P[k + 1].x, level}}, 2);
-    d.Dots({{P[k].x, P[k].y}}, 2);
-    d.Dots({{P[k + 1].x, P[k + 1].y}}, 2);
+    front.Dots({k, k + 1}, 2);
+    d.Dots({k, k + 1}, 2);
 }
 
 void NextLevelPlane() {
@@ -341,10 +334,8 @@ void NextLevelPlane() {
     Select(ColorBrush(Red));
     BaseDots();
     for (int i = PlanePoint(0); i <= k; i += 2) {
-        d.Dots({{P[i].x, P[i].z}}, 2);
-        d.Dots({{P[i + 1].x, P[i].z}}, 2);
-        d.Dots({{P[i].x, P[i].y}}, 2);
-        d.Dots({{P[i + 1].x, P[i + 1].y}}, 2);
+        front.Dots({i, i + 1}, 2);
+        d.Dots({i, i + 1}, 2);
     }
     if (PlaneBelow(P[k].z)) {
         ++S.plane;

@@ -20,8 +20,6 @@ namespace {
 
 const View d(DesignUnits);
 
-// (1 + t) p - t q: p moved away from q by t times their distance.
-Pt ExtendedBeyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
 // The slope from p to q, 1e9 for an upright line.
 double SlopeOrUpright(const Pt& p, const Pt& q) {
     const double dx = q.x - p.x;
@@ -58,9 +56,9 @@ const Pt M2 = OnBend(OuterRadiusOfBend, -150), N2 = OnBend(InnerRadiusOfBend, -1
 const Pt J1 = Midpoint(N1, M1), J2 = Midpoint(M2, N2);
 const double SlopeM2N2 = SlopeOrUpright(N2, M2);
 const Pt KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
-const Pt ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
+const Pt ConeAxisBelowBase = PointAt(B, KFront, -0.05);
 const Pt ConeAxisMidpoint = Midpoint(B, KFront);
-const Pt AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
+const Pt AxisBeyondJoint1 = PointAt(E, J1, -0.2);
 // The plan: its axis, the centres of the base and of the joints on it, the
 // apex, the joints' half widths (ellipses about the axis).
 constexpr double PlanAxisY = BaseFrontY + RadiusOfBase + 45;
@@ -123,7 +121,7 @@ constexpr double ProfileDivisionArc = RadiusOfProfile * 2 * Pi / ProfileDivision
 // length beyond S1; the development's centre line is its x turned by 15
 // degrees; the development is raised 100 units; fragment II's development
 // stands one unit clear of fragment I's.
-const Pt RollingStart = ExtendedBeyond(S2, S1, 0.35);
+const Pt RollingStart = PointAt(S2, S1, -0.35);
 constexpr double DevelopmentTurn = 15;
 const double DevelopmentCentreX = RollingStart.x * std::cos(Radians(DevelopmentTurn)) -
                                   RollingStart.y * std::sin(Radians(DevelopmentTurn));
@@ -272,8 +270,8 @@ void HalfDevelopmentOf(Triangulation& t) {
 // about the line's end until the line stands upright.
 void MirroredAndTurned(Triangulation& t) {
     const Pt u6 = t.half[LastGenerator], d12 = t.half[DIndex(HalfBaseSteps)];
-    t.mirrorLineStart = ExtendedBeyond(u6, d12, 0.1);
-    t.mirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
+    t.mirrorLineStart = PointAt(u6, d12, -0.1);
+    t.mirrorLineEnd = PointAt(d12, u6, -0.1);
     for (std::size_t i = 0; i < t.half.size(); ++i)
         t.mirror[i] = Reflect(t.half[i], t.mirrorLineStart, t.mirrorLineEnd);
     const Pt start = t.mirrorLineStart, end = t.mirrorLineEnd;
@@ -370,8 +368,8 @@ void Dimensions() {
     auto shortOfJoint = [](const Pt& n) { return n * 0.9 + BendCentre * 0.1; };
     d.Line(BendCentre, shortOfJoint(N2));
     d.Line(BendCentre, shortOfJoint(N1));
-    d.Line(ExtendedBeyond(Midpoint(M2, M1), BendCentre, 0.05), BendCentre);
-    d.Line(ExtendedBeyond(Midpoint(M1, E1), BendCentre, 0.05), BendCentre);
+    d.Line(PointAt(Midpoint(M2, M1), BendCentre, -0.05), BendCentre);
+    d.Line(PointAt(Midpoint(M1, E1), BendCentre, -0.05), BendCentre);
     // The end opening.
     d.Line(E1, E1 + Pt{OpeningDimensionAt + ExtensionRunOn, 0});
     d.Line(E2, E2 + Pt{OpeningDimensionAt + ExtensionRunOn, 0});
@@ -450,7 +448,7 @@ void EnlargedFragment(bool withProfileCircle) {
     Select(ThickPen(DarkBlue));
     d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
     if (withProfileCircle) d.Circle(ProfileCentre, RadiusOfProfile);
-    d.Line(AxisPen, ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
+    d.Line(AxisPen, PointAt(S1, S2, -0.1), PointAt(S2, S1, -0.1));
 }
 void ProfileDots() {
     for (int i = 0; i < ProfileDivisionCount; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Rolled.profileDivision[i]});
@@ -632,7 +630,7 @@ void RolledCurves() {
     const Pt mid = Rolled.rolledOnOpening[ProfileDivisionCount] +
                    (Rolled.onJoint[ProfileDivisionCount] - Rolled.onOpening[ProfileDivisionCount]) * 0.5;
     Select(AxisPen);
-    d.Line(ExtendedBeyond(RollingStart, mid, 0.01), ExtendedBeyond(mid, RollingStart, 0.02));
+    d.Line(PointAt(RollingStart, mid, -0.01), PointAt(mid, RollingStart, -0.02));
     // The generators' white dots again, outlined in the axis pen.
     Select(ColorBrush(White));
     for (int k = 0; k <= ProfileDivisionCount; ++k) RolledGeneratorDots(k);

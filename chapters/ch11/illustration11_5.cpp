@@ -69,19 +69,19 @@ Table Construct(int n) {
     Table t;
     const View plan(DesignUnits, t, Projection::Plan), front(DesignUnits, t, Projection::Front);
     const View sheet(DesignUnits, t, Projection::Plan);
-    const Pt p = {(1 - SectionShare) * (BaseCentreX + HalfWidthOfBase) + SectionShare * (TopCentreX + HalfWidthOfBase),
-                  (1 - SectionShare) * BaseFrontY + SectionShare * TopFrontY};
-    const double t1Y = TopFrontY - TraceAboveTop, footX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
-    front.Set(T1, Pt{p.x - (t1Y - p.y) * SlopeOfGenerators, t1Y});
-    front.Set(TraceFoot, Pt{footX, BaseFrontY});
+    const Pt p = PointAt(Pt{BaseCentreX + HalfWidthOfBase, BaseFrontY}, Pt{TopCentreX + HalfWidthOfBase, TopFrontY},
+                         SectionShare);
+    const double traceSlope = -1 / SlopeOfGenerators;
+    front.Set(T1, PointAtY(p, traceSlope, TopFrontY - TraceAboveTop));
+    front.Set(TraceFoot, PointAtY(p, traceSlope, BaseFrontY));
+    const double footX = t[TraceFoot].x;
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
         const double x = BaseCentreX + HalfWidthOfBase * std::cos(phi);
         const double depth = i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi);
         t[BasePoint(i)] = {x, depth, BaseFrontY};
         t[TopPoint(i)] = {x + GeneratorShiftX, depth, TopFrontY};
-        front.Set(Section(i),
-                  Meet(front.Stored(BasePoint(i)), SlopeOfGenerators, front.Stored(T1), -1 / SlopeOfGenerators));
+        front.Set(Section(i), Meet(front.Stored(BasePoint(i)), SlopeOfGenerators, front.Stored(T1), traceSlope));
         t[Section(i)].y = depth;
         const Pt s = front.Stored(Section(i));
         t[Rotated(i)] = {footX - std::hypot(s.x - footX, s.y - BaseFrontY), depth, BaseFrontY};
@@ -129,9 +129,8 @@ void DrawCylinderViews(bool withGround) {
               Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase + CentreLinePast});
     plan.Line(Pt{TopCentreX, PlanCentreY - HalfDepthOfBase - CentreLinePast},
               Pt{TopCentreX, PlanCentreY + HalfDepthOfBase + CentreLinePast});
-    const double k = AxisBeyondShare;
-    front.Line(Pt{(1 + k) * BaseCentreX - k * TopCentreX, (1 + k) * BaseFrontY - k * TopFrontY},
-               Pt{(1 + k) * TopCentreX - k * BaseCentreX, (1 + k) * TopFrontY - k * BaseFrontY});
+    const Pt baseCentre{BaseCentreX, BaseFrontY}, topCentre{TopCentreX, TopFrontY};
+    front.Line(PointAt(baseCentre, topCentre, -AxisBeyondShare), PointAt(topCentre, baseCentre, -AxisBeyondShare));
 }
 
 void TraceOfPlane() {

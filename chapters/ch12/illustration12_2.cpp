@@ -272,21 +272,14 @@ const PageBlock IsometryRuns[] = {{FormulaPageBody, BlackText, IsometryLines}, {
 const PageBlock DimetryRuns[] = {{FormulaPageBody, BlackText, DimetryLines}, {FormulaPageBody, BlackText, Closing}};
 const PageBlock ObliqueDimetryRuns[] = {{FormulaPageBody, BlackText, ObliqueDimetryLines},
                                         {FormulaPageBody, BlackText, Closing}};
-const PageDescription IsometryPage = {.height = FormulaPageBody,
-                                      .colour = BlackText,
-                                      .lines = Common,
-                                      .blocks = IsometryRuns,
-                                      .setLines = IsometryFormula};
-const PageDescription DimetryPage = {.height = FormulaPageBody,
-                                     .colour = BlackText,
-                                     .lines = Common,
-                                     .blocks = DimetryRuns,
-                                     .setLines = DimetryFormula};
-const PageDescription ObliqueDimetryPage = {.height = FormulaPageBody,
-                                            .colour = BlackText,
-                                            .lines = Common,
-                                            .blocks = ObliqueDimetryRuns,
-                                            .setLines = DimetryFormula};
+// A page of the three: the common lines, then the lines naming its
+// axonometry with the closing ones, then its formula.
+PageDescription FormulaPage(PageItems<PageBlock> runs, PageItems<SetLine> formula) {
+    return {.height = FormulaPageBody, .colour = BlackText, .lines = Common, .blocks = runs, .setLines = formula};
+}
+const PageDescription IsometryPage = FormulaPage(IsometryRuns, IsometryFormula);
+const PageDescription DimetryPage = FormulaPage(DimetryRuns, DimetryFormula);
+const PageDescription ObliqueDimetryPage = FormulaPage(ObliqueDimetryRuns, DimetryFormula);
 MORLIN_PAGE("12.2", IsometryPage);
 MORLIN_PAGE("12.2", DimetryPage);
 MORLIN_PAGE("12.2", ObliqueDimetryPage);
