@@ -280,8 +280,8 @@ void LineFOnPi4() {
 
 // The labels of the points, in the order the steps set them.
 const LabelInView DistanceDNames[] = {{&plan, {BNew, 23, -19, "d"}}};
-const LabelInView PointM0Names[] = {{&plan, {KFoot, 45, -19, "2 d"}}};
-const LabelInView PointM0Names2[] = {{&plan, {M0, 8, -12, "M"}}};
+const LabelInView DistanceDoubled[] = {{&plan, {KFoot, 45, -19, "2 d"}}};
+const LabelInView NameOfM0[] = {{&plan, {M0, 8, -12, "M"}}};
 const LabelInView PointM0Indices[] = {{&plan, {M0, 23, -2, "0"}}};
 const LabelInView ParallelM0Names[] = {{&plan, {M0, 8, 40, "m"}}};
 const LabelInView ParallelM0Indices[] = {{&plan, {M0, 21, 50, "0"}}};
@@ -307,9 +307,9 @@ void PointM0() {
     Select(ColorBrush(White));
     plan.Dots({M0});
     SelectTextColour(RedText);
-    LabelsInViews(19, Times, Italic, PointM0Names);
+    LabelsInViews(19, Times, Italic, DistanceDoubled);
     SelectTextColour(BlackText);
-    LabelsInViews(20, Times, Italic, PointM0Names2);
+    LabelsInViews(20, Times, Italic, NameOfM0);
     LabelsInViews(15, Times, Regular, PointM0Indices);
 }
 

@@ -248,8 +248,8 @@ const LabelInView PlanOfCNames[] = {{&plan, {C, 5, -5, "C'"}}};
 const LabelInView TrueLengthOfACNames[] = {{&plan, {ACLabelAt, -18, 5, "|AC|"}},
                                            {&front, {CTurned, -35, -7, "C''"}},
                                            {&plan, {CTurnedNew, -8, 9, "C'"}}};
-const LabelInView EdgeLaidOffOnANames[] = {{&front, {AOnXbar, 0, -70, "|AB|"}}};
-const LabelInView EdgeLaidOffOnANames2[] = {{&plan, {BNew, 4, -22, "B'"}}};
+const LabelInView TrueLengthOnA[] = {{&front, {AOnXbar, 0, -70, "|AB|"}}};
+const LabelInView NameOfBNew[] = {{&plan, {BNew, 4, -22, "B'"}}};
 const LabelInView FrontOfBNames[] = {{&front, {B, -3, -24, "B''"}}};
 const LabelInView PlanOfBNames[] = {{&plan, {B, -21, -16, "B'"}}};
 const LabelInView FrontOfDNames[] = {{&front, {D, -5, -22, "D''"}}};
@@ -330,16 +330,15 @@ void NewAxisParallelToA() {
 }
 
 // The link lines of a's end and of A to the new view (magenta the part in
-// the new view), in the pens in force, or in white to erase them.
-void LinksToNewView() {
-    front.Path({OnAxis(LineAEnd), front.Stored(LineAEnd), front.Stored(LineAEndOnXbar)});
-    front.Path({OnAxis(A), front.Stored(A), front.Stored(AOnXbar)});
+// the new view), in pen, or in white to erase them.
+void LinksToNewView(Pen pen) {
+    front.Path(pen, {OnAxis(LineAEnd), front.Stored(LineAEnd), front.Stored(LineAEndOnXbar)});
+    front.Path(pen, {OnAxis(A), front.Stored(A), front.Stored(AOnXbar)});
 }
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void NewViewOfLineA() {
-    Select(ThinPen(Green));
-    LinksToNewView();
+    LinksToNewView(ThinPen(Green));
     plan.Line(ThinPen(Magenta), OnAxis(LineAEnd), plan.Stored(LineAEnd));
     plan.Line(ThinPen(Magenta), front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
     plan.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
@@ -377,15 +376,15 @@ void NewViewLinksErased() {
     plan.Line(ThinPen(White), plan.Stored(C), OnAxis(C));
     front.Line(ThinPen(White), front.Stored(C), OnAxis(C));
     plan.Line(ThinPen(White), front.Stored(C), plan.Stored(CNew));
-    LinksToNewView();
-    plan.Line(OnAxis(LineAEnd), plan.Stored(LineAEnd));
-    plan.Line(front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
+    LinksToNewView(ThinPen(White));
+    plan.Line(ThinPen(White), OnAxis(LineAEnd), plan.Stored(LineAEnd));
+    plan.Line(ThinPen(White), front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
 void TrueLengthOfAC() {
-    Select(ThinPen(Magenta));
-    front.Arc(front.Stored(A), Distance(front, A, C), FrontSlopeOfA(), front.Slope(C, A), FirstToFirst);
+    front.Arc(ThinPen(Magenta), front.Stored(A), Distance(front, A, C), FrontSlopeOfA(), front.Slope(C, A),
+              FirstToFirst);
     plan.Line(CNew, CTurnedNew);
     plan.Line(ThinPen(Green), front.Stored(CTurned), plan.Stored(CTurnedNew));
     front.Line(ThickPen(Red), A, CTurned);
@@ -411,9 +410,9 @@ void EdgeLaidOffOnA() {
     plan.Line(ThickPen(Red), a + Pt{0, -5}, a + Pt{0, 5});
     plan.Line(ThickPen(Red), b + Pt{0, -5}, b + Pt{0, 5});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(BNew) + Pt{0, 1}});
-    LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames);
+    LabelsInViews(21, Times, Italic, TrueLengthOnA);
     plan.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
-    LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames2);
+    LabelsInViews(21, Times, Italic, NameOfBNew);
     plan.LabelBar(BNew, 5, 18, -22);
 }
 
