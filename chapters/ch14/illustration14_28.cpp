@@ -32,13 +32,13 @@ constexpr Pt CFromA = {-50, 100}, SideStart0 = {540, 520};
 // leg (across from SideStart, down from the right angle), each tick's half
 // stroke; R's leader at this
 // angle, this far past the circle, its shelf; Δz's leader; the dimension
-// Δz left of C''; the arrowheads' length and the slope of their upright
-// line; the right-angle signs: their sides and dots.
+// Δz left of C''; the arrowheads' length (on the upright line they take
+// the kit's UprightSlope); the right-angle signs: their sides and dots.
 constexpr double TickShareAcross = 0.7, TickShareDown = 0.4;
 constexpr Pt AcrossTickHalf = {2, 6}, DownTickHalf = {6, 2};
 constexpr double RLeaderAngle = 120, RLeaderPast = 30, ShelfLength = 20;
 constexpr Pt DeltaZLeaderBend = {40, -40}, DeltaZLeaderEnd = {65, -40};
-constexpr double DimensionLeftOfC = 20, ExtensionLeftOfC = 25, ArrowLength = 8, UprightSlope = 200;
+constexpr double DimensionLeftOfC = 20, ExtensionLeftOfC = 25, ArrowLength = 8;
 constexpr double SignSide = 13, SignDot = 2;
 
 // clang-format off

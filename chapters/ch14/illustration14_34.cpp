@@ -208,10 +208,10 @@ Pt OnAxisX(int i) { return {P[i].x, P[FStart].z}; }
 
 const TableLabel GivenFrontNames[] = {{KStart, 60, 45, "k''"}};
 const TableLabel GivenPlanNames[] = {{KEnd, -35, 2, "k'"}};
-const TableLabel GivenFrontNames2[] = {{HEnd, -30, 3, "h''"}};
-const TableLabel GivenPlanNames2[] = {{HEnd, -30, -50, "h'"}};
-const TableLabel GivenFrontNames3[] = {{FEnd, -60, 0, "f''"}};
-const TableLabel GivenPlanNames3[] = {{FEnd, -40, -25, "f'"}};
+const TableLabel FrontNameOfH[] = {{HEnd, -30, 3, "h''"}};
+const TableLabel PlanNameOfH[] = {{HEnd, -30, -50, "h'"}};
+const TableLabel FrontNameOfF[] = {{FEnd, -60, 0, "f''"}};
+const TableLabel PlanNameOfF[] = {{FEnd, -40, -25, "f'"}};
 void Given() {
     Construct();
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
@@ -223,10 +223,10 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, GivenFrontNames);
     plan.Labels(20, Times, Italic, GivenPlanNames);
-    front.Labels(20, Times, Italic, GivenFrontNames2);
-    plan.Labels(20, Times, Italic, GivenPlanNames2);
-    front.Labels(20, Times, Italic, GivenFrontNames3);
-    plan.Labels(20, Times, Italic, GivenPlanNames3);
+    front.Labels(20, Times, Italic, FrontNameOfH);
+    plan.Labels(20, Times, Italic, PlanNameOfH);
+    front.Labels(20, Times, Italic, FrontNameOfF);
+    plan.Labels(20, Times, Italic, PlanNameOfF);
     Text14_34Page1();
 }
 
