@@ -150,15 +150,21 @@ void Bases() {
     plan.Polygon({B, D, C, A});
     front.Polygon({B, D, C, A});
 }
-void HiddenFrontal() {
-    front.Line(A, A1);
-    front.Line(A1, C1);
-    front.Line(A1, B1);
+// The hidden edges' pen; the shades of the cube's faces: the base, the
+// side faces on CD, BD and AB (the top shaded as the face on BD).
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr FillColour BaseShade = {229, 221, 221}, FaceCDShade = {238, 230, 230}, FaceBDShade = {253, 245, 245},
+                     FaceABShade = {245, 237, 237};
+// The edges hidden in each view, in pen (white to wipe them first).
+void HiddenFrontal(Pen pen) {
+    front.Line(pen, A, A1);
+    front.Line(pen, A1, C1);
+    front.Line(pen, A1, B1);
 }
-void HiddenHorizontal() {
-    plan.Line(C, C1);
-    plan.Line(A, C);
-    plan.Line(C, D);
+void HiddenHorizontal(Pen pen) {
+    plan.Line(pen, C, C1);
+    plan.Line(pen, A, C);
+    plan.Line(pen, C, D);
 }
 // The foot on the axis X of a point's link line.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
@@ -602,29 +608,24 @@ void TopCornersInFront() {
 void TopFaceInFront() { front.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void HiddenFrontEdges() {
-    Select(ThickPen(White));
-    HiddenFrontal();
-    Select(DashedPen(Blue));
-    HiddenFrontal();
+    HiddenFrontal(ThickPen(White));
+    HiddenFrontal(HiddenPen);
 }
 
 void HiddenPlanEdges() {
-    Select(ThickPen(White));
-    HiddenHorizontal();
-    Select(DashedPen(Blue));
-    HiddenHorizontal();
+    HiddenHorizontal(ThickPen(White));
+    HiddenHorizontal(HiddenPen);
 }
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void ShadedCube() {
     Select(ThinPen(DarkBlue));
-    FilledFaces({238, 230, 230}, {{front, {C, C1, D1, D}}});
-    FilledFaces({229, 221, 221}, {{front, {B, D, C, A}}});
-    FilledFaces({253, 245, 245}, {{front, {B, B1, D1, D}}, {plan, {B, B1, D1, D}}, {plan, {A1, C1, D1, B1}}});
-    FilledFaces({245, 237, 237}, {{plan, {A, A1, B1, B}}});
-    Select(DashedPen(Blue));
-    HiddenFrontal();
-    HiddenHorizontal();
+    FilledFaces(FaceCDShade, {{front, {C, C1, D1, D}}});
+    FilledFaces(BaseShade, {{front, {B, D, C, A}}});
+    FilledFaces(FaceBDShade, {{front, {B, B1, D1, D}}, {plan, {B, B1, D1, D}}, {plan, {A1, C1, D1, B1}}});
+    FilledFaces(FaceABShade, {{plan, {A, A1, B1, B}}});
+    HiddenFrontal(HiddenPen);
+    HiddenHorizontal(HiddenPen);
     NamesOfBaseAndA1();
     LabelsInViews(21, Times, Italic, ShadedCubeNames);
     // The indices stand where TopCornersInPlan and TopCornersInFront wrote
