@@ -372,8 +372,7 @@ void PointAOnPi5() {
 // 3' and 4'.
 void BaseCircleOnPi5() {
     const double radius = BaseRadius();
-    Select(ThickPen(Red));
-    plan.Arc(plan.Stored(AOnPi5), radius, radius, plan.Stored(CircleStart), plan.Stored(CircleEnd));
+    plan.Arc(ThickPen(Red), plan.Stored(AOnPi5), radius, radius, plan.Stored(CircleStart), plan.Stored(CircleEnd));
     plan.Line(DashDotPen(Red), BaseCentre, CircleEnd);
     plan.Line(DashDotPen(Red), AOnPi5, CentreLineEnd);
     plan.Line(ThickPen(Teal), AOnPi5, FourOnPi5);
