@@ -202,9 +202,8 @@ void CentrePlan() {
 
 void PlansOfBD() {
     plan.Line(GivenPen, B, D);
-    Select(ThinPen(Red));
-    plan.Dots({O});
-    plan.Circle(plan.Stored(O), R());
+    plan.Dot(O, Red);
+    plan.Circle(ThinPen(Red), plan.Stored(O), R());
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
     plan.Path(ThinPen(Black),
               {plan.Stored(RArrowTip), plan.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});
@@ -254,8 +253,7 @@ void CentreFront() {
 void FrontOfC() {
     TwoViewLink(ThickLinkPen, plan, front, C);
     front.Line(GivenPen, A, C);
-    Select(ThinPen(Red));
-    front.Dots({O});
+    front.Dots(ThinPen(Red), ColorBrush(White), {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, FrontOfCNames);
