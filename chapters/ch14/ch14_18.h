@@ -254,8 +254,8 @@ extern PointTable<PointCount> P;
 // tip and bend of R's leader, and the pairs of ticks on A'O' and O'C'.
 namespace square_level_diagonal {
 // clang-format off
-enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend, TicksAO,
-             TicksOC, PointCount };
+enum Point : int { A, C, O, SideStart, DiagonalEnd, SideCorner, B, D, T, DeltaZLeader, SideTick, LegTick, RArrowTip,
+             RLeaderBend, TicksAO, TicksOC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_level_diagonal

@@ -109,16 +109,14 @@ MORLIN_PAGE("14.1", Page4);
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-// Read off the table: the slope of a', to which X1 is parallel; the
-// sphere on the diameter AB, half |A'B*| (B* the height difference laid
-// off from B' across A'B'); the circle the projecting plane of a cuts.
+// Read off the table: the slope of a', to which X1 is parallel; B*, the
+// height difference of A and B laid off from B' across A'B'; the sphere on
+// the diameter AB, half |A'B*|; the circle the projecting plane of a cuts.
 // Each is read by many steps: kept out of line, since a copy in each step
 // would only make the program larger.
 [[gnu::noinline]] double PlanSlopeA() { return plan.Slope(LineAStart, LineAEnd); }
-[[gnu::noinline]] double SphereRadius() {
-    const double k = plan.Slope(A, B);
-    return Distance(PointAlong(plan.Stored(B), -1 / k, P[A].z - P[B].z, LargerX), plan.Stored(A)) / 2;
-}
+Pt BStar() { return PointAlong(plan.Stored(B), -1 / plan.Slope(A, B), P[A].z - P[B].z, LargerX); }
+[[gnu::noinline]] double SphereRadius() { return Distance(BStar(), plan.Stored(A)) / 2; }
 [[gnu::noinline]] double SectionRadius() { return Distance(plan, SectionEnd, SectionStart) / 2; }
 // X1 from its start, parallel to a', down to the design y 480.
 constexpr Pt AxisStart = {460, AxisY + 140};
@@ -195,12 +193,13 @@ const LabelInView ResultNames[] = {{&plan, {A, 4, -2, "A'"}},
                                    {&front, {B, -2, 4, "B''"}}};
 
 void LabelsOfLineA() { LabelsInViews(21, Times, Italic, LineANames); }
-// The polylines of the two triangles, in the pen in force.
+// The two triangles ABC1 and ABC2 in both views.
+constexpr Pen TrianglePen = ThickPen(Teal);
 void TrianglesAtC1C2() {
-    plan.Path({A, C1, B});
-    front.Path({A, C1, B});
-    plan.Path({A, C2, B});
-    front.Path({A, C2, B});
+    for (const int vertex : {C1, C2}) {
+        plan.Path(TrianglePen, {A, vertex, B});
+        front.Path(TrianglePen, {A, vertex, B});
+    }
 }
 void TriangleMarks() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2, A, B});
@@ -220,8 +219,8 @@ void Given() {
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
     AxisX();
     LineA();
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
     MarksAB();
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
@@ -251,9 +250,9 @@ void HeightDifference() {
 void TrueLengthAB() {
     const double k = plan.Slope(A, B);
     const Pt b = plan.Stored(B), a = plan.Stored(A);
-    const Pt bStar = PointAlong(b, -1 / k, P[A].z - P[B].z, LargerX);
+    const Pt bStar = BStar();
     const Pt heightTick = {HeightX, (P[A].z + P[B].z) / 2};
-    const Pt lengthTick = 0.35 * b + 0.65 * bStar;
+    const Pt lengthTick = PointAt(bStar, b, 0.35);
     // The right-angle sign at B': its ends on both legs, its corner, its dot.
     const Pt signStart = PointAlong(b, -1 / k, 11, LargerX);
     const Pt signEnd = PointAlong(b, k, 13, SmallerX);
@@ -292,13 +291,13 @@ void NewAxisX1() {
     Text14_1Page4();
 }
 
-// The links of O to X and to X1, drawn by LinksOfCentre and wiped by
-// LinksWiped.
-void LinksOfO() {
-    plan.Line(plan.Stored(O), OnAxisX(O));
-    plan.Line(plan.Stored(O), FootO());
-    front.Line(front.Stored(O), OnAxisX(O));
-    plan.Line(FootO(), plan.Stored(ONew));
+// The links of O to X and to X1 (the plan's in toFeet), the front's link and
+// the new view's (in onward): drawn by LinksOfCentre, wiped by LinksWiped.
+void LinksOfO(Pen toFeet, Pen onward) {
+    plan.Line(toFeet, plan.Stored(O), OnAxisX(O));
+    plan.Line(toFeet, plan.Stored(O), FootO());
+    front.Line(onward, front.Stored(O), OnAxisX(O));
+    plan.Line(onward, FootO(), plan.Stored(ONew));
 }
 void NewLabelO(const char* name) {
     plan.Labels(20, Times, Italic, {{ONew, -27, -18, name}});
@@ -306,10 +305,7 @@ void NewLabelO(const char* name) {
 }
 
 void LinksOfCentre() {
-    plan.Line(ThinPen(Green), plan.Stored(O), OnAxisX(O));
-    plan.Line(ThinPen(Green), plan.Stored(O), FootO());
-    front.Line(ThinPen(Red), front.Stored(O), OnAxisX(O));
-    plan.Line(ThinPen(Red), FootO(), plan.Stored(ONew));
+    LinksOfO(ThinPen(Green), ThinPen(Red));
     plan.Dots({ONew});
     front.Dots({O});
     plan.Dots({O});
@@ -328,10 +324,7 @@ void SphereOnNewView() {
     plan.Line(ThinPen(Black), AxisStart, AxisEnd());
 }
 
-void LinksWiped() {
-    Select(ThinPen(White));
-    LinksOfO();
-}
+void LinksWiped() { LinksOfO(ThinPen(White), ThinPen(White)); }
 
 // The new projection of a from the new projections of its two ends.
 void LineAOnNewView() {
@@ -386,7 +379,6 @@ void VerticesBack() {
 }
 
 void Triangles() {
-    Select(ThickPen(Teal));
     TrianglesAtC1C2();
     TriangleMarks();
 }
@@ -396,10 +388,9 @@ void Result() {
     WhiteToBottomRight(425, 0);
     AxisX();
     LineA();
-    Select(ThickPen(Teal));
     TrianglesAtC1C2();
-    front.Line(A, B);
-    plan.Line(A, B);
+    front.Line(TrianglePen, A, B);
+    plan.Line(TrianglePen, A, B);
     TriangleMarks();
     LabelsInViews(20, Times, Italic, ResultNames);
     LabelsOfC1C2();

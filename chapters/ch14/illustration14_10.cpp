@@ -156,8 +156,8 @@ void MarksS() {
 
 // The labels of the points, in the order the steps set them.
 const LabelInView GivenNames[] = {{&front, {S, -25, -17, "S''"}}, {&plan, {S, -18, -20, "S'"}}};
-const LabelInView AngleAndRadiusNames[] = {{&plan, {RLeaderBend, -15, -18, "R"}}};
-const LabelInView AngleAndRadiusNames2[] = {{&front, {BaseLeft, 27, -29, "a"}}};
+const LabelInView RadiusName[] = {{&plan, {RLeaderBend, -15, -18, "R"}}};
+const LabelInView AngleSign[] = {{&front, {BaseLeft, 27, -29, "a"}}};
 const LabelInView NormalFrontNames[] = {{&front, {N, 8, -10, "N''"}}};
 const LabelInView NormalPlanNames[] = {{&plan, {N, 8, -10, "N'"}}};
 const LabelInView FrontalThroughSNames[] = {{&front, {FEnd, -10, -55, "f''"}}};
@@ -169,7 +169,7 @@ void Given() {
     Construct();
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     front.Path(ThickPen(DarkBlue), {S, BaseLeft, BaseRight, S});
-    plan.Circle(plan.Stored(S), BaseRadius);
+    plan.Circle(ThickPen(DarkBlue), plan.Stored(S), BaseRadius);
     plan.Line(DashDotPen(Black), OffsetPoint(BaseLeft, -CentreLinePast, 0), OffsetPoint(BaseRight, CentreLinePast, 0));
     front.Line(DashDotPen(Black), OffsetPoint(S, 0, -AxisAboveS), OffsetPoint(BaseCentre, 0, CentreLinePast));
     plan.Line(DashDotPen(Black), OffsetPoint(S, 0, -BaseRadius - CentreLinePast),
@@ -188,15 +188,14 @@ void AngleAndRadius() {
     plan.Line(ThinPen(Black), S, RLeaderBend);
     plan.Tick(RLeaderBend, 0, 0, -LeaderLevel, 0);
     plan.ArrowHead(plan.Stored(RArrowTip), -1, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
-    LabelsInViews(19, Times, Italic, AngleAndRadiusNames);
-    LabelsInViews(21, Symbol, Regular, AngleAndRadiusNames2);
+    LabelsInViews(19, Times, Italic, RadiusName);
+    LabelsInViews(21, Symbol, Regular, AngleSign);
     Text14_10Page2();
 }
 
 // The normal's frontal view: as long as h, its end R above S''.
 void NormalFront() {
     front.Line(ThickPen(DarkBlue), S, N);
-    Select(ThinPen(Black));
     const double dimensionX = P[S].x - DimensionLeft;
     const Pt top = {dimensionX, P[S].z}, bottom = {dimensionX, P[N].z};
     front.Line(ThinPen(Black), top, bottom);
@@ -218,10 +217,9 @@ void NormalFront() {
 void NormalPlan() {
     plan.Line(ThickPen(DarkBlue), S, N);
     TwoViewLink(ThinPen(DarkGreen), front, plan, N);
-    Select(ThinPen(DarkBlue));
-    plan.Dots({S});
-    front.Dots({N});
-    plan.Dots({N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     LabelsInViews(19, Times, Italic, NormalPlanNames);
 }
 

@@ -217,10 +217,10 @@ const LabelInView GivenLineNames[] = {{&front, {One, 20, -50, "a''"}},        {&
                                       {&front, {M, -10, -25, "M''"}},         {&plan, {M, -25, 4, "M'"}}};
 const LabelInView GivenNames[] = {{&front, {One, -6, -21, "1''"}}, {&plan, {One, -6, 6, "1'"}}};
 const LabelInView NewAxisX1Names[] = {{&plan, {OneNew, -3, -23, "1''"}}};
-const LabelInView PointsOnNewViewNames[] = {{&front, {Two, -3, -21, "2''"}},
-                                            {&plan, {Two, 6, -15, "2'"}},
-                                            {&plan, {TwoNew, -3, -23, "2''"}}};
-const LabelInView PointsOnNewViewNames2[] = {{&plan, {MNew, -3, 8, "M''"}}};
+const LabelInView NumbersOnNewView[] = {{&front, {Two, -3, -21, "2''"}},
+                                        {&plan, {Two, 6, -15, "2'"}},
+                                        {&plan, {TwoNew, -3, -23, "2''"}}};
+const LabelInView NameOfMNew[] = {{&plan, {MNew, -3, 8, "M''"}}};
 const LabelInView CrossingKNames[] = {{&plan, {K, 6, -8, "k''"}}};
 const LabelInView CentreONames[] = {{&plan, {O, -17, 10, "O''"}}};
 const LabelInView SphereOnNewViewNames[] = {{&plan, {O, 27, 10, "R"}}};
@@ -271,8 +271,8 @@ void PointsOnNewView() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, MNew});
     front.Dot(Two);
     plan.Dots({Two, TwoNew});
-    LabelsInViews(16, Times, Regular, PointsOnNewViewNames);
-    LabelsInViews(20, Times, Italic, PointsOnNewViewNames2);
+    LabelsInViews(16, Times, Regular, NumbersOnNewView);
+    LabelsInViews(20, Times, Italic, NameOfMNew);
     plan.LabelBar(TwoNew, -3, 9, -23);
     plan.LabelBar(MNew, -2, 23, 8);
     Text14_11Page3();
@@ -339,7 +339,6 @@ void SphereFront() {
     front.Dot(M);
     // The ticks that carry Ō's height: across the new view's link at its
     // middle, and slanted across the link of O'' at half the height.
-    Select(ThinPen(Black));
     const Pt tick = plan.Stored(TickHeightO);
     plan.Line(ThinPen(Black), Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
     front.Line(ThinPen(Black), Pt{P[FrontTickHeightO].x - 8, P[FrontTickHeightO].z + 2},

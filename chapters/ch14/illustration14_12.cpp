@@ -230,7 +230,7 @@ const LabelInView NewAxisX1Names[] = {{&plan, {H2New, 8, 3, "h''"}}, {&plan, {H1
 const LabelInView NewAxisX1Indices[] = {{&plan, {H2New, 18, 13, "2"}},
                                         {&plan, {H1New, 22, -10, "1"}},
                                         {&plan, {X1End, -12, 4, "1"}}};
-const LabelInView NewAxisX1Indices2[] = {{&plan, {X1End, -25, -5, "X"}}};
+const LabelInView NameOfX1[] = {{&plan, {X1End, -25, -5, "X"}}};
 const LabelInView CylindersOnNewViewNames[] = {{&plan, {RLeaderBend, 4, -18, "R"}},
                                                {&plan, {BNew, -21, 7, "b''"}},
                                                {&plan, {ANew, 4, 3, "a''"}}};
@@ -286,7 +286,7 @@ void NewAxisX1() {
     plan.LabelBar(H2New, 8, 28, 3);
     plan.LabelBar(H1New, 12, 32, -20);
     LabelsInViews(14, Times, Regular, NewAxisX1Indices);
-    LabelsInViews(19, Times, Regular, NewAxisX1Indices2);
+    LabelsInViews(19, Times, Regular, NameOfX1);
     Text14_12Page3();
 }
 

@@ -248,7 +248,6 @@ void NewAxisX1() {
 
 // ā' from the new projections of a's ends.
 void LineAOnNewView() {
-    Select(ThinPen(Green));
     // From the axis X up to a'' and back down to X1: a link across the views.
     const Pt onAxis = {P[LineAStart].x, P[LineAEnd].y};
     plan.Path(ThinPen(Green), {onAxis, front.Stored(LineAStart), plan.Stored(LineAStartOnX1)});
@@ -264,7 +263,6 @@ void LineAOnNewView() {
 // C'', the middle of the chord, and the dimension of r.
 void ChordMiddleC() {
     LineBetweenViews(ThinPen(Green), front, C, plan, OLinkEnd);
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
     front.Line(ThinPen(Black), C, CExtensionEnd);
     front.Line(ThinPen(Black), Rightmost(), front.Stored(RightmostExtensionEnd));
@@ -279,7 +277,6 @@ void ChordMiddleC() {
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void CentreOnNewView() {
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(ThinPen(Black), NewDimensionFrom, NewDimensionTo);
     plan.ArrowHead(plan.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, View::BackTowardsSmallerX, View::WholeHead);
@@ -296,7 +293,6 @@ void CentreOnNewView() {
 // The cut circle in true size.
 void CutCircle() {
     plan.Circle(ThickPen(DarkBlue), plan.Stored(CNew), CircleRadius());
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(ThinPen(Black), Pt{P[CutCircleLeft].x - RadiusLineOutside, P[CNew].y}, plan.Stored(CNew));
     plan.ArrowHead(plan.Stored(CutCircleLeft), LevelArrowSlope, 9, View::BackTowardsLargerX, View::WholeHead);

@@ -227,8 +227,7 @@ void BisectorGamma() {
     plan.Line(EdgePen, B, GammaEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {B});
     plan.Dot(One, Red);
-    Select(ThinPen(Black));
-    plan.Arc(plan.Stored(B), GammaArcRadius, 0, UprightSlope, SecondToFirst);
+    plan.Arc(ThinPen(Black), plan.Stored(B), GammaArcRadius, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(plan.Stored(GammaEnd), -25, -10, "G", -13, "'");
     LabelsInViews(16, Times, Regular, BisectorGammaNames);
     Text14_14Page3();
@@ -245,7 +244,6 @@ void PointOneFront() {
 // X1 perpendicular to A'C' through C'.
 void NewAxisX1() {
     plan.Line(ThinPen(DarkGreen), B, BNew);
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(ThinPen(Black), X1Start, BNew);
     const double planSlopeAC = plan.Slope(A, C);
@@ -282,8 +280,8 @@ void BisectorLambda() {
     plan.Dot(TwoNew, Red);
     plan.LabelBar(LambdaEnd, -25, -5, 3);
     plan.LabelBar(TwoNew, 8, 22, -11);
-    Select(ThinPen(Black));
-    plan.Arc(plan.Stored(ACNew), LambdaArcRadius, plan.Slope(SNew, ACNew), plan.Slope(BNew, ACNew), SecondToSecond);
+    plan.Arc(ThinPen(Black), plan.Stored(ACNew), LambdaArcRadius, plan.Slope(SNew, ACNew), plan.Slope(BNew, ACNew),
+             SecondToSecond);
     NameOfPlaneAt(plan.Stored(LambdaEnd), -25, 3, "L", -14, "''");
     LabelsInViews(16, Times, Regular, BisectorLambdaNames);
 }
@@ -303,8 +301,7 @@ void CentreFront() {
     front.Line(EdgePen, B, SigmaEnd);
     front.Dots(ThinPen(Red), NoBrush, {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Select(ThinPen(Black));
-    front.Arc(front.Stored(B), SigmaArcRadius, UprightSlope, 0, SecondToSecond);
+    front.Arc(ThinPen(Black), front.Stored(B), SigmaArcRadius, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(front.Stored(SigmaEnd), -25, 3, "S", -14, "''");
     LabelsInViews(19, Times, Italic, CentreFrontNames);
     Text14_14Page5();

@@ -282,15 +282,15 @@ const LabelInView PointsFiveAndSixNames[] = {{&plan, {Five, 4, -18, "5'"}}, {&pl
 const LabelInView FrontOfFiveAndSixNames[] = {{&front, {Five, -2, -18, "5''"}}, {&front, {Six, 0, -18, "6''"}}};
 const LabelInView PointSevenNames[] = {{&front, {Seven, -16, 3, "7''"}}};
 const LabelInView FrontOfMNames[] = {{&front, {Seven, 165, -85, "m''"}}};
-const LabelInView PlanOfMNames[] = {{&plan, {Seven, -15, 3, "7'"}}, {&plan, {Four, 2, 3, "4'"}}};
-const LabelInView PlanOfMNames2[] = {{&plan, {Four, -50, -30, "m'"}}};
+const LabelInView NumbersOfMPlan[] = {{&plan, {Seven, -15, 3, "7'"}}, {&plan, {Four, 2, 3, "4'"}}};
+const LabelInView NameOfMPlan[] = {{&plan, {Four, -50, -30, "m'"}}};
 const LabelInView GivenWithNAndMNames[] = {{&front, {One, -10, -18, "1''"}}, {&plan, {One, -20, -6, "1'"}},
                                            {&plan, {Seven, -15, 3, "7'"}},   {&plan, {Four, 2, 3, "4'"}},
                                            {&front, {Seven, -16, 3, "7''"}}, {&front, {Four, -5, -20, "4''"}}};
 const LabelInView MAndAOnFirstViewIndices[] = {{&plan, {SevenView1, -10, 6, "7''"}},
                                                {&plan, {FourView1, 8, -10, "4''"}}};
-const LabelInView NOnFirstViewNames[] = {{&plan, {OneView1, -20, 5, "1''"}}};
-const LabelInView NOnFirstViewNames2[] = {{&plan, {OneView1, 8, 20, "n''"}}};
+const LabelInView NumberOnFirstView[] = {{&plan, {OneView1, -20, 5, "1''"}}};
+const LabelInView NameOfNOnFirstView[] = {{&plan, {OneView1, 8, 20, "n''"}}};
 const LabelInView AxisX2Names[] = {{&plan, {MView2, 11, -11, "m'"}}};
 const LabelInView BOnSecondViewNames[] = {{&plan, {BView2, -22, 6, "B'"}}};
 const LabelInView PointEightOfANames[] = {{&plan, {Eight, 2, 2, "8'"}}, {&plan, {EightView2, -18, 6, "8'"}}};
@@ -449,8 +449,8 @@ void PlanOfM() {
     plan.Line(ThickPen(Red), Four, Seven);
     front.Dots(ThinPen(Red), NoBrush, {Four, Seven});
     plan.Dots({Four, Seven});
-    LabelsInViews(16, Times, Regular, PlanOfMNames);
-    LabelsInViews(19, Times, Italic, PlanOfMNames2);
+    LabelsInViews(16, Times, Regular, NumbersOfMPlan);
+    LabelsInViews(19, Times, Italic, NameOfMPlan);
 }
 
 // The given data, n and m alone, with the pages.
@@ -531,8 +531,8 @@ void NOnFirstView() {
     plan.Dots({One, OneView1, BView1});
     plan.LabelBar(OneView1, -20, -8, 5);
     plan.LabelBar(OneView1, 8, 26, 20);
-    LabelsInViews(16, Times, Regular, NOnFirstViewNames);
-    LabelsInViews(19, Times, Italic, NOnFirstViewNames2);
+    LabelsInViews(16, Times, Regular, NumberOnFirstView);
+    LabelsInViews(19, Times, Italic, NameOfNOnFirstView);
 }
 
 // The links of the first change wiped by drawing them in white.
@@ -674,8 +674,7 @@ void BothViewsAlone() {
 void BisectorLambda() {
     plan.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
     plan.Dots(ThinPen(Red), NoBrush, {MView2});
-    Select(ThinPen(Black));
-    plan.Arc(plan.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
+    plan.Arc(ThinPen(Black), plan.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
     DoubleLabelBar(plan, LambdaTraceEnd, 8, 24, 3, 0);
     PlaneLetter(plan.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
@@ -686,8 +685,7 @@ void CentreOnNormalAtB() {
     plan.Line(ThinPen(Purple), BView2, OBView2);
     plan.Dots(ThinPen(Purple), NoBrush, {OBView2});
     plan.Dots(ThinPen(DarkBlue), NoBrush, {BView2});
-    Select(ThinPen(Black));
-    plan.Arc(plan.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
+    plan.Arc(ThinPen(Black), plan.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
     DoubleLabelBar(plan, OBView2, -22, -7, 3, 0);
     const Pt m = Midpoint(plan.Stored(BView2), plan.Stored(OBView2));
     plan.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});

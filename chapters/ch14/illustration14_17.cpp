@@ -368,8 +368,7 @@ void SegmentTurnedAt45() {
 // N' on the link of N'', as far from M' as N̄' is.
 void PlanOfN() {
     plan.Line(ThickPen(Red), M, N);
-    Select(ThinPen(Black));
-    plan.Arc(plan.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
+    plan.Arc(ThinPen(Black), plan.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
     FoundPoints(plan, {M, NTurned, N});
     LabelsInViews(19, Times, Italic, PlanOfNNames);
     Text14_17Page4();

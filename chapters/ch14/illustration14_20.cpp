@@ -219,8 +219,8 @@ void ConeBase() {
 const LabelInView GivenNames[] = {{&plan, {A, -22, -15, "A'"}},
                                   {&plan, {B, 11, -7, "B'"}},
                                   {&front, {B, -2, -26, "B''"}}};
-const LabelInView GivenNames2[] = {{&plan, {SigmaStart, -8, -25, "S"}}};
-const LabelInView GivenNames3[] = {{&plan, {SigmaStart, 4, -25, "'"}}};
+const LabelInView SigmaLetter[] = {{&plan, {SigmaStart, -8, -25, "S"}}};
+const LabelInView SigmaPrime[] = {{&plan, {SigmaStart, 4, -25, "'"}}};
 const LabelInView ConeAt45Names[] = {{&plan, {AngleArcStart, 8, -1, "45"}}};
 const LabelInView PlanOfCNames[] = {{&plan, {C, 10, -6, "C'"}}};
 const LabelInView FrontOfANames[] = {{&front, {A, -26, -10, "A''"}}};
@@ -237,8 +237,8 @@ void Given() {
     front.Dots(PointPen, ColorBrush(White), {B});
     SelectTextColour(BlackText);
     LabelsInViews(20, Times, Italic, GivenNames);
-    LabelsInViews(22, Symbol, Regular, GivenNames2);
-    LabelsInViews(20, Times, Italic, GivenNames3);
+    LabelsInViews(22, Symbol, Regular, SigmaLetter);
+    LabelsInViews(20, Times, Italic, SigmaPrime);
     Text14_20Page1();
 }
 

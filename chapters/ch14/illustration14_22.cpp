@@ -199,7 +199,7 @@ void NLabel() { plan.Labels(LineNameHeight, Times, Italic, {{Pt{P[NEnd].x, P[M].
 
 const TableLabel GivenFrontNames[] = {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}};
 const TableLabel GivenPlanNames[] = {{A, -23, -10, "A'"}};
-const TableLabel GivenFrontNames2[] = {{NEnd, -3, -22, "n''"}};
+const TableLabel NameOfN[] = {{NEnd, -3, -22, "n''"}};
 void Given() {
     Construct();
     SetCaption("    14.22  Равносторонний  треугольник");
@@ -211,7 +211,7 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(LetterHeight, Times, Italic, GivenFrontNames);
     plan.Labels(LetterHeight, Times, Italic, GivenPlanNames);
-    front.Labels(LineNameHeight, Times, Italic, GivenFrontNames2);
+    front.Labels(LineNameHeight, Times, Italic, NameOfN);
     Text14_22Page1();
 }
 

@@ -190,8 +190,7 @@ void TriangleTurned() {
     front.ArrowHead(front.Stored(PathArrowC), 0.01, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     front.Path(TurnedPen, {A, TurnedB, TurnedC, A});
     front.Dots(PointPen, ColorBrush(White), {A, B, C, TurnedB, TurnedC});
-    Select(ThinPen(Black));
-    front.Arc(front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
+    front.Arc(ThinPen(Black), front.Stored(A), AngleMarkRadius, -rise30, rise30, FirstToFirst);
     LabelsInViews(20, Times, Regular, TriangleTurnedNames);
     front.Circle(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(front.Stored(TurnedB), 6, -22, "B''", {{0, 18}});

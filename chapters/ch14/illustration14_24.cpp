@@ -29,11 +29,11 @@ constexpr Pt3 AGiven = {0, 155, 30}, BGiven = {90, 140, -15};
 // short of B''; the arc about E drawn where it crosses a circle of this
 // radius about K; the ticks on the altitude in pairs, at these shares of its
 // length; the dimension of y_A − y_B beside B' (its extension lines a
-// little further), its arrowheads' length and the slope of their upright
-// line; the right-angle signs: their sides and dots.
+// little further), its arrowheads' length (on the upright line they take
+// the kit's UprightSlope); the right-angle signs: their sides and dots.
 constexpr double HStartPastA = 5, HEndShortOfB = 5, KArcRadius = 40;
 constexpr double DoubleTickShares[] = {0.5, 0.47};
-constexpr double DimensionRightOfB = 35, ExtensionRightOfB = 40, ArrowLength = 12, UprightSlope = 200;
+constexpr double DimensionRightOfB = 35, ExtensionRightOfB = 40, ArrowLength = 12;
 constexpr double SignSide = 13, SignDot = 2;
 
 
@@ -178,7 +178,7 @@ void MarkAtD() {
 
 const TableLabel GivenFrontNames[] = {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}};
 const TableLabel GivenPlanNames[] = {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}};
-const TableLabel GivenFrontNames2[] = {{HEnd, -10, 3, "h''"}};
+const TableLabel NameOfH[] = {{HEnd, -10, 3, "h''"}};
 void Given() {
     Construct();
     SetCaption("    14.24  Построить  равносторонний  треугольник");
@@ -190,7 +190,7 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, GivenFrontNames);
     plan.Labels(20, Times, Italic, GivenPlanNames);
-    front.Labels(20, Times, Italic, GivenFrontNames2);
+    front.Labels(20, Times, Italic, NameOfH);
     Text14_24Page1();
 }
 

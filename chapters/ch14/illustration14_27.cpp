@@ -166,8 +166,8 @@ const LabelInView GivenNames[] = {{&front, {FEnd, -20, -15, "f''"}},
                                   {&plan, {A, -23, -14, "A'"}}};
 const LabelInView CentrePlanNames[] = {{&plan, {O, 3, -24, "O'"}}};
 const LabelInView CentreFrontNames[] = {{&front, {O, 5, 2, "O''"}}};
-const LabelInView HeightDifferenceNames[] = {{&front, {O, 5, 40, "D"}}};
-const LabelInView HeightDifferenceNames2[] = {{&front, {O, 20, 40, "z"}}};
+const LabelInView DeltaZSign[] = {{&front, {O, 5, 40, "D"}}};
+const LabelInView DeltaZLetter[] = {{&front, {O, 20, 40, "z"}}};
 const LabelInView TrueLengthAONames[] = {{&plan, {T, 15, -25, "|AO|"}}};
 const LabelInView PlanOfBNames[] = {{&plan, {B, 8, -10, "B'"}}};
 const LabelInView FrontOfBNames[] = {{&front, {B, 8, -10, "B''"}}};
@@ -218,8 +218,8 @@ void HeightDifference() {
     front.Line(ThickPen(White), Above(), front.Stored(O));
     front.Line(ThickPen(Olive), Above(), front.Stored(O));
     front.Dot(O, Red);
-    LabelsInViews(19, Symbol, Regular, HeightDifferenceNames);
-    LabelsInViews(20, Times, Italic, HeightDifferenceNames2);
+    LabelsInViews(19, Symbol, Regular, DeltaZSign);
+    LabelsInViews(20, Times, Italic, DeltaZLetter);
 }
 
 void TrueLengthAO() {

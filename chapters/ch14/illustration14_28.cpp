@@ -28,15 +28,17 @@ namespace {
 constexpr double GroundY = 215, LeftX = 220, Unit = 1.4;
 constexpr double ADepth = 100, Side = 120;
 constexpr Pt CFromA = {-50, 100}, SideStart0 = {540, 520};
-// The ticks on the triangle's legs at these shares of the way from
-// SideStart to the diagonal's end (across and down); R's leader at this
+// The ticks on the triangle's legs at these shares of the way along each
+// leg (across from SideStart, down from the right angle), each tick's half
+// stroke; R's leader at this
 // angle, this far past the circle, its shelf; Δz's leader; the dimension
-// Δz left of C''; the arrowheads' length and the slope of their upright
-// line; the right-angle signs: their sides and dots.
+// Δz left of C''; the arrowheads' length (on the upright line they take
+// the kit's UprightSlope); the right-angle signs: their sides and dots.
 constexpr double TickShareAcross = 0.7, TickShareDown = 0.4;
+constexpr Pt AcrossTickHalf = {2, 6}, DownTickHalf = {6, 2};
 constexpr double RLeaderAngle = 120, RLeaderPast = 30, ShelfLength = 20;
 constexpr Pt DeltaZLeaderBend = {40, -40}, DeltaZLeaderEnd = {65, -40};
-constexpr double DimensionLeftOfC = 20, ExtensionLeftOfC = 25, ArrowLength = 8, UprightSlope = 200;
+constexpr double DimensionLeftOfC = 20, ExtensionLeftOfC = 25, ArrowLength = 8;
 constexpr double SignSide = 13, SignDot = 2;
 
 // clang-format off
@@ -105,11 +107,10 @@ const View front(DesignUnits, P, Projection::Front);  // the frontal view
 // Read off the table: R, half the diagonal 2R = |AB|·√2; Δz = |A'T|.
 double R() { return Side * Unit / std::sqrt(2.0); }
 double DeltaZ() { return Distance(plan, A, T); }
-// The right angle of the triangle on the given side.
-Pt SideEnd() { return Pt{P[DiagonalEnd].x, P[SideStart].y}; }
 
 // -------------------------------------------------------------- construction
-// O the midpoint of A'C'; B' and D' at R from O' on the normal to A'C'; T
+// The triangle on the given side: its right angle SideCorner, a tick on
+// each leg; O the midpoint of A'C'; B' and D' at R from O' on the normal to A'C'; T
 // on the circle about O' on A''s normal, so that A'T is Δz; O'' Δz below
 // A'', C'' on A''O'', B'' and D'' level with O''.
 void Construct() {
@@ -117,8 +118,9 @@ void Construct() {
     plan.Set(C, P[A].x + CFromA.x * Unit, P[A].y + CFromA.y * Unit);
     plan.Set(SideStart, SideStart0);
     plan.Set(DiagonalEnd, P[SideStart].x + Side * Unit, P[SideStart].y - Side * Unit);
-    P[LegTicks].x = (1 - TickShareAcross) * P[SideStart].x + TickShareAcross * P[DiagonalEnd].x;
-    P[LegTicks].y = (1 - TickShareDown) * P[SideStart].y + TickShareDown * P[DiagonalEnd].y;
+    plan.Set(SideCorner, P[DiagonalEnd].x, P[SideStart].y);
+    plan.PointAt(SideTick, SideStart, SideCorner, TickShareAcross);
+    plan.PointAt(LegTick, SideCorner, DiagonalEnd, TickShareDown);
     plan.Midpoint(O, A, C);
     plan.Midpoint(TicksAO, A, O);
     plan.Midpoint(TicksOC, O, C);
@@ -156,8 +158,8 @@ const LabelInView CentrePlanNames[] = {{&plan, {O, -5, 8, "O'"}}};
 const LabelInView PlansOfBDNames[] = {{&plan, {B, -22, -12, "B'"}},
                                       {&plan, {D, -2, 5, "D'"}},
                                       {&plan, {RLeaderBend, -14, -21, "R"}}};
-const LabelInView HeightDifferenceNames[] = {{&plan, {DeltaZLeader, 42, -61, "D"}}};
-const LabelInView HeightDifferenceNames2[] = {{&plan, {DeltaZLeader, 56, -61, "z"}}};
+const LabelInView DeltaZSign[] = {{&plan, {DeltaZLeader, 42, -61, "D"}}};
+const LabelInView DeltaZLetter[] = {{&plan, {DeltaZLeader, 56, -61, "z"}}};
 const LabelInView CentreFrontNames[] = {{&front, {O, 3, -21, "O''"}}};
 const LabelInView FrontOfCNames[] = {{&front, {C, -19, -20, "C''"}}};
 const LabelInView FrontsOfBDNames[] = {{&front, {B, -23, -10, "B''"}}, {&front, {D, 8, -10, "D''"}}};
@@ -166,7 +168,7 @@ void Given() {
     Construct();
     SetCaption("    14.28  Построить  квадрат");
     plan.Line(GivenPen, A, C);
-    plan.Line(ThickPen(Teal), plan.Stored(SideStart), SideEnd());
+    plan.Line(ThickPen(Teal), SideStart, SideCorner);
     TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
@@ -176,23 +178,18 @@ void Given() {
 }
 
 void Diagonals() {
-    plan.Line(ThickPen(Teal), SideEnd(), plan.Stored(DiagonalEnd));
-    Select(ThickPen(Red));
-    plan.PathTo(SideStart);
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    plan.Line(ThinPen(Black), Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
-    plan.Line(ThinPen(Black), Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
-    plan.Path(ThinPen(Black), {Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y},
-                               Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
-                               Pt{P[DiagonalEnd].x, P[SideStart].y - SignSide}});
-    plan.Dots({Pt{P[DiagonalEnd].x - SignSide / 2, P[SideStart].y - SignSide / 2}}, SignDot);
+    plan.Line(ThickPen(Teal), SideCorner, DiagonalEnd);
+    plan.Line(ThickPen(Red), DiagonalEnd, SideStart);
+    const Pt acrossTick = plan.Stored(SideTick), downTick = plan.Stored(LegTick), corner = plan.Stored(SideCorner);
+    plan.Line(ThinPen(Black), acrossTick - AcrossTickHalf, acrossTick + AcrossTickHalf);
+    plan.Line(ThinPen(Black), downTick - DownTickHalf, downTick + DownTickHalf);
+    plan.Path(ThinPen(Black), corner, {{-SignSide, 0}, {-SignSide, -SignSide}, {0, -SignSide}});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {corner + Pt{-SignSide / 2, -SignSide / 2}}, SignDot);
     LabelsInViews(20, Times, Italic, DiagonalsNames);
     Text14_28Page2();
 }
 
 void CentrePlan() {
-    Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
         plan.Line(ThinPen(Black), Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
@@ -205,9 +202,8 @@ void CentrePlan() {
 
 void PlansOfBD() {
     plan.Line(GivenPen, B, D);
-    Select(ThinPen(Red));
-    plan.Dots({O});
-    plan.Circle(plan.Stored(O), R());
+    plan.Dot(O, Red);
+    plan.Circle(ThinPen(Red), plan.Stored(O), R());
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
     plan.Path(ThinPen(Black),
               {plan.Stored(RArrowTip), plan.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});
@@ -230,8 +226,8 @@ void HeightDifference() {
     plan.Line(DashedPen(Blue), O, T);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dot(O, Red);
-    LabelsInViews(20, Symbol, Regular, HeightDifferenceNames);
-    LabelsInViews(20, Times, Italic, HeightDifferenceNames2);
+    LabelsInViews(20, Symbol, Regular, DeltaZSign);
+    LabelsInViews(20, Times, Italic, DeltaZLetter);
     Text14_28Page4();
 }
 
@@ -240,7 +236,6 @@ void CentreFront() {
     plan.Line(ThickLinkPen, plan.Stored(O), level);
     front.Line(ThickPen(Olive), level, front.Stored(O));
     const double x = P[C].x - DimensionLeftOfC;
-    Select(ThinPen(Black));
     Select(ColorBrush(Black));
     front.Line(ThinPen(Black), front.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
     front.Line(ThinPen(Black), front.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
@@ -258,8 +253,7 @@ void CentreFront() {
 void FrontOfC() {
     TwoViewLink(ThickLinkPen, plan, front, C);
     front.Line(GivenPen, A, C);
-    Select(ThinPen(Red));
-    front.Dots({O});
+    front.Dots(ThinPen(Red), ColorBrush(White), {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     LabelsInViews(20, Times, Italic, FrontOfCNames);

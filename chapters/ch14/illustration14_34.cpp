@@ -208,10 +208,10 @@ Pt OnAxisX(int i) { return {P[i].x, P[FStart].z}; }
 
 const TableLabel GivenFrontNames[] = {{KStart, 60, 45, "k''"}};
 const TableLabel GivenPlanNames[] = {{KEnd, -35, 2, "k'"}};
-const TableLabel GivenFrontNames2[] = {{HEnd, -30, 3, "h''"}};
-const TableLabel GivenPlanNames2[] = {{HEnd, -30, -50, "h'"}};
-const TableLabel GivenFrontNames3[] = {{FEnd, -60, 0, "f''"}};
-const TableLabel GivenPlanNames3[] = {{FEnd, -40, -25, "f'"}};
+const TableLabel FrontNameOfH[] = {{HEnd, -30, 3, "h''"}};
+const TableLabel PlanNameOfH[] = {{HEnd, -30, -50, "h'"}};
+const TableLabel FrontNameOfF[] = {{FEnd, -60, 0, "f''"}};
+const TableLabel PlanNameOfF[] = {{FEnd, -40, -25, "f'"}};
 void Given() {
     Construct();
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
@@ -223,10 +223,10 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, GivenFrontNames);
     plan.Labels(20, Times, Italic, GivenPlanNames);
-    front.Labels(20, Times, Italic, GivenFrontNames2);
-    plan.Labels(20, Times, Italic, GivenPlanNames2);
-    front.Labels(20, Times, Italic, GivenFrontNames3);
-    plan.Labels(20, Times, Italic, GivenPlanNames3);
+    front.Labels(20, Times, Italic, FrontNameOfH);
+    plan.Labels(20, Times, Italic, PlanNameOfH);
+    front.Labels(20, Times, Italic, FrontNameOfF);
+    plan.Labels(20, Times, Italic, PlanNameOfF);
     Text14_34Page1();
 }
 
@@ -280,8 +280,8 @@ void LineFOnPi4() {
 
 // The labels of the points, in the order the steps set them.
 const LabelInView DistanceDNames[] = {{&plan, {BNew, 23, -19, "d"}}};
-const LabelInView PointM0Names[] = {{&plan, {KFoot, 45, -19, "2 d"}}};
-const LabelInView PointM0Names2[] = {{&plan, {M0, 8, -12, "M"}}};
+const LabelInView DistanceDoubled[] = {{&plan, {KFoot, 45, -19, "2 d"}}};
+const LabelInView NameOfM0[] = {{&plan, {M0, 8, -12, "M"}}};
 const LabelInView PointM0Indices[] = {{&plan, {M0, 23, -2, "0"}}};
 const LabelInView ParallelM0Names[] = {{&plan, {M0, 8, 40, "m"}}};
 const LabelInView ParallelM0Indices[] = {{&plan, {M0, 21, 50, "0"}}};
@@ -307,9 +307,9 @@ void PointM0() {
     Select(ColorBrush(White));
     plan.Dots({M0});
     SelectTextColour(RedText);
-    LabelsInViews(19, Times, Italic, PointM0Names);
+    LabelsInViews(19, Times, Italic, DistanceDoubled);
     SelectTextColour(BlackText);
-    LabelsInViews(20, Times, Italic, PointM0Names2);
+    LabelsInViews(20, Times, Italic, NameOfM0);
     LabelsInViews(15, Times, Regular, PointM0Indices);
 }
 

@@ -252,8 +252,8 @@ const LabelInView ImagesOnPi4Names[] = {{&plan, {AOnPi4, -6, 8, "A''"}}};
 const LabelInView ImagesOnPi4Indices[] = {{&front, {Two, 7, -8, "2''"}},      {&front, {One, 7, -8, "1''"}},
                                           {&plan, {One, -18, -8, "1'"}},      {&plan, {Two, -18, -8, "2'"}},
                                           {&plan, {OneOnPi4, -10, 8, "1''"}}, {&plan, {TwoOnPi4, -5, 8, "2''"}}};
-const LabelInView ImagesOnPi4Names2[] = {{&plan, {SigmaLeaderFoot, 46, 78, "'' = g''"}}};
-const LabelInView ImagesOnPi4Names3[] = {{&plan, {SigmaLeaderFoot, 35, 78, "S"}}};
+const LabelInView SigmaOnPi4Rest[] = {{&plan, {SigmaLeaderFoot, 46, 78, "'' = g''"}}};
+const LabelInView SigmaOnPi4Letter[] = {{&plan, {SigmaLeaderFoot, 35, 78, "S"}}};
 const LabelInView ConeOnPi4Names[] = {{&plan, {BaseStart, 28, 12, "60"}}};
 const LabelInView PointsThreeFourOnPi4Names[] = {{&plan, {ThreeFourOnPi4, 15, 44, "3'' = 4''"}}};
 const LabelInView NewAxisX2Names[] = {{&plan, {X2Start, 5, -25, "X"}}};
@@ -322,8 +322,8 @@ void ImagesOnPi4() {
     plan.LabelBar(SigmaLeaderFoot, 75, 93, 78);
     LabelsInViews(20, Times, Italic, ImagesOnPi4Names);
     LabelsInViews(16, Times, Regular, ImagesOnPi4Indices);
-    LabelsInViews(20, Times, Italic, ImagesOnPi4Names2);
-    LabelsInViews(20, Symbol, Regular, ImagesOnPi4Names3);
+    LabelsInViews(20, Times, Italic, SigmaOnPi4Rest);
+    LabelsInViews(20, Symbol, Regular, SigmaOnPi4Letter);
     Text14_44Page4();
 }
 
@@ -372,8 +372,7 @@ void PointAOnPi5() {
 // 3' and 4'.
 void BaseCircleOnPi5() {
     const double radius = BaseRadius();
-    Select(ThickPen(Red));
-    plan.Arc(plan.Stored(AOnPi5), radius, radius, plan.Stored(CircleStart), plan.Stored(CircleEnd));
+    plan.Arc(ThickPen(Red), plan.Stored(AOnPi5), radius, radius, plan.Stored(CircleStart), plan.Stored(CircleEnd));
     plan.Line(DashDotPen(Red), BaseCentre, CircleEnd);
     plan.Line(DashDotPen(Red), AOnPi5, CentreLineEnd);
     plan.Line(ThickPen(Teal), AOnPi5, FourOnPi5);

@@ -263,14 +263,6 @@ const LabelInView ViewX2Indices[] = {{&plan, {ANew2, 20, -2, "2"}},
                                      {&plan, {BNew2, -12, -12, "2"}},
                                      {&plan, {CNew2, -14, -2, "2"}},
                                      {&plan, {MNew2, 1, 12, "2"}}};
-const LabelInView BothAuxiliaryViewsNames[] = {{&plan, {ANew2, 9, -11, "A'"}},   {&plan, {BNew2, -23, -19, "B'"}},
-                                               {&plan, {CNew2, -26, -10, "C'"}}, {&plan, {MNew2, -13, 4, "M'"}},
-                                               {&plan, {BNew1, 6, -2, "A''"}},   {&plan, {CNew1, 4, -1, "C''"}},
-                                               {&plan, {MNew1, -5, 3, "M''"}}};
-const LabelInView BothAuxiliaryViewsIndices[] = {{&plan, {ANew2, 20, -2, "2"}},  {&plan, {BNew2, -12, -12, "2"}},
-                                                 {&plan, {CNew2, -14, -2, "2"}}, {&plan, {MNew2, 1, 12, "2"}},
-                                                 {&plan, {CNew1, 15, 7, "1"}},   {&plan, {BNew1, 17, 6, "1"}},
-                                                 {&plan, {MNew1, 9, 11, "1"}}};
 const LabelInView HorizontalThroughMNames[] = {{&plan, {H1End, 5, -20, "h'"}}};
 const LabelInView HorizontalThroughMIndices[] = {{&plan, {H1End, 15, -10, "1"}}};
 const LabelInView TwoSolutionsNames[] = {{&plan, {FirstNew, 19, -25, "h''"}}, {&plan, {SecondNew, 15, -10, "h''"}}};
@@ -294,9 +286,8 @@ void Given() {
     SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
     plan.ProjectionAxis(AxisY, 300);
     ShadedTriangles(false);
-    Select(ColorBrush(DarkBlue));
-    front.Dots({M});
-    plan.Dots({M});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     SelectTextColour(BlackText);
     LabelsOfABCM();
     Text14_8Page1();
@@ -386,8 +377,11 @@ void BothAuxiliaryViews() {
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
-    LabelsInViews(19, Times, Italic, BothAuxiliaryViewsNames);
-    LabelsInViews(15, Times, Regular, BothAuxiliaryViewsIndices);
+    LabelsInViews(19, Times, Italic, ViewX2Names);
+    LabelsInViews(19, Times, Italic, ViewX1Names);
+    LabelsInViews(15, Times, Regular, ViewX2Indices);
+    LabelsInViews(15, Times, Regular, ViewX1Indices);
+    // The names of X2 and X1, X1's index at X2's height.
     plan.Labels(21, Times, Regular,
                 {FreeLabel{plan.Stored(X2Start), -26, -9, "X"}, FreeLabel{plan.Stored(X1Start), -15, 1, "X"}});
     plan.Labels(16, Times, Regular,
@@ -450,7 +444,6 @@ void SolutionsInMainViews() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     // The bars over the names of the second solution.
-    Select(ThinPen(Black));
     const Pt secondPlan = plan.Stored(SecondPlanEnd);
     plan.Line(ThinPen(Black), secondPlan + Pt{-5, -17}, secondPlan + Pt{8, -17});
     front.Line(ThinPen(Black), secondFront + Pt{-15, -20}, secondFront + Pt{0, -20});

@@ -150,15 +150,21 @@ void Bases() {
     plan.Polygon({B, D, C, A});
     front.Polygon({B, D, C, A});
 }
-void HiddenFrontal() {
-    front.Line(A, A1);
-    front.Line(A1, C1);
-    front.Line(A1, B1);
+// The hidden edges' pen; the shades of the cube's faces: the base, the
+// side faces on CD, BD and AB (the top shaded as the face on BD).
+constexpr Pen HiddenPen = DashedPen(Blue);
+constexpr FillColour BaseShade = {229, 221, 221}, FaceCDShade = {238, 230, 230}, FaceBDShade = {253, 245, 245},
+                     FaceABShade = {245, 237, 237};
+// The edges hidden in each view, in pen (white to wipe them first).
+void HiddenFrontal(Pen pen) {
+    front.Line(pen, A, A1);
+    front.Line(pen, A1, C1);
+    front.Line(pen, A1, B1);
 }
-void HiddenHorizontal() {
-    plan.Line(C, C1);
-    plan.Line(A, C);
-    plan.Line(C, D);
+void HiddenHorizontal(Pen pen) {
+    plan.Line(pen, C, C1);
+    plan.Line(pen, A, C);
+    plan.Line(pen, C, D);
 }
 // The foot on the axis X of a point's link line.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
@@ -248,8 +254,8 @@ const LabelInView PlanOfCNames[] = {{&plan, {C, 5, -5, "C'"}}};
 const LabelInView TrueLengthOfACNames[] = {{&plan, {ACLabelAt, -18, 5, "|AC|"}},
                                            {&front, {CTurned, -35, -7, "C''"}},
                                            {&plan, {CTurnedNew, -8, 9, "C'"}}};
-const LabelInView EdgeLaidOffOnANames[] = {{&front, {AOnXbar, 0, -70, "|AB|"}}};
-const LabelInView EdgeLaidOffOnANames2[] = {{&plan, {BNew, 4, -22, "B'"}}};
+const LabelInView TrueLengthOnA[] = {{&front, {AOnXbar, 0, -70, "|AB|"}}};
+const LabelInView NameOfBNew[] = {{&plan, {BNew, 4, -22, "B'"}}};
 const LabelInView FrontOfBNames[] = {{&front, {B, -3, -24, "B''"}}};
 const LabelInView PlanOfBNames[] = {{&plan, {B, -21, -16, "B'"}}};
 const LabelInView FrontOfDNames[] = {{&front, {D, -5, -22, "D''"}}};
@@ -330,16 +336,15 @@ void NewAxisParallelToA() {
 }
 
 // The link lines of a's end and of A to the new view (magenta the part in
-// the new view), in the pens in force, or in white to erase them.
-void LinksToNewView() {
-    front.Path({OnAxis(LineAEnd), front.Stored(LineAEnd), front.Stored(LineAEndOnXbar)});
-    front.Path({OnAxis(A), front.Stored(A), front.Stored(AOnXbar)});
+// the new view), in pen, or in white to erase them.
+void LinksToNewView(Pen pen) {
+    front.Path(pen, {OnAxis(LineAEnd), front.Stored(LineAEnd), front.Stored(LineAEndOnXbar)});
+    front.Path(pen, {OnAxis(A), front.Stored(A), front.Stored(AOnXbar)});
 }
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void NewViewOfLineA() {
-    Select(ThinPen(Green));
-    LinksToNewView();
+    LinksToNewView(ThinPen(Green));
     plan.Line(ThinPen(Magenta), OnAxis(LineAEnd), plan.Stored(LineAEnd));
     plan.Line(ThinPen(Magenta), front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
     plan.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
@@ -377,15 +382,15 @@ void NewViewLinksErased() {
     plan.Line(ThinPen(White), plan.Stored(C), OnAxis(C));
     front.Line(ThinPen(White), front.Stored(C), OnAxis(C));
     plan.Line(ThinPen(White), front.Stored(C), plan.Stored(CNew));
-    LinksToNewView();
-    plan.Line(OnAxis(LineAEnd), plan.Stored(LineAEnd));
-    plan.Line(front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
+    LinksToNewView(ThinPen(White));
+    plan.Line(ThinPen(White), OnAxis(LineAEnd), plan.Stored(LineAEnd));
+    plan.Line(ThinPen(White), front.Stored(LineAEndOnXbar), plan.Stored(LineAEndNew));
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
 void TrueLengthOfAC() {
-    Select(ThinPen(Magenta));
-    front.Arc(front.Stored(A), Distance(front, A, C), FrontSlopeOfA(), front.Slope(C, A), FirstToFirst);
+    front.Arc(ThinPen(Magenta), front.Stored(A), Distance(front, A, C), FrontSlopeOfA(), front.Slope(C, A),
+              FirstToFirst);
     plan.Line(CNew, CTurnedNew);
     plan.Line(ThinPen(Green), front.Stored(CTurned), plan.Stored(CTurnedNew));
     front.Line(ThickPen(Red), A, CTurned);
@@ -411,9 +416,9 @@ void EdgeLaidOffOnA() {
     plan.Line(ThickPen(Red), a + Pt{0, -5}, a + Pt{0, 5});
     plan.Line(ThickPen(Red), b + Pt{0, -5}, b + Pt{0, 5});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(BNew) + Pt{0, 1}});
-    LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames);
+    LabelsInViews(21, Times, Italic, TrueLengthOnA);
     plan.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
-    LabelsInViews(21, Times, Italic, EdgeLaidOffOnANames2);
+    LabelsInViews(21, Times, Italic, NameOfBNew);
     plan.LabelBar(BNew, 5, 18, -22);
 }
 
@@ -603,29 +608,24 @@ void TopCornersInFront() {
 void TopFaceInFront() { front.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void HiddenFrontEdges() {
-    Select(ThickPen(White));
-    HiddenFrontal();
-    Select(DashedPen(Blue));
-    HiddenFrontal();
+    HiddenFrontal(ThickPen(White));
+    HiddenFrontal(HiddenPen);
 }
 
 void HiddenPlanEdges() {
-    Select(ThickPen(White));
-    HiddenHorizontal();
-    Select(DashedPen(Blue));
-    HiddenHorizontal();
+    HiddenHorizontal(ThickPen(White));
+    HiddenHorizontal(HiddenPen);
 }
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void ShadedCube() {
     Select(ThinPen(DarkBlue));
-    FilledFaces({238, 230, 230}, {{front, {C, C1, D1, D}}});
-    FilledFaces({229, 221, 221}, {{front, {B, D, C, A}}});
-    FilledFaces({253, 245, 245}, {{front, {B, B1, D1, D}}, {plan, {B, B1, D1, D}}, {plan, {A1, C1, D1, B1}}});
-    FilledFaces({245, 237, 237}, {{plan, {A, A1, B1, B}}});
-    Select(DashedPen(Blue));
-    HiddenFrontal();
-    HiddenHorizontal();
+    FilledFaces(FaceCDShade, {{front, {C, C1, D1, D}}});
+    FilledFaces(BaseShade, {{front, {B, D, C, A}}});
+    FilledFaces(FaceBDShade, {{front, {B, B1, D1, D}}, {plan, {B, B1, D1, D}}, {plan, {A1, C1, D1, B1}}});
+    FilledFaces(FaceABShade, {{plan, {A, A1, B1, B}}});
+    HiddenFrontal(HiddenPen);
+    HiddenHorizontal(HiddenPen);
     NamesOfBaseAndA1();
     LabelsInViews(21, Times, Italic, ShadedCubeNames);
     // The indices stand where TopCornersInPlan and TopCornersInFront wrote
