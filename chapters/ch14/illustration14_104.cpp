@@ -31,6 +31,13 @@ constexpr double CLeft = 235, CDepth = 30, CDRun = 95, ThirtyArc = 35;
 constexpr double NFrontReach = 100, NPlanReach = 95, FBack = 200, HBack = 100, FOn = 0.3;
 constexpr double X1Back = 120, X1On = 140, AngleArc = 50, LambdaPast = 0.1;
 
+// The pens of the figure's roles.
+constexpr Pen AxesPen = ThinPen(Black);             // the axes x and x1
+constexpr Pen CDPen = ThickPen(Teal);               // CD, its frontal run and the normal n along it
+constexpr Pen ThirtyTrianglePen = ThickPen(Olive);  // the triangle that sets CD at 30 degrees
+constexpr Pen PlaneLinePen = ThickPen(DarkBlue);    // Σ's f and h, Γ, and Σ, Γ, Λ as edges on П4
+constexpr Pen FoundDotPen = ThinPen(Red);           // Ō and O, the centre found
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of П4
 const View v(DesignUnits, P, Projection::Front);  // frontal view
@@ -140,11 +147,11 @@ void Given() {
 }
 
 void ThirtyDegreesAtC() {
-    h.Line(ThinPen(Black), Pt{P[ThirtyDegreeEnd].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
-    v.Arc(v.Stored(C), ThirtyArc, ThirtyArc, Pt{P[C].x + ThirtyArc, P[C].z}, v.Stored(ThirtyDegreeArcEnd));
-    DegreeSign(P[ThirtyDegreeArcEnd].x + 28, P[C].z - 17, 2.5, ThinPen(Black));
-    v.Line(ThickPen(Teal), v.Stored(C), Pt{P[ThirtyDegreeEnd].x, P[C].z});
-    Select(ThickPen(Olive));
+    h.Line(AxesPen, Pt{P[ThirtyDegreeEnd].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
+    v.Arc(SignPen, v.Stored(C), ThirtyArc, ThirtyArc, Pt{P[C].x + ThirtyArc, P[C].z}, v.Stored(ThirtyDegreeArcEnd));
+    DegreeSign(P[ThirtyDegreeArcEnd].x + 28, P[C].z - 17, 2.5, SignPen);
+    v.Line(CDPen, v.Stored(C), Pt{P[ThirtyDegreeEnd].x, P[C].z});
+    Select(ThirtyTrianglePen);
     v.PathTo(ThirtyDegreeEnd);
     v.PathTo(C);
     v.Dots(DotPen, NoBrush, {A}, 3);
@@ -156,7 +163,7 @@ void ThirtyDegreesAtC() {
 void FrontalOfCD() {
     v.Line(LinkPen, ThirtyDegreeEnd, D);
     v.Arc(v.Stored(C), CDRun, CDRun, Pt{P[C].x + CDRun, P[C].z}, v.Stored(D));
-    v.Line(ThickPen(Teal), C, D);
+    v.Line(CDPen, C, D);
     v.Dots(DotPen, NoBrush, {C, D}, 3);
     v.Labels(18, Times, Italic, FrontalOfCDNames);
 }
@@ -164,16 +171,16 @@ void FrontalOfCD() {
 void PlanOfCD() {
     TwoViewLink(LinkPen, v, h, D);
     TwoViewLink(LinkPen, v, h, C);
-    v.Line(ThickPen(Teal), C, D);
-    h.Line(ThickPen(Teal), C, D);
+    v.Line(CDPen, C, D);
+    h.Line(CDPen, C, D);
     v.Dots(DotPen, NoBrush, {C, D}, 3);
     h.Dots(DotPen, NoBrush, {C, D}, 3);
     h.Labels(18, Times, Italic, PlanOfCDNames);
 }
 
 void NormalN() {
-    v.Line(ThickPen(Teal), A, NFrontEnd);
-    h.Line(ThickPen(Teal), A, NPlanEnd);
+    v.Line(CDPen, A, NFrontEnd);
+    h.Line(CDPen, A, NPlanEnd);
     v.Dots(DotPen, NoBrush, {A}, 3);
     h.Dots(DotPen, NoBrush, {A}, 3);
     v.Labels(19, Times, Italic, NormalNVNames);
@@ -184,10 +191,10 @@ void FrontalAndHorizontalOfSigma() {
     const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
     v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeN, -1 / frontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeN, -1 / planSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    v.Line(ThickPen(DarkBlue), FStart, FEnd);
-    v.Line(ThickPen(DarkBlue), Pt{P[FEnd].x, P[A].z}, Pt{P[HStart].x, P[A].z});
-    h.Line(ThickPen(DarkBlue), HStart, HEnd);
-    h.Line(ThickPen(DarkBlue), Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
+    v.Line(PlaneLinePen, FStart, FEnd);
+    v.Line(PlaneLinePen, Pt{P[FEnd].x, P[A].z}, Pt{P[HStart].x, P[A].z});
+    h.Line(PlaneLinePen, HStart, HEnd);
+    h.Line(PlaneLinePen, Pt{P[FEnd].x, P[A].y}, Pt{P[FStart].x, P[A].y});
     Select(ColorBrush(White));
     v.Dots(DotPen, NoBrush, {A}, 3);
     h.Dots(DotPen, NoBrush, {A}, 3);
@@ -198,7 +205,7 @@ void FrontalAndHorizontalOfSigma() {
 }
 
 void PlaneGammaThroughM() {
-    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[FStart].x, P[M].z});
+    v.Line(PlaneLinePen, v.Stored(M), Pt{P[FStart].x, P[M].z});
     v.Dots(DotPen, NoBrush, {One, M}, 3);
     v.Labels(16, Times, Regular, PlaneGammaThroughMNumbers);
     PlaneName(v, M, -80, -21, "G");
@@ -213,7 +220,7 @@ void PlanOfPoint1() {
 }
 
 void NewAxisAcrossH() {
-    h.Line(ThinPen(Black), X1Start, X1End);
+    h.Line(AxesPen, X1Start, X1End);
     v.Labels(20, Times, Regular, {{{P[M].x - 30, P[A].z - 20}, 0, 0, "X"}});
     h.Labels(20, Times, Regular, NewAxisAcrossHNames);
     h.Labels(15, Times, Regular, NewAxisAcrossHIndices);
@@ -221,8 +228,8 @@ void NewAxisAcrossH() {
 
 void Point1OnNewPlane() {
     h.Line(LinkPen, One, OneFootOnX1);
-    h.Line(ThickPen(Green), OneFootOnX1, One4);
-    v.Line(ThickPen(Green), Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
+    h.Line(ThickLinkPen, OneFootOnX1, One4);
+    v.Line(ThickLinkPen, Pt{P[One].x, P[A].z}, Pt{P[One].x, P[M].z});
     h.Dots(DotPen, NoBrush, {One, One4}, 3);
     v.Dots(DotPen, NoBrush, {One}, 3);
     h.LabelBar(One4, -20, -6, -12);
@@ -230,14 +237,14 @@ void Point1OnNewPlane() {
 }
 
 void SigmaOnNewPlane() {
-    h.Line(ThickPen(DarkBlue), One4, HStart);
+    h.Line(PlaneLinePen, One4, HStart);
     h.Dots(DotPen, NoBrush, {HStart, One4}, 3);
     PlaneNameOnPi4(One4, 70, -60, "S");
 }
 
 void GammaAndMOnNewPlane() {
     h.Line(LinkPen, M, M4);
-    h.Line(ThickPen(DarkBlue), One4, M4);
+    h.Line(PlaneLinePen, One4, M4);
     h.Dots(DotPen, NoBrush, {M, One4, M4}, 3);
     PlaneNameOnPi4(One4, 65, 65, "G");
     h.LabelBar(M4, 12, 38, -10);
@@ -247,25 +254,24 @@ void GammaAndMOnNewPlane() {
 }
 
 void AngleOfSigmaAndGamma() {
-    Select(ThinPen(Black));
-    h.Arc(h.Stored(One4), AngleArc, AngleArc, h.Stored(GammaArcEnd), h.Stored(SigmaArcEnd));
+    h.Arc(SignPen, h.Stored(One4), AngleArc, AngleArc, h.Stored(GammaArcEnd), h.Stored(SigmaArcEnd));
 }
 
 void BisectorLambda() {
-    h.Line(ThickPen(DarkBlue), One4, LambdaEnd);
+    h.Line(PlaneLinePen, One4, LambdaEnd);
     h.Dots(DotPen, NoBrush, {One4}, 3);
     Select(ColorBrush(Red));
-    h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
+    h.Dots(FoundDotPen, NoBrush, {O4}, 3);
     PlaneNameOnPi4(One4, 100, -13, "L");
     h.LabelBar(O4, 0, 19, 8);
     h.Labels(19, Times, Italic, BisectorLambdaNames);
 }
 
 void CentreO() {
-    h.Line(ThickPen(Green), O4, O4FootOnX1);
-    v.Line(ThickPen(Green), Pt{P[M].x, P[A].z}, v.Stored(O));
-    v.Dots(ThinPen(Red), NoBrush, {O}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {O4, O}, 3);
+    h.Line(ThickLinkPen, O4, O4FootOnX1);
+    v.Line(ThickLinkPen, Pt{P[M].x, P[A].z}, v.Stored(O));
+    v.Dots(FoundDotPen, NoBrush, {O}, 3);
+    h.Dots(FoundDotPen, NoBrush, {O4, O}, 3);
     h.Labels(19, Times, Italic, CentreOHNames);
     v.Labels(19, Times, Italic, CentreOVNames);
 }

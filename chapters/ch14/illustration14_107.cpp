@@ -28,6 +28,16 @@ constexpr double FReach = 63 * Unit, HReach = 60 * Unit, CalloutAngle = 30, Call
 // The axis x drawn from AxisStartX to AxisEndX.
 constexpr double AxisStartX = 10, AxisEndX = 430;
 
+// The pens of the figure's roles.
+constexpr Pen AxisNPen = ThickPen(DarkBlue);     // the axis of rotation n
+constexpr Pen AxesPen = ThinPen(Black);          // the axis x
+constexpr Pen FPen = ThickPen(Teal);             // f of Σ, and Σ's frontal trace parallel to it
+constexpr Pen HPen = ThickPen(Purple);           // h of Σ, carried on to 4
+constexpr Pen MeetLinePen = ThickPen(DarkBlue);  // 1-2, where the plane through n meets Σ
+constexpr Pen RadiusLegPen = ThickPen(Green);    // the legs of R's right triangle
+constexpr Pen SpherePen = ThickPen(DarkBlue);    // the sphere about O and its frontal section
+constexpr Pen FoundDotPen = ThinPen(Red);        // 1, 2 and the centre O
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
@@ -138,11 +148,11 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 void Given() {
     Construct();
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
-    h.Line(ThickPen(DarkBlue), I1, I2);
-    v.Line(ThickPen(DarkBlue), I1, I2);
+    h.Line(AxisNPen, I1, I2);
+    v.Line(AxisNPen, I1, I2);
     h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     v.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
-    h.Line(ThinPen(Black), AxisStart, AxisEnd);
+    h.Line(AxesPen, AxisStart, AxisEnd);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Regular, AxisXName);
     v.Labels(19, Times, Italic, GivenFrontNames);
@@ -155,10 +165,10 @@ void PlaneOfRotation() {
     v.RightAngleSign(SignOnRoots{v.Stored(V), frontSlopeN, -1 / frontSlopeN, SignSide, {LargerX, SmallerX, SmallerX}},
                      2);
     h.RightAngleSign(SignOnRoots{h.Stored(K1), planSlopeN, -1 / planSlopeN, SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    h.Line(ThickPen(Teal), h.Stored(A), Pt{P[F].x + FPlanOverhang, P[A].y});
-    v.Line(ThickPen(Teal), A, F);
-    h.Line(ThickPen(Purple), A, H);
-    v.Line(ThickPen(Purple), v.Stored(A), Pt{P[H].x + HFrontOverhang, P[A].z});
+    h.Line(FPen, h.Stored(A), Pt{P[F].x + FPlanOverhang, P[A].y});
+    v.Line(FPen, A, F);
+    h.Line(HPen, A, H);
+    v.Line(HPen, v.Stored(A), Pt{P[H].x + HFrontOverhang, P[A].z});
     h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     v.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     LabelsInViews(19, Times, Italic, PlaneNames);
@@ -166,48 +176,48 @@ void PlaneOfRotation() {
 }
 
 void PointsOneTwoPlan() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, 3);
+    h.Dots(FoundDotPen, ColorBrush(White), {K1, K2}, 3);
     h.Labels(16, Times, Regular, OneTwoPlanNumbers);
 }
 
 void PointsOneTwoFront() {
     TwoViewLink(LinkPen, h, v, K1);
     TwoViewLink(LinkPen, h, v, K2);
-    h.Dots(ThinPen(Red), NoBrush, {K1, K2}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {K1, K2}, 3);
+    h.Dots(FoundDotPen, NoBrush, {K1, K2}, 3);
+    v.Dots(FoundDotPen, NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, OneTwoFrontNumbers);
 }
 
 void CentreFront() {
-    v.Line(ThickPen(DarkBlue), K1, K2);
-    v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, 3);
+    v.Line(MeetLinePen, K1, K2);
+    v.Dots(FoundDotPen, NoBrush, {K1, K2, O}, 3);
     v.Labels(19, Times, Italic, OFrontName);
 }
 
 void CentrePlan() {
     TwoViewLink(LinkPen, v, h, O);
-    v.Dots(ThinPen(Red), NoBrush, {O}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {O}, 3);
+    v.Dots(FoundDotPen, NoBrush, {O}, 3);
+    h.Dots(FoundDotPen, NoBrush, {O}, 3);
     h.Labels(19, Times, Italic, OPlanName);
 }
 
 void RadiusOA() {
-    v.Line(ThickPen(Red), O, A);
-    h.Line(ThickPen(Red), O, A);
-    v.Dots(ThinPen(Red), NoBrush, {O}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {O}, 3);
+    v.Line(RadiusPen, O, A);
+    h.Line(RadiusPen, O, A);
+    v.Dots(FoundDotPen, NoBrush, {O}, 3);
+    h.Dots(FoundDotPen, NoBrush, {O}, 3);
     h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     v.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
 }
 
 void TrueRadius() {
-    v.Line(ThickPen(Green), v.Stored(O), Pt{P[O].x, P[A].z});
-    h.Line(ThickPen(Green), A, E);
+    v.Line(RadiusLegPen, v.Stored(O), Pt{P[O].x, P[A].z});
+    h.Line(RadiusLegPen, A, E);
     const double slopeAO = PlanSlopeAO();
     h.RightAngleSign(SignOnRoots{h.Stored(A), slopeAO, -1 / slopeAO, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Red), O, E);
-    v.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
-    h.Dots(ThinPen(Red), ColorBrush(White), {O}, 3);
+    h.Line(RadiusPen, O, E);
+    v.Dots(FoundDotPen, ColorBrush(White), {O}, 3);
+    h.Dots(FoundDotPen, ColorBrush(White), {O}, 3);
     h.Dots(DotPen, ColorBrush(DarkBlue), {A}, 3);
     v.Labels(19, Symbol, Regular, DeltaName);
     h.Labels(19, Times, Italic, TrueRadiusName);
@@ -215,21 +225,19 @@ void TrueRadius() {
 
 void SphereAboutO() {
     const double r = R();
-    Select(ThickPen(DarkBlue));
-    h.Circle(O, r);
+    h.Circle(SpherePen, h.Stored(O), r);
     h.Labels(20, Times, Regular, {{{P[O].x - r, P[O].y + PhiDepth * r}, -12, 0, "Ф'"}});
 }
 
 void FrontalSection() {
-    Select(ThinPen(Black));
+    Select(SignPen);
     Select(ColorBrush(Black));
-    v.Path(ThinPen(Black), {v.Stored(G1), v.Stored(G2), Pt{P[G2].x + CalloutFoot, P[G2].z}});
+    v.Path(SignPen, {v.Stored(G1), v.Stored(G2), Pt{P[G2].x + CalloutFoot, P[G2].z}});
     v.ArrowHead(v.Stored(G1), -std::tan(Radians(CalloutAngle)), CalloutHead, View::BackTowardsLargerX, View::WholeHead);
     v.Line(CentreLine, Pt{P[S1].x - OCentreOverhang, P[O].z}, Pt{P[K3].x + OCentreOverhang, P[O].z});
     TwoViewLink(LinkPen, h, v, K3);
-    Select(ThickPen(DarkBlue));
-    v.Circle(O, RadiusOfFrontalSection());
-    h.Line(S1, K3);
+    v.Circle(SpherePen, v.Stored(O), RadiusOfFrontalSection());
+    h.Line(SpherePen, S1, K3);
     h.Dots(DotPen, ColorBrush(White), {K3}, 2);
     v.Dots(DotPen, ColorBrush(White), {K3}, 2);
     h.Labels(16, Times, Regular, ThreePlanName);
@@ -238,7 +246,7 @@ void FrontalSection() {
 }
 
 void PointFourPlan() {
-    h.Line(ThickPen(Purple), A, K4);
+    h.Line(HPen, A, K4);
     h.Dots(DotPen, NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, 3);
@@ -247,7 +255,7 @@ void PointFourPlan() {
 
 void PointFourFront() {
     TwoViewLink(LinkPen, h, v, K4);
-    v.Line(ThickPen(Purple), A, K4);
+    v.Line(HPen, A, K4);
     v.Dots(DotPen, NoBrush, {A}, 3);
     Select(ColorBrush(White));
     h.Dots({K4}, 3);
@@ -256,7 +264,7 @@ void PointFourFront() {
 }
 
 void FrontalTrace() {
-    v.Line(ThickPen(Teal), K4, T);
+    v.Line(FPen, K4, T);
     v.Dots(DotPen, NoBrush, {K4}, 3);
     v.Labels(19, Times, Italic, TraceName);
     v.Labels(14, Times, Regular, TraceIndex);

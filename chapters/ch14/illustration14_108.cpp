@@ -32,6 +32,13 @@ constexpr double OneShare = 0.62, PhiArc = 40, ConePhiArc = 35, ConeArcFrom = 8;
 constexpr double GammaBefore = 80, GammaPast = 35, X1Before = 90, X1Past = 50;
 constexpr double GeneratorPast = 1.2, LambdaTracePast = 1.1, SolutionPast = 1.25;
 
+// The pens of the figure's roles.
+constexpr Pen AxesPen = ThinPen(Black);           // the axes x and x1
+constexpr Pen PlaneEdgePen = ThickPen(DarkBlue);  // Γ through S'' and Λ through S', edge lines
+constexpr Pen NewViewLinkPen = ThickPen(Purple);  // the distances carried to the new view
+constexpr Pen ConeBasePen = ThickPen(Teal);       // the cone's base in true size on the new view
+constexpr Pen SolutionPen = ThickPen(DarkBlue);   // n'', the two solutions
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
@@ -141,12 +148,12 @@ constexpr TableLabel SolutionsIndices[] = {{End6, 19, 0, "1"}};
 void Given() {
     Construct();
     SetCaption("    14.108  Построить  заданный  угол");
-    v.Line(ThickPen(DarkBlue), S, M);
-    h.Line(ThickPen(DarkBlue), S, M);
-    h.Line(ThickPen(DarkBlue), S, N);
+    v.Line(GivenPen, S, M);
+    h.Line(GivenPen, S, M);
+    h.Line(GivenPen, S, N);
     TwoViewLink(LinkPen, v, h, S);
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{410, AxisY});
-    h.Arc(h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
+    h.Line(AxesPen, Pt{10, AxisY}, Pt{410, AxisY});
+    h.Arc(SignPen, h.Stored(S), PhiArc, PhiArc, h.Stored(PhiMark), Pt{P[S].x + PhiArc, P[S].y});
     v.Dots(DotPen, NoBrush, {S}, 3);
     h.Dots(DotPen, NoBrush, {S}, 3);
     SelectTextColour(BlackText);
@@ -169,7 +176,7 @@ void PointOne() {
 void FrontalTraceOfGamma() {
     const double slopeM = FrontSlopeM();
     v.RightAngleSign(SignOnRoots{v.Stored(K1), slopeM, -1 / slopeM, 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Teal), F1, F2);
+    h.Line(GammaPen, F1, F2);
     v.Dots(DotPen, ColorBrush(White), {K1}, 3);
     h.Labels(19, Times, Italic, FrontalTraceOfGammaNames);
     h.Labels(14, Times, Regular, FrontalTraceOfGammaIndices);
@@ -180,25 +187,24 @@ void ConeBase() {
     const double kd = Slope({P[S].x, P[S].z}, {P[D].x, P[D].y});
     const Pt onM = PointAlong(v.Stored(S), FrontSlopeM(), ConePhiArc, LargerX);
     const Pt onD = PointAlong(v.Stored(S), kd, ConePhiArc, LargerX);
-    Select(ThinPen(Black));
-    v.Arc(v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
-    h.Path(ThinPen(Black), h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
-    LineBetweenViews(ThickPen(DarkBlue), v, S, h, E);
+    v.Arc(SignPen, v.Stored(S), ConePhiArc, ConePhiArc, onM, onD);
+    h.Path(SignPen, h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
+    LineBetweenViews(PlaneEdgePen, v, S, h, E);
     h.Dots(DotPen, NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, ConeBaseSigns);
     h.Labels(16, Times, Regular, ConeBaseNumbers);
 }
 
 void NewAxisX1() {
-    h.Line(ThinPen(Black), N1, N2);
+    h.Line(AxesPen, N1, N2);
     v.Dots(DotPen, NoBrush, {S}, 3);
     h.Labels(20, Times, Regular, NewAxisX1Names);
     h.Labels(14, Times, Regular, NewAxisX1Indices);
 }
 
 void PointOneOnNewView() {
-    h.Line(ThickPen(Purple), Pt{P[K1].x, AxisY}, h.Stored(K1));
-    LineBetweenViews(ThickPen(Purple), h, K1b, v, S);
+    h.Line(NewViewLinkPen, Pt{P[K1].x, AxisY}, h.Stored(K1));
+    LineBetweenViews(NewViewLinkPen, h, K1b, v, S);
     v.Dots(DotPen, NoBrush, {S}, 3);
     h.Dots(DotPen, NoBrush, {K1, K1b}, 3);
     h.LabelBar(K1b, -18, -8, -8);
@@ -209,16 +215,15 @@ void PointTwoOnNewView() {
     h.Line(CentreLine, Pt{1.2 * P[C1].x - 0.2 * P[K1b].x, 1.2 * P[C1].y - 0.2 * P[K1b].y},
            Pt{1.2 * P[C2].x - 0.2 * P[K1b].x, 1.2 * P[C2].y - 0.2 * P[K1b].y});
     h.Line(LinkPen, K2, C2);
-    Select(ThickPen(Teal));
     const double r = R();
-    h.Arc(h.Stored(K1b), r, r, h.Stored(C2), h.Stored(C1));
+    h.Arc(ConeBasePen, h.Stored(K1b), r, r, h.Stored(C2), h.Stored(C1));
     h.Dots(DotPen, NoBrush, {K2, C2}, 3);
     h.LabelBar(C2, 11, 21, -10);
     h.Labels(16, Times, Regular, PointTwoOnNewViewNumbers);
 }
 
 void PlaneLambdaPlan() {
-    h.Path(ThickPen(DarkBlue), {h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
+    h.Path(PlaneEdgePen, {h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
     h.Dots(DotPen, NoBrush, {K3, S}, 3);
     h.Labels(19, Times, Italic, PlaneLambdaPlanNames);
     h.Labels(14, Times, Regular, PlaneLambdaPlanIndices);
@@ -227,9 +232,9 @@ void PlaneLambdaPlan() {
 }
 
 void PointFour() {
-    h.Line(ThickPen(White), F2, F1);
-    LineBetweenViews(ThickPen(Teal), h, F2, v, K4);
-    LineBetweenViews(ThickPen(Teal), h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
+    h.Line(ErasePen, F2, F1);
+    LineBetweenViews(GammaPen, h, F2, v, K4);
+    LineBetweenViews(GammaPen, h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
     h.PathTo(F1);
     h.Dots(DotPen, NoBrush, {K4}, 3);
@@ -244,7 +249,7 @@ void PointFour() {
 }
 
 void PointThree() {
-    LineBetweenViews(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
+    LineBetweenViews(HiddenPen, h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
     h.Dots(DotPen, NoBrush, {K3}, 3);
     v.Dots(DotPen, NoBrush, {K3}, 3);
     v.Labels(19, Times, Italic, PointThreeNames);
@@ -263,8 +268,8 @@ void PointThreeOnNewView() {
 
 void PointFourOnNewView() {
     LineBetweenViews(LinkPen, v, K4, h, T);
-    TwoViewLink(ThickPen(Purple), v, h, K4);
-    h.Line(ThickPen(Purple), T, K4b);
+    TwoViewLink(NewViewLinkPen, v, h, K4);
+    h.Line(NewViewLinkPen, T, K4b);
     h.Dots(DotPen, NoBrush, {K4}, 3);
     v.Dots(DotPen, NoBrush, {K4}, 3);
     h.Dots(DotPen, NoBrush, {K4b}, 3);
@@ -273,7 +278,7 @@ void PointFourOnNewView() {
 }
 
 void PointsFiveSixOnNewView() {
-    h.Line(ThickPen(DarkBlue), K3b, End3);
+    h.Line(PlaneEdgePen, K3b, End3);
     h.Dots(DotPen, NoBrush, {K3b, K4b, P5b, P6b}, 3);
     h.LabelBar(P5b, -17, -7, -6);
     h.LabelBar(P6b, -17, -7, -6);
@@ -289,8 +294,8 @@ void PointsFiveSixFront() {
 }
 
 void Solutions() {
-    LineBetweenViews(ThickPen(DarkBlue), v, S, h, End5);
-    LineBetweenViews(ThickPen(DarkBlue), v, S, h, End6);
+    LineBetweenViews(SolutionPen, v, S, h, End5);
+    LineBetweenViews(SolutionPen, v, S, h, End6);
     v.Dots(DotPen, NoBrush, {S, P5, P6}, 3);
     h.Labels(19, Times, Italic, SolutionsNames);
     h.Labels(14, Times, Regular, SolutionsIndices);

@@ -72,6 +72,14 @@ constexpr double CornerBeyondI = 0.2, CornerOff = 3;
 // centre line of the base's plan CentreLinePast the circle; the stubs of
 // S2's link lines LinkStub long.
 constexpr double AxisFromX = 10, AxisPastS2 = 20, CentreLinePast = 10, LinkStub = 40;
+
+// The pens of the figure's roles.
+constexpr Pen AxesPen = ThinPen(Black);             // the axes x and x1
+constexpr Pen ConeOutlinePen = ThickPen(DarkBlue);  // the cones' outlines and generators
+constexpr Pen BreakLinePen = ThinPen(DarkBlue);     // the break lines closing them
+constexpr Pen SpherePen = ThickPen(Red);            // the sphere inscribed in the cone
+constexpr Pen TangencyRadiusPen = ThinPen(Red);     // its radius to the point of contact
+constexpr Pen FoundDotPen = ThinPen(Red);           // the points of contact found
 constexpr Pt XName = {15, AxisY + 3};
 
 // S1'S2', square to П4; the sphere's radius ρ, tangent to the common
@@ -141,11 +149,11 @@ constexpr TableLabel PointOOnAxisHIndices[] = {{J, -12, 5, "2"}};
 void Given() {
     Construct();
     SetCaption("    14.109  Построить  очерк  конуса");
-    h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[S2].x + AxisPastS2, AxisY});
-    h.Path(ThickPen(DarkBlue), {Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
+    h.Line(AxesPen, Pt{AxisFromX, AxisY}, Pt{P[S2].x + AxisPastS2, AxisY});
+    h.Path(ConeOutlinePen, {Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
     v.PathTo(S1);
     h.PathTo(Pt{P[S1].x - L, AxisY});
-    h.Circle(S1, L);
+    h.Circle(ConeOutlinePen, h.Stored(S1), L);
     LineBetweenViews(CentreLine, h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
     h.Line(CentreLine, Pt{P[S1].x - L - CentreLinePast, P[S1].y}, Pt{P[S1].x + L + CentreLinePast, P[S1].y});
     v.Line(CentreLine, S2, I);
@@ -166,11 +174,11 @@ void Given() {
 }
 
 void ViewOnPi4() {
-    h.Line(ThinPen(Black), E1, E2);
+    h.Line(AxesPen, E1, E2);
     h.LabelBar(S4, 7, 25, -12);
     h.LabelBar(S4, 42, 60, -12);
     h.Line(CentreLine, S1, S4);
-    h.Path(ThickPen(DarkBlue), {S4, N1, N2, S4});
+    h.Path(ConeOutlinePen, {S4, N1, N2, S4});
     h.Dots(DotPen, ColorBrush(White), {S1, S4}, 3);
     h.Labels(19, Times, Italic, ViewOnPi4Names);
     h.Labels(19, Times, Regular, ViewOnPi4Names2);
@@ -181,8 +189,8 @@ void ViewOnPi4() {
 
 void PointOOnAxis() {
     h.Path(LinkPen, {Pt{P[O].x, AxisY}, h.Stored(O), h.Stored(K)});
-    LineBetweenViews(ThickPen(Green), h, Pt{P[O].x, AxisY}, v, v.Stored(O));
-    h.Line(ThickPen(Green), K, O4);
+    LineBetweenViews(ThickLinkPen, h, Pt{P[O].x, AxisY}, v, v.Stored(O));
+    h.Line(ThickLinkPen, K, O4);
     h.Line(CentreLine, S4, J);
     v.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(DotPen, NoBrush, {O, O4, S4}, 3);
@@ -196,11 +204,10 @@ void PointOOnAxis() {
 void InscribedSphereOnPi4() {
     const double slope = h.Slope(S4, N1);
     h.RightAngleSign(SignOnRoots{h.Stored(T), slope, -1 / slope, 11, {SmallerX, LargerX, LargerX}}, 2);
-    h.Line(ThinPen(Red), O4, T2);
-    Select(ThickPen(Red));
-    h.Circle(O4, Rho());
+    h.Line(TangencyRadiusPen, O4, T2);
+    h.Circle(SpherePen, h.Stored(O4), Rho());
     h.Dots(DotPen, ColorBrush(White), {O4}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {T}, 2);
+    h.Dots(FoundDotPen, NoBrush, {T}, 2);
 }
 
 // How a break line bends: its control points off its start, before and
@@ -225,9 +232,9 @@ void BreakLine(const View& view, int from, int to, Pt m, const Bend& bend) {
 }
 
 void TangentGenerator() {
-    h.Line(ThickPen(DarkBlue), S4, W2);
-    h.Dots(ThinPen(Red), NoBrush, {W}, 2);
-    Select(ThinPen(DarkBlue));
+    h.Line(ConeOutlinePen, S4, W2);
+    h.Dots(FoundDotPen, NoBrush, {W}, 2);
+    Select(BreakLinePen);
     // The break line from N1 to W2, bent about m on i2's new view.
     const Pt m = {0.2 * P[S4].x + 0.8 * P[J].x, 0.2 * P[S4].y + 0.8 * P[J].y};
     BreakLine(h, N1, W2, m, GeneratorBend);
@@ -235,17 +242,16 @@ void TangentGenerator() {
 }
 
 void SphereAboutO() {
-    Select(ThickPen(Red));
-    h.Circle(O, Rho());
-    v.Circle(O, Rho());
+    h.Circle(SpherePen, h.Stored(O), Rho());
+    v.Circle(SpherePen, v.Stored(O), Rho());
 }
 
 void ContourOfCone() {
-    h.Line(ThickPen(DarkBlue), S2, G1e);
-    h.Line(ThickPen(DarkBlue), S2, G2e);
-    v.Line(ThickPen(DarkBlue), S2, Q1e);
-    v.Line(ThickPen(DarkBlue), S2, Q2e);
-    Select(ThinPen(DarkBlue));
+    h.Line(ConeOutlinePen, S2, G1e);
+    h.Line(ConeOutlinePen, S2, G2e);
+    v.Line(ConeOutlinePen, S2, Q1e);
+    v.Line(ConeOutlinePen, S2, Q2e);
+    Select(BreakLinePen);
     // The closing curves of the contour in the plan (G1e to G2e) and in the
     // frontal view (Q2e to Q1e).
     const Pt3 corner = PointAt(P[I], P[S2], -CornerBeyondI);
@@ -253,8 +259,8 @@ void ContourOfCone() {
     BreakLine(v, Q2e, Q1e, {corner.x, corner.z + CornerOff}, ContourBend);
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {G1}, 2);
-    v.Dots(ThinPen(Red), NoBrush, {Q1, Q2}, 2);
+    h.Dots(FoundDotPen, NoBrush, {G1}, 2);
+    v.Dots(FoundDotPen, NoBrush, {Q1, Q2}, 2);
     breakLines.Dot(v.Stored(Q2e), 3);
 }
 

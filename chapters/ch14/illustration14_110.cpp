@@ -45,6 +45,14 @@ constexpr Pt ThetaCurveOffLow[] = {{-10, -5}, {-25, -3}};
 constexpr Pt ThetaCurveOffS[] = {{0, 8}, {-10, 0}};
 constexpr Pt ThetaCurveBend = {-25, -10};
 
+// The pens of the figure's roles.
+constexpr Pen ThetaPen = ThickPen(Teal);      // Θ, at r from the cone's outline
+constexpr Pen ThetaCurvePen = ThinPen(Teal);  // the curve that closes Θ round the vertex
+constexpr Pen CircleAPen = ThickPen(Teal);    // a, the circle the centre moves on
+constexpr Pen SigmaPen = ThickPen(Purple);    // the sphere Σ about C and its circle b on Θ
+constexpr Pen MeridianPen = ThickPen(Red);    // k, its turning into the frontal meridian plane, O2-2-K
+constexpr Pen FoundDotPen = ThinPen(Red);     // 1, 2 and K, the points found
+
 // The right contour generator of the cone in the frontal view; the radii
 // of the circle a of the centre's path and of the sphere Σ about C; |S'O1'|;
 // k' and k''.
@@ -141,16 +149,15 @@ constexpr TableLabel ContactPlanNames[] = {{K, -18, 3, "K'"}};
 void Given() {
     Construct();
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
-    Select(ThinPen(Black));
+    Select(SignPen);
     Select(ColorBrush(Black));
-    v.Path(ThinPen(Black), {v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
+    v.Path(SignPen, {v.Stored(LeaderTip), v.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].z}});
     v.ArrowHead(v.Stored(LeaderTip), -std::tan(Radians(30)), 9, View::BackTowardsLargerX, View::WholeHead);
-    v.Path(ThickPen(DarkBlue), {S, BaseL, BaseR, S});
-    h.Circle(S, RadiusOfConeBase);
-    v.Circle(O, RadiusOfSphere);
-    h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(A), h.Stored(B));
-    Select(DashedPen(Blue));
-    h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(B), h.Stored(A));
+    v.Path(FigurePen, {S, BaseL, BaseR, S});
+    h.Circle(FigurePen, h.Stored(S), RadiusOfConeBase);
+    v.Circle(FigurePen, v.Stored(O), RadiusOfSphere);
+    h.Arc(FigurePen, h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(A), h.Stored(B));
+    h.Arc(HiddenPen, h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(B), h.Stored(A));
     LineBetweenViews(CentreLine, v, Pt{P[S].x, P[BaseL].z - 10}, h, Pt{P[S].x, P[S].y + RadiusOfConeBase + 10});
     h.Line(CentreLine, Pt{P[S].x - RadiusOfConeBase - 10, P[S].y}, Pt{P[S].x + RadiusOfConeBase + 10, P[S].y});
     for (const Drawing* view : {&v, &h}) {
@@ -170,9 +177,9 @@ void Given() {
 }
 
 void SurfaceTheta() {
-    v.Line(ThickPen(Teal), Pt{P[ThetaRightTop].x, P[BaseL].z}, v.Stored(ThetaRightLow));
-    v.Line(ThickPen(Teal), Pt{P[ThetaLeftTop].x, P[BaseL].z}, v.Stored(ThetaLeftLow));
-    Select(ThinPen(Teal));
+    v.Line(ThetaPen, Pt{P[ThetaRightTop].x, P[BaseL].z}, v.Stored(ThetaRightLow));
+    v.Line(ThetaPen, Pt{P[ThetaLeftTop].x, P[BaseL].z}, v.Stored(ThetaLeftLow));
+    Select(ThetaCurvePen);
     const Pt low = v.Stored(ThetaRightLow), s = v.Stored(S);
     const Pt curve[] = {low,
                         {low.x + ThetaCurveOffLow[0].x, low.y + ThetaCurveOffLow[0].y},
@@ -182,9 +189,9 @@ void SurfaceTheta() {
                         {s.x + ThetaCurveBend.x, low.y + ThetaCurveBend.y},
                         v.Stored(ThetaLeftLow)};
     h.Bezier(curve, static_cast<int>(std::size(curve)));
-    Select(ThinPen(Black));
+    Select(SignPen);
     Select(ColorBrush(Black));
-    v.Line(ThinPen(Black), OffsetArrowFrom, OffsetArrowTo);
+    v.Line(SignPen, OffsetArrowFrom, OffsetArrowTo);
     v.ArrowHead(v.Stored(OffsetArrowFrom), 1 / ContourSlope(), 9, View::BackTowardsLargerX, View::WholeHead);
     v.ArrowHead(v.Stored(OffsetArrowTo), 1 / ContourSlope(), 9, View::BackTowardsSmallerX, View::WholeHead);
     v.Labels(20, Symbol, Regular, SurfaceThetaSigns);
@@ -195,9 +202,8 @@ void SurfaceTheta() {
 
 void CircleA() {
     const double radiusOfA = RadiusOfA();
-    Select(ThickPen(Teal));
-    v.Arc(v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
-    h.Line(h.Stored(O), MirrorInUpright(h.Stored(O), P[S].x));
+    v.Arc(CircleAPen, v.Stored(C), radiusOfA, radiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
+    h.Line(CircleAPen, h.Stored(O), MirrorInUpright(h.Stored(O), P[S].x));
     v.Dots(DotPen, ColorBrush(White), {O}, 3);
     h.Dots(DotPen, ColorBrush(White), {O}, 3);
     h.Dot(Pt{P[S].x, P[O].y}, 3);
@@ -208,9 +214,8 @@ void CircleA() {
 
 void SphereSigma() {
     const double sigma = RadiusOfSigma();
-    Select(ThickPen(Purple));
-    h.Arc(h.Stored(S), sigma, sigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
-    v.Arc(v.Stored(C), sigma, sigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
+    h.Arc(SigmaPen, h.Stored(S), sigma, sigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
+    v.Arc(SigmaPen, v.Stored(C), sigma, sigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
     h.Dots(DotPen, ColorBrush(White), {O}, 3);
     v.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 23, P[C].z + 30}, 0, 0, "S"}});
     h.Labels(20, Symbol, Regular, {{{P[S].x - sigma - 15, P[S].y + 50}, 0, 0, "S"}});
@@ -220,12 +225,12 @@ void SphereSigma() {
 }
 
 void CircleB() {
-    v.Line(ThickPen(Purple), v.Stored(BRight), MirrorInUpright(v.Stored(BRight), P[S].x));
+    v.Line(SigmaPen, v.Stored(BRight), MirrorInUpright(v.Stored(BRight), P[S].x));
     v.Labels(19, Times, Italic, {{{P[S].x - 56, P[BRight].z - 19}, 0, 0, "b''"}});
 }
 
 void CentreO1Front() {
-    v.Path(ThinPen(Black), v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
+    v.Path(SignPen, v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
     v.Dots(DotPen, ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, CentreO1FrontNames);
     v.Labels(14, Times, Regular, CentreO1FrontIndices);
@@ -240,18 +245,18 @@ void CentreO1Plan() {
 }
 
 void MeridianKPlan() {
-    h.Line(ThickPen(Red), O1, S);
+    h.Line(MeridianPen, O1, S);
     h.Dots(DotPen, ColorBrush(White), {S, O1}, 3);
-    h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
+    h.Dots(FoundDotPen, ColorBrush(White), {One}, 3);
     h.Labels(19, Times, Italic, MeridianKPlanNames);
     h.Labels(16, Times, Regular, MeridianKPlanNumbers);
 }
 
 void MeridianKFront() {
     TwoViewLink(LinkPen, h, v, One);
-    v.Line(ThickPen(Red), S, One);
-    h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
-    v.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
+    v.Line(MeridianPen, S, One);
+    h.Dots(FoundDotPen, ColorBrush(White), {One}, 3);
+    v.Dots(FoundDotPen, ColorBrush(White), {One}, 3);
     v.Dots(DotPen, ColorBrush(White), {S}, 3);
     v.Labels(19, Times, Italic, {{{P[S].x + 20, P[C].z - 40}, 0, 0, "k''"}});
     v.Labels(16, Times, Regular, MeridianKFrontNumbers);
@@ -259,8 +264,7 @@ void MeridianKFront() {
 
 void CentreO2Plan() {
     const double so1 = DistanceSO1Plan();
-    Select(ThickPen(Red));
-    h.Arc(h.Stored(S), so1, so1, h.Stored(O1), h.Stored(O2));
+    h.Arc(MeridianPen, h.Stored(S), so1, so1, h.Stored(O1), h.Stored(O2));
     h.Dots(DotPen, ColorBrush(White), {O1, O2}, 3);
     h.Labels(19, Times, Italic, CentreO2PlanNames);
     h.Labels(14, Times, Regular, CentreO2PlanIndices);
@@ -268,7 +272,7 @@ void CentreO2Plan() {
 
 void CentreO2Front() {
     TwoViewLink(LinkPen, h, v, O2);
-    v.Line(ThickPen(Red), O1, O2);
+    v.Line(MeridianPen, O1, O2);
     v.Dots(DotPen, ColorBrush(White), {O2}, 3);
     h.Dots(DotPen, ColorBrush(White), {O2}, 3);
     v.Dots(DotPen, ColorBrush(White), {O1}, 3);
@@ -279,23 +283,23 @@ void CentreO2Front() {
 void PointTwo() {
     const double contourSlope = ContourSlope();
     v.RightAngleSign(SignOnRoots{v.Stored(Two), contourSlope, -1 / contourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
-    v.Line(ThickPen(Red), O2, Two);
-    v.Path(ThinPen(Black), v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
+    v.Line(MeridianPen, O2, Two);
+    v.Path(SignPen, v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
     v.Dots(DotPen, ColorBrush(White), {O2}, 3);
-    v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
+    v.Dots(FoundDotPen, ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, PointTwoNumbers);
 }
 
 void ContactFront() {
-    v.Line(ThickPen(Red), Two, K);
-    v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, 3);
+    v.Line(MeridianPen, Two, K);
+    v.Dots(FoundDotPen, ColorBrush(White), {Two, K}, 3);
     v.Labels(19, Times, Italic, ContactFrontNames);
 }
 
 void ContactPlan() {
     TwoViewLink(LinkPen, v, h, K);
-    h.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
-    v.Dots(ThinPen(Red), ColorBrush(White), {K}, 3);
+    h.Dots(FoundDotPen, ColorBrush(White), {K}, 3);
+    v.Dots(FoundDotPen, ColorBrush(White), {K}, 3);
     h.Labels(19, Times, Italic, ContactPlanNames);
 }
 

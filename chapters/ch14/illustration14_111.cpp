@@ -43,6 +43,12 @@ constexpr double AxisFromX = 10, AxisPastB = 30, ABPastA = 40;
 constexpr Pt XName = {15, AxisY + 3};
 constexpr Pt TickFrom = {-6, -2}, TickTo = {6, 2};
 
+// The pens of the figure's roles.
+constexpr Pen AxesPen = ThinPen(Black);              // the axis x
+constexpr Pen ABPen = ThickPen(Red);                 // AB, the frontally projecting segment
+constexpr Pen ParallelLinePen = ThickPen(DarkBlue);  // a1 and b1, parallel to a and b through C
+constexpr Pen FoundDotPen = ThinPen(Red);            // A, B and C, the points found
+
 // a' and b' in the plan, the directions of a1' and b1' through C'.
 double SlopeA1() { return h.Slope(AStart, AEnd); }
 double SlopeB1() { return h.Slope(BStart, BEnd); }
@@ -94,11 +100,11 @@ constexpr TableLabel ParallelsThroughCVIndices[] = {{AStart, -5, -26, "1"}, {BEn
 void Given() {
     Construct();
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
-    v.Line(ThickPen(DarkBlue), AStart, AEnd);
-    v.Line(ThickPen(DarkBlue), BStart, BEnd);
-    h.Line(ThickPen(DarkBlue), AStart, AEnd);
-    h.Line(ThickPen(DarkBlue), BStart, BEnd);
-    h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[BEnd].x + AxisPastB, AxisY});
+    v.Line(GivenPen, AStart, AEnd);
+    v.Line(GivenPen, BStart, BEnd);
+    h.Line(GivenPen, AStart, AEnd);
+    h.Line(GivenPen, BStart, BEnd);
+    h.Line(AxesPen, Pt{AxisFromX, AxisY}, Pt{P[BEnd].x + AxisPastB, AxisY});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, GivenVNames);
     h.Labels(19, Times, Italic, GivenHNames);
@@ -109,34 +115,34 @@ void Given() {
 }
 
 void FrontalCrossing() {
-    v.Dots(ThinPen(Red), ColorBrush(White), {B}, 3);
+    v.Dots(FoundDotPen, ColorBrush(White), {B}, 3);
     v.Labels(19, Times, Italic, FrontalCrossingNames);
     Text14_111Page2();
 }
 
 void LinkToPlan() {
     LineBetweenViews(LinkPen, v, v.Stored(B), h, Pt{P[B].x, AxisY});
-    h.Line(ThickPen(Red), Pt{P[B].x, AxisY}, h.Stored(A) + Pt{0, ABPastA});
-    v.Dots(ThinPen(Red), ColorBrush(White), {B}, 3);
+    h.Line(ABPen, Pt{P[B].x, AxisY}, h.Stored(A) + Pt{0, ABPastA});
+    v.Dots(FoundDotPen, ColorBrush(White), {B}, 3);
 }
 
 void PlansOfAB() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(B), h.Stored(A)}, 3);
+    h.Dots(FoundDotPen, ColorBrush(White), {h.Stored(B), h.Stored(A)}, 3);
     h.Labels(19, Times, Italic, PlansOfABHNames);
     v.Labels(19, Times, Italic, PlansOfABVNames);
 }
 
 void MidpointC() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    for (int t : {TickOnCB, TickOnCA}) h.Line(ThinPen(Black), h.Stored(t) + TickFrom, h.Stored(t) + TickTo);
+    h.Dots(FoundDotPen, ColorBrush(White), {C}, 3);
+    for (int t : {TickOnCB, TickOnCA}) h.Line(SignPen, h.Stored(t) + TickFrom, h.Stored(t) + TickTo);
     h.Labels(19, Times, Italic, MidpointCHNames);
     v.Labels(19, Times, Italic, MidpointCVNames);
 }
 
 void ParallelsThroughC() {
-    h.Line(ThickPen(DarkBlue), A1Start, A1End);
-    h.Line(ThickPen(DarkBlue), B1Start, B1End);
-    h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
+    h.Line(ParallelLinePen, A1Start, A1End);
+    h.Line(ParallelLinePen, B1Start, B1End);
+    h.Dots(FoundDotPen, ColorBrush(White), {C}, 3);
     h.Labels(19, Times, Italic, ParallelsThroughCHNames);
     v.Labels(19, Times, Italic, ParallelsThroughCVNames);
     h.Labels(14, Times, Regular, ParallelsThroughCHIndices);

@@ -70,6 +70,9 @@ double Chord() { return Distance(h.Stored(ChordOnAxis), h.Stored(ChordOnX)); }
 double TurnedRise() { return v.Slope(O1, O2r); }
 
 constexpr Pen RedCentre = DashDotPen(Red);
+constexpr Pen AxesPen = ThinPen(Black);             // the axes x
+constexpr Pen TurnedPen = ThickPen(Teal);           // the cylinder and the triangle turned
+constexpr Pen CircularSectionPen = ThickPen(Teal);  // the planes of the circular sections
 
 // The triangle turned about the vertical axis through C by the angle of
 // the chord: the turned horizontal projection of corner i into `into`.
@@ -143,18 +146,17 @@ constexpr TableLabel CircularSectionsSigns[] = {{SignVertex, -38, -2, "a"},
 void Given() {
     Construct();
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
-    h.Line(ThinPen(Black), Pt{AxisFromX, AxisY}, Pt{P[O2].x + R, AxisY});
-    h.Line(ThinPen(Black), Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + TriangleAxisPast, TriangleAxisY});
-    v.Path(ThickPen(DarkBlue), {Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z},
-                                Pt{P[O2].x - R, P[O2].z}, Pt{P[O1].x - R, P[O1].z}});
-    h.Arc(h.Stored(O1), R, R, h.Stored(T3), h.Stored(T2));
-    h.Circle(O2, R);
-    h.Line(T2, T4);
-    h.Line(T3, T5);
-    v.Path({A, C, B, A});
-    h.Path({A, C, B, A});
-    Select(DashedPen(Blue));
-    h.Arc(h.Stored(O1), R, R, h.Stored(T2), h.Stored(T3));
+    h.Line(AxesPen, Pt{AxisFromX, AxisY}, Pt{P[O2].x + R, AxisY});
+    h.Line(AxesPen, Pt{TriangleX, TriangleAxisY}, Pt{P[B].x + TriangleAxisPast, TriangleAxisY});
+    v.Path(FigurePen, {Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z},
+                       Pt{P[O2].x - R, P[O2].z}, Pt{P[O1].x - R, P[O1].z}});
+    h.Arc(FigurePen, h.Stored(O1), R, R, h.Stored(T3), h.Stored(T2));
+    h.Circle(FigurePen, h.Stored(O2), R);
+    h.Line(FigurePen, T2, T4);
+    h.Line(FigurePen, T3, T5);
+    v.Path(FigurePen, {A, C, B, A});
+    h.Path(FigurePen, {A, C, B, A});
+    h.Arc(HiddenPen, h.Stored(O1), R, R, h.Stored(T2), h.Stored(T3));
     v.Line(CentreLine, O1, O2);
     h.Line(CentreLine, O1, O2);
     for (int o : {O1, O2}) {
@@ -175,23 +177,22 @@ void Given() {
 }
 
 void CylinderTurned() {
-    Select(ThickPen(Teal));
-    h.Circle(O2r, R);
-    h.Line(Pt{P[O1].x, P[O1].y - R}, Pt{P[O2r].x, P[O1].y - R});
-    h.Line(Pt{P[O1].x, P[O1].y + R}, Pt{P[O2r].x, P[O1].y + R});
-    v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O2r].x - R, P[O2].z}, Pt{P[O2r].x + R, P[O2].z}, Pt{P[O1].x + R, P[O1].z}});
+    h.Circle(TurnedPen, h.Stored(O2r), R);
+    h.Line(TurnedPen, Pt{P[O1].x, P[O1].y - R}, Pt{P[O2r].x, P[O1].y - R});
+    h.Line(TurnedPen, Pt{P[O1].x, P[O1].y + R}, Pt{P[O2r].x, P[O1].y + R});
+    v.Path(TurnedPen,
+           {Pt{P[O1].x - R, P[O1].z}, Pt{P[O2r].x - R, P[O2].z}, Pt{P[O2r].x + R, P[O2].z}, Pt{P[O1].x + R, P[O1].z}});
     v.Line(RedCentre, O1, ITop);
     v.Line(CentreLine, O1, O2r);
     const double reach = R + CentreLinePast;
     h.Line(CentreLine, Pt{P[O1].x - reach, P[O1].y}, Pt{P[O2r].x + reach, P[O1].y});
     h.Line(CentreLine, Pt{P[O2r].x, P[O1].y - reach}, Pt{P[O2r].x, P[O1].y + reach});
-    Select(ThinPen(Red));
     const double arm = Arm();
-    h.Arc(h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
+    h.Arc(ArcPen, h.Stored(O1), arm, arm, h.Stored(O2), h.Stored(O2r));
     v.Dots(DotPen, NoBrush, {O1, O2r}, 3);
     h.Dots(DotPen, NoBrush, {O1, O2r, O2}, 3);
-    v.Line(ThinPen(Black), v.Stored(O2r) + FrontBarFrom, v.Stored(O2r) + FrontBarTo);
-    h.Line(ThinPen(Black), h.Stored(O2r) + PlanBarFrom, h.Stored(O2r) + PlanBarTo);
+    v.Line(SignPen, v.Stored(O2r) + FrontBarFrom, v.Stored(O2r) + FrontBarTo);
+    h.Line(SignPen, h.Stored(O2r) + PlanBarFrom, h.Stored(O2r) + PlanBarTo);
     v.Labels(19, Times, Italic, CylinderTurnedVNames);
     h.Labels(19, Times, Italic, CylinderTurnedHNames);
     v.Labels(19, Times, Italic, CylinderTurnedVNames2);
@@ -202,13 +203,12 @@ void CylinderTurned() {
 }
 
 void TriangleTurned() {
-    Select(ThinPen(Red));
     for (const auto& [corner, turned] : {std::pair{A, Ar}, {B, Br}}) {
         const double r = Distance(h.Stored(corner), h.Stored(C));
-        h.Arc(h.Stored(C), r, r, h.Stored(corner), h.Stored(turned));
+        h.Arc(ArcPen, h.Stored(C), r, r, h.Stored(corner), h.Stored(turned));
     }
-    h.Path(ThickPen(Teal), {C, Ar, Br, C});
-    v.Path(ThickPen(Teal), {C, Ar, Br, C});
+    h.Path(TurnedPen, {C, Ar, Br, C});
+    v.Path(TurnedPen, {C, Ar, Br, C});
     h.Dots(DotPen, NoBrush, {A, B, Ar, Br}, 2);
     v.Dots(DotPen, NoBrush, {Ar, Br}, 2);
     h.Dots(DotPen, NoBrush, {C}, 2);
@@ -217,16 +217,16 @@ void TriangleTurned() {
 
 void CircularSections() {
     v.Line(CentreLine, O1, SignVertex);
-    Select(ThinPen(Black));
-    v.Arc(v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z}, v.Stored(SignArcEnd));
-    v.Line(ThickPen(Teal), v.Stored(SignVertex), v.Stored(SignVertex) - Pt{SignLevelArm, 0});
-    v.Line(ThickPen(Teal), SignVertex, SignArmEnd);
+    v.Arc(SignPen, v.Stored(SignVertex), SignArc, SignArc, Pt{P[SignVertex].x - SignArc, P[SignVertex].z},
+          v.Stored(SignArcEnd));
+    v.Line(CircularSectionPen, v.Stored(SignVertex), v.Stored(SignVertex) - Pt{SignLevelArm, 0});
+    v.Line(CircularSectionPen, SignVertex, SignArmEnd);
     v.Dots(DotPen, NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular, CircularSectionsSigns);
     Text14_112Page3();
 }
 
-void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), v.Stored(C) + Pt{SectionLineRun, 0}); }
+void SectionLineThroughC() { v.Line(CircularSectionPen, v.Stored(C), v.Stored(C) + Pt{SectionLineRun, 0}); }
 
 // clang-format off
 constexpr StepRoutine Drawn[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC,

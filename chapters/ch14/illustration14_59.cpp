@@ -47,6 +47,7 @@ const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
 constexpr Pen TrianglePen = ThickPen(Green);
+constexpr Pen FoundDotPen = ThinPen(Red);  // the points the construction finds
 
 // Slopes read off the table: the edge A''C'' and A'C', A'B' and A''B''.
 double FrontSlopeAC() { return front.Slope(A, C); }
@@ -133,7 +134,7 @@ void Given() {
 
 void PointE() {
     front.Dot(E, Red);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    plan.Dots(FoundDotPen, ColorBrush(Red), {E});
     front.Labels(20, Times, Italic, PointEFrontNames);
     plan.Labels(20, Times, Italic, PointEPlanNames);
     Text14_59Page2();
@@ -149,7 +150,7 @@ void PlaneThroughE() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / frontSlopeAC, frontSlopeAC, -1, 1, 13}, 2);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
     front.Dot(E, Red);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    plan.Dots(FoundDotPen, ColorBrush(Red), {E});
     front.Labels(20, Times, Italic, PlaneThroughEFrontNames);
     plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[E].y}, -38, 3, "f'"}});
     front.Labels(20, Times, Italic, {{{P[HEnd].x, P[E].z}, 2, -22, "h''"}});
@@ -186,8 +187,8 @@ void PointLPlan() {
     TwoViewLink(LinkPen, front, plan, L);
     const Pt l = plan.Stored(L);
     plan.Path(SignPen, {l, l + LPlanBend, l + LPlanEnd});
-    front.Dots(ThinPen(Red), NoBrush, {L});
-    plan.Dots(ThinPen(Red), NoBrush, {L});
+    front.Dots(FoundDotPen, NoBrush, {L});
+    plan.Dots(FoundDotPen, NoBrush, {L});
     plan.Labels(20, Times, Italic, {{L, -85, -46, "L'"}});
 }
 
@@ -203,8 +204,8 @@ void TrueLengthAL() {
     front.RightAngleSign(SignAlongSlopes{front.Stored(L), -1 / FrontSlopeAB(), FrontSlopeAB(), -1, -1, 9}, 1);
     plan.Tick(A, -43, -58, -29, -62);
     front.Tick(legMid, -6, 2, 6, -2);
-    front.Dots(ThinPen(Red), ColorBrush(White), {L});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {L});
+    front.Dots(FoundDotPen, ColorBrush(White), {L});
+    plan.Dots(FoundDotPen, ColorBrush(White), {L});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Labels(20, Symbol, Regular, TrueLengthALPlanSigns);
@@ -247,14 +248,14 @@ void PointN() {
     plan.Arc(plan.Stored(A), R, R, plan.Stored(ArcFrom), plan.Stored(ArcTo), BoxCut::AtDesignSums);
     plan.Line(plan.Stored(A), Pt{P[A].x + R, P[A].y});
     plan.Dots(DotPen, NoBrush, {A});
-    plan.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Dots(FoundDotPen, NoBrush, {N});
     plan.Labels(20, Times, Italic, PointNNames);
 }
 
 void PlanOfD() {
     TwoViewLink(LinkPen, front, plan, D);
     plan.Path(GivenPen, {A, D, C});
-    plan.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Dots(FoundDotPen, NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});
     front.Dots(DotPen, NoBrush, {D});
     plan.Labels(20, Times, Italic, PlanOfDNames);

@@ -25,6 +25,7 @@ PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
+constexpr Pen FoundDotPen = ThinPen(Red);  // the points the construction finds
 
 // ------------------------------------------------------------------- givens
 // In units, from LeftX and the ground: Σ'' from its top (at LeftX) down to
@@ -279,7 +280,7 @@ void PointTwoOnPi4() {
     const Pt onX2 = Pt{P[O5].x, X2Y};
     plan.Line(LinkPen, plan.Stored(O5), onX2);
     plan.Dots(ThinPen(Teal), NoBrush, {O5});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Two4});
+    plan.Dots(FoundDotPen, ColorBrush(White), {Two4});
     plan.Dot(onX2);
     plan.LabelBar(onX2, -16, -5, 5);
     plan.LabelBar(Two4, 9, 20, -15);
@@ -294,7 +295,7 @@ void LineAOnPi4() {
     plan.LabelBar(Three4, 5, 15, -18);
     plan.LabelBar(A4End, -15, 1, -24);
     plan.Line(SoughtPen, A4End, Three4);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
+    plan.Dots(FoundDotPen, ColorBrush(White), {Two4, Three4});
     plan.Labels(16, Times, Regular, LineAOnPi4Numbers);
     plan.Labels(20, Times, Italic, LineAOnPi4Names);
 }
@@ -303,8 +304,8 @@ void LineAOnPi4() {
 void LineAFront() {
     LineBetweenViews(LinkPen, plan, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
-    front.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Dots(ThinPen(Red), NoBrush, {Two4});
+    front.Dots(FoundDotPen, NoBrush, {Two});
+    plan.Dots(FoundDotPen, NoBrush, {Two4});
     front.Labels(16, Times, Regular, LineAFrontNumbers);
     front.Labels(20, Times, Italic, LineAFrontNames);
 }
@@ -312,16 +313,16 @@ void LineAFront() {
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
     TwoViewLink(LinkPen, front, plan, Two);
-    front.Dots(ThinPen(Red), NoBrush, {Two});
-    plan.Dots(ThinPen(Red), NoBrush, {Two});
+    front.Dots(FoundDotPen, NoBrush, {Two});
+    plan.Dots(FoundDotPen, NoBrush, {Two});
     plan.Labels(16, Times, Regular, PointTwoPlanNumbers);
 }
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
 void PointThree() {
     plan.Path(LinkPen, {plan.Stored(Three4), front.Stored(Three), plan.Stored(Three)});
-    plan.Dots(ThinPen(Red), NoBrush, {Three4, Three});
-    front.Dots(ThinPen(Red), NoBrush, {Three});
+    plan.Dots(FoundDotPen, NoBrush, {Three4, Three});
+    front.Dots(FoundDotPen, NoBrush, {Three});
     front.Labels(16, Times, Regular, PointThreeFrontNumbers);
     plan.Labels(16, Times, Regular, PointThreePlanNumbers);
 }
@@ -329,7 +330,7 @@ void PointThree() {
 // a' through 3' and 2'.
 void LineAPlan() {
     plan.Line(SoughtPen, Three, A1End);
-    plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    plan.Dots(FoundDotPen, NoBrush, {Two, Three});
     plan.Labels(20, Times, Italic, LineAPlanNames);
 }
 

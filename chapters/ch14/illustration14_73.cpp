@@ -65,6 +65,7 @@ constexpr Pen DiagonalPen = ThickPen(Olive);
 constexpr Pen OliveHiddenPen = DashedPen(Olive);
 constexpr Pen OutsidePen = DashedPen(Red);
 constexpr Pen RedSectionPen = ThickPen(Red);
+constexpr Pen FoundDotPen = ThinPen(Red);  // the points the construction finds
 
 // The points' names, a table for each view of a step that names them.
 constexpr TableLabel GivenFrontNames[] = {{Q, 10, -12, "f''"}};
@@ -123,7 +124,7 @@ void FrontFaceSection() {
     front.Line(TealPlanePen, One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots(DotPen, NoBrush, {One});
-    plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
+    plan.Dots(FoundDotPen, NoBrush, {Three, Two});
     const Pt gamma = Pt{x1, yf};
     plan.Labels(20, Times, Italic, {{gamma, 82, -12, "'"}});
     front.Labels(20, Times, Italic, FrontFaceSectionFrontNames);
@@ -134,7 +135,7 @@ void FrontFaceSection() {
 }
 
 void PointsTwoThree() {
-    front.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    front.Dots(FoundDotPen, NoBrush, {Two, Three});
     front.Labels(16, Times, Regular, PointsTwoThreeNumbers);
 }
 
@@ -142,8 +143,8 @@ void PointsTwoThree() {
 void HorizontalDiagonal() {
     const Pt four = Pt{P[BackRight].x, P[Two].z}, fourPlan = Pt{P[BackRight].x, P[BackLeft].y};
     front.Line(DiagonalPen, front.Stored(Two), four);
-    front.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), four});
-    plan.Dots(ThinPen(Red), NoBrush, {fourPlan});
+    front.Dots(FoundDotPen, NoBrush, {front.Stored(Two), four});
+    plan.Dots(FoundDotPen, NoBrush, {fourPlan});
     front.Labels(16, Times, Regular, {{four, 8, -10, "4''"}});
     plan.Labels(16, Times, Regular, {{fourPlan, 8, -10, "4'"}});
 }
@@ -153,8 +154,8 @@ void CentreAndAxis() {
     front.Line(SignPen, Pt{AxisStartX, P[BackLeft].z}, Pt{P[BackLeft].x, P[BackLeft].z});
     front.Line(SignPen, Pt{P[Q].x, P[BackLeft].z}, Pt{P[Q].x + AxisPastH, P[BackLeft].z});
     TwoViewLink(LinkPen, plan, front, Five);
-    plan.Dots(ThinPen(Red), NoBrush, {Five});
-    front.Dots(ThinPen(Red), NoBrush, {Five});
+    plan.Dots(FoundDotPen, NoBrush, {Five});
+    front.Dots(FoundDotPen, NoBrush, {Five});
     front.Labels(16, Times, Regular, CentreAndAxisFrontNumbers);
     plan.Labels(16, Times, Regular, CentreAndAxisPlanNumbers);
     front.Labels(20, Times, Regular, {{{XNameX, P[BackLeft].z}, 0, -20, "X"}});
@@ -165,8 +166,8 @@ void SecondDiagonal() {
     front.Line(DiagonalPen, Three, OnAxis);
     front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});
-    front.Dots(ThinPen(Red), NoBrush, {Five, Three, Six});
-    plan.Dots(ThinPen(Red), NoBrush, {Six});
+    front.Dots(FoundDotPen, NoBrush, {Five, Three, Six});
+    plan.Dots(FoundDotPen, NoBrush, {Six});
     front.Labels(16, Times, Regular, SecondDiagonalFrontNumbers);
     plan.Labels(16, Times, Regular, SecondDiagonalPlanNumbers);
 }
@@ -179,7 +180,7 @@ void Section() {
     front.Line(OutsidePen, Six, Ten);
     front.Line(OutsidePen, front.Stored(Six), m);
     front.Path(RedSectionPen, {front.Stored(Ten), four, front.Stored(Three), front.Stored(Two), m, front.Stored(Ten)});
-    front.Dots(ThinPen(Red), NoBrush,
+    front.Dots(FoundDotPen, NoBrush,
                {front.Stored(Five), front.Stored(Three), front.Stored(Six), front.Stored(Two), front.Stored(Ten), m,
                 plan.Stored(Six), four});
 }

@@ -52,6 +52,7 @@ const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
 constexpr Pen RedSidePen = ThickPen(Red);
+constexpr Pen FoundDotPen = ThinPen(Red);  // 1 to 5 and N, the points where the planes meet
 
 // Slopes read off the table: the plan of Γ (its trace) and n'.
 double GammaPlan() { return plan.Slope(G12, G13); }
@@ -179,7 +180,7 @@ void PointOnePlan() {
     plan.Line(FacePen, C2, One);
     PlanLeader(C2, SigmaLeader);
     PlanLeader(C0, OmegaLeader);
-    plan.Dots(ThinPen(Red), NoBrush, {One});
+    plan.Dots(FoundDotPen, NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots(DotPen, NoBrush, {A});
     GreekLabel(plan, plan.Stored(C2), 105, 1, "W", 13);
@@ -191,8 +192,8 @@ void PointOnePlan() {
 void PointOneFront() {
     front.Line(SignPen, Pt{10, AxisY}, front.Stored(C0));
     TwoViewLink(ThickLinkPen, plan, front, One);
-    plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots(ThinPen(Red), NoBrush, {One});
+    plan.Dots(FoundDotPen, NoBrush, {One});
+    front.Dots(FoundDotPen, NoBrush, {One});
     front.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
@@ -200,8 +201,8 @@ void PointOneFront() {
 void LineM() {
     front.Line(FacePen, One, Apex);
     plan.Line(FacePen, One, Apex);
-    plan.Dots(ThinPen(Red), NoBrush, {One});
-    front.Dots(ThinPen(Red), NoBrush, {One});
+    plan.Dots(FoundDotPen, NoBrush, {One});
+    front.Dots(FoundDotPen, NoBrush, {One});
     front.Labels(20, Times, Italic, LineMFrontNames);
     plan.Labels(20, Times, Italic, LineMPlanNames);
 }
@@ -231,7 +232,7 @@ void PointsTwoThreePlan() {
     plan.Line(DotPen, Apex, Three);
     PlanLeader(C1, LambdaLeader);
     PlanLeader(C0, ThetaLeader);
-    plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    plan.Dots(FoundDotPen, NoBrush, {Two, Three});
     plan.Labels(16, Times, Regular, PointsTwoThreePlanNumbers);
     GreekLabel(plan, plan.Stored(C1), -55, -80, "Q", 11);
     GreekLabel(plan, plan.Stored(C0), -20, -70, "L", 10);
@@ -241,7 +242,7 @@ void PointsTwoThreeFront() {
     front.Line(DotPen, Apex, Three);
     TwoViewLink(ThickLinkPen, plan, front, Two);
     TwoViewLink(ThickLinkPen, plan, front, Three);
-    Select(ThinPen(Red));
+    Select(FoundDotPen);
     for (int p : {Two, Three}) {
         plan.Dot(p);
         front.Dot(p);
@@ -252,20 +253,20 @@ void PointsTwoThreeFront() {
 // Γ ∩ Λ in the frontal view.
 void GammaCutsLambda() {
     front.Line(PlanePen, Two, Three);
-    front.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    front.Dots(FoundDotPen, NoBrush, {Two, Three});
 }
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void PointsFourFivePlan() {
     PlanLeader(Four, FourLeader);
-    plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
+    plan.Dots(FoundDotPen, NoBrush, {Four, Five});
     plan.Labels(16, Times, Regular, PointsFourFivePlanNumbers);
 }
 
 void PointsFourFiveFront() {
     TwoViewLink(ThickLinkPen, plan, front, Five);
     TwoViewLink(ThickLinkPen, plan, front, Four);
-    Select(ThinPen(Red));
+    Select(FoundDotPen);
     for (int p : {Five, Four}) {
         plan.Dot(p);
         front.Dot(p);
@@ -276,22 +277,22 @@ void PointsFourFiveFront() {
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
 void PointN() {
     front.Line(PlanePen, Five, NPast);
-    front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
+    front.Dots(FoundDotPen, NoBrush, {N, Five, Four});
     front.Labels(19, Times, Italic, PointNNames);
 }
 
 // n through the apex and N.
 void LineNFront() {
     front.Line(PlanePen, Apex, NEnd);
-    front.Dots(ThinPen(Red), NoBrush, {N});
+    front.Dots(FoundDotPen, NoBrush, {N});
     front.Labels(20, Times, Italic, LineNFrontNames);
 }
 
 void LineNPlan() {
     TwoViewLink(ThickLinkPen, front, plan, N);
     plan.Line(PlanePen, Apex, NEnd);
-    front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots(ThinPen(Red), NoBrush, {N});
+    front.Dots(FoundDotPen, NoBrush, {N});
+    plan.Dots(FoundDotPen, NoBrush, {N});
     plan.Labels(19, Times, Italic, LineNPlanNames);
     plan.Labels(20, Times, Italic, LineNPlanNames2);
 }

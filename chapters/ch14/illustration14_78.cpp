@@ -46,6 +46,8 @@ const View cubePlan(DesignUnits, Cube, Projection::Plan);
 
 constexpr Pen OliveFrontalPen = ThickPen(Olive);
 constexpr Pen TruePen = ThickPen(Red);
+constexpr Pen FoundDotPen = ThinPen(Red);  // N, the true lengths' ends: the points found
+constexpr Pen CompassPen = ThinPen(Red);   // the small marks where |AB| is laid off
 
 // The slopes the construction runs on: A'B' (x1 ∥ it), Ā''B̄'' on Π4, n'
 // and n'', h' of Σ through A and 1, f'' of Σ through 2 and C.
@@ -229,7 +231,7 @@ void RightAngleOnPi4() {
 
 // A point N of n on Π4.
 void PointNOnPi4() {
-    plan.Dots(ThinPen(Red), ColorBrush(White), {N4});
+    plan.Dots(FoundDotPen, ColorBrush(White), {N4});
     plan.LabelBar(N4, 1, 20, -23);
     plan.Labels(20, Times, Italic, PointNOnPi4Names);
 }
@@ -243,8 +245,8 @@ void PointN() {
     const Pt nf = front.Stored(N), np = plan.Stored(N);
     front.Line(SignPen, front.Stored(N), Pt{nf.x + 65, nf.y});
     plan.Path(SignPen, {plan.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
-    plan.Dots(ThinPen(Red), NoBrush, {N4, N});
-    front.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Dots(FoundDotPen, NoBrush, {N4, N});
+    front.Dots(FoundDotPen, NoBrush, {N});
     front.Labels(20, Times, Italic, PointNFrontNames);
     plan.Labels(20, Times, Italic, PointNPlanNames);
 }
@@ -252,7 +254,7 @@ void PointN() {
 // n'' through B'' and N''.
 void LineNFront() {
     front.Line(LinePen, B, NFront);
-    front.Dots(ThinPen(Red), NoBrush, {N});
+    front.Dots(FoundDotPen, NoBrush, {N});
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, LineNFrontNames);
 }
@@ -263,7 +265,7 @@ void DepthDifferenceBN() {
     plan.Line(LinkPen, plan.Stored(B), corner);
     plan.Line(LegPen, plan.Stored(N), corner);
     plan.Dots(DotPen, NoBrush, {B});
-    plan.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Dots(FoundDotPen, NoBrush, {N});
 }
 
 // |BN| by the right triangle on B''N''.
@@ -272,8 +274,8 @@ void TrueLengthBN() {
     front.Line(TruePen, NLegEnd, B);
     const double slopeN = FrontSlopeN();
     front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / slopeN, slopeN, -1, -1, 6}, 0);
-    front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Dots(ThinPen(Red), NoBrush, {NLegEnd}, 2);
+    front.Dots(FoundDotPen, NoBrush, {N});
+    front.Dots(CompassPen, NoBrush, {NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
 }
 
@@ -282,10 +284,10 @@ void VertexCFront() {
     front.Line(TruePen, NLegEnd, NTrueEnd);
     front.Line(LegPen, NTrueEnd, C);
     const double slopeN = FrontSlopeN();
-    front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / slopeN, slopeN, -1, -1, 7}, 1, ThinPen(Black),
+    front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / slopeN, slopeN, -1, -1, 7}, 1, SignPen,
                          ColorBrush(White));
-    front.Dots(ThinPen(Red), NoBrush, {NTrueEnd});
-    front.Dots(ThinPen(Red), NoBrush, {NLegEnd}, 2);
+    front.Dots(FoundDotPen, NoBrush, {NTrueEnd});
+    front.Dots(CompassPen, NoBrush, {NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
     front.Labels(19, Times, Italic, VertexCFrontNames);
     front.Labels(20, Times, Italic, VertexCFrontNames2);
@@ -299,8 +301,8 @@ void EdgeBC() {
     plan.Dots(DotPen, NoBrush, {C});
     front.Dots(DotPen, NoBrush, {C, B});
     plan.Dots(DotPen, NoBrush, {B});
-    front.Dots(ThinPen(Red), NoBrush, {N});
-    plan.Dots(ThinPen(Red), NoBrush, {N});
+    front.Dots(FoundDotPen, NoBrush, {N});
+    plan.Dots(FoundDotPen, NoBrush, {N});
     plan.Labels(20, Times, Italic, EdgeBCNames);
     Text14_78Page3();
 }
@@ -355,9 +357,9 @@ void FrontalFront() {
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
 void NormalM() {
     const double slopeH = PlanSlopeH(), slopeF = FrontSlopeF();
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(MPlanFoot), -1 / slopeH, slopeH, -1, -1, 9}, 1, ThinPen(Black),
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(MPlanFoot), -1 / slopeH, slopeH, -1, -1, 9}, 1, SignPen,
                         ColorBrush(White));
-    front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / slopeF, slopeF, 1, 1, 9}, 1, ThinPen(Black),
+    front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / slopeF, slopeF, 1, 1, 9}, 1, SignPen,
                          ColorBrush(White));
     front.Line(LinePen, B, MFrontEnd);
     plan.Line(LinePen, MPlanLo, MPlanEnd);
@@ -391,7 +393,7 @@ void TrueLengthBM() {
     front.Line(LegPen, corner, front.Stored(B));
     plan.Line(LegPen, M, MLegEnd);
     plan.Line(TruePen, MLegEnd, B);
-    plan.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
+    plan.Dots(CompassPen, NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots(DotPen, NoBrush, {B});
     front.Dots(DotPen, NoBrush, {M});
@@ -404,10 +406,9 @@ void VertexFPlan() {
     plan.Line(LegPen, MTrueEnd, F);
     plan.Line(EdgePen, B, F);
     const double slopeH = PlanSlopeH();
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(F), -1 / slopeH, slopeH, -1, -1, 7}, 1, ThinPen(Black),
-                        ColorBrush(White));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {MLegEnd}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(F), -1 / slopeH, slopeH, -1, -1, 7}, 1, SignPen, ColorBrush(White));
+    plan.Dots(FoundDotPen, ColorBrush(White), {MTrueEnd});
+    plan.Dots(CompassPen, ColorBrush(White), {MLegEnd}, 2);
     plan.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));

@@ -35,6 +35,22 @@ constexpr double NormalLength = 115;  // n'' drawn from O''
 // past 1 and h1 past 4, as shares of the way from the first point named.
 constexpr double HReach = 1.4, FReach = 1.8, F1Reach = 1.2, H1Reach = 1.4;
 
+// The pens of the figure's roles.
+constexpr Pen HeightBarPen = ThickPen(Red);     // the given height |OS| below the drawing
+constexpr Pen CompassPen = ThinPen(Red);        // the bar's ends, the arc and the points laid off
+constexpr Pen HPen = ThickPen(Teal);            // h, the plane through O perpendicular to a
+constexpr Pen FPen = ThickPen(Purple);          // f, its frontal
+constexpr Pen MeetLinePen = ThickPen(Red);      // 1-2, where that plane meets the plane through a
+constexpr Pen LengthPen = ThickPen(Red);        // OM, its true length and copy on a, the height |OS|
+constexpr Pen FoundOMPen = ThickPen(Teal);      // OM once found
+constexpr Pen TrianglePen = ThickPen(Purple);   // the right triangles' legs, lines carrying points back
+constexpr Pen TrueSizeAPen = ThickPen(Teal);    // the true size of a, by LM
+constexpr Pen F1Pen = ThickPen(Teal);           // f1, the base plane's frontal through O
+constexpr Pen H1Pen = ThickPen(Purple);         // h1, its horizontal through O
+constexpr Pen NormalPen = ThickPen(DarkBlue);   // n, the perpendicular to the base at O
+constexpr Pen TrueSizeONPen = ThickPen(Olive);  // the true size of ON, the height laid off on it
+constexpr Pen HeightLinePen = ThinPen(Red);     // OS in the finished pyramid
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);    // P' = (x, y)
 const View front(DesignUnits, P, Projection::Front);  // P'' = (x, z)
@@ -98,10 +114,10 @@ MORLIN_PAGE("14.79", Page2);
 // ------------------------------------------------------------- figures
 
 // The height bar |OS| below the drawing with its ends and legend.
-void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
+void HeightBarLine() { plan.Line(HeightBarPen, BarLeft, BarRight); }
 void HeightBarEnds() {
     for (int i : {BarLeft, BarRight})
-        plan.Line(ThinPen(Red), Pt{P[i].x, HeightBarY - HeightBarTick}, Pt{P[i].x, HeightBarY + HeightBarTick});
+        plan.Line(CompassPen, Pt{P[i].x, HeightBarY - HeightBarTick}, Pt{P[i].x, HeightBarY + HeightBarTick});
 }
 void HeightBarLegend() {
     plan.Labels(20, Times, Italic, {{HeightLegendAt, 0, 0, "|OS| ="}});
@@ -110,15 +126,15 @@ void HeightBarLegend() {
 
 // The given line a in both views.
 void GivenLine() {
-    front.Line(ThickPen(DarkBlue), L, LineAEnd);
-    plan.Line(ThickPen(DarkBlue), L, LineAEnd);
+    front.Line(GivenPen, L, LineAEnd);
+    plan.Line(GivenPen, L, LineAEnd);
 }
 
 // The base ABCD in both views, AB lying on a.
 void BaseABCD() {
     GivenLine();
-    plan.Path(ThickPen(DarkBlue), {A, D, C, B});
-    front.Path(ThickPen(DarkBlue), {A, D, C, B});
+    plan.Path(EdgePen, {A, D, C, B});
+    front.Path(EdgePen, {A, D, C, B});
 }
 void BaseMarks() {
     front.Dots(MarkPen, ColorBrush(White), {O});
@@ -231,15 +247,15 @@ void Construct() {
     P[D].z = PointAlong({P[A].x, P[A].z}, frontSlopeOM, frontAD, SmallerX).y;
     P[C].z = PointAlong({P[B].x, P[B].z}, frontSlopeOM, frontAD, SmallerX).y;
     // The frontal f1 and the horizontal h1 of the base plane through O.
-    P[F1Two].x = P[A].x + (P[O].y - P[A].y) / planSlopeOM;
-    P[F1One].x = 2 * P[O].x - P[F1Two].x;
-    P[F1Two].y = P[F1One].y = P[O].y;
+    // f1' meets A'D' in 2' and, mirrored in O', B'C' in 1'; h1'' meets A''B'' in 4''
+    // and, mirrored in O'', D''C'' in 3''.
+    plan.Set(F1Two, PointAtY(plan.Stored(A), planSlopeOM, P[O].y));
+    plan.Set(F1One, MirrorInUpright(plan.Stored(F1Two), P[O].x));
     front.PointAtX(F1Two, A, frontSlopeOM, P[F1Two].x);
     front.PointAtX(F1One, B, frontSlopeOM, P[F1One].x);
     front.PointAt(F1End, F1Two, F1One, F1Reach);
-    P[H1Four].x = P[A].x + (P[O].z - P[A].z) / frontSlopeA;
-    P[H1Three].x = 2 * P[O].x - P[H1Four].x;
-    P[H1Four].z = P[H1Three].z = P[O].z;
+    front.Set(H1Four, PointAtY(front.Stored(A), frontSlopeA, P[O].z));
+    front.Set(H1Three, MirrorInUpright(front.Stored(H1Four), P[O].x));
     plan.PointAtX(H1Four, A, planSlopeA, P[H1Four].x);
     plan.PointAtX(H1Three, D, planSlopeA, P[H1Three].x);
     plan.PointAt(H1End, H1Three, H1Four, H1Reach);
@@ -280,10 +296,10 @@ void PlaneThroughO() {
         SignOnRoots{plan.Stored(One), -1 / PlanSlopeA(), PlanSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
     front.RightAngleSign(
         SignOnRoots{front.Stored(FootOnA), -1 / FrontSlopeA(), FrontSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    front.Line(ThickPen(Teal), front.Stored(O), Pt{P[L].x - 5, P[O].z});
-    plan.Line(ThickPen(Teal), HEnd, O);
-    plan.Line(ThickPen(Purple), plan.Stored(O), Pt{P[L].x + 15, P[O].y});
-    front.Line(ThickPen(Purple), O, FEnd);
+    front.Line(HPen, front.Stored(O), Pt{P[L].x - 5, P[O].z});
+    plan.Line(HPen, HEnd, O);
+    plan.Line(FPen, plan.Stored(O), Pt{P[L].x + 15, P[O].y});
+    front.Line(FPen, O, FEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{{P[L].x + 5, P[O].z - 12}, 0, 0, "h''"}});
@@ -295,7 +311,7 @@ void PlaneThroughO() {
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void ProjectingPlaneGamma() {
-    front.Line(ThickPen(Purple), Two, FEnd);
+    front.Line(FPen, Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
     plan.Line(LinkPen, plan.Stored(One), Pt{P[One].x, P[One].y - 13});
     LineBetweenViews(LinkPen, plan, Pt{P[One].x, P[One].y - 25}, front, front.Stored(One));
@@ -312,7 +328,7 @@ void ProjectingPlaneGamma() {
 
 // The line 1-2 of both planes meets a in M.
 void FootMFront() {
-    front.Line(ThickPen(Red), Two, One);
+    front.Line(MeetLinePen, Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
     front.Labels(20, Times, Italic, FootMFrontNames);
 }
@@ -325,8 +341,8 @@ void FootMPlan() {
 }
 
 void SegmentOM() {
-    front.Line(ThickPen(Red), O, M);
-    plan.Line(ThickPen(Red), O, M);
+    front.Line(LengthPen, O, M);
+    plan.Line(LengthPen, O, M);
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
     plan.Dots(MarkPen, ColorBrush(White), {O});
@@ -339,8 +355,8 @@ void SecondStage() {
     GivenLine();
     TwoViewLink(LinkPen, plan, front, L);
     TwoViewLink(LinkPen, plan, front, O);
-    front.Line(ThickPen(Teal), O, M);
-    plan.Line(ThickPen(Teal), O, M);
+    front.Line(FoundOMPen, O, M);
+    plan.Line(FoundOMPen, O, M);
     HeightBarLine();
     HeightBarEnds();
     front.Dots(MarkPen, ColorBrush(White), {O});
@@ -356,17 +372,17 @@ void SecondStage() {
 
 // The difference of the heights of O and M.
 void HeightDifferenceOM() {
-    front.Line(ThickPen(Purple), front.Stored(M), Pt{P[M].x, P[O].z});
+    front.Line(TrianglePen, front.Stored(M), Pt{P[M].x, P[O].z});
     front.Line(LinkPen, Pt{P[M].x, P[O].z}, front.Stored(O));
     front.Dots(MarkPen, ColorBrush(White), {M, O});
 }
 
 // The true length of OM by the right triangle on O'M'.
 void TrueLengthOM() {
-    const Pt tick1 = {P[M].x, (P[O].z + P[M].z) / 2};
+    const Pt tick1 = Midpoint(front.Stored(M), {P[M].x, P[O].z});
     const Pt tick2 = {0.6 * P[OMLegEnd].x + 0.4 * P[O].x, 0.6 * P[OMLegEnd].y + 0.4 * P[O].y};
-    plan.Line(ThickPen(Purple), O, OMLegEnd);
-    plan.Line(ThickPen(Red), OMLegEnd, M);
+    plan.Line(TrianglePen, O, OMLegEnd);
+    plan.Line(LengthPen, OMLegEnd, M);
     Select(SignPen);
     front.Tick(tick1, -5, -2, 5, 2);
     plan.Tick(tick2, -5, 2, 5, -2);
@@ -379,7 +395,7 @@ void TrueLengthOM() {
 
 // The difference of the heights of L and M.
 void HeightDifferenceLM() {
-    front.Line(ThickPen(Purple), front.Stored(L), Pt{P[L].x, P[M].z});
+    front.Line(TrianglePen, front.Stored(L), Pt{P[L].x, P[M].z});
     front.Line(LinkPen, Pt{P[L].x, P[M].z}, front.Stored(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
     front.Labels(20, Symbol, Regular, HeightDifferenceLMSigns);
@@ -389,7 +405,7 @@ void HeightDifferenceLM() {
 // The true size of LM by the right triangle on L'M'.
 void TrueLengthLM() {
     const Pt tick1 = {P[L].x, P[L].z - 55};
-    const Pt tick2 = {(P[L].x + P[LMLegEnd].x) / 2, (P[L].y + P[LMLegEnd].y) / 2};
+    const Pt tick2 = Midpoint(plan.Stored(L), plan.Stored(LMLegEnd));
     Select(SignPen);
     Select(ColorBrush(Black));
     front.Tick(tick1, -5, -2, 5, 2);
@@ -398,28 +414,27 @@ void TrueLengthLM() {
     plan.Tick(tick2, -7, 2, 3, 6);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(L), -1 / PlanSlopeA(), PlanSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    plan.Line(ThickPen(Purple), L, LMLegEnd);
-    plan.Line(ThickPen(Teal), LMLegEnd, M);
+    plan.Line(TrianglePen, L, LMLegEnd);
+    plan.Line(TrueSizeAPen, LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(White), {M, L});
 }
 
 // |OM| turned onto the true size of a.
 void LengthOMOnA() {
-    plan.Line(ThickPen(White), M, LMLegEnd);
-    plan.Line(ThickPen(Teal), LMLegEnd, OMOnA);
-    plan.Line(ThickPen(Red), M, OMOnA);
-    Select(ThinPen(Red));
-    plan.Arc(plan.Stored(M), TrueOM(), TrueOM(), plan.Stored(OMLegEnd), plan.Stored(OMOnA));
-    plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA, OMLegEnd}, 2);
+    plan.Line(ErasePen, M, LMLegEnd);
+    plan.Line(TrueSizeAPen, LMLegEnd, OMOnA);
+    plan.Line(LengthPen, M, OMOnA);
+    plan.Arc(CompassPen, plan.Stored(M), TrueOM(), TrueOM(), plan.Stored(OMLegEnd), plan.Stored(OMOnA));
+    plan.Dots(CompassPen, ColorBrush(White), {OMOnA, OMLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {M});
 }
 
 void VertexAPlan() {
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(A), -1 / PlanSlopeA(), PlanSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    plan.Line(ThickPen(Purple), OMOnA, A);
+    plan.Line(TrianglePen, OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
-    plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
+    plan.Dots(CompassPen, ColorBrush(White), {OMOnA}, 2);
     plan.Labels(20, Times, Italic, VertexAPlanNames);
 }
 
@@ -438,10 +453,10 @@ void VerticesABFront() {
 
 // AD and BC parallel to MO and twice as long.
 void SidesADBC() {
-    plan.Line(ThickPen(DarkBlue), A, D);
-    plan.Line(ThickPen(DarkBlue), B, C);
-    front.Line(ThickPen(DarkBlue), A, D);
-    front.Line(ThickPen(DarkBlue), B, C);
+    plan.Line(EdgePen, A, D);
+    plan.Line(EdgePen, B, C);
+    front.Line(EdgePen, A, D);
+    front.Line(EdgePen, B, C);
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Dots(MarkPen, ColorBrush(White), {B, A});
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
@@ -451,8 +466,8 @@ void SidesADBC() {
 }
 
 void SideDC() {
-    plan.Line(ThickPen(DarkBlue), D, C);
-    front.Line(ThickPen(DarkBlue), D, C);
+    plan.Line(EdgePen, D, C);
+    front.Line(EdgePen, D, C);
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
     front.Dots(MarkPen, ColorBrush(White), {C, D});
 }
@@ -472,7 +487,7 @@ void ThirdStage() {
 
 // The frontal f1 of the base plane through O, in the plan.
 void FrontalF1Plan() {
-    plan.Line(ThickPen(Teal), Pt{P[F1One].x - 45, P[O].y}, Pt{P[F1Two].x + 20, P[O].y});
+    plan.Line(F1Pen, Pt{P[F1One].x - 45, P[O].y}, Pt{P[F1Two].x + 20, P[O].y});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, Times, Italic, FrontalF1PlanNames);
     plan.Labels(15, Times, Regular, FrontalF1PlanIndices);
@@ -482,7 +497,7 @@ void FrontalF1Plan() {
 void FrontalF1Front() {
     TwoViewLink(LinkPen, plan, front, F1Two);
     TwoViewLink(LinkPen, plan, front, F1One);
-    front.Line(ThickPen(Teal), F1Two, F1End);
+    front.Line(F1Pen, F1Two, F1End);
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     front.Labels(20, Times, Italic, FrontalF1FrontNames);
@@ -492,7 +507,7 @@ void FrontalF1Front() {
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void HorizontalH1Front() {
-    front.Line(ThickPen(Purple), Pt{P[H1Three].x - 60, P[O].z}, Pt{P[H1Four].x + 25, P[O].z});
+    front.Line(H1Pen, Pt{P[H1Three].x - 60, P[O].z}, Pt{P[H1Four].x + 25, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
     front.Labels(16, Times, Regular, HorizontalH1FrontNumbers);
     front.Labels(20, Times, Italic, HorizontalH1FrontNames);
@@ -502,7 +517,7 @@ void HorizontalH1Front() {
 void HorizontalH1Plan() {
     TwoViewLink(LinkPen, plan, front, H1Four);
     TwoViewLink(LinkPen, plan, front, H1Three);
-    plan.Line(ThickPen(Purple), H1Three, H1End);
+    plan.Line(H1Pen, H1Three, H1End);
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three});
     plan.Dots(MarkPen, ColorBrush(White), {O, H1Four, H1Three});
     plan.Labels(16, Times, Regular, HorizontalH1PlanNumbers);
@@ -517,8 +532,8 @@ void NormalN() {
     front.RightAngleSign(
         SignOnRoots{front.Stored(O), -1 / FrontSlopeN(), FrontSlopeN(), 11, {LargerX, SmallerX, SmallerX}}, 2);
     TwoViewLink(LinkPen, plan, front, N);
-    front.Line(ThickPen(DarkBlue), O, N);
-    plan.Line(ThickPen(DarkBlue), O, N);
+    front.Line(NormalPen, O, N);
+    plan.Line(NormalPen, O, N);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -531,9 +546,9 @@ void NormalN() {
 void TrueLengthON() {
     plan.RightAngleSign(SignOnRoots{plan.Stored(N), -1 / PlanSlopeN(), PlanSlopeN(), 11, {SmallerX, LargerX, LargerX}},
                         2);
-    plan.Line(ThickPen(Olive), O, ONLegEnd);
-    plan.Line(ThickPen(Purple), ONLegEnd, N);
-    front.Line(ThickPen(Purple), front.Stored(N), Pt{P[N].x, P[O].z});
+    plan.Line(TrueSizeONPen, O, ONLegEnd);
+    plan.Line(TrianglePen, ONLegEnd, N);
+    front.Line(TrianglePen, front.Stored(N), Pt{P[N].x, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N, O});
 }
@@ -542,8 +557,8 @@ void TrueLengthON() {
 void HeightOnHypotenuse() {
     const Pt leaderFoot = {0.4 * P[O].x + 0.6 * P[HeightEnd].x, 0.4 * P[O].y + 0.6 * P[HeightEnd].y};
     plan.Path(SignPen, leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
-    plan.Line(ThickPen(Red), O, HeightEnd);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
+    plan.Line(LengthPen, O, HeightEnd);
+    plan.Dots(CompassPen, ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
     plan.Labels(20, Times, Italic, {{leaderFoot, 65, -52, "|OS|"}});
 }
@@ -552,16 +567,16 @@ void HeightOnHypotenuse() {
 void ApexPlan() {
     plan.RightAngleSign(SignOnRoots{plan.Stored(S), -1 / PlanSlopeN(), PlanSlopeN(), 11, {SmallerX, LargerX, LargerX}},
                         2);
-    plan.Line(ThickPen(Purple), HeightEnd, S);
-    plan.Line(ThickPen(DarkBlue), N, S);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
+    plan.Line(TrianglePen, HeightEnd, S);
+    plan.Line(NormalPen, N, S);
+    plan.Dots(CompassPen, ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {S, N});
     plan.Labels(20, Times, Italic, ApexPlanNames);
 }
 
 void ApexFront() {
     TwoViewLink(LinkPen, plan, front, S);
-    front.Line(ThickPen(DarkBlue), N, S);
+    front.Line(NormalPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S, N});
     front.Labels(20, Times, Italic, ApexFrontNames);
@@ -572,8 +587,8 @@ void FourthStage() {
     ClearScreen();
     BaseABCD();
     HeightBarLine();
-    front.Line(ThinPen(Red), O, S);
-    plan.Line(ThinPen(Red), O, S);
+    front.Line(HeightLinePen, O, S);
+    plan.Line(HeightLinePen, O, S);
     HeightBarEnds();
     BaseMarks();
     plan.Dots(MarkPen, ColorBrush(White), {S});
@@ -587,8 +602,8 @@ void FourthStage() {
 
 // The lateral edges.
 void LateralEdges() {
-    for (int i : {A, B, D, C}) front.Line(ThickPen(DarkBlue), S, i);
-    for (int i : {A, B, D, C}) plan.Line(ThickPen(DarkBlue), S, i);
+    for (int i : {A, B, D, C}) front.Line(EdgePen, S, i);
+    for (int i : {A, B, D, C}) plan.Line(EdgePen, S, i);
     BaseMarks();
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
@@ -596,7 +611,7 @@ void LateralEdges() {
 
 // The three edges at B'' are hidden in the frontal view: wiped, then dashed.
 void HiddenEdgesFront() {
-    for (Pen pen : {ThickPen(White), DashedPen(Blue)}) {
+    for (Pen pen : {ErasePen, HiddenPen}) {
         front.Path(pen, {S, B, C});
         front.Line(pen, A, B);
     }
@@ -605,8 +620,8 @@ void HiddenEdgesFront() {
 
 // A'D' is hidden in the plan.
 void HiddenEdgePlan() {
-    plan.Line(ThickPen(White), A, D);
-    plan.Line(DashedPen(Blue), A, D);
+    plan.Line(ErasePen, A, D);
+    plan.Line(HiddenPen, A, D);
     plan.Dots(MarkPen, ColorBrush(White), {A, D});
 }
 

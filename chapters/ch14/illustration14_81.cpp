@@ -45,6 +45,7 @@ double SectionRadius() {
 
 constexpr Pen TealSectionPen = ThickPen(Teal);
 constexpr Pen CentrePen = DashDotPen(Black);
+constexpr Pen FoundDotPen = ThinPen(Red);  // the points the construction finds
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -264,7 +265,7 @@ void FeetOnX1() {
     plan.Line(LinkPen, BaseRight, Four);
     plan.Line(LinkPen, S, Two);
     plan.Line(LinkPen, SphereOnEdge, Three);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Four, Two, Three}, 2);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {One, Four, Two, Three}, 2);
     plan.Labels(16, Times, Regular, FeetNumbers);
 }
 
@@ -272,7 +273,7 @@ void FeetOnX1() {
 void FeetOnCopy() {
     const Pt copyStart = {CopyAxisStartX, CopyY};
     plan.Line(SignPen, copyStart, WindowEdge::Right);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     NameOnCopy(BNew, "1");
     NameOnCopy(SNew, "2");
     NameOnCopy(ThreeNew, "3");
@@ -287,7 +288,7 @@ void SphereOnNewView() {
     front.Line(HeightPen, Pt{P[B].x, P[BaseRight].z}, front.Stored(B));
     Select(ThickPen(Red));
     plan.Circle(BNew, TrueAB());
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {OnCopy(BNew)}, 2);
     front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, NoBrush, {BNew});
     plan.Labels(20, Times, Italic, {BNewName});
@@ -304,7 +305,7 @@ void SectionCircle() {
     plan.Line(CentrePen, Pt{P[BNew].x - TrueAB() - CentreOverhang, P[BNew].y},
               Pt{P[BNew].x + TrueAB() + CentreOverhang, P[BNew].y});
     plan.Line(LinkPen, OnCopy(ThreeNew), plan.Stored(ThreeNew));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
 
 // S̄ and the edge's new view.
@@ -312,7 +313,7 @@ void EdgeOnNewView() {
     plan.Line(HeightPen, OnCopy(SNew), plan.Stored(SNew));
     front.Line(HeightPen, front.Stored(S), Pt{P[S].x, P[BaseRight].z});
     plan.Line(EdgePen, OnCopy(FourCopy), plan.Stored(SNew));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
     front.Dots(MarkPen, NoBrush, {S});
     plan.Labels(20, Times, Italic, {SNewName});
@@ -323,27 +324,27 @@ void EdgeOnNewView() {
 void VertexOnNewView() {
     plan.Path(SignPen, plan.Stored(CNew), {{0, 0}, CCalloutBend, CCalloutFoot});
     plan.LabelBar(CNew, CNewName.dx, CNewName.dx + NameBarLength, CNewName.dy);
-    plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
+    plan.Dots(FoundDotPen, ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, Times, Italic, {CNewName});
 }
 
 // The first solution carried back to X1 (point 5) ...
 void PointFiveOnCopy() {
     plan.Line(LinkPen, plan.Stored(CNew), OnCopy(CNew));
-    plan.Dots(ThinPen(Red), NoBrush, {CNew});
-    plan.Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
+    plan.Dots(FoundDotPen, NoBrush, {CNew});
+    plan.Dots(FoundDotPen, NoBrush, {OnCopy(CNew)});
     NameOnCopy(CNew, "5");
 }
 
 void PointFiveOnX1() {
-    plan.Dots(ThinPen(Red), NoBrush, {Five});
+    plan.Dots(FoundDotPen, NoBrush, {Five});
     plan.Labels(16, Times, Regular, FiveName);
 }
 
 // ... to the plan and to the frontal view of the edge.
 void PlanOfC() {
     plan.Line(LinkPen, Five, C);
-    plan.Dots(ThinPen(Red), NoBrush, {Five});
+    plan.Dots(FoundDotPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {C});
     plan.Labels(20, Times, Italic, CPlanName);
 }

@@ -45,6 +45,11 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// The pens of the figure's roles.
+constexpr Pen CircumcirclePen = ThickPen(Red);  // the circle about A2B2C2
+constexpr Pen HeightLinePen = ThickPen(Red);    // the height OS, laid off in V1 and carried back
+constexpr Pen FoundDotPen = ThinPen(Red);       // O, the centre found
+
 // Measures the steps read off the table.
 double PlanSlopeH() { return plan.Slope(HFMeet, FEnd); }    // h'
 double FrontSlopeF() { return front.Slope(HFMeet, FEnd); }  // f''
@@ -275,24 +280,24 @@ void Circumcentre() {
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Circumcircle() {
-    Select(ThickPen(Red));
-    plan.Arc(plan.Stored(ONew2), Circumradius(), Circumradius(), plan.Stored(ArcStart), plan.Stored(ArcEnd));
+    plan.Arc(CircumcirclePen, plan.Stored(ONew2), Circumradius(), Circumradius(), plan.Stored(ArcStart),
+             plan.Stored(ArcEnd));
     plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2});
 }
 
 // O1 on Σ1.
 void CentreOnFirstView() {
     plan.Line(LinkPen, ONew2, ONew1);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1});
+    plan.Dots(FoundDotPen, ColorBrush(Red), {ONew2, ONew1});
     BarredLabelOf(plan, {ONew1, 3, -23, "O''"}, 4, 24, -22);
 }
 
 // O' as far from x1 as O2 lies from x2.
 void CentrePlan() {
     plan.Line(LinkPen, ONew1, OFoot);
-    plan.Line(ThickPen(Green), ONew2, ONew1);
-    plan.Line(ThickPen(Green), OFoot, O);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1, O});
+    plan.Line(ThickLinkPen, ONew2, ONew1);
+    plan.Line(ThickLinkPen, OFoot, O);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {ONew2, ONew1, O});
     plan.Labels(20, Times, Italic, CentrePlanNames);
 }
 
@@ -330,7 +335,7 @@ void NormalN() {
 
 // The height laid off in V1, where n shows in true length.
 void HeightOnFirstView() {
-    plan.Line(ThickPen(Red), ONew1, SNew1);
+    plan.Line(HeightLinePen, ONew1, SNew1);
     plan.Dot(ONew1, Red);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(ONew1), -1 / TrueBase(), TrueBase(), NormalSignSide, {LargerX, LargerX, LargerX}}, 2);
@@ -344,8 +349,8 @@ void HeightOnFirstView() {
 void ApexS() {
     plan.Line(LinkPen, SNew1, S);
     front.PathTo(S);
-    plan.Line(ThickPen(Red), O, S);
-    front.Line(ThickPen(Red), O, S);
+    plan.Line(HeightLinePen, O, S);
+    front.Line(HeightLinePen, O, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S});
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
@@ -364,7 +369,7 @@ void LateralEdges() {
 // A hidden edge of a view taken out and drawn again dashed.
 void HiddenEdge(const View& v, int from, int to) {
     v.Line(ErasePen, from, to);
-    v.Line(DashedPen(Blue), from, to);
+    v.Line(HiddenPen, from, to);
     v.Dots(MarkPen, ColorBrush(White), {from, to});
 }
 void HiddenBasePlan() { HiddenEdge(plan, A, C); }

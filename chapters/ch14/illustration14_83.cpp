@@ -36,6 +36,12 @@ constexpr double AxisXStartX = 10;
 constexpr Pt XName = {15, 223};
 constexpr double SignSide = 11, FootTickAlong = 0.6;
 
+// The pens of the figure's roles.
+constexpr Pen CarryPen = ThickPen(Olive);  // distances carried between the new views
+constexpr Pen NotchPen = ThickPen(Red);    // the notches of |SB| and |SC| about B2 and C2
+constexpr Pen ApexPathPen = ThinPen(Red);  // the turned apexes' paths to S2
+constexpr Pen FoundDotPen = ThinPen(Red);  // the points found: S2, the foot 1, S
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -168,8 +174,8 @@ void FirstNewView() {
     plan.Line(SignPen, X1Start, X1End);
     plan.Line(LinkPen, B, ABNew1);
     plan.Line(LinkPen, CFoot, C);
-    LineBetweenViews(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
-    plan.Line(ThickPen(Green), CFoot, CNew1);
+    LineBetweenViews(ThickLinkPen, plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
+    plan.Line(ThickLinkPen, CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(MarkPen, ColorBrush(White), {B, ABNew1, C});
@@ -190,10 +196,10 @@ void FirstNewView() {
 void SecondNewView() {
     plan.Line(SignPen, plan.Stored(X2Start), WindowEdge::Right);
     const Pt b1 = Pt{A2X, X2Y}, c1 = Pt{A2X + CFromAB(), X2Y};
-    plan.Line(ThickPen(Olive), b1, plan.Stored(BNew2));
-    plan.Line(ThickPen(Olive), c1, plan.Stored(CNew2));
-    plan.Line(ThickPen(Olive), B, ABNew1);
-    plan.Line(ThickPen(Olive), C, CFoot);
+    plan.Line(CarryPen, b1, plan.Stored(BNew2));
+    plan.Line(CarryPen, c1, plan.Stored(CNew2));
+    plan.Line(CarryPen, B, ABNew1);
+    plan.Line(CarryPen, C, CFoot);
     plan.Path(EdgePen, {BNew2, ANew2, CNew2, BNew2});
     plan.Dots(MarkPen, ColorBrush(White), {B, C, ABNew1});
     plan.Dots(MarkPen, ColorBrush(White), {b1, c1});
@@ -216,13 +222,11 @@ void Development() {
     plan.Path(FacePen, {ANew2, TurnedSAC, CNew2});
     // The arc over A2 rises to the second page's last lines: it passes
     // behind the page.
-    Select(ThinPen(Red));
     ClipBesidePage(455, 175);
-    plan.Arc(plan.Stored(ANew2), EdgeSA, EdgeSA, plan.Stored(TurnedSAC), plan.Stored(TurnedSAB));
+    plan.Arc(ArcPen, plan.Stored(ANew2), EdgeSA, EdgeSA, plan.Stored(TurnedSAC), plan.Stored(TurnedSAB));
     RemoveClip();
-    Select(ThickPen(Red));
-    plan.Arc(plan.Stored(BNew2), EdgeSB, EdgeSB, plan.Stored(NotchBEnd), plan.Stored(NotchBStart));
-    plan.Arc(plan.Stored(CNew2), EdgeSC, EdgeSC, plan.Stored(NotchCEnd), plan.Stored(NotchCStart));
+    plan.Arc(NotchPen, plan.Stored(BNew2), EdgeSB, EdgeSB, plan.Stored(NotchBEnd), plan.Stored(NotchBStart));
+    plan.Arc(NotchPen, plan.Stored(CNew2), EdgeSC, EdgeSC, plan.Stored(NotchCEnd), plan.Stored(NotchCStart));
     plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
     plan.Labels(20, Times, Italic, DevelopmentNames);
     plan.Labels(15, Times, Regular, DevelopmentIndices);
@@ -231,10 +235,10 @@ void Development() {
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
 void ApexOnSecondView() {
-    Select(ThinPen(Red));
+    Select(FoundDotPen);
     Select(ColorBrush(Red));
-    plan.Line(ThinPen(Red), TurnedSAB, SNew2);
-    plan.Line(ThinPen(Red), TurnedSAC, SNew2);
+    plan.Line(ApexPathPen, TurnedSAB, SNew2);
+    plan.Line(ApexPathPen, TurnedSAC, SNew2);
     plan.Dot(SNew2);
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2(), SideA2C2(), SignSide, {LargerX, LargerX, LargerX}}, 2);
@@ -251,8 +255,8 @@ void ApexOnSecondView() {
 void FootOfHeight() {
     const Pt foot = Pt{P[SNew2].x, X2Y};
     const Pt tick = Midpoint(plan.Stored(ABNew1), plan.Stored(FootOne));
-    plan.Line(ThickPen(Olive), plan.Stored(SNew2), foot);
-    Select(ThinPen(Red));
+    plan.Line(CarryPen, plan.Stored(SNew2), foot);
+    Select(FoundDotPen);
     plan.Dot(foot);
     plan.Dot(FootOne);
     Select(ColorBrush(Red));
@@ -291,17 +295,17 @@ void ApexOnFirstView() {
 // S' as far from x1 as S2 lies from x2.
 void PlanOfApex() {
     plan.Line(LinkPen, SNew1, SFoot);
-    plan.Line(ThickPen(Olive), SFoot, S);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
+    plan.Line(CarryPen, SFoot, S);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {SNew1, S});
     plan.Labels(20, Times, Italic, PlanOfApexNames);
 }
 
 // S'' at the height of S1 above x1.
 void FrontOfApex() {
     plan.Line(LinkPen, plan.Stored(S), Pt{P[S].x, AxisY});
-    LineBetweenViews(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
-    plan.Line(ThickPen(Green), SNew1, SFoot);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
+    LineBetweenViews(ThickLinkPen, plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
+    plan.Line(ThickLinkPen, SNew1, SFoot);
+    plan.Dots(FoundDotPen, ColorBrush(Red), {SNew1, S});
     front.Dot(S, Red);
     front.Labels(20, Times, Italic, FrontOfApexNames);
 }
@@ -319,7 +323,7 @@ void LateralEdges() {
 // A hidden edge of a view taken out and drawn again dashed.
 void HiddenEdge(const View& v, int from, int to) {
     v.Line(ErasePen, from, to);
-    v.Line(DashedPen(Blue), from, to);
+    v.Line(HiddenPen, from, to);
 }
 
 void HiddenBasePlan() {

@@ -42,6 +42,10 @@ const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen DarkGreenHeightPen = ThickPen(DarkGreen);  // radii and heights carried between views
+constexpr Pen RadiusRPen = ThickPen(Red);                // R added below Σ''
+constexpr Pen GrownSpherePen = ThickPen(Red);            // the spheres of radii R_A + R and R_B + R
+constexpr Pen CommonCirclePen = ThickPen(Purple);        // their common circle, edge-on and in true size
+constexpr Pen ParallelPlanePen = ThickPen(Purple);       // Γ1 and Γ2, at R from Γ
 
 // Measures the steps read off the table.
 double PlanSlopeAB() { return plan.Slope(A, B); }                          // A'B', h' across it
@@ -248,7 +252,7 @@ void RadiiOfGivenSpheres() {
 
 // The radius R added below Σ''.
 void RadiusBelowSigma() {
-    for (int i : {A, B}) plan.Line(ThickPen(Red), Pt{P[i].x, SigmaY + DrawnR}, OnSigma(P[i].x));
+    for (int i : {A, B}) plan.Line(RadiusRPen, Pt{P[i].x, SigmaY + DrawnR}, OnSigma(P[i].x));
     plan.Labels(19, Times, Italic, {{OnSigma(P[A].x), -19, 10, "R"}});
 }
 
@@ -286,10 +290,9 @@ void ImagesOfAB() {
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void CommonCircleEdgeOn() {
-    Select(ThickPen(Red));
-    plan.Circle(ANew, RadiusA());
-    plan.Circle(BNew, RadiusB());
-    plan.Line(ThickPen(Purple), CircleStart, CircleEnd);
+    plan.Circle(GrownSpherePen, plan.Stored(ANew), RadiusA());
+    plan.Circle(GrownSpherePen, plan.Stored(BNew), RadiusB());
+    plan.Line(CommonCirclePen, CircleStart, CircleEnd);
     plan.Dots(MarkPen, ColorBrush(White), {CircleStart, CircleEnd});
 }
 
@@ -321,8 +324,8 @@ void PlaneGammaEdgeOn() {
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
 void ParallelPlanes() {
-    plan.Line(ThickPen(Purple), Gamma1Start, Gamma1End);
-    plan.Line(ThickPen(Purple), Gamma2Start, Gamma2End);
+    plan.Line(ParallelPlanePen, Gamma1Start, Gamma1End);
+    plan.Line(ParallelPlanePen, Gamma2Start, Gamma2End);
     Select(ColorBrush(Black));
     plan.LabelBar(Gamma1End, -51, -32, -15);
     plan.LabelBar(Gamma2End, -51, -32, 18);
@@ -337,8 +340,8 @@ void ParallelPlanes() {
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
 void PointsThreeFour() {
-    plan.Line(ThickPen(Purple), Gamma1Start, ThreeNew);
-    plan.Line(ThickPen(Purple), Gamma2Start, FourNew);
+    plan.Line(ParallelPlanePen, Gamma1Start, ThreeNew);
+    plan.Line(ParallelPlanePen, Gamma2Start, FourNew);
     Select(MarkPen);
     Select(ColorBrush(White));
     plan.Line(MarkPen, BNew, CircleCentre);
@@ -352,7 +355,7 @@ void PointsThreeFour() {
 // The common circle in true size on X2.
 void CommonCircleInTrueSize() {
     plan.Line(SignPen, plan.Stored(X2Start), WindowEdge::Right);
-    plan.Line(ThickPen(Purple), OnX2(OX - HalfChord()), OnX2(OX + HalfChord()));
+    plan.Line(CommonCirclePen, OnX2(OX - HalfChord()), OnX2(OX + HalfChord()));
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(P[C1True].x), OnX2(P[C3True].x)});
     const Pt threeName = OnX2(P[C1True].x) + ThreeNameOnX2, fourName = OnX2(P[C3True].x) + FourNameOnX2;
@@ -364,17 +367,16 @@ void CommonCircleInTrueSize() {
 }
 
 void CircleOnX2() {
-    plan.Line(ThickPen(Green), OnX2(OX), plan.Stored(O));
-    Select(ThickPen(Purple));
-    plan.Circle(O, HalfChord());
+    plan.Line(ThickLinkPen, OnX2(OX), plan.Stored(O));
+    plan.Circle(CommonCirclePen, plan.Stored(O), HalfChord());
     plan.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
 }
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void CentresOnX2() {
-    plan.Line(ThickPen(Purple), OnX2(P[C1True].x), plan.Stored(C1True));
-    plan.Line(ThickPen(Purple), OnX2(P[C3True].x), plan.Stored(C3True));
+    plan.Line(ParallelPlanePen, OnX2(P[C1True].x), plan.Stored(C1True));
+    plan.Line(ParallelPlanePen, OnX2(P[C3True].x), plan.Stored(C3True));
     plan.Dots(MarkPen, ColorBrush(White),
               {plan.Stored(C1True), plan.Stored(C2True), plan.Stored(C3True), plan.Stored(C4True), OnX2(P[C1True].x),
                OnX2(P[C3True].x)});
@@ -398,8 +400,8 @@ void CentresOnX2() {
 // The centres in the plan: as far from X1 as they lie from X2.
 void CentresPlan() {
     plan.Line(LinkPen, FourNew, FourFoot);
-    plan.Line(ThickPen(Green), ThreeFoot, C1);
-    plan.Line(ThickPen(Green), FourFoot, C3);
+    plan.Line(ThickLinkPen, ThreeFoot, C1);
+    plan.Line(ThickLinkPen, FourFoot, C3);
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1, FourNew, C3, C4});
     plan.Labels(20, Times, Italic, CentresPlanNames);
     plan.Labels(14, Times, Regular, CentresPlanIndices);

@@ -46,8 +46,11 @@ const View front(DesignUnits, P, Projection::Front);
 double FrontSlopeN() { return front.Slope(NStart, NEnd); }
 double PlanSlopeN() { return plan.Slope(NStart, NEnd); }
 
-constexpr Pen SpherePen = ThickPen(Teal);     // Φ, m
-constexpr Pen RedFrontalPen = ThickPen(Red);  // f
+constexpr Pen SpherePen = ThickPen(Teal);            // Φ, m
+constexpr Pen RedFrontalPen = ThickPen(Red);         // f
+constexpr Pen FoundDotPen = ThinPen(Red);            // A and A1, the points found
+constexpr Pen NewViewLinkPen = ThickPen(DarkGreen);  // the height carried to the new view
+constexpr Pen ThinErasePen = ThinPen(White);         // wipes the centre line across O''
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -287,7 +290,7 @@ void LineM() {
 
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
 void NewAxisX1() {
-    front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
+    front.Line(ThinErasePen, Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     plan.Line(LinkPen, O, ONew);
     plan.Line(AxisPen, X1Start, X1End);
     front.Line(AxisPen, Pt{P[NEnd].x, P[O].z}, Pt{P[O].x + DistantR + 15, P[O].z});
@@ -307,8 +310,8 @@ void NewAxisX1() {
 void LineMOnNewView() {
     LineBetweenViews(LinkPen, front, Pt{P[One].x, P[O].z}, plan, plan.Stored(One));
     plan.PathTo(OneOnX1);
-    plan.Line(ThickPen(DarkGreen), OneOnX1, OneNew);
-    front.Line(ThickPen(DarkGreen), front.Stored(One), Pt{P[One].x, P[O].z});
+    plan.Line(NewViewLinkPen, OneOnX1, OneNew);
+    front.Line(NewViewLinkPen, front.Stored(One), Pt{P[One].x, P[O].z});
     plan.Line(SpherePen, ONew, MNewEnd);
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {One, OneNew});
@@ -321,7 +324,7 @@ void LineMOnNewView() {
 
 // Ā where m̄ meets the outline of Φ̄.
 void PointAOnNewView() {
-    plan.Dots(ThinPen(Red), NoBrush, {ANew});
+    plan.Dots(FoundDotPen, NoBrush, {ANew});
     plan.LabelBar(ANew, 15, 33, -6);
     plan.Labels(19, Times, Italic, PointAOnNewViewNames);
 }
@@ -330,13 +333,13 @@ void PointAOnNewView() {
 void PlanOfA() {
     plan.Line(LinkPen, ANew, A);
     plan.Path(SignPen, plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
-    plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
+    plan.Dots(FoundDotPen, NoBrush, {ANew, A});
     plan.Labels(19, Times, Italic, PlanOfANames);
 }
 
 void PlanOfA1() {
     plan.Path(SignPen, plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
-    plan.Dots(ThinPen(Red), NoBrush, {A1});
+    plan.Dots(FoundDotPen, NoBrush, {A1});
     plan.Labels(19, Times, Italic, PlanOfA1Names);
     plan.Labels(14, Times, Regular, PlanOfA1Indices);
 }
@@ -346,8 +349,8 @@ void FrontsOfAA1() {
     TwoViewLink(LinkPen, plan, front, A1);
     front.Path(SignPen, front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     front.Path(SignPen, front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
-    plan.Dots(ThinPen(Red), NoBrush, {A1, A});
-    front.Dots(ThinPen(Red), NoBrush, {A1, A});
+    plan.Dots(FoundDotPen, NoBrush, {A1, A});
+    front.Dots(FoundDotPen, NoBrush, {A1, A});
     front.Labels(19, Times, Italic, FrontsOfAA1Names);
     front.Labels(14, Times, Regular, FrontsOfAA1Indices);
 }
@@ -358,8 +361,8 @@ void PlaneSigma() {
     SquareCorner(front.Stored(A), FrontSlopeN(), FrontCorner);
     SquareCorner(plan.Stored(A), PlanSlopeN(), PlanCorner);
     PlaneLines(Sigma, RedFrontalPen, HorizontalPen, 0);
-    front.Dots(ThinPen(Red), NoBrush, {A});
-    plan.Dots(ThinPen(Red), NoBrush, {A});
+    front.Dots(FoundDotPen, NoBrush, {A});
+    plan.Dots(FoundDotPen, NoBrush, {A});
     FirstPlaneLabels();
 }
 
@@ -369,8 +372,8 @@ void PlaneSigma1() {
     SquareCorner(front.Stored(A1), FrontSlopeN(), FrontCorner);
     SquareCorner(plan.Stored(A1), PlanSlopeN(), PlanCorner);
     PlaneLines(Sigma1, RedFrontalPen, HorizontalPen, F1PlanShort);
-    front.Dots(ThinPen(Red), NoBrush, {A1});
-    plan.Dots(ThinPen(Red), NoBrush, {A1});
+    front.Dots(FoundDotPen, NoBrush, {A1});
+    plan.Dots(FoundDotPen, NoBrush, {A1});
     SecondPlaneLabels();
 }
 
@@ -383,8 +386,8 @@ void Result() {
     PlaneLines(Sigma1, EdgePen, EdgePen, 0);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
-    front.Dots(ThinPen(Red), NoBrush, {A, A1});
-    plan.Dots(ThinPen(Red), NoBrush, {A, A1});
+    front.Dots(FoundDotPen, NoBrush, {A, A1});
+    plan.Dots(FoundDotPen, NoBrush, {A, A1});
     front.Labels(19, Times, Italic, ResultFrontNames);
     plan.Labels(19, Times, Italic, ResultPlanNames);
     front.Labels(20, Times, Italic, ResultFrontNames2);

@@ -31,6 +31,17 @@ constexpr double OFromB = -5 * Unit;  // O' left of B', at the depth of A'
 constexpr double NPlanReach = 55, NFrontReach = 70, HBeyond = 0.5, HBack = 0.2, DrawnOver = 1;
 // The tick on the difference of depths, that share of it from A'.
 constexpr double DepthTickAlong = 0.6;
+// Where the sphere's names stand off its outlines' centres: Ф'' left and
+// above, Ф' right and below.
+constexpr Pt SphereFrontNameFrom = {5, -70}, SpherePlanNameFrom = {-5, 30};
+
+// The pens of the figure's roles.
+constexpr Pen AnglePen = ThickPen(DarkBlue);     // the given angle BAC, BD and h
+constexpr Pen DepthLegPen = ThickPen(Olive);     // the difference of depths of A and B, the leg
+constexpr Pen TrueLengthPen = ThickPen(Purple);  // |AB|, the hypotenuse
+constexpr Pen CentreLinePen = ThickPen(Red);     // b, n and m, the lines that carry the centre
+constexpr Pen FoundDotPen = ThinPen(Red);        // 1 and 3, the points on b
+constexpr Pen SpherePen = ThickPen(DarkBlue);    // the sphere's outlines
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view
@@ -58,10 +69,10 @@ void Construct() {
     P[D] = FromProjection(PointsAlong(v.Stored(A), frontSlopeAC, trueAB).b, Projection::Front, P[A].y);
 
     // 1 midway between B and D; the bisector b through A and 1.
+    v.Set(One, Midpoint(v.Stored(B), v.Stored(D)));
     h.Set(One, Midpoint(h.Stored(B), h.Stored(D)));
-    P[One].z = (P[B].z + P[D].z) / 2;
+    v.Set(BisectorEnd, MirrorInPoint(v.Stored(A), v.Stored(One)));
     h.Set(BisectorEnd, PointAt(h.Stored(A), h.Stored(One), 2));
-    P[BisectorEnd].z = 2 * P[One].z - P[A].z;
 
     // The horizontal h through A meets BD at 2.
     const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
@@ -122,8 +133,8 @@ constexpr TableLabel SphereFrontNumbers[] = {{Four, -18, 0, "4''"}};
 void Given() {
     Construct();
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
-    v.Path(ThickPen(DarkBlue), {B, A, C});
-    h.Path(ThickPen(DarkBlue), {B, A, C});
+    v.Path(AnglePen, {B, A, C});
+    h.Path(AnglePen, {B, A, C});
     for (int i : {B, C, A}) TwoViewLink(LinkPen, v, h, i);
     h.Dots(DotPen, NoBrush, {A, B, C, O}, 3);
     v.Dots(DotPen, NoBrush, {A, B, C}, 3);
@@ -135,7 +146,7 @@ void Given() {
 
 void DepthDifference() {
     h.Line(LinkPen, h.Stored(B), Pt{P[A].x, P[B].y});
-    h.Line(ThickPen(Olive), Pt{P[A].x, P[B].y}, h.Stored(A));
+    h.Line(DepthLegPen, Pt{P[A].x, P[B].y}, h.Stored(A));
     h.Dots(DotPen, NoBrush, {A, B}, 3);
     h.Labels(19, Times, Italic, DepthDifferenceNames);
     h.Labels(19, Symbol, Regular, DepthDifferenceSigns);
@@ -144,18 +155,18 @@ void DepthDifference() {
 
 void RightTriangleOnAB() {
     const double frontSlopeAB = v.Slope(A, B);
-    Select(ThinPen(Black));
+    Select(SignPen);
     const Pt mid = Midpoint(v.Stored(B), v.Stored(ABLegEnd));
     v.Tick(mid, -6, 2, 6, -2);
     const Pt depth = Pt{P[A].x, (1 - DepthTickAlong) * P[A].y + DepthTickAlong * P[B].y};
     h.Tick(depth, -6, 2, 6, -2);
     v.RightAngleSign(SignOnRoots{v.Stored(B), frontSlopeAB, -1 / frontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    v.Line(ThickPen(Olive), B, ABLegEnd);
+    v.Line(DepthLegPen, B, ABLegEnd);
     v.Dots(DotPen, ColorBrush(White), {B}, 3);
 }
 
 void TrueLengthAB() {
-    v.Line(ThickPen(Purple), A, ABLegEnd);
+    v.Line(TrueLengthPen, A, ABLegEnd);
     v.Dots(DotPen, ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, TrueLengthABNames);
 }
@@ -173,8 +184,8 @@ void PointDPlan() {
 }
 
 void SegmentBD() {
-    v.Line(ThickPen(DarkBlue), B, D);
-    h.Line(ThickPen(DarkBlue), B, D);
+    v.Line(AnglePen, B, D);
+    h.Line(AnglePen, B, D);
     v.Dots(DotPen, NoBrush, {D}, 3);
     h.Dots(DotPen, NoBrush, {D}, 3);
     v.Dots(DotPen, NoBrush, {B}, 3);
@@ -182,37 +193,36 @@ void SegmentBD() {
 }
 
 void PointOneFront() {
-    Select(ThinPen(Black));
+    Select(SignPen);
     for (int end : {B, D}) {
         const Pt t = Pt{0.3 * P[One].x + 0.7 * P[end].x, 0.3 * P[One].z + 0.7 * P[end].z};
         v.Tick(t, -6, 0, 6, 0);
         v.Tick(t, -3, 5, 9, 5);
     }
-    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    v.Dots(FoundDotPen, NoBrush, {One}, 3);
     v.Labels(16, Times, Regular, PointOneFrontNumbers);
 }
 
 void PointOnePlan() {
     TwoViewLink(LinkPen, v, h, One);
-    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    v.Dots(FoundDotPen, NoBrush, {One}, 3);
+    h.Dots(FoundDotPen, NoBrush, {One}, 3);
     h.Labels(16, Times, Regular, PointOnePlanNumbers);
 }
 
 void BisectorB() {
-    v.Line(ThickPen(Red), A, BisectorEnd);
-    h.Line(ThickPen(Red), A, BisectorEnd);
-    Select(ThinPen(DarkBlue));
+    v.Line(CentreLinePen, A, BisectorEnd);
+    h.Line(CentreLinePen, A, BisectorEnd);
     v.Dots(DotPen, NoBrush, {A}, 3);
     h.Dots(DotPen, NoBrush, {A}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    v.Dots(FoundDotPen, NoBrush, {One}, 3);
+    h.Dots(FoundDotPen, NoBrush, {One}, 3);
     v.Labels(19, Times, Italic, BisectorBVNames);
     h.Labels(19, Times, Italic, BisectorBHNames);
 }
 
 void HorizontalFront() {
-    v.Line(ThickPen(DarkBlue), A, HEnd);
+    v.Line(AnglePen, A, HEnd);
     v.Dots(DotPen, NoBrush, {Two, A}, 3);
     v.Labels(16, Times, Regular, HorizontalFrontNumbers);
     v.Labels(19, Times, Italic, HorizontalFrontNames);
@@ -220,7 +230,7 @@ void HorizontalFront() {
 
 void HorizontalPlan() {
     TwoViewLink(LinkPen, v, h, Two);
-    h.Line(ThickPen(DarkBlue), A, HEnd);
+    h.Line(AnglePen, A, HEnd);
     v.Dots(DotPen, NoBrush, {Two}, 3);
     h.Dots(DotPen, NoBrush, {Two, A}, 3);
     h.Labels(16, Times, Regular, HorizontalPlanNumbers);
@@ -230,25 +240,25 @@ void HorizontalPlan() {
 void NormalPlan() {
     const double planSlopeH = PlanSlopeH();
     h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeH, -1 / planSlopeH, 11, {SmallerX, LargerX, LargerX}}, 2);
-    h.Line(ThickPen(DarkBlue), A, HBackEnd);
-    h.Line(ThickPen(Red), NPlanLo, NPlanHi);
+    h.Line(AnglePen, A, HBackEnd);
+    h.Line(CentreLinePen, NPlanLo, NPlanHi);
     h.Dots(DotPen, ColorBrush(White), {A}, 3);
     h.Labels(19, Times, Italic, NormalPlanNames);
 }
 
 void NormalFront() {
     const double frontSlopeAC = FrontSlopeAC();
-    v.Line(ThickPen(White), v.Stored(A), Pt{P[A].x, P[A].z + 15});
+    v.Line(ErasePen, v.Stored(A), Pt{P[A].x, P[A].z + 15});
     v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeAC, -1 / frontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    v.Line(ThickPen(Red), NFrontLo, NFrontHi);
+    v.Line(CentreLinePen, NFrontLo, NFrontHi);
     v.Dots(DotPen, ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, NormalFrontNames);
 }
 
 void LineMPlan() {
-    h.Line(ThickPen(Red), MPlanLo, MPlanHi);
+    h.Line(CentreLinePen, MPlanLo, MPlanHi);
     h.Dots(DotPen, NoBrush, {O}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    h.Dots(FoundDotPen, NoBrush, {Three}, 3);
     h.Labels(19, Times, Italic, LineMPlanNames);
     h.Labels(16, Times, Regular, LineMPlanNumbers);
     Text14_98Page3();
@@ -256,14 +266,14 @@ void LineMPlan() {
 
 void PointThreeFront() {
     TwoViewLink(LinkPen, h, v, Three);
-    h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    h.Dots(FoundDotPen, NoBrush, {Three}, 3);
+    v.Dots(FoundDotPen, NoBrush, {Three}, 3);
     v.Labels(16, Times, Regular, PointThreeFrontNumbers);
 }
 
 void LineMFront() {
-    v.Line(ThickPen(Red), MFrontLo, MFrontHi);
-    v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    v.Line(CentreLinePen, MFrontLo, MFrontHi);
+    v.Dots(FoundDotPen, NoBrush, {Three}, 3);
     v.Labels(19, Times, Italic, LineMFrontNames);
 }
 
@@ -276,18 +286,16 @@ void CentreFront() {
 
 void SphereFront() {
     const double r = DrawnRadius();
-    Select(ThickPen(DarkBlue));
-    v.Circle(O, r);
+    v.Circle(SpherePen, v.Stored(O), r);
     v.Dots(DotPen, NoBrush, {Four}, 2);
     v.Labels(16, Times, Regular, SphereFrontNumbers);
-    v.Labels(20, Times, Regular, {{{P[O].x - r + 5, P[O].z - 70}, 0, 0, "Ф''"}});
+    v.Labels(20, Times, Regular, {{v.Stored(O) + Pt{-r, 0} + SphereFrontNameFrom, 0, 0, "Ф''"}});
 }
 
 void SpherePlan() {
     const double r = DrawnRadius();
-    Select(ThickPen(DarkBlue));
-    h.Circle(O, r);
-    h.Labels(20, Times, Regular, {{{P[O].x + r - 5, P[O].y + 30}, 0, 0, "Ф'"}});
+    h.Circle(SpherePen, h.Stored(O), r);
+    h.Labels(20, Times, Regular, {{h.Stored(O) + Pt{r, 0} + SpherePlanNameFrom, 0, 0, "Ф'"}});
 }
 
 // clang-format off

@@ -48,6 +48,20 @@ constexpr double CentreOverhang = 5, ArrowLength = 9, SignSide = 11;
 constexpr double FPlanOverhang = 10, OLinkStub = 30, AxisStart = 10, FromV = 10, ToV = 60;
 constexpr double H1FrontPast = 35, H1FrontPastK2 = 10;
 
+// The pens of the figure's roles.
+constexpr Pen AxesPen = ThinPen(Black);           // the axes x and x1
+constexpr Pen SigmaEdgePen = ThickPen(DarkBlue);  // Σ(a, f) on П4, an edge line
+constexpr Pen DepthOffX1Pen = ThickPen(Purple);   // O's depth carried off x1
+constexpr Pen ParallelAtRPen = ThickPen(Red);     // the parallel to Σ's edge at R
+constexpr Pen SpherePen = ThickPen(DarkBlue);     // the sphere's outlines
+constexpr Pen F1Pen = ThickPen(Teal);             // f1 of the plane through O square to a
+constexpr Pen H1Pen = ThickPen(Olive);            // h1 of that plane
+constexpr Pen MeetLinePen = ThickPen(DarkGreen);  // 1-2, where it meets the plane through a
+constexpr Pen NormalNPen = ThickPen(Red);         // n, the perpendicular from O to a
+constexpr Pen MPen = ThickPen(Red);               // m', the great circle through n
+constexpr Pen HiddenMPen = DottedPen(Red);        // its hidden half
+constexpr Pen FoundDotPen = ThinPen(Red);         // N and A, the points found
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of П4
 const View v(DesignUnits, P, Projection::Front);  // frontal view
@@ -139,10 +153,10 @@ constexpr TableLabel NearestPointFrontNames[] = {{Apt, -21, 9, "A''"}};
 void Given() {
     Construct();
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
-    h.Line(ThickPen(DarkBlue), h.Stored(U), Pt{P[V].x + FPlanOverhang, P[V].y});
-    v.Line(ThickPen(DarkBlue), U, V);
-    h.Line(ThickPen(DarkBlue), LineAStart, Q);
-    v.Line(ThickPen(DarkBlue), LineAStart, Q);
+    h.Line(GivenPen, h.Stored(U), Pt{P[V].x + FPlanOverhang, P[V].y});
+    v.Line(GivenPen, U, V);
+    h.Line(GivenPen, LineAStart, Q);
+    v.Line(GivenPen, LineAStart, Q);
     LineBetweenViews(LinkPen, v, C, h, C);
     h.Line(LinkPen, h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
     v.Dots(DotPen, NoBrush, {C}, 3);
@@ -155,9 +169,9 @@ void Given() {
 
 // The new axis x1 square to f''.
 void NewAxisX1() {
-    h.Line(ThinPen(Black), Pt{AxisStart, AxisY}, h.Stored(U));
-    h.Line(ThinPen(Black), Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
-    h.Line(ThinPen(Black), S1, S2);
+    h.Line(AxesPen, Pt{AxisStart, AxisY}, h.Stored(U));
+    h.Line(AxesPen, Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
+    h.Line(AxesPen, S1, S2);
     v.Dots(DotPen, NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, NewAxisX1Indices);
@@ -168,9 +182,9 @@ void NewAxisX1() {
 void PlaneEdgeOnPi4() {
     LineBetweenViews(LinkPen, h, Pt{P[Q].x, AxisY}, v, v.Stored(Q));
     h.PathTo(Qf);
-    h.Line(ThickPen(Green), Qf, Qbar);
-    h.Line(ThickPen(Green), h.Stored(Q), Pt{P[Q].x, AxisY});
-    LineBetweenViews(ThickPen(DarkBlue), v, V, h, E);
+    h.Line(ThickLinkPen, Qf, Qbar);
+    h.Line(ThickLinkPen, h.Stored(Q), Pt{P[Q].x, AxisY});
+    LineBetweenViews(SigmaEdgePen, v, V, h, E);
     v.Dots(DotPen, NoBrush, {V}, 3);
     h.LabelBar(E, -10, 7, 6);
     h.Labels(20, Symbol, Regular, PlaneEdgeOnPi4Signs);
@@ -179,12 +193,12 @@ void PlaneEdgeOnPi4() {
 
 // O's depth Δy carried off x1 on П4.
 void DepthOfCentre() {
-    h.Line(ThickPen(Green), h.Stored(O), Pt{P[O].x, AxisY});
-    h.Line(ThickPen(Green), T1, T2);
-    Select(ThinPen(Black));
+    h.Line(ThickLinkPen, h.Stored(O), Pt{P[O].x, AxisY});
+    h.Line(ThickLinkPen, T1, T2);
+    Select(SignPen);
     h.Tick(T3, -5, -4, 5, 4);
-    h.Line(ThinPen(Black), Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
-    h.Line(ThickPen(Purple), D1, D2);
+    h.Line(SignPen, Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
+    h.Line(DepthOffX1Pen, D1, D2);
     h.Dots(DotPen, NoBrush, {O}, 3);
     h.Labels(20, Symbol, Regular, DepthOfCentreSigns);
     h.Labels(20, Times, Italic, DepthOfCentreNames);
@@ -193,10 +207,10 @@ void DepthOfCentre() {
 // The parallel to Σ's edge at R, R's arrow across.
 void RadiusR() {
     const double edge = Slope({P[V].x, P[V].z}, {P[Qbar].x, P[Qbar].y});
-    h.Line(ThickPen(Red), R1, R2);
-    Select(ThinPen(Black));
+    h.Line(ParallelAtRPen, R1, R2);
+    Select(SignPen);
     Select(ColorBrush(Black));
-    h.Line(ThinPen(Black), M1, M2);
+    h.Line(SignPen, M1, M2);
     h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, View::BackTowardsSmallerX, View::WholeHead);
     h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, View::BackTowardsLargerX, View::WholeHead);
     h.Labels(19, Times, Italic, RadiusRNames);
@@ -209,8 +223,7 @@ void CentreOnPi4() {
 }
 
 void SphereOnPi4() {
-    Select(ThickPen(DarkBlue));
-    h.Circle(Obar, R);
+    h.Circle(SpherePen, h.Stored(Obar), R);
     h.LabelBar(Obar, 0, 17, -R + 10);
     h.Labels(20, Times, Regular, {{Obar, 0, -R + 10, "Ф'"}});
 }
@@ -227,9 +240,8 @@ void CentreFront() {
 void CentreLines(Pt o) { h.CentreLines(o, R + CentreOverhang, R + CentreOverhang); }
 
 void Sphere() {
-    Select(ThickPen(DarkBlue));
-    h.Circle(O, R);
-    v.Circle(O, R);
+    h.Circle(SpherePen, h.Stored(O), R);
+    v.Circle(SpherePen, v.Stored(O), R);
     Select(CentreLine);
     CentreLines(v.Stored(O));
     CentreLines(h.Stored(O));
@@ -245,10 +257,10 @@ void PerpendicularPlane() {
     v.RightAngleSign(SignOnRoots{v.Stored(K1), frontSlopeA, -1 / frontSlopeA, SignSide, {LargerX, LargerX, LargerX}},
                      2);
     h.RightAngleSign(SignOnRoots{h.Stored(H), planSlopeA, -1 / planSlopeA, SignSide, {SmallerX, LargerX, LargerX}}, 2);
-    h.Line(ThickPen(Teal), h.Stored(O), Pt{P[E1].x, P[O].y});
-    LineBetweenViews(ThickPen(Teal), v, O, h, E1);
-    h.Line(ThickPen(Olive), O, E2);
-    v.Line(ThickPen(Olive), v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
+    h.Line(F1Pen, h.Stored(O), Pt{P[E1].x, P[O].y});
+    LineBetweenViews(F1Pen, v, O, h, E1);
+    h.Line(H1Pen, O, E2);
+    v.Line(H1Pen, v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
     v.Dots(DotPen, ColorBrush(White), {O}, 3);
     h.Dots(DotPen, ColorBrush(White), {O}, 3);
     v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
@@ -264,8 +276,8 @@ void PerpendicularPlane() {
 }
 
 void PointsOneTwoFront() {
-    v.Line(ThickPen(DarkBlue), Q, K2);
-    v.Line(ThickPen(Olive), Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
+    v.Line(GivenPen, Q, K2);
+    v.Line(H1Pen, Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, PointsOneTwoFrontNumbers);
 }
@@ -274,28 +286,28 @@ void PointsOneTwoFront() {
 void PointsOneTwoPlan() {
     LineBetweenViews(LinkPen, v, K1, h, K1);
     LineBetweenViews(LinkPen, v, K2, h, K2);
-    h.Line(ThickPen(Olive), E2, K2);
+    h.Line(H1Pen, E2, K2);
     v.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
     h.Labels(16, Times, Regular, PointsOneTwoPlanNumbers);
-    h.Line(ThickPen(DarkGreen), K1, K2);
+    h.Line(MeetLinePen, K1, K2);
     h.Dots(DotPen, NoBrush, {K1, K2}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    h.Dots(FoundDotPen, NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, PointsOneTwoPlanNames);
 }
 
 void FootNFront() {
     LineBetweenViews(LinkPen, v, N, h, N);
-    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    h.Dots(FoundDotPen, NoBrush, {N}, 3);
+    v.Dots(FoundDotPen, NoBrush, {N}, 3);
     v.Labels(19, Times, Italic, FootNFrontNames);
 }
 
 void PerpendicularN() {
-    v.Line(ThickPen(Red), O, N);
-    h.Line(ThickPen(Red), O, N);
-    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {N}, 3);
+    v.Line(NormalNPen, O, N);
+    h.Line(NormalNPen, O, N);
+    h.Dots(FoundDotPen, NoBrush, {N}, 3);
+    v.Dots(FoundDotPen, NoBrush, {N}, 3);
     v.Dots(DotPen, NoBrush, {O}, 3);
     h.Dots(DotPen, NoBrush, {O}, 3);
     v.Labels(19, Times, Italic, PerpendicularNVNames);
@@ -308,22 +320,20 @@ void GreatCircleM() {
     const double linkX = P[Bpt].x - BLinkInset, a = MHalfAxis();
     h.Line(LinkPen, Pt{linkX, P[Bpt].y}, Pt{linkX, P[O].y});
     const Pt top = {P[O].x, P[O].y - R}, bottom = {P[O].x, P[O].y + R};
-    Select(DottedPen(Red));
-    h.Arc(h.Stored(O), a, R, top, bottom);
-    Select(ThickPen(Red));
-    h.Arc(h.Stored(O), a, R, bottom, top);
+    h.Arc(HiddenMPen, h.Stored(O), a, R, top, bottom);
+    h.Arc(MPen, h.Stored(O), a, R, bottom, top);
     h.Labels(19, Times, Italic, {{{P[O].x + a - 32, P[O].y + 30}, 0, 0, "m'"}});
 }
 
 void NearestPointPlan() {
-    h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
+    h.Dots(FoundDotPen, NoBrush, {Apt}, 3);
     h.Labels(19, Times, Italic, NearestPointPlanNames);
 }
 
 void NearestPointFront() {
     LineBetweenViews(LinkPen, h, Apt, v, Apt);
-    h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
-    v.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
+    h.Dots(FoundDotPen, NoBrush, {Apt}, 3);
+    v.Dots(FoundDotPen, NoBrush, {Apt}, 3);
     v.Labels(19, Times, Italic, NearestPointFrontNames);
 }
 
