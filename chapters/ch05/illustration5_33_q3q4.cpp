@@ -154,7 +154,8 @@ void Q3Distance() {
     box.Line(pb, d);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(slot.At(8, 0), slot.At(233, 0));
+    // This box's axis runs one unit past the others'.
+    box.Line(slot.AxisStart(), slot.At(BoxFrame::AxisRight + 1, 0));
     box.Line(l2, l1);
     box.Line(v1[0], h);
     box.Path({s, o, {o.x, slot.V(-15)}});
@@ -371,7 +372,7 @@ void Q4Displacements() {
     box.Line(DashedPen(Black), e, v2[2]);
     box.Line(DashedPen(Black), mf[0], k);
     box.Line(DashedPen(Black), j, n[0]);
-    box.Line(ThinPen(Black), slot.At(8, 0), slot.At(232, 0));
+    box.Line(ThinPen(Black), slot.AxisStart(), slot.AxisEnd());
     box.Line(ThinPen(Black), v2[0], mf[0]);
     box.Line(ThinPen(Black), v2[1], mf[1]);
     for (int i = 0; i < 4; ++i) box.Line(m[i], mf[i]);

@@ -54,7 +54,7 @@ void Q5Prism() {
     box.Line(slot.At(145, 0), slot.At(205, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    box.Line(slot.At(8, 0), slot.At(232, 0));
+    box.Line(slot.AxisStart(), slot.AxisEnd());
     for (int i = 0; i < 3; ++i) box.Line(slot.At(edges[i], -73), onEdge[i]);
     box.Line(slot.At(145, -73), slot.At(205, -73));
     box.Arc(x, r[0], kf, 0, FirstToSecond);
@@ -98,7 +98,7 @@ void Q5Move() {
     const double dimY = slot.V(85 - 30);
     box.Path(ThickPen(Black), {fEnd, x, hEnd});
     box.Path(ThickPen(Black), {slot.At(150, 85), xb, e});
-    box.Line(ThinPen(Black), slot.At(8, 0), slot.At(232, 0));
+    box.Line(ThinPen(Black), slot.AxisStart(), slot.AxisEnd());
     box.Line(ThinPen(Black), pd, qd);
     box.Path(ThinPen(Black), {p2, p1, PointAtX(p1, kh, slot.U(120))});
     box.Path(ThinPen(Black), {{xb.x + d, slot.V(85)}, p2b, p2});
@@ -199,7 +199,7 @@ void Q5Turn() {
     box.Line(ThickPen(Black), a1, bb1);
     box.Line(ThickPen(Black), a2, bb2);
     box.Line(DashDotPen(Black), {slot.U(120), a2.y - 8}, slot.At(120, 0));
-    box.Line(ThinPen(Black), slot.At(8, 0), slot.At(232, 0));
+    box.Line(ThinPen(Black), slot.AxisStart(), slot.AxisEnd());
     box.Path(ThinPen(Black), {bb1, bb2, b2});
     box.Arc(a1, l, 0, kb, FirstToSecond);
     box.Arc(bb2, 20, k4, 0, SecondToSecond);
@@ -235,7 +235,7 @@ void Q6Point() {
     box.Line(DashDotPen(Black), slot.At(175, -85), slot.At(175, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(slot.At(8, 0), slot.At(232, 0));
+    box.Line(slot.AxisStart(), slot.AxisEnd());
     box.Line(p2, slot.At(20, -40));
     box.Arc(n, r, 0, 0, FirstToFirst);
     box.Line(n, p1);
@@ -354,7 +354,8 @@ void Q6Planes() {
     box.Line(DashDotPen(Black), q1, q2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    box.Line(slot.At(7, 0), slot.At(232, 0));
+    // This box's axis starts one unit before the others'.
+    box.Line(slot.At(BoxFrame::AxisLeft - 1, 0), slot.AxisEnd());
     box.Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
     box.Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
     Select(ColorBrush(White));

@@ -25,6 +25,11 @@ struct BoxFrame {
     // The box's design x of u, design y of v.
     double U(double u) const { return left + u; }
     double V(double v) const { return middle + v; }
+    // The projection axis x12 along the box's middle, from u AxisLeft to
+    // AxisRight.
+    static constexpr double AxisLeft = 8, AxisRight = 232;
+    Pt AxisStart() const { return At(AxisLeft, 0); }
+    Pt AxisEnd() const { return At(AxisRight, 0); }
 };
 // The frame of picture box b of the layout.
 BoxFrame FrameOfBox(int b);

@@ -9,8 +9,13 @@ extern short ExerciseMode6_18;
 // The top of row k of the lists (design units), k from 1 to 9: the rows
 // stand 65 units apart from the answers' top.
 double MatchRowTop(int k);
-// The height of a row's box (design units).
+// The height of a row's box (design units), and its top: 5 above the row's.
 inline constexpr double MatchRowHeight = 60;
+inline double MatchBoxTop(int k) { return MatchRowTop(k) - 5; }
+// The boxes' edges (design x): a statement's box on the left, its answer's
+// on the right.
+inline constexpr double MatchStatementLeft = 20, MatchStatementRight = 400, MatchAnswerLeft = 415,
+                        MatchAnswerRight = 780;
 // The selected statement's row (0 for none) and the entry in AnswerFlags of
 // the answer its right box shows; set by a click on a statement, cleared when
 // a task is drawn.

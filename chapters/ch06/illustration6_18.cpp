@@ -10,6 +10,9 @@
 #include "chapters/ch06/exercise6_18.h"
 #include "kit/drawing.h"
 
+#include <array>
+#include <iterator>
+#include <span>
 #include <utility>
 
 short ExerciseMode6_18 = ExerciseOff;
@@ -32,11 +35,12 @@ struct MatchRow {
     double answerHeight;
     RowLine sign;  // a piece in the Symbol face, or a null text
 };
+// A task: its heading and its rows; its answers take the AnswerFlags
+// entries after those of the tasks before it.
 struct MatchTask {
     const char* heading;
-    const MatchRow* rows;
-    int count;
-    int first;
+    std::span<const MatchRow> rows;
+    int count() const { return static_cast<int>(rows.size()); }
 };
 
 // clang-format off
@@ -111,18 +115,32 @@ const MatchRow Task4[] = {
 };
 // clang-format on
 
-const MatchTask Tasks[5] = {
-    {},
-    {"1. В списке приведены простейшие геометрические места точек.", Task1, 6, 0},
-    {"2. В списке приведены простейшие геометрические места точек.", Task2, 4, 6},
-    {"3. В списке приведены простейшие геометрические места прямых.", Task3, 4, 10},
-    {"4. В списке приведены простейшие геометрические места плоскостей.", Task4, 4, 14},
+constexpr MatchTask TaskList[] = {
+    {"1. В списке приведены простейшие геометрические места точек.", Task1},
+    {"2. В списке приведены простейшие геометрические места точек.", Task2},
+    {"3. В списке приведены простейшие геометрические места прямых.", Task3},
+    {"4. В списке приведены простейшие геометрические места плоскостей.", Task4},
 };
+constexpr int TaskCount = static_cast<int>(std::size(TaskList));
+// Task t, numbered from 1 as the pages are.
+const MatchTask& TaskOf(int task) { return TaskList[task - 1]; }
+
+// The first AnswerFlags entry of each task's answers, in order.
+constexpr std::array<int, TaskCount> FirstEntries = [] {
+    std::array<int, TaskCount> firsts{};
+    int first = 0;
+    for (int t = 0; t < TaskCount; ++t) {
+        firsts[t] = first;
+        first += static_cast<int>(TaskList[t].rows.size());
+    }
+    return firsts;
+}();
+int FirstEntry(int task) { return FirstEntries[task - 1]; }
 
 // The box of row k from design x1 to x2, white or light yellow.
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(White) : HighlightBrush);
-    const double top = MatchRowTop(k) - 5;
+    const double top = MatchBoxTop(k);
     Page.RoundRectangle({x1, top}, {x2, top + MatchRowHeight}, 20);
 }
 void RowText(const RowLine& line, int k) { Page.Label({line.x, MatchRowTop(k) + line.dy}, 0, 0, line.text); }
@@ -131,7 +149,7 @@ void RowText(const RowLine& line, int k) { Page.Label({line.x, MatchRowTop(k) + 
 // stands in its own row (keys sorted down with the entries, dealt again
 // while some answer is in its place).
 void Deal(int task) {
-    const int n = Tasks[task].count, first = Tasks[task].first;
+    const int n = TaskOf(task).count(), first = FirstEntry(task);
     double key[7];
     bool fixed = true;
     while (fixed) {
@@ -159,11 +177,11 @@ void DrawTask(int task) {
     DrawDoneButton(DoneButtonCorner::BottomRight);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
-    Page.Label({40, 5}, 0, 0, Tasks[task].heading);
+    Page.Label({40, 5}, 0, 0, TaskOf(task).heading);
     Page.Label({70, 28}, 0, 0, "Согласуйте правую и левую части списка.");
     ReleaseFont();
     Select(ThinPen(DarkRed));
-    for (int k = 1; k <= Tasks[task].count; ++k) {
+    for (int k = 1; k <= TaskOf(task).count(); ++k) {
         loci_quiz::LeftRow(task, 0, k);
         loci_quiz::RightRow(task, 0, k);
     }
@@ -177,14 +195,15 @@ void DrawTask(int task) {
 void Summary() {
     int right = 0, wrong = 0;
     double points = 0;
-    for (int t = 1; t <= 4; ++t) {
+    for (int t = 1; t <= TaskCount; ++t) {
         int r = 0;
-        for (int e = 0; e < Tasks[t].count; ++e)
-            if (AnswerFlags[Tasks[t].first + e] == e + 1) ++r;
-        const int w = Tasks[t].count - r;
+        const int n = TaskOf(t).count(), first = FirstEntry(t);
+        for (int e = 0; e < n; ++e)
+            if (AnswerFlags[first + e] == e + 1) ++r;
+        const int w = n - r;
         right += r;
         wrong += w;
-        points += static_cast<double>(r - w) / Tasks[t].count;
+        points += static_cast<double>(r - w) / n;
     }
     const double score = points * 5 / 4;
     const int grade = MarkOf(score, {1.9, 2.85, 3.85, 4.7});
@@ -194,27 +213,26 @@ void Summary() {
 
 }  // namespace
 
-int loci_quiz::Rows(int task) { return task >= 1 && task <= 4 ? Tasks[task].count : 0; }
-int loci_quiz::First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first : 0; }
+int loci_quiz::Rows(int task) { return task >= 1 && task <= TaskCount ? TaskOf(task).count() : 0; }
+int loci_quiz::First(int task) { return task >= 1 && task <= TaskCount ? FirstEntry(task) : 0; }
 
 void loci_quiz::LeftRow(int task, short highlight, int k) {
-    RowBox(highlight, k, 20, 400);
+    RowBox(highlight, k, MatchStatementLeft, MatchStatementRight);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Regular);
-    for (const RowLine& line : Tasks[task].rows[k - 1].left) RowText(line, k);
+    for (const RowLine& line : TaskOf(task).rows[k - 1].left) RowText(line, k);
     ReleaseFont();
 }
 
-// The right-hand boxes, and where their answers' ink must end.
-constexpr double AnswerBoxLeft = 415;
-constexpr double AnswerBoxRight = 780;
-constexpr double AnswerTextRight = AnswerBoxRight - 5;
+// Where the answers' ink must end: inside the right-hand boxes.
+constexpr double AnswerTextRight = MatchAnswerRight - 5;
 
 int loci_quiz::RightRow(int task, short highlight, int k) {
-    RowBox(highlight, k, AnswerBoxLeft, AnswerBoxRight);
-    const MatchTask& t = Tasks[task];
-    for (int e = 0; e < t.count; ++e) {
-        if (AnswerFlags[t.first + e] != k) continue;
+    RowBox(highlight, k, MatchAnswerLeft, MatchAnswerRight);
+    const MatchTask& t = TaskOf(task);
+    const int first = FirstEntry(task);
+    for (int e = 0; e < t.count(); ++e) {
+        if (AnswerFlags[first + e] != k) continue;
         const MatchRow& row = t.rows[e];
         // The answer's lines keep inside the box: on screens where the
         // letters grow wider than the scale its font is made smaller.
@@ -230,7 +248,7 @@ int loci_quiz::RightRow(int task, short highlight, int k) {
             RowText(row.sign, k);
             ReleaseFont();
         }
-        return t.first + e;
+        return first + e;
     }
     return 50;
 }

@@ -46,17 +46,17 @@ void Quiz6_18Click(LPARAM position) {
     const int task = QuestionOnScreen();
     if (ExerciseMode6_18 != ExerciseAnswering || task < 1 || task > 4) return;
     const int n = loci_quiz::Rows(task);
-    const double bottomN = MatchRowTop(n) - 5 + MatchRowHeight;
+    const double bottomN = MatchBoxTop(n) + MatchRowHeight;
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
-        const double top = MatchRowTop(k) - 5, bottom = top + MatchRowHeight;
-        if (InsideStrict({x, y}, {20, top, 400, bottom})) {
+        const double top = MatchBoxTop(k), bottom = top + MatchRowHeight;
+        if (InsideStrict({x, y}, {MatchStatementLeft, top, MatchStatementRight, bottom})) {
             if (k == MatchSelectedRow) return;
             if (MatchSelectedRow != 0) DrawRowPair(task, 0, MatchSelectedRow);
             SelectRow(task, k);
             return;
         }
-        if (InsideStrict({x, y}, {415, top, 780, bottom})) {
+        if (InsideStrict({x, y}, {MatchAnswerLeft, top, MatchAnswerRight, bottom})) {
             const int s = MatchSelectedRow;
             if (s == 0 || k == s) return;
             const int a = loci_quiz::RightRow(task, 0, k);
@@ -65,7 +65,7 @@ void Quiz6_18Click(LPARAM position) {
             MatchSelectedAnswer = static_cast<short>(loci_quiz::RightRow(task, 1, s));
             return;
         }
-        if (x > 780 || y < AnswerLayout().top || y > bottomN) {
+        if (x > MatchAnswerRight || y < AnswerLayout().top || y > bottomN) {
             ClearSelection(task);
             return;
         }
@@ -85,7 +85,7 @@ void loci_quiz::Score() {
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;
-        WrongMarkAt({402, MatchRowTop(e + 1) + 15});
+        WrongMarkAt({MatchStatementRight + 2, MatchRowTop(e + 1) + 15});
     }
     ReleaseFont();
     const int right = n - wrong;

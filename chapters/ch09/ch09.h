@@ -116,6 +116,11 @@ void Score();
 // over a struck one (in the given pen).
 void DrawOption(int k);
 void MarkOption(Pen pen, int k);
+// The rows of question 1's number words, design units: the first at
+// AnswerTop, one every AnswerPitch, their tick squares at TickX; question
+// 4's statements have their tick squares at StatementTickX.
+constexpr double AnswerTop = 140, AnswerPitch = 60, TickX = 415, StatementTickX = 400;
+constexpr double AnswerRowTop(int k) { return AnswerTop + AnswerPitch * (k - 1); }
 // The right and wrong answers of a question added to *right and *wrong;
 // its points, one for a question answered wholly right.
 double Points(int question, int* right, int* wrong);

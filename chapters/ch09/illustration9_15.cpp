@@ -58,9 +58,11 @@ void PictureFrame(double x1, double x2) {
 
 // ------------------------------------------------------------ question 1
 const char* const Question1Words[5] = {"Два", "Три", "Четыре", "Пять", "Шесть"};
-// The rows of the answer words: the first at AnswerTop, one every
-// AnswerPitch, their tick squares at TickX, the words at WordX.
-constexpr double AnswerTop = 140, AnswerPitch = 60, TickX = 415, WordX = 450;
+// The answer words stand at WordX, right of their tick squares
+// (generalised_positional_quiz::AnswerRowTop, TickX).
+constexpr double WordX = 450;
+using generalised_positional_quiz::AnswerRowTop, generalised_positional_quiz::StatementTickX,
+    generalised_positional_quiz::TickX;
 
 // The prism with the cut-out, design units: its front view between
 // PrismLeft and PrismRight, PrismTop and PrismBottom, its middle edge at
@@ -116,7 +118,7 @@ void Question1() {
     Construct();
     ClearScreen();
     AnswerBand();
-    for (int k = 0; k < 5; ++k) TickSquare(TickX, AnswerTop + AnswerPitch * k);
+    for (int k = 1; k <= 5; ++k) TickSquare(TickX, AnswerRowTop(k));
     PictureFrame(30, 380);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Select(ThickPen(Black));
@@ -130,7 +132,7 @@ void Question1() {
     figure.Line(DashedPen(Black), HiddenBottom, HiddenTop);
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме?", 0, nullptr);
     LabelFont(25, Times, Regular);
-    for (int k = 0; k < 5; ++k) DText(WordX, AnswerTop + AnswerPitch * k, Question1Words[k]);
+    for (int k = 1; k <= 5; ++k) DText(WordX, AnswerRowTop(k), Question1Words[k - 1]);
     ReleaseFont();
 }
 
@@ -222,12 +224,10 @@ void BarredAnswerLabel(Pt at, double dx, double dy, const char* text, double b1,
 void Question3Figure() {
     using namespace ConeFigure;
     Construct();
-    constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
-    const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x, hy2 = TurnedCentre.y;
     const double xh = P[Hinge].x, kt = sheet.Slope(Hinge, Point1Moved), xc = P[CentreC].x, xt = P[TrueShapeCentre].x;
     const double rc = ParallelRadius(), b = SectionHalfWidth(), hingeRadius = HingeRadius(),
                  sectionHalf = SectionHalfLength();
-    const double baseRight = sx2 + r + AxisOverhang;
+    const double baseRight = TurnedCentre.x + ConeRadius + AxisOverhang;
 
     // 1. The outlines on the pink brush.
     Select(ThickPen(Black));
@@ -235,21 +235,24 @@ void Question3Figure() {
     Page.Path({FrontTraceEnd, FrontTraceOnAxis, PlanTraceEnd});
     for (int c = 0; c < 2; ++c) {
         const Pt apex = c == 0 ? ConeApex : TurnedApex, centre = c == 0 ? ConeCentre : TurnedCentre;
-        const double axis = c == 0 ? axis1 : axis2;
-        Page.Path({apex, Pt{apex.x - r, axis}, Pt{apex.x + r, axis}, apex});
-        Page.Circle(centre, r);
+        const double axis = c == 0 ? ConeAxisY : TurnedAxisY;
+        Page.Path({apex, Pt{apex.x - ConeRadius, axis}, Pt{apex.x + ConeRadius, axis}, apex});
+        Page.Circle(centre, ConeRadius);
     }
     sheet.Path({TurnedPlanTraceEnd, Hinge, TurnedTraceEnd});
-    Page.FilledEllipse(Pt{xc, hy2}, rc, b);
+    Page.FilledEllipse(Pt{xc, TurnedCentre.y}, rc, b);
     Page.FilledEllipse(sheet.Stored(TrueShapeCentre), sectionHalf + 0.5, b);
     // 2. Centre lines.
     Select(DashDotPen(Black));
-    Page.Line(Pt{sx1, ConeApex.y - CentreLineShort}, Pt{sx1, hy1 + r + CentreLineLong});
-    Page.Line(Pt{sx2, TurnedApex.y - CentreLineShort}, Pt{sx2, hy2 + r + CentreLineLong});
-    Page.Line(Pt{sx1 - r - CentreLineShort, hy1}, Pt{sx1 + r + CentreLineLong, hy1});
-    Page.Line(Pt{xt - sectionHalf - CentreLineLong, hy2}, Pt{baseRight, hy2});
-    Page.Line(Pt{xt, hy2 - b - CentreLineLong}, Pt{xt, hy2 + b + CentreLineLong});
-    Page.Line(Pt{xc, hy2 - b - CentreLineShort}, Pt{xc, hy2 + b + CentreLineShort});
+    Page.Line(Pt{ConeCentre.x, ConeApex.y - CentreLineShort},
+              Pt{ConeCentre.x, ConeCentre.y + ConeRadius + CentreLineLong});
+    Page.Line(Pt{TurnedCentre.x, TurnedApex.y - CentreLineShort},
+              Pt{TurnedCentre.x, TurnedCentre.y + ConeRadius + CentreLineLong});
+    Page.Line(Pt{ConeCentre.x - ConeRadius - CentreLineShort, ConeCentre.y},
+              Pt{ConeCentre.x + ConeRadius + CentreLineLong, ConeCentre.y});
+    Page.Line(Pt{xt - sectionHalf - CentreLineLong, TurnedCentre.y}, Pt{baseRight, TurnedCentre.y});
+    Page.Line(Pt{xt, TurnedCentre.y - b - CentreLineLong}, Pt{xt, TurnedCentre.y + b + CentreLineLong});
+    Page.Line(Pt{xc, TurnedCentre.y - b - CentreLineShort}, Pt{xc, TurnedCentre.y + b + CentreLineShort});
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(Red));
     sheet.Line(ParallelLeft, ParallelRight);
@@ -257,18 +260,18 @@ void Question3Figure() {
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
     Page.Line(ConeCentre, sheet.Stored(FootF));
-    Page.Line(Pt{xh, TurnedDistanceY}, Pt{sx2, TurnedDistanceY});
+    Page.Line(Pt{xh, TurnedDistanceY}, Pt{TurnedCentre.x, TurnedDistanceY});
     // 5. Axes, link lines, the rotation of the plane.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Page.Line(Pt{ConeAxisLeft, axis1}, Pt{ConeAxisRight, axis1});
-    Page.Line(Pt{TurnedAxisLeft, axis2}, Pt{baseRight, axis2});
+    Page.Line(Pt{ConeAxisLeft, ConeAxisY}, Pt{ConeAxisRight, ConeAxisY});
+    Page.Line(Pt{TurnedAxisLeft, TurnedAxisY}, Pt{baseRight, TurnedAxisY});
     Page.Path({ConeCentre, sheet.Stored(Point1), sheetFront.Stored(Point1)});
     sheet.Arc(sheet.Stored(Hinge), hingeRadius, kt, 0, FirstToSecond);
     sheet.Arc(sheet.Stored(Hinge), hingeRadius + sectionHalf, kt, 0, FirstToSecond);
-    Page.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
-    Page.Line(Pt{xc, hy2 - b}, Pt{xt, hy2 - b});
-    Page.Line(Pt{xc, hy2 + b}, Pt{xt, hy2 + b});
+    Page.Line(Pt{xh - hingeRadius, TurnedAxisY}, Pt{xh - hingeRadius, TurnedCentre.y});
+    Page.Line(Pt{xc, TurnedCentre.y - b}, Pt{xt, TurnedCentre.y - b});
+    Page.Line(Pt{xc, TurnedCentre.y + b}, Pt{xt, TurnedCentre.y + b});
     sheet.Line(Point1MovedOnAxis, Point1Moved);
     Page.Dots({TurnedCentre, ConeCentre}, 2);
     // 6. White points.
@@ -278,8 +281,9 @@ void Question3Figure() {
         3);
     const Pt point18 = sheet.Stored(Point18), point19 = sheet.Stored(Point19);
     Page.Dots(
-        {point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
-         Pt{xt, hy2 - b}, Pt{xt, hy2 + b}, sheet.Stored(CentreC), Pt{xt - sectionHalf, hy2}, Pt{xt + sectionHalf, hy2}},
+        {point18, point19, Pt{point18.x + 0.5, TurnedCentre.y}, Pt{point19.x - 0.5, TurnedCentre.y},
+         Pt{xc, TurnedCentre.y - b}, Pt{xc, TurnedCentre.y + b}, Pt{xt, TurnedCentre.y - b}, Pt{xt, TurnedCentre.y + b},
+         sheet.Stored(CentreC), Pt{xt - sectionHalf, TurnedCentre.y}, Pt{xt + sectionHalf, TurnedCentre.y}},
         2);
     // 7. Labels.
     SelectTextColour(BlackText);
@@ -480,7 +484,7 @@ void Question4() {
     AnswerBand();
     LayStatementRows(5, 150, 70);
     DealStatementRows(5);
-    for (int k = 1; k <= 5; ++k) TickSquare(400, AnswerLayout().rowTop8[k]);
+    for (int k = 1; k <= 5; ++k) TickSquare(StatementTickX, AnswerLayout().rowTop8[k]);
     PictureFrame(30, 380);
     DrawDoneButton(DoneButtonCorner::BottomRight);
     Question4Figure();

@@ -14,17 +14,26 @@
 
 namespace {
 
+using generalised_positional_quiz::AnswerRowTop, generalised_positional_quiz::StatementTickX,
+    generalised_positional_quiz::TickX;
+
+// A tick is drawn 5 design units right of its square's left edge and 9
+// below its top.
+constexpr Pt TickInSquare{5, 9};
+// Question 1's "?" of a wrong answer stands WrongMarkLeftOfTick left of the
+// row's tick square and 2 above its top.
+constexpr double WrongMarkLeftOfTick = 15;
 
 short& AnswerSlot(int s) { return AnswerFlags[s - 1]; }
 
 // Question 1: the tick of box k, the ticks of the other four erased.
 void ClickQuestion1(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        const double top = 140 + 60 * (k - 1);
-        if (!InsideStrict({x, y}, {415, top, 415 + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
+        const double top = AnswerRowTop(k);
+        if (!InsideStrict({x, y}, {TickX, top, TickX + AnswerLayout().tickWidth, top + AnswerLayout().tickHeight}))
             continue;
         for (int j = 1; j <= 5; ++j)
-            CheckMarkAt({420, 140.0 + 60 * (j - 1) + 9}, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt(Pt{TickX, AnswerRowTop(j)} + TickInSquare, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
         AnswerSlot(k) = 1;
         return;
@@ -102,8 +111,9 @@ void ClickQuestion3(double x, double y) {
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double t = AnswerLayout().rowTop8[k];
-        if (InsideStrict({x, y}, {400, t, 400 + AnswerLayout().tickWidth, t + AnswerLayout().tickHeight})) {
-            ToggleAnswer(14 + k - 1, {405, t + 9});
+        if (InsideStrict({x, y}, {StatementTickX, t, StatementTickX + AnswerLayout().tickWidth,
+                                  t + AnswerLayout().tickHeight})) {
+            ToggleAnswer(14 + k - 1, Pt{StatementTickX, t} + TickInSquare);
             return;
         }
     }
@@ -231,7 +241,7 @@ void generalised_positional_quiz::Score() {
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})
-            if (AnswerSlot(k) != 0) WrongMarkAt({400, 140.0 + 60 * (k - 1) - 2});
+            if (AnswerSlot(k) != 0) WrongMarkAt({TickX - WrongMarkLeftOfTick, AnswerRowTop(k) - 2});
         break;
     case 2:
         for (int k : {1, 3, 6})
