@@ -154,8 +154,9 @@ void Q3Distance() {
     box.Line(pb, d);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    // This box's axis runs one unit past the others'.
-    box.Line(slot.AxisStart(), slot.At(BoxFrame::AxisRight + 1, 0));
+    // This box's axis runs one unit past the others', as the figure draws it.
+    constexpr double AxisRightOfThisBox = BoxFrame::AxisRight + 1;
+    box.Line(slot.AxisStart(), slot.At(AxisRightOfThisBox, 0));
     box.Line(l2, l1);
     box.Line(v1[0], h);
     box.Path({s, o, {o.x, slot.V(-15)}});

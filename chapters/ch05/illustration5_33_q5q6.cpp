@@ -354,8 +354,10 @@ void Q6Planes() {
     box.Line(DashDotPen(Black), q1, q2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    // This box's axis starts one unit before the others'.
-    box.Line(slot.At(BoxFrame::AxisLeft - 1, 0), slot.AxisEnd());
+    // This box's axis starts one unit before the others', as the figure
+    // draws it.
+    constexpr double AxisLeftOfThisBox = BoxFrame::AxisLeft - 1;
+    box.Line(slot.At(AxisLeftOfThisBox, 0), slot.AxisEnd());
     box.Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
     box.Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
     Select(ColorBrush(White));

@@ -69,9 +69,9 @@ void Construct() {
     const double big = R + D, a = Radians(SumAt);
     front.Set(SumOn, {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)});
     front.Set(SumOut, {P[O].x + SumLeaderTo * std::cos(a), P[O].z - SumLeaderTo * std::sin(a)});
-    const Crossings cut = LineMeetsCircle(front.Stored(O), big, {0, P[O].z + big - Phi1CutAboveBottom}, 0);
-    front.Set(Phi1Left, cut.a);
-    front.Set(Phi1Right, cut.b);
+    const Crossings phi1Ends = LineMeetsCircle(front.Stored(O), big, {0, P[O].z + big - Phi1CutAboveBottom}, 0);
+    front.Set(Phi1Left, phi1Ends.a);
+    front.Set(Phi1Right, phi1Ends.b);
 }
 
 // --------------------------------------------------------------- pages
